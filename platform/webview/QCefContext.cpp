@@ -1,0 +1,73 @@
+#include "QCefContext.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QWebEngineProfile>
+
+#include <unistd.h>
+
+namespace {
+QCefContext* s_context = nullptr;
+}
+
+QCefContext::QCefContext(QCoreApplication* app, int argc, char** argv, const QCefConfig* config)
+    : QObject(app)
+    , m_config(config ? *config : QCefConfig())
+{
+    Q_UNUSED(argc)
+    Q_UNUSED(argv)
+    s_context = this;
+
+    const QString flags =
+        chromiumFlags(m_config, QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.toLocal8Bit());
+    // Chromium refuses to run its sandbox as root; everywhere else the sandbox stays on.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QCefContext::~QCefContext()
+{
+    if (s_context == this)
+        s_context = nullptr;
+}
+
+QCefContext* QCefContext::instance()
+{
+    return s_context;
+}
+
+QString QCefContext::chromiumFlags(const QCefConfig& config, const QString& existingFlags)
+{
+    QStringList parts;
+    if (!existingFlags.trimmed().isEmpty())
+        parts << existingFlags.trimmed();
+    for (const auto& sw : config.commandLineSwitches()) {
+        const QString flag = sw.second.isEmpty() ? QStringLiteral("--") + sw.first
+                                                 : QStringLiteral("--%1=%2").arg(sw.first, sw.second);
+        if (!parts.contains(flag))
+            parts << flag;
+    }
+    // A log level above the browser's highest severity switches its logging off.
+    if (config.logLevel() > 3)
+        parts << QStringLiteral("--disable-logging");
+    if (config.remoteDebuggingPort() > 0)
+        parts << QStringLiteral("--remote-debugging-port=%1").arg(config.remoteDebuggingPort());
+    return parts.join(QLatin1Char(' '));
+}
+
+QWebEngineProfile* QCefContext::profile()
+{
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    if (!m_profileConfigured) {
+        m_profileConfigured = true;
+        if (!m_config.userAgent().isEmpty())
+            profile->setHttpUserAgent(m_config.userAgent());
+        if (!m_config.cachePath().isEmpty()) {
+            QDir().mkpath(m_config.cachePath());
+            profile->setCachePath(m_config.cachePath());
+            profile->setPersistentStoragePath(m_config.cachePath() + QStringLiteral("/Storage"));
+        }
+    }
+    return profile;
+}

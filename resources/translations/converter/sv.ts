@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Converting processing will be canceled after quit. Sure to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

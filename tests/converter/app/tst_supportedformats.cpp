@@ -1,0 +1,64 @@
+#include "SupportedFormats.h"
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+class TestSupportedFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lists();
+    void filter_data();
+    void filter();
+    void suffixMatch_data();
+    void suffixMatch();
+};
+
+void TestSupportedFormats::lists()
+{
+    QCOMPARE(supportedVideoExtensions().size(), 23);
+    QCOMPARE(supportedAudioExtensions().size(), 15);
+    const QStringList media = supportedMediaExtensions();
+    QCOMPARE(media.size(), 38);
+    QCOMPARE(media.value(15), QStringLiteral("mp4"));
+    QCOMPARE(media.first(), QStringLiteral("mp3"));
+    QCOMPARE(supportedImageExtensions().size(), 11);
+}
+
+void TestSupportedFormats::filter_data()
+{
+    QTest::addColumn<QStringList>("extensions");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QStringList() << QStringLiteral("Files();;All Files(*.*)");
+    QTest::newRow("two") << QStringList{QStringLiteral("jpg"), QStringLiteral("heic")}
+                         << QStringLiteral("Files(*.jpg *.heic );;All Files(*.*)");
+}
+
+void TestSupportedFormats::filter()
+{
+    QFETCH(QStringList, extensions);
+    QFETCH(QString, expected);
+    QCOMPARE(fileDialogFilter(extensions), expected);
+}
+
+void TestSupportedFormats::suffixMatch_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("isVideo");
+    QTest::newRow("upper case") << QStringLiteral("/a/MOVIE.MP4") << true;
+    QTest::newRow("dotted suffix") << QStringLiteral("/a/video.h.264") << true;
+    QTest::newRow("no suffix") << QStringLiteral("/a/mp4") << false;
+    QTest::newRow("partial suffix") << QStringLiteral("/a/clip.xmp4") << false;
+    QTest::newRow("audio") << QStringLiteral("/a/song.mp3") << false;
+}
+
+void TestSupportedFormats::suffixMatch()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, isVideo);
+    QCOMPARE(hasSupportedSuffix(file, supportedVideoExtensions()), isVideo);
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestSupportedFormats)
+#include "tst_supportedformats.moc"

@@ -1,0 +1,114 @@
+#include "FakeHttpServer.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+FakeHttpServer::FakeHttpServer(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
+}
+
+FakeHttpServer::~FakeHttpServer() = default;
+
+bool FakeHttpServer::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 FakeHttpServer::port() const
+{
+    return m_server.serverPort();
+}
+
+QUrl FakeHttpServer::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port()));
+}
+
+void FakeHttpServer::route(const QByteArray& method, const QByteArray& path, const Response& response)
+{
+    m_routes.insert(method + ' ' + path, {response});
+}
+
+void FakeHttpServer::routeSequence(const QByteArray& method, const QByteArray& path,
+                                   const QList<Response>& responses)
+{
+    m_routes.insert(method + ' ' + path, responses);
+}
+
+void FakeHttpServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void FakeHttpServer::onReadyRead(QTcpSocket* socket)
+{
+    QByteArray& buffer = m_buffers[socket];
+    buffer += socket->readAll();
+    for (;;) {
+        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        Request request;
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        request.method = first.value(0);
+        const QByteArray target = first.value(1);
+        const int q = target.indexOf('?');
+        request.path = q < 0 ? target : target.left(q);
+        request.query = q < 0 ? QByteArray() : target.mid(q + 1);
+        for (int i = 1; i < lines.size(); ++i) {
+            const int colon = lines[i].indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+        }
+        const int length = request.headers.value("content-length", "0").toInt();
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        request.body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+        m_requests.append(request);
+        emit requestReceived(request);
+        respond(socket, request);
+    }
+}
+
+void FakeHttpServer::respond(QTcpSocket* socket, const Request& request)
+{
+    Response response;
+    const QByteArray key = request.method + ' ' + request.path;
+    auto it = m_routes.find(key);
+    if (it == m_routes.end()) {
+        response.status = 404;
+        response.body = "not found";
+    } else {
+        response = it->first();
+        if (it->size() > 1)
+            it->removeFirst();
+    }
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Fake\r\n";
+    for (const auto& h : response.headers)
+        out += h.first + ": " + h.second + "\r\n";
+    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n" + response.body;
+    const bool close = request.headers.value("connection").toLower() == "close";
+    QPointer<QTcpSocket> guard(socket);
+    auto send = [guard, out, close] {
+        if (!guard)
+            return;
+        guard->write(out);
+        if (close)
+            guard->disconnectFromHost();
+    };
+    if (response.delayMs > 0)
+        QTimer::singleShot(response.delayMs, this, send);
+    else
+        send();
+}

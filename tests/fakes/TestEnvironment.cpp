@@ -1,0 +1,53 @@
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+TestEnvironment::TestEnvironment()
+{
+    for (const char* sub : {"home", "home/.local/share", "home/.config", "home/.cache", "home/Music", "runtime"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(sub));
+    QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString TestEnvironment::home() const
+{
+    return m_dir.path() + QStringLiteral("/home");
+}
+
+QString TestEnvironment::dataHome() const
+{
+    return home() + QStringLiteral("/.local/share");
+}
+
+QString TestEnvironment::runtimeDir() const
+{
+    return m_dir.path() + QStringLiteral("/runtime");
+}
+
+QString TestEnvironment::converterDataDir() const
+{
+    return dataHome() + QStringLiteral("/Harlune");
+}
+
+QProcessEnvironment TestEnvironment::processEnvironment() const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home() + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
+    env.insert(QStringLiteral("XDG_MUSIC_DIR"), home() + QStringLiteral("/Music"));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    return env;
+}
+
+void TestEnvironment::apply() const
+{
+    const QProcessEnvironment env = processEnvironment();
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
+                             "XDG_MUSIC_DIR"})
+        qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+// A private HOME with its own XDG folders, applied to this process and handed to child processes,
+// so no test reads or writes the real user's data.
+class TestEnvironment final
+{
+public:
+    TestEnvironment();
+
+    QString root() const { return m_dir.path(); }
+    QString home() const;
+    QString dataHome() const;
+    QString runtimeDir() const;
+    // The converter's data folder under this HOME.
+    QString converterDataDir() const;
+
+    // Sets HOME and the XDG variables of this process.
+    void apply() const;
+    QProcessEnvironment processEnvironment() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment.
+#define HARLUNE_TEST_MAIN(TestObject)                                                             \
+    int main(int argc, char* argv[])                                                              \
+    {                                                                                             \
+        TestEnvironment environment;                                                              \
+        environment.apply();                                                                      \
+        QApplication app(argc, argv);                                                             \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                  \
+        TestObject tc;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&tc, argc, argv);                                                     \
+    }
+
+#define HARLUNE_TEST_GUILESS_MAIN(TestObject)                                                     \
+    int main(int argc, char* argv[])                                                              \
+    {                                                                                             \
+        TestEnvironment environment;                                                              \
+        environment.apply();                                                                      \
+        QCoreApplication app(argc, argv);                                                         \
+        TestObject tc;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&tc, argc, argv);                                                     \
+    }
