@@ -24,3 +24,35 @@ function(harlune_folder_library name)
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC harlune_common_cfg ${ARG_LIBS})
 endfunction()
+
+# The widget kit: one source compiled once per deliverable, a define selecting the flavour
+# (HARLUNE_KIT_CONVERTER, HARLUNE_KIT_DOWNLOADER or HARLUNE_KIT_ACCOUNTS). Its images and style
+# sheets are in HARLUNE_KIT_QRC, which each program (and kit test) compiles in.
+set(HARLUNE_KIT_DIR "${PROJECT_SOURCE_DIR}/common/widgets")
+set(HARLUNE_KIT_QRC "${PROJECT_SOURCE_DIR}/resources/widgets/widgets.qrc")
+function(harlune_widget_kit name flavour)
+  file(GLOB sources CONFIGURE_DEPENDS "${HARLUNE_KIT_DIR}/*.cpp" "${HARLUNE_KIT_DIR}/*.h" "${HARLUNE_KIT_DIR}/*.ui")
+  add_library(${name} STATIC ${sources})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  if(flavour STREQUAL "ACCOUNTS")
+    # Compiled into libwendle.so: hidden, so it never interposes on the host's own kit.
+    set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  target_compile_definitions(${name} PUBLIC HARLUNE_KIT_${flavour})
+  target_include_directories(${name} PUBLIC "${HARLUNE_KIT_DIR}")
+  target_link_libraries(${name} PUBLIC harlune_common_cfg Qt5::Widgets Qt5::Svg ${ARGN})
+endfunction()
+
+# Registers every tst_*.cpp of the calling folder as one test, linked with LIBS and labelled.
+function(harlune_folder_tests)
+  cmake_parse_arguments(ARG "GUI" "" "LIBS;LABELS;EXTRA_SOURCES" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  foreach(src IN LISTS tests)
+    get_filename_component(name "${src}" NAME_WE)
+    if(ARG_GUI)
+      harlune_add_test(${name} GUI SOURCES "${src}" ${ARG_EXTRA_SOURCES} LIBS ${ARG_LIBS} LABELS ${ARG_LABELS})
+    else()
+      harlune_add_test(${name} SOURCES "${src}" ${ARG_EXTRA_SOURCES} LIBS ${ARG_LIBS} LABELS ${ARG_LABELS})
+    endif()
+  endforeach()
+endfunction()
