@@ -29,7 +29,8 @@ endfunction()
 # (HARLUNE_KIT_CONVERTER, HARLUNE_KIT_DOWNLOADER or HARLUNE_KIT_ACCOUNTS). Its images and style
 # sheets are in HARLUNE_KIT_QRC, which each program (and kit test) compiles in.
 set(HARLUNE_KIT_DIR "${PROJECT_SOURCE_DIR}/common/widgets")
-set(HARLUNE_KIT_QRC "${PROJECT_SOURCE_DIR}/resources/widgets/widgets.qrc")
+set(HARLUNE_KIT_QRC "${PROJECT_SOURCE_DIR}/resources/widgets/dialogs.qrc"
+                    "${PROJECT_SOURCE_DIR}/resources/widgets/controls.qrc")
 function(harlune_widget_kit name flavour)
   file(GLOB sources CONFIGURE_DEPENDS "${HARLUNE_KIT_DIR}/*.cpp" "${HARLUNE_KIT_DIR}/*.h" "${HARLUNE_KIT_DIR}/*.ui")
   add_library(${name} STATIC ${sources})
