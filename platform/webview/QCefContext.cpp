@@ -39,9 +39,7 @@ QCefContext* QCefContext::instance()
 
 QString QCefContext::chromiumFlags(const QCefConfig& config, const QString& existingFlags)
 {
-    QStringList parts;
-    if (!existingFlags.trimmed().isEmpty())
-        parts << existingFlags.trimmed();
+    QStringList parts = existingFlags.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const auto& sw : config.commandLineSwitches()) {
         const QString flag = sw.second.isEmpty() ? QStringLiteral("--") + sw.first
                                                  : QStringLiteral("--%1=%2").arg(sw.first, sw.second);
