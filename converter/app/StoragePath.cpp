@@ -1,0 +1,200 @@
+#include "StoragePath.h"
+
+#include "Config.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace {
+
+QString ensured(const QString& folder)
+{
+    // A folder that cannot be made is not reported: the caller's own file operation fails instead.
+    if (!QDir(folder).exists())
+        QDir().mkpath(folder);
+    return folder;
+}
+
+QString withTrailingSeparator(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString withoutLineEnd(QString line)
+{
+    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+// Language names that older versions wrote to the language file in place of a code.
+QString codeOfStoredName(const QString& name, bool* known)
+{
+    static const QHash<QString, QString> codes {
+        { QStringLiteral("English"), QString() },
+        { QStringLiteral("Italian"), QStringLiteral("it") },
+        { QStringLiteral("German"), QStringLiteral("de") },
+        { QStringLiteral("French"), QStringLiteral("fr") },
+        { QStringLiteral("Polish"), QStringLiteral("pl") },
+        { QStringLiteral("Portuguese"), QStringLiteral("pt") },
+        { QStringLiteral("Swedish"), QStringLiteral("sv") },
+        { QStringLiteral("Spanish"), QStringLiteral("es") },
+        { QStringLiteral("Netherlands"), QStringLiteral("nl") },
+        { QStringLiteral("Japanese"), QStringLiteral("ja") },
+    };
+    const auto it = codes.constFind(name);
+    *known = it != codes.constEnd();
+    return *known ? it.value() : QString();
+}
+
+QString codeOfSystemLanguage()
+{
+    switch (QLocale().language()) {
+    case QLocale::Italian:
+        return QStringLiteral("it");
+    case QLocale::German:
+        return QStringLiteral("de");
+    case QLocale::French:
+        return QStringLiteral("fr");
+    case QLocale::Polish:
+        return QStringLiteral("pl");
+    case QLocale::Portuguese:
+        return QStringLiteral("pt");
+    case QLocale::Swedish:
+        return QStringLiteral("sv");
+    case QLocale::Spanish:
+        return QStringLiteral("es");
+    case QLocale::Dutch:
+        return QStringLiteral("nl");
+    case QLocale::Japanese:
+        return QStringLiteral("ja");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+StoragePath* StoragePath::instance()
+{
+    static StoragePath* const s_instance = new StoragePath;
+    return s_instance;
+}
+
+QString StoragePath::dataDir() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+}
+
+QString StoragePath::hiddenDataDir() const
+{
+    return ensured(dataDir() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
+}
+
+QString StoragePath::databaseFile() const
+{
+    return hiddenDataDir() + QStringLiteral(".tessel.db");
+}
+
+QString StoragePath::cacheDir() const
+{
+    return ensured(dataDir() + QStringLiteral(".10c5d0172/cache/"));
+}
+
+QString StoragePath::tempDir() const
+{
+    return ensured(dataDir() + QStringLiteral(".10c5d0172/temp/"));
+}
+
+QString StoragePath::tesselDir() const
+{
+    return ensured(dataDir() + QStringLiteral(".tessel/"));
+}
+
+QString StoragePath::logDir() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/logs/");
+}
+
+QString StoragePath::languageFile() const
+{
+    return dataDir() + QStringLiteral(".lan");
+}
+
+QString StoragePath::musicDir() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QLatin1Char('/');
+}
+
+QString StoragePath::defaultStorageRoot() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QLatin1Char('/');
+}
+
+QString StoragePath::storagePath()
+{
+    QString folder = Config::instance()->storagePath();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QStringLiteral("/Harlune");
+
+    if (!folder.isEmpty()) {
+        folder = withTrailingSeparator(folder);
+        ensured(folder);
+    }
+
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir() || !info.isReadable()) {
+        folder = withTrailingSeparator(QFileInfo(defaultStorageRoot()).absolutePath());
+        setStoragePath(folder);
+    }
+    return folder;
+}
+
+void StoragePath::setStoragePath(const QString& folder)
+{
+    Config* config = Config::instance();
+    if (folder == config->storagePath())
+        return;
+    config->setStoragePath(folder);
+    emit sStoragePathChanged(folder);
+}
+
+QString StoragePath::lastAddFileDir() const
+{
+    const QString folder = Config::instance()->lastAddFileDir();
+    if (!folder.isEmpty())
+        return folder;
+    return QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+}
+
+void StoragePath::setLastAddFileDir(const QString& folder)
+{
+    Config::instance()->setLastAddFileDir(folder);
+}
+
+QString StoragePath::languageCode(const QString& code)
+{
+    QFile file(languageFile());
+    if (code.isEmpty()) {
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return codeOfSystemLanguage();
+        const QString line = withoutLineEnd(QString::fromUtf8(file.readLine()));
+        bool known = false;
+        const QString mapped = codeOfStoredName(line, &known);
+        return known ? mapped : line;
+    }
+
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return QString();
+    if (code != QLatin1String("en"))
+        file.write(code.toUtf8());
+    return code;
+}

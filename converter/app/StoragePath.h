@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The converter's folder and file locations. Nothing is cached: every path is worked out anew from
+// Qt's standard locations and the stored settings, so callers on any thread get a current answer.
+// Folder paths end with "/", except lastAddFileDir().
+class StoragePath final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(StoragePath)
+
+public:
+    static StoragePath* instance();
+
+    QString dataDir() const;
+    // Created when missing; holds the database file only.
+    QString hiddenDataDir() const;
+    QString databaseFile() const;
+    // Created when missing.
+    QString cacheDir() const;
+    QString tempDir() const;
+    QString tesselDir() const;
+    QString logDir() const;
+    QString languageFile() const;
+    QString musicDir() const;
+    QString defaultStorageRoot() const;
+
+    // The output folder: the stored choice, created when missing, or the default root under the music
+    // folder when the choice cannot be used (which is then stored and announced).
+    QString storagePath();
+    void setStoragePath(const QString& folder);
+
+    QString lastAddFileDir() const;
+    void setLastAddFileDir(const QString& folder);
+
+    // With an empty code, reads the interface language (empty means English); with a code, stores it
+    // and returns it ("en" is stored as an empty file), or returns empty when the file cannot be written.
+    QString languageCode(const QString& code = QString());
+
+signals:
+    void sStoragePathChanged(const QString& folder);
+
+private:
+    StoragePath() = default;
+};
