@@ -1,0 +1,95 @@
+#include "DesktopServices.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+const QString kFileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+const QString kFileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
+
+QMutex& openerMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+DesktopServices::UrlOpener& opener()
+{
+    static DesktopServices::UrlOpener instance;
+    return instance;
+}
+
+bool hasFileManager(const QDBusConnection& bus)
+{
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    const QDBusReply<bool> registered = bus.interface()->isServiceRegistered(kFileManagerService);
+    if (registered.isValid() && registered.value())
+        return true;
+    const QDBusReply<QStringList> activatable = bus.interface()->activatableServiceNames();
+    return activatable.isValid() && activatable.value().contains(kFileManagerService);
+}
+
+void openFolderOf(const QString& absoluteFilePath)
+{
+    DesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absoluteFilePath).absolutePath()));
+}
+
+} // namespace
+
+namespace DesktopServices {
+
+bool openUrl(const QUrl& url)
+{
+    UrlOpener current;
+    {
+        QMutexLocker locker(&openerMutex());
+        current = opener();
+    }
+    if (current)
+        return current(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void showInFolder(const QString& absoluteFilePath)
+{
+    showInFolder(absoluteFilePath, QDBusConnection::sessionBus());
+}
+
+void showInFolder(const QString& absoluteFilePath, const QDBusConnection& bus)
+{
+    if (!hasFileManager(bus)) {
+        openFolderOf(absoluteFilePath);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kFileManagerService, kFileManagerPath, kFileManagerService, QStringLiteral("ShowItems"));
+    call << QStringList { QUrl::fromLocalFile(absoluteFilePath).toString(QUrl::FullyEncoded) } << QString();
+    // Asynchronous so a slow file manager never blocks the GUI thread; a failed call still opens the folder.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+        [absoluteFilePath](QDBusPendingCallWatcher* finished) {
+            if (finished->isError()) {
+                qDebug() << "File manager could not show the item:" << finished->error().name();
+                openFolderOf(absoluteFilePath);
+            }
+            finished->deleteLater();
+        });
+}
+
+void setUrlOpener(UrlOpener replacement)
+{
+    QMutexLocker locker(&openerMutex());
+    opener() = std::move(replacement);
+}
+
+} // namespace DesktopServices
