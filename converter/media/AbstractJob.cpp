@@ -1,0 +1,233 @@
+#include "AbstractJob.h"
+
+#include "PostJobAction.h"
+#include "ProcessPriority.h"
+
+#include <QDebug>
+#include <QTime>
+#include <QTimer>
+
+#include <atomic>
+#include <limits>
+
+namespace {
+
+// Jobs are also built on the add-file worker threads, so the id counter is shared between threads.
+std::atomic<int> s_nextJobId { 0 };
+
+QString elapsedText(qint64 msecs)
+{
+    // Runs of a day or longer have no time of day: their text stays empty.
+    return QTime::fromMSecsSinceStartOfDay(
+        static_cast<int>(qMin<qint64>(msecs, std::numeric_limits<int>::max())))
+        .toString(Qt::TextDate);
+}
+
+} // namespace
+
+AbstractJob::AbstractJob(const QString& objectName)
+    : m_jobId(s_nextJobId.fetch_add(1))
+{
+    static const int registered = qRegisterMetaType<AbstractJob::JobState>("AbstractJob::JobState");
+    Q_UNUSED(registered)
+
+    setObjectName(objectName);
+    connect(
+        this, &QProcess::finished, this, QOverload<int, QProcess::ExitStatus>::of(&AbstractJob::onFinished));
+    connect(this, &QProcess::readyRead, this, &AbstractJob::onReadyRead);
+    connect(this, &QProcess::started, this, &AbstractJob::onStarted);
+    connect(this, &QProcess::errorOccurred, this, &AbstractJob::onErrorOccurred);
+}
+
+AbstractJob::~AbstractJob()
+{
+    endProcess();
+    delete m_successAction;
+    delete m_failureAction;
+}
+
+void AbstractJob::setQueued()
+{
+    setState(Queued);
+}
+
+void AbstractJob::setPostJobAction(PostJobAction* action)
+{
+    if (action == m_successAction)
+        return;
+    delete m_successAction;
+    m_successAction = action;
+}
+
+void AbstractJob::setPostJobFailedAction(PostJobAction* action)
+{
+    if (action == m_failureAction)
+        return;
+    delete m_failureAction;
+    m_failureAction = action;
+}
+
+void AbstractJob::setHighPriority(bool high)
+{
+    m_highPriority = high;
+}
+
+void AbstractJob::appendLog(const QString& text)
+{
+    if (m_log.size() < MaxLogLength)
+        m_log.append(text);
+}
+
+QString AbstractJob::temporaryOutputPath() const
+{
+    const QString name = objectName();
+    if (m_keepOutput || !name.contains(QLatin1String(".pending")))
+        return QString();
+    return name;
+}
+
+void AbstractJob::start()
+{
+    m_pendingOutput.clear();
+    m_skipLineFeed = false;
+    setState(Running);
+    m_runTimer.start();
+    emit progressUpdated(0);
+}
+
+void AbstractJob::stop()
+{
+    closeWriteChannel();
+    terminate();
+    kill();
+    setState(Stopped);
+}
+
+void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    const QString elapsed = elapsedText(m_runTimer.isValid() ? m_runTimer.elapsed() : 0);
+
+    if (isOpen()) {
+        // The rest of the output is logged whole, past the size limit, so the end of a long run
+        // is always there to read.
+        const QStringList lines = readLines();
+        for (const QString& line : lines)
+            m_log.append(line);
+        m_log.append(QString::fromUtf8(m_pendingOutput));
+        m_pendingOutput.clear();
+    }
+
+    if (exitStatus != QProcess::NormalExit || exitCode != 0 || m_state == Stopped) {
+        runAction(m_failureAction, "failure");
+        if (m_state == Stopped) {
+            qDebug() << "job stopped";
+            m_log.append(QStringLiteral("Stopped by user at %1\n").arg(elapsed));
+            return;
+        }
+        qDebug() << "job failed with" << exitCode;
+        m_log.append(QStringLiteral("Failed with exit code %1\n").arg(exitCode));
+        setState(Failed);
+        return;
+    }
+
+    if (!runAction(m_successAction, "success")) {
+        // The output could not be put in place: the run failed, and the file it wrote stays where
+        // it is rather than being cleaned up as a temporary.
+        m_keepOutput = true;
+        m_log.append(QStringLiteral("Failed to place the output of %1\n").arg(objectName()));
+        qWarning() << "job output could not be placed:" << objectName();
+        setState(Failed);
+        return;
+    }
+    const QString line = QStringLiteral("Completed successfully in %1\n").arg(elapsed);
+    m_log.append(line);
+    qDebug().noquote() << line.trimmed();
+    emit progressUpdated(100);
+    setState(Completed);
+}
+
+void AbstractJob::onFinished(int exitCode)
+{
+    onFinished(exitCode, QProcess::NormalExit);
+}
+
+void AbstractJob::onReadyRead()
+{
+    const QStringList lines = readLines();
+    for (const QString& line : lines)
+        appendLog(line);
+}
+
+void AbstractJob::onStarted()
+{
+    ProcessPriority::set(processId(),
+        m_highPriority ? ProcessPriority::Level::AboveNormal : ProcessPriority::Level::BelowNormal);
+}
+
+void AbstractJob::setState(AbstractJob::JobState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit jobStateChanged(m_jobId, state);
+}
+
+QStringList AbstractJob::readLines()
+{
+    m_pendingOutput.append(readAll());
+    QStringList lines;
+    int lineStart = 0;
+    for (int i = 0; i < m_pendingOutput.size(); ++i) {
+        const char c = m_pendingOutput.at(i);
+        if (c != '\n' && c != '\r') {
+            m_skipLineFeed = false;
+            continue;
+        }
+        if (c == '\n' && m_skipLineFeed && i == lineStart) {
+            // The second half of a "\r\n" pair, possibly split across two reads.
+            m_skipLineFeed = false;
+            lineStart = i + 1;
+            continue;
+        }
+        lines.append(
+            QString::fromUtf8(m_pendingOutput.constData() + lineStart, i - lineStart) + QLatin1Char('\n'));
+        m_skipLineFeed = c == '\r';
+        lineStart = i + 1;
+    }
+    m_pendingOutput.remove(0, lineStart);
+    return lines;
+}
+
+void AbstractJob::endProcess()
+{
+    disconnect();
+    if (QProcess::state() != QProcess::NotRunning) {
+        kill();
+        waitForFinished(5000);
+    }
+}
+
+void AbstractJob::onErrorOccurred(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart)
+        return;
+    // No finish follows a launch that failed, so the job ends here as a failed run instead of
+    // holding a running place for ever. Deferred, because the error can arrive inside start().
+    const QString reason = errorString();
+    QTimer::singleShot(0, this, [this, reason] {
+        if (QProcess::state() != QProcess::NotRunning || (m_state != Running && m_state != Stopped))
+            return;
+        m_log.append(QStringLiteral("Failed to start %1: %2\n").arg(program(), reason));
+        onFinished(-1, QProcess::CrashExit);
+    });
+}
+
+bool AbstractJob::runAction(PostJobAction* action, const char* what)
+{
+    if (!action)
+        return true;
+    const bool done = action->run();
+    if (!done)
+        qWarning() << "post-job" << what << "action failed for job" << m_jobId;
+    return done;
+}

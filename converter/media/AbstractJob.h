@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class PostJobAction;
+
+// One external-tool run: a child process with a process-wide id, a state, progress in percent, a
+// log of what the tool wrote, a run timer and two owned post-job actions (one for success, one for
+// failure or stop). Used on the thread that created it.
+class AbstractJob : public QProcess
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(AbstractJob)
+
+public:
+    enum JobState
+    {
+        New = 0,
+        Queued = 1,
+        Running = 2,
+        Completed = 3,
+        Failed = 4,
+        Stopped = 5,
+    };
+    Q_ENUM(JobState)
+
+    // The log stops growing at this many characters; the job itself goes on.
+    static constexpr int MaxLogLength = 100 * 1024 * 1024;
+
+    explicit AbstractJob(const QString& objectName);
+    ~AbstractJob() override;
+
+    int jobId() const { return m_jobId; }
+    AbstractJob::JobState state() const { return m_state; }
+    void setQueued();
+
+    // The job takes ownership; the previous action is deleted, null clears it.
+    void setPostJobAction(PostJobAction* action);
+    void setPostJobFailedAction(PostJobAction* action);
+
+    // For short jobs a caller waits for: their child runs above normal priority, others below.
+    void setHighPriority(bool high = true);
+    bool isHighPriority() const { return m_highPriority; }
+
+    QString log() const { return m_log; }
+    void appendLog(const QString& text);
+    QElapsedTimer elapsedTimer() const { return m_runTimer; }
+
+    // The temporary output that must not outlive a failed, stopped or destroyed job: the object
+    // name when it holds ".pending", unless the job had to keep its output.
+    QString temporaryOutputPath() const;
+
+signals:
+    void jobStateChanged(int jobId, AbstractJob::JobState state);
+    void progressUpdated(double percent);
+
+public slots:
+    // Subclasses launch their process in their override and call this bookkeeping part.
+    virtual void start();
+    virtual void stop();
+
+protected slots:
+    virtual void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onFinished(int exitCode);
+    virtual void onReadyRead();
+    virtual void onStarted();
+
+protected:
+    void setState(AbstractJob::JobState state);
+
+    // The complete lines that have arrived on the current read channel, each ended by one "\n".
+    // Both "\n" and "\r" end a line (ffmpeg ends its status lines with "\r"); an unfinished last
+    // line waits for the next read.
+    QStringList readLines();
+
+    // Disconnects every signal of the job and ends a child that still runs, so that nothing is
+    // written or delivered while the object is torn down. Subclasses call it first in their
+    // destructor, before they delete their temporary output.
+    void endProcess();
+
+private:
+    void onErrorOccurred(QProcess::ProcessError error);
+    bool runAction(PostJobAction* action, const char* what);
+
+    QElapsedTimer m_runTimer;
+    QString m_log;
+    PostJobAction* m_successAction = nullptr;
+    PostJobAction* m_failureAction = nullptr;
+    JobState m_state = New;
+    int m_jobId;
+    bool m_highPriority = false;
+    bool m_keepOutput = false;
+    QByteArray m_pendingOutput;
+    bool m_skipLineFeed = false;
+};

@@ -1,0 +1,155 @@
+#include "ImageConvertJob.h"
+
+#include "ToolLocator.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUuid>
+
+namespace {
+
+const QRegularExpression& coderPrefixPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]+:(?=/)"));
+    return pattern;
+}
+
+// A private folder holding the policy that every convert run loads first. It lives as long as
+// the process; the folder is created once, whichever thread asks first.
+QString policyFolder()
+{
+    static const QString folder = [] {
+        static QTemporaryDir dir;
+        if (!dir.isValid())
+            return QString();
+        QFile policy(dir.filePath(QStringLiteral("policy.xml")));
+        if (!policy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        policy.write(
+            "<policymap>\n"
+            "  <policy domain=\"coder\" rights=\"none\" pattern=\"{URL,HTTP,HTTPS,FTP,MVG,MSL,TEXT}\" />\n"
+            "  <policy domain=\"path\" rights=\"none\" pattern=\"@*\" />\n"
+            "</policymap>\n");
+        return policy.flush() ? dir.path() : QString();
+    }();
+    return folder;
+}
+
+} // namespace
+
+ImageConvertJob::ImageConvertJob()
+    : AbstractJob(QStringLiteral("ImageConvertJob"))
+    , m_tempSuffix(QStringLiteral(".pending") + QUuid::createUuid().toString())
+{
+    setReadChannel(QProcess::StandardOutput);
+    m_progressTimer.setInterval(400);
+    connect(&m_progressTimer, &QTimer::timeout, this, &ImageConvertJob::onProgressTick);
+}
+
+ImageConvertJob::~ImageConvertJob()
+{
+    m_progressTimer.stop();
+    closeReadChannel(QProcess::StandardOutput);
+    endProcess();
+    const QString tempPath = temporaryOutputPath();
+    if (!tempPath.isEmpty() && QFile::exists(tempPath)) {
+        QFile::remove(tempPath);
+        qDebug() << "Remove temp file:" << tempPath;
+    }
+}
+
+void ImageConvertJob::setArguments(const QStringList& arguments)
+{
+    m_arguments = arguments;
+}
+
+void ImageConvertJob::setExecutable(const QString& path)
+{
+    m_executable = path;
+}
+
+QString ImageConvertJob::coderPath(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString absolute = info.absoluteFilePath();
+    const QString suffix = info.suffix();
+    static const QRegularExpression plainSuffix(QStringLiteral("^[A-Za-z0-9]+$"));
+    if (!plainSuffix.match(suffix).hasMatch())
+        return absolute;
+    return suffix.toUpper() + QLatin1Char(':') + absolute;
+}
+
+void ImageConvertJob::buildArguments(const QString& inputPath, const QString& outputPath)
+{
+    const QString extension = QFileInfo(inputPath).suffix().toLower();
+    const QString input = coderPath(inputPath);
+    QStringList arguments { QStringLiteral("-verbose") };
+    if (extension == QLatin1String("svg")) {
+        arguments << input;
+    } else if (extension == QLatin1String("psd") || extension == QLatin1String("gif")) {
+        // "[0]" reads the first layer or frame only.
+        arguments << input + QStringLiteral("[0]");
+    } else {
+        arguments << input << QStringLiteral("-resize") << QStringLiteral("%1x%2").arg(130).arg(84);
+    }
+    arguments << coderPath(outputPath);
+    setArguments(arguments);
+    start();
+}
+
+void ImageConvertJob::start()
+{
+    m_progress = 0;
+    m_progressTimer.start();
+    const QString program
+        = m_executable.isEmpty() ? ToolLocator::convert() : QFileInfo(m_executable).absoluteFilePath();
+    setReadChannel(QProcess::StandardError);
+    qDebug().noquote() << program + QLatin1Char(' ') + m_arguments.join(QLatin1Char(' '));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString policy = policyFolder();
+    if (!policy.isEmpty())
+        environment.insert(QStringLiteral("MAGICK_CONFIGURE_PATH"), policy);
+    setProcessEnvironment(environment);
+
+    QProcess::start(program, m_arguments, QIODevice::ReadWrite);
+    AbstractJob::start();
+}
+
+void ImageConvertJob::onReadyRead()
+{
+    const QStringList lines = readLines();
+    for (const QString& line : lines)
+        qDebug().noquote() << line.trimmed();
+}
+
+void ImageConvertJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    m_progressTimer.stop();
+    // convert also ends with 1 after mere warnings; that counts only when the output is there.
+    if (exitStatus == QProcess::NormalExit && exitCode == 1 && hasUsableOutput())
+        exitCode = 0;
+    AbstractJob::onFinished(exitCode, exitStatus);
+}
+
+bool ImageConvertJob::hasUsableOutput() const
+{
+    if (m_arguments.isEmpty())
+        return false;
+    QString output = m_arguments.last();
+    output.remove(coderPrefixPattern());
+    const QFileInfo info(output);
+    return info.isFile() && info.isReadable() && info.size() > 0;
+}
+
+void ImageConvertJob::onProgressTick()
+{
+    if (m_progress >= 99)
+        return;
+    m_progress += 1;
+    emit progressUpdated(m_progress);
+}
