@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// Reassembles JSON objects sent back to back over a stream without framing. Bytes are appended as
+// they arrive; every complete top-level object is handed out exactly as it was sent, and a partial
+// one stays buffered until the rest arrives. Text between objects (the line feed after indented
+// JSON, stray bytes) is dropped.
+class JsonMessageBuffer final
+{
+public:
+    void append(const QByteArray& bytes);
+    QList<QByteArray> takeMessages();
+
+    bool isEmpty() const { return m_buffer.isEmpty(); }
+    void clear();
+
+private:
+    QByteArray m_buffer;
+    // Scan state, kept so each byte is looked at once however the stream is cut.
+    int m_scanned = 0;
+    int m_start = -1;
+    int m_depth = 0;
+    bool m_inString = false;
+    bool m_escaped = false;
+};

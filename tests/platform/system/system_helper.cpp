@@ -1,0 +1,54 @@
+// A child process for the platform tests: holds the single-instance lock, or crashes with the
+// crash handler installed.
+#include "CrashHandler.h"
+#include "SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+[[gnu::noinline]] void crashWith(const QString& kind)
+{
+    if (kind == QLatin1String("abort"))
+        std::abort();
+    volatile int* volatile nowhere = nullptr;
+    *nowhere = 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    QTextStream out(stdout);
+
+    // hold <key>: become the first instance and report each activation request.
+    if (args.value(1) == QLatin1String("hold")) {
+        SingleInstance instance(args.value(2));
+        const bool second = instance.isSecondInstance();
+        out << (second ? "second" : "first") << Qt::endl;
+        if (second)
+            return 1;
+        QObject::connect(&instance, &SingleInstance::sActivationRequested, &app,
+            [&out] { out << "activated" << Qt::endl; });
+        return app.exec();
+    }
+
+    // crash <folder> <version> <segv|abort>
+    if (args.value(1) == QLatin1String("crash")) {
+        const rlimit noCore { 0, 0 };
+        setrlimit(RLIMIT_CORE, &noCore);
+        CrashHandler::setVersionPart(args.value(3));
+        if (!CrashHandler::install(args.value(2)))
+            return 2;
+        crashWith(args.value(4));
+        return 3;
+    }
+    return 4;
+}
