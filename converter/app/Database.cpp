@@ -20,19 +20,6 @@ namespace {
 const int CleanUpIntervalMs = 1000;
 const int SchemaVersion = 2;
 
-QString keyOf(Database::ConvertType type)
-{
-    return QString::fromLatin1(QMetaEnum::fromType<Database::ConvertType>().valueToKey(type));
-}
-
-Database::ConvertType typeOfKey(const QString& key)
-{
-    bool ok = false;
-    const int value
-        = QMetaEnum::fromType<Database::ConvertType>().keyToValue(key.toLatin1().constData(), &ok);
-    return static_cast<Database::ConvertType>(ok ? value : -1);
-}
-
 // A null QString binds as SQL NULL, which the NOT NULL text columns refuse; an empty text must store.
 QString notNull(const QString& text)
 {
@@ -69,10 +56,23 @@ Database* Database::instance()
     return s_instance;
 }
 
+QString Database::convertTypeKey(Database::ConvertType convertType)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<ConvertType>().valueToKey(convertType));
+}
+
+Database::ConvertType Database::convertTypeFromKey(const QString& key)
+{
+    bool ok = false;
+    const int value = QMetaEnum::fromType<ConvertType>().keyToValue(key.toLatin1().constData(), &ok);
+    return static_cast<ConvertType>(ok ? value : -1);
+}
+
 Database::Database(const QString& filePath, const QString& connectionName, QObject* parent)
     : QObject(parent)
 {
     qRegisterMetaType<Database::ConvertHistoryItem>();
+    qRegisterMetaType<Database::ConvertType>();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     open(filePath);
 
@@ -165,7 +165,7 @@ int Database::insertConvertHistory(const Database::ConvertHistoryItem& item)
             query.bindValue(QStringLiteral(":date"), notNull(item.date));
             query.bindValue(QStringLiteral(":src_path"), notNull(item.src_path));
             query.bindValue(QStringLiteral(":dest_path"), notNull(item.dest_path));
-            query.bindValue(QStringLiteral(":convert_type"), keyOf(item.convert_type));
+            query.bindValue(QStringLiteral(":convert_type"), convertTypeKey(item.convert_type));
             query.bindValue(QStringLiteral(":resolution"), notNull(item.resolution));
             query.bindValue(QStringLiteral(":duration"), item.duration);
             query.bindValue(QStringLiteral(":thumbnail"), pngBytes(item.thumbnail));
@@ -214,7 +214,7 @@ QList<Database::ConvertHistoryItem> Database::selectConvertHistory(Database::Con
             QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
                            "ORDER BY id DESC")))
         return items;
-    query.bindValue(QStringLiteral(":convert_type"), keyOf(convertType));
+    query.bindValue(QStringLiteral(":convert_type"), convertTypeKey(convertType));
     if (!exec(query))
         return items;
     while (query.next()) {
@@ -223,7 +223,7 @@ QList<Database::ConvertHistoryItem> Database::selectConvertHistory(Database::Con
         item.date = query.value(QStringLiteral("date")).toString();
         item.src_path = query.value(QStringLiteral("src_path")).toString();
         item.dest_path = query.value(QStringLiteral("dest_path")).toString();
-        item.convert_type = typeOfKey(query.value(QStringLiteral("convert_type")).toString());
+        item.convert_type = convertTypeFromKey(query.value(QStringLiteral("convert_type")).toString());
         item.resolution = query.value(QStringLiteral("resolution")).toString();
         item.duration = query.value(QStringLiteral("duration")).toLongLong();
         const QByteArray thumbnail = query.value(QStringLiteral("thumbnail")).toByteArray();
@@ -241,7 +241,7 @@ void Database::deleteConvertHistoryByType(Database::ConvertType convertType)
         QSqlQuery query(m_db);
         if (prepare(
                 query, QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"))) {
-            query.bindValue(QStringLiteral(":convert_type"), keyOf(convertType));
+            query.bindValue(QStringLiteral(":convert_type"), convertTypeKey(convertType));
             exec(query);
         }
     }

@@ -51,6 +51,10 @@ public:
     Database(const QString& filePath, const QString& connectionName, QObject* parent = nullptr);
     ~Database() override;
 
+    // The key text stored for a kind, and the kind of a stored text (-1 when it is no key).
+    static QString convertTypeKey(Database::ConvertType convertType);
+    static Database::ConvertType convertTypeFromKey(const QString& key);
+
     // Stores the record (its id is ignored) and returns the new row's id, or 0 when nothing was stored.
     int insertConvertHistory(const Database::ConvertHistoryItem& item);
     void deleteConvertHistory(int id);
