@@ -1,0 +1,303 @@
+#include "ConvertArgs.h"
+
+#include "AudioEffectArgs.h"
+#include "Config.h"
+#include "ContainerCodecArgs.h"
+#include "FfmpegInput.h"
+#include "StoragePath.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUuid>
+
+#include <cmath>
+
+namespace {
+
+HardwareEncoderFinder& hardwareEncoderFinder()
+{
+    static HardwareEncoderFinder finder;
+    return finder;
+}
+
+UsageEventSender& usageEventSender()
+{
+    static UsageEventSender sender;
+    return sender;
+}
+
+// Empty when this computer has no working hardware encoder for the codec.
+QString hardwareEncoder(const QString& codec)
+{
+    const HardwareEncoderFinder& finder = hardwareEncoderFinder();
+    return finder ? finder(codec) : QString();
+}
+
+void sendUsageEvent(const QString& event)
+{
+    if (const UsageEventSender& sender = usageEventSender())
+        sender(event);
+}
+
+bool isVideo(const AVOutputFormat& format)
+{
+    return format.mediaType == 1;
+}
+
+bool isAudio(const AVOutputFormat& format)
+{
+    return format.mediaType == 0;
+}
+
+bool madeFromSound(const AVOutputFormat& format, const AVCutInfo& cut)
+{
+    return isVideo(format) && cut.sourceVideoWidth == 0;
+}
+
+QString lowerSuffix(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower();
+}
+
+QStringList rangeArgs(const AVCutInfo& cut)
+{
+    QStringList args;
+    if (!cut.startTime.isEmpty())
+        args << QStringLiteral("-ss") << cut.startTime;
+    if (!cut.endTime.isEmpty())
+        args << QStringLiteral("-to") << cut.endTime;
+    return args;
+}
+
+QStringList hardwareVideoCodecArgs(const QString& suffix)
+{
+    static const QStringList h264Containers { QStringLiteral("mp4"), QStringLiteral("mkv"),
+        QStringLiteral("mov"), QStringLiteral("m4v"), QStringLiteral("flv"), QStringLiteral("avi"),
+        QStringLiteral("f4v") };
+    QStringList args;
+    if (h264Containers.contains(suffix)) {
+        const QString encoder = hardwareEncoder(QStringLiteral("h264"));
+        args << QStringLiteral("-c:v") << (encoder.isEmpty() ? QStringLiteral("libx264") : encoder);
+        if (encoder == QLatin1String("h264_qsv"))
+            args << QStringLiteral("-pix_fmt") << QStringLiteral("nv12");
+        if (suffix == QLatin1String("flv"))
+            args << QStringLiteral("-ar") << QStringLiteral("11025");
+    } else if (suffix == QLatin1String("webm")) {
+        const QString encoder = hardwareEncoder(QStringLiteral("vp9"));
+        if (!encoder.isEmpty())
+            args << QStringLiteral("-c:v") << encoder;
+    }
+    return args;
+}
+
+QStringList compressArgs(const AVOutputFormat& format, const QString& suffix, const CompressSetting& setting)
+{
+    if (!isAudio(format)) {
+        qint64 bitRate = static_cast<qint64>(std::trunc(setting.videoBitrate * setting.ratio));
+        if (format.video.width <= 1920 && format.video.height <= 1080 && bitRate > 8000000)
+            bitRate = 8000000;
+        const QString rate = QString::number(bitRate / 1000.0, 'g', 6) + QLatin1Char('k');
+        return { QStringLiteral("-b:v"), rate, QStringLiteral("-maxrate:v"), rate,
+            QStringLiteral("-bufsize:v"), rate };
+    }
+    qint64 bitRate = static_cast<qint64>(std::trunc(setting.audioBitrate * setting.ratio));
+    if (suffix == QLatin1String("wma"))
+        bitRate = qMax<qint64>(bitRate, 24000);
+    else if (suffix == QLatin1String("ogg") || suffix == QLatin1String("ac3"))
+        bitRate = qMax<qint64>(bitRate, 64000);
+    else if (suffix == QLatin1String("flac"))
+        bitRate = static_cast<qint64>(std::trunc(bitRate * 0.7));
+    return { QStringLiteral("-b:a"), QString::number(bitRate / 1000) + QLatin1Char('k') };
+}
+
+// Any picture will do: it only gives a video made from sound something to show.
+bool writeStillPicture(const QString& path)
+{
+    QImage picture(1280, 720, QImage::Format_RGB32);
+    picture.fill(QColor(0x1e, 0x1f, 0x24));
+    return picture.save(path, "JPEG");
+}
+
+} // namespace
+
+void setHardwareEncoderFinder(HardwareEncoderFinder finder)
+{
+    hardwareEncoderFinder() = std::move(finder);
+}
+
+void setUsageEventSender(UsageEventSender sender)
+{
+    usageEventSender() = std::move(sender);
+}
+
+QString secondsToTimeText(double seconds)
+{
+    const qint64 s = static_cast<qint64>(std::trunc(seconds));
+    const QLatin1Char zero('0');
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, zero)
+        .arg((s % 3600) / 60, 2, 10, zero)
+        .arg(s % 60, 2, 10, zero);
+}
+
+QString cropFilter(const AVCutInfo& cut)
+{
+    if (cut.frameWidth == 0 || cut.frameHeight == 0)
+        return QString();
+    const double sx = double(cut.sourceVideoWidth) / cut.frameWidth;
+    const double sy = double(cut.sourceVideoHeight) / cut.frameHeight;
+    const auto scaled = [](int value, double factor) { return qint64(std::trunc(value * factor)); };
+    return QStringLiteral("crop=%1:%2:%3:%4")
+        .arg(scaled(cut.width, sx))
+        .arg(scaled(cut.height, sy))
+        .arg(scaled(cut.x, sx))
+        .arg(scaled(cut.y, sy));
+}
+
+QStringList buildStillImageInputArgs(const AVOutputFormat& format, const AVCutInfo& cut)
+{
+    if (!madeFromSound(format, cut))
+        return {};
+    const QString folder = StoragePath::instance()->tempDir();
+    QDir().mkpath(folder);
+    const QString path
+        = QDir(folder).filePath(QUuid::createUuid().toString() + QStringLiteral("mp3_to_mp4.jpg"));
+    // A picture that cannot be written makes ffmpeg fail the run, which the job reports.
+    if (!QFileInfo::exists(path))
+        writeStillPicture(path);
+    return { QStringLiteral("-loop"), QStringLiteral("1"), QStringLiteral("-i"), ffmpegInput(path) };
+}
+
+QStringList buildShortestArgs(const AVOutputFormat& format, const AVCutInfo& cut)
+{
+    if (!madeFromSound(format, cut))
+        return {};
+    return { QStringLiteral("-shortest") };
+}
+
+QStringList audioQualityArgs(int quality)
+{
+    switch (quality) {
+    case 1:
+        sendUsageEvent(QStringLiteral("export_files_resolution_High_Quality"));
+        return { QStringLiteral("-ab"), QStringLiteral("320000") };
+    case 2:
+        sendUsageEvent(QStringLiteral("export_files_resolution_Medium_Quality"));
+        return { QStringLiteral("-ab"), QStringLiteral("256000") };
+    case 3:
+        return { QStringLiteral("-ab"), QStringLiteral("128000") };
+    default:
+        return {};
+    }
+}
+
+QStringList customAudioArgs(const AVOutputFormat& format, const QStringList& args)
+{
+    QStringList result = args;
+    const int codec = result.indexOf(QStringLiteral("-c:a"));
+    if (codec >= 0)
+        result.erase(result.begin() + codec, result.begin() + qMin(codec + 2, result.size()));
+    result << QStringLiteral("-c:a") << format.audio.codec << QStringLiteral("-ar") << format.audio.sampleRate
+           << QStringLiteral("-ac") << format.audio.channels;
+    return result;
+}
+
+QStringList buildConvertArgs(const QString& input, const QString& output, const AVOutputFormat& format,
+    const AVCutInfo& cut, const CompressSetting* compress)
+{
+    const QString suffix = format.suffix.toLower();
+    const bool hardware = Config::instance()->isHardwareAccelerationEnabled();
+    QStringList args { QStringLiteral("-hide_banner"), QStringLiteral("-y") };
+    args << buildStillImageInputArgs(format, cut);
+    if (hardware && isVideo(format) && !compress)
+        args << QStringLiteral("-hwaccel") << QStringLiteral("auto");
+    args << QStringLiteral("-i") << ffmpegInput(input);
+    args << rangeArgs(cut);
+    if (isVideo(format) && cut.effects.trim)
+        args << QStringLiteral("-ss") << secondsToTimeText(cut.effects.startSeconds) << QStringLiteral("-to")
+             << secondsToTimeText(cut.effects.endSeconds);
+
+    if (isVideo(format)) {
+        if (hardware && suffix != QLatin1String("3gp") && !compress)
+            args << hardwareVideoCodecArgs(suffix);
+        else
+            args << containerCodecArgs(suffix);
+        if (format.hasResolution()) {
+            const QSize size = format.evenSize();
+            args << QStringLiteral("-s") << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        }
+        const QString crop = cropFilter(cut);
+        if (cut.hasCrop() && !crop.isEmpty())
+            args << QStringLiteral("-vf") << crop;
+        if (format.noAudio) {
+            args << QStringLiteral("-an");
+        } else if (lowerSuffix(output) == QLatin1String("swf")) {
+            args << QStringLiteral("-ar") << QStringLiteral("44100");
+        } else if (format.audio.useCodecSettings) {
+            args << QStringLiteral("-c:a") << format.audio.codec << QStringLiteral("-ar")
+                 << format.audio.sampleRate << QStringLiteral("-ac") << format.audio.channels;
+        }
+        args << buildAudioFilterArgs(cut, false);
+    } else if (isAudio(format)) {
+        AVCutInfo audioCut = cut;
+        // These encoders and this source are left unlevelled.
+        if (suffix == QLatin1String("wma") || suffix == QLatin1String("wmv")
+            || (suffix == QLatin1String("m4a") && lowerSuffix(input) == QLatin1String("ac3")))
+            audioCut.effects.normalize = false;
+        args << containerCodecArgs(suffix);
+        args << buildAudioFilterArgs(audioCut, true);
+        args << audioQualityArgs(format.audio.quality);
+        if (format.audio.useCodecSettings)
+            args = customAudioArgs(format, args);
+    }
+
+    if (compress)
+        args << compressArgs(format, suffix, *compress);
+    if (Config::instance()->isUltrafastConversionEnabled() && isVideo(format) && !compress)
+        args << QStringLiteral("-preset") << QStringLiteral("veryfast");
+    args << buildShortestArgs(format, cut);
+    args << output;
+    return args;
+}
+
+QStringList buildRemuxArgs(const QString& input, const QString& output, const AVCutInfo& cut,
+    const QString& audioSettings, bool noAudio)
+{
+    QStringList args { QStringLiteral("-hide_banner"), QStringLiteral("-y") };
+    // Both ends seek in the input: an output -to after an input -ss would count from the new start.
+    args << rangeArgs(cut);
+    args << QStringLiteral("-i") << ffmpegInput(input);
+    args << QStringLiteral("-c:v") << QStringLiteral("copy");
+    if (audioSettings.isEmpty()) {
+        if (noAudio)
+            args << QStringLiteral("-an");
+        else
+            args << QStringLiteral("-c:a") << QStringLiteral("copy");
+    } else {
+        const QJsonObject settings = QJsonDocument::fromJson(audioSettings.toUtf8()).object();
+        const auto text = [&settings](const char* key, const char* fallback) {
+            const QJsonValue value = settings.value(QLatin1String(key));
+            return value.isString() ? value.toString() : QString::fromLatin1(fallback);
+        };
+        args << QStringLiteral("-c:a") << text("codec", "aac").toLower() << QStringLiteral("-ar")
+             << text("sampleRate", "44100") << QStringLiteral("-ac") << text("channel", "2");
+    }
+    args << output;
+    return args;
+}
+
+QStringList buildExtractAudioArgs(
+    const QString& input, const QString& output, const AVOutputFormat& format, const AVCutInfo& cut)
+{
+    QStringList args { QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-i"),
+        ffmpegInput(input) };
+    args << rangeArgs(cut);
+    args << QStringLiteral("-vn") << QStringLiteral("-c:a") << QStringLiteral("aac");
+    args << audioQualityArgs(format.audio.quality);
+    args << output;
+    return args;
+}

@@ -1,0 +1,51 @@
+#include "GifArgs.h"
+
+#include "ConvertArgs.h"
+#include "FfmpegInput.h"
+
+QStringList buildGifArgs(const QString& input, const QString& output, const AVCutInfo& cut)
+{
+    int width = cut.outputSize.width();
+    int height = cut.outputSize.height();
+    // A GIF of 4K frames would be huge; a tenth keeps it usable.
+    if (width >= 3840 || height >= 2160) {
+        width /= 10;
+        height /= 10;
+    }
+    const QString size = QStringLiteral("%1:%2").arg(width).arg(height);
+    QString cropPrefix;
+    const QString crop = cropFilter(cut);
+    if (cut.hasCrop() && !crop.isEmpty())
+        cropPrefix = crop + QLatin1Char(',');
+    return buildGifFilterArgs(input, output, cut.startTime, cut.endTime, size, cropPrefix);
+}
+
+QStringList buildGifFilterArgs(const QString& input, const QString& output, const QString& startTime,
+    const QString& endTime, const QString& size, const QString& cropPrefix)
+{
+    QStringList args { QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-i"),
+        ffmpegInput(input) };
+    if (!startTime.isEmpty())
+        args << QStringLiteral("-ss") << startTime;
+    if (!endTime.isEmpty())
+        args << QStringLiteral("-to") << endTime;
+    if (startTime.isEmpty() && endTime.isEmpty())
+        args << QStringLiteral("-ss") << QStringLiteral("0") << QStringLiteral("-t") << QStringLiteral("10");
+    args << QStringLiteral("-vf")
+         << QStringLiteral(
+                "fps=10,%1scale=%2:flags=lanczos,split[s0][s1];[s0]palettegen[p];[s1][p]paletteuse")
+                .arg(cropPrefix, size);
+    args << QStringLiteral("-loop") << QStringLiteral("0") << output;
+    return args;
+}
+
+QStringList buildSnapshotArgs(const QString& input, const QString& output)
+{
+    return buildSnapshotAtArgs(input, output, QStringLiteral("00:00:01.000"));
+}
+
+QStringList buildSnapshotAtArgs(const QString& input, const QString& output, const QString& time)
+{
+    return { QStringLiteral("-y"), QStringLiteral("-i"), ffmpegInput(input), QStringLiteral("-ss"), time,
+        QStringLiteral("-vframes"), QStringLiteral("1"), output };
+}
