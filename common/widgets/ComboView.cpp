@@ -1,0 +1,15 @@
+#include "ComboView.h"
+
+ComboView::ComboView(QWidget* parent)
+    : QListView(parent)
+{
+}
+
+QStyleOptionViewItem ComboView::viewOptions() const
+{
+    QStyleOptionViewItem options = QListView::viewOptions();
+    options.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    options.decorationAlignment = Qt::AlignRight | Qt::AlignCenter;
+    options.decorationPosition = QStyleOptionViewItem::Right;
+    return options;
+}

@@ -1,0 +1,12 @@
+#include "StdLabel.h"
+
+StdLabel::StdLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+void StdLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    emit sClicked();
+}
