@@ -1,0 +1,85 @@
+#pragma once
+
+#include "GAnalytics.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The transport behind GAnalytics: a first-in, first-out queue of payloads posted one at a time
+// to the collect endpoint. A failed post is retried on the next timer tick; payloads older than
+// four hours when their turn comes are dropped. The queue lives in memory only.
+class GAnalyticsWorker final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(GAnalyticsWorker)
+
+public:
+    struct QueuedMessage
+    {
+        QJsonObject payload;
+        QDateTime time;
+    };
+
+    static constexpr int DefaultSendInterval = 30000;
+    static constexpr qint64 MaxMessageAgeMs = 4LL * 60 * 60 * 1000;
+
+    GAnalyticsWorker(GAnalytics* owner, bool requestSearchCookie);
+    ~GAnalyticsWorker() override;
+
+    void enqueue(const QJsonObject& payload);
+
+    void setSendingEnabled(bool enabled);
+    bool isSendingEnabled() const { return m_sending; }
+    void setSendInterval(int milliseconds);
+    int sendInterval() const { return m_sendTimer.interval(); }
+    void setLogLevel(GAnalytics::LogLevel level) { m_logLevel = level; }
+
+    // The identity texts may be read from any thread.
+    void setMeasurementId(const QString& measurementId);
+    void setApiSecret(const QString& apiSecret);
+    void setClientId(const QString& clientId);
+    QString clientId() const;
+
+    int queueLength() const { return m_queue.size(); }
+    QString searchCookie() const { return m_searchCookie; }
+    // Replaces the clock that stamps and ages queued payloads; tests use it to age messages.
+    void setClock(std::function<QDateTime()> clock);
+
+public slots:
+    void postMessage();
+    void postMessageFinished();
+
+private:
+    void requestSearchCookie();
+    QUrl collectUrl() const;
+
+    GAnalytics* m_owner;
+    QNetworkAccessManager* m_postManager = nullptr;
+    QNetworkReply* m_reply = nullptr;
+    QList<QueuedMessage> m_queue;
+    QTimer m_sendTimer;
+    QNetworkRequest m_request;
+    GAnalytics::LogLevel m_logLevel = GAnalytics::Error;
+    mutable QMutex m_identityMutex;
+    QString m_measurementId;
+    QString m_apiSecret;
+    QString m_clientId;
+    QString m_appName;
+    QString m_appVersion;
+    QString m_searchCookie;
+    QString m_collectBase;
+    QString m_cookieHomePage;
+    bool m_sending = false;
+    std::function<QDateTime()> m_clock;
+};
