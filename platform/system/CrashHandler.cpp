@@ -27,7 +27,7 @@ char g_version[kPartSize];
 std::atomic<long> g_utcOffsetSeconds { 0 };
 volatile sig_atomic_t g_handling = 0;
 bool g_installed = false;
-// A separate stack, so a stack overflow can still be reported.
+// A separate stack, so a stack overflow of the main thread can still be reported.
 alignas(16) char g_alternateStack[64 * 1024];
 
 // Bounded text building without library calls that could lock or allocate.
