@@ -6,6 +6,7 @@
 
 JobManager::JobManager()
 {
+    qRegisterMetaType<AbstractJob::JobState>("AbstractJob::JobState");
     m_clock.start();
     m_scheduleTimer.setSingleShot(true);
     m_scheduleTimer.setTimerType(Qt::PreciseTimer);
