@@ -356,12 +356,16 @@ void BaseDialog::maximizedOrNormalWindow()
 {
     if (!isMaximized()) {
         m_centralLayout->setContentsMargins(0, 0, 0, 0);
+        m_normalGeometry = geometry();
         showMaximized();
         QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
         if (screen)
             setGeometry(screen->availableGeometry());
+        // Setting a geometry drops the maximised state; keep it, so that the next call restores.
+        if (!isMaximized())
+            setWindowState(windowState() | Qt::WindowMaximized);
 #if !defined(HARLUNE_KIT_CONVERTER)
         emit windowShowState(true);
 #endif
@@ -370,6 +374,9 @@ void BaseDialog::maximizedOrNormalWindow()
     const int m = margin();
     m_centralLayout->setContentsMargins(m, m, m, m);
     showNormal();
+    // Without a window manager nothing else puts the window back where it was.
+    if (m_normalGeometry.isValid())
+        setGeometry(m_normalGeometry);
 #if defined(HARLUNE_KIT_CONVERTER)
     if (geometry().y() < 0)
         move(geometry().x(), 0);

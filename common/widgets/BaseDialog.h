@@ -117,6 +117,7 @@ private:
     bool m_keyCloseEnabled = false;
     bool m_shadow = false;
     QWidget* m_dimLayer = nullptr;
+    QRect m_normalGeometry;
     // The caption's own rules are rebuilt from these parts, so repeated calls never grow them.
     QString m_captionRadiusRule;
 #if defined(HARLUNE_KIT_CONVERTER)
