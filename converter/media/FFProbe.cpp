@@ -1,0 +1,217 @@
+#include "FFProbe.h"
+
+#include "FfmpegInput.h"
+#include "ProcessPriority.h"
+#include "ToolLocator.h"
+
+#include <QDebug>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int startTimeoutMs = 3000;
+
+// ffprobe writes most numbers as texts; both forms are read.
+double realValue(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    bool ok = false;
+    const double number = value.toString().toDouble(&ok);
+    return ok && std::isfinite(number) ? number : 0;
+}
+
+qint64 int64Value(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        const bool integral = std::trunc(number) == number;
+        return integral && std::abs(number) < 9.0e15 ? static_cast<qint64>(number) : 0;
+    }
+    bool ok = false;
+    const qint64 number = value.toString().toLongLong(&ok, 10);
+    return ok ? number : 0;
+}
+
+int intValue(const QJsonValue& value)
+{
+    const qint64 number = int64Value(value);
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()
+        ? int(number)
+        : 0;
+}
+
+// A real bit rate truncated toward zero; 0 when it does not fit.
+int truncatedBitRate(const QJsonValue& value)
+{
+    const double number = std::trunc(realValue(value));
+    return std::abs(number) <= std::numeric_limits<int>::max() ? int(number) : 0;
+}
+
+} // namespace
+
+struct FFProbe::Private
+{
+    ProbeResult result;
+    QProcess process;
+    int exitCode = 0;
+};
+
+FFProbe::FFProbe(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Private>())
+{
+    connect(&d->process, &QProcess::started, this, &FFProbe::m_proc_started);
+    connect(&d->process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+        &FFProbe::m_proc_finished);
+}
+
+FFProbe::~FFProbe()
+{
+    // A run killed here is not reported: nobody can hold the result any more.
+    d->process.disconnect(this);
+    stop();
+}
+
+bool FFProbe::probe(const QString& file)
+{
+    if (d->process.state() != QProcess::NotRunning)
+        return false;
+    const QString program = ToolLocator::ffprobe();
+    if (program.isEmpty())
+        return false;
+    d->process.setReadChannel(QProcess::StandardOutput);
+    d->process.setProcessChannelMode(QProcess::SeparateChannels);
+    // Its error output is never read, so it must not fill a pipe.
+    d->process.setStandardErrorFile(QProcess::nullDevice());
+    d->process.start(program,
+        { QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
+            QStringLiteral("-i"), ffmpegInput(file) },
+        QIODevice::ReadWrite);
+    return d->process.waitForStarted(startTimeoutMs);
+}
+
+bool FFProbe::waitForFinished(int msecs)
+{
+    if (d->process.state() == QProcess::NotRunning)
+        return false;
+    return d->process.waitForFinished(msecs);
+}
+
+bool FFProbe::probeAndWait(const QString& file, int msecs)
+{
+    return probe(file) && waitForFinished(msecs) && !hasError();
+}
+
+bool FFProbe::hasError() const
+{
+    return d->exitCode != 0;
+}
+
+void FFProbe::stop()
+{
+    if (d->process.state() == QProcess::NotRunning)
+        return;
+    d->process.kill();
+    d->process.waitForFinished(-1);
+}
+
+ProbeResult FFProbe::probeResult() const
+{
+    return d->result;
+}
+
+double FFProbe::duration() const
+{
+    return d->result.duration;
+}
+
+bool FFProbe::hasVideo() const
+{
+    return d->result.video.present;
+}
+
+int FFProbe::videoWidth() const
+{
+    return d->result.video.width;
+}
+
+int FFProbe::videoHeight() const
+{
+    return d->result.video.height;
+}
+
+int FFProbe::audioBitRate() const
+{
+    return d->result.audio.bitRate;
+}
+
+void FFProbe::m_proc_started()
+{
+    ProcessPriority::set(d->process.processId(), ProcessPriority::Level::High);
+}
+
+void FFProbe::m_proc_finished(int exitCode)
+{
+    const QByteArray output = d->process.readAllStandardOutput();
+    qDebug().noquote() << "ffprobe output:" << QString::fromUtf8(output);
+    d->result = ProbeResult();
+    // A crash can leave exit code 0 behind; it is a failure all the same.
+    d->exitCode = d->process.exitStatus() == QProcess::CrashExit && exitCode == 0 ? -1 : exitCode;
+    if (d->exitCode == 0)
+        d->result = parseOutput(output);
+    emit process_finished();
+}
+
+ProbeResult FFProbe::parseOutput(const QByteArray& json)
+{
+    ProbeResult result;
+    const QJsonObject top = QJsonDocument::fromJson(json).object();
+    const QJsonObject format = top.value(QLatin1String("format")).toObject();
+    result.size = int64Value(format.value(QLatin1String("size")));
+    result.start = realValue(format.value(QLatin1String("start_time")));
+    result.duration = realValue(format.value(QLatin1String("duration")));
+    const QString formatName = format.value(QLatin1String("format_name")).toString();
+
+    // When a kind of stream repeats, the last one stands.
+    const QJsonArray streams = top.value(QLatin1String("streams")).toArray();
+    for (const QJsonValue& value : streams) {
+        const QJsonObject stream = value.toObject();
+        const QString type = stream.value(QLatin1String("codec_type")).toString();
+        const QJsonObject disposition = stream.value(QLatin1String("disposition")).toObject();
+        if (type == QLatin1String("video")
+            && intValue(disposition.value(QLatin1String("attached_pic"))) != 1) {
+            ProbeVideoInfo& video = result.video;
+            video.present = true;
+            video.width = intValue(stream.value(QLatin1String("width")));
+            video.height = intValue(stream.value(QLatin1String("height")));
+            video.codecName = stream.value(QLatin1String("codec_name")).toString();
+            video.index = intValue(stream.value(QLatin1String("index")));
+            video.bitRate = intValue(stream.value(QLatin1String("bit_rate")));
+        }
+        if (type == QLatin1String("audio")) {
+            ProbeAudioInfo& audio = result.audio;
+            audio.present = true;
+            audio.codecName = stream.value(QLatin1String("codec_name")).toString();
+            audio.bitRate = intValue(stream.value(QLatin1String("bit_rate")));
+            audio.channels = intValue(stream.value(QLatin1String("channels")));
+            audio.sampleRate = intValue(stream.value(QLatin1String("sample_rate")));
+        }
+    }
+    const int formatBitRate = truncatedBitRate(format.value(QLatin1String("bit_rate")));
+    if (result.video.present && result.video.bitRate == 0)
+        result.video.bitRate = formatBitRate;
+    // FLAC streams state no bit rate of their own.
+    if (formatName == QLatin1String("flac")) {
+        result.audio.bitRate = formatBitRate;
+        result.video.bitRate = 0;
+    }
+    return result;
+}

@@ -1,0 +1,57 @@
+#include "ImageMagickPolicy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace ImageMagickPolicy {
+
+QString configureFolder()
+{
+    // Written by whichever thread asks first; the folder lives as long as the process.
+    static const QString folder = [] {
+        static QTemporaryDir dir;
+        if (!dir.isValid())
+            return QString();
+        QFile policy(dir.filePath(QStringLiteral("policy.xml")));
+        if (!policy.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        const QByteArray text = "<policymap>\n"
+                                "  <policy domain=\"coder\" rights=\"none\" "
+                                "pattern=\"{URL,HTTP,HTTPS,FTP,MVG,MSL,TEXT,EPHEMERAL}\" />\n"
+                                "  <policy domain=\"path\" rights=\"none\" pattern=\"@*\" />\n"
+                                "</policymap>\n";
+        if (policy.write(text) != text.size() || !policy.flush())
+            return QString();
+        return dir.path();
+    }();
+    return folder;
+}
+
+bool applyTo(QProcess& process)
+{
+    const QString folder = configureFolder();
+    if (folder.isEmpty())
+        return false;
+    QProcessEnvironment environment = process.processEnvironment();
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
+    // ImageMagick reads this folder before the system's, and the stricter rules win.
+    environment.insert(QStringLiteral("MAGICK_CONFIGURE_PATH"), folder);
+    process.setProcessEnvironment(environment);
+    return true;
+}
+
+QString coderPath(const QString& path)
+{
+    static const QRegularExpression plainSuffix(QStringLiteral("^[A-Za-z0-9]+$"));
+    const QFileInfo info(path);
+    if (!plainSuffix.match(info.suffix()).hasMatch())
+        return QString();
+    return info.suffix().toUpper() + QLatin1Char(':') + info.absoluteFilePath();
+}
+
+} // namespace ImageMagickPolicy
