@@ -1,0 +1,140 @@
+#include "HardwareEncoderDetector.h"
+
+#include "ConfigKeys.h"
+#include "Database.h"
+#include "FfmpegInput.h"
+#include "FfmpegJob.h"
+#include "StoragePath.h"
+#include "ToolLocator.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr int TestTimeoutMs = 30000;
+
+// Writes how long a test took when it goes out of scope.
+class ScopeTimer final
+{
+public:
+    explicit ScopeTimer(const QString& name)
+        : m_name(name)
+    {
+        m_clock.start();
+    }
+    ~ScopeTimer()
+    {
+        qDebug().noquote() << "Function" << m_name << "elapsed time:" << m_clock.nsecsElapsed() / 1000000.0
+                           << "milliseconds";
+    }
+
+private:
+    QString m_name;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+HardwareEncoderDetector::HardwareEncoderDetector()
+    : m_samplePath(QCoreApplication::applicationDirPath() + QStringLiteral("/data/hardware_acc_detect.dat"))
+{
+}
+
+QStringList HardwareEncoderDetector::candidateSuffixes()
+{
+    return { QStringLiteral("cuda"), QStringLiteral("dxva2"), QStringLiteral("qsv"),
+        QStringLiteral("d3d11va"), QStringLiteral("nvenc") };
+}
+
+void HardwareEncoderDetector::setFfmpegPath(const QString& path)
+{
+    m_ffmpegPath = path;
+}
+
+void HardwareEncoderDetector::setSamplePath(const QString& path)
+{
+    m_samplePath = path;
+}
+
+QString HardwareEncoderDetector::ffmpegPath() const
+{
+    return m_ffmpegPath.isEmpty() ? ToolLocator::ffmpeg() : m_ffmpegPath;
+}
+
+QString HardwareEncoderDetector::findHardwareEncoder(const QString& codec)
+{
+    Database* database = Database::instance();
+    const QString key = ConfigKeys::HardwareEncoderPrefix + codec;
+    const QString known = database->getConfig(key);
+    if (!known.isEmpty())
+        return known;
+    if (database->hasConfig(key))
+        return QString();
+
+    QStringList listed;
+    if (!listEncoders(&listed)) {
+        // Without an answer from ffmpeg nothing is known yet; the next question tries again.
+        qWarning() << "could not list the encoders of" << ffmpegPath();
+        return QString();
+    }
+    QString found;
+    const QStringList suffixes = candidateSuffixes();
+    for (const QString& suffix : suffixes) {
+        const QString encoder = codec + QLatin1Char('_') + suffix;
+        if (listed.contains(encoder) && is_hardware_encoder_supported(encoder)) {
+            found = encoder;
+            break;
+        }
+    }
+    // Stored only now, after the whole run, so a run cut short leaves the codec untested.
+    database->setConfig(key, found);
+    return found;
+}
+
+bool HardwareEncoderDetector::is_hardware_encoder_supported(const QString& encoder)
+{
+    const ScopeTimer timer(QStringLiteral("is_hardware_encoder_supported ") + encoder);
+    FfmpegJob job;
+    job.setHighPriority();
+    job.setExecutable(ffmpegPath());
+    const QString output = StoragePath::instance()->tempDir() + QStringLiteral("hardware_acc_detect_out.mp4");
+    QFile::remove(output);
+    job.setArguments({ QStringLiteral("-y"), QStringLiteral("-i"), ffmpegInput(m_samplePath),
+        QStringLiteral("-ss"), QStringLiteral("00:00:00"), QStringLiteral("-t"), QStringLiteral("0.01"),
+        QStringLiteral("-c:v"), encoder, output });
+    job.start();
+    const bool finished = job.waitForFinished(TestTimeoutMs);
+    const bool supported = finished && job.exitStatus() == QProcess::NormalExit && job.exitCode() == 0;
+    if (supported)
+        qDebug() << encoder << "support"
+                 << "ffmpeg exitcode" << job.exitCode();
+    else
+        qDebug() << encoder << "not support!"
+                 << "ffmpeg exitcode" << job.exitCode();
+    if (!finished)
+        job.stop();
+    QFile::remove(output);
+    return supported;
+}
+
+bool HardwareEncoderDetector::listEncoders(QStringList* encoders) const
+{
+    QProcess ffmpeg;
+    ffmpeg.start(
+        ffmpegPath(), { QStringLiteral("-hide_banner"), QStringLiteral("-encoders") }, QIODevice::ReadOnly);
+    if (!ffmpeg.waitForFinished(TestTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit
+        || ffmpeg.exitCode() != 0)
+        return false;
+    // Lines such as " V....D h264_nvenc   NVIDIA NVENC H.264 encoder (codec h264)".
+    static const QRegularExpression line(
+        QStringLiteral("^\\s*[VAS][A-Z.]{5}\\s+(\\S+)"), QRegularExpression::MultilineOption);
+    auto matches = line.globalMatch(QString::fromUtf8(ffmpeg.readAllStandardOutput()));
+    while (matches.hasNext())
+        encoders->append(matches.next().captured(1));
+    return true;
+}
