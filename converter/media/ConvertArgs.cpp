@@ -4,6 +4,7 @@
 #include "Config.h"
 #include "ContainerCodecArgs.h"
 #include "FfmpegInput.h"
+#include "HardwareEncoderDetector.h"
 #include "StoragePath.h"
 
 #include <QColor>
@@ -33,8 +34,9 @@ UsageEventSender& usageEventSender()
 // Empty when this computer has no working hardware encoder for the codec.
 QString hardwareEncoder(const QString& codec)
 {
-    const HardwareEncoderFinder& finder = hardwareEncoderFinder();
-    return finder ? finder(codec) : QString();
+    if (const HardwareEncoderFinder& finder = hardwareEncoderFinder())
+        return finder(codec);
+    return HardwareEncoderDetector().findHardwareEncoder(codec);
 }
 
 void sendUsageEvent(const QString& event)

@@ -42,8 +42,9 @@ QString cropFilter(const AVCutInfo& cut);
 // "hh:mm:ss" of whole seconds; hours may take more than two digits.
 QString secondsToTimeText(double seconds);
 
-// The services the lists consult besides the settings. Both are replaceable, for tests and for the
-// program to plug in its own; a null function restores the default.
+// The services the lists consult besides the settings, replaceable for tests; a null function
+// restores the default. Hardware encoders come from HardwareEncoderDetector by default; usage
+// events go nowhere until the program installs its analytics sender.
 using HardwareEncoderFinder = std::function<QString(const QString& codec)>;
 using UsageEventSender = std::function<void(const QString& event)>;
 void setHardwareEncoderFinder(HardwareEncoderFinder finder);
