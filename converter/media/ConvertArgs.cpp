@@ -4,6 +4,7 @@
 #include "Config.h"
 #include "ContainerCodecArgs.h"
 #include "FfmpegInput.h"
+#include "GAnalytics.h"
 #include "HardwareEncoderDetector.h"
 #include "StoragePath.h"
 
@@ -43,6 +44,8 @@ void sendUsageEvent(const QString& event)
 {
     if (const UsageEventSender& sender = usageEventSender())
         sender(event);
+    else
+        GAnalytics::instance()->sendEvent(event);
 }
 
 bool isVideo(const AVOutputFormat& format)

@@ -43,8 +43,7 @@ QString cropFilter(const AVCutInfo& cut);
 QString secondsToTimeText(double seconds);
 
 // The services the lists consult besides the settings, replaceable for tests; a null function
-// restores the default. Hardware encoders come from HardwareEncoderDetector by default; usage
-// events go nowhere until the program installs its analytics sender.
+// restores the default: HardwareEncoderDetector and GAnalytics.
 using HardwareEncoderFinder = std::function<QString(const QString& codec)>;
 using UsageEventSender = std::function<void(const QString& event)>;
 void setHardwareEncoderFinder(HardwareEncoderFinder finder);
