@@ -1,15 +1,172 @@
+#include "Config.h"
+#include "CrashDump.h"
+#include "DebugLog.h"
+#include "DeploymentSettings.h"
+#include "GAnalytics.h"
 #include "GlobalApplication.h"
+#include "KeepAwake.h"
 #include "MainWindow.h"
+#include "QCefConfig.h"
+#include "QCefContext.h"
+#include "StoragePath.h"
+#include "TesselTranslatorManage.h"
+#include "Utils.h"
+
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace {
+
+const char* const kVersion = "3.4.0";
+
+const char* const kFonts[] = {
+    ":/font/OpenSans-Semibold.ttf",    ":/font/OpenSans-Regular.ttf",        ":/font/Poppins-Black.ttf",
+    ":/font/Poppins-BlackItalic.ttf",  ":/font/Poppins-Bold.ttf",            ":/font/Poppins-BoldItalic.ttf",
+    ":/font/Poppins-ExtraBold.ttf",    ":/font/Poppins-ExtraBoldItalic.ttf", ":/font/Poppins-ExtraLight.ttf",
+    ":/font/Poppins-ExtraLightItalic.ttf", ":/font/Poppins-Italic.ttf",      ":/font/Poppins-Light.ttf",
+    ":/font/Poppins-LightItalic.ttf",  ":/font/Poppins-Medium.ttf",          ":/font/Poppins-MediumItalic.ttf",
+    ":/font/Poppins-Regular.ttf",      ":/font/Poppins-SemiBold.ttf",        ":/font/Poppins-SemiBoldItalic.ttf",
+    ":/font/Poppins-Thin.ttf",         ":/font/Poppins-ThinItalic.ttf",
+};
+
+QCefConfig browserConfig()
+{
+    QCefConfig config;
+    config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
+                                       "Gecko) Chrome/127.0.0.0 Safari/537.36"));
+    config.setLogLevel(99);
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setBuiltinSchemeName(QStringLiteral("CefView"));
+    config.setWindowlessRenderingEnabled(true);
+    config.setSandboxDisabled(true);
+    config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
+    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
+    config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
+    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                        + QStringLiteral("/Cache"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
+                                         QStringLiteral("no-user-gesture-required"));
+    return config;
+}
+
+void setUpAnalytics()
+{
+    Config* config = Config::instance();
+    QString clientId = config->gaClientId();
+    if (clientId.isEmpty()) {
+        clientId = QUuid::createUuid().toString(QUuid::WithBraces);
+        config->setGaClientId(clientId);
+    }
+    const DeploymentSettings& deployment = DeploymentSettings::instance();
+    GAnalytics::setFlavour(GAnalytics::Flavour::Converter);
+    GAnalytics* analytics = GAnalytics::instance();
+    analytics->setClientId(clientId);
+    analytics->setMeasurementId(deployment.value(QStringLiteral("gaMeasurementId")));
+    analytics->setApiSecret(deployment.value(QStringLiteral("gaApiSecret")));
+    analytics->setSendingEnabled(true);
+    analytics->setSendInterval(3000);
+
+    if (config->firstInstallTime().isEmpty()) {
+        config->setFirstInstallTime(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        analytics->sendEvent(QStringLiteral("G_new_user"));
+    }
+    analytics->sendEvent(QStringLiteral("G_total_user"));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Web views share the widgets' GL context; this must be set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
     GlobalApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;
-    QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("3.4.0"));
+
+    KeepAwake keepAwake;
+    keepAwake.request(QStringLiteral("Harlune"), QStringLiteral("Converting media"));
+
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
+
+    QCommandLineParser parser;
+    const QCommandLineOption bigWindow(QStringLiteral("s"));
+    const QCommandLineOption testVersion(QStringLiteral("t"));
+    const QCommandLineOption ignoreGpuBlacklist(QStringLiteral("ignore-gpu-blacklist"));
+    const QCommandLineOption disableGpuRasterization(QStringLiteral("disable-gpu-rasterization"));
+    parser.addOption(bigWindow);
+    parser.addOption(testVersion);
+    parser.addOption(ignoreGpuBlacklist);
+    parser.addOption(disableGpuRasterization);
+    parser.process(app);
+    if (parser.isSet(testVersion))
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    const QString logDir = StoragePath::instance()->logDir();
+    DebugLog::install(logDir, QStringLiteral("Harlune"));
+    removeOldFiles(logDir, QStringLiteral("log"));
+
+    setCrashDumpVersion(QString::fromLatin1(kVersion));
+    installCrashHandler();
+    removeOldFiles(crashDumpFolder(), QStringLiteral("dmp"));
+
+    QFile styleSheet(QStringLiteral(":/qss/default.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly)) {
+        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+        styleSheet.close();
+    } else {
+        qDebug() << "load app style sheet failed";
+    }
+
+    for (const char* font : kFonts)
+        loadApplicationFont(QString::fromLatin1(font));
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+
+    StoragePath::instance()->tesselDir();
+
+    const QCefConfig cefConfig = browserConfig();
+    QCefContext cefContext(&app, argc, argv, &cefConfig);
+
     MainWindow* window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+    if (parser.isSet(bigWindow)) {
+        window->setMinimumWidth(1280);
+        window->setMinimumHeight(800);
+    }
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        window->move((available.width() - window->width()) / 2, (available.height() - window->height()) / 2);
+    }
+
+    QTimer::singleShot(0, window, [&sinceStart] {
+        qInfo("[Startup] main window shown after %lld ms", sinceStart.elapsed());
+    });
+
+    setUpAnalytics();
+
+    const QString language = StoragePath::instance()->languageCode(QString());
+    TesselTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
+    TesselTranslatorManage::instance()->setLanguage(language);
+
     return app.exec();
 }

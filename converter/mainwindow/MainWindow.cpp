@@ -1,5 +1,27 @@
 #include "MainWindow.h"
 
+#include "GAnalytics.h"
+#include "IPCServer.h"
+#include "JobManager.h"
+#include "JsonText.h"
+#include "StdMessageBox.h"
+#include "StoragePath.h"
+#include "TesselTranslatorManage.h"
+#include "UrlConfig.h"
+#include "User.h"
+#include "UserManager.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
 namespace {
 MainWindow* s_window = nullptr;
 }
@@ -8,10 +30,24 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     resize(1080, 720);
+    m_maskLayer = new QWidget(this);
+    m_maskLayer->setStyleSheet(QStringLiteral("background:rgba(0,0,0,150)"));
+    m_maskLayer->hide();
+
+    IPCServer* server = IPCServer::instance();
+    connect(server, &IPCServer::sReceived, this, &MainWindow::onAnalysisReply);
+    server->start(QStringLiteral("Harlune"));
+    server->launchDownloader();
+
+    connect(UserManager::Instance().user(), &User::sUserInfoUpdate, this, &MainWindow::syncLoginState);
+    QTimer::singleShot(0, this, &MainWindow::initServices);
 }
 
 MainWindow::~MainWindow()
 {
+    const QString temp = StoragePath::instance()->tempDir();
+    QDir(temp).removeRecursively();
+    qDebug() << "Clean Temp Dir:" << temp;
     if (s_window == this)
         s_window = nullptr;
 }
@@ -21,4 +57,138 @@ MainWindow* MainWindow::instance()
     if (!s_window)
         s_window = new MainWindow;
     return s_window;
+}
+
+void MainWindow::initServices()
+{
+    UrlConfig* urls = UrlConfig::instance();
+    urls->fetch();
+
+    const QJsonObject service{
+        {QStringLiteral("register_url"), urls->registerUser()},
+        {QStringLiteral("reset_password_url"), urls->resetPassword()},
+        {QStringLiteral("check_email_url"), urls->checkEmail()},
+        {QStringLiteral("login_url"), urls->login()},
+        {QStringLiteral("token_user_info_url"), urls->getUserInfo()},
+        {QStringLiteral("forget_password_email_url"), urls->forgetPasswordEmail()},
+        {QStringLiteral("default_set_password_url"), urls->setPassword()},
+        {QStringLiteral("api_arg_site"), urls->argSite()},
+        {QStringLiteral("api_arg_product"), urls->argProduct()},
+        {QStringLiteral("api_arg_product_str"), urls->argProductName()},
+        {QStringLiteral("api_arg_platform"), urls->argPlatform()},
+        {QStringLiteral("api_arg_platform_str"), urls->argPlatformNameWin()},
+    };
+    const QJsonObject style{
+        {QStringLiteral("normal_color"), QStringLiteral("rgb(116, 25, 227)")},
+        {QStringLiteral("hover_color"), QStringLiteral("rgba(116, 25, 227, 0.8)")},
+    };
+    UserManager& accounts = UserManager::Instance();
+    accounts.setConfig(jsonObjectToString(service), jsonObjectToString(style));
+    accounts.setParentDlg(this);
+    accounts.user()->tryLogin();
+}
+
+void MainWindow::onAnalysisReply(const QString& text)
+{
+    QJsonObject message;
+    if (parseJsonObject(text, message) != 0)
+        return;
+    const QString type = message.value(QStringLiteral("type")).toString();
+    if (type == QLatin1String("connect_suc")) {
+        IPCServer::instance()->setConnected(true);
+        QTimer::singleShot(1000, this, &MainWindow::sendUserInfo);
+    } else if (type == QLatin1String("show")) {
+        showFromDownloader();
+    } else if (type == QLatin1String("video_converter") || type == QLatin1String("video_compressor")
+               || type == QLatin1String("video_trimmer") || type == QLatin1String("video_merger")) {
+        // The tool pages arrive with their own work; until then the window just comes back.
+        qDebug() << "[MainWindow] file handed over for" << type;
+        showFromDownloader();
+    }
+}
+
+void MainWindow::showFromDownloader()
+{
+    m_maskLayer->hide();
+    show();
+    QTimer::singleShot(1000, this, [this] {
+        raise();
+        activateWindow();
+    });
+}
+
+void MainWindow::onBtnDownloaderClicked()
+{
+    m_maskLayer->setGeometry(10, 10, width() - 20, height() - 20);
+    m_maskLayer->show();
+    m_maskLayer->raise();
+    const QString show = jsonObjectToString(QJsonObject{{QStringLiteral("type"), QStringLiteral("show")}});
+    IPCServer* server = IPCServer::instance();
+    if (server->isConnected()) {
+        server->sendMessage(show);
+        GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
+        return;
+    }
+    auto* timer = new QTimer(this);
+    auto ticks = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, this, [timer, ticks, show] {
+        IPCServer* server = IPCServer::instance();
+        if (server->isConnected()) {
+            server->sendMessage(show);
+            GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
+            timer->stop();
+            timer->deleteLater();
+            return;
+        }
+        if (*ticks > 49) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        ++*ticks;
+    });
+    timer->start(100);
+}
+
+void MainWindow::sendUserInfo()
+{
+    IPCServer::instance()->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("info")},
+                                                {QStringLiteral("product"), QStringLiteral("Quintor")},
+                                                {QStringLiteral("version"), QStringLiteral("3.4.0")}});
+}
+
+void MainWindow::syncLoginState()
+{
+    auto send = [] {
+        IPCServer::instance()->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("active")},
+                                                    {QStringLiteral("isLogin"), UserManager::Instance().isLogin()}});
+    };
+    if (QWidget* modal = QApplication::activeModalWidget())
+        connect(modal, &QObject::destroyed, this, send);
+    else
+        send();
+}
+
+void MainWindow::setLanguage(const QString& code)
+{
+    const QString effective = code.isEmpty() ? QStringLiteral("en") : code;
+    StoragePath::instance()->languageCode(effective);
+    TesselTranslatorManage::instance()->setLanguage(effective);
+    const QString value = StoragePath::instance()->languageCode(QString());
+    IPCServer::instance()->sendMessage(jsonObjectToString(
+        QJsonObject{{QStringLiteral("type"), QStringLiteral("lan")}, {QStringLiteral("value"), value}}));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    JobManager* jobs = JobManager::instance();
+    if (jobs->hasRunningJobs()) {
+        if (!StdMessageBox::question(tr("Converting processing will be canceled after quit. Sure to quit?"), tr("Yes"),
+                                     tr("No"), this)) {
+            event->ignore();
+            return;
+        }
+        jobs->stopAll();
+    }
+    IPCServer::instance()->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("close")}});
+    event->accept();
 }

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 
-// The converter's application object.
+class SingleInstance;
+
+// The converter's application object: debug mode (a "debug" folder beside the program), a key
+// filter for that mode, and the single-instance test that runs before anything else.
 class GlobalApplication final : public QApplication
 {
     Q_OBJECT
@@ -13,7 +16,14 @@ public:
     ~GlobalApplication() override;
 
     static bool isDebugMode();
+    // True when another converter of this user runs; that one is asked to show its window.
     static bool isSecondInstance();
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Whether a key press is swallowed in debug mode.
+    static bool isDebugBlockedKey(int key, Qt::KeyboardModifiers modifiers);
+
+private:
+    static void activateMainWindow();
 };
