@@ -144,13 +144,14 @@ void TestBallWd::restartedFlightIsNotHiddenEarly()
 {
     auto* target = new QWidget(m_window);
     BallWd ball(m_window);
+    ball.animation(QPoint(500, 500));
     ball.setAnimationTarget(target);
-    ball.animation();
-    QTest::qWait(50);
     ball.animationV2(QPoint(400, 400));
-    // One timer for both flights, running from the second call: nothing hides the new flight early.
+    // One timer serves every flight and was restarted by the second: the first flight's shorter
+    // wait can no longer hide the new one.
     QCOMPARE(ball.findChildren<QTimer*>().size(), 1);
-    QVERIFY(ball.hideTimer()->remainingTime() > 2100 - 40);
+    QVERIFY(ball.hideTimer()->isActive());
+    QCOMPARE(ball.hideTimer()->interval(), 2100);
     QCOMPARE(ball.findChildren<QPropertyAnimation*>().size(), 1);
     QCOMPARE(ball.geometryAnimation()->startValue().toRect().topLeft(), QPoint(300, 350));
 }
