@@ -36,6 +36,8 @@ StdCheckIconButton::StdCheckIconButton(QWidget* parent)
     m_iconLabel->setScaledContents(true);
     m_iconLabel->setPixmap(m_uncheckedPixmap);
     m_layout->addWidget(m_iconLabel, 0);
+    // Without it the layout would centre the fixed-size image; it belongs at the left edge.
+    m_layout->addStretch();
 
     connect(this, &QPushButton::toggled, this, &StdCheckIconButton::onToggled);
 }
