@@ -1,0 +1,339 @@
+#include "AVConverterListWidgetItem.h"
+#include "AVConverterPostJobAction.h"
+#include "ConvertPostJobFailedAction.h"
+#include "Database.h"
+#include "FakeTool.h"
+#include "FfmpegJob.h"
+#include "ImageConverterListWidgetItem.h"
+#include "ImageConverterPostJobAction.h"
+#include "JobManager.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "ToolLocator.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestPostJob final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void finalName_data();
+    void finalName();
+    void historyRecord_data();
+    void historyRecord();
+    void gifGetsFreshThumbnail();
+    void recentFormatRecorded();
+    void missingOutputFailsJob();
+    void unplaceableOutputIsKept();
+    void imageFinalName_data();
+    void imageFinalName();
+    void failedActionRemovesTemporary();
+
+private:
+    // A temporary output with the given extension, made by ffmpeg from a lavfi source when
+    // lavfiArgs is given, else a few bytes that no probe can read.
+    QString makeTemp(const QString& extension, const QStringList& lavfiArgs = {});
+    Database::ConvertHistoryItem lastRecord(Database::ConvertType kind) const;
+
+    QTemporaryDir m_dir;
+    QString m_output;
+    int m_temps = 0;
+};
+
+void TestPostJob::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed");
+}
+
+void TestPostJob::init()
+{
+    StoragePath::instance()->setStoragePath(QString());
+    m_output = StoragePath::instance()->storagePath();
+    QDir(m_output).removeRecursively();
+    m_output = StoragePath::instance()->storagePath();
+    QVERIFY(QFileInfo(m_output).isDir());
+}
+
+QString TestPostJob::makeTemp(const QString& extension, const QStringList& lavfiArgs)
+{
+    const QString path
+        = StoragePath::instance()->tempDir() + QStringLiteral(".pending_%1.").arg(++m_temps) + extension;
+    if (lavfiArgs.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        file.write("not media");
+        return path;
+    }
+    QProcess ffmpeg;
+    ffmpeg.start(ToolLocator::ffmpeg(),
+        QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") } + lavfiArgs
+            + QStringList { path });
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        qFatal("ffmpeg could not make %s: %s", qPrintable(path), ffmpeg.readAllStandardError().constData());
+    return path;
+}
+
+Database::ConvertHistoryItem TestPostJob::lastRecord(Database::ConvertType kind) const
+{
+    const QList<Database::ConvertHistoryItem> records = Database::instance()->selectConvertHistory(kind);
+    return records.isEmpty() ? Database::ConvertHistoryItem() : records.first();
+}
+
+void TestPostJob::finalName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("outputName");
+    QTest::addColumn<QString>("tempExtension");
+    QTest::addColumn<QString>("extensionOverride");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("source name") << QStringLiteral("/videos/beach.mov") << QString() << QStringLiteral("mp4")
+                                 << QString() << QStringList() << QStringLiteral("beach.mp4");
+    QTest::newRow("name taken") << QStringLiteral("/videos/beach.mov") << QString() << QStringLiteral("mp4")
+                                << QString() << QStringList { QStringLiteral("beach.mp4") }
+                                << QStringLiteral("beach(1).mp4");
+    QTest::newRow("typed name drops its last dot part")
+        << QStringLiteral("/videos/beach.mov") << QStringLiteral("holiday.x") << QStringLiteral("mp4")
+        << QString() << QStringList() << QStringLiteral("holiday.mp4");
+    QTest::newRow("ringtone") << QStringLiteral("/music/song.mp3") << QString() << QStringLiteral("m4a")
+                              << QStringLiteral("m4r") << QStringList() << QStringLiteral("song.m4r");
+    QTest::newRow("unsafe characters")
+        << QStringLiteral("/videos/a:b*c.mov") << QString() << QStringLiteral("mkv") << QString()
+        << QStringList() << QStringLiteral("a b c.mkv");
+}
+
+void TestPostJob::finalName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, outputName);
+    QFETCH(QString, tempExtension);
+    QFETCH(QString, extensionOverride);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, expected);
+
+    for (const QString& name : qAsConst(existing)) {
+        QFile file(m_output + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString temp = makeTemp(tempExtension);
+    AVConverterListWidgetItem item(source, Database::Convert);
+    item.setOutputFileName(outputName);
+    AVConverterPostJobAction action(temp, &item, extensionOverride);
+    QVERIFY(action.run());
+    QCOMPARE(item.outputFilePath(), m_output + expected);
+    QVERIFY(QFile::exists(m_output + expected));
+    QVERIFY(!QFile::exists(temp));
+}
+
+void TestPostJob::historyRecord_data()
+{
+    QTest::addColumn<QStringList>("lavfi");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("cutStart");
+    QTest::addColumn<QString>("cutEnd");
+    QTest::addColumn<qint64>("duration");
+    QTest::addColumn<QString>("resolution");
+
+    const QString color = QStringLiteral("color=c=blue:size=160x120:rate=10");
+    const QString tone = QStringLiteral("sine=frequency=440:sample_rate=44100");
+    QTest::newRow("unreadable, trimmed")
+        << QStringList() << QStringLiteral("mp4") << QStringLiteral("00:00:10.000")
+        << QStringLiteral("00:00:30.000") << qint64(20) << QStringLiteral("640*360");
+    QTest::newRow("unreadable, whole source") << QStringList() << QStringLiteral("mp4") << QString()
+                                              << QString() << qint64(95) << QStringLiteral("640*360");
+    QTest::newRow("probed video") << QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"),
+        QStringLiteral("-i"), color, QStringLiteral("-t"), QStringLiteral("2.5"), QStringLiteral("-c:v"),
+        QStringLiteral("mpeg4") } << QStringLiteral("mp4")
+                                  << QStringLiteral("00:00:10.000") << QStringLiteral("00:00:30.000")
+                                  << qint64(2) << QStringLiteral("160*120");
+    QTest::newRow("probed audio") << QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"),
+        QStringLiteral("-i"), tone, QStringLiteral("-t"), QStringLiteral("3"), QStringLiteral("-c:a"),
+        QStringLiteral("libmp3lame"), QStringLiteral("-b:a"), QStringLiteral("192k") }
+                                  << QStringLiteral("mp3") << QString() << QString() << qint64(3)
+                                  << QStringLiteral("192kbps");
+}
+
+void TestPostJob::historyRecord()
+{
+    QFETCH(QStringList, lavfi);
+    QFETCH(QString, extension);
+    QFETCH(QString, cutStart);
+    QFETCH(QString, cutEnd);
+    QFETCH(qint64, duration);
+    QFETCH(QString, resolution);
+
+    const QString temp = makeTemp(extension, lavfi);
+    AVConverterListWidgetItem item(QStringLiteral("/videos/trip.mov"), Database::Trim);
+    AVCutInfo cut;
+    cut.startTime = cutStart;
+    cut.endTime = cutEnd;
+    item.setCutInfo(cut);
+    item.setDuration(95);
+    item.setOutputResolutionText(QStringLiteral("640*360"));
+    QPixmap thumbnail(10, 10);
+    thumbnail.fill(Qt::green);
+    item.setThumbnail(thumbnail);
+
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    AVConverterPostJobAction action(temp, &item);
+    QVERIFY(action.run());
+    QCOMPARE(added.count(), 1);
+
+    const Database::ConvertHistoryItem record = lastRecord(Database::Trim);
+    QCOMPARE(record.date, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(record.src_path, QStringLiteral("/videos/trip.mov"));
+    QCOMPARE(record.dest_path, m_output + QStringLiteral("trip.") + extension);
+    QCOMPARE(record.duration, duration);
+    QCOMPARE(record.resolution, resolution);
+    QCOMPARE(record.thumbnail.size(), QSize(10, 10));
+}
+
+void TestPostJob::gifGetsFreshThumbnail()
+{
+    if (ToolLocator::convert().isEmpty())
+        QSKIP("ImageMagick's convert is needed");
+    const QString temp = makeTemp(QStringLiteral("gif"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("color=c=red:size=200x100:rate=5"), QStringLiteral("-t"), QStringLiteral("1") });
+    AVConverterListWidgetItem item(QStringLiteral("/videos/clip.mp4"), Database::ToGif);
+    QPixmap rowThumbnail(10, 10);
+    rowThumbnail.fill(Qt::green);
+    item.setThumbnail(rowThumbnail);
+    AVConverterPostJobAction action(temp, &item, QStringLiteral("gif"));
+    QVERIFY(action.run());
+
+    const QImage thumbnail = lastRecord(Database::ToGif).thumbnail.toImage();
+    QCOMPARE(thumbnail.size(), QSize(130, 84));
+    // 200 x 100 fitted to 130 wide leaves white bands above and below the red picture.
+    const QColor centre(thumbnail.pixel(65, 42));
+    QVERIFY2(centre.red() > 240 && centre.green() < 50, qPrintable(centre.name()));
+    QCOMPARE(QColor(thumbnail.pixel(65, 2)), QColor(Qt::white));
+}
+
+void TestPostJob::recentFormatRecorded()
+{
+    QList<AVOutputFormat> recorded;
+    AVConverterPostJobAction::setRecentFormatRecorder(
+        [&recorded](const AVOutputFormat& format) { recorded << format; });
+    AVConverterListWidgetItem item(QStringLiteral("/videos/a.mov"), Database::Convert);
+    AVOutputFormat format;
+    format.mediaType = 1;
+    format.suffix = QStringLiteral("MKV");
+    item.setOutputFormat(format);
+    AVConverterPostJobAction action(makeTemp(QStringLiteral("mkv")), &item);
+    QVERIFY(action.run());
+    AVConverterPostJobAction::setRecentFormatRecorder(nullptr);
+    QCOMPARE(recorded.size(), 1);
+    QCOMPARE(recorded.first().suffix, QStringLiteral("MKV"));
+}
+
+void TestPostJob::missingOutputFailsJob()
+{
+    // ffmpeg ended well but wrote nothing: no history row, no output path, and a failed job.
+    FakeTool ffmpeg(m_dir.filePath(QStringLiteral("tools")), QStringLiteral("ffmpeg"));
+    QVERIFY(ffmpeg.install());
+    ffmpeg.script(0);
+    AVConverterListWidgetItem item(QStringLiteral("/videos/ghost.mov"), Database::Compressor);
+    auto* job = new FfmpegJob;
+    job->setExecutable(ffmpeg.path());
+    const QString temp = StoragePath::instance()->tempDir() + job->tempSuffix() + QStringLiteral(".mp4");
+    job->setObjectName(temp);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, &item));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    JobManager::instance()->setScheduleDelay(10);
+    JobManager::instance()->addJob(job);
+    job->setQueued();
+    JobManager::instance()->schedule();
+    QTRY_COMPARE(job->state(), AbstractJob::Failed);
+    QVERIFY(item.outputFilePath().isEmpty());
+    QCOMPARE(Database::instance()->selectConvertHistory(Database::Compressor).size(), 0);
+    JobManager::instance()->removeJob(job->jobId());
+}
+
+void TestPostJob::unplaceableOutputIsKept()
+{
+    // An output folder that exists and reads but takes no files.
+    StoragePath::instance()->setStoragePath(QStringLiteral("/proc/"));
+    if (StoragePath::instance()->storagePath() != QLatin1String("/proc/"))
+        QSKIP("no read-only folder to use as the output folder");
+    const QString temp = makeTemp(QStringLiteral("mp4"));
+    auto* job = new FfmpegJob;
+    job->setExecutable(QStringLiteral("/bin/true"));
+    job->setObjectName(temp);
+    AVConverterListWidgetItem item(QStringLiteral("/videos/kept.mov"), Database::Merge);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, &item));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    JobManager::instance()->setScheduleDelay(10);
+    JobManager::instance()->addJob(job);
+    job->setQueued();
+    JobManager::instance()->schedule();
+    QTRY_COMPARE(job->state(), AbstractJob::Failed);
+    StoragePath::instance()->setStoragePath(QString());
+    JobManager::instance()->removeJob(job->jobId());
+    QTest::qWait(50);
+    QVERIFY(QFile::exists(temp));
+    QCOMPARE(Database::instance()->selectConvertHistory(Database::Merge).size(), 0);
+    QFile::remove(temp);
+}
+
+void TestPostJob::imageFinalName_data()
+{
+    QTest::addColumn<QString>("outputField");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("source name") << QString() << QStringLiteral("photo.png");
+    QTest::newRow("typed name whole") << QStringLiteral("my.photo") << QStringLiteral("my.photo.png");
+    QTest::newRow("converted again") << QStringLiteral("@OUT@photo.png") << QStringLiteral("photo(1).png");
+}
+
+void TestPostJob::imageFinalName()
+{
+    QFETCH(QString, outputField);
+    QFETCH(QString, expected);
+
+    if (outputField.startsWith(QLatin1String("@OUT@"))) {
+        outputField.replace(QLatin1String("@OUT@"), m_output);
+        QFile earlier(outputField);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+    }
+    ImageConverterListWidgetItem item(QStringLiteral("/pictures/photo.jpeg"));
+    item.setOutputFilePath(outputField);
+    item.setOutputResolutionText(QStringLiteral("1920*1080"));
+    const QString temp = makeTemp(QStringLiteral("png"));
+    ImageConverterPostJobAction action(temp, &item);
+    QVERIFY(action.run());
+    QCOMPARE(item.outputFilePath(), m_output + expected);
+    QVERIFY(QFile::exists(m_output + expected));
+
+    const Database::ConvertHistoryItem record = lastRecord(Database::ImageConverter);
+    QCOMPARE(record.dest_path, m_output + expected);
+    QCOMPARE(record.src_path, QStringLiteral("/pictures/photo.jpeg"));
+    QCOMPARE(record.duration, qint64(0));
+    QCOMPARE(record.resolution, QStringLiteral("1920*1080"));
+}
+
+void TestPostJob::failedActionRemovesTemporary()
+{
+    const QString temp = makeTemp(QStringLiteral("mp4"));
+    ConvertPostJobFailedAction action(temp);
+    QVERIFY(action.run());
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(action.run());
+}
+
+HARLUNE_TEST_MAIN(TestPostJob)
+#include "tst_postjob.moc"
