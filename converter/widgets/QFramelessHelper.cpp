@@ -207,7 +207,7 @@ void QFramelessHelper::restoreByDrag(const QPoint& pos)
     // The cursor keeps its relative place across the title bar over the restored width. Screen
     // coordinates, so this also holds on a screen that does not start at the origin.
     const QPoint global = m_window->mapToGlobal(pos);
-    const QRect normal = m_window->normalGeometry();
+    const QRect normal = m_normalGeometry.isValid() ? m_normalGeometry : m_window->normalGeometry();
     const float ratio = static_cast<float>(pos.x()) / static_cast<float>(m_window->width());
     const bool fromTopZone = m_pressedZones.at(TopZone);
     switchMaximizedNormal();
@@ -295,11 +295,29 @@ void QFramelessHelper::resizeFromPress(int dx, int dy)
 
 void QFramelessHelper::onWindowStateChanged()
 {
+    // Our own geometry and state changes below come back here; they are handled already.
+    if (m_applyingState)
+        return;
     const Qt::WindowStates state = withoutActive(m_window->windowState());
     m_moveEnabled = m_resizeEnabled = state == Qt::WindowNoState;
     if (state & Qt::WindowMaximized) {
-        if (QScreen* screen = m_window->screen())
+        QScreen* screen = m_window->screen();
+        if (screen && m_window->geometry() != screen->availableGeometry()) {
+            m_applyingState = true;
+            m_normalGeometry = m_window->normalGeometry();
             m_window->setGeometry(screen->availableGeometry());
+            // Setting a geometry drops the maximised state; keep it, so that a restore follows.
+            if (!m_window->isMaximized())
+                m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
+            m_applyingState = false;
+        }
+    } else if (state == Qt::WindowNoState && m_normalGeometry.isValid()) {
+        // Without a window manager nothing else puts the window back where it was.
+        const QRect normal = m_normalGeometry;
+        m_normalGeometry = QRect();
+        m_applyingState = true;
+        m_window->setGeometry(normal);
+        m_applyingState = false;
     }
     updateShadow();
     emit maximizedChanged(state != Qt::WindowNoState);

@@ -78,4 +78,7 @@ private:
     QVector<bool> m_pressedZones;
     QVector<QRect> m_zoneRects;
     QDrawShadowHelper* m_shadowHelper = nullptr;
+    // Where the window was before it was maximised; Qt's own record is overwritten on the way.
+    QRect m_normalGeometry;
+    bool m_applyingState = false;
 };
