@@ -10,7 +10,14 @@ FakeHttpServer::FakeHttpServer(QObject* parent)
     connect(&m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
 }
 
-FakeHttpServer::~FakeHttpServer() = default;
+FakeHttpServer::~FakeHttpServer()
+{
+    // Connections still open are deleted with m_server, after the members their disconnected
+    // handler touches are gone.
+    const QList<QTcpSocket*> sockets = m_server.findChildren<QTcpSocket*>();
+    for (QTcpSocket* socket : sockets)
+        socket->disconnect(this);
+}
 
 bool FakeHttpServer::listen()
 {
