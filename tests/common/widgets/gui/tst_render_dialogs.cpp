@@ -1,0 +1,251 @@
+#include "ArrowWidget.h"
+#include "AutoCloseFailedBox.h"
+#include "AutoCloseFloatTip.h"
+#include "AutoCloseMessageBox.h"
+#include "BallWd.h"
+#include "BaseDialog.h"
+#include "BubbleTipsWidget.h"
+#include "KitServices.h"
+#include "StdMessageBox.h"
+#include "StdWidget.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// Renders every dialog-kit widget in its main states to PNG files under <build>/render/dialogs
+// for visual review, and checks that each picture shows what the widget is made of.
+class TestRenderDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void baseDialog_data();
+    void baseDialog();
+    void confirmationBox();
+    void toasts();
+    void guideTip();
+    void bubbles_data();
+    void bubbles();
+    void arrowTips_data();
+    void arrowTips();
+    void ball();
+    void plainWidget();
+
+private:
+    // Draws the widget's own picture over a light backdrop, as it shows on a window, and saves it.
+    QImage save(QWidget* widget, const QString& name);
+    QDir m_dir;
+};
+
+void TestRenderDialogs::initTestCase()
+{
+    m_dir.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/dialogs"));
+    QVERIFY(m_dir.mkpath(QStringLiteral(".")));
+}
+
+QImage TestRenderDialogs::save(QWidget* widget, const QString& name)
+{
+    const QPixmap picture = widget->grab();
+    QImage image(picture.size() + QSize(40, 40), QImage::Format_ARGB32);
+    image.fill(QColor(0xE9, 0xEC, 0xF2));
+    QPainter painter(&image);
+    painter.drawPixmap(20, 20, picture);
+    painter.end();
+    const QString path = m_dir.filePath(name + QStringLiteral(".png"));
+    if (!image.save(path))
+        qWarning("could not write %s", qPrintable(path));
+    return image;
+}
+
+void TestRenderDialogs::baseDialog_data()
+{
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<bool>("caption");
+    QTest::addColumn<bool>("dimmed");
+    QTest::newRow("base_dialog_caption") << true << true << false;
+    QTest::newRow("base_dialog_no_caption") << true << false << false;
+    QTest::newRow("base_dialog_dimmed") << true << true << true;
+    QTest::newRow("base_dialog_flat") << false << true << false;
+}
+
+void TestRenderDialogs::baseDialog()
+{
+    QFETCH(bool, shadow);
+    QFETCH(bool, caption);
+    QFETCH(bool, dimmed);
+    BaseDialog dialog(nullptr, shadow);
+    dialog.setCaptionVisible(caption);
+    dialog.setCaptionHeight(40);
+    dialog.setCaptionStartColor(QStringLiteral("rgb(116, 25, 227)"));
+    dialog.setCaptionStopColor(QStringLiteral("rgb(160, 100, 240)"));
+    dialog.setCaptionTextColor(QStringLiteral("white"));
+    dialog.setCaptionTitle(QStringLiteral("Output settings"));
+    auto* layout = new QVBoxLayout(dialog.contentFrame());
+    layout->addWidget(new QLabel(QStringLiteral("The content frame holds the form.")));
+    layout->addWidget(new QPushButton(QStringLiteral("OK")));
+    dialog.contentFrame()->resize(360, 180);
+    dialog.fitToContent();
+    dialog.setBorderRadius(8);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (dimmed)
+        dialog.showDimLayer(true);
+    const QImage image = save(&dialog, QString::fromLatin1(QTest::currentDataTag()));
+    const int m = shadow ? 20 : 0;
+    const QPoint inFrame = QPoint(20 + m + 300, 20 + m + (caption ? 40 : 0) + 150);
+    const QColor frame = image.pixelColor(inFrame);
+    if (dimmed)
+        QVERIFY(frame.lightness() < 200);
+    else
+        QVERIFY2(frame.lightness() >= 245, "the content frame is white");
+    if (caption) {
+        const QColor title = image.pixelColor(20 + m + 200, 20 + m + 30);
+        QVERIFY2(title.blue() > title.green() + 60, "the caption carries the accent gradient");
+    }
+}
+
+void TestRenderDialogs::confirmationBox()
+{
+    StdMessageBox box(nullptr);
+    box.setMessage(QStringLiteral("Are you sure you want to delete the 3 selected files?"));
+    box.setConfirmText(QStringLiteral("Delete"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage image = save(&box, QStringLiteral("std_message_box"));
+    QCOMPARE(image.size(), QSize(632, 276));
+    // The confirm button sits in the lower right in the accent colour.
+    auto* confirm = box.findChild<QPushButton*>(QStringLiteral("deleteMsgBox_deleteBtn"));
+    const QPoint at = confirm->mapTo(&box, QPoint(4, confirm->height() / 2)) + QPoint(20, 20);
+    QCOMPARE(image.pixelColor(at), QColor(185, 125, 255));
+}
+
+void TestRenderDialogs::toasts()
+{
+    QWidget host;
+    host.setGeometry(100, 100, 600, 400);
+    host.show();
+    AutoCloseMessageBox::showMessage(
+        QStringLiteral("Added to the download list"), host.geometry(), &host, 0, 0, false, false);
+    AutoCloseFailedBox::showMessage(
+        QStringLiteral("The file could not be converted"), host.geometry(), &host, false);
+    auto* success = host.findChild<AutoCloseMessageBox*>();
+    auto* failed = host.findChild<AutoCloseFailedBox*>();
+    QVERIFY(QTest::qWaitForWindowExposed(success));
+    QVERIFY(QTest::qWaitForWindowExposed(failed));
+    const QImage good = save(success, QStringLiteral("toast_success"));
+    const QImage bad = save(failed, QStringLiteral("toast_failed"));
+    QCOMPARE(good.pixelColor(20 + 4, 20 + good.height() / 2 - 20), QColor(0xE6, 0xF8, 0xE5));
+    QCOMPARE(bad.pixelColor(20 + 4, 20 + bad.height() / 2 - 20), QColor(0xFE, 0xF0, 0xF0));
+}
+
+void TestRenderDialogs::guideTip()
+{
+    KitServices::setMainWindow(nullptr);
+    AutoCloseFloatTip::showTipAt(QPoint(200, 200), QStringLiteral("Paste the link of the video here"));
+    AutoCloseFloatTip* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        tip = tip ? tip : qobject_cast<AutoCloseFloatTip*>(widget);
+    QVERIFY(tip);
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    const QImage image = save(tip, QStringLiteral("guide_tip"));
+    const QColor panel = image.pixelColor(20 + 6, 20 + 15);
+    QVERIFY(panel.lightness() < 80);
+    tip->close();
+}
+
+void TestRenderDialogs::bubbles_data()
+{
+    QTest::addColumn<bool>("withClose");
+    QTest::addColumn<int>("side");
+    QTest::newRow("bubble_above") << false << 4;
+    QTest::newRow("bubble_below") << false << 2;
+    QTest::newRow("bubble_with_close") << true << 4;
+}
+
+void TestRenderDialogs::bubbles()
+{
+    QFETCH(bool, withClose);
+    QFETCH(int, side);
+    QWidget host;
+    host.setGeometry(300, 300, 300, 200);
+    auto* watched = new QPushButton(QStringLiteral("Quality"), &host);
+    watched->setGeometry(100, 80, 100, 30);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto* bubble = new BubbleTipsWidget(&host, withClose);
+    bubble->setTipText(QStringLiteral("Choose the quality of the video you download."), Qt::white, true);
+    bubble->setTextWidth(200);
+    bubble->setArrow(side, 0.46);
+    bubble->setWatchedWidget(watched);
+    bubble->showAtWatchedWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(bubble));
+    const QImage image = save(bubble, QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(image.pixelColor(20 + 14, 20 + bubble->height() / 2), QColor(92, 92, 92));
+    bubble->close();
+}
+
+void TestRenderDialogs::arrowTips_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("arrow_tip_left") << 0;
+    QTest::newRow("arrow_tip_right") << 1;
+    QTest::newRow("arrow_tip_top") << 2;
+    QTest::newRow("arrow_tip_bottom") << 3;
+}
+
+void TestRenderDialogs::arrowTips()
+{
+    QFETCH(int, direction);
+    KitServices::setThemeColors({ { QStringLiteral("appButtonText"), QStringLiteral("#FFFFFF") } });
+    QWidget host;
+    host.resize(400, 200);
+    auto* arrow = new ArrowWidget(&host);
+    arrow->setGeometry(20, 40, 360, 80);
+    arrow->setText(QStringLiteral("Click here to download music & video"));
+    arrow->setArrowDirection(direction);
+    arrow->setTipEnabled(true);
+    host.show();
+    arrow->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QImage image = save(arrow, QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(image.pixelColor(20 + 180, 20 + 60), QColor(185, 125, 255));
+}
+
+void TestRenderDialogs::ball()
+{
+    QWidget host;
+    host.resize(200, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    auto* ball = new BallWd(&host);
+    ball->setGeometry(10, 10, 20, 20);
+    ball->show();
+    const QImage big = save(ball, QStringLiteral("ball_20"));
+    QCOMPARE(big.pixelColor(20 + 9, 20 + 9), QColor(255, 0, 0));
+    ball->setGeometry(10, 10, 5, 5);
+    save(ball, QStringLiteral("ball_5"));
+}
+
+void TestRenderDialogs::plainWidget()
+{
+    StdWidget widget(nullptr);
+    widget.setStyleSheet(
+        QStringLiteral("StdWidget { background: #F1F4F8; border: 1px solid rgb(116, 25, 227); "
+                       "border-radius: 6px; }"));
+    widget.resize(160, 60);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QImage image = save(&widget, QStringLiteral("std_widget"));
+    QCOMPARE(image.pixelColor(20 + 80, 20 + 30), QColor(0xF1, 0xF4, 0xF8));
+}
+
+HARLUNE_TEST_MAIN(TestRenderDialogs)
+#include "tst_render_dialogs.moc"
