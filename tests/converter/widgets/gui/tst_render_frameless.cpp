@@ -1,0 +1,100 @@
+#include "QFramelessHelper.h"
+#include "QFramelessMainWindow.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtTest>
+
+// Renders the frameless main window, shadowed and maximised, to PNG files under
+// <build>/render/frameless for visual review.
+class TestRenderFrameless : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void window_data();
+    void window();
+
+private:
+    QDir m_dir;
+};
+
+void TestRenderFrameless::initTestCase()
+{
+    m_dir.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/frameless"));
+    QVERIFY(m_dir.mkpath(QStringLiteral(".")));
+}
+
+void TestRenderFrameless::window_data()
+{
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("frameless_normal") << false;
+    QTest::newRow("frameless_maximised") << true;
+}
+
+void TestRenderFrameless::window()
+{
+    QFETCH(bool, maximised);
+    QFramelessMainWindow window(nullptr, true, true);
+    auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("central"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setSpacing(0);
+    auto* titleBar = new QWidget;
+    titleBar->setObjectName(QStringLiteral("titleWd"));
+    titleBar->setFixedHeight(40);
+    auto* titleLayout = new QHBoxLayout(titleBar);
+    titleLayout->addWidget(new QLabel(QStringLiteral("Harlune")));
+    titleLayout->addStretch();
+    auto* minimise = new QPushButton(QStringLiteral("-"));
+    auto* maximise = new QPushButton(QStringLiteral("[]"));
+    titleLayout->addWidget(minimise);
+    titleLayout->addWidget(maximise);
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("page"));
+    layout->addWidget(titleBar);
+    layout->addWidget(page, 1);
+    window.setCentralWidget(central);
+    window.setStyleSheet(QStringLiteral("QWidget#titleWd { background: rgb(241, 244, 248); } QWidget#page { "
+                                        "background: white; } QPushButton { border: 0; }"));
+    QFramelessHelper* helper = window.framelessHelper();
+    helper->setTitleBar(titleBar);
+    connect(maximise, &QPushButton::clicked, helper, &QFramelessHelper::switchMaximizedNormal);
+    window.resize(640, 420);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (maximised)
+        QTest::mouseClick(maximise, Qt::LeftButton);
+    QTRY_COMPARE(window.isMaximized(), maximised);
+    QTest::qWait(50);
+
+    const QPixmap picture = window.grab();
+    QImage image(picture.size() + QSize(40, 40), QImage::Format_ARGB32);
+    image.fill(QColor(0xE9, 0xEC, 0xF2));
+    QPainter painter(&image);
+    painter.drawPixmap(20, 20, picture);
+    painter.end();
+    QVERIFY(
+        image.save(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))));
+
+    const QImage raw = picture.toImage();
+    if (maximised) {
+        QCOMPARE(window.geometry(), window.screen()->availableGeometry());
+        QVERIFY2(qAlpha(raw.pixel(0, 200)) == 255, "no shadow band while maximised");
+    } else {
+        QCOMPARE(qAlpha(raw.pixel(9, 200)), 47);
+        QCOMPARE(qAlpha(raw.pixel(0, 200)), 0);
+        QCOMPARE(QColor(raw.pixel(320, 300)), QColor(Qt::white));
+    }
+}
+
+HARLUNE_TEST_MAIN(TestRenderFrameless)
+#include "tst_render_frameless.moc"
