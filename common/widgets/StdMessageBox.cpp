@@ -9,6 +9,7 @@ StdMessageBox::StdMessageBox(QWidget* parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::StdMessageBox>())
 {
+    // With the inherited Qt::Dialog bits, Qt::Popup makes the window type Qt::Tool.
     setWindowFlags(windowFlags() | Qt::Popup | Qt::WindowStaysOnTopHint | Qt::BypassWindowManagerHint);
     setCaptionVisible(false);
     setMovable(true);
