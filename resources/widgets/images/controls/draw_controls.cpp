@@ -132,9 +132,16 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
 
-    save("paste_url/checkbox.png", 30, 30,
-        [](QPainter& p, qreal s) { checkBox(p, s, false, accent, greyLight); });
-    const auto checked = [](QPainter& p, qreal s) { checkBox(p, s, true, accent, greyLight); };
+    // The paste-view check button draws its text from two thirds of the image's width on, so the
+    // box keeps to the left part of the image, vertically centred.
+    const auto pasteBox = [](bool checked) {
+        return [checked](QPainter& p, qreal) {
+            p.translate(2, 6);
+            checkBox(p, 18.0 / 16, checked, accent, greyLight);
+        };
+    };
+    save("paste_url/checkbox.png", 30, 30, pasteBox(false));
+    const auto checked = pasteBox(true);
     save("paste_url/harlune_dl/checkbox_checked.png", 30, 30, checked);
     save("paste_url/checkbox_checked.png", 30, 30, checked);
 

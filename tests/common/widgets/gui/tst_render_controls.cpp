@@ -1,0 +1,430 @@
+#include "Button.h"
+#include "ButtonV2.h"
+#include "CustomShadowEffect.h"
+#include "FocusLineEdit.h"
+#include "IconDropdown.h"
+#include "IconRedPointButton.h"
+#include "ImageButton.h"
+#include "KitServices.h"
+#include "LSlider.h"
+#include "LoadingWd.h"
+#include "MenuButton.h"
+#include "NetworkError.h"
+#include "StdCheckIconButton.h"
+#include "StdIconDropdown.h"
+#include "StdIconDropdownGray.h"
+#include "StdIconHoverButton.h"
+#include "StdLabel.h"
+#include "StdLineedit.h"
+#include "StdLoading.h"
+#include "TestEnvironment.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QEnterEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+void sendEnter(QWidget* w)
+{
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(w, &event);
+}
+
+void sendLeave(QWidget* w)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(w, &event);
+}
+
+// How many distinct colours the picture holds; a blank or one-colour picture shows nothing.
+int colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+bool hasColourNear(const QImage& image, const QColor& colour, int tolerance = 40)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
+                    + qAbs(c.blue() - colour.blue())
+                < tolerance)
+                return true;
+        }
+    return false;
+}
+
+QPixmap icon(const QColor& colour)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(4, 4, 24, 24), 6, 6);
+    return pixmap;
+}
+
+const QColor accent(116, 25, 227);
+
+} // namespace
+
+// Renders every control of the kit in its main states to PNG files under <build>/render/controls
+// for visual review, and checks that each picture shows what the widget is made of.
+class TestRenderControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void labelsAndEdits();
+    void checkIconButton_data();
+    void checkIconButton();
+    void passwordEye();
+    void dropdowns();
+    void dropdownPopup();
+    void downloaderButtons();
+    void spinners();
+    void loadingPanel();
+    void networkError();
+    void navigationColumn();
+    void sliderAndShadow();
+
+private:
+    QImage show(QWidget* host, const QString& name);
+    QDir m_dir;
+};
+
+void TestRenderControls::initTestCase()
+{
+    m_dir.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/controls"));
+    QVERIFY(m_dir.mkpath(QStringLiteral(".")));
+    QDirIterator fonts(
+        qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../fonts"), { QStringLiteral("*.ttf") });
+    while (fonts.hasNext())
+        QFontDatabase::addApplicationFont(fonts.next());
+    QFont font(QStringLiteral("Poppins"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    KitServices::setThemeColors({ { QStringLiteral("badge"), QStringLiteral("#FF5555") },
+        { QStringLiteral("appButton"), QStringLiteral("rgb(116, 25, 227)") } });
+}
+
+// Shows the host on a light backdrop, grabs it and saves it.
+QImage TestRenderControls::show(QWidget* host, const QString& name)
+{
+    if (!host->isVisible()) {
+        host->show();
+        if (!QTest::qWaitForWindowExposed(host))
+            return {};
+    }
+    QCoreApplication::processEvents();
+    const QPixmap picture = host->grab();
+    QImage image(picture.size() + QSize(32, 32), QImage::Format_ARGB32);
+    image.fill(QColor(0xE9, 0xEC, 0xF2));
+    QPainter painter(&image);
+    painter.drawPixmap(16, 16, picture);
+    painter.end();
+    const QString path = m_dir.filePath(name + QStringLiteral(".png"));
+    if (!image.save(path))
+        qWarning("could not write %s", qPrintable(path));
+    return image;
+}
+
+void TestRenderControls::labelsAndEdits()
+{
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("QWidget { background: white; }"));
+    auto* layout = new QVBoxLayout(&host);
+    auto* label = new StdLabel;
+    label->setText(QStringLiteral("Clickable label"));
+    auto* edit = new StdLineedit;
+    edit->setText(QStringLiteral("https://example.org/video"));
+    auto* focusEdit = new FocusLineEdit;
+    focusEdit->setPlaceholderText(QStringLiteral("Search"));
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(focusEdit);
+    host.resize(260, 120);
+    const QImage image = show(&host, QStringLiteral("labels_and_edits"));
+    QVERIFY(colourCount(image) > 10);
+}
+
+void TestRenderControls::checkIconButton_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("check_icon_button_30") << 30 << false;
+    QTest::newRow("check_icon_button_30_checked") << 30 << true;
+    QTest::newRow("check_icon_button_40_checked") << 40 << true;
+}
+
+void TestRenderControls::checkIconButton()
+{
+    QFETCH(int, height);
+    QFETCH(bool, checked);
+    QWidget host;
+    host.resize(240, height + 10);
+    auto* button = new StdCheckIconButton(&host);
+    button->setText(QStringLiteral("Download playlist"));
+    button->setGeometry(5, 5, 230, height);
+    button->setChecked(checked);
+    const QImage image = show(&host, QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(hasColourNear(image, accent), checked);
+    QVERIFY(colourCount(image) > 10);
+}
+
+void TestRenderControls::passwordEye()
+{
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("QWidget { background: white; } QPushButton { border: none; }"));
+    host.resize(200, 50);
+    auto* layout = new QHBoxLayout(&host);
+    const QStringList names { QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("checked"),
+        QStringLiteral("checked_hover") };
+    for (int i = 0; i < 4; ++i) {
+        auto* eye = new StdIconHoverButton;
+        eye->setCheckable(true);
+        eye->setIconSize(QSize(20, 20));
+        eye->setFixedSize(32, 32);
+        eye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
+        eye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
+        eye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
+        eye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+        eye->setChecked(i >= 2);
+        if (i % 2)
+            sendEnter(eye);
+        else
+            sendLeave(eye);
+        eye->setToolTip(names.at(i));
+        layout->addWidget(eye);
+    }
+    const QImage image = show(&host, QStringLiteral("password_eye_states"));
+    QVERIFY(hasColourNear(image, accent));
+}
+
+void TestRenderControls::dropdowns()
+{
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("QWidget#host { background: white; }"));
+    host.setObjectName(QStringLiteral("host"));
+    auto* layout = new QVBoxLayout(&host);
+    auto* plain = new StdIconDropdown;
+    plain->addItems({ QStringLiteral("MP4 - 1080p"), QStringLiteral("MKV") });
+    auto* gray = new StdIconDropdownGray;
+    gray->addItems({ QStringLiteral("English"), QStringLiteral("Deutsch") });
+    auto* box = new IconDropdown;
+    box->addOption(QStringLiteral("720p"), 720);
+    auto* disabled = new StdIconDropdown;
+    disabled->addItem(QStringLiteral("Disabled"));
+    disabled->setEnabled(false);
+    for (QComboBox* combo : QList<QComboBox*> { plain, gray, box, disabled }) {
+        combo->setFixedSize(200, 32);
+        layout->addWidget(combo);
+    }
+    host.resize(240, 190);
+    const QImage image = show(&host, QStringLiteral("dropdowns"));
+    QVERIFY(hasColourNear(image, QColor(0xF3, 0xF3, 0xF3), 4));
+    QVERIFY(colourCount(image) > 10);
+}
+
+void TestRenderControls::dropdownPopup()
+{
+    QWidget host;
+    host.resize(260, 260);
+    auto* gray = new StdIconDropdownGray(&host);
+    gray->setGeometry(20, 20, 200, 32);
+    QPixmap badge = icon(accent);
+    gray->addItem(QStringLiteral("Best quality"));
+    gray->addItem(QIcon(badge), QStringLiteral("Premium"));
+    gray->addItems({ QStringLiteral("High"), QStringLiteral("Medium"), QStringLiteral("Low") });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::mousePress(gray, Qt::LeftButton);
+    QTRY_VERIFY(gray->view()->isVisible());
+    QWidget* popup = gray->view()->window();
+    QTest::qWait(50);
+    const QImage closed = show(&host, QStringLiteral("dropdown_gray_open_box"));
+    const QImage image = show(popup, QStringLiteral("dropdown_gray_popup"));
+    QVERIFY(colourCount(image) > 5);
+    QVERIFY(hasColourNear(image, accent));
+    gray->hidePopup();
+    QVERIFY(!closed.isNull());
+}
+
+void TestRenderControls::downloaderButtons()
+{
+    QTemporaryDir dir;
+    const QString normal = dir.filePath(QStringLiteral("n.png"));
+    const QString hover = dir.filePath(QStringLiteral("h.png"));
+    const QString selected = dir.filePath(QStringLiteral("s.png"));
+    icon(QColor(0x79, 0x79, 0x79)).save(normal);
+    icon(QColor(0x1C, 0x8D, 0xFC)).save(hover);
+    icon(QColor(0x1C, 0x8D, 0xFC)).save(selected);
+
+    QWidget host;
+    host.setObjectName(QStringLiteral("host"));
+    host.setStyleSheet(QStringLiteral("QWidget#host { background: white; }"));
+    host.resize(420, 140);
+    auto* plainButton = new Button(&host);
+    plainButton->setText(QStringLiteral("Button"));
+    plainButton->setGeometry(10, 10, 90, 30);
+    auto* v2 = new ButtonV2(&host);
+    v2->setGeometry(110, 10, 90, 30);
+    v2->setRadius(8);
+    v2->setBorderColor(QColor(0xDF, 0xE5, 0xEA));
+    v2->setBackgroundColors(QColor(116, 25, 227, 40), QColor(Qt::white));
+    auto* v2Hover = new ButtonV2(&host);
+    v2Hover->setGeometry(210, 10, 90, 30);
+    v2Hover->setRadius(8);
+    v2Hover->setBorderColor(accent);
+    v2Hover->setBackgroundColors(QColor(116, 25, 227, 40), QColor(Qt::white));
+    sendEnter(v2Hover);
+
+    int x = 10;
+    for (const QString& state :
+        { QStringLiteral("normal"), QStringLiteral("hover"), QStringLiteral("selected") }) {
+        auto* tab = new ImageButton(&host);
+        tab->setGeometry(x, 60, 120, 30);
+        tab->setPixmaps(normal, hover, selected);
+        tab->setText(QStringLiteral("Library"));
+        if (state == QLatin1String("hover"))
+            sendEnter(tab);
+        if (state == QLatin1String("selected"))
+            tab->setChecked(true);
+        x += 130;
+    }
+    auto* red = new IconRedPointButton(&host);
+    red->setGeometry(10, 100, 40, 32);
+    red->setIconSize(QSize(24, 24));
+    red->setNormalPixmap(icon(QColor(0x9C, 0x9C, 0x9C)));
+    red->setHoverPixmap(icon(accent));
+    red->setStyleSheet(QStringLiteral("border: none;"));
+    sendLeave(red);
+    red->setRedPointGeometry(true, QRect(0, 0, 8, 8));
+    const QImage image = show(&host, QStringLiteral("downloader_buttons"));
+    QVERIFY(hasColourNear(image, QColor(0xFF, 0x55, 0x55), 10));
+    QVERIFY(hasColourNear(image, QColor(0x1C, 0x8D, 0xFC), 10));
+}
+
+void TestRenderControls::spinners()
+{
+    QWidget host;
+    host.setObjectName(QStringLiteral("host"));
+    host.setStyleSheet(QStringLiteral("QWidget#host { background: white; }"));
+    host.resize(300, 60);
+    auto* layout = new QHBoxLayout(&host);
+    for (int i = 0; i < 4; ++i) {
+        auto* dots = new StdLoading;
+        dots->setFixedSize(40, 40);
+        if (i == 3) {
+            dots->setMaxDotSize(6);
+            dots->setMinDotSize(1);
+        }
+        layout->addWidget(dots);
+    }
+    auto* image = new StdLoading;
+    image->enableImageMode();
+    image->setFixedSize(32, 32);
+    layout->addWidget(image);
+    const QImage picture = show(&host, QStringLiteral("spinners"));
+    QVERIFY(hasColourNear(picture, QColor(116, 47, 226)));
+}
+
+void TestRenderControls::loadingPanel()
+{
+    QWidget host;
+    host.setObjectName(QStringLiteral("host"));
+    host.setStyleSheet(QStringLiteral("QWidget#host { background: white; }"));
+    host.resize(600, 300);
+    auto* label = new QLabel(QStringLiteral("Page content under the loading panel"), &host);
+    label->move(20, 20);
+    auto* loading = new LoadingWd(&host);
+    loading->setGeometry(0, 0, 600, 300);
+    const QImage image = show(&host, QStringLiteral("loading_panel"));
+    QVERIFY(colourCount(image) > 5);
+    // The dark rounded backdrop in the middle.
+    const QColor middle = image.pixelColor(16 + 300, 16 + 150 - 45);
+    QVERIFY(middle.lightness() < 220);
+}
+
+void TestRenderControls::networkError()
+{
+    NetworkError panel;
+    panel.resize(300, 380);
+    const QImage idle = show(&panel, QStringLiteral("network_error"));
+    QVERIFY(hasColourNear(idle, accent));
+    panel.onRetryButtonClicked();
+    const QImage retrying = show(&panel, QStringLiteral("network_error_retrying"));
+    QVERIFY(idle != retrying);
+}
+
+void TestRenderControls::navigationColumn()
+{
+    QWidget column;
+    column.setObjectName(QStringLiteral("column"));
+    column.setStyleSheet(QStringLiteral(
+        "QWidget#column { background: #F7F7F9; } MenuButton { background: transparent; border: none; } "
+        "MenuButton QLabel { font-size: 14px; color: #797979; } MenuButton:checked, MenuButton:hover { "
+        "background: #E4D6FA; }"));
+    column.resize(200, 120);
+    const QStringList titles { QStringLiteral("Converter"), QStringLiteral("Compressor"),
+        QStringLiteral("Trimmer") };
+    QList<MenuButton*> buttons;
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* button = new MenuButton(&column);
+        button->move(0, 10 + i * 36);
+        button->setTitle(titles.at(i));
+        button->setTextColor(QStringLiteral("#797979"));
+        button->setIcons(icon(QColor(0x9C, 0x9C, 0x9C)), icon(accent));
+        button->tailLabel()->setPixmap(icon(accent));
+        buttons << button;
+    }
+    buttons.at(0)->setChecked(true);
+    const QImage first = show(&column, QStringLiteral("navigation_first_checked"));
+    QVERIFY(hasColourNear(first, QColor(0xE4, 0xD6, 0xFA), 6));
+    sendEnter(buttons.at(2));
+    show(&column, QStringLiteral("navigation_hover_third"));
+    sendLeave(buttons.at(2));
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    const QImage second = show(&column, QStringLiteral("navigation_second_checked"));
+    QVERIFY(first != second);
+}
+
+void TestRenderControls::sliderAndShadow()
+{
+    QWidget host;
+    host.setObjectName(QStringLiteral("host"));
+    host.setStyleSheet(QStringLiteral("QWidget#host { background: white; }"));
+    host.resize(360, 220);
+    auto* card = new QWidget(&host);
+    card->setObjectName(QStringLiteral("card"));
+    card->setStyleSheet(QStringLiteral("QWidget#card { background: white; border-radius: 8px; }"));
+    card->setGeometry(40, 30, 280, 110);
+    setCustomShadowEffect(card);
+    auto* slider = new LSlider(Qt::Horizontal, &host);
+    slider->setObjectName(QStringLiteral("playwd_progessbar"));
+    slider->setGeometry(40, 170, 280, 20);
+    slider->setRange(0, 1000);
+    slider->setValue(350);
+    const QImage image = show(&host, QStringLiteral("shadow_and_slider"));
+    // The shadow darkens the white around the card.
+    QVERIFY(image.pixelColor(16 + 40 + 140, 16 + 30 + 110 + 8).lightness() < 255);
+}
+
+HARLUNE_TEST_MAIN(TestRenderControls)
+#include "tst_render_controls.moc"
