@@ -75,6 +75,7 @@ void UrlConfig::fetch()
         return;
     }
     m_config = configurationFromReply(body);
+    qDebug() << "[UrlConfig] remote configuration loaded," << m_config.size() << "keys";
 }
 
 QJsonObject UrlConfig::configurationFromReply(const QByteArray& body)

@@ -1,0 +1,278 @@
+#include "FakeHttpServer.h"
+#include "FakeTool.h"
+#include "QAESEncryption.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+const QByteArray kIv = "fedcba9876543210";
+
+// One converter installation in a program folder of its own: the real binary, a recording fake
+// downloader beside it, and deployment settings that point every service at a loopback server.
+class Installation
+{
+public:
+    explicit Installation(const QUrl& services)
+    {
+        const QString bin = QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
+        QFile::copy(bin + QStringLiteral("/Harlune"), program());
+        QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        downloader.install();
+        downloader.script(0, QString(), QString(), 60000);
+        QDir().mkpath(m_dir.path() + QStringLiteral("/data"));
+        QFile settings(m_dir.path() + QStringLiteral("/data/deployment.json"));
+        settings.open(QIODevice::WriteOnly);
+        const QString base = services.toString();
+        settings.write(QJsonDocument(QJsonObject{{QStringLiteral("remoteConfigBaseUrl"), base},
+                                                 {QStringLiteral("remoteConfigKey"), QString::fromLatin1(kKey)},
+                                                 {QStringLiteral("remoteConfigIv"), QString::fromLatin1(kIv)},
+                                                 {QStringLiteral("gaCollectUrl"), base},
+                                                 {QStringLiteral("gaCookieHomePage"), base},
+                                                 {QStringLiteral("makerWebSite"), base},
+                                                 {QStringLiteral("makerFileService"), base},
+                                                 {QStringLiteral("makerDownloadSite"), base},
+                                                 {QStringLiteral("accountService"), base}})
+                           .toJson());
+    }
+
+    QString program() const { return m_dir.path() + QStringLiteral("/Harlune"); }
+
+    // Starts the converter with a private HOME; its stderr is collected into log().
+    std::unique_ptr<QProcess> start(const TestEnvironment& env, const QStringList& args = {})
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env.processEnvironment());
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(program(), args);
+        return process;
+    }
+
+    QTemporaryDir m_dir;
+    FakeTool downloader{m_dir.path(), QStringLiteral("HarluneDownload")};
+};
+
+QString collect(QProcess& p, QString& log)
+{
+    log += QString::fromUtf8(p.readAllStandardError());
+    return log;
+}
+
+void stop(QProcess& p)
+{
+    if (p.state() != QProcess::NotRunning) {
+        p.terminate();
+        if (!p.waitForFinished(5000))
+            p.kill();
+        p.waitForFinished(5000);
+    }
+}
+
+QString databasePath(const TestEnvironment& env)
+{
+    return env.converterDataDir() + QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db");
+}
+
+} // namespace
+
+class TestConverterStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void freshStartCreatesDataAndLaunchesDownloader();
+    void secondStartExitsAndRaisesTheFirst();
+    void unknownOptionEndsWithOne();
+    void connectedDownloaderGetsInfo();
+    void remoteConfigurationIsFetchedAndDecrypted();
+    void unreachableConfigurationKeepsDefaults();
+
+private:
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<Installation> m_install;
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+void TestConverterStartup::init()
+{
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    m_server->route("POST", "/mp/collect", {204, {}, {}, 0});
+    m_install = std::make_unique<Installation>(m_server->baseUrl());
+    m_env = std::make_unique<TestEnvironment>();
+}
+
+void TestConverterStartup::cleanup()
+{
+    m_install.reset();
+    m_env.reset();
+    m_server.reset();
+}
+
+void TestConverterStartup::freshStartCreatesDataAndLaunchesDownloader()
+{
+    auto harlune = m_install->start(*m_env);
+    QVERIFY(harlune->waitForStarted());
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_install->downloader.calls().size(), 1, 15000);
+    QCOMPARE(m_install->downloader.calls().first(),
+             (QStringList{QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"),
+                          QStringLiteral("-lan=en"), QStringLiteral("-isLogin=0")}));
+
+    const QString dbFile = databasePath(*m_env);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dbFile), 10000);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(dbFile);
+        QVERIFY(db.open());
+        auto configValue = [&db](const QString& key) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT value FROM config WHERE param = :key"));
+            q.bindValue(QStringLiteral(":key"), key);
+            return q.exec() && q.next() ? q.value(0).toString() : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!configValue(QStringLiteral("firstIntallTime")).isEmpty(), 10000);
+        QCOMPARE(configValue(QStringLiteral("dbversion")), QStringLiteral("2"));
+        QVERIFY(QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
+                    .match(configValue(QStringLiteral("gaClientID")))
+                    .hasMatch());
+        QVERIFY(QDateTime::fromString(configValue(QStringLiteral("firstIntallTime")),
+                                      QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                    .isValid());
+        QSqlQuery columns(db);
+        QVERIFY(columns.exec(QStringLiteral("SELECT * FROM convert_history")));
+        const QSqlRecord record = columns.record();
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i)
+            names << record.fieldName(i);
+        QCOMPARE(names, (QStringList{QStringLiteral("id"), QStringLiteral("date"), QStringLiteral("src_path"),
+                                     QStringLiteral("dest_path"), QStringLiteral("convert_type"),
+                                     QStringLiteral("resolution"), QStringLiteral("duration"),
+                                     QStringLiteral("thumbnail")}));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    stop(*harlune);
+}
+
+void TestConverterStartup::secondStartExitsAndRaisesTheFirst()
+{
+    QString firstLog;
+    auto first = m_install->start(*m_env);
+    QVERIFY(first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_install->downloader.calls().size() == 1, 15000);
+
+    const QStringList before = QDir(m_env->converterDataDir()).entryList(QDir::AllEntries | QDir::Hidden);
+    auto second = m_install->start(*m_env);
+    QVERIFY(second->waitForFinished(15000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 255); // -1 as seen by the parent
+    QCOMPARE(QDir(m_env->converterDataDir()).entryList(QDir::AllEntries | QDir::Hidden), before);
+
+    QTRY_VERIFY_WITH_TIMEOUT(collect(*first, firstLog).contains(QStringLiteral("window activated on a second start")),
+                             5000);
+    QCOMPARE(m_install->downloader.calls().size(), 1);
+    stop(*first);
+}
+
+void TestConverterStartup::unknownOptionEndsWithOne()
+{
+    auto harlune = m_install->start(*m_env, {QStringLiteral("--no-such-option")});
+    QVERIFY(harlune->waitForFinished(15000));
+    QCOMPARE(harlune->exitCode(), 1);
+    QVERIFY(m_install->downloader.calls().isEmpty());
+}
+
+void TestConverterStartup::connectedDownloaderGetsInfo()
+{
+    auto harlune = m_install->start(*m_env);
+    QVERIFY(harlune->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_install->downloader.calls().size() == 1, 15000);
+
+    QLocalSocket client;
+    const QString socketPath = m_env->runtimeDir() + QStringLiteral("/Harlune");
+    QTRY_VERIFY_WITH_TIMEOUT((client.connectToServer(socketPath), client.waitForConnected(200)), 10000);
+    QElapsedTimer sinceHello;
+    client.write(QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("connect_suc")}}).toJson());
+    QVERIFY(client.waitForBytesWritten(5000));
+    sinceHello.start();
+
+    QByteArray received;
+    QTRY_VERIFY_WITH_TIMEOUT((received += client.readAll(), received.endsWith("}\n")), 10000);
+    const qint64 elapsed = sinceHello.elapsed();
+    QVERIFY2(elapsed >= 900, qPrintable(QString::number(elapsed)));
+    QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+    QCOMPARE(QJsonDocument::fromJson(received).object(),
+             (QJsonObject{{QStringLiteral("type"), QStringLiteral("info")},
+                          {QStringLiteral("product"), QStringLiteral("Quintor")},
+                          {QStringLiteral("version"), QStringLiteral("3.4.0")}}));
+    // Indented JSON on the wire, as the downloader expects.
+    QVERIFY(received.contains("\n    \"type\": \"info\""));
+    stop(*harlune);
+}
+
+void TestConverterStartup::remoteConfigurationIsFetchedAndDecrypted()
+{
+    const QByteArray plain = QJsonDocument(QJsonObject{{QStringLiteral("helpUrl"), QStringLiteral("https://help.example/")},
+                                                       {QStringLiteral("argSite"), 7}})
+                                 .toJson(QJsonDocument::Compact);
+    const QByteArray cipher =
+        QAESEncryption::encrypt(QAESEncryption::AES_256, QAESEncryption::CBC, plain, kKey, kIv, QAESEncryption::PKCS7);
+    m_server->route("POST", "/cliconf/harlune",
+                    {200, QJsonDocument(QJsonObject{{QStringLiteral("data"), QString::fromLatin1(cipher.toBase64())}})
+                              .toJson(),
+                     {}, 0});
+    QString log;
+    auto harlune = m_install->start(*m_env);
+    QVERIFY(harlune->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(collect(*harlune, log).contains(QStringLiteral("[UrlConfig] remote configuration loaded, 2 keys")),
+                             15000);
+    bool sawRequest = false;
+    for (const auto& request : m_server->requests()) {
+        if (request.path == "/cliconf/harlune") {
+            QCOMPARE(request.method, QByteArray("POST"));
+            QVERIFY(request.body.isEmpty());
+            sawRequest = true;
+        }
+    }
+    QVERIFY(sawRequest);
+    QVERIFY(!log.contains(QString::fromLatin1(kKey)));
+    stop(*harlune);
+}
+
+void TestConverterStartup::unreachableConfigurationKeepsDefaults()
+{
+    m_server->route("POST", "/cliconf/harlune", {200, "{}", {}, 20000});
+    QElapsedTimer sinceAsked;
+    connect(m_server.get(), &FakeHttpServer::requestReceived, this, [&sinceAsked](const FakeHttpServer::Request& r) {
+        if (r.path == "/cliconf/harlune")
+            sinceAsked.start();
+    });
+    QString log;
+    auto harlune = m_install->start(*m_env);
+    QVERIFY(harlune->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(collect(*harlune, log).contains(QStringLiteral("[UrlConfig] remote configuration unavailable")), 15000);
+    QVERIFY(sinceAsked.isValid());
+    QVERIFY2(sinceAsked.elapsed() < 4500, qPrintable(QString::number(sinceAsked.elapsed())));
+    stop(*harlune);
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestConverterStartup)
+#include "tst_converter_startup.moc"
