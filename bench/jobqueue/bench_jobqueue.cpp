@@ -1,0 +1,241 @@
+// Job-queue benchmarks; see bench/README.md.
+#include "AbstractJob.h"
+#include "FfmpegInput.h"
+#include "FfmpegJob.h"
+#include "JobManager.h"
+#include "ToolLocator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+int envInt(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+// Runs the event loop until done() holds.
+void spinUntil(const std::function<bool()>& done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// A job without a child process: it completes on the next turn of the event loop, so only the
+// queue's own work is measured.
+class InstantJob final : public AbstractJob
+{
+public:
+    InstantJob()
+        : AbstractJob(QStringLiteral("instant"))
+    {
+    }
+    void start() override
+    {
+        AbstractJob::start();
+        QTimer::singleShot(0, this, [this] { onFinished(0, QProcess::NormalExit); });
+    }
+};
+
+QStringList conversionArgs(const QString& input, const QString& output)
+{
+    return { QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-i"), ffmpegInput(input),
+        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+        QStringLiteral("veryfast"), QStringLiteral("-threads"), QStringLiteral("2"), QStringLiteral("-c:a"),
+        QStringLiteral("aac"), output };
+}
+
+QString shellQuote(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+bool makeClips(const QString& folder, int count, int seconds, QStringList* clips)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder + QStringLiteral("/clip%1.mkv").arg(i);
+        QProcess ffmpeg;
+        ffmpeg.start(ToolLocator::ffmpeg(),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
+                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc=size=1280x720:rate=25:duration=%1").arg(seconds),
+                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2")
+                    .arg(220 + 20 * i)
+                    .arg(seconds),
+                QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("4"),
+                QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), path });
+        if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
+            return false;
+        clips->append(path);
+    }
+    return true;
+}
+
+// The same commands, three at a time, by xargs under a shell, at the below-normal priority the
+// queue gives its children.
+double shellBatch(const QStringList& clips, const QString& outFolder)
+{
+    QString commands;
+    for (int i = 0; i < clips.size(); ++i) {
+        QStringList words { shellQuote(ToolLocator::ffmpeg()) };
+        const QStringList args
+            = conversionArgs(clips.at(i), outFolder + QStringLiteral("/shell%1.mp4").arg(i));
+        for (const QString& arg : args)
+            words << shellQuote(arg);
+        commands += words.join(QLatin1Char(' ')) + QStringLiteral(" 2>/dev/null\n");
+    }
+    QElapsedTimer clock;
+    clock.start();
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"),
+        { QStringLiteral("-c"), QStringLiteral("tr '\\n' '\\0' | nice -n 10 xargs -0 -P 3 -n 1 sh -c") });
+    shell.write(commands.toUtf8());
+    shell.closeWriteChannel();
+    shell.waitForFinished(-1);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double queueBatch(const QStringList& clips, const QString& outFolder, int seconds, int scheduleDelay)
+{
+    JobManager* manager = JobManager::instance();
+    manager->setScheduleDelay(scheduleDelay);
+    QElapsedTimer clock;
+    clock.start();
+    QList<AbstractJob*> jobs;
+    for (int i = 0; i < clips.size(); ++i) {
+        auto* job = new FfmpegJob;
+        manager->addJob(job);
+        job->setDuration(seconds * 1000);
+        job->setArguments(conversionArgs(clips.at(i), outFolder + QStringLiteral("/queue%1.mp4").arg(i)));
+        job->setQueued();
+        manager->schedule();
+        jobs << job;
+    }
+    spinUntil([&jobs] {
+        return std::all_of(jobs.cbegin(), jobs.cend(),
+            [](AbstractJob* job) { return job->state() >= AbstractJob::Completed; });
+    });
+    const double elapsed = clock.nsecsElapsed() / 1e6;
+    for (AbstractJob* job : qAsConst(jobs)) {
+        if (job->state() != AbstractJob::Completed)
+            std::fprintf(stderr, "job %d failed:\n%s\n", job->jobId(), qPrintable(job->log()));
+    }
+    manager->stopAll();
+    return elapsed;
+}
+
+void batchBenchmark(int runs)
+{
+    const int count = envInt("BENCH_CLIPS", 12);
+    const int seconds = envInt("BENCH_CLIP_SECONDS", 8);
+    QTemporaryDir dir;
+    QStringList clips;
+    if (ToolLocator::ffmpeg().isEmpty() || !makeClips(dir.path(), count, seconds, &clips)) {
+        std::printf("batch: ffmpeg is not available, skipped\n");
+        return;
+    }
+    std::printf(
+        "Batch: %d clips of 4 s (640x360), libx264 veryfast + aac, three at a time, %d runs\n", count, runs);
+    QList<double> shell;
+    QList<double> queueDefault;
+    QList<double> queueNoDelay;
+    for (int run = 0; run < runs; ++run) {
+        shell << shellBatch(clips, dir.path());
+        queueDefault << queueBatch(clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs);
+        queueNoDelay << queueBatch(clips, dir.path(), seconds, 0);
+    }
+    const double base = median(shell);
+    std::printf("  shell (xargs -P 3)          %9.1f ms\n", base);
+    std::printf("  JobManager, 1000 ms delay   %9.1f ms   ratio %.3f\n", median(queueDefault),
+        median(queueDefault) / base);
+    std::printf("  JobManager, no delay        %9.1f ms   ratio %.3f\n", median(queueNoDelay),
+        median(queueNoDelay) / base);
+}
+
+void overheadBenchmark(int runs)
+{
+    JobManager* manager = JobManager::instance();
+    manager->setScheduleDelay(0);
+    std::printf("Queue overhead with jobs that finish at once (no child process), %d runs\n", runs);
+    std::printf("  %6s %12s %12s %14s %14s\n", "jobs", "add (ms)", "run (ms)", "per job (us)", "remove (ms)");
+    double perJobAtTen = 0;
+    for (int count : { 10, 100, 1000 }) {
+        QList<double> addTimes;
+        QList<double> runTimes;
+        QList<double> removeTimes;
+        for (int run = 0; run < runs; ++run) {
+            // Counted from the queue's own signal, so that waiting costs nothing per job.
+            int completed = 0;
+            const QMetaObject::Connection counter = QObject::connect(manager, &JobManager::jobStateChanged,
+                manager, [&completed](int, AbstractJob::JobState state) {
+                    if (state == AbstractJob::Completed)
+                        ++completed;
+                });
+            QList<AbstractJob*> jobs;
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < count; ++i) {
+                AbstractJob* job = manager->addJob(new InstantJob);
+                job->setQueued();
+                manager->schedule();
+                jobs << job;
+            }
+            addTimes << clock.nsecsElapsed() / 1e6;
+            clock.restart();
+            spinUntil([&completed, count] { return completed == count; });
+            runTimes << clock.nsecsElapsed() / 1e6;
+            clock.restart();
+            for (AbstractJob* job : qAsConst(jobs))
+                manager->removeJob(job->jobId());
+            removeTimes << clock.nsecsElapsed() / 1e6;
+            QObject::disconnect(counter);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        const double perJob = (median(addTimes) + median(runTimes) + median(removeTimes)) * 1000 / count;
+        if (count == 10)
+            perJobAtTen = perJob;
+        std::printf("  %6d %12.2f %12.2f %14.1f %14.2f\n", count, median(addTimes), median(runTimes), perJob,
+            median(removeTimes));
+        if (count == 1000)
+            std::printf(
+                "  per-job cost at 1,000 / at 10: %.2f (about 1 when the queue's work grows linearly)\n",
+                perJob / perJobAtTen);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The jobs log every tool line and finish at debug level; that is not what is measured here.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    const int runs = envInt("BENCH_RUNS", 3);
+    const QStringList args = app.arguments();
+    if (!args.contains(QStringLiteral("--overhead-only")))
+        batchBenchmark(runs);
+    if (!args.contains(QStringLiteral("--batch-only")))
+        overheadBenchmark(runs);
+    return 0;
+}
