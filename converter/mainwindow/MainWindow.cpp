@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -99,12 +100,46 @@ void MainWindow::onAnalysisReply(const QString& text)
         QTimer::singleShot(1000, this, &MainWindow::sendUserInfo);
     } else if (type == QLatin1String("show")) {
         showFromDownloader();
-    } else if (type == QLatin1String("video_converter") || type == QLatin1String("video_compressor")
-               || type == QLatin1String("video_trimmer") || type == QLatin1String("video_merger")) {
-        // The tool pages arrive with their own work; until then the window just comes back.
-        qDebug() << "[MainWindow] file handed over for" << type;
+    } else if (type.startsWith(QLatin1String("video_"))) {
+        const QString path = message.value(QStringLiteral("filePath")).toString();
+        if (type == QLatin1String("video_converter"))
+            addFileToConverter(path);
+        else if (type == QLatin1String("video_compressor"))
+            addFileToCompressor(path);
+        else if (type == QLatin1String("video_trimmer"))
+            addFileToTrimmer(path);
+        else if (type == QLatin1String("video_merger"))
+            addFileToMerger(path);
+        else
+            return;
         showFromDownloader();
     }
+}
+
+void MainWindow::addFileToConverter(const QString& filePath)
+{
+    addFileToTool(QStringLiteral("converter"), filePath);
+}
+
+void MainWindow::addFileToCompressor(const QString& filePath)
+{
+    addFileToTool(QStringLiteral("compressor"), filePath);
+}
+
+void MainWindow::addFileToTrimmer(const QString& filePath)
+{
+    addFileToTool(QStringLiteral("trimmer"), filePath);
+}
+
+void MainWindow::addFileToMerger(const QString& filePath)
+{
+    addFileToTool(QStringLiteral("merger"), filePath);
+}
+
+void MainWindow::addFileToTool(const QString& tool, const QString& filePath)
+{
+    // The tool pages take the file once they exist; the window already comes back to the front.
+    qDebug() << "[MainWindow] file handed over for the" << tool << "page:" << QFileInfo(filePath).fileName();
 }
 
 void MainWindow::showFromDownloader()

@@ -16,6 +16,12 @@ public:
 
     void setLanguage(const QString& code);
 
+    // A finished download handed over by the downloader, for one of the tool pages.
+    void addFileToConverter(const QString& filePath);
+    void addFileToCompressor(const QString& filePath);
+    void addFileToTrimmer(const QString& filePath);
+    void addFileToMerger(const QString& filePath);
+
 public slots:
     void onAnalysisReply(const QString& text);
     void onBtnDownloaderClicked();
@@ -31,6 +37,7 @@ private:
     void sendUserInfo();
     void syncLoginState();
     void showFromDownloader();
+    void addFileToTool(const QString& tool, const QString& filePath);
 
     QWidget* m_maskLayer = nullptr;
 };
