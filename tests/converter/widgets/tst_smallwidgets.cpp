@@ -159,6 +159,8 @@ void TestSmallWidgets::hoverCardNeverDriftsOnQuickMoves()
         QVERIFY(card->y() >= 57 && card->y() <= 60);
     }
     QTRY_COMPARE(card->pos(), QPoint(50, 60));
+    // Every stopped or finished animation is gone.
+    QTRY_COMPARE(card->findChildren<QPropertyAnimation*>().size(), 0);
 }
 
 void TestSmallWidgets::hoverCardReportsLeftClicksOnly()

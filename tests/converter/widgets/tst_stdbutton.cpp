@@ -152,6 +152,8 @@ void TestStdButton::tipCreatedOnceAndSizedToText()
     button.setTipText(QStringLiteral("A much longer explanation of this button"));
     QCOMPARE(button.tip(), tip);
     QCOMPARE(button.findChildren<ArrowTipWidget*>().size(), 1);
+    QCOMPARE(tip->findChildren<QLayout*>().size(), 1);
+    QCOMPARE(tip->findChildren<QLabel*>().size(), 1);
     QVERIFY(tip->width() > shortSize.width());
     QCOMPARE(tip->arrowX(), tip->width() / 2 + 4);
     QCOMPARE(tip->text(), QStringLiteral("A much longer explanation of this button"));
