@@ -6,6 +6,7 @@
 #include "GlobalApplication.h"
 #include "KeepAwake.h"
 #include "MainWindow.h"
+#include "MenuButton.h"
 #include "QCefConfig.h"
 #include "QCefContext.h"
 #include "StoragePath.h"
@@ -166,6 +167,8 @@ int main(int argc, char* argv[])
 
     const QString language = StoragePath::instance()->languageCode(QString());
     TesselTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
+    MenuButton::setTranslationContextLookup(
+        [](const QString& source) { return TesselTranslatorManage::instance()->contextOf(source); });
     TesselTranslatorManage::instance()->setLanguage(language);
 
     return app.exec();
