@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,11 +33,20 @@ double median(QList<double> values)
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-// Runs the event loop until done() holds.
+// Runs the event loop until done() holds, looking every few milliseconds; the loop sleeps in
+// between, so the waiting takes no processor time from the children.
 void spinUntil(const std::function<bool()>& done)
 {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (done())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(2);
+    loop.exec();
 }
 
 // A job without a child process: it completes on the next turn of the event loop, so only the
@@ -155,8 +165,8 @@ void batchBenchmark(int runs)
         std::printf("batch: ffmpeg is not available, skipped\n");
         return;
     }
-    std::printf(
-        "Batch: %d clips of 4 s (640x360), libx264 veryfast + aac, three at a time, %d runs\n", count, runs);
+    std::printf("Batch: %d clips of %d s (1280x720), libx264 veryfast + aac, three at a time, %d runs\n",
+        count, seconds, runs);
     QList<double> shell;
     QList<double> queueDefault;
     QList<double> queueNoDelay;
@@ -187,10 +197,11 @@ void overheadBenchmark(int runs)
         for (int run = 0; run < runs; ++run) {
             // Counted from the queue's own signal, so that waiting costs nothing per job.
             int completed = 0;
+            QEventLoop loop;
             const QMetaObject::Connection counter = QObject::connect(manager, &JobManager::jobStateChanged,
-                manager, [&completed](int, AbstractJob::JobState state) {
-                    if (state == AbstractJob::Completed)
-                        ++completed;
+                manager, [&completed, &loop, count](int, AbstractJob::JobState state) {
+                    if (state == AbstractJob::Completed && ++completed == count)
+                        loop.quit();
                 });
             QList<AbstractJob*> jobs;
             QElapsedTimer clock;
@@ -203,7 +214,8 @@ void overheadBenchmark(int runs)
             }
             addTimes << clock.nsecsElapsed() / 1e6;
             clock.restart();
-            spinUntil([&completed, count] { return completed == count; });
+            if (completed < count)
+                loop.exec();
             runTimes << clock.nsecsElapsed() / 1e6;
             clock.restart();
             for (AbstractJob* job : qAsConst(jobs))
