@@ -359,7 +359,7 @@ void TestJob::progressParsing()
 
 void TestJob::splitStatusLineParsedOnce()
 {
-    // A status line that arrives in two pieces is parsed once, whole: read early, its first half
+    // A status line that arrives in two reads is parsed once, whole: read early, its first half
     // "time=00:00:4" would report 4 seconds.
     FfmpegJob job;
     job.setExecutable(QStringLiteral("/bin/sh"));
