@@ -276,6 +276,7 @@ void TestJobManager::failedJobOutputDeleted()
 
 void TestJobManager::launchFailureFreesItsPlace()
 {
+    m_ffmpeg.script(0, QString(), QString(), 4000);
     JobManager* manager = JobManager::instance();
     QList<AbstractJob*> jobs;
     for (int i = 0; i < 4; ++i) {
@@ -288,7 +289,7 @@ void TestJobManager::launchFailureFreesItsPlace()
     manager->schedule();
     QTRY_COMPARE(jobs.first()->state(), AbstractJob::Failed);
     // The fourth job takes the place the broken one left, long before any other job ends.
-    QTRY_COMPARE_WITH_TIMEOUT(jobs.last()->state(), AbstractJob::Running, 400);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.last()->state(), AbstractJob::Running, 2000);
 }
 
 void TestJobManager::stopAllEndsEveryChild()
