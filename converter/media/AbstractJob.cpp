@@ -4,6 +4,8 @@
 #include "ProcessPriority.h"
 
 #include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTime>
 #include <QTimer>
 
@@ -78,6 +80,17 @@ void AbstractJob::appendLog(const QString& text)
         m_log.append(text);
 }
 
+namespace {
+QMutex s_keptMutex;
+QStringList s_keptOutputs;
+} // namespace
+
+QStringList AbstractJob::keptOutputs()
+{
+    QMutexLocker lock(&s_keptMutex);
+    return s_keptOutputs;
+}
+
 QString AbstractJob::temporaryOutputPath() const
 {
     const QString name = objectName();
@@ -134,6 +147,10 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         // The output could not be put in place: the run failed, and the file it wrote stays where
         // it is rather than being cleaned up as a temporary.
         m_keepOutput = true;
+        {
+            QMutexLocker lock(&s_keptMutex);
+            s_keptOutputs.append(objectName());
+        }
         m_log.append(QStringLiteral("Failed to place the output of %1\n").arg(objectName()));
         qWarning() << "job output could not be placed:" << objectName();
         setState(Failed);

@@ -53,6 +53,9 @@ public:
     // The temporary output that must not outlive a failed, stopped or destroyed job: the object
     // name when it holds ".pending", unless the job had to keep its output.
     QString temporaryOutputPath() const;
+    // Outputs that jobs of this process could not put in place; clean-ups of the temporary
+    // folder must leave them alone so no converted file is lost.
+    static QStringList keptOutputs();
 
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState state);

@@ -236,6 +236,7 @@ void TestJob::failedPlacementKeepsOutput()
         QTRY_COMPARE(states(spy).last(), int(AbstractJob::Failed));
         QCOMPARE(success.runs, 1);
         QVERIFY(job.temporaryOutputPath().isEmpty());
+        QVERIFY(AbstractJob::keptOutputs().contains(temp));
     }
     // Neither the failure action nor the destructor removed the only copy of the output.
     QVERIFY(QFile::exists(temp));
