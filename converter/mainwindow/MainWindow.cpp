@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AbstractJob.h"
 #include "GAnalytics.h"
 #include "IPCServer.h"
 #include "JobManager.h"
@@ -15,6 +16,8 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,7 +50,26 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     const QString temp = StoragePath::instance()->tempDir();
-    QDir(temp).removeRecursively();
+    QStringList kept;
+    for (const QString& path : AbstractJob::keptOutputs())
+        kept << QDir::cleanPath(path);
+    if (kept.isEmpty()) {
+        QDir(temp).removeRecursively();
+    } else {
+        // Outputs that could not be placed stay; everything else goes.
+        QDirIterator it(temp, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QStringList folders;
+        while (it.hasNext()) {
+            const QString path = QDir::cleanPath(it.next());
+            if (it.fileInfo().isDir() && !it.fileInfo().isSymLink())
+                folders.prepend(path);
+            else if (!kept.contains(path))
+                QFile::remove(path);
+        }
+        for (const QString& folder : folders)
+            QDir().rmdir(folder);
+    }
     qDebug() << "Clean Temp Dir:" << temp;
     if (s_window == this)
         s_window = nullptr;
