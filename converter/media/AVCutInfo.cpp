@@ -1,22 +1,6 @@
 #include "AVCutInfo.h"
 
-#include <QStringList>
-
-#include <cmath>
-
-namespace {
-
-// Colon-separated fields, the last one seconds with an optional fraction; empty reads as 0.
-qint64 timeTextToMsecs(const QString& text)
-{
-    double seconds = 0;
-    const QStringList fields = text.split(QLatin1Char(':'));
-    for (const QString& field : fields)
-        seconds = seconds * 60 + field.trimmed().toDouble();
-    return static_cast<qint64>(std::trunc(seconds * 1000));
-}
-
-} // namespace
+#include "Utils.h"
 
 bool AVCutInfo::hasCrop() const
 {
@@ -28,4 +12,34 @@ qint64 AVCutInfo::durationSeconds() const
     const qint64 difference = timeTextToMsecs(endTime) - timeTextToMsecs(startTime);
     const qint64 seconds = difference / 1000;
     return difference >= 1 && seconds == 0 ? 1 : seconds;
+}
+
+QString AVCutInfo::durationText() const
+{
+    return formatHms(durationSeconds());
+}
+
+QString AVCutInfo::rangeDurationText() const
+{
+    return formatHms(static_cast<qint64>(effects.endSeconds - effects.startSeconds));
+}
+
+QString AVCutInfo::cropSizeText() const
+{
+    return QStringLiteral("%1*%2")
+        .arg(width != 0 ? width : sourceVideoWidth)
+        .arg(height != 0 ? height : sourceVideoHeight);
+}
+
+QString AVCutInfo::toString() const
+{
+    return QStringLiteral("x: %1, y: %2, width: %3, height: %4, source video width: %5, source video height: "
+                          "%6, start time: %7, end time: %8")
+        .arg(x)
+        .arg(y)
+        .arg(width)
+        .arg(height)
+        .arg(sourceVideoWidth)
+        .arg(sourceVideoHeight)
+        .arg(startTime, endTime);
 }

@@ -30,6 +30,14 @@ struct AVCutInfo
     bool hasCrop() const;
     // Length of the text range in whole seconds; a positive range shorter than a second gives 1.
     qint64 durationSeconds() const;
+    // durationSeconds as "hh:mm:ss".
+    QString durationText() const;
+    // The effects range, truncated to whole seconds, as "hh:mm:ss".
+    QString rangeDurationText() const;
+    // "width*height" of the crop, a side of 0 replaced by the source's.
+    QString cropSizeText() const;
+    // One line for the debug log.
+    QString toString() const;
 };
 
 Q_DECLARE_METATYPE(AVCutInfo)

@@ -21,6 +21,16 @@ struct AVOutputFormat
     // The video size with odd values raised to the next even number, as most encoders need.
     QSize evenSize() const;
     bool hasResolution() const;
+    // The size text of a video output, the quality text of an audio output.
+    QString qualityText() const;
+    // The label of the choice on rows and buttons: "MP4 HD 1080P", "YouTube HD 720P", "iPhone 13",
+    // "MP3 High Quality", or the upper-case suffix alone for a same-as-source choice.
+    QString displayName() const;
+
+    // Tells recent entries apart; noAudio and the audio codec settings are not compared, and the
+    // suffix is compared as written.
+    bool operator==(const AVOutputFormat& other) const;
+    bool operator!=(const AVOutputFormat& other) const { return !(*this == other); }
 };
 
 Q_DECLARE_METATYPE(AVOutputFormat)

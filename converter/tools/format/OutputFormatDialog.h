@@ -1,0 +1,107 @@
+#pragma once
+
+#include "AVAudioFormat.h"
+#include "AVOutputFormat.h"
+#include "VideoFormat.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class IOutputFormatChangable;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+
+namespace Ui {
+class OutputFormatDialog;
+}
+
+// The one popup from which every audio/video tool page picks an output format: recent formats,
+// video sizes per container, audio qualities, device and web-video presets. A choice goes to the
+// named target, or, with none, to every receiver of outputFormatChanged.
+class OutputFormatDialog final : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(OutputFormatDialog)
+
+public:
+    // Created on first use as a child of the main window.
+    static OutputFormatDialog* instance();
+
+    explicit OutputFormatDialog(QWidget* parent = nullptr);
+    ~OutputFormatDialog() override;
+
+    // The target must be a QObject; the next choice goes to it while it lives. Null clears it, and a
+    // target that has been destroyed counts as cleared.
+    void setOutputFormatChangable(IOutputFormatChangable* target);
+    // Switches to the Audio tab and chooses its first row as if it had been clicked.
+    void selectFirstAudioFormat();
+
+signals:
+    void outputFormatChanged(AVOutputFormat fmt);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void onRemoveRecentRow();
+    void onRemoveVideoRow();
+    void onFilterAudio(const QString& text);
+    void onAudioSuffixChanged(int rowIndex);
+    void onSelectAudioFormat(int row, int col);
+    void onFilterVideo(const QString& text);
+    void onVideoSuffixChanged(int rowIndex);
+    void onSelectVideoFormat(int row, int col);
+    void onFilterDevice(const QString& text);
+    void onDeviceSuffixChanged(int rowIndex);
+    void onSelectDeviceFormat(int row, int col);
+    void onFilterWebVideo(const QString& text);
+    void onWebVideoSuffixChanged(int rowIndex);
+    void onSelectWebVideoFormat(int row, int col);
+    void onSelectRecentlyFormat(int row, int col);
+    void onVideoCustomSettingClicked();
+
+private:
+    void initUI();
+    void initConnections();
+    void initRecentlyTable();
+    void loadRecentlyFormats();
+    void initVideoList();
+    void initAudioList();
+    void initDeviceList();
+    void initWebVideoList();
+    void initTabButtons();
+    void applyOutputFormat(const AVOutputFormat& format);
+
+    void buildVideoFormats();
+    void buildAudioFormats();
+    void buildDeviceFormats();
+    void buildWebVideoFormats();
+
+    void initPresetList(QListWidget* list, const QStringList& entries, const QString& icon,
+        QTableWidget* table, const QList<int>& columnWidths);
+    void fillPresetTable(QTableWidget* table, const QList<VideoFormat>& formats);
+    QPushButton* addDeleteButton(QTableWidget* table, int row, int column, const QString& objectName);
+    static int rowOfCellWidget(QTableWidget* table, int column, QWidget* widget);
+    static void filterList(QListWidget* list, const QString& text);
+
+    std::unique_ptr<Ui::OutputFormatDialog> ui;
+    QString m_currentAudioSuffix;
+    QString m_currentVideoSuffix;
+    QString m_currentGroup;
+    QMap<QString, QList<VideoFormat>> m_videoFormats;
+    QMap<QString, QList<AVAudioFormat>> m_audioFormats;
+    QMap<QString, QList<VideoFormat>> m_deviceFormats;
+    QMap<QString, QList<VideoFormat>> m_webVideoFormats;
+    QList<AVAudioFormat> m_audioQualities;
+    IOutputFormatChangable* m_target = nullptr;
+    QPointer<QObject> m_targetObject;
+};
