@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BaseDialog.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class IAddFileCancelDelegate;
+
+namespace Ui {
+class AddFileDialog;
+}
+
+// The small modal window shown while a tool page reads the files it adds: the file in hand, the
+// count as current/total, a bar that creeps up while one file takes long, and Cancel.
+class AddFileDialog final : public BaseDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(AddFileDialog)
+
+public:
+    static constexpr int TickMs = 500;
+    static constexpr int NameWidth = 300;
+
+    explicit AddFileDialog(QWidget* parent);
+    ~AddFileDialog() override;
+
+    // Not owned. A delegate that is also a QObject is forgotten when it is destroyed.
+    void setCancelDelegate(IAddFileCancelDelegate* delegate);
+    int progress() const { return m_progress; }
+    bool isTicking() const { return m_timer.isActive(); }
+
+public slots:
+    void onBtnCancelClicked();
+    void setFileNameAndProgress(const QString& fileName, int current, int total);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void onTick();
+    IAddFileCancelDelegate* liveDelegate() const;
+
+    std::unique_ptr<Ui::AddFileDialog> m_ui;
+    IAddFileCancelDelegate* m_delegate = nullptr;
+    QPointer<QObject> m_delegateObject;
+    bool m_delegateIsObject = false;
+    QTimer m_timer;
+    int m_progress = 0;
+};
