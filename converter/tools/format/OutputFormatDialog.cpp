@@ -49,6 +49,7 @@ void prepareTable(QTableWidget* table, const QList<int>& columnWidths, bool stre
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setDefaultSectionSize(RowHeight);
+    table->setIconSize(QSize(24, 24));
     table->setColumnCount(columnWidths.size());
     for (int column = 0; column < columnWidths.size(); ++column)
         table->setColumnWidth(column, columnWidths.at(column));
@@ -354,6 +355,8 @@ QPushButton* OutputFormatDialog::addDeleteButton(
 {
     // The holder centres the button in its cell; the style sheet sizes it by its object name.
     auto* holder = new QWidget;
+    // Column rules of the Video page would otherwise draw a border on the holder.
+    holder->setStyleSheet(QStringLiteral("border: none;"));
     auto* layout = new QHBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* button = new QPushButton(holder);
