@@ -134,7 +134,12 @@ void AudioSettingDlg::fillSampleRates(const QString& codec, const QString& prefe
 
 void AudioSettingDlg::onCodecChanged(const QString& codec)
 {
-    fillSampleRates(codec, QString());
+    // Clearing and refilling passes through several entries; the user made one change.
+    {
+        const QSignalBlocker blocker(m_ui->com_sample_rate);
+        fillSampleRates(codec, QString());
+    }
+    sendEvent("Converter_audio_setting_samplerate");
     sendEvent("Converter_audio_setting_codec");
 }
 
