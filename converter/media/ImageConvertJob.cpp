@@ -1,13 +1,12 @@
 #include "ImageConvertJob.h"
 
+#include "ImageMagickPolicy.h"
 #include "ToolLocator.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QUuid>
 
 namespace {
@@ -16,27 +15,6 @@ const QRegularExpression& coderPrefixPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9]+:(?=/)"));
     return pattern;
-}
-
-// A private folder holding the policy that every convert run loads first. It lives as long as
-// the process; the folder is created once, whichever thread asks first.
-QString policyFolder()
-{
-    static const QString folder = [] {
-        static QTemporaryDir dir;
-        if (!dir.isValid())
-            return QString();
-        QFile policy(dir.filePath(QStringLiteral("policy.xml")));
-        if (!policy.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        policy.write(
-            "<policymap>\n"
-            "  <policy domain=\"coder\" rights=\"none\" pattern=\"{URL,HTTP,HTTPS,FTP,MVG,MSL,TEXT}\" />\n"
-            "  <policy domain=\"path\" rights=\"none\" pattern=\"@*\" />\n"
-            "</policymap>\n");
-        return policy.flush() ? dir.path() : QString();
-    }();
-    return folder;
 }
 
 } // namespace
@@ -74,13 +52,10 @@ void ImageConvertJob::setExecutable(const QString& path)
 
 QString ImageConvertJob::coderPath(const QString& path)
 {
-    const QFileInfo info(path);
-    const QString absolute = info.absoluteFilePath();
-    const QString suffix = info.suffix();
-    static const QRegularExpression plainSuffix(QStringLiteral("^[A-Za-z0-9]+$"));
-    if (!plainSuffix.match(suffix).hasMatch())
-        return absolute;
-    return suffix.toUpper() + QLatin1Char(':') + absolute;
+    // A name without a plain suffix is left to ImageMagick's content check, which the policy
+    // still restricts.
+    const QString prefixed = ImageMagickPolicy::coderPath(path);
+    return prefixed.isEmpty() ? QFileInfo(path).absoluteFilePath() : prefixed;
 }
 
 void ImageConvertJob::buildArguments(const QString& inputPath, const QString& outputPath)
@@ -110,11 +85,8 @@ void ImageConvertJob::start()
     setReadChannel(QProcess::StandardError);
     qDebug().noquote() << program + QLatin1Char(' ') + m_arguments.join(QLatin1Char(' '));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString policy = policyFolder();
-    if (!policy.isEmpty())
-        environment.insert(QStringLiteral("MAGICK_CONFIGURE_PATH"), policy);
-    setProcessEnvironment(environment);
+    if (!ImageMagickPolicy::applyTo(*this))
+        qWarning() << "ImageMagick policy unavailable; convert runs with the system policy only";
 
     QProcess::start(program, m_arguments, QIODevice::ReadWrite);
     AbstractJob::start();
