@@ -1,0 +1,1 @@
+#include "ToolsConverter.h"
