@@ -1,45 +1,189 @@
 #include "UserManager.h"
 
-#include "User.h"
+#include "AccountSeams.h"
+#include "AccountServiceConfig.h"
+#include "ChangeDefaultPasswordWindow.h"
+#include "ChangePasswordWindow.h"
+#include "ForgetpwdWindow.h"
+#include "KitServices.h"
+#include "LoginWindow.h"
+#include "SignupWindow.h"
+#include "UcPro.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QFileDialog>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// True exactly while the default-password window is open.
+bool defaultPasswordDialogOpen = false;
+
+const char* const NeedMask = "needMask";
+
+} // namespace
+
+UserManager* UserManager::Instance()
+{
+    // Never destroyed: the account object and its network managers must outlive every host object,
+    // and tearing them down after the application object is gone is not safe.
+    static UserManager* manager = new UserManager;
+    return manager;
+}
 
 UserManager::UserManager()
-    : m_user(new User(this))
 {
+    AccountServiceConfig::setStyleListener([](const QString& normal, const QString& hover) {
+        KitServices::setAccountsStyleColors(normal, hover);
+    });
+    connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg);
+    QTimer::singleShot(0, this, &User::loginImm);
 }
 
 UserManager::~UserManager() = default;
 
-UserManager& UserManager::Instance()
-{
-    static UserManager manager;
-    return manager;
-}
-
-bool UserManager::isLogin() const
-{
-    return m_user->isLogin();
-}
-
 void UserManager::setConfig(const QString& serviceJson, const QString& styleJson)
 {
-    Q_UNUSED(serviceJson)
-    Q_UNUSED(styleJson)
+    AccountServiceConfig& config = AccountServiceConfig::instance();
+    config.setStyle(styleJson);
+    config.setServiceConfig(serviceJson);
 }
 
 void UserManager::setParentDlg(QWidget* parent)
 {
-    m_parent = parent;
+    parentDlg = parent;
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 void UserManager::changeLanguage(const QString& code)
 {
-    m_language = code;
-    if (!m_translator)
-        m_translator = new QTranslator(this);
-    const QString effective = code.isEmpty() ? QStringLiteral("en") : code;
-    if (m_translator->load(QStringLiteral(":/ts/ts/%1.qm").arg(effective)) && QCoreApplication::instance())
-        QCoreApplication::installTranslator(m_translator);
+    languageCode = code;
+    QCoreApplication::removeTranslator(&translator);
+    // A code without a catalogue leaves the translator empty: the English source texts show.
+    translator.load(QStringLiteral(":/ts/ts/%1.qm").arg(code));
+    QCoreApplication::installTranslator(&translator);
+}
+
+bool UserManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::WindowBlocked && event->type() != QEvent::WindowUnblocked)
+        return User::eventFilter(watched, event);
+    const bool show = event->type() == QEvent::WindowBlocked;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->inherits("QFileDialog"))
+            continue;
+        if (window->isVisible() && window->property(NeedMask).toString() == QLatin1String("true")) {
+            emit showMask(show);
+            break;
+        }
+    }
+    return true;
+}
+
+QPoint UserManager::centerPoint(QWidget* parent, QWidget* dialog) const
+{
+    if (parent) {
+        return parent->mapToGlobal(
+            QPoint((parent->width() - dialog->width()) / 2, (parent->height() - dialog->height()) / 2));
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return QPoint(0, 0);
+    const QRect screen = screens.first()->geometry();
+    return QPoint(screen.x() + (screen.width() - dialog->width()) / 2,
+        screen.y() + (screen.height() - dialog->height()) / 2);
+}
+
+void UserManager::showLoginDlg(const QString& email)
+{
+    if (isLogin())
+        return;
+    // Held by a guard: the host window may close while the dialog runs and take it along.
+    QPointer<LoginWindow> dialog = new LoginWindow(parentDlg);
+    dialog->setProperty(NeedMask, QStringLiteral("true"));
+    dialog->move(centerPoint(parentDlg, dialog));
+    if (!email.isEmpty())
+        dialog->setEmail(email);
+    AccountSeams::exec(dialog);
+    if (!dialog)
+        return;
+    const bool forgetPwd = dialog->forgetPwdRequested;
+    const bool signup = dialog->signupRequested;
+    delete dialog.data();
+    if (forgetPwd)
+        showForgetPwdDialog();
+    else if (signup)
+        showSignupDialog();
+}
+
+void UserManager::showForgetPwdDialog()
+{
+    QPointer<ForgetpwdWindow> dialog = new ForgetpwdWindow(parentDlg);
+    dialog->setProperty(NeedMask, QStringLiteral("true"));
+    dialog->move(centerPoint(parentDlg, dialog));
+    AccountSeams::exec(dialog);
+    if (!dialog)
+        return;
+    const bool toLogin = dialog->isToLogin();
+    delete dialog.data();
+    if (toLogin)
+        showLoginDlg(QString());
+}
+
+void UserManager::showSignupDialog()
+{
+    QPointer<SignupWindow> dialog = new SignupWindow(parentDlg);
+    dialog->setProperty(NeedMask, QStringLiteral("true"));
+    dialog->move(centerPoint(parentDlg, dialog));
+    AccountSeams::exec(dialog);
+    if (!dialog)
+        return;
+    const bool toLogin = dialog->isToLogin();
+    const QString address = dialog->signupEmail();
+    delete dialog.data();
+    if (toLogin)
+        showLoginDlg(address);
+}
+
+void UserManager::showUserDetailsDlg()
+{
+    QPoint target = QCursor::pos() + QPoint(-160, 20);
+    auto* panel = new UcPro(parentDlg);
+    // Queued: the panel closes (and goes) while its button press is still being handled, so the
+    // modal window must not start inside that press.
+    connect(panel, &UcPro::sChangePwd, this, &UserManager::onShowChangePwdDlg, Qt::QueuedConnection);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const int excess
+            = target.x() + panel->frameGeometry().width() - 1 - screen->availableGeometry().width();
+        if (excess > 0)
+            target.rx() -= excess;
+    }
+    panel->move(target);
+    panel->show();
+}
+
+void UserManager::onShowChangePwdDlg()
+{
+    QPointer<ChangePasswordWindow> dialog = new ChangePasswordWindow(parentDlg);
+    dialog->setProperty(NeedMask, QStringLiteral("true"));
+    dialog->move(centerPoint(parentDlg, dialog));
+    AccountSeams::exec(dialog);
+    delete dialog.data();
+}
+
+void UserManager::onChangeDefaultPwdDlg()
+{
+    if (defaultPasswordDialogOpen)
+        return;
+    defaultPasswordDialogOpen = true;
+    QPointer<ChangeDefaultPasswordWindow> dialog = new ChangeDefaultPasswordWindow(parentDlg);
+    dialog->move(centerPoint(parentDlg, dialog));
+    AccountSeams::exec(dialog);
+    delete dialog.data();
+    defaultPasswordDialogOpen = false;
 }

@@ -1,38 +1,55 @@
 #pragma once
 
-#include "WendleGlobal.h"
+#include "User.h"
 
-#include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QTranslator>
 
-class QTranslator;
 class QWidget;
-class User;
 
-// Host facade of the accounts library; one per process, owned by the library.
-class WENDLE_EXPORT UserManager : public QObject
+// The host's way into the accounts library; the process's one account object. It takes the
+// service and style configuration, parents every account window to the host window, runs the
+// sign-in, sign-up and password windows modally (returning when the chain of windows has ended),
+// opens the account panel, switches the library's language, and reports through showMask when one
+// of its windows blocks the host window.
+class WENDLE_EXPORT UserManager : public User
 {
     Q_OBJECT
     Q_DISABLE_COPY(UserManager)
 
 public:
-    static UserManager& Instance();
-
-    User* user() const { return m_user; }
-    bool isLogin() const;
+    // Created on the first call, on the GUI thread after the application object exists.
+    static UserManager* Instance();
 
     void setConfig(const QString& serviceJson, const QString& styleJson);
     void setParentDlg(QWidget* parent);
-    // Loads the library's catalogue ":/ts/ts/<code>.qm" and installs it.
+    void showLoginDlg(const QString& email);
+    void showUserDetailsDlg();
     void changeLanguage(const QString& code);
-    QString language() const { return m_language; }
+    // The code last given to changeLanguage.
+    QString language() const { return languageCode; }
+
+signals:
+    void showMask(bool show);
+
+public slots:
+    void onShowChangePwdDlg();
+    void onChangeDefaultPwdDlg();
+
+protected:
+    void showForgetPwdDialog();
+    void showSignupDialog();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     UserManager();
     ~UserManager() override;
 
-    User* m_user = nullptr;
-    QTranslator* m_translator = nullptr;
-    QWidget* m_parent = nullptr;
-    QString m_language;
+    QPoint centerPoint(QWidget* parent, QWidget* dialog) const;
+
+    QPointer<QWidget> parentDlg;
+    QTranslator translator;
+    QString languageCode;
 };

@@ -28,6 +28,8 @@ QJsonObject builtInDefaults()
         {QStringLiteral("makerDownloadSite"), QStringLiteral("https://download.harlune.com")},
         {QStringLiteral("accountService"), QStringLiteral("https://api.harlune.com")},
         {QStringLiteral("supportEmail"), QStringLiteral("support@harlune.com")},
+        {QStringLiteral("accountsDbPassword"), QStringLiteral("k4w8r2mz")},
+        {QStringLiteral("accountClientKey"), QStringLiteral("Wd7Kq3Lm9Xp2Rt5Zb8Nc4Hv6Jy1Fs0Ge")},
     };
 }
 

@@ -61,7 +61,7 @@ QStringList IPCServer::downloaderArguments() const
         language = QStringLiteral("en");
     return { QStringLiteral("-m"), QStringLiteral("-product=Harlune"),
         QStringLiteral("-version=%1").arg(kDownloaderVersion), QStringLiteral("-lan=%1").arg(language),
-        QStringLiteral("-isLogin=%1").arg(UserManager::Instance().isLogin() ? 1 : 0) };
+        QStringLiteral("-isLogin=%1").arg(UserManager::Instance()->isLogin() ? 1 : 0) };
 }
 
 void IPCServer::launchDownloader()

@@ -43,7 +43,7 @@ void TesselTranslatorManage::setLanguage(const QString& code)
         QMutexLocker locker(&m_mutex);
         m_language = effective;
     }
-    UserManager::Instance().changeLanguage(code);
+    UserManager::Instance()->changeLanguage(code);
 }
 
 QString TesselTranslatorManage::language() const

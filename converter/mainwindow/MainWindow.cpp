@@ -43,7 +43,7 @@ MainWindow::MainWindow(QWidget* parent)
     server->start(QStringLiteral("Harlune"));
     server->launchDownloader();
 
-    connect(UserManager::Instance().user(), &User::sUserInfoUpdate, this, &MainWindow::syncLoginState);
+    connect(UserManager::Instance(), &User::sUserInfoUpdate, this, &MainWindow::syncLoginState);
     QTimer::singleShot(0, this, &MainWindow::initServices);
 }
 
@@ -105,10 +105,10 @@ void MainWindow::initServices()
         {QStringLiteral("normal_color"), QStringLiteral("rgb(116, 25, 227)")},
         {QStringLiteral("hover_color"), QStringLiteral("rgba(116, 25, 227, 0.8)")},
     };
-    UserManager& accounts = UserManager::Instance();
-    accounts.setConfig(jsonObjectToString(service), jsonObjectToString(style));
-    accounts.setParentDlg(this);
-    accounts.user()->tryLogin();
+    UserManager* accounts = UserManager::Instance();
+    accounts->setConfig(jsonObjectToString(service), jsonObjectToString(style));
+    accounts->setParentDlg(this);
+    accounts->tryLogin();
 }
 
 void MainWindow::onAnalysisReply(const QString& text)
@@ -217,7 +217,7 @@ void MainWindow::syncLoginState()
 {
     auto send = [] {
         IPCServer::instance()->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("active")},
-                                                    {QStringLiteral("isLogin"), UserManager::Instance().isLogin()}});
+                                                    {QStringLiteral("isLogin"), UserManager::Instance()->isLogin()}});
     };
     if (QWidget* modal = QApplication::activeModalWidget())
         connect(modal, &QObject::destroyed, this, send);

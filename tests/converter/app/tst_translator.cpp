@@ -145,7 +145,7 @@ void TestTranslator::setLanguage()
     QVERIFY(counter.count > 0);
     QCOMPARE(QCoreApplication::translate("HomePage", "Hello"), hello);
     QCOMPARE(manager->language(), language);
-    QCOMPARE(UserManager::Instance().language(), code);
+    QCOMPARE(UserManager::Instance()->language(), code);
 }
 
 QString TestTranslator::tsFile(const QString& name, const QByteArray& body)

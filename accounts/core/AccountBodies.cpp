@@ -1,0 +1,88 @@
+#include "AccountBodies.h"
+
+#include "AccountServiceConfig.h"
+#include "DeploymentSettings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString text(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+const AccountServiceConfig& service()
+{
+    return AccountServiceConfig::instance();
+}
+
+} // namespace
+
+namespace AccountBodies {
+
+QString login(const QString& email, const QString& password)
+{
+    return text({
+        { QStringLiteral("email"), email },
+        { QStringLiteral("password"), password },
+        { QStringLiteral("site"), service().api_arg_site },
+        { QStringLiteral("product"), service().api_arg_product },
+        { QStringLiteral("platform"), service().api_arg_platform },
+        { QStringLiteral("encryption_key"),
+            DeploymentSettings::instance().value(QStringLiteral("accountClientKey")) },
+    });
+}
+
+QString checkEmail(const QString& email, const QString& action)
+{
+    return text({
+        { QStringLiteral("email"), email },
+        { QStringLiteral("site"), service().api_arg_site },
+        { QStringLiteral("action"), action },
+    });
+}
+
+QString registerUser(const QString& email, const QString& name, const QString& password)
+{
+    return text({
+        { QStringLiteral("email"), email },
+        { QStringLiteral("username"), name },
+        { QStringLiteral("lastname"), QString() },
+        { QStringLiteral("password"), password },
+        { QStringLiteral("site"), service().api_arg_site },
+        { QStringLiteral("product"), service().api_arg_product },
+        { QStringLiteral("platform"), service().api_arg_platform },
+    });
+}
+
+QString forgetPassword(const QString& email)
+{
+    return text({
+        { QStringLiteral("email"), email },
+        { QStringLiteral("site"), service().api_arg_site },
+        { QStringLiteral("product"), service().api_arg_product },
+    });
+}
+
+QString changePassword(const QString& email, const QString& password, const QString& newPassword)
+{
+    return text({
+        { QStringLiteral("email"), email },
+        { QStringLiteral("password"), password },
+        { QStringLiteral("new_password"), newPassword },
+        { QStringLiteral("site"), service().api_arg_site },
+    });
+}
+
+QString setDefaultPassword(const QString& email, const QString& password)
+{
+    return text({
+        { QStringLiteral("email"), email },
+        { QStringLiteral("password"), password },
+        { QStringLiteral("site"), service().api_arg_site },
+    });
+}
+
+} // namespace AccountBodies

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// How the accounts library talks to its service: JSON requests to allowed addresses only, each
+// limited to RequestLimitMs as a whole. An address the policy refuses is never contacted; its
+// request fails in the network layer like an unreachable host.
+namespace AccountNetwork {
+
+constexpr int RequestLimitMs = 10000;
+
+// POST of the body's UTF-8 bytes, or a GET without body; "Content-Type: application/json" plus
+// the given raw headers.
+QNetworkReply* send(QNetworkAccessManager* manager, const QString& url, const QString& body, bool post,
+    const QMap<QString, QString>& headers = {});
+
+// The URL's path alone, for log lines: neither host nor query (which may be signed) is written.
+QString logPath(const QString& url);
+
+// The HTTP status a finished reply stands for: 200 when the transfer worked, the HTTP status of
+// a failed one, 0 without an answer.
+int statusOf(QNetworkReply* reply);
+// The reply body as text, ending at the first NUL.
+QString bodyOf(QNetworkReply* reply);
+
+} // namespace AccountNetwork

@@ -1,0 +1,131 @@
+#include "Config.h"
+
+#include "Database.h"
+
+namespace {
+
+const QString UserInfo = QStringLiteral("user_info");
+const QString MemberRememberLogin = QStringLiteral("member_remember_login");
+const QString MemberRememberLoginAccount = QStringLiteral("member_remember_login_account");
+const QString MemberRememberLoginPwd = QStringLiteral("member_remember_login_pwd");
+const QString AccountEmail = QStringLiteral("account_email");
+const QString AccountToken = QStringLiteral("account_token");
+const QString RegisterEmail = QStringLiteral("register_email");
+const QString RegisterPwdNotice = QStringLiteral("register_pwd_notice");
+
+bool isSealed(const QString& key)
+{
+    return key == MemberRememberLoginPwd || key == AccountToken || key == UserInfo;
+}
+
+} // namespace
+
+Config* Config::instance()
+{
+    static Config* config = new Config(Database::instance());
+    return config;
+}
+
+Config::Config(Database* database, QObject* parent)
+    : QObject(parent)
+    , m_database(database)
+{
+}
+
+Config::~Config() = default;
+
+QString Config::getConfigValue(const QString& key)
+{
+    const QString stored = m_database->getConfig(key);
+    return isSealed(key) ? m_secrets.unprotectText(stored) : stored;
+}
+
+void Config::setConfigKeyValue(const QString& key, const QString& value)
+{
+    m_database->setConfig(key, isSealed(key) ? m_secrets.protectText(value) : value);
+}
+
+void Config::readConfigKey(const QString& key)
+{
+    emit configValueChanged(key, getConfigValue(key));
+}
+
+QString Config::getUserInfo()
+{
+    return getConfigValue(UserInfo);
+}
+
+void Config::setUserInfo(const QString& value)
+{
+    setConfigKeyValue(UserInfo, value);
+}
+
+bool Config::getMemberRememberLogin()
+{
+    return getConfigValue(MemberRememberLogin) == QLatin1String("1");
+}
+
+void Config::setMemberRememberLogin(bool remember)
+{
+    setConfigKeyValue(MemberRememberLogin, remember ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString Config::getMemberRememberLoginAccount()
+{
+    return getConfigValue(MemberRememberLoginAccount);
+}
+
+void Config::setMemberRememberLoginAccount(const QString& value)
+{
+    setConfigKeyValue(MemberRememberLoginAccount, value);
+}
+
+QString Config::getMemberRememberLoginPwd()
+{
+    return getConfigValue(MemberRememberLoginPwd);
+}
+
+void Config::setMemberRememberLoginPwd(const QString& value)
+{
+    setConfigKeyValue(MemberRememberLoginPwd, value);
+}
+
+QString Config::getAccountEmail()
+{
+    return getConfigValue(AccountEmail);
+}
+
+void Config::setAccountEmail(const QString& value)
+{
+    setConfigKeyValue(AccountEmail, value);
+}
+
+QString Config::getAccountToken()
+{
+    return getConfigValue(AccountToken);
+}
+
+void Config::setAccountToken(const QString& value)
+{
+    setConfigKeyValue(AccountToken, value);
+}
+
+QString Config::getRegisterEmail()
+{
+    return getConfigValue(RegisterEmail);
+}
+
+void Config::setRegisterEmail(const QString& value)
+{
+    setConfigKeyValue(RegisterEmail, value);
+}
+
+QString Config::getRegisterPwdNotice()
+{
+    return getConfigValue(RegisterPwdNotice);
+}
+
+void Config::setRegisterPwdNotice(const QString& value)
+{
+    setConfigKeyValue(RegisterPwdNotice, value);
+}

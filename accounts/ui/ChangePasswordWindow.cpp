@@ -1,0 +1,249 @@
+#include "ChangePasswordWindow.h"
+#include "ui_ChangePasswordWindow.h"
+
+#include "AccountBodies.h"
+#include "AccountReply.h"
+#include "AccountSeams.h"
+#include "AccountServiceConfig.h"
+#include "AccountStyle.h"
+#include "Config.h"
+#include "CredentialRules.h"
+#include "LoadingWd.h"
+#include "UserManager.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+constexpr int MaxRetries = 6;
+constexpr int RetryDelayMs = 1000;
+
+} // namespace
+
+ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
+    : BaseDialog(parent, true)
+    , m_ui(std::make_unique<Ui::ChangePasswordWindow>())
+{
+    // With the inherited Qt::Dialog bits, Qt::Popup makes the window type Qt::Tool.
+    setWindowFlags(windowFlags() | Qt::Popup);
+    setKeyCloseEnabled(true);
+    setCaptionVisible(false);
+    setMovable(true);
+    setCaptionHeight(70);
+    m_ui->setupUi(contentFrame());
+    fitToContent();
+    setCaptionTitle(tr("Login"));
+    setBorderRadius(16);
+
+    m_ui->changePwdLabel->clear();
+    m_ui->changeNewPwdLabel->clear();
+    m_ui->changeNewPwd2Label->clear();
+    m_ui->submitBtn->setStyleSheet(AccountStyle::primaryButton(QStringLiteral("submitBtn")));
+
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onClose);
+    m_ui->loginPwdEye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
+    m_ui->loginPwdEye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
+    m_ui->loginPwdEye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
+    m_ui->loginPwdEye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+    connect(m_ui->loginPwdEye, &QPushButton::toggled, this, &ChangePasswordWindow::onPwdEyeToggle);
+
+    connect(m_ui->changePwdEdit, &StdLineedit::sStdLineeditFocusOut, this,
+        &ChangePasswordWindow::onChangePwdEditFocusOut);
+    connect(m_ui->changePwdEdit, &StdLineedit::sStdLineeditFocusIn, this,
+        &ChangePasswordWindow::onChangePwdEditFocusIn);
+    connect(m_ui->changePwdEdit, &StdLineedit::sEnter, this, &ChangePasswordWindow::onChangePwdEditEnter);
+    connect(m_ui->changeNewPwdEdit, &StdLineedit::sStdLineeditFocusOut, this,
+        &ChangePasswordWindow::onChangeNewPwdEditFocusOut);
+    connect(m_ui->changeNewPwdEdit, &StdLineedit::sStdLineeditFocusIn, this,
+        &ChangePasswordWindow::onChangeNewPwdEditFocusIn);
+    connect(
+        m_ui->changeNewPwdEdit, &StdLineedit::sEnter, this, &ChangePasswordWindow::onChangeNewPwdEditEnter);
+    connect(m_ui->changeNewPwd2Edit, &StdLineedit::sStdLineeditFocusOut, this,
+        &ChangePasswordWindow::onChangeNewPwd2EditFocusOut);
+    connect(m_ui->changeNewPwd2Edit, &StdLineedit::sStdLineeditFocusIn, this,
+        &ChangePasswordWindow::onChangeNewPwd2EditFocusIn);
+    connect(
+        m_ui->changeNewPwd2Edit, &StdLineedit::sEnter, this, &ChangePasswordWindow::onChangeNewPwd2EditEnter);
+
+    // Every field keeps its dots: the eye stays in place but out of reach.
+    m_ui->loginPwdEye->hide();
+    for (StdLineedit* field : { m_ui->changePwdEdit, m_ui->changeNewPwdEdit, m_ui->changeNewPwd2Edit })
+        field->setStyleSheet(field->styleSheet() + AccountStyle::focusBorder());
+
+    connect(m_ui->submitBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onSubmitBtnClicked);
+    connect(
+        this, &ChangePasswordWindow::sBeginNetworkLogin, this, &ChangePasswordWindow::onBeginNetworkLogin);
+    connect(
+        UserManager::Instance(), &User::sPerformRemoteUrl, this, &ChangePasswordWindow::onPerformRemoteUrl);
+
+    loadingWd = new LoadingWd(this);
+    loadingWd->hide();
+
+    m_ui->closeBtn->setFixedSize(24, 24);
+    m_ui->closeBtn->setStyleSheet(AccountStyle::closeButton());
+}
+
+ChangePasswordWindow::~ChangePasswordWindow() = default;
+
+void ChangePasswordWindow::onClose()
+{
+    reject();
+}
+
+void ChangePasswordWindow::onPwdEyeToggle(bool toggled)
+{
+    m_ui->changeNewPwd2Edit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+bool ChangePasswordWindow::checkField(const StdLineedit* field, QLabel* label)
+{
+    const QString message = CredentialRules::passwordMessage(field->text());
+    if (message.isEmpty())
+        return true;
+    label->setText(message);
+    return false;
+}
+
+void ChangePasswordWindow::onChangePwdEditFocusOut()
+{
+    checkField(m_ui->changePwdEdit, m_ui->changePwdLabel);
+}
+
+void ChangePasswordWindow::onChangePwdEditFocusIn()
+{
+    m_ui->changePwdLabel->clear();
+}
+
+void ChangePasswordWindow::onChangeNewPwdEditFocusOut()
+{
+    checkField(m_ui->changeNewPwdEdit, m_ui->changeNewPwdLabel);
+}
+
+void ChangePasswordWindow::onChangeNewPwdEditFocusIn()
+{
+    m_ui->changeNewPwdLabel->clear();
+}
+
+void ChangePasswordWindow::onChangeNewPwd2EditFocusOut()
+{
+    checkField(m_ui->changeNewPwd2Edit, m_ui->changeNewPwd2Label);
+}
+
+void ChangePasswordWindow::onChangeNewPwd2EditFocusIn()
+{
+    m_ui->changeNewPwd2Label->clear();
+}
+
+void ChangePasswordWindow::onChangePwdEditEnter()
+{
+    onSubmitBtnClicked();
+}
+
+void ChangePasswordWindow::onChangeNewPwdEditEnter()
+{
+    onSubmitBtnClicked();
+}
+
+void ChangePasswordWindow::onChangeNewPwd2EditEnter()
+{
+    onSubmitBtnClicked();
+}
+
+void ChangePasswordWindow::onSubmitBtnClicked()
+{
+    m_ui->changePwdLabel->clear();
+    m_ui->changeNewPwdLabel->clear();
+    m_ui->changeNewPwd2Label->clear();
+    // Passwords go exactly as typed: blanks and quotes are part of them.
+    const QString current = m_ui->changePwdEdit->text();
+    const QString fresh = m_ui->changeNewPwdEdit->text();
+    const QString confirm = m_ui->changeNewPwd2Edit->text();
+    if (!checkField(m_ui->changePwdEdit, m_ui->changePwdLabel)
+        || !checkField(m_ui->changeNewPwdEdit, m_ui->changeNewPwdLabel)
+        || !checkField(m_ui->changeNewPwd2Edit, m_ui->changeNewPwd2Label))
+        return;
+    if (fresh != confirm) {
+        m_ui->changeNewPwd2Label->setText(QStringLiteral("The password does not match the previous one."));
+        return;
+    }
+    retryCount = 0;
+    loadingWd->setGeometry(contentFrame()->geometry());
+    loadingWd->show();
+    loadingWd->raise();
+    onBeginNetworkLogin(Config::instance()->getAccountEmail(), current, fresh);
+}
+
+void ChangePasswordWindow::onBeginNetworkLogin(
+    const QString& email, const QString& pwd, const QString& newpwd)
+{
+    this->email = email;
+    this->pwd = pwd;
+    this->newpwd = newpwd;
+    const QMap<QString, QString> headers { { QStringLiteral("token"),
+        Config::instance()->getAccountToken() } };
+    callbackId
+        = UserManager::Instance()->performRemoteUrl(AccountServiceConfig::instance().reset_password_url,
+            AccountBodies::changePassword(email, pwd, newpwd), true, headers);
+}
+
+void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString& response)
+{
+    if (callbackId == 0 || callbackId != this->callbackId)
+        return;
+    const AccountReply reply = AccountReply::parse(httperror, response);
+    qDebug() << "[Change password]" << httperror << reply.code();
+    if (reply.isTransportFailure()) {
+        retryStep();
+        return;
+    }
+    retryCount = 0;
+    loadingWd->hide();
+    if (reply.isRefused()) {
+        m_ui->changeNewPwd2Label->setText(reply.message().isEmpty()
+                ? QStringLiteral("Something went wrong. Please try again.")
+                : reply.message());
+        return;
+    }
+    Config* config = Config::instance();
+    config->setMemberRememberLoginAccount(email);
+    config->setMemberRememberLoginPwd(newpwd);
+    UserManager::Instance()->login(email, newpwd);
+    AccountSeams::showSuccess(tr("Your password has been changed."), geometry(), this, 0);
+    close();
+}
+
+void ChangePasswordWindow::retryStep()
+{
+    if (retryCount < MaxRetries) {
+        ++retryCount;
+        QTimer::singleShot(RetryDelayMs, this, [this] { emit sBeginNetworkLogin(email, pwd, newpwd); });
+        return;
+    }
+    retryCount = 0;
+    loadingWd->hide();
+    m_ui->changeNewPwd2Label->setText(QStringLiteral("Network error. Please try again."));
+}
+
+void ChangePasswordWindow::resizeEvent(QResizeEvent* event)
+{
+    BaseDialog::resizeEvent(event);
+    m_ui->closeBtn->move(width() - m_ui->closeBtn->width() - 55, 20);
+}
+
+void ChangePasswordWindow::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::LanguageChange) {
+        BaseDialog::changeEvent(event);
+        return;
+    }
+    m_ui->parseTipsLabel->setText(tr("Change password"));
+    m_ui->signupEmailLabel_3->setText(tr("Current password"));
+    m_ui->signupEmailLabel_4->setText(tr("New password"));
+    m_ui->signupEmailLabel_5->setText(tr("Confirm new password"));
+    m_ui->changePwdEdit->setPlaceholderText(tr("Enter your current password"));
+    m_ui->changeNewPwdEdit->setPlaceholderText(tr("Use 6 or more characters"));
+    m_ui->changeNewPwd2Edit->setPlaceholderText(tr("Use 6 or more characters"));
+    m_ui->submitBtn->setText(tr("Submit"));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BaseDialog.h"
+
+#include <memory>
+
+namespace Ui {
+class UcPro;
+}
+
+// The account panel beside the host's user button: name, e-mail and avatar, with "Change
+// Password" and "Log out". It closes, and goes, as soon as it loses the keyboard focus.
+class UcPro final : public BaseDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(UcPro)
+
+public:
+    explicit UcPro(QWidget* parent);
+    ~UcPro() override;
+
+signals:
+    void sChangePwd();
+
+public slots:
+    void onLogoutClicked();
+    void onChangePwdClicked();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::UcPro> m_ui;
+};
