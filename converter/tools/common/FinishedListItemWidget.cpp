@@ -105,7 +105,7 @@ bool FinishedListItemWidget::isVideo() const
 
 bool FinishedListItemWidget::isRenaming() const
 {
-    return m_ui->lineEditRename->isVisible();
+    return !m_ui->lineEditRename->isHidden();
 }
 
 bool FinishedListItemWidget::isPictureRow() const
