@@ -35,6 +35,7 @@ bool runOnce(const QString& program, const QProcessEnvironment& env, int restMs,
 {
     QProcess p;
     p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer clock;
     clock.start();
     p.start(program, {});
@@ -44,7 +45,7 @@ bool runOnce(const QString& program, const QProcessEnvironment& env, int restMs,
     while (!err.contains("main window shown")) {
         if (!p.waitForReadyRead(30000))
             return false;
-        err += p.readAllStandardError();
+        err += p.readAll();
     }
     out->startMs = double(clock.nsecsElapsed()) / 1e6;
     QThread::msleep(restMs);

@@ -5,8 +5,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
-#include <mpv/client.h>
-#include <mpv/render_gl.h>
+#include "MpvLibrary.h"
 
 #include <clocale>
 #include <cmath>
@@ -60,41 +59,45 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
 {
     // libmpv parses numbers with the C library and requires the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
-    m_mpv = mpv_create();
+    if (!MpvLibrary::api().loaded) {
+        m_released = true;
+        return;
+    }
+    m_mpv = MpvLibrary::api().create();
     if (!m_mpv) {
         qWarning() << "could not create mpv context";
         m_released = true;
         return;
     }
     // Frames come only through this widget, never through a window of mpv's own.
-    mpv_set_option_string(m_mpv, "vo", "libmpv");
-    if (mpv_initialize(m_mpv) < 0) {
+    MpvLibrary::api().set_option_string(m_mpv, "vo", "libmpv");
+    if (MpvLibrary::api().initialize(m_mpv) < 0) {
         qWarning() << "could not initialize mpv context";
-        mpv_destroy(m_mpv);
+        MpvLibrary::api().destroy(m_mpv);
         m_mpv = nullptr;
         m_released = true;
         return;
     }
-    mpv_set_option_string(m_mpv, "terminal", "yes");
-    mpv_set_option_string(m_mpv, "msg-level", "all=v");
-    mpv_set_option_string(m_mpv, "hwdec", "auto");
+    MpvLibrary::api().set_option_string(m_mpv, "terminal", "yes");
+    MpvLibrary::api().set_option_string(m_mpv, "msg-level", "all=v");
+    MpvLibrary::api().set_option_string(m_mpv, "hwdec", "auto");
 
-    mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "playback-time", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 0, "speed", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "volume", MPV_FORMAT_INT64);
-    mpv_observe_property(m_mpv, 0, "mute", MPV_FORMAT_FLAG);
-    mpv_set_wakeup_callback(m_mpv, &MPVPlayer::onWakeup, this);
+    MpvLibrary::api().observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
+    MpvLibrary::api().observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    MpvLibrary::api().observe_property(m_mpv, 0, "playback-time", MPV_FORMAT_DOUBLE);
+    MpvLibrary::api().observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
+    MpvLibrary::api().observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    MpvLibrary::api().observe_property(m_mpv, 0, "speed", MPV_FORMAT_DOUBLE);
+    MpvLibrary::api().observe_property(m_mpv, 0, "volume", MPV_FORMAT_INT64);
+    MpvLibrary::api().observe_property(m_mpv, 0, "mute", MPV_FORMAT_FLAG);
+    MpvLibrary::api().set_wakeup_callback(m_mpv, &MPVPlayer::onWakeup, this);
 }
 
 MPVPlayer::~MPVPlayer()
 {
     if (m_mpv) {
         // No callback may reach this object any more; then stop, quit and wait for mpv's end.
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+        MpvLibrary::api().set_wakeup_callback(m_mpv, nullptr, nullptr);
         mpvCommand({ QStringLiteral("stop") });
     }
     makeCurrent();
@@ -102,7 +105,7 @@ MPVPlayer::~MPVPlayer()
     freeRenderContext();
     doneCurrent();
     if (m_mpv)
-        mpv_terminate_destroy(m_mpv);
+        MpvLibrary::api().terminate_destroy(m_mpv);
     m_mpv = nullptr;
 }
 
@@ -129,13 +132,13 @@ void MPVPlayer::initializeGL()
     char apiType[] = MPV_RENDER_API_TYPE_OPENGL;
     mpv_render_param params[] { { MPV_RENDER_PARAM_API_TYPE, apiType },
         { MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glParams }, { MPV_RENDER_PARAM_INVALID, nullptr } };
-    if (mpv_render_context_create(&m_renderContext, m_mpv, params) < 0) {
+    if (MpvLibrary::api().render_context_create(&m_renderContext, m_mpv, params) < 0) {
         // Without a picture the rest of the player still works.
         qWarning() << "failed to initialize mpv GL context";
         m_renderContext = nullptr;
         return;
     }
-    mpv_render_context_set_update_callback(m_renderContext, &MPVPlayer::onRenderUpdate, this);
+    MpvLibrary::api().render_context_set_update_callback(m_renderContext, &MPVPlayer::onRenderUpdate, this);
     qInfo() << "OpenGL Version:"
             << reinterpret_cast<const char*>(context()->functions()->glGetString(GL_VERSION));
 }
@@ -150,7 +153,7 @@ void MPVPlayer::paintGL()
     int flipY = 1;
     mpv_render_param params[] { { MPV_RENDER_PARAM_OPENGL_FBO, &fbo }, { MPV_RENDER_PARAM_FLIP_Y, &flipY },
         { MPV_RENDER_PARAM_INVALID, nullptr } };
-    mpv_render_context_render(m_renderContext, params);
+    MpvLibrary::api().render_context_render(m_renderContext, params);
 }
 
 void MPVPlayer::maybeUpdate()
@@ -169,7 +172,7 @@ void MPVPlayer::maybeUpdate()
 void MPVPlayer::on_mpv_events()
 {
     while (m_mpv) {
-        mpv_event* event = mpv_wait_event(m_mpv, 0);
+        mpv_event* event = MpvLibrary::api().wait_event(m_mpv, 0);
         switch (event->event_id) {
         case MPV_EVENT_NONE:
             return;
@@ -230,12 +233,12 @@ void MPVPlayer::release()
         return;
     hide();
     if (m_mpv)
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+        MpvLibrary::api().set_wakeup_callback(m_mpv, nullptr, nullptr);
     makeCurrent();
     freeRenderContext();
     doneCurrent();
     if (m_mpv)
-        mpv_terminate_destroy(m_mpv);
+        MpvLibrary::api().terminate_destroy(m_mpv);
     m_mpv = nullptr;
     m_released = true;
 }
@@ -244,8 +247,8 @@ void MPVPlayer::freeRenderContext()
 {
     if (!m_renderContext)
         return;
-    mpv_render_context_set_update_callback(m_renderContext, nullptr, nullptr);
-    mpv_render_context_free(m_renderContext);
+    MpvLibrary::api().render_context_set_update_callback(m_renderContext, nullptr, nullptr);
+    MpvLibrary::api().render_context_free(m_renderContext);
     m_renderContext = nullptr;
 }
 
@@ -263,7 +266,7 @@ bool MPVPlayer::mpvCommand(const QVariantList& args)
     mpv_node command {};
     command.format = MPV_FORMAT_NODE_ARRAY;
     command.u.list = &list;
-    return mpv_command_node(m_mpv, &command, nullptr) >= 0;
+    return MpvLibrary::api().command_node(m_mpv, &command, nullptr) >= 0;
 }
 
 bool MPVPlayer::setMpvProperty(const char* name, const QVariant& value)
@@ -273,19 +276,19 @@ bool MPVPlayer::setMpvProperty(const char* name, const QVariant& value)
     std::vector<QByteArray> storage;
     storage.reserve(1);
     mpv_node node = toNode(value, storage);
-    return mpv_set_property(m_mpv, name, MPV_FORMAT_NODE, &node) >= 0;
+    return MpvLibrary::api().set_property(m_mpv, name, MPV_FORMAT_NODE, &node) >= 0;
 }
 
 void MPVPlayer::setLoop(bool loop)
 {
     if (m_mpv)
-        mpv_set_option_string(m_mpv, "loop-file", loop ? "inf" : "no");
+        MpvLibrary::api().set_option_string(m_mpv, "loop-file", loop ? "inf" : "no");
 }
 
 void MPVPlayer::setOption(const QString& name, const QString& value)
 {
     if (m_mpv)
-        mpv_set_option_string(m_mpv, name.toUtf8().constData(), value.toUtf8().constData());
+        MpvLibrary::api().set_option_string(m_mpv, name.toUtf8().constData(), value.toUtf8().constData());
 }
 
 void MPVPlayer::setMedia(const QString& file)
@@ -306,7 +309,7 @@ void MPVPlayer::seek(int pos, bool relative)
         mpvCommand({ QStringLiteral("seek"), pos });
         double seconds = 0;
         if (m_mpv)
-            mpv_get_property(m_mpv, "playback-time", MPV_FORMAT_DOUBLE, &seconds);
+            MpvLibrary::api().get_property(m_mpv, "playback-time", MPV_FORMAT_DOUBLE, &seconds);
         emit positionJumped(static_cast<int>(toMsecs(seconds)));
     } else {
         mpvCommand({ QStringLiteral("seek"), pos / 1000.0, QStringLiteral("absolute") });
@@ -346,7 +349,7 @@ void MPVPlayer::resume()
 bool MPVPlayer::isPaused()
 {
     int paused = 0;
-    if (!m_mpv || mpv_get_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused) < 0)
+    if (!m_mpv || MpvLibrary::api().get_property(m_mpv, "pause", MPV_FORMAT_FLAG, &paused) < 0)
         return false;
     return paused != 0;
 }
