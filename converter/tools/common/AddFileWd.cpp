@@ -45,8 +45,10 @@ QString AddFileWd::highlightStyle() const
 
 void AddFileWd::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+    // Only an accepted drag gets its leave event, so only such a drag may light the zone up.
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
     m_ui->widget->setStyleSheet(QString::fromLatin1(DragOverStyle));
 }
 

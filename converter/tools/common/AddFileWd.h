@@ -10,7 +10,7 @@ class AddFileWd;
 }
 
 // The drop zone a tool page shows while its list is empty: a picture, the tool's name, a hint and
-// "+ Add Files". It lights up while a drag is over it and hands drops to the page unread.
+// "+ Add Files". It lights up while a drag of files is over it and hands drops to the page unread.
 class AddFileWd final : public QWidget
 {
     Q_OBJECT
