@@ -2,56 +2,95 @@
 
 #include "AVCutInfo.h"
 #include "AVOutputFormat.h"
+#include "ProbeResult.h"
 
+#include <QListWidgetItem>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
-// The per-file data of one row of the audio and video tool pages, as the post-job actions read
-// and write it. The row owns it; an action holds a plain pointer.
-class AVConverterListWidgetItem final
+// The list entry behind every per-file row of the audio and video tool pages: which tool made it,
+// the source and its probe, the output name and path, the chosen output format and the trim and
+// crop. It holds plain values; the list that holds it owns it, and rows and job actions keep
+// plain pointers to it.
+class AVConverterListWidgetItem final : public QListWidgetItem
 {
 public:
-    // kind is the Database::ConvertType of the page that made the row.
+    // kind is the Database::ConvertType of the page that made the entry.
+    explicit AVConverterListWidgetItem(int kind);
     AVConverterListWidgetItem(const QString& filePath, int kind);
+    AVConverterListWidgetItem(const AVConverterListWidgetItem&) = delete;
+    // Copies the base item's roles and flags and every field, the kind included.
+    AVConverterListWidgetItem& operator=(const AVConverterListWidgetItem& other);
 
-    QString filePath() const { return m_filePath; }
     int kind() const { return m_kind; }
-
-    // The output name typed for the row before converting; empty when none.
-    QString outputFileName() const { return m_outputFileName; }
-    void setOutputFileName(const QString& name);
-
-    QString outputFilePath() const { return m_outputFilePath; }
-    void setOutputFilePath(const QString& path);
 
     QPixmap thumbnail() const { return m_thumbnail; }
     void setThumbnail(const QPixmap& thumbnail);
 
-    // "%1*%2" of the output size, or "None" for audio-only formats.
-    QString outputResolutionText() const { return m_outputResolutionText; }
-    void setOutputResolutionText(const QString& text);
+    QString filePath() const { return m_filePath; }
+    void setFilePath(const QString& path);
+
+    // The name typed for the output, without folder and suffix; empty means the source's name.
+    QString outputFileName() const { return m_outputFileName; }
+    void setOutputFileName(const QString& name);
+
+    // Set once the conversion has put its output in place.
+    QString outputFilePath() const { return m_outputFilePath; }
+    void setOutputFilePath(const QString& path);
+
+    AVOutputFormat outputFormat() const { return m_outputFormat; }
+    // Stores only; limitOutputResolution applies the size cap.
+    void setOutputFormat(const AVOutputFormat& format);
 
     AVCutInfo cutInfo() const { return m_cutInfo; }
     void setCutInfo(const AVCutInfo& cutInfo);
 
-    // The source duration in whole seconds.
-    int duration() const { return m_duration; }
-    void setDuration(int seconds);
+    ProbeResult mediaInfo() const { return m_mediaInfo; }
+    // Also drops any earlier trim and crop: the cut starts afresh with the source's picture size.
+    void setMediaInfo(const ProbeResult& mediaInfo);
 
-    AVOutputFormat outputFormat() const { return m_outputFormat; }
-    void setOutputFormat(const AVOutputFormat& format);
+    // Whole seconds, truncated.
+    qint64 duration() const;
+    int videoWidth() const { return m_mediaInfo.video.width; }
+    int videoHeight() const { return m_mediaInfo.video.height; }
+    int videoBitrate() const { return m_mediaInfo.video.bitRate; }
+    int audioBitrate() const { return m_mediaInfo.audio.bitRate; }
+    int audioSampleRate() const { return m_mediaInfo.audio.sampleRate; }
+    QString audioCodec() const { return m_mediaInfo.audio.codecName; }
+    QString audioBitrateText() const { return bitrateText(audioBitrate()); }
 
-    // The bit rate in kilobits per second (integer division) as "%1kbps".
+    // Large sources get a smaller output picture: a GIF a tenth of the source, anything else fitted
+    // inside 1920 x 1080 (1080 x 1920 upright) with its aspect ratio kept and even sides.
+    void limitOutputResolution();
+    static QSize frameSize3gp() { return QSize(352, 288); }
+
+    // A real picture stream (not cover art) and a video file suffix.
+    bool isVideo() const;
+    // A sound stream and an audio file suffix.
+    bool isAudio() const;
+
+    // "width*height" of the source, or "None" without a picture.
+    QString sourceResolutionText() const;
+    // "width*height" of the output (the source's size where the format keeps it), "None" for audio.
+    QString outputResolutionText() const;
+    // "codec bitrate samplerate" of the source's sound, as "aac 128kbps 44100Hz".
+    QString audioInfoText() const;
     static QString bitrateText(int bitsPerSecond);
 
+    // Whether the conversion may first be tried as a plain stream copy: same picture size, a video
+    // output that can take the source's streams, and nothing that needs decoding (crop, effects).
+    bool canStreamCopy() const;
+
+    static void swap(AVConverterListWidgetItem* a, AVConverterListWidgetItem* b);
+
 private:
-    QString m_filePath;
     int m_kind;
+    QPixmap m_thumbnail;
+    QString m_filePath;
     QString m_outputFileName;
     QString m_outputFilePath;
-    QPixmap m_thumbnail;
-    QString m_outputResolutionText;
-    AVCutInfo m_cutInfo;
-    int m_duration = 0;
     AVOutputFormat m_outputFormat;
+    AVCutInfo m_cutInfo;
+    ProbeResult m_mediaInfo;
 };

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -19,6 +20,19 @@ constexpr int ProbeTimeoutMs = 3000;
 constexpr int ThumbnailTimeoutMs = 30000;
 constexpr int ThumbnailWidth = 130;
 constexpr int ThumbnailHeight = 84;
+
+// The first of "base.ext", "base(1).ext", ... that is free in the folder; the number goes before the
+// extension whatever dots the base holds.
+QString freeOutputPath(const QString& folder, QString baseName, const QString& extension)
+{
+    if (baseName.isEmpty())
+        baseName = QStringLiteral("unknown");
+    const QString tail = QLatin1Char('.') + extension;
+    QString candidate = QDir(folder).absoluteFilePath(baseName + tail);
+    for (int n = 1; QFileInfo::exists(candidate); ++n)
+        candidate = QDir(folder).absoluteFilePath(baseName + QStringLiteral("(%1)").arg(n) + tail);
+    return candidate;
+}
 
 AVConverterPostJobAction::RecentFormatRecorder& recentFormatRecorder()
 {
@@ -45,15 +59,13 @@ bool AVConverterPostJobAction::run()
 {
     if (!m_item)
         return false;
-    QString nameSource = m_item->outputFileName();
-    if (nameSource.isEmpty())
-        nameSource = m_item->filePath();
+    // A typed name is a whole base name: "my.song" gives "my.song.mp3".
+    const QString typedName = m_item->outputFileName();
+    const QString baseName = sanitizeFileName(
+        typedName.isEmpty() ? QFileInfo(m_item->filePath()).completeBaseName() : typedName);
     const QString extension
         = m_extensionOverride.isEmpty() ? QFileInfo(m_tempOutputPath).suffix() : m_extensionOverride;
-    const QString baseName = sanitizeFileName(QFileInfo(nameSource).completeBaseName());
-    const QString finalPath = QFileInfo(
-        uniqueFilePath(StoragePath::instance()->storagePath() + baseName + QLatin1Char('.') + extension))
-                                  .absoluteFilePath();
+    const QString finalPath = freeOutputPath(StoragePath::instance()->storagePath(), baseName, extension);
     if (!moveOutput(m_tempOutputPath, finalPath))
         return false;
     m_item->setOutputFilePath(finalPath);

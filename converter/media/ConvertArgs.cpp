@@ -119,6 +119,16 @@ QStringList compressArgs(const AVOutputFormat& format, const QString& suffix, co
     return { QStringLiteral("-b:a"), QString::number(bitRate / 1000) + QLatin1Char('k') };
 }
 
+QStringList audioRateAndChannelArgs(const AVAudioFormat& audio)
+{
+    QStringList args;
+    if (!audio.sampleRate.isEmpty())
+        args << QStringLiteral("-ar") << audio.sampleRate;
+    if (!audio.channels.isEmpty())
+        args << QStringLiteral("-ac") << audio.channels;
+    return args;
+}
+
 // Any picture will do: it only gives a video made from sound something to show.
 bool writeStillPicture(const QString& path)
 {
@@ -203,11 +213,14 @@ QStringList audioQualityArgs(int quality)
 QStringList customAudioArgs(const AVOutputFormat& format, const QStringList& args)
 {
     QStringList result = args;
-    const int codec = result.indexOf(QStringLiteral("-c:a"));
-    if (codec >= 0)
-        result.erase(result.begin() + codec, result.begin() + qMin(codec + 2, result.size()));
-    result << QStringLiteral("-c:a") << format.audio.codec << QStringLiteral("-ar") << format.audio.sampleRate
-           << QStringLiteral("-ac") << format.audio.channels;
+    // An empty codec ("Original" in the audio settings) keeps the container's own codec choice.
+    if (!format.audio.codec.isEmpty()) {
+        const int codec = result.indexOf(QStringLiteral("-c:a"));
+        if (codec >= 0)
+            result.erase(result.begin() + codec, result.begin() + qMin(codec + 2, result.size()));
+        result << QStringLiteral("-c:a") << format.audio.codec;
+    }
+    result << audioRateAndChannelArgs(format.audio);
     return result;
 }
 
@@ -243,8 +256,9 @@ QStringList buildConvertArgs(const QString& input, const QString& output, const 
         } else if (lowerSuffix(output) == QLatin1String("swf")) {
             args << QStringLiteral("-ar") << QStringLiteral("44100");
         } else if (format.audio.useCodecSettings) {
-            args << QStringLiteral("-c:a") << format.audio.codec << QStringLiteral("-ar")
-                 << format.audio.sampleRate << QStringLiteral("-ac") << format.audio.channels;
+            if (!format.audio.codec.isEmpty())
+                args << QStringLiteral("-c:a") << format.audio.codec;
+            args << audioRateAndChannelArgs(format.audio);
         }
         args << buildAudioFilterArgs(cut, false);
     } else if (isAudio(format)) {

@@ -119,7 +119,9 @@ void TestJobE2e::convertsThroughQueue()
     format.mediaType = 1;
     format.suffix = QStringLiteral("MP4");
     item.setOutputFormat(format);
-    item.setDuration(2);
+    ProbeResult sourceInfo;
+    sourceInfo.duration = 2;
+    item.setMediaInfo(sourceInfo);
     AVCutInfo cut;
     cut.sourceVideoWidth = 160;
     cut.sourceVideoHeight = 120;

@@ -106,9 +106,12 @@ void TestPostJob::finalName_data()
     QTest::newRow("name taken") << QStringLiteral("/videos/beach.mov") << QString() << QStringLiteral("mp4")
                                 << QString() << QStringList { QStringLiteral("beach.mp4") }
                                 << QStringLiteral("beach(1).mp4");
-    QTest::newRow("typed name drops its last dot part")
-        << QStringLiteral("/videos/beach.mov") << QStringLiteral("holiday.x") << QStringLiteral("mp4")
-        << QString() << QStringList() << QStringLiteral("holiday.mp4");
+    QTest::newRow("typed name keeps its dots")
+        << QStringLiteral("/videos/beach.mov") << QStringLiteral("my.song") << QStringLiteral("mp3")
+        << QString() << QStringList() << QStringLiteral("my.song.mp3");
+    QTest::newRow("typed dotted name taken")
+        << QStringLiteral("/videos/beach.mov") << QStringLiteral("my.song") << QStringLiteral("mp3")
+        << QString() << QStringList { QStringLiteral("my.song.mp3") } << QStringLiteral("my.song(1).mp3");
     QTest::newRow("ringtone") << QStringLiteral("/music/song.mp3") << QString() << QStringLiteral("m4a")
                               << QStringLiteral("m4r") << QStringList() << QStringLiteral("song.m4r");
     QTest::newRow("unsafe characters")
@@ -181,9 +184,17 @@ void TestPostJob::historyRecord()
     AVCutInfo cut;
     cut.startTime = cutStart;
     cut.endTime = cutEnd;
+    ProbeResult source;
+    source.duration = 95.4;
+    source.video.present = true;
+    source.video.width = 640;
+    source.video.height = 360;
+    item.setMediaInfo(source);
     item.setCutInfo(cut);
-    item.setDuration(95);
-    item.setOutputResolutionText(QStringLiteral("640*360"));
+    AVOutputFormat format;
+    format.mediaType = 1;
+    format.suffix = QStringLiteral("MP4");
+    item.setOutputFormat(format);
     QPixmap thumbnail(10, 10);
     thumbnail.fill(Qt::green);
     item.setThumbnail(thumbnail);
