@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 
 #include <unistd.h>
@@ -66,6 +69,46 @@ QWebEngineProfile* QCefContext::profile()
             profile->setCachePath(m_config.cachePath());
             profile->setPersistentStoragePath(m_config.cachePath() + QStringLiteral("/Storage"));
         }
+        watchCookies(profile);
     }
     return profile;
+}
+
+void QCefContext::watchCookies(QWebEngineProfile* profile)
+{
+    QWebEngineCookieStore* store = profile->cookieStore();
+    connect(store, &QWebEngineCookieStore::cookieAdded, this,
+        [this](const QNetworkCookie& cookie) { m_cookies.insert(cookie); });
+    connect(store, &QWebEngineCookieStore::cookieRemoved, this,
+        [this](const QNetworkCookie& cookie) { m_cookies.remove(cookie); });
+    store->loadAllCookies();
+}
+
+void QCefContext::VisitUrlCookies(const QString& url)
+{
+    const QUrl address(url);
+    const QString text = m_cookies.cookieText(address);
+    if (!address.host().isEmpty())
+        m_visitedCookies.insert(address.host().toLower(), text);
+    QTimer::singleShot(0, this, [this, url, text] { emit sGetUrlCookiesComplete(url, text); });
+}
+
+void QCefContext::VisitAllCookies()
+{
+    QTimer::singleShot(0, this, [this] { emit sGetAllCookiesComplete(); });
+}
+
+QString QCefContext::getUrlCookiesCache(const QString& domain) const
+{
+    QString host = domain.toLower();
+    while (host.startsWith(QLatin1Char('.')))
+        host.remove(0, 1);
+    const auto exact = m_visitedCookies.constFind(host);
+    if (exact != m_visitedCookies.constEnd())
+        return exact.value();
+    for (auto it = m_visitedCookies.constBegin(); it != m_visitedCookies.constEnd(); ++it) {
+        if (QCefCookieCache::domainMatches(QLatin1Char('.') + host, it.key()))
+            return it.value();
+    }
+    return QString();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "QCefConfig.h"
+#include "QCefCookieCache.h"
 
+#include <QHash>
 #include <QObject>
 
 class QCoreApplication;
@@ -28,7 +30,24 @@ public:
     // The text for QTWEBENGINE_CHROMIUM_FLAGS built from the configured switches.
     static QString chromiumFlags(const QCefConfig& config, const QString& existingFlags);
 
+    // Cookies, from a cache the profile's cookie store keeps current. The answers arrive later,
+    // as sGetUrlCookiesComplete and sGetAllCookiesComplete.
+    void VisitUrlCookies(const QString& url);
+    void VisitAllCookies();
+    // The cookie text the last visit of an address on that domain gathered; empty when none did.
+    QString getUrlCookiesCache(const QString& domain) const;
+    const QCefCookieCache& cookieCache() const { return m_cookies; }
+
+signals:
+    void sGetUrlCookiesComplete(const QString& url, const QString& cookies);
+    void sGetAllCookiesComplete();
+
 private:
+    void watchCookies(QWebEngineProfile* profile);
+
     QCefConfig m_config;
     bool m_profileConfigured = false;
+    QCefCookieCache m_cookies;
+    // Cookie text by the host of the visited address.
+    QHash<QString, QString> m_visitedCookies;
 };

@@ -1,0 +1,11 @@
+#include "QCefBridgeObject.h"
+
+QCefBridgeObject::QCefBridgeObject(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void QCefBridgeObject::post(const QString& message)
+{
+    emit sPosted(message);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QNetworkCookie>
+#include <QString>
+#include <QUrl>
+
+// The browser's cookies as the cookie store reported them, and the cookie header text a page
+// address would send. Session and persistent cookies alike; expired ones never match.
+class QCefCookieCache final
+{
+public:
+    // Replaces a cookie with the same name, domain and path.
+    void insert(const QNetworkCookie& cookie);
+    void remove(const QNetworkCookie& cookie);
+    void clear();
+    int size() const { return m_cookies.size(); }
+
+    // "name=value; name2=value2" for the address, longer paths first, as a browser sends them.
+    QString cookieText(const QUrl& url, const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
+
+    static bool domainMatches(const QString& cookieDomain, const QString& host);
+    static bool pathMatches(const QString& cookiePath, const QString& requestPath);
+
+private:
+    QList<QNetworkCookie> m_cookies;
+};
