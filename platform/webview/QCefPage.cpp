@@ -20,7 +20,10 @@ bool QCefPage::acceptNavigationRequest(const QUrl& url, NavigationType type, boo
     }
     if (isMainFrame && m_navigationFilter && !m_navigationFilter(url))
         return false;
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    const bool accepted = QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (accepted && isMainFrame)
+        m_lastNavigation = url;
+    return accepted;
 }
 
 void QCefPage::javaScriptConsoleMessage(

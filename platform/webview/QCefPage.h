@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QWebEnginePage>
 
 #include <functional>
@@ -25,6 +26,8 @@ public:
     // Asked once, about the first main-frame navigation, then dropped.
     void setFirstNavigationFilter(NavigationFilter filter) { m_firstNavigation = std::move(filter); }
     void setConsoleSink(ConsoleSink sink) { m_consoleSink = std::move(sink); }
+    // The address of the last main-frame navigation let through, committed or not.
+    QUrl lastNavigation() const { return m_lastNavigation; }
 
 protected:
     QWebEnginePage* createWindow(WebWindowType type) override;
@@ -37,4 +40,5 @@ private:
     NavigationFilter m_navigationFilter;
     NavigationFilter m_firstNavigation;
     ConsoleSink m_consoleSink;
+    QUrl m_lastNavigation;
 };

@@ -82,6 +82,8 @@ QCefView::QCefView(const QString& url, const QCefSetting* setting, QWidget* pare
     , m_setting(setting ? *setting : QCefSetting())
     , m_browserId(s_nextBrowserId++)
 {
+    qRegisterMetaType<CefWindowOpenDisposition>();
+    qRegisterMetaType<QCefQuery>();
     attachPage(new QCefPage(profile(), this));
     if (!url.isEmpty())
         navigateToUrl(url);
@@ -305,8 +307,10 @@ void QCefView::onLoadFinished(bool ok)
 {
     m_loading = false;
     if (!ok) {
-        emit loadError(m_browserId, MainFrameID, true, -2, QStringLiteral("net::ERR_FAILED"),
-            m_page->requestedUrl().toString());
+        const QUrl failed
+            = m_page->lastNavigation().isEmpty() ? m_page->requestedUrl() : m_page->lastNavigation();
+        emit loadError(
+            m_browserId, MainFrameID, true, -2, QStringLiteral("net::ERR_FAILED"), failed.toString());
     }
     emit loadEnd(m_browserId, MainFrameID, true, ok ? 200 : 0);
     emitLoadingState();
