@@ -2,6 +2,7 @@
 
 #include "AccountSeams.h"
 #include "AccountServiceConfig.h"
+#include "AccountStyle.h"
 #include "ChangeDefaultPasswordWindow.h"
 #include "ChangePasswordWindow.h"
 #include "ForgetpwdWindow.h"
@@ -36,8 +37,10 @@ UserManager* UserManager::Instance()
 
 UserManager::UserManager()
 {
+    // The kit paints its spinner with QColor, which does not read "rgb(...)" texts.
     AccountServiceConfig::setStyleListener([](const QString& normal, const QString& hover) {
-        KitServices::setAccountsStyleColors(normal, hover);
+        KitServices::setAccountsStyleColors(
+            AccountStyle::portableColor(normal), AccountStyle::portableColor(hover));
     });
     connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg);
     QTimer::singleShot(0, this, &User::loginImm);

@@ -2,6 +2,9 @@
 
 #include "AccountServiceConfig.h"
 
+#include <QColor>
+#include <QRegularExpression>
+
 namespace AccountStyle {
 
 QString focusBorder()
@@ -21,6 +24,26 @@ QString primaryButton(const QString& objectName)
 QString closeButton()
 {
     return QStringLiteral("border:0px;border-image:url(%1)").arg(QStringLiteral(":/image/nav_close.png"));
+}
+
+QString portableColor(const QString& color)
+{
+    static const QRegularExpression functional(QStringLiteral(
+        "^\\s*rgba?\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*(?:,\\s*(\\d*\\.?\\d+)\\s*)?\\)\\s*$"));
+    QColor parsed(color.trimmed());
+    const QRegularExpressionMatch match = functional.match(color);
+    if (match.hasMatch()) {
+        const int r = match.captured(1).toInt();
+        const int g = match.captured(2).toInt();
+        const int b = match.captured(3).toInt();
+        const double a = match.captured(4).isEmpty() ? 1.0 : match.captured(4).toDouble();
+        if (r > 255 || g > 255 || b > 255 || a > 1.0)
+            return color;
+        parsed = QColor(r, g, b, qRound(a * 255));
+    }
+    if (!parsed.isValid())
+        return color;
+    return parsed.name(parsed.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
 }
 
 } // namespace AccountStyle

@@ -11,5 +11,9 @@ QString focusBorder();
 QString primaryButton(const QString& objectName);
 // "border:0px;border-image:url(:/image/nav_close.png)"
 QString closeButton();
+// A style-sheet colour ("#7419e3", "rgb(116, 25, 227)", "rgba(116, 25, 227, 0.8)", a colour name) in
+// a form both style sheets and QColor read ("#rrggbb" or "#aarrggbb"); text it cannot read comes
+// back unchanged.
+QString portableColor(const QString& color);
 
 } // namespace AccountStyle

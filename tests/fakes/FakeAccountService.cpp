@@ -145,6 +145,7 @@ QString FakeAccountService::issueToken(const QString& email)
 {
     const QString token = QStringLiteral("tok") + QUuid::createUuid().toString(QUuid::Id128);
     m_tokens.insert(token, email);
+    m_issued.append(token);
     return token;
 }
 

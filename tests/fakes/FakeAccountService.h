@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // A scriptable account service on 127.0.0.1 for the accounts library's tests. It keeps accounts and
 // the tokens it issued, checks what a real service checks (credentials, the client key, the
@@ -51,6 +52,8 @@ public:
     QString pwdNotice(const QString& email) const;
     // The last token issued to the account; empty when none.
     QString tokenOf(const QString& email) const;
+    // Every token issued so far, revoked ones included.
+    QStringList issuedTokens() const { return m_issued; }
     // Tokens issued so far stop working.
     void revokeTokens();
 
@@ -84,6 +87,7 @@ private:
     FakeHttpServer m_http;
     QHash<QString, Account> m_accounts;
     QHash<QString, QString> m_tokens; // token -> e-mail
+    QStringList m_issued;
     Shape m_shape = Shape::CodeObject;
     bool m_down = false;
     QSet<QByteArray> m_downPaths;

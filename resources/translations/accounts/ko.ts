@@ -1,231 +1,232 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ko_KR">
 <context>
     <name>ChangeDefaultPasswordWindow</name>
     <message>
         <source>You are currently logged in with the default password.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 기본 비밀번호로 로그인되어 있습니다.</translation>
     </message>
     <message>
         <source>Please change it to keep your account safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>계정을 안전하게 지키려면 변경하세요.</translation>
     </message>
     <message>
         <source>New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 6-18자</translation>
     </message>
     <message>
         <source>Confirm New Password</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호 확인</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>제출</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Changed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>변경되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>ChangePasswordWindow</name>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경</translation>
     </message>
     <message>
         <source>Current password</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 비밀번호</translation>
     </message>
     <message>
         <source>Enter your current password</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 비밀번호를 입력하세요</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 6-18자여야 합니다.</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호</translation>
     </message>
     <message>
         <source>Use 6 or more characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6자 이상 입력</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters..</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 6-18자여야 합니다.</translation>
     </message>
     <message>
         <source>Confirm new password</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호 확인</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>제출</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Your password has been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 변경되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>ForgetpwdWindow</name>
     <message>
         <source>Forget Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 찾기</translation>
     </message>
     <message>
-        <source>Don&apos;t worry. We will send an email to help you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <source>Don't worry. We will send an email to help you reset your password.</source>
+        <translation>걱정하지 마세요. 비밀번호 재설정을 도와드리는 이메일을 보내드립니다.</translation>
     </message>
     <message>
         <source> Please enter your registered Email</source>
-        <translation type="unfinished"></translation>
+        <translation> 등록된 이메일을 입력하세요</translation>
     </message>
     <message>
         <source>Email is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>등록되지 않은 이메일입니다.</translation>
     </message>
     <message>
         <source>Send Email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 보내기</translation>
     </message>
     <message>
         <source> Return to Login</source>
-        <translation type="unfinished"></translation>
+        <translation> 로그인으로 돌아가기</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Please check your inbox/spam to reset password.</source>
-        <translation type="unfinished"></translation>
+        <translation>받은편지함/스팸함을 확인하여 비밀번호를 재설정하세요.</translation>
     </message>
     <message>
-        <source>Don&apos;t worry. We will send an email to help
+        <source>Don't worry. We will send an email to help
 you reset your password.</source>
-        <translation type="unfinished"></translation>
+        <translation>걱정하지 마세요. 비밀번호 재설정을 도와드리는
+이메일을 보내드립니다.</translation>
     </message>
 </context>
 <context>
     <name>LoginWindow</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Email is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>등록되지 않은 이메일입니다.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 6-18자여야 합니다.</translation>
     </message>
     <message>
         <source>Remember password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 기억</translation>
     </message>
     <message>
         <source>Forgot password &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 잊으셨나요 &gt;</translation>
     </message>
     <message>
         <source>New here? Sign up  &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>처음이신가요? 가입하기  &gt;</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일</translation>
     </message>
     <message>
         <source>Failed to login.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다.</translation>
     </message>
     <message>
         <source>Logged in successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인되었습니다</translation>
     </message>
 </context>
 <context>
     <name>SignupWindow</name>
     <message>
         <source>Sign Up</source>
-        <translation type="unfinished"></translation>
+        <translation>가입</translation>
     </message>
     <message>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일</translation>
     </message>
     <message>
         <source>Email is not registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>등록되지 않은 이메일입니다.</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호</translation>
     </message>
     <message>
         <source>Password must be 6-18 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 6-18자여야 합니다.</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름</translation>
     </message>
     <message>
         <source>Sign up for Free</source>
-        <translation type="unfinished"></translation>
+        <translation>무료로 가입</translation>
     </message>
     <message>
         <source>By signing up, you agree to our Term of Use.</source>
-        <translation type="unfinished"></translation>
+        <translation>가입하면 이용 약관에 동의하는 것으로 간주됩니다.</translation>
     </message>
     <message>
         <source>Already have an account? Log in &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 계정이 있으신가요? 로그인 &gt;</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Sign up successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>가입되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>UcPro</name>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경</translation>
     </message>
     <message>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>로그아웃</translation>
     </message>
 </context>
 </TS>

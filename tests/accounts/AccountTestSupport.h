@@ -1,0 +1,22 @@
+#pragma once
+
+#include "AccountSeams.h"
+
+#include <QStringList>
+
+class FakeAccountService;
+class QString;
+
+// Shared set-up of the account window tests: a fresh store, the facade pointed at a loopback
+// service, and toasts recorded instead of shown.
+namespace AccountTestSupport {
+
+// Empties the accounts store and signs the facade out.
+void resetAccountState();
+// Points the facade at the service, with the converter's accent colours.
+void configure(const FakeAccountService& service);
+// Every toast shown from now on, as "success: <text>" or "failure: <text>".
+QStringList& toasts();
+void recordToasts();
+
+} // namespace AccountTestSupport
