@@ -135,17 +135,19 @@ static QImage playButton(bool pause)
     return img;
 }
 
-static QImage cut()
+// A range-slider handle: an accent bar with a white grip, 8 x 11 at scale 1.
+static QImage cut(int scale)
 {
-    // Crop marks: two overlapping corner brackets.
-    const int side = 40;
-    QImage img = canvas(side);
+    QImage img(8 * scale, 11 * scale, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Accent, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    p.setPen(pen);
-    p.drawPolyline(QPolygonF({ QPointF(11, 4), QPointF(11, 29), QPointF(36, 29) }));
-    p.drawPolyline(QPolygonF({ QPointF(4, 11), QPointF(29, 11), QPointF(29, 36) }));
+    p.scale(scale, scale);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawRoundedRect(QRectF(0.5, 0, 7, 11), 2, 2);
+    p.setPen(QPen(Qt::white, 1, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 3), QPointF(4, 8));
     return img;
 }
 
@@ -160,6 +162,7 @@ int main(int argc, char** argv)
     save(bin(), "center.top.clearlist.png");
     save(playButton(false), "dialog.play.png");
     save(playButton(true), "dialog.pause.png");
-    save(cut(), "dialog.cut.png");
+    save(cut(1), "dialog.cut.png");
+    save(cut(2), "dialog.cut@2x.png");
     return 0;
 }
