@@ -9,7 +9,7 @@
 
 class QWidget;
 
-// The host's way into the accounts library; the process's one account object. It takes the
+// The host's way into the accounts library (wendle); the process's one account object. It takes the
 // service and style configuration, parents every account window to the host window, runs the
 // sign-in, sign-up and password windows modally (returning when the chain of windows has ended),
 // opens the account panel, switches the library's language, and reports through showMask when one
