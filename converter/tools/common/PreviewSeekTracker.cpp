@@ -35,10 +35,12 @@ qint64 PreviewSeekTracker::release()
 {
     m_held = false;
     m_freshPress = false;
-    if (m_pending < 0 || m_pending == m_lastSeek)
+    const qint64 value = m_pending;
+    m_pending = -1;
+    if (value < 0 || value == m_lastSeek)
         return -1;
-    seekIssued(m_pending);
-    return m_pending;
+    seekIssued(value);
+    return value;
 }
 
 void PreviewSeekTracker::seekIssued(qint64 value)

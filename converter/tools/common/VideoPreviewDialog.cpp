@@ -155,14 +155,15 @@ void VideoPreviewDialog::play()
 
 void VideoPreviewDialog::onPlayButtonClicked()
 {
-    // The button follows what the player does, so the pause picture always pauses.
-    if (m_state == MPVPlayer::Playing) {
-        pause();
-        return;
-    }
-    if (m_state == MPVPlayer::Stopped && m_position == 0)
+    // The button acts on what the player does, so the pause picture always pauses.
+    if (m_state == MPVPlayer::Stopped && m_position == 0) {
         play();
-    resume();
+        resume();
+    } else if (m_player->isPaused()) {
+        resume();
+    } else {
+        pause();
+    }
 }
 
 void VideoPreviewDialog::onQuit()
