@@ -426,8 +426,8 @@ void TestFinishedRow::missingFileIsReported()
     row.onBtnPlayClicked();
     row.onOpenOutputFile();
     row.findChild<QPushButton*>(QStringLiteral("btnRename"))->click();
-    QCOMPARE(
-        answers.messages, QStringList(QVector<QString>(3, QStringLiteral("File does not exist")).toList()));
+    const QString missing = QStringLiteral("File does not exist");
+    QCOMPARE(answers.messages, (QStringList { missing, missing, missing }));
     QVERIFY(openedUrls().isEmpty());
     QVERIFY(!row.isRenaming());
 }
