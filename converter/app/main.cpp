@@ -5,6 +5,7 @@
 #include "GAnalytics.h"
 #include "GlobalApplication.h"
 #include "KeepAwake.h"
+#include "KitServices.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
 #include "QCefConfig.h"
@@ -148,6 +149,7 @@ int main(int argc, char* argv[])
     QCefContext cefContext(&app, argc, argv, &cefConfig);
 
     MainWindow* window = MainWindow::instance();
+    KitServices::setMainWindow(window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     if (parser.isSet(bigWindow)) {

@@ -4,7 +4,8 @@
 
 bool AVCutInfo::hasCrop() const
 {
-    return width >= 1 && height >= 1 && width != frameWidth && height != frameHeight;
+    // Cutting only the top and bottom bars (or only the sides) is a crop too.
+    return width >= 1 && height >= 1 && (width != frameWidth || height != frameHeight);
 }
 
 qint64 AVCutInfo::durationSeconds() const

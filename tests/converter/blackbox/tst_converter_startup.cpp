@@ -178,6 +178,8 @@ void TestConverterStartup::secondStartExitsAndRaisesTheFirst()
     auto first = m_install->start(*m_env);
     QVERIFY(first->waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(m_install->downloader.calls().size() == 1, 15000);
+    // Let the first converter finish its own start-up writes before looking at the data folder.
+    QTRY_VERIFY_WITH_TIMEOUT(collect(*first, firstLog).contains(QStringLiteral("[UrlConfig]")), 15000);
 
     const QStringList before = QDir(m_env->converterDataDir()).entryList(QDir::AllEntries | QDir::Hidden);
     auto second = m_install->start(*m_env);

@@ -243,8 +243,10 @@ void TestArgsConvert::cropFilter_data()
         << QRect(100, 50, 320, 180) << QSize(640, 360) << QSize(1920, 1080) << true << "crop=960:540:300:150";
     QTest::newRow("truncated, not made even")
         << QRect(1, 1, 101, 51) << QSize(300, 300) << QSize(1000, 1000) << true << "crop=336:170:3:3";
-    QTest::newRow("full width is no crop")
-        << QRect(0, 50, 640, 180) << QSize(640, 360) << QSize(1920, 1080) << false << "crop=1920:540:0:150";
+    QTest::newRow("full width, bars cut")
+        << QRect(0, 50, 640, 180) << QSize(640, 360) << QSize(1920, 1080) << true << "crop=1920:540:0:150";
+    QTest::newRow("whole picture is no crop")
+        << QRect(0, 0, 640, 360) << QSize(640, 360) << QSize(1920, 1080) << false << "crop=1920:1080:0:0";
     QTest::newRow("unknown preview") << QRect(10, 10, 100, 100) << QSize(0, 360) << QSize(1920, 1080) << true
                                      << "";
     QTest::newRow("untouched") << QRect(-1, -1, 0, 0) << QSize(0, 0) << QSize(1920, 1080) << false << "";
