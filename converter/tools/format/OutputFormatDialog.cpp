@@ -488,17 +488,23 @@ void OutputFormatDialog::onVideoSuffixChanged(int rowIndex)
     }
 }
 
-void OutputFormatDialog::onSelectVideoFormat(int row, int col)
+void OutputFormatDialog::chooseVideoPreset(const QTableWidget* table, int row, const QString& suffix)
 {
-    const QTableWidgetItem* item = ui->tableVideoFormat->item(row, 0);
+    const QTableWidgetItem* item = table->item(row, 0);
     if (!item)
         return;
     AVOutputFormat format;
     format.mediaType = 1;
-    format.suffix = m_currentVideoSuffix;
+    format.suffix = suffix;
     format.video = item->data(VideoRole).value<VideoFormat>();
     applyOutputFormat(format);
     hide();
+}
+
+void OutputFormatDialog::onSelectVideoFormat(int row, int col)
+{
+    Q_UNUSED(col)
+    chooseVideoPreset(ui->tableVideoFormat, row, m_currentVideoSuffix);
 }
 
 void OutputFormatDialog::onFilterDevice(const QString& text)
@@ -515,15 +521,8 @@ void OutputFormatDialog::onDeviceSuffixChanged(int rowIndex)
 
 void OutputFormatDialog::onSelectDeviceFormat(int row, int col)
 {
-    const QTableWidgetItem* item = ui->tableDeviceFormat->item(row, 0);
-    if (!item)
-        return;
-    AVOutputFormat format;
-    format.mediaType = 1;
-    format.suffix = QStringLiteral("MP4");
-    format.video = item->data(VideoRole).value<VideoFormat>();
-    applyOutputFormat(format);
-    hide();
+    Q_UNUSED(col)
+    chooseVideoPreset(ui->tableDeviceFormat, row, QStringLiteral("MP4"));
 }
 
 void OutputFormatDialog::onFilterWebVideo(const QString& text)
@@ -540,15 +539,8 @@ void OutputFormatDialog::onWebVideoSuffixChanged(int rowIndex)
 
 void OutputFormatDialog::onSelectWebVideoFormat(int row, int col)
 {
-    const QTableWidgetItem* item = ui->tableWebVideo->item(row, 0);
-    if (!item)
-        return;
-    AVOutputFormat format;
-    format.mediaType = 1;
-    format.suffix = QStringLiteral("MP4");
-    format.video = item->data(VideoRole).value<VideoFormat>();
-    applyOutputFormat(format);
-    hide();
+    Q_UNUSED(col)
+    chooseVideoPreset(ui->tableWebVideo, row, QStringLiteral("MP4"));
 }
 
 void OutputFormatDialog::onSelectRecentlyFormat(int row, int col)

@@ -80,6 +80,8 @@ private:
     void initWebVideoList();
     void initTabButtons();
     void applyOutputFormat(const AVOutputFormat& format);
+    // Applies the video preset in a row of one of the preset tables, with that container.
+    void chooseVideoPreset(const QTableWidget* table, int row, const QString& suffix);
 
     void buildVideoFormats();
     void buildAudioFormats();
