@@ -1,0 +1,498 @@
+#include "AVConverterPage.h"
+#include "ui_AVConverterPage.h"
+
+#include "AVConverterListItemWidget.h"
+#include "AVConverterListWidgetItem.h"
+#include "AddFileDialog.h"
+#include "AddFileFailedDialog.h"
+#include "AddFileMenu.h"
+#include "BaseDialog.h"
+#include "Config.h"
+#include "ConverterUsageEvents.h"
+#include "Database.h"
+#include "DialogUtils.h"
+#include "HardwareAccelerationDialog.h"
+#include "JobManager.h"
+#include "MessageDialog.h"
+#include "ModalRunner.h"
+#include "OutputFormatDialog.h"
+#include "OutputFormatRecently.h"
+#include "QuestionDialog.h"
+#include "StdDeleteFileQuestionDialog.h"
+#include "StoragePath.h"
+#include "SupportedFormats.h"
+#include "Utils.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int RowHeight = 116;
+constexpr int RowWidthHint = 600;
+constexpr int FirstAudioFormatDelayMs = 100;
+const QString BadgeColour = QStringLiteral("#FF5555");
+const QRect BadgeRect(19, 4, 8, 8);
+
+// The chooser preselects its first audio format once per process, whichever page asks first.
+bool firstAudioFormatPending = true;
+
+} // namespace
+
+AVConverterPage::AVConverterPage(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::AVConverterPage>())
+{
+    ui->setupUi(this);
+    // Finished conversions record their format among the recent ones from now on.
+    OutputFormatRecently::instance();
+    initUI();
+    initConnections();
+    initFinishedList();
+    m_addFileDialog = new AddFileDialog(window());
+
+    QTimer::singleShot(FirstAudioFormatDelayMs, this, [] {
+        if (!firstAudioFormatPending)
+            return;
+        firstAudioFormatPending = false;
+        OutputFormatDialog::instance()->selectFirstAudioFormat();
+    });
+}
+
+AVConverterPage::~AVConverterPage() = default;
+
+void AVConverterPage::initUI()
+{
+    ui->btnProcessing->setText(tr("Converting"));
+    ui->page_processing_add_file->show();
+    ui->page_processing_list->hide();
+    showProcessingPage();
+
+    const QPixmap picture(QStringLiteral(":/image/add_file_converter@2x.png"));
+    ui->page_processing_add_file->setPixmap(picture);
+    ui->page_processing_add_file->setText(tr("Converter"));
+    ui->page_finished->setEmptyPixmap(picture);
+    ui->page_finished->setEmptyText(tr("Converter"));
+    ui->btnSelectOutputFormat->setText(QStringLiteral("MP3"));
+
+    ui->btnChangeFolder->installEventFilter(this);
+    ui->btnOpenFolder->installEventFilter(this);
+    ui->btnClearList->installEventFilter(this);
+
+    auto* tabs = new QButtonGroup(this);
+    tabs->setExclusive(true);
+    ui->btnProcessing->setCheckable(true);
+    ui->btnFinished->setCheckable(true);
+    tabs->addButton(ui->btnProcessing);
+    tabs->addButton(ui->btnFinished);
+    ui->btnProcessing->setChecked(true);
+
+    ui->path_edit->setText(StoragePath::instance()->storagePath());
+    ui->path_edit->setCursorPosition(0);
+    ui->btnChangeFolder->setToolTip(toolTipHtml(tr("Change Folder")));
+    ui->btnOpenFolder->setToolTip(toolTipHtml(tr("Open Folder")));
+    ui->btnChangeFolder->setStyleSheet(toolTipButtonStyleSheet());
+    ui->btnOpenFolder->setStyleSheet(toolTipButtonStyleSheet());
+
+    ui->btnConvertAll->setText(tr("Convert All"));
+    ui->btnConvertAll->setEnabled(false);
+    onUpdateHighSpeedButtonIcon();
+}
+
+void AVConverterPage::initConnections()
+{
+    connect(ui->btnAddFiles, &QPushButton::clicked, this, &AVConverterPage::onBtnAddFilesClicked);
+    connect(ui->btnAddFilesMore, &QPushButton::clicked, this, &AVConverterPage::onPopupMenuAddFile);
+    connect(ui->btnClearList, &QPushButton::clicked, this, &AVConverterPage::onBtnClearListClicked);
+    connect(ui->btnConvertAll, &QPushButton::clicked, this, &AVConverterPage::onBtnConvertAllClicked);
+    connect(ui->btnSelectOutputFormat, &QPushButton::clicked, this,
+        &AVConverterPage::onBtnSelectOutputFormatClicked);
+    connect(ui->btnProcessing, &QPushButton::clicked, this, &AVConverterPage::onBtnProcessingClicked);
+    connect(ui->btnFinished, &QPushButton::clicked, this, &AVConverterPage::onBtnFinishedClicked);
+    connect(ui->page_processing_add_file, &AddFileWd::sAddFileClicked, this,
+        &AVConverterPage::onBtnAddFilesClicked);
+    connect(ui->page_processing_add_file, &AddFileWd::sFileDropped, this, &AVConverterPage::onFileDropped);
+    connect(ui->page_finished, &FinishedWd::sAddFileClicked, this, &AVConverterPage::onBtnAddFilesClicked);
+    connect(ui->page_finished, &FinishedWd::sFileDropped, this, &AVConverterPage::onFileDropped);
+    connect(ui->avconverterListWidget, &AVConverterListWidget::sFileDropped, this,
+        &AVConverterPage::onFileDropped);
+    connect(
+        ui->avconverterListWidget, &AVConverterListWidget::sItemRemoved, this, &AVConverterPage::updateUI);
+    QTimer::singleShot(0, this, [this] {
+        connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
+            &AVConverterPage::onOutputFormatChanged);
+    });
+    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString& folder) {
+        ui->path_edit->setText(folder);
+        ui->path_edit->setCursorPosition(0);
+    });
+    connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
+        [this](const Database::ConvertHistoryItem& item) {
+            if (item.convert_type == ui->page_finished->convertType())
+                setFinishedBadge(true);
+        });
+    connect(ui->btnFinished, &QPushButton::clicked, this, [this] { setFinishedBadge(false); });
+    connect(ui->btnChangeFolder, &QPushButton::clicked, this, &AVConverterPage::chooseOutputFolder);
+    connect(ui->btnOpenFolder, &QPushButton::clicked, this,
+        [] { openLocalFile(StoragePath::instance()->storagePath()); });
+    connect(ui->btnHighSpeed, &QPushButton::clicked, this, &AVConverterPage::showHighSpeedPopup);
+    connect(JobManager::instance(), &JobManager::jobStateChanged, this, &AVConverterPage::updateUI);
+}
+
+void AVConverterPage::initFinishedList()
+{
+    ui->page_finished->setConvertType(Database::Convert);
+}
+
+void AVConverterPage::showProcessingPage()
+{
+    ui->page_processing->show();
+    ui->page_finished->hide();
+}
+
+void AVConverterPage::showFinishedPage()
+{
+    ui->page_processing->hide();
+    ui->page_finished->show();
+}
+
+void AVConverterPage::setFinishedBadge(bool show)
+{
+    ui->btnFinished->setRedPointOffset(20);
+    ui->btnFinished->setRedPoint(show, BadgeColour, BadgeRect);
+}
+
+void AVConverterPage::removeItemFromList(QWidget* itemWidget)
+{
+    ui->avconverterListWidget->removeItemOfWidget(itemWidget);
+    setFocus();
+    updateUI();
+}
+
+void AVConverterPage::updateUI()
+{
+    const bool empty = ui->avconverterListWidget->count() == 0;
+    ui->page_processing_add_file->setVisible(empty);
+    ui->page_processing_list->setVisible(!empty);
+    ui->btnConvertAll->setText(hasRunningItem() ? tr("Cancel All") : tr("Convert All"));
+    ui->btnConvertAll->setEnabled(!empty);
+}
+
+bool AVConverterPage::hasRunningItem() const
+{
+    return ui->avconverterListWidget->hasRunningItem();
+}
+
+bool AVConverterPage::isAllFinishedOrFailed() const
+{
+    return ui->avconverterListWidget->isAllFinishedOrFailed();
+}
+
+void AVConverterPage::onBtnConvertAllClicked()
+{
+    if (hasRunningItem()) {
+        QuestionDialog question(tr("Are you sure you want to cancel conversion?"), window());
+        question.setCancelButtonText(tr("No"));
+        if (ModalRunner::exec(&question) != QDialog::Accepted)
+            return;
+        ui->avconverterListWidget->cancelAll();
+    } else {
+        ui->avconverterListWidget->convertAll();
+    }
+    updateUI();
+}
+
+void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList)
+{
+    doAddFileAsync(fileOrFolderList, false);
+}
+
+void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList, bool openAudioSetting)
+{
+    auto* worker = new AVFileParseWorker;
+    worker->setProperty("openAudioSetting", openAudioSetting ? QStringLiteral("yes") : QStringLiteral("no"));
+    // The thread and the worker free themselves on this thread once the run is over.
+    QThread* thread = worker->createThread();
+    connect(worker, &AVFileParseWorker::sFileAdded, this, &AVConverterPage::onFileAdded);
+
+    m_addFileDialog->setModal(true);
+    BaseDialog::moveToCenter(m_addFileDialog, false);
+    m_addFileDialog->show();
+    m_addFileDialog->setCancelDelegate(worker);
+    connect(worker, &AVFileParseWorker::sProgressUpdated, m_addFileDialog,
+        &AddFileDialog::setFileNameAndProgress);
+    connect(worker, &AVFileParseWorker::sFinished, this, &AVConverterPage::onAddFinished);
+
+    worker->setNameFilters(supportedMediaExtensions());
+    worker->setFiles(fileOrFolderList);
+    thread->start();
+}
+
+void AVConverterPage::onAddFinished(
+    const QStringList& unsupportedFileList, const QStringList& cantParseFileList)
+{
+    m_addFileDialog->hide();
+    if (unsupportedFileList.isEmpty() && cantParseFileList.isEmpty())
+        return;
+    auto* failed = new AddFileFailedDialog(window());
+    failed->setAttribute(Qt::WA_DeleteOnClose);
+    failed->setModal(true);
+    failed->setTitle(tr("Add file"));
+    failed->setFailedFiles(unsupportedFileList, cantParseFileList);
+    failed->show();
+}
+
+void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInfo)
+{
+    // Read before the event loop runs below: the worker may be gone afterwards.
+    const QObject* worker = sender();
+    const bool openAudioSetting
+        = worker && worker->property("openAudioSetting").toString() == QLatin1String("yes");
+
+    emit sShowPageRequested();
+    ui->btnProcessing->click();
+
+    auto* item = new AVConverterListWidgetItem(Database::Convert);
+    item->setSizeHint(QSize(RowWidthHint, RowHeight));
+    item->setFilePath(avFileInfo.filePath);
+    item->setThumbnail(avFileInfo.thumbnail);
+    item->setMediaInfo(avFileInfo.probeResult);
+    ui->avconverterListWidget->addItem(item);
+
+    auto* row = new AVConverterListItemWidget;
+    const ProbeResult& probe = avFileInfo.probeResult;
+    if (!probe.video.present && probe.audio.present)
+        row->setCutButtonToolTip(tr("Trim Audio"));
+    row->setItem(item);
+    row->updateUI();
+    ui->avconverterListWidget->setItemWidget(item, row);
+    static_cast<IOutputFormatChangable*>(row)->setOutputFormat(m_outputFormat);
+
+    connect(row, &AVConverterListItemWidget::sRemoveItem, this, &AVConverterPage::removeItemFromList);
+    connect(row, &AVConverterListItemWidget::sItemFinished, this, &AVConverterPage::onItemConvertFinished);
+    connect(
+        row, &AVConverterListItemWidget::sApplyAllAudioCodec, this, &AVConverterPage::onApplyAllAudioCodec);
+    ui->avconverterListWidget->scrollToBottom();
+    updateUI();
+
+    QCoreApplication::processEvents();
+    if (openAudioSetting)
+        row->showAudioSettingDialog();
+}
+
+void AVConverterPage::onItemConvertFinished(AVConverterListItemWidget* item)
+{
+    removeItemFromList(item);
+    updateUI();
+}
+
+void AVConverterPage::onApplyAllAudioCodec(
+    const QString& codec, const QString& sampleRate, const QString& channel, bool bResetCodec)
+{
+    AVConverterListWidget* list = ui->avconverterListWidget;
+    for (int i = 0; i < list->count(); ++i) {
+        if (auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(i))))
+            row->applyAudioCodec(codec, sampleRate, channel, bResetCodec);
+    }
+}
+
+void AVConverterPage::onBtnAddFilesClicked()
+{
+    StoragePath* storage = StoragePath::instance();
+    const QStringList files
+        = selectFiles(this, tr("Select files"), storage->lastAddFileDir(), mediaFileFilter());
+    if (files.isEmpty())
+        return;
+    storage->setLastAddFileDir(QFileInfo(files.first()).absolutePath());
+    doAddFileAsync(files, false);
+}
+
+void AVConverterPage::onBtnAddFolderClicked()
+{
+    StoragePath* storage = StoragePath::instance();
+    const QString folder = selectDirectory(this, QString(), storage->lastAddFileDir());
+    if (folder.isEmpty())
+        return;
+    if (isDirEmpty(folder)) {
+        MessageDialog::information(tr("This folder has no supported audio or video."), window());
+        return;
+    }
+    storage->setLastAddFileDir(folder);
+    doAddFileAsync({ folder }, false);
+}
+
+void AVConverterPage::addFileForAudioSetting()
+{
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Select files"), StoragePath::instance()->lastAddFileDir(), mediaFileFilter());
+    if (file.isEmpty())
+        return;
+    doAddFileAsync({ file }, true);
+}
+
+void AVConverterPage::onPopupMenuAddFile()
+{
+    const QPoint anchor = ui->btnAddFiles->mapToGlobal(ui->btnAddFiles->rect().bottomLeft());
+    auto* menu = new AddFileMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->move(AddFileMenu::placeFor(anchor));
+    menu->show();
+    menu->setFocus();
+    connect(menu, &AddFileMenu::sMenuAddFile, this, &AVConverterPage::onBtnAddFilesClicked);
+    connect(menu, &AddFileMenu::sMenuAddFolder, this, &AVConverterPage::onBtnAddFolderClicked);
+}
+
+void AVConverterPage::onFileDropped(QDropEvent* event)
+{
+    QStringList paths;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls)
+        paths << url.toLocalFile();
+    event->acceptProposedAction();
+    doAddFileAsync(paths, false);
+}
+
+void AVConverterPage::onBtnClearListClicked()
+{
+    if (!ui->btnProcessing->isChecked()) {
+        clearFinishedList();
+        return;
+    }
+    if (ui->avconverterListWidget->count() == 0)
+        return;
+    QuestionDialog question(tr("Do you really want to delete the list?"), window());
+    if (ModalRunner::exec(&question) != QDialog::Accepted)
+        return;
+    ui->avconverterListWidget->clearAll();
+    updateUI();
+}
+
+void AVConverterPage::clearFinishedList()
+{
+    if (ui->page_finished->isEmpty())
+        return;
+    StdDeleteFileQuestionDialog question(window());
+    question.setText(tr("Do you really want to delete the list?"));
+    if (ModalRunner::exec(&question) != QDialog::Accepted)
+        return;
+    Database* database = Database::instance();
+    if (question.isDeleteFileChecked()) {
+        const QList<Database::ConvertHistoryItem> history = database->selectConvertHistory(Database::Convert);
+        for (const Database::ConvertHistoryItem& record : history)
+            QFile::remove(record.dest_path);
+    }
+    database->deleteConvertHistoryByType(Database::Convert);
+}
+
+void AVConverterPage::onBtnProcessingClicked()
+{
+    showProcessingPage();
+}
+
+void AVConverterPage::onBtnFinishedClicked()
+{
+    showFinishedPage();
+    ui->page_finished->clearSearch();
+}
+
+void AVConverterPage::onBtnSelectOutputFormatClicked()
+{
+    OutputFormatDialog* dialog = OutputFormatDialog::instance();
+    QPoint position = ui->btnSelectOutputFormat->mapToGlobal(ui->btnSelectOutputFormat->pos());
+    dialog->move(position.x() - 120, position.y() - dialog->height() - 10);
+    // The choice comes back to this page alone, not to the rows of every page.
+    dialog->setOutputFormatChangable(this);
+    dialog->show();
+}
+
+void AVConverterPage::setOutputFormat(const AVOutputFormat& format)
+{
+    applyOutputFormatForAll(format);
+}
+
+void AVConverterPage::onOutputFormatChanged(const AVOutputFormat& fmt)
+{
+    if (!isVisible())
+        return;
+    applyOutputFormatForAll(fmt);
+}
+
+void AVConverterPage::applyOutputFormatForAll(const AVOutputFormat& format)
+{
+    AVConverterListWidget* list = ui->avconverterListWidget;
+    list->setOutputFormatToIdleItems(format);
+    for (int i = 0; i < list->count(); ++i) {
+        if (auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(i))))
+            static_cast<IOutputFormatChangable*>(row)->setOutputFormat(format);
+    }
+    ui->btnSelectOutputFormat->setText(format.displayName());
+    m_outputFormat = format;
+}
+
+void AVConverterPage::onUpdateHighSpeedButtonIcon()
+{
+    const Config* config = Config::instance();
+    const bool on = config->isHardwareAccelerationEnabled() || config->isUltrafastConversionEnabled();
+    ui->btnHighSpeed->setIcon(
+        QIcon(on ? QStringLiteral(":/image/hwacc_on@2x.png") : QStringLiteral(":/image/hwacc_off@2x.png")));
+}
+
+void AVConverterPage::chooseOutputFolder()
+{
+    StoragePath* storage = StoragePath::instance();
+    const QString folder = selectDirectory(this, QString(), storage->storagePath());
+    if (folder.isEmpty())
+        return;
+    if (warnIfDirNotWritable(folder, this, QCoreApplication::applicationName()))
+        return;
+    storage->setStoragePath(folder);
+}
+
+void AVConverterPage::showHighSpeedPopup()
+{
+    ConverterUsageEvents::send(QStringLiteral("Converter_high_speed_conversion"));
+    auto* popup = new HardwareAccelerationDialog(window());
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->show();
+    const QRect area = geometry();
+    popup->move(mapToGlobal(QPoint(area.right() - popup->width(), area.top() + ui->top->height() - 26)));
+    connect(popup, &HardwareAccelerationDialog::sHardwareAccelerationConfigChanged, this,
+        &AVConverterPage::onUpdateHighSpeedButtonIcon);
+}
+
+bool AVConverterPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool enter = event->type() == QEvent::Enter;
+    if (enter || event->type() == QEvent::Leave) {
+        if (watched == ui->btnOpenFolder) {
+            ui->btnOpenFolder->setIcon(
+                QIcon(enter ? QStringLiteral(":/image/center.bottom.selectfolder.hover.png")
+                            : QStringLiteral(":/image/center.bottom.selectfolder.png")));
+        } else if (watched == ui->btnChangeFolder) {
+            ui->btnChangeFolder->setIcon(QIcon(enter ? QStringLiteral(":/image/change_folder_hover.png")
+                                                     : QStringLiteral(":/image/change_folder.png")));
+        } else if (watched == ui->btnClearList && ui->btnClearList->isEnabled()) {
+            ui->btnClearList->setIcon(QIcon(enter ? QStringLiteral(":/image/center.top.clearlist.hover.png")
+                                                  : QStringLiteral(":/image/center.top.clearlist.png")));
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AVConverterPage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        updateUI();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,96 @@
+#include "ConvertJobFactory.h"
+
+#include "AVConverterListWidgetItem.h"
+#include "AVConverterPostJobAction.h"
+#include "Config.h"
+#include "ConvertArgs.h"
+#include "ConvertPostJobFailedAction.h"
+#include "FfmpegJob.h"
+#include "StoragePath.h"
+#include "Utils.h"
+
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace ConvertJobFactory {
+
+namespace {
+
+const QString RingtoneSuffix = QStringLiteral("m4r");
+// A ringtone is written as plain AAC in an .m4a file and renamed by the success action.
+const QString RingtoneTempSuffix = QStringLiteral("m4a");
+
+} // namespace
+
+QString audioSettingsText(const AVOutputFormat& format)
+{
+    if (!format.audio.resetCodec)
+        return QString();
+    QJsonObject settings;
+    // Without a codec the copy list falls back to its own default encoder.
+    if (!format.audio.codec.isEmpty())
+        settings.insert(QStringLiteral("codec"), format.audio.codec);
+    settings.insert(QStringLiteral("sampleRate"), format.audio.sampleRate);
+    settings.insert(QStringLiteral("channel"), format.audio.channels);
+    return QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
+}
+
+qint64 expectedOutputMs(const AVConverterListWidgetItem& item)
+{
+    const qint64 sourceMs = static_cast<qint64>(item.mediaInfo().duration * 1000);
+    const AVCutInfo cut = item.cutInfo();
+    const qint64 start = cut.startTime.isEmpty() ? 0 : timeTextToMsecs(cut.startTime);
+    qint64 end = cut.endTime.isEmpty() ? sourceMs : timeTextToMsecs(cut.endTime);
+    if (sourceMs > 0)
+        end = qMin(end, sourceMs);
+    qint64 length = end - start;
+    const AVAudioEffects& effects = cut.effects;
+    if (effects.trim && effects.endSeconds > effects.startSeconds) {
+        const qint64 effectsMs = static_cast<qint64>((effects.endSeconds - effects.startSeconds) * 1000);
+        length = length > 0 ? qMin(length, effectsMs) : effectsMs;
+    }
+    if (length <= 0)
+        length = sourceMs;
+    if (effects.changeSpeed && effects.speed > 0)
+        length = static_cast<qint64>(length / effects.speed);
+    return qMax<qint64>(0, length);
+}
+
+FfmpegJob* createJob(AVConverterListWidgetItem* item)
+{
+    const AVOutputFormat format = item->outputFormat();
+    const AVCutInfo cut = item->cutInfo();
+    const QString source = item->filePath();
+
+    auto* job = new FfmpegJob;
+    // Without a known length the job measures against the length ffmpeg reports.
+    const qint64 expectedMs = expectedOutputMs(*item);
+    if (expectedMs > 0)
+        job->setDuration(expectedMs);
+
+    const QString suffix = format.suffix.toLower();
+    const bool ringtone = suffix == RingtoneSuffix;
+    const QString temp = QFileInfo(StoragePath::instance()->tempDir() + job->tempSuffix() + QLatin1Char('.')
+        + (ringtone ? RingtoneTempSuffix : suffix))
+                             .absoluteFilePath();
+    // The queue and the job's destructor remove the file of this name when the job does not succeed.
+    job->setObjectName(temp);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString()));
+
+    const bool streamCopy = Config::instance()->isUltrafastConversionEnabled() && item->canStreamCopy();
+    if (ringtone) {
+        job->setArguments(buildExtractAudioArgs(source, temp, format, cut));
+    } else if (streamCopy) {
+        // Settings for re-encoded sound would bring it back, so "No Audio" drops them.
+        const QString audioSettings = format.noAudio ? QString() : audioSettingsText(format);
+        job->setArguments(buildRemuxArgs(source, temp, cut, audioSettings, format.noAudio));
+        job->setFallbackArguments(buildConvertArgs(source, temp, format, cut));
+    } else {
+        job->setArguments(buildConvertArgs(source, temp, format, cut));
+    }
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    return job;
+}
+
+} // namespace ConvertJobFactory

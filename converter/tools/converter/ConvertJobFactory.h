@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class AVConverterListWidgetItem;
+class FfmpegJob;
+struct AVOutputFormat;
+
+// Turns one converter row's data into the job that converts it: a hidden temporary output in the
+// temporary folder, the primary and fallback ffmpeg lists, the expected output length for
+// progress, and the success and failure actions.
+namespace ConvertJobFactory {
+
+// A new job, not yet queued. Its success action writes into item, which must stay alive until
+// the job has ended or been removed from the queue.
+FfmpegJob* createJob(AVConverterListWidgetItem* item);
+
+// The stream-copy list's audio settings: a compact JSON object when the chosen audio differs from
+// the source's, else empty.
+QString audioSettingsText(const AVOutputFormat& format);
+
+// Milliseconds of output the job should write: the trimmed part of the source, shortened or
+// lengthened by a speed change; 0 when the source's length is unknown.
+qint64 expectedOutputMs(const AVConverterListWidgetItem& item);
+
+} // namespace ConvertJobFactory

@@ -1,0 +1,55 @@
+#include "ConverterUsageEvents.h"
+
+#include "GAnalytics.h"
+
+namespace ConverterUsageEvents {
+
+namespace {
+
+Sender& currentSender()
+{
+    static Sender sender;
+    return sender;
+}
+
+} // namespace
+
+QString elapsedEventName(qint64 seconds)
+{
+    if (seconds < 5)
+        return QStringLiteral("Converter_count_1_5");
+    if (seconds < 10)
+        return QStringLiteral("Converter_count_5_10");
+    if (seconds < 50)
+        return QStringLiteral("Converter_count_10_50");
+    if (seconds < 100)
+        return QStringLiteral("Converter_count_50_100");
+    return QStringLiteral("Converter_count_100_more");
+}
+
+QString sourceSizeEventName(qint64 bytes)
+{
+    const qint64 mebibytes = bytes / 1024 / 1024;
+    if (mebibytes < 60)
+        return QStringLiteral("converter_file_duration_1_60");
+    if (mebibytes < 600)
+        return QStringLiteral("converter_file_duration_60_600");
+    if (mebibytes < 1800)
+        return QStringLiteral("converter_file_duration_600_1800");
+    return QStringLiteral("converter_file_duration_1800_more");
+}
+
+void send(const QString& eventName)
+{
+    if (const Sender& sender = currentSender())
+        sender(eventName);
+    else
+        GAnalytics::instance()->sendEvent(eventName);
+}
+
+void setSender(Sender sender)
+{
+    currentSender() = std::move(sender);
+}
+
+} // namespace ConverterUsageEvents

@@ -1,0 +1,355 @@
+#include "AVConverterListItemWidget.h"
+#include "AVConverterListWidget.h"
+#include "AVConverterListWidgetItem.h"
+#include "ConverterTestSupport.h"
+#include "Database.h"
+#include "FakeTool.h"
+#include "FfmpegJob.h"
+#include "IAVConverterListRow.h"
+#include "JobManager.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A row of another tool page: one that runs jobs of its own (a video-to-GIF row) or one that
+// never does (a merger row). It only records what the list asks of it.
+class StubRow final : public QWidget, public IAVConverterListRow
+{
+public:
+    explicit StubRow(bool runsJobs)
+        : m_runsJobs(runsJobs)
+    {
+    }
+    int jobId() const override { return m_jobId; }
+    bool runsOwnJob() const override { return m_runsJobs; }
+    void onBtnConvertClicked() override { calls << QStringLiteral("convert"); }
+    void onBtnCancelConvertClicked() override { calls << QStringLiteral("cancel"); }
+    void onBtnCutClicked() override { calls << QStringLiteral("cut"); }
+    void onBtnRemoveItemClicked() override { calls << QStringLiteral("remove"); }
+
+    QStringList calls;
+    int m_jobId = -1;
+
+private:
+    bool m_runsJobs;
+};
+
+} // namespace
+
+// The shared row list: operations over rows of every kind, the wheel step, Delete, the job-log
+// key, drops, and removing a row while that row is still handling its own click.
+class TestConverterList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void emptyList();
+    void stubRowsOnly();
+    void idleFormatAndQueueQuestions_data();
+    void idleFormatAndQueueQuestions();
+    void wheelStep_data();
+    void wheelStep();
+    void deleteKeyRemovesSelected();
+    void jobLogKey();
+    void dragAndDrop();
+    void rowRemovedFromItsOwnSignal();
+    void clearAllRemovesJobs();
+
+private:
+    AVConverterListItemWidget* addConverterRow();
+    StubRow* addStubRow(bool runsJobs);
+    void startRow(AVConverterListItemWidget* row, AbstractJob::JobState state);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakeTool> m_sleeping;
+    std::unique_ptr<FakeTool> m_failing;
+    std::unique_ptr<AVConverterListWidget> m_list;
+};
+
+void TestConverterList::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    ConverterTestSupport::recordUsageEvents(nullptr);
+    m_sleeping
+        = std::make_unique<FakeTool>(m_dir.filePath(QStringLiteral("sleeping")), QStringLiteral("ffmpeg"));
+    QVERIFY(m_sleeping->install());
+    m_sleeping->script(0, QStringLiteral(""), QStringLiteral("ffmpeg log line\n"), 60000);
+    m_failing
+        = std::make_unique<FakeTool>(m_dir.filePath(QStringLiteral("failing")), QStringLiteral("ffmpeg"));
+    QVERIFY(m_failing->install());
+    m_failing->script(1);
+}
+
+void TestConverterList::init()
+{
+    JobManager::instance()->setScheduleDelay(10);
+    m_list = std::make_unique<AVConverterListWidget>();
+    m_list->resize(800, 400);
+}
+
+void TestConverterList::cleanup()
+{
+    m_list.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QTextBrowser*>(widget))
+            widget->close();
+    }
+    QTest::qWait(30);
+}
+
+AVConverterListItemWidget* TestConverterList::addConverterRow()
+{
+    auto* item = new AVConverterListWidgetItem(
+        m_dir.filePath(QStringLiteral("clip%1.mp4").arg(m_list->count())), Database::Convert);
+    item->setSizeHint(QSize(600, 116));
+    ProbeResult probe;
+    probe.duration = 10;
+    probe.video.present = true;
+    probe.video.width = 320;
+    probe.video.height = 180;
+    item->setMediaInfo(probe);
+    m_list->addItem(item);
+    auto* row = new AVConverterListItemWidget;
+    row->setItem(item);
+    m_list->setItemWidget(item, row);
+    AVOutputFormat mp4;
+    mp4.mediaType = 1;
+    mp4.suffix = QStringLiteral("MP4");
+    row->setOutputFormat(mp4);
+    return row;
+}
+
+StubRow* TestConverterList::addStubRow(bool runsJobs)
+{
+    auto* item = new AVConverterListWidgetItem(m_dir.filePath(QStringLiteral("stub.mp4")), Database::Merge);
+    item->setSizeHint(QSize(600, 116));
+    m_list->addItem(item);
+    auto* row = new StubRow(runsJobs);
+    m_list->setItemWidget(item, row);
+    return row;
+}
+
+void TestConverterList::startRow(AVConverterListItemWidget* row, AbstractJob::JobState state)
+{
+    row->onBtnConvertClicked();
+    auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(row->jobId()));
+    QVERIFY(job);
+    job->setExecutable(state == AbstractJob::Failed ? m_failing->path() : m_sleeping->path());
+    QTRY_COMPARE(job->state(), state);
+}
+
+void TestConverterList::emptyList()
+{
+    m_list->convertAll();
+    m_list->cancelAll();
+    m_list->cutLastItem();
+    m_list->clearAll();
+    QCOMPARE(m_list->count(), 0);
+    QVERIFY(!m_list->hasRunningItem());
+    QVERIFY(m_list->isAllFinishedOrFailed());
+}
+
+void TestConverterList::stubRowsOnly()
+{
+    StubRow* merger = addStubRow(false);
+    merger->m_jobId = 12345;
+    StubRow* gif = addStubRow(true);
+    m_list->convertAll();
+    m_list->cancelAll();
+    m_list->cutLastItem();
+    QVERIFY(merger->calls.isEmpty());
+    QCOMPARE(gif->calls, QStringList({ "convert", "cancel", "cut" }));
+    QVERIFY(!m_list->hasRunningItem());
+    QVERIFY(m_list->isAllFinishedOrFailed());
+
+    AVOutputFormat mkv;
+    mkv.mediaType = 1;
+    mkv.suffix = QStringLiteral("MKV");
+    m_list->setOutputFormatToIdleItems(mkv);
+    for (int i = 0; i < m_list->count(); ++i)
+        QCOMPARE(static_cast<AVConverterListWidgetItem*>(m_list->item(i))->outputFormat().suffix,
+            QStringLiteral("MKV"));
+}
+
+void TestConverterList::idleFormatAndQueueQuestions_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("takesFormat");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("allFinished");
+
+    QTest::newRow("never started") << int(AbstractJob::New) << true << false << true;
+    QTest::newRow("running") << int(AbstractJob::Running) << false << true << false;
+    QTest::newRow("failed") << int(AbstractJob::Failed) << true << false << true;
+    QTest::newRow("cancelled") << int(AbstractJob::Stopped) << true << false << true;
+}
+
+void TestConverterList::idleFormatAndQueueQuestions()
+{
+    QFETCH(int, state);
+    QFETCH(bool, takesFormat);
+    QFETCH(bool, running);
+    QFETCH(bool, allFinished);
+
+    AVConverterListItemWidget* row = addConverterRow();
+    if (state == AbstractJob::Stopped) {
+        startRow(row, AbstractJob::Running);
+        row->onBtnCancelConvertClicked();
+    } else if (state != AbstractJob::New) {
+        startRow(row, static_cast<AbstractJob::JobState>(state));
+    }
+    AVOutputFormat mp3;
+    m_list->setOutputFormatToIdleItems(mp3);
+    QCOMPARE(row->item()->outputFormat().suffix == QLatin1String("MP3"), takesFormat);
+    QCOMPARE(m_list->hasRunningItem(), running);
+    QCOMPARE(m_list->isAllFinishedOrFailed(), allFinished);
+}
+
+void TestConverterList::wheelStep_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("moved");
+
+    QTest::newRow("notch up") << 120 << -8;
+    QTest::newRow("notch down") << -120 << 8;
+    QTest::newRow("small up") << 13 << 0;
+    QTest::newRow("small down") << -13 << 0;
+}
+
+void TestConverterList::wheelStep()
+{
+    QFETCH(int, delta);
+    QFETCH(int, moved);
+
+    for (int i = 0; i < 20; ++i)
+        addStubRow(false);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    QScrollBar* bar = m_list->verticalScrollBar();
+    QVERIFY(bar->maximum() > 200);
+    bar->setValue(100);
+    QWheelEvent wheel(QPointF(50, 50), m_list->mapToGlobal(QPoint(50, 50)), QPoint(), QPoint(0, delta),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_list->viewport(), &wheel);
+    QVERIFY(wheel.isAccepted());
+    QCOMPARE(bar->value(), 100 + moved);
+}
+
+void TestConverterList::deleteKeyRemovesSelected()
+{
+    StubRow* first = addStubRow(false);
+    StubRow* second = addStubRow(false);
+    QTest::keyClick(m_list.get(), Qt::Key_Delete);
+    QVERIFY(first->calls.isEmpty() && second->calls.isEmpty());
+
+    m_list->setCurrentRow(1);
+    QTest::keyClick(m_list.get(), Qt::Key_Delete);
+    QVERIFY(first->calls.isEmpty());
+    QCOMPARE(second->calls, QStringList { "remove" });
+}
+
+void TestConverterList::jobLogKey()
+{
+    addStubRow(true);
+    AVConverterListItemWidget* row = addConverterRow();
+    const auto logWindows = [] {
+        QList<QTextBrowser*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* browser = qobject_cast<QTextBrowser*>(widget); browser && browser->isVisible())
+                found << browser;
+        }
+        return found;
+    };
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+
+    m_list->setCurrentRow(0);
+    QTest::keyClick(m_list.get(), Qt::Key_O, all);
+    m_list->setCurrentRow(1);
+    QTest::keyClick(m_list.get(), Qt::Key_O, all);
+    QCOMPARE(logWindows().size(), 0);
+
+    startRow(row, AbstractJob::Running);
+    QTest::keyClick(m_list.get(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(logWindows().size(), 0);
+    QTest::keyClick(m_list.get(), Qt::Key_O, all);
+    QTest::keyClick(m_list.get(), Qt::Key_O, all | Qt::KeypadModifier);
+    const QList<QTextBrowser*> windows = logWindows();
+    QCOMPARE(windows.size(), 2);
+    QVERIFY(windows.first()->toPlainText().contains(QStringLiteral("duration set to: 10000 ms")));
+    QVERIFY(windows.first()->testAttribute(Qt::WA_DeleteOnClose));
+}
+
+void TestConverterList::dragAndDrop()
+{
+    QSignalSpy dropped(m_list.get(), &AVConverterListWidget::sFileDropped);
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_list->viewport(), &refused);
+    QVERIFY(!refused.isAccepted());
+
+    QMimeData files;
+    files.setUrls({ QUrl::fromLocalFile(QStringLiteral("/media/a.mp4")) });
+    QDragEnterEvent accepted(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_list->viewport(), &accepted);
+    QVERIFY(accepted.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m_list->viewport(), &drop);
+    QCOMPARE(dropped.count(), 1);
+    QCOMPARE(m_list->count(), 0);
+}
+
+void TestConverterList::rowRemovedFromItsOwnSignal()
+{
+    AVConverterListItemWidget* row = addConverterRow();
+    addConverterRow();
+    connect(row, &AVConverterListItemWidget::sRemoveItem, m_list.get(),
+        &AVConverterListWidget::removeItemOfWidget);
+    startRow(row, AbstractJob::Running);
+    const int job = row->jobId();
+    QPointer<AVConverterListItemWidget> watched(row);
+
+    // The row's own button asks for the removal: the row must outlive its click.
+    auto* remove = row->findChild<QPushButton*>(QStringLiteral("btnRemoveItem"));
+    remove->show();
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(m_list->count(), 1);
+    QVERIFY(!row->item());
+    QVERIFY(!JobManager::instance()->findJob(job));
+    QTRY_VERIFY(watched.isNull());
+}
+
+void TestConverterList::clearAllRemovesJobs()
+{
+    AVConverterListItemWidget* first = addConverterRow();
+    AVConverterListItemWidget* second = addConverterRow();
+    addStubRow(false);
+    startRow(first, AbstractJob::Running);
+    startRow(second, AbstractJob::Failed);
+    const int firstJob = first->jobId();
+    const int secondJob = second->jobId();
+    m_list->clearAll();
+    QCOMPARE(m_list->count(), 0);
+    QVERIFY(!JobManager::instance()->findJob(firstJob));
+    QVERIFY(!JobManager::instance()->findJob(secondJob));
+    QVERIFY(!m_list->hasRunningItem());
+}
+
+HARLUNE_TEST_MAIN(TestConverterList)
+#include "tst_converterlist.moc"
