@@ -5,6 +5,7 @@
 #include "AccountStyle.h"
 #include "ChangeDefaultPasswordWindow.h"
 #include "ChangePasswordWindow.h"
+#include "Config.h"
 #include "ForgetpwdWindow.h"
 #include "KitServices.h"
 #include "LoginWindow.h"
@@ -43,6 +44,9 @@ UserManager::UserManager()
             AccountStyle::portableColor(normal), AccountStyle::portableColor(hover));
     });
     connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg);
+    // The store is opened (and on a first start created) now, while the host is starting, so its
+    // file is settled before the host goes on to other work.
+    Config::instance();
     QTimer::singleShot(0, this, &User::loginImm);
 }
 
