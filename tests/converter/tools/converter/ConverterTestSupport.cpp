@@ -29,7 +29,8 @@ QString makeClip(const QString& path, int seconds, const QString& size)
             QStringLiteral("testsrc=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
             QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
-            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") });
+            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
+            QStringLiteral("12") });
 }
 
 QString makeSong(const QString& path, int seconds)

@@ -13,7 +13,7 @@ namespace ConverterTestSupport {
 // A clip made by the real ffmpeg from lavfi sources ("-f lavfi -i ..." arguments, then codec
 // options) at path; fails the test process when ffmpeg cannot make it.
 QString makeMedia(const QString& path, const QStringList& inputsAndOptions);
-// 2 s of 320x180 test picture with a 440 Hz tone; codec options as given.
+// Seconds of test picture with a 440 Hz tone, a key frame every half second.
 QString makeClip(const QString& path, int seconds = 2, const QString& size = QStringLiteral("320x180"));
 // 2 s of tone as MP3.
 QString makeSong(const QString& path, int seconds = 2);

@@ -110,7 +110,7 @@ void TestRenderConverterPage::pageWithRows()
     const QString song = makeSong(m_media.filePath(QStringLiteral("morning song.mp3")));
 
     AVConverterPage page;
-    page.resize(1100, 640);
+    page.resize(1100, 760);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.doAddFileAsync({ clip, second, third, song });
@@ -139,6 +139,7 @@ void TestRenderConverterPage::pageWithRows()
     wav.suffix = QStringLiteral("WAV");
     rowAt(page, 3)->setOutputFormat(wav);
 
+    listOf(&page)->scrollToTop();
     const QImage image = save(&page, QStringLiteral("page_rows"));
     // The running row's bar, the failed row's red label and the Cancel All button must show.
     QVERIFY(countPixels(image, QColor(0xF2, 0xE5, 0xFF)) > 10000);

@@ -1,0 +1,316 @@
+#include "AVConverterListItemWidget.h"
+#include "AVConverterListWidget.h"
+#include "AVConverterListWidgetItem.h"
+#include "AVConverterPage.h"
+#include "AddFileDialog.h"
+#include "Config.h"
+#include "ConverterTestSupport.h"
+#include "Database.h"
+#include "JobManager.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "ToolLocator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace ConverterTestSupport;
+
+// Whole conversions through the real page with the real ffmpeg: files added by the page's worker,
+// a row given its format, trim and audio settings, Convert clicked, and the result checked with
+// ffprobe and in the conversion history.
+class TestConverterPageE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void converts_data();
+    void converts();
+    void typedNameAndFreeName();
+    void missingSourceFails();
+
+private:
+    AVConverterListItemWidget* addRow(const QString& file);
+    // Clicks Convert and waits for the row to leave the list; the newest history row's output.
+    QString convert(AVConverterListItemWidget* row);
+    static QJsonObject stream(const QJsonObject& probed, const QString& type);
+
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_song;
+    QString m_output;
+    std::unique_ptr<AVConverterPage> m_page;
+    QList<double> m_progress;
+};
+
+void TestConverterPageE2e::initTestCase()
+{
+    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed");
+    recordUsageEvents(nullptr);
+    JobManager::instance()->setScheduleDelay(10);
+    m_clip = makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 4);
+    m_song = makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 3);
+    m_output = m_dir.filePath(QStringLiteral("output"));
+    StoragePath::instance()->setStoragePath(m_output);
+    connect(JobManager::instance(), &JobManager::jobProgressUpdated, this,
+        [this](int, double percent) { m_progress << percent; });
+}
+
+void TestConverterPageE2e::init()
+{
+    m_page = std::make_unique<AVConverterPage>();
+    m_progress.clear();
+}
+
+void TestConverterPageE2e::cleanup()
+{
+    m_page.reset();
+    Config::instance()->setUltrafastConversionEnabled(false);
+    JobManager::instance()->stopAll();
+    // No temporary output outlives its job.
+    const QStringList left = QDir(StoragePath::instance()->tempDir())
+                                 .entryList({ QStringLiteral(".pending_*") }, QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    // Each case starts with an empty output folder, so its output keeps the source's name.
+    QDir output(m_output);
+    for (const QString& name : output.entryList(QDir::Files))
+        output.remove(name);
+}
+
+AVConverterListItemWidget* TestConverterPageE2e::addRow(const QString& file)
+{
+    AVConverterListWidget* list = listOf(m_page.get());
+    const int before = list->count();
+    m_page->doAddFileAsync({ file });
+    if (!QTest::qWaitFor([list, before] { return list->count() == before + 1; }, 30000))
+        return nullptr;
+    if (!QTest::qWaitFor([this] { return !m_page->findChild<AddFileDialog*>()->isVisible(); }))
+        return nullptr;
+    return qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(before)));
+}
+
+QString TestConverterPageE2e::convert(AVConverterListItemWidget* row)
+{
+    AVConverterListWidget* list = listOf(m_page.get());
+    const int before = list->count();
+    // The Finished tab drops records of outputs that are gone, so the newest id tells, not the count.
+    const auto newestId = [] {
+        const QList<Database::ConvertHistoryItem> records
+            = Database::instance()->selectConvertHistory(Database::Convert);
+        return records.isEmpty() ? 0 : records.first().id;
+    };
+    const int newest = newestId();
+    row->onBtnConvertClicked();
+    if (!QTest::qWaitFor([list, before] { return list->count() == before - 1; }, 60000))
+        return QString();
+    if (newestId() <= newest)
+        return QString();
+    return Database::instance()->selectConvertHistory(Database::Convert).first().dest_path;
+}
+
+QJsonObject TestConverterPageE2e::stream(const QJsonObject& probed, const QString& type)
+{
+    const QJsonArray streams = probed.value(QStringLiteral("streams")).toArray();
+    for (const QJsonValue& value : streams) {
+        if (value.toObject().value(QStringLiteral("codec_type")).toString() == type)
+            return value.toObject();
+    }
+    return QJsonObject();
+}
+
+void TestConverterPageE2e::converts_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("ultrafast");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("videoCodec");
+    QTest::addColumn<QString>("audioCodec");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("MP4") << "clip"
+                         << "MP4" << false << ""
+                         << "h264"
+                         << "aac" << 4.0 << QSize(320, 180);
+    QTest::newRow("MKV by stream copy") << "clip"
+                                        << "MKV" << true << ""
+                                        << "h264"
+                                        << "aac" << 4.0 << QSize(320, 180);
+    QTest::newRow("MKV 160x90") << "clip"
+                                << "MKV" << true << "size"
+                                << "h264"
+                                << "aac" << 4.0 << QSize(160, 90);
+    QTest::newRow("MP3 from video") << "clip"
+                                    << "MP3" << false << ""
+                                    << ""
+                                    << "mp3" << 4.0 << QSize();
+    QTest::newRow("WAV") << "song"
+                         << "WAV" << false << ""
+                         << ""
+                         << "pcm_s16le" << 3.0 << QSize();
+    QTest::newRow("M4R ringtone") << "song"
+                                  << "M4R" << true << ""
+                                  << ""
+                                  << "aac" << 3.0 << QSize();
+    QTest::newRow("trimmed, encoded") << "clip"
+                                      << "MP4" << false << "trim"
+                                      << "h264"
+                                      << "aac" << 2.0 << QSize(320, 180);
+    QTest::newRow("trimmed, copied") << "clip"
+                                     << "MKV" << true << "trim"
+                                     << "h264"
+                                     << "aac" << 2.0 << QSize(320, 180);
+    QTest::newRow("cropped, never copied") << "clip"
+                                           << "MKV" << true << "crop"
+                                           << "h264"
+                                           << "aac" << 4.0 << QSize(160, 90);
+    QTest::newRow("no audio, copied") << "clip"
+                                      << "MP4" << true << "noAudio"
+                                      << "h264"
+                                      << "" << 4.0 << QSize(320, 180);
+    QTest::newRow("no audio, encoded") << "clip"
+                                       << "MP4" << false << "noAudio"
+                                       << "h264"
+                                       << "" << 4.0 << QSize(320, 180);
+    QTest::newRow("audio settings, copied") << "clip"
+                                            << "MKV" << true << "audio"
+                                            << "h264"
+                                            << "mp3" << 4.0 << QSize(320, 180);
+    QTest::newRow("audio settings, encoded") << "song"
+                                             << "MP3" << false << "audio"
+                                             << ""
+                                             << "mp3" << 3.0 << QSize();
+}
+
+void TestConverterPageE2e::converts()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, suffix);
+    QFETCH(bool, ultrafast);
+    QFETCH(QString, change);
+    QFETCH(QString, videoCodec);
+    QFETCH(QString, audioCodec);
+    QFETCH(double, seconds);
+    QFETCH(QSize, size);
+
+    Config::instance()->setUltrafastConversionEnabled(ultrafast);
+    const QString file = source == QLatin1String("clip") ? m_clip : m_song;
+    AVConverterListItemWidget* row = addRow(file);
+    QVERIFY(row);
+    AVConverterListWidgetItem* item = row->item();
+
+    AVOutputFormat format;
+    format.mediaType = videoCodec.isEmpty() ? 0 : 1;
+    format.suffix = suffix;
+    if (change == QLatin1String("size")) {
+        format.video.width = 160;
+        format.video.height = 90;
+    }
+    if (change == QLatin1String("noAudio"))
+        format.noAudio = true;
+    row->setOutputFormat(format);
+    if (change == QLatin1String("audio"))
+        row->applyAudioCodec(
+            QStringLiteral("libmp3lame"), QStringLiteral("48000"), QStringLiteral("1"), true);
+    AVCutInfo cut = item->cutInfo();
+    if (change == QLatin1String("trim")) {
+        cut.startTime = QStringLiteral("00:00:01.000");
+        cut.endTime = QStringLiteral("00:00:03.000");
+        row->onAudioTrimInfoChanged(cut);
+    } else if (change == QLatin1String("crop")) {
+        cut.x = 0;
+        cut.y = 0;
+        cut.width = 182;
+        cut.height = 107;
+        cut.frameWidth = 364;
+        cut.frameHeight = 214;
+        row->onAudioTrimInfoChanged(cut);
+    }
+
+    const QString output = convert(row);
+    QVERIFY(!output.isEmpty());
+    QCOMPARE(QFileInfo(output).absolutePath(), QDir(m_output).absolutePath());
+    QCOMPARE(QFileInfo(output).suffix(), suffix.toLower());
+    QCOMPARE(QFileInfo(output).completeBaseName(), QFileInfo(file).completeBaseName());
+
+    const QJsonObject probed = probe(output);
+    const QJsonObject video = stream(probed, QStringLiteral("video"));
+    const QJsonObject audio = stream(probed, QStringLiteral("audio"));
+    QCOMPARE(video.value(QStringLiteral("codec_name")).toString(), videoCodec);
+    QCOMPARE(audio.value(QStringLiteral("codec_name")).toString(), audioCodec);
+    if (size.isValid())
+        QCOMPARE(QSize(video.value(QStringLiteral("width")).toInt(),
+                     video.value(QStringLiteral("height")).toInt()),
+            size);
+    const double duration = probed.value(QStringLiteral("format"))
+                                .toObject()
+                                .value(QStringLiteral("duration"))
+                                .toString()
+                                .toDouble();
+    QVERIFY2(qAbs(duration - seconds) < 0.6, qPrintable(QString::number(duration)));
+    if (change == QLatin1String("audio")) {
+        QCOMPARE(audio.value(QStringLiteral("sample_rate")).toString(), QStringLiteral("48000"));
+        QCOMPARE(audio.value(QStringLiteral("channels")).toInt(), 1);
+    }
+
+    const Database::ConvertHistoryItem record
+        = Database::instance()->selectConvertHistory(Database::Convert).first();
+    QCOMPARE(record.src_path, file);
+    QCOMPARE(record.convert_type, Database::Convert);
+    QVERIFY(qAbs(record.duration - qint64(seconds)) <= 1);
+
+    // Progress is measured against what is written, so a trimmed run also ends near 100 %.
+    QVERIFY(!m_progress.isEmpty());
+    QVERIFY(*std::max_element(m_progress.begin(), m_progress.end()) <= 100.0);
+    if (!ultrafast)
+        QVERIFY2(*std::max_element(m_progress.begin(), m_progress.end()) >= 80.0,
+            qPrintable(QString::number(m_progress.last())));
+}
+
+void TestConverterPageE2e::typedNameAndFreeName()
+{
+    AVOutputFormat mp3;
+    QStringList outputs;
+    for (int i = 0; i < 2; ++i) {
+        AVConverterListItemWidget* row = addRow(m_song);
+        QVERIFY(row);
+        row->setOutputFormat(mp3);
+        row->findChild<QLineEdit*>(QStringLiteral("lineEditRename"))->setText(QStringLiteral("my.song"));
+        row->onRenameOutputFile();
+        outputs << convert(row);
+    }
+    QCOMPARE(outputs,
+        QStringList({ QDir(m_output).filePath(QStringLiteral("my.song.mp3")),
+            QDir(m_output).filePath(QStringLiteral("my.song(1).mp3")) }));
+    QVERIFY(QFile::exists(outputs.at(0)) && QFile::exists(outputs.at(1)));
+}
+
+void TestConverterPageE2e::missingSourceFails()
+{
+    const QString doomed = m_dir.filePath(QStringLiteral("doomed.mp4"));
+    QVERIFY(QFile::copy(m_clip, doomed));
+    AVConverterListItemWidget* row = addRow(doomed);
+    QVERIFY(row);
+    QFile::remove(doomed);
+    row->onBtnConvertClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(row->state(), int(AbstractJob::Failed), 30000);
+    QCOMPARE(listOf(m_page.get())->count(), 1);
+    QVERIFY(!row->findChild<QWidget*>(QStringLiteral("contactSupportTeam"))->isHidden());
+}
+
+HARLUNE_TEST_MAIN(TestConverterPageE2e)
+#include "tst_converterpage_e2e.moc"
