@@ -118,10 +118,13 @@ void IPCServer::onNewConnection()
         m_buffers.insert(socket, JsonMessageBuffer());
         connect(socket, &QLocalSocket::readyRead, this, &IPCServer::onDataReceived);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-            if (m_client == socket)
-                m_client = nullptr;
             m_buffers.remove(socket);
             socket->deleteLater();
+            if (m_client != socket)
+                return;
+            m_client = nullptr;
+            m_connected = false;
+            emit sDisconnected();
         });
         m_client = socket;
     }

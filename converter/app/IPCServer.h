@@ -39,7 +39,7 @@ public:
     void sendMessage(const QString& text);
     void sendJson(const QJsonObject& object);
 
-    // Set once the downloader announced itself ("connect_suc"); never cleared.
+    // Set once the downloader announced itself ("connect_suc"); cleared when its connection drops.
     bool isConnected() const { return m_connected; }
     void setConnected(bool connected);
     bool hasClient() const { return m_client != nullptr; }
@@ -47,6 +47,8 @@ public:
 signals:
     // One complete JSON object from the downloader, as text.
     void sReceived(QString data);
+    // The current client's connection dropped: the downloader is gone.
+    void sDisconnected();
 
 public slots:
     void onNewConnection();

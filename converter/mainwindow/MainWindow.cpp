@@ -1,16 +1,30 @@
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
 #include "AbstractJob.h"
+#include "CefViewWidget.h"
+#include "FileHandOff.h"
 #include "GAnalytics.h"
 #include "IPCServer.h"
+#include "InterfaceLanguages.h"
 #include "JobManager.h"
 #include "JsonText.h"
-#include "StdMessageBox.h"
+#include "KitServices.h"
+#include "MenuButton.h"
+#include "ModalRunner.h"
+#include "ProductWebCall.h"
+#include "QFramelessHelper.h"
+#include "QuestionDialog.h"
+#include "StdUpgradeManager.h"
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
+#include "TitleBar.h"
+#include "ToolPlaceholderPage.h"
 #include "UrlConfig.h"
 #include "User.h"
 #include "UserManager.h"
+#include "Utils.h"
+#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,37 +32,104 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
+#include <QLabel>
+#include <QMenu>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
+
 MainWindow* s_window = nullptr;
+
+// Ticks of the downloader retry timers since the last click while the downloader was away.
+int s_showRetries = 0;
+constexpr int ShowRetryIntervalMs = 100;
+constexpr int ShowRetryLimit = 50;
+
+constexpr int ProductPageType = 0x8001;
+
+const char* const ToolTitles[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Home"),
+    QT_TRANSLATE_NOOP("MainWindow", "Video to GIF"),
+    QT_TRANSLATE_NOOP("MainWindow", "Converter"),
+    QT_TRANSLATE_NOOP("MainWindow", "Compressor"),
+    QT_TRANSLATE_NOOP("MainWindow", "Trimmer"),
+    QT_TRANSLATE_NOOP("MainWindow", "Joiner"),
+    QT_TRANSLATE_NOOP("MainWindow", "Downloader"),
+    QT_TRANSLATE_NOOP("MainWindow", "Image Converter"),
+    QT_TRANSLATE_NOOP("MainWindow", "Products"),
+    QT_TRANSLATE_NOOP("MainWindow", "Audio Enhancer"),
+};
+
+QString languageScript(const QString& code)
+{
+    return QStringLiteral("window.languageChange ('%1');").arg(InterfaceLanguages::known(code));
 }
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+QString compactJson(const QJsonObject& object)
 {
-    resize(1080, 720);
-    m_maskLayer = new QWidget(this);
-    m_maskLayer->setStyleSheet(QStringLiteral("background:rgba(0,0,0,150)"));
-    m_maskLayer->hide();
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+MainWindow* MainWindow::instance()
+{
+    if (!s_window)
+        s_window = new MainWindow;
+    return s_window;
+}
+
+MainWindow::MainWindow()
+    : QFramelessMainWindow(nullptr, true, true)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+{
+    m_ui->setupUi(this);
+    framelessHelper()->setTitleBar(m_ui->titleWd);
+    connect(
+        framelessHelper(), &QFramelessHelper::maximizedChanged, m_ui->titleWd, &TitleBar::onMaximizedChanged);
+
+    m_downloaderMask = new QWidget(this);
+    m_downloaderMask->setObjectName(QStringLiteral("downloaderMask"));
+    m_downloaderMask->setStyleSheet(QStringLiteral("background:rgba(0,0,0,150)"));
+    m_downloaderMask->hide();
+
+    TitleBar* bar = m_ui->titleWd;
+    connect(bar, &TitleBar::sBtnCloseClicked, this, &QWidget::close);
+    connect(bar, &TitleBar::sBtnMinClicked, this, &MainWindow::onBtnMinClicked);
+    connect(bar, &TitleBar::sBtnMaxClicked, this, &MainWindow::onBtnMaxRestoreClicked);
+    connect(bar, &TitleBar::sBtnRestoreClicked, this, &MainWindow::onBtnMaxRestoreClicked);
+    connect(bar, &TitleBar::sBtnFeedbackClicked, this, &MainWindow::onBtnFeedbackClicked);
+    connect(bar, &TitleBar::sBtnOptionClicked, this, &MainWindow::onBtnOptionClicked);
+    connect(m_ui->homePage, &HomePage::sButtonClicked, this, &MainWindow::onHomePageBtnClicked);
+
+    setupNavButtons();
+    setupToolPages();
+
+    installEventFilter(this);
+    qApp->installEventFilter(this);
+    KitServices::setMainWindow(this);
 
     IPCServer* server = IPCServer::instance();
     connect(server, &IPCServer::sReceived, this, &MainWindow::onAnalysisReply);
+    // A downloader that went away cannot take its mask down any more.
+    connect(server, &IPCServer::sDisconnected, m_downloaderMask, &QWidget::hide);
     server->start(QStringLiteral("Harlune"));
     server->launchDownloader();
 
-    connect(UserManager::Instance(), &User::sUserInfoUpdate, this, &MainWindow::syncLoginState);
     QTimer::singleShot(0, this, &MainWindow::initServices);
 }
 
 MainWindow::~MainWindow()
 {
+    disconnect(m_pendingLoginSync);
+    disconnect(UserManager::Instance(), &User::sUserInfoUpdate, this, nullptr);
+    FileHandOff::setReceiver(nullptr);
+    qApp->removeEventFilter(this);
+
     const QString temp = StoragePath::instance()->tempDir();
     QStringList kept;
     for (const QString& path : AbstractJob::keptOutputs())
@@ -58,7 +139,7 @@ MainWindow::~MainWindow()
     } else {
         // Outputs that could not be placed stay; everything else goes.
         QDirIterator it(temp, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
+            QDirIterator::Subdirectories);
         QStringList folders;
         while (it.hasNext()) {
             const QString path = QDir::cleanPath(it.next());
@@ -75,98 +156,390 @@ MainWindow::~MainWindow()
         s_window = nullptr;
 }
 
-MainWindow* MainWindow::instance()
+void MainWindow::setupNavButtons()
 {
-    if (!s_window)
-        s_window = new MainWindow;
-    return s_window;
+    const struct
+    {
+        MenuButton* button;
+        const char* title;
+        const char* normal;
+        const char* checked;
+    } buttons[] = {
+        { m_ui->btnHome, ToolTitles[0], ":/image/home@2x.png", ":/image/home.hover@2x.png" },
+        { m_ui->btnVideoToGif, ToolTitles[1], ":/image/left.togif@2x.png",
+            ":/image/left.togif.hover@2x.png" },
+        { m_ui->btnConverter, ToolTitles[2], ":/image/left.converter@2x.png",
+            ":/image/left.converter.hover@2x.png" },
+        { m_ui->btnCompressor, ToolTitles[3], ":/image/compressor@2x.png",
+            ":/image/compressor.hover@2x.png" },
+        { m_ui->btnTrimmer, ToolTitles[4], ":/image/left.trimmer@2x.png",
+            ":/image/left.trimmer.hover@2x.png" },
+        { m_ui->btnMerger, ToolTitles[5], ":/image/left.merger@2x.png", ":/image/left.merger.hover@2x.png" },
+        { m_ui->btnDownloader, ToolTitles[6], ":/image/left.downloader@2x.png",
+            ":/image/left.downloader.hover@2x.png" },
+        { m_ui->btnImageConverter, ToolTitles[7], ":/image/image_converter@2x.png",
+            ":/image/image_converter.hover@2x.png" },
+        { m_ui->btnProduct, ToolTitles[8], ":/image/products.png", ":/image/products_active.png" },
+        { m_ui->btnEnhancer, ToolTitles[9], ":/image/home_menu/audio_enhancer.png",
+            ":/image/home_menu/audio_enhancer_active.png" },
+    };
+    for (const auto& entry : buttons) {
+        entry.button->setTitle(tr(entry.title));
+        entry.button->setIcons(
+            QPixmap(QString::fromLatin1(entry.normal)), QPixmap(QString::fromLatin1(entry.checked)));
+    }
+
+    m_ui->btnEnhancer->hide();
+    m_ui->btnVideoToGif->hide();
+    m_ui->btnImageConverter->hide();
+
+    m_ui->verticalLayout_3->removeWidget(m_ui->btnDownloader);
+    m_ui->verticalLayout_3->insertWidget(5, m_ui->btnDownloader);
+
+    connect(m_ui->btnHome, &QPushButton::clicked, this, &MainWindow::onBtnHomeClicked);
+    connect(m_ui->btnConverter, &QPushButton::clicked, this, &MainWindow::onBtnConverterClicked);
+    connect(m_ui->btnVideoToGif, &QPushButton::clicked, this, &MainWindow::onBtnVideoToGifClicked);
+    connect(m_ui->btnMerger, &QPushButton::clicked, this, &MainWindow::onBtnMergerClicked);
+    connect(m_ui->btnDownloader, &QPushButton::clicked, this, &MainWindow::onBtnDownloaderClicked);
+    connect(m_ui->btnTrimmer, &QPushButton::clicked, this, &MainWindow::onBtnTrimmerClicked);
+    connect(m_ui->btnImageConverter, &QPushButton::clicked, this, &MainWindow::onBtnImageConverterClicked);
+    connect(m_ui->btnCompressor, &QPushButton::clicked, this, &MainWindow::onBtnCompressorClicked);
+    connect(m_ui->btnProduct, &QPushButton::clicked, this, &MainWindow::onBtnPorductClicked);
+    connect(m_ui->btnEnhancer, &QPushButton::clicked, this, &MainWindow::onBtnEnhancerClicked);
+
+    for (MenuButton* button : { m_ui->btnHome, m_ui->btnConverter, m_ui->btnVideoToGif, m_ui->btnMerger,
+             m_ui->btnDownloader, m_ui->btnTrimmer, m_ui->btnImageConverter, m_ui->btnCompressor,
+             m_ui->btnProduct, m_ui->btnEnhancer })
+        button->setTextColor(QStringLiteral("#797979"));
+
+    m_ui->btnProduct->hide();
+    m_ui->line->hide();
+}
+
+void MainWindow::setupToolPages()
+{
+    const struct
+    {
+        ToolPlaceholderPage* page;
+        const char* title;
+        void (MainWindow::*navigation)();
+    } pages[] = {
+        { m_ui->avCompressorPage, ToolTitles[3], &MainWindow::onBtnCompressorClicked },
+        { m_ui->videoTrimmerPage, ToolTitles[4], &MainWindow::onBtnTrimmerClicked },
+        { m_ui->videoConvertPage, ToolTitles[2], &MainWindow::onBtnConverterClicked },
+        { m_ui->videoToGifPage, ToolTitles[1], &MainWindow::onBtnVideoToGifClicked },
+        { m_ui->videoMergerPage, ToolTitles[5], &MainWindow::onBtnMergerClicked },
+        { m_ui->imageConverterPage, ToolTitles[7], &MainWindow::onBtnImageConverterClicked },
+    };
+    // A page comes to the front once a file has been added to it.
+    for (const auto& entry : pages) {
+        entry.page->setTool(entry.title);
+        connect(entry.page, &ToolPlaceholderPage::sFilesAdded, this, entry.navigation);
+    }
+
+    FileHandOff::setReceiver([this](FileHandOff::Tool tool, const QString& filePath) {
+        switch (tool) {
+        case FileHandOff::Tool::Converter:
+            addFileToConverter(filePath);
+            break;
+        case FileHandOff::Tool::Compressor:
+            addFileToCompressor(filePath);
+            break;
+        case FileHandOff::Tool::Trimmer:
+            addFileToTrimmer(filePath);
+            break;
+        case FileHandOff::Tool::Merger:
+            addFileToMerger(filePath);
+            break;
+        }
+    });
 }
 
 void MainWindow::initServices()
 {
-    UrlConfig* urls = UrlConfig::instance();
-    urls->fetch();
+    m_aiBadge = new QLabel(m_ui->btnProduct);
+    m_aiBadge->setObjectName(QStringLiteral("aiBadge"));
+    static_cast<QLabel*>(m_aiBadge)->setScaledContents(true);
+    static_cast<QLabel*>(m_aiBadge)->setPixmap(QPixmap(QStringLiteral(":/image/ai.png")));
+    m_aiBadge->setGeometry(106, 3, 36, 24);
 
-    const QJsonObject service{
-        {QStringLiteral("register_url"), urls->registerUser()},
-        {QStringLiteral("reset_password_url"), urls->resetPassword()},
-        {QStringLiteral("check_email_url"), urls->checkEmail()},
-        {QStringLiteral("login_url"), urls->login()},
-        {QStringLiteral("token_user_info_url"), urls->getUserInfo()},
-        {QStringLiteral("forget_password_email_url"), urls->forgetPasswordEmail()},
-        {QStringLiteral("default_set_password_url"), urls->setPassword()},
-        {QStringLiteral("api_arg_site"), urls->argSite()},
-        {QStringLiteral("api_arg_product"), urls->argProduct()},
-        {QStringLiteral("api_arg_product_str"), urls->argProductName()},
-        {QStringLiteral("api_arg_platform"), urls->argPlatform()},
-        {QStringLiteral("api_arg_platform_str"), urls->argPlatformNameWin()},
-    };
-    const QJsonObject style{
-        {QStringLiteral("normal_color"), QStringLiteral("rgb(116, 25, 227)")},
-        {QStringLiteral("hover_color"), QStringLiteral("rgba(116, 25, 227, 0.8)")},
-    };
+    setupProductPage();
+    setupAccounts();
+
+    UrlConfig* urls = UrlConfig::instance();
+    StdUpgradeManager* upgrade = StdUpgradeManager::instance();
+    upgrade->setInstallerName(QStringLiteral("quintor"));
+    upgrade->setAppName(QCoreApplication::applicationName());
+    upgrade->setAppVersion(QCoreApplication::applicationVersion());
+    upgrade->setUpgradeJsonUrl(urls->upgradeJson());
+    upgrade->setDownloadFileUrl(urls->downloadFileUrl());
+    upgrade->setDownloadPageUrl(urls->downloadPage());
+    upgrade->setCacheDir(StoragePath::instance()->cacheDir());
+    upgrade->setSaveDir(StoragePath::instance()->cacheDir());
+    upgrade->setParentWidget(this);
+}
+
+void MainWindow::setupProductPage()
+{
+    UrlConfig::instance()->fetch();
+    const QString address = UrlConfig::instance()->productUrl();
+    const QUrl url(address);
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    if (address.isEmpty() || !web || !CefViewWidget::isBrowserAvailable()) {
+        if (!address.isEmpty())
+            qDebug() << "[MainWindow] no products page: not a web address or no web engine here";
+        m_ui->line->hide();
+        m_ui->btnProduct->hide();
+        return;
+    }
+    m_ui->line->show();
+    m_ui->btnProduct->show();
+
+    auto* layout = new QHBoxLayout(m_ui->productPage);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    m_productView = new CefViewWidget(address, &setting, ProductPageType, m_ui->productPage);
+    m_productView->setObjectName(QStringLiteral("productView"));
+    connect(m_productView, &CefViewWidget::sLoadFinished, this, &MainWindow::onProductPageLoadFinished);
+    connect(m_productView, &CefViewWidget::sWebCall, this, &MainWindow::onProductPageWebCall);
+    layout->addWidget(m_productView);
+}
+
+void MainWindow::onProductPageLoadFinished(bool ok)
+{
+    Q_UNUSED(ok)
+    m_productView->show();
+    m_productView->runJavascript(languageScript(StoragePath::instance()->languageCode(QString())));
+}
+
+void MainWindow::onProductPageWebCall(const QString& data, int viewid, int pageid)
+{
+    Q_UNUSED(viewid)
+    Q_UNUSED(pageid)
+    if (!m_productView)
+        return;
+    const QUrl target = ProductWebCall::outsideBrowserUrl(
+        data, m_productView->pageUrl(), QUrl(UrlConfig::instance()->productUrl()));
+    if (!target.isEmpty())
+        openUrl(target.toString());
+}
+
+void MainWindow::setupAccounts()
+{
+    const QString style = compactJson(QJsonObject {
+        { QStringLiteral("normal_color"), QStringLiteral("#7419e3") },
+        { QStringLiteral("hover_color"), QStringLiteral("#9E5EEB") },
+        { QStringLiteral("pressed_color"), QStringLiteral("#D6BAF7") },
+        { QStringLiteral("checkbox"), QStringLiteral(":/image/user/checkbox_checked.png") },
+    });
+    UrlConfig* urls = UrlConfig::instance();
+    const QString service = compactJson(QJsonObject {
+        { QStringLiteral("register_url"), urls->registerUser() },
+        { QStringLiteral("reset_password_url"), urls->resetPassword() },
+        { QStringLiteral("change_email_url"), QString() },
+        { QStringLiteral("check_email_url"), urls->checkEmail() },
+        { QStringLiteral("login_url"), urls->login() },
+        { QStringLiteral("token_user_info_url"), urls->getUserInfo() },
+        { QStringLiteral("forget_password_email_url"), urls->forgetPasswordEmail() },
+        { QStringLiteral("default_set_password_url"), urls->setPassword() },
+        { QStringLiteral("api_arg_site"), urls->argSite() },
+        { QStringLiteral("api_arg_product"), urls->argProduct() },
+        { QStringLiteral("api_arg_product_str"), urls->argProductName() },
+        { QStringLiteral("api_arg_platform"), urls->argPlatform() },
+        { QStringLiteral("api_arg_platform_str"), urls->argPlatformNameWin() },
+    });
+
     UserManager* accounts = UserManager::Instance();
-    accounts->setConfig(jsonObjectToString(service), jsonObjectToString(style));
+    connect(accounts, &User::sUserInfoUpdate, this, &MainWindow::onUserInfoUpdate);
+    connect(m_ui->titleWd, &TitleBar::sBtnUserInfoClicked, this,
+        [] { UserManager::Instance()->showUserDetailsDlg(); });
+    connect(m_ui->titleWd, &TitleBar::sLogin, this, [] { UserManager::Instance()->showLoginDlg(QString()); });
+    accounts->setConfig(service, style);
     accounts->setParentDlg(this);
     accounts->tryLogin();
 }
 
-void MainWindow::onAnalysisReply(const QString& text)
+void MainWindow::showMaskLayer(bool show)
 {
-    QJsonObject message;
-    if (parseJsonObject(text, message) != 0)
-        return;
-    const QString type = message.value(QStringLiteral("type")).toString();
-    if (type == QLatin1String("connect_suc")) {
-        IPCServer::instance()->setConnected(true);
-        QTimer::singleShot(1000, this, &MainWindow::sendUserInfo);
-    } else if (type == QLatin1String("show")) {
-        showFromDownloader();
-    } else if (type.startsWith(QLatin1String("video_"))) {
-        const QString path = message.value(QStringLiteral("filePath")).toString();
-        if (type == QLatin1String("video_converter"))
-            addFileToConverter(path);
-        else if (type == QLatin1String("video_compressor"))
-            addFileToCompressor(path);
-        else if (type == QLatin1String("video_trimmer"))
-            addFileToTrimmer(path);
-        else if (type == QLatin1String("video_merger"))
-            addFileToMerger(path);
-        else
-            return;
-        showFromDownloader();
+    if (!m_modalMask) {
+        m_modalMask = new QWidget(this);
+        m_modalMask->setObjectName(QStringLiteral("modalMask"));
+        m_modalMask->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, 0.5);"));
+    }
+    if (show) {
+        if (isMaximized()) {
+            m_modalMask->move(0, 0);
+            m_modalMask->setFixedSize(width(), height());
+        } else {
+            m_modalMask->move(10, 10);
+            m_modalMask->setFixedSize(width() - 20, height() - 20);
+        }
+        m_modalMask->raise();
+    }
+    m_modalMask->setVisible(show);
+}
+
+bool MainWindow::maskIsSuppressed(bool countHiddenFileDialogs) const
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->inherits("QFileDialog") && (countHiddenFileDialogs || window->isVisible()))
+            return true;
+        if (window->isVisible() && window->property("DontEffectMaskLayer").toBool())
+            return true;
+    }
+    return false;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ApplicationStateChange:
+        if (watched == qApp) {
+            const Qt::ApplicationState state
+                = static_cast<QApplicationStateChangeEvent*>(event)->applicationState();
+            if (m_lastState == Qt::ApplicationActive && state == Qt::ApplicationActive && isMinimized())
+                showNormal();
+            m_lastState = state;
+        }
+        break;
+    case QEvent::WindowBlocked:
+        if (!maskIsSuppressed(false))
+            showMaskLayer(true);
+        break;
+    case QEvent::WindowUnblocked:
+        if (!maskIsSuppressed(true))
+            showMaskLayer(false);
+        break;
+    default:
+        break;
+    }
+    return QFramelessMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::navigate(MenuButton* button, QWidget* page, const QString& event)
+{
+    button->setChecked(true);
+    if (page)
+        m_ui->rightWd->setCurrentWidget(page);
+    // Re-applying the sheet re-polishes the column in the buttons' new states.
+    m_ui->leftWd->setStyleSheet(m_ui->leftWd->styleSheet());
+    if (!event.isEmpty())
+        GAnalytics::instance()->sendEvent(event);
+}
+
+void MainWindow::onBtnHomeClicked()
+{
+    m_ui->btnHome->setChecked(true);
+    m_ui->btnHome->setFocus();
+    navigate(m_ui->btnHome, m_ui->homePage, QString());
+}
+
+void MainWindow::onBtnConverterClicked()
+{
+    navigate(m_ui->btnConverter, m_ui->videoConvertPage, QStringLiteral("home_Converter"));
+}
+
+void MainWindow::onBtnVideoToGifClicked()
+{
+    navigate(m_ui->btnVideoToGif, m_ui->videoToGifPage, QStringLiteral("home_GIF"));
+}
+
+void MainWindow::onBtnTrimmerClicked()
+{
+    navigate(m_ui->btnTrimmer, m_ui->videoTrimmerPage, QStringLiteral("home_trimmer"));
+}
+
+void MainWindow::onBtnMergerClicked()
+{
+    navigate(m_ui->btnMerger, m_ui->videoMergerPage, QStringLiteral("home_merger"));
+}
+
+void MainWindow::onBtnImageConverterClicked()
+{
+    navigate(m_ui->btnImageConverter, m_ui->imageConverterPage, QStringLiteral("home_image_converter"));
+}
+
+void MainWindow::onBtnCompressorClicked()
+{
+    navigate(m_ui->btnCompressor, m_ui->avCompressorPage, QStringLiteral("home_compressor"));
+}
+
+void MainWindow::onBtnPorductClicked()
+{
+    navigate(m_ui->btnProduct, m_ui->productPage, QStringLiteral("home_products"));
+}
+
+void MainWindow::onBtnEnhancerClicked()
+{
+    navigate(m_ui->btnEnhancer, nullptr, QStringLiteral("home_enhancer"));
+}
+
+void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting)
+{
+    switch (nPageType) {
+    case HomePage::Converter:
+        m_ui->btnConverter->click();
+        if (openAudioSetting)
+            m_ui->videoConvertPage->addFileForAudioSetting();
+        else if (openFile)
+            m_ui->videoConvertPage->onBtnAddFilesClicked();
+        break;
+    case HomePage::Downloader:
+        m_ui->btnDownloader->click();
+        break;
+    case HomePage::Compressor:
+        m_ui->btnCompressor->click();
+        break;
+    case HomePage::VideoToGif:
+        m_ui->btnVideoToGif->click();
+        break;
+    case HomePage::Trimmer:
+        m_ui->btnTrimmer->click();
+        if (openFile)
+            m_ui->videoTrimmerPage->onBtnAddFilesClicked();
+        break;
+    case HomePage::Merger:
+        m_ui->btnMerger->click();
+        break;
+    case HomePage::ImageConverter:
+        m_ui->btnImageConverter->click();
+        break;
     }
 }
 
-void MainWindow::addFileToConverter(const QString& filePath)
+void MainWindow::addFileToConverter(QString fileName)
 {
-    addFileToTool(QStringLiteral("converter"), filePath);
+    m_ui->videoConvertPage->addFiles({ fileName });
 }
 
-void MainWindow::addFileToCompressor(const QString& filePath)
+void MainWindow::addFileToCompressor(QString fileName)
 {
-    addFileToTool(QStringLiteral("compressor"), filePath);
+    m_ui->avCompressorPage->addFiles({ fileName });
 }
 
-void MainWindow::addFileToTrimmer(const QString& filePath)
+void MainWindow::addFileToTrimmer(QString fileName)
 {
-    addFileToTool(QStringLiteral("trimmer"), filePath);
+    m_ui->videoTrimmerPage->addFiles({ fileName });
 }
 
-void MainWindow::addFileToMerger(const QString& filePath)
+void MainWindow::addFileToMerger(QString fileName)
 {
-    addFileToTool(QStringLiteral("merger"), filePath);
+    m_ui->videoMergerPage->addFiles({ fileName });
 }
 
-void MainWindow::addFileToTool(const QString& tool, const QString& filePath)
+void MainWindow::showHomeForDownloader()
 {
-    // The tool pages take the file once they exist; the window already comes back to the front.
-    qDebug() << "[MainWindow] file handed over for the" << tool << "page:" << QFileInfo(filePath).fileName();
+    m_ui->rightWd->setCurrentWidget(m_ui->homePage);
+    m_ui->btnDownloader->setChecked(false);
+    m_ui->btnHome->setChecked(true);
 }
 
-void MainWindow::showFromDownloader()
+void MainWindow::bringBackFromDownloader()
 {
-    m_maskLayer->hide();
+    m_downloaderMask->hide();
     show();
     QTimer::singleShot(1000, this, [this] {
         raise();
@@ -174,78 +547,294 @@ void MainWindow::showFromDownloader()
     });
 }
 
+void MainWindow::sendShowToDownloader()
+{
+    IPCServer::instance()->sendMessage(
+        jsonObjectToString(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } }));
+    GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
+}
+
 void MainWindow::onBtnDownloaderClicked()
 {
-    m_maskLayer->setGeometry(10, 10, width() - 20, height() - 20);
-    m_maskLayer->show();
-    m_maskLayer->raise();
-    const QString show = jsonObjectToString(QJsonObject{{QStringLiteral("type"), QStringLiteral("show")}});
-    IPCServer* server = IPCServer::instance();
-    if (server->isConnected()) {
-        server->sendMessage(show);
-        GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
-        return;
+    navigate(m_ui->btnHome, m_ui->homePage, QString());
+    if (IPCServer::instance()->isConnected()) {
+        sendShowToDownloader();
+    } else {
+        s_showRetries = 0;
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer] { retryShowDownloader(timer); });
+        ++m_runningRetries;
+        timer->start(ShowRetryIntervalMs);
     }
-    auto* timer = new QTimer(this);
-    auto ticks = std::make_shared<int>(0);
-    connect(timer, &QTimer::timeout, this, [timer, ticks, show] {
-        IPCServer* server = IPCServer::instance();
-        if (server->isConnected()) {
-            server->sendMessage(show);
-            GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
-        if (*ticks > 49) {
-            timer->stop();
-            timer->deleteLater();
-        }
-        ++*ticks;
-    });
-    timer->start(100);
+    m_downloaderMask->setGeometry(10, 10, width() - 20, height() - 20);
+    m_downloaderMask->show();
+    m_downloaderMask->raise();
+}
+
+void MainWindow::retryShowDownloader(QTimer* timer)
+{
+    if (IPCServer::instance()->isConnected()) {
+        sendShowToDownloader();
+        timer->stop();
+        timer->deleteLater();
+        --m_runningRetries;
+    } else if (s_showRetries >= ShowRetryLimit) {
+        timer->stop();
+        timer->deleteLater();
+        // The downloader never came: the converter must not stay covered.
+        if (--m_runningRetries == 0)
+            m_downloaderMask->hide();
+    }
+    ++s_showRetries;
 }
 
 void MainWindow::sendUserInfo()
 {
-    IPCServer::instance()->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("info")},
-                                                {QStringLiteral("product"), QStringLiteral("Quintor")},
-                                                {QStringLiteral("version"), QStringLiteral("3.4.0")}});
+    const QJsonObject info { { QStringLiteral("type"), QStringLiteral("info") },
+        { QStringLiteral("product"), QStringLiteral("Quintor") },
+        { QStringLiteral("version"), QStringLiteral("3.4.0") } };
+    qDebug() << "[tovrel]" << info;
+    IPCServer::instance()->sendJson(info);
 }
 
-void MainWindow::syncLoginState()
+void MainWindow::onAnalysisReply(QString data)
 {
-    auto send = [] {
-        IPCServer::instance()->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("active")},
-                                                    {QStringLiteral("isLogin"), UserManager::Instance()->isLogin()}});
-    };
-    if (QWidget* modal = QApplication::activeModalWidget())
-        connect(modal, &QObject::destroyed, this, send);
-    else
-        send();
+    qDebug() << "[quintor]:" << data;
+    QJsonObject message;
+    parseJsonObject(data, message);
+    const QString type = message.value(QStringLiteral("type")).toString();
+
+    if (type == QLatin1String("show")) {
+        showHomeForDownloader();
+        bringBackFromDownloader();
+    } else if (type == QLatin1String("connect_suc")) {
+        IPCServer::instance()->setConnected(true);
+        QTimer::singleShot(1000, this, &MainWindow::sendUserInfo);
+    } else if (type == QLatin1String("active")) {
+        show();
+        raise();
+        activateWindow();
+        // The sign-in window runs modally; opening it from here would hold the socket's reading.
+        QTimer::singleShot(0, this, [] { UserManager::Instance()->showLoginDlg(QString()); });
+    } else if (type == QLatin1String("video_converter") || type == QLatin1String("video_compressor")
+        || type == QLatin1String("video_trimmer") || type == QLatin1String("video_merger")) {
+        showHomeForDownloader();
+        const QString path = message.value(QStringLiteral("filePath")).toString();
+        if (type == QLatin1String("video_converter"))
+            addFileToConverter(path);
+        else if (type == QLatin1String("video_compressor"))
+            addFileToCompressor(path);
+        else if (type == QLatin1String("video_trimmer"))
+            addFileToTrimmer(path);
+        else
+            addFileToMerger(path);
+        bringBackFromDownloader();
+    }
 }
+
+void MainWindow::onUserInfoUpdate(int type, bool upgradeDlg)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        syncLoginState(type, upgradeDlg);
+        return;
+    }
+    // Only the latest change waits for the dialog to go.
+    disconnect(m_pendingLoginSync);
+    m_pendingLoginSync = connect(
+        modal, &QObject::destroyed, this, [this, type, upgradeDlg] { syncLoginState(type, upgradeDlg); });
+}
+
+void MainWindow::syncLoginState(int type, bool upgradeDlg)
+{
+    Q_UNUSED(type)
+    disconnect(m_pendingLoginSync);
+    m_ui->titleWd->updateAccountButtons();
+    if (upgradeDlg && !m_firstShowUpdate) {
+        m_firstShowUpdate = true;
+        StdUpgradeManager::instance()->silentCheck();
+    }
+    IPCServer::instance()->sendJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("active") },
+        { QStringLiteral("isLogin"), UserManager::Instance()->isLogin() } });
+}
+
+void MainWindow::onCheckUpdate()
+{
+    StdUpgradeManager::instance()->checkForUpdates();
+}
+
+void MainWindow::showInstance()
+{
+    if (windowHandle() && windowHandle()->isVisible()) {
+        showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
+    IPCServer::instance()->sendMessage(
+        jsonObjectToString(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } }));
+}
+
+void MainWindow::onBtnMinClicked()
+{
+    framelessHelper()->showMinimized();
+}
+
+void MainWindow::onBtnMaxRestoreClicked()
+{
+    framelessHelper()->switchMaximizedNormal();
+}
+
+void MainWindow::onMaximizedChanged(bool maximized)
+{
+    if (maximized)
+        m_ui->titleWd->showRestoreButton();
+    else
+        m_ui->titleWd->showMaximizeButton();
+}
+
+void MainWindow::buildOptionMenu()
+{
+    m_optionMenu = new QMenu(this);
+    m_optionMenu->setObjectName(QStringLiteral("option_menu"));
+    m_languageMenu = new QMenu(this);
+    m_languageMenu->setObjectName(QStringLiteral("language_menu"));
+    m_optionMenu->addMenu(m_languageMenu);
+    m_optionMenu->addSeparator();
+
+    const auto& languages = InterfaceLanguages::menu();
+    for (int i = 0; i < languages.size(); ++i) {
+        const InterfaceLanguages::Language language = languages.at(i);
+        QAction* action = m_languageMenu->addAction(language.menuText);
+        action->setData(language.code);
+        connect(action, &QAction::triggered, this, [this, language] {
+            setLanguage(language.code);
+            GAnalytics::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("set_language"),
+                QStringLiteral("language_id"), language.analyticsName);
+        });
+        if (i + 1 < languages.size())
+            m_languageMenu->addSeparator();
+    }
+
+    const struct
+    {
+        const char* name;
+        void (MainWindow::*slot)();
+    } entries[] = {
+        { "help", &MainWindow::onOptionOpenHelpCenter },
+        { "update", &MainWindow::onCheckUpdate },
+        { "feedback", &MainWindow::onBtnFeedbackClicked },
+        { "about", &MainWindow::onOptionAbout },
+    };
+    for (const auto& entry : entries) {
+        if (entry.slot != &MainWindow::onOptionOpenHelpCenter)
+            m_optionMenu->addSeparator();
+        QAction* action = m_optionMenu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(entry.name));
+        connect(action, &QAction::triggered, this, entry.slot);
+    }
+    retranslateOptionMenu();
+}
+
+void MainWindow::retranslateOptionMenu()
+{
+    if (!m_optionMenu)
+        return;
+    m_languageMenu->setTitle(tr("Language"));
+    const struct
+    {
+        const char* name;
+        QString text;
+    } texts[] = {
+        { "help", tr("Help Center") },
+        { "update", tr("Check for Updates") },
+        { "feedback", tr("Feedback") },
+        { "about", tr("About Us") },
+    };
+    const auto actions = m_optionMenu->actions();
+    for (const auto& entry : texts) {
+        for (QAction* action : actions) {
+            if (action->objectName() == QLatin1String(entry.name))
+                action->setText(entry.text);
+        }
+    }
+}
+
+void MainWindow::onBtnOptionClicked(QPoint menuPos)
+{
+    if (!m_optionMenu)
+        buildOptionMenu();
+    QString current = StoragePath::instance()->languageCode(QString());
+    if (current.isEmpty())
+        current = QStringLiteral("en");
+    const QIcon checked(QStringLiteral(":/image/opt_lang_checked@2x.png"));
+    const auto actions = m_languageMenu->actions();
+    for (QAction* action : actions) {
+        if (!action->isSeparator())
+            action->setIcon(action->data().toString() == current ? checked : QIcon());
+    }
+    m_optionMenu->popup(menuPos);
+}
+
+void MainWindow::onOptionOpenHelpCenter()
+{
+    openUrl(UrlConfig::instance()->helpUrl());
+}
+
+void MainWindow::onBtnFeedbackClicked()
+{
+    openUrl(UrlConfig::instance()->emailClientUrl());
+}
+
+void MainWindow::onOptionAbout()
+{
+    AboutDialog dialog(window());
+    dialog.setLogo(QPixmap(QStringLiteral(":/image/logo_%1_72x72.png").arg(QStringLiteral("harlune"))));
+    dialog.setAppName(QCoreApplication::applicationName());
+    dialog.setVersion(QCoreApplication::applicationVersion());
+    dialog.setDate(QStringLiteral("2025/11/10"));
+    ModalRunner::exec(&dialog);
+    if (dialog.isCheckUpdateRequested())
+        StdUpgradeManager::instance()->checkForUpdates();
+}
+
+void MainWindow::onChangeLanguage() { }
 
 void MainWindow::setLanguage(const QString& code)
 {
-    const QString effective = code.isEmpty() ? QStringLiteral("en") : code;
-    StoragePath::instance()->languageCode(effective);
-    TesselTranslatorManage::instance()->setLanguage(effective);
-    const QString value = StoragePath::instance()->languageCode(QString());
-    IPCServer::instance()->sendMessage(jsonObjectToString(
-        QJsonObject{{QStringLiteral("type"), QStringLiteral("lan")}, {QStringLiteral("value"), value}}));
+    QString language = InterfaceLanguages::known(code);
+    if (language.isEmpty())
+        language = QStringLiteral("en");
+    language = StoragePath::instance()->languageCode(language);
+    TesselTranslatorManage::instance()->setLanguage(language);
+    if (m_productView)
+        m_productView->runJavascript(languageScript(language));
+    const QString stored = InterfaceLanguages::known(StoragePath::instance()->languageCode(QString()));
+    IPCServer::instance()->sendMessage(jsonObjectToString(QJsonObject {
+        { QStringLiteral("type"), QStringLiteral("lan") }, { QStringLiteral("value"), stored } }));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     JobManager* jobs = JobManager::instance();
     if (jobs->hasRunningJobs()) {
-        if (!StdMessageBox::question(tr("Converting processing will be canceled after quit. Sure to quit?"), tr("Yes"),
-                                     tr("No"), this)) {
+        QuestionDialog question(tr("Converting processing will be canceled after quit. Sure to quit?"), this);
+        if (ModalRunner::exec(&question) != QDialog::Accepted) {
             event->ignore();
             return;
         }
         jobs->stopAll();
     }
-    IPCServer::instance()->sendJson(QJsonObject{{QStringLiteral("type"), QStringLiteral("close")}});
+    IPCServer::instance()->sendJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("close") } });
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        retranslateOptionMenu();
+        return;
+    }
+    QFramelessMainWindow::changeEvent(event);
 }

@@ -1,12 +1,29 @@
 #pragma once
 
-#include <QMainWindow>
+#include "HomePage.h"
+#include "QFramelessMainWindow.h"
 
-class QJsonObject;
+#include <QMetaObject>
+#include <QPoint>
+#include <QString>
 
-// The converter's main window. It owns the conversation with the downloader: it starts the local
-// server, launches the downloader hidden and answers its messages.
-class MainWindow final : public QMainWindow
+#include <memory>
+
+namespace Ui {
+class MainWindow;
+}
+class CefViewWidget;
+class MenuButton;
+class QMenu;
+class QTimer;
+class ToolPlaceholderPage;
+
+// The converter's only top-level window: the navigation column, the stack of tool pages, the
+// title bar and the home page. It routes navigation, home cards and handed-over files to the
+// pages, talks to the downloader over the local socket, sets up the products page, the accounts
+// library and the updater once it is shown, dims itself while a modal window is open and asks
+// before closing while conversions run. The converter's dialogs use it as their parent.
+class MainWindow final : public QFramelessMainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY(MainWindow)
@@ -14,30 +31,89 @@ class MainWindow final : public QMainWindow
 public:
     static MainWindow* instance();
 
+    // Stores a known interface language, installs it and tells the products page and the downloader.
     void setLanguage(const QString& code);
 
-    // A finished download handed over by the downloader, for one of the tool pages.
-    void addFileToConverter(const QString& filePath);
-    void addFileToCompressor(const QString& filePath);
-    void addFileToTrimmer(const QString& filePath);
-    void addFileToMerger(const QString& filePath);
+    CefViewWidget* productView() const { return m_productView; }
+    QWidget* downloaderMask() const { return m_downloaderMask; }
+    QWidget* modalMask() const { return m_modalMask; }
+    QMenu* optionMenu() const { return m_optionMenu; }
+    // Retry timers still waiting for the downloader to announce itself.
+    int pendingDownloaderRetries() const { return m_runningRetries; }
+
+signals:
+    void showAssociate(bool);
+    void searchKeyword(QString);
+    void sLogOut();
 
 public slots:
-    void onAnalysisReply(const QString& text);
+    void onCheckUpdate();
+    void showInstance();
+    void onBtnHomeClicked();
+    void onBtnConverterClicked();
+    void onBtnVideoToGifClicked();
+    void onBtnTrimmerClicked();
+    void onBtnMergerClicked();
     void onBtnDownloaderClicked();
+    void onBtnImageConverterClicked();
+    void onBtnCompressorClicked();
+    void onBtnPorductClicked();
+    void onBtnEnhancerClicked();
+    void addFileToConverter(QString fileName);
+    void addFileToCompressor(QString fileName);
+    void addFileToTrimmer(QString fileName);
+    void addFileToMerger(QString fileName);
+
+private slots:
+    void onBtnMinClicked();
+    void onBtnMaxRestoreClicked();
+    void onBtnOptionClicked(QPoint menuPos);
+    void onOptionOpenHelpCenter();
+    void onOptionAbout();
+    void onBtnFeedbackClicked();
+    void onChangeLanguage();
+    void onHomePageBtnClicked(HomePage::HomePageType nPageType, bool openFile, bool openAudioSetting);
+    void onMaximizedChanged(bool);
+    void onAnalysisReply(QString data);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    explicit MainWindow(QWidget* parent = nullptr);
+    MainWindow();
     ~MainWindow() override;
 
+    void setupNavButtons();
+    void setupToolPages();
     void initServices();
+    void setupProductPage();
+    void setupAccounts();
+    void showMaskLayer(bool show);
+    void navigate(MenuButton* button, QWidget* page, const QString& event);
+    void showHomeForDownloader();
+    void bringBackFromDownloader();
+    void retryShowDownloader(QTimer* timer);
+    void sendShowToDownloader();
     void sendUserInfo();
-    void syncLoginState();
-    void showFromDownloader();
-    void addFileToTool(const QString& tool, const QString& filePath);
+    void onUserInfoUpdate(int type, bool upgradeDlg);
+    void syncLoginState(int type, bool upgradeDlg);
+    void onProductPageWebCall(const QString& data, int viewid, int pageid);
+    void onProductPageLoadFinished(bool ok);
+    void buildOptionMenu();
+    void retranslateOptionMenu();
+    bool maskIsSuppressed(bool countHiddenFileDialogs) const;
 
-    QWidget* m_maskLayer = nullptr;
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    QWidget* m_downloaderMask = nullptr;
+    QWidget* m_modalMask = nullptr;
+    CefViewWidget* m_productView = nullptr;
+    QWidget* m_aiBadge = nullptr;
+    QMenu* m_optionMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    Qt::ApplicationState m_lastState = Qt::ApplicationInactive;
+    bool m_firstShowUpdate = false;
+    int m_runningRetries = 0;
+    QMetaObject::Connection m_pendingLoginSync;
 };

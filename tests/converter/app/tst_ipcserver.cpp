@@ -25,6 +25,7 @@ private slots:
     void sendsIndentedJson();
     void laterClientTakesOver();
     void vanishedClient();
+    void connectionDropClearsTheConnectedFlag();
     void launchArguments_data();
     void launchArguments();
     void launchEndsLeftoverDownloader();
@@ -158,9 +159,14 @@ void TestIPCServer::laterClientTakesOver()
     second->readAll();
 
     // The earlier connection going away must not cut off the current one.
+    IPCServer::instance()->setConnected(true);
+    QSignalSpy dropped(IPCServer::instance(), &IPCServer::sDisconnected);
     first.reset();
     QTest::qWait(100);
     QVERIFY(IPCServer::instance()->hasClient());
+    QVERIFY(IPCServer::instance()->isConnected());
+    QCOMPARE(dropped.size(), 0);
+    IPCServer::instance()->setConnected(false);
     IPCServer::instance()->sendJson({ { QStringLiteral("type"), QStringLiteral("show") } });
     QTRY_VERIFY(second->bytesAvailable() > 0);
 }
@@ -172,6 +178,19 @@ void TestIPCServer::vanishedClient()
     client.reset();
     // Sent before the server noticed: the bytes go nowhere and nothing waits for them.
     IPCServer::instance()->sendJson({ { QStringLiteral("type"), QStringLiteral("show") } });
+}
+
+void TestIPCServer::connectionDropClearsTheConnectedFlag()
+{
+    auto client = connectClient();
+    QVERIFY(client);
+    IPCServer::instance()->setConnected(true);
+    QSignalSpy dropped(IPCServer::instance(), &IPCServer::sDisconnected);
+    client->disconnectFromServer();
+    QVERIFY(dropped.wait(5000));
+    QCOMPARE(dropped.size(), 1);
+    QVERIFY(!IPCServer::instance()->isConnected());
+    QVERIFY(!IPCServer::instance()->hasClient());
 }
 
 void TestIPCServer::launchArguments_data()

@@ -1,0 +1,122 @@
+#include "HomePage.h"
+
+#include "DeploymentSettings.h"
+#include "GAnalytics.h"
+#include "HomePageBtn_2.h"
+#include "HoverMoveWd.h"
+#include "Utils.h"
+#include "ui_HomePage.h"
+
+#include <QEvent>
+#include <QPixmap>
+
+HomePage::HomePage(QWidget* parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::HomePage>())
+{
+    m_ui->setupUi(this);
+    initToolCards();
+}
+
+HomePage::~HomePage() = default;
+
+QString HomePage::tagEditorUrl()
+{
+    QString site = DeploymentSettings::instance().value(QStringLiteral("makerWebSite"));
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    return site + QStringLiteral("/Glimmeret/?td=product_audiotool");
+}
+
+void HomePage::initToolCards()
+{
+    buildAudioToolGrid();
+}
+
+void HomePage::buildAudioToolGrid()
+{
+    m_ui->stackedWidget->setCurrentWidget(m_ui->home_audio_tool);
+
+    const struct
+    {
+        HomePageBtn_2* card;
+        const char* title;
+        const char* icon;
+    } cards[] = {
+        { m_ui->audio_change_volume_btn, QT_TR_NOOP("Change Volume"), "sound" },
+        { m_ui->audio_change_speed_btn, QT_TR_NOOP("Change Speed"), "speed" },
+        { m_ui->audio_channel_btn, QT_TR_NOOP("Convert Audio Channels"), "audio_converter" },
+        { m_ui->audio_extract_btn, QT_TR_NOOP("Extract Audio from Video"), "audio" },
+        { m_ui->audio_fadein_btn, QT_TR_NOOP("Audio Fade In/Out"), "fadein" },
+        { m_ui->audio_reverse_btn, QT_TR_NOOP("Audio Reverse"), "reverse" },
+        { m_ui->audio_samplerate_btn, QT_TR_NOOP("Adjust Sample Rate"), "samplerate" },
+        { m_ui->audio_id3_btn, QT_TR_NOOP("Edit ID3 Tag"), "id3" },
+        { m_ui->audio_download_btn, QT_TR_NOOP("MP3 Downloader"), "icon_downloader" },
+    };
+    for (const auto& card : cards) {
+        card.card->setCardText(tr(card.title));
+        const QString stem = QStringLiteral(":/image/audio_tool/") + QLatin1String(card.icon);
+        card.card->setIcons(
+            QPixmap(stem + QStringLiteral("_n.png")), QPixmap(stem + QStringLiteral("_h.png")));
+    }
+
+    const struct
+    {
+        HoverMoveWd* card;
+        QPushButton* button;
+        HomePageType type;
+    } large[] = {
+        { m_ui->audio_converter_btn, m_ui->audio_converter_btn_2, Converter },
+        { m_ui->audio_compressor_btn, m_ui->audio_compressor_btn_2, Compressor },
+        { m_ui->audio_trimmer, m_ui->audio_trimmer_2, Trimmer },
+        { m_ui->audio_merger_btn, m_ui->audio_merger_btn_2, Merger },
+    };
+    for (const auto& entry : large) {
+        const HomePageType type = entry.type;
+        connect(entry.card, &HoverMoveWd::sClicked, this,
+            [this, type] { emit sButtonClicked(type, false, false); });
+        connect(entry.button, &QPushButton::clicked, this,
+            [this, type] { emit sButtonClicked(type, false, false); });
+    }
+
+    const struct
+    {
+        HomePageBtn_2* card;
+        HomePageType type;
+        bool openFile;
+        bool openAudioSetting;
+        const char* event;
+    } small[] = {
+        { m_ui->audio_change_volume_btn, Trimmer, true, false, "home_audio_volume" },
+        { m_ui->audio_change_speed_btn, Trimmer, true, false, "home_audio_speeed" },
+        { m_ui->audio_fadein_btn, Trimmer, true, false, "home_audio_fade" },
+        { m_ui->audio_reverse_btn, Trimmer, true, false, "home_audio_reverse" },
+        { m_ui->audio_channel_btn, Converter, false, true, "home_audio_channel" },
+        { m_ui->audio_samplerate_btn, Converter, false, true, "home_audio_samplerate" },
+        { m_ui->audio_extract_btn, Converter, true, false, "home_audio_extractor" },
+        { m_ui->audio_download_btn, Downloader, true, false, "home_downloader" },
+    };
+    for (const auto& entry : small) {
+        const HomePageType type = entry.type;
+        const bool openFile = entry.openFile;
+        const bool openAudioSetting = entry.openAudioSetting;
+        const QString event = QString::fromLatin1(entry.event);
+        connect(entry.card, &QPushButton::clicked, this, [this, type, openFile, openAudioSetting, event] {
+            emit sButtonClicked(type, openFile, openAudioSetting);
+            GAnalytics::instance()->sendEvent(event);
+        });
+    }
+    connect(m_ui->audio_id3_btn, &QPushButton::clicked, this, [] {
+        openUrl(tagEditorUrl());
+        GAnalytics::instance()->sendEvent(QStringLiteral("home_audio_id3tag"));
+    });
+}
+
+void HomePage::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_ui->retranslateUi(this);
+        return;
+    }
+    QWidget::changeEvent(event);
+}

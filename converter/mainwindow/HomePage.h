@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class HomePage;
+}
+
+// The first page of the main window: four large tool cards and the "Audio Tools" grid. A card asks
+// the window for a tool page through sButtonClicked, or opens the maker's tag-editor page.
+class HomePage final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(HomePage)
+
+public:
+    enum HomePageType
+    {
+        Converter = 1,
+        Downloader = 2,
+        Compressor = 3,
+        VideoToGif = 4,
+        Trimmer = 5,
+        Merger = 6,
+        ImageConverter = 7
+    };
+
+    explicit HomePage(QWidget* parent = nullptr);
+    ~HomePage() override;
+
+    // The maker's tag-editor page that the "Edit ID3 Tag" card opens.
+    static QString tagEditorUrl();
+
+signals:
+    void sButtonClicked(
+        HomePage::HomePageType nPageType, bool openFile = false, bool openAudioSetting = false);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void initToolCards();
+    void buildAudioToolGrid();
+
+    std::unique_ptr<Ui::HomePage> m_ui;
+};

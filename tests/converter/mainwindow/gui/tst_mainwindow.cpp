@@ -1,0 +1,1006 @@
+#include "AboutDialog.h"
+#include "AbstractJob.h"
+#include "CefViewWidget.h"
+#include "DeploymentSettings.h"
+#include "DesktopServices.h"
+#include "DialogUtils.h"
+#include "FakeHttpServer.h"
+#include "FakeTool.h"
+#include "GAnalytics.h"
+#include "GAnalyticsWorker.h"
+#include "HomePage.h"
+#include "HomePageBtn_2.h"
+#include "HoverMoveWd.h"
+#include "IPCServer.h"
+#include "JobManager.h"
+#include "JsonMessageBuffer.h"
+#include "LocalSocketSecurity.h"
+#include "MainWindow.h"
+#include "MenuButton.h"
+#include "ModalRunner.h"
+#include "QCefContext.h"
+#include "QuestionDialog.h"
+#include "StdButton.h"
+#include "StdUpgradeManager.h"
+#include "StoragePath.h"
+#include "TesselTranslatorManage.h"
+#include "TestEnvironment.h"
+#include "TitleBar.h"
+#include "ToolPlaceholderPage.h"
+#include "UserManager.h"
+#include "Utils.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLayout>
+#include <QLibraryInfo>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QProcess>
+#include <QResource>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+FakeHttpServer::Response html(const QByteArray& body)
+{
+    return { 200, body, { { "Content-Type", "text/html; charset=utf-8" } }, 0 };
+}
+
+// The products page: it reports each language it is told and can ask for an outside page.
+const QByteArray ProductsPage
+    = "<html><head><title>Products</title><script>"
+      "window.languageChange = function (code) {"
+      "  CefViewClient.invokeMethod(JSON.stringify({key: 'language', value: code})); };"
+      "function openOutside(address) {"
+      "  CefViewClient.invokeMethod(JSON.stringify({key: 'open-outside-browser', value: address})); }"
+      "</script></head><body><h1>Products</h1></body></html>";
+
+// A job that counts as running without starting any program.
+class IdleJob final : public AbstractJob
+{
+public:
+    IdleJob()
+        : AbstractJob(QStringLiteral("idle"))
+    {
+    }
+    void start() override { AbstractJob::start(); }
+};
+
+// The downloader's end of the local socket.
+class FakeDownloader final
+{
+public:
+    bool connect()
+    {
+        m_socket.connectToServer(LocalSocketSecurity::serverPath(QStringLiteral("Harlune")));
+        if (!m_socket.waitForConnected(5000))
+            return false;
+        // The server adopts the connection from its event loop.
+        QTest::qWait(100);
+        return IPCServer::instance()->hasClient();
+    }
+    void send(const QJsonObject& message)
+    {
+        m_socket.write(QJsonDocument(message).toJson());
+        m_socket.flush();
+    }
+    // Every message received so far, in order.
+    QList<QJsonObject> messages()
+    {
+        m_buffer.append(m_socket.readAll());
+        for (const QByteArray& bytes : m_buffer.takeMessages())
+            m_messages << QJsonDocument::fromJson(bytes).object();
+        return m_messages;
+    }
+    QList<QJsonObject> ofType(const QString& type)
+    {
+        QList<QJsonObject> out;
+        for (const QJsonObject& m : messages()) {
+            if (m.value(QStringLiteral("type")).toString() == type)
+                out << m;
+        }
+        return out;
+    }
+    void clear()
+    {
+        messages();
+        m_messages.clear();
+    }
+    void close() { m_socket.disconnectFromServer(); }
+    bool isConnected() const { return m_socket.state() == QLocalSocket::ConnectedState; }
+
+private:
+    QLocalSocket m_socket;
+    JsonMessageBuffer m_buffer;
+    QList<QJsonObject> m_messages;
+};
+
+bool runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QLatin1Char('/') + tool, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+QByteArray catalogue(const QByteArray& language, const QList<QList<QByteArray>>& messages)
+{
+    QByteArray body
+        = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\""
+        + language + "\">\n";
+    for (const auto& m : messages) {
+        body += "<context><name>" + m.at(0) + "</name><message><source>" + m.at(1) + "</source><translation>"
+            + (m.size() > 2 ? m.at(2) : QByteArray()) + "</translation></message></context>\n";
+    }
+    return body + "</TS>\n";
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startsAtHomeWithTheColumnInPlace();
+    void homePageScreenshots();
+    void navigationButtonsReachTheirPages_data();
+    void navigationButtonsReachTheirPages();
+    void homeCardsReachTheirPages_data();
+    void homeCardsReachTheirPages();
+    void homeCardRequestsOutsideTheTypesAreIgnored();
+    void tagEditorCardOpensTheMakersPage();
+    void downloaderHandsFilesOver_data();
+    void downloaderHandsFilesOver();
+    void downloaderShowBringsTheConverterBack();
+    void downloaderButtonWhileConnected();
+    void downloaderButtonGivesUpAndUncovers();
+    void droppedDownloaderUncoversTheWindow();
+    void accountChangesWaitForTheModalDialog();
+    void modalWindowsDimTheWindow_data();
+    void modalWindowsDimTheWindow();
+    void activeStateRestoresOnlyAMinimisedWindow();
+    void optionMenuIsBuiltOnce();
+    void languageSwitch_data();
+    void languageSwitch();
+    void productsPage_data();
+    void productsPage();
+    void aboutBoxUpdateCheck_data();
+    void aboutBoxUpdateCheck();
+    void closing_data();
+    void closing();
+
+private:
+    QStringList analyticsEvents() const;
+    template <typename T> T* child(const char* name) const
+    {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QWidget* currentPage() const { return child<QStackedWidget>("rightWd")->currentWidget(); }
+    void goHome();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<FakeTool> m_downloaderProgram;
+    std::unique_ptr<FakeDownloader> m_downloader;
+    MainWindow* m_window = nullptr;
+    QList<QUrl> m_opened;
+    QStringList m_fileDialogs;
+    QStringList m_chosenFiles;
+    QStringList m_modals;
+    std::unique_ptr<QSignalSpy> m_updateChecks;
+    int m_modalAnswer = QDialog::Rejected;
+    QString m_resource;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    m_server->route("POST", "/mp/collect", { 204, {}, {}, 0 });
+    m_server->route("GET", "/client-harlune/11.0.0/download2/", html(ProductsPage));
+    m_server->route("GET", "/elsewhere", html(ProductsPage));
+
+    const QString base = m_server->baseUrl().toString();
+    const QString settings = m_dir.filePath(QStringLiteral("deployment.json"));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(
+        QJsonObject { { QStringLiteral("remoteConfigBaseUrl"), base },
+            { QStringLiteral("gaCollectUrl"), base }, { QStringLiteral("makerWebSite"), base },
+            { QStringLiteral("makerFileService"), base }, { QStringLiteral("makerDownloadSite"), base },
+            { QStringLiteral("accountService"), base },
+            { QStringLiteral("supportEmail"), QStringLiteral("help@example.test") } })
+                   .toJson());
+    file.close();
+    qputenv("HARLUNE_DEPLOYMENT_FILE", settings.toLocal8Bit());
+    DeploymentSettings::reload();
+
+    // A German catalogue with a few of the window's texts, in place of the program's own.
+    const QString de = m_dir.filePath(QStringLiteral("de.ts"));
+    const QList<QList<QByteArray>> texts { { "MainWindow", "Home", "Startseite" },
+        { "MainWindow", "Joiner", "Verbinder" }, { "MainWindow", "Language", "Sprache" },
+        { "MainWindow", "About Us",
+            "\xC3\x9C"
+            "ber uns" },
+        { "TitleBar", "Login", "Anmelden" }, { "TitleBar", "Restore", "Wiederherstellen" },
+        { "HomePage", "Audio Tools", "Audio-Werkzeuge" },
+        { "HomePage", "Change Volume", "Lautst\xC3\xA4rke" } };
+    QFile deFile(de);
+    QVERIFY(deFile.open(QIODevice::WriteOnly));
+    deFile.write(catalogue("de", texts));
+    deFile.close();
+    QList<QList<QByteArray>> sources;
+    for (const auto& t : texts)
+        sources << QList<QByteArray> { t.at(0), t.at(1) };
+    QFile enFile(m_dir.filePath(QStringLiteral("en.ts")));
+    QVERIFY(enFile.open(QIODevice::WriteOnly));
+    enFile.write(catalogue("en", sources));
+    enFile.close();
+    for (const char* code : { "de", "en" }) {
+        const QString stem = m_dir.filePath(QString::fromLatin1(code));
+        QVERIFY(runTool(QStringLiteral("lrelease"),
+            { stem + QStringLiteral(".ts"), QStringLiteral("-qm"), stem + QStringLiteral(".qm") }));
+    }
+    QFile qrc(m_dir.filePath(QStringLiteral("ts.qrc")));
+    QVERIFY(qrc.open(QIODevice::WriteOnly));
+    qrc.write("<RCC><qresource prefix=\"/ts\"><file>de.qm</file><file>en.qm</file></qresource></RCC>");
+    qrc.close();
+    m_resource = m_dir.filePath(QStringLiteral("ts.rcc"));
+    QVERIFY(runTool(QStringLiteral("rcc"),
+        { QStringLiteral("-binary"), qrc.fileName(), QStringLiteral("-o"), m_resource }));
+    QVERIFY(QResource::registerResource(m_resource));
+    TesselTranslatorManage::instance()->loadContextMap(enFile.fileName());
+    MenuButton::setTranslationContextLookup(
+        [](const QString& source) { return TesselTranslatorManage::instance()->contextOf(source); });
+
+    QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.4.0"));
+    QFile sheet(QStringLiteral(":/qss/default.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    for (const QString& font : QDir(QStringLiteral(":/font")).entryList())
+        loadApplicationFont(QStringLiteral(":/font/") + font);
+    QFont font;
+    font.setFamilies({ QStringLiteral("Poppins") });
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    GAnalytics::setFlavour(GAnalytics::Flavour::Converter);
+    GAnalytics::instance()->setClientId(QStringLiteral("test-client"));
+    GAnalytics::instance()->setMeasurementId(QStringLiteral("G-TEST"));
+    GAnalytics::instance()->setApiSecret(QStringLiteral("secret"));
+    GAnalytics::instance()->setSendInterval(50);
+    GAnalytics::instance()->setSendingEnabled(true);
+
+    DesktopServices::setUrlOpener([this](const QUrl& url) {
+        m_opened << url;
+        return true;
+    });
+    DialogSeam::setOpenFileNames(
+        [this](QWidget*, const QString& caption, const QString&, const QString&, QString*) {
+            m_fileDialogs << caption;
+            return m_chosenFiles;
+        });
+    ModalRunner::setRunner([this](QDialog* dialog) {
+        m_modals << QString::fromLatin1(dialog->metaObject()->className());
+        return m_modalAnswer;
+    });
+
+    QCefConfig config;
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    char* argv[] = { nullptr };
+    new QCefContext(qApp, 0, argv, &config);
+
+    m_downloaderProgram = std::make_unique<FakeTool>(m_dir.path(), QStringLiteral("HarluneDownload"));
+    QVERIFY(m_downloaderProgram->install());
+    m_downloaderProgram->script(0);
+    IPCServer::instance()->setProgramFolder(m_dir.path());
+
+    m_updateChecks
+        = std::make_unique<QSignalSpy>(StdUpgradeManager::instance(), &StdUpgradeManager::sCheckStarted);
+    m_window = MainWindow::instance();
+    m_window->show();
+    m_window->move(200, 150);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QTRY_COMPARE(m_downloaderProgram->calls().size(), 1);
+    // The deferred set-up builds the products page; wait until it has loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->productView(), 10000);
+    QSignalSpy loaded(m_window->productView(), &CefViewWidget::sLoadFinished);
+    QVERIFY(loaded.wait(30000));
+}
+
+void TestMainWindow::init()
+{
+    m_downloader = std::make_unique<FakeDownloader>();
+    QVERIFY(m_downloader->connect());
+    m_opened.clear();
+    m_fileDialogs.clear();
+    m_chosenFiles.clear();
+    m_modals.clear();
+    m_modalAnswer = QDialog::Rejected;
+    m_server->clearRequests();
+}
+
+void TestMainWindow::cleanup()
+{
+    // Timers a test started must not act in the next one.
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->pendingDownloaderRetries(), 0, 7000);
+    // Events of this test must not spill into the next one.
+    QTRY_COMPARE(GAnalytics::instance()->worker()->queueLength(), 0);
+    QTest::qWait(100);
+    m_downloader->close();
+    QTRY_VERIFY(!IPCServer::instance()->hasClient());
+    m_downloader.reset();
+    IPCServer::instance()->setConnected(false);
+    if (!m_window->isVisible())
+        m_window->show();
+    m_window->showNormal();
+    goHome();
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    QResource::unregisterResource(m_resource);
+}
+
+void TestMainWindow::goHome()
+{
+    child<MenuButton>("btnHome")->click();
+    m_window->downloaderMask()->hide();
+}
+
+QStringList TestMainWindow::analyticsEvents() const
+{
+    QStringList names;
+    for (const auto& request : m_server->requests()) {
+        if (request.path != "/mp/collect")
+            continue;
+        const QJsonArray events
+            = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("events")).toArray();
+        for (const auto& event : events)
+            names << event.toObject().value(QStringLiteral("name")).toString();
+    }
+    return names;
+}
+
+void TestMainWindow::startsAtHomeWithTheColumnInPlace()
+{
+    QCOMPARE(currentPage(), child<QWidget>("homePage"));
+    QVERIFY(child<MenuButton>("btnHome")->isChecked());
+    QWidget* column = child<QWidget>("leftWd");
+    QCOMPARE(column->width(), 171);
+    QCOMPARE(child<TitleBar>("titleWd")->height(), 48);
+    QStringList shown;
+    const auto layout = column->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget* w = layout->itemAt(i)->widget();
+        if (w && w->isVisible())
+            shown << w->objectName();
+    }
+    QCOMPARE(shown,
+        (QStringList { QStringLiteral("btnHome"), QStringLiteral("btnConverter"),
+            QStringLiteral("btnCompressor"), QStringLiteral("btnTrimmer"), QStringLiteral("btnMerger"),
+            QStringLiteral("btnDownloader"), QStringLiteral("line"), QStringLiteral("btnProduct") }));
+    QCOMPARE(child<MenuButton>("btnMerger")->titleLabel()->text(), QStringLiteral("Joiner"));
+    QVERIFY(child<QLabel>("aiBadge")->isVisible());
+    QCOMPARE(m_window->minimumSize(), QSize(1044, 680));
+    QCOMPARE(StdUpgradeManager::instance()->installerName(), QStringLiteral("quintor"));
+    QCOMPARE(StdUpgradeManager::instance()->downloadPageUrl(),
+        m_server->baseUrl().toString() + QStringLiteral("/harlune/download-win/"));
+}
+
+void TestMainWindow::homePageScreenshots()
+{
+    QDir out(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/mainwindow"));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    // Keep the pointer off the window so nothing shows its hover look by chance.
+    QCursor::setPos(0, 0);
+    QTest::qWait(300);
+    QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("home.png"))));
+
+    // A card under the mouse shows its hover look.
+    auto* card = child<HomePageBtn_2>("audio_change_speed_btn");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(card, &enter);
+    QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("home_card_hover.png"))));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(card, &leave);
+
+    m_window->showMaximized();
+    QTRY_VERIFY(m_window->isMaximized());
+    QTest::qWait(300);
+    QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("home_maximized.png"))));
+    m_window->showNormal();
+
+    child<MenuButton>("btnProduct")->click();
+    QTest::qWait(500);
+    QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("products.png"))));
+    child<MenuButton>("btnTrimmer")->click();
+    QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("trimmer.png"))));
+}
+
+void TestMainWindow::navigationButtonsReachTheirPages_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("converter") << "btnConverter"
+                               << "videoConvertPage"
+                               << "home_Converter";
+    QTest::newRow("compressor") << "btnCompressor"
+                                << "avCompressorPage"
+                                << "home_compressor";
+    QTest::newRow("trimmer") << "btnTrimmer"
+                             << "videoTrimmerPage"
+                             << "home_trimmer";
+    QTest::newRow("joiner") << "btnMerger"
+                            << "videoMergerPage"
+                            << "home_merger";
+    QTest::newRow("products") << "btnProduct"
+                              << "productPage"
+                              << "home_products";
+    QTest::newRow("hidden video to gif") << "btnVideoToGif"
+                                         << "videoToGifPage"
+                                         << "home_GIF";
+    QTest::newRow("hidden image converter") << "btnImageConverter"
+                                            << "imageConverterPage"
+                                            << "home_image_converter";
+    QTest::newRow("enhancer has no page") << "btnEnhancer"
+                                          << "homePage"
+                                          << "home_enhancer";
+    QTest::newRow("home sends nothing") << "btnHome"
+                                        << "homePage" << QString();
+}
+
+void TestMainWindow::navigationButtonsReachTheirPages()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    QFETCH(QString, event);
+    auto* menuButton = m_window->findChild<MenuButton*>(button);
+    menuButton->click();
+    QCOMPARE(currentPage()->objectName(), page);
+    QVERIFY(menuButton->isChecked());
+    // Clicking the page in front again runs the slot again, event included.
+    menuButton->click();
+    if (event.isEmpty()) {
+        QTest::qWait(300);
+        QCOMPARE(analyticsEvents(), QStringList());
+    } else {
+        QTRY_COMPARE(analyticsEvents(), (QStringList { event, event }));
+    }
+}
+
+void TestMainWindow::homeCardsReachTheirPages_data()
+{
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QStringList>("events");
+    const QString add = QStringLiteral("Add Files");
+    const QString audio = QStringLiteral("Choose a File for Audio Settings");
+    QTest::newRow("converter start") << "audio_converter_btn_2"
+                                     << "videoConvertPage" << QStringList()
+                                     << QStringList { "home_Converter" };
+    QTest::newRow("compressor start")
+        << "audio_compressor_btn_2"
+        << "avCompressorPage" << QStringList() << QStringList { "home_compressor" };
+    QTest::newRow("trimmer start") << "audio_trimmer_2"
+                                   << "videoTrimmerPage" << QStringList() << QStringList { "home_trimmer" };
+    QTest::newRow("joiner start") << "audio_merger_btn_2"
+                                  << "videoMergerPage" << QStringList() << QStringList { "home_merger" };
+    QTest::newRow("change volume") << "audio_change_volume_btn"
+                                   << "videoTrimmerPage" << QStringList { add }
+                                   << QStringList { "home_trimmer", "home_audio_volume" };
+    QTest::newRow("change speed") << "audio_change_speed_btn"
+                                  << "videoTrimmerPage" << QStringList { add }
+                                  << QStringList { "home_trimmer", "home_audio_speeed" };
+    QTest::newRow("fade") << "audio_fadein_btn"
+                          << "videoTrimmerPage" << QStringList { add }
+                          << QStringList { "home_trimmer", "home_audio_fade" };
+    QTest::newRow("reverse") << "audio_reverse_btn"
+                             << "videoTrimmerPage" << QStringList { add }
+                             << QStringList { "home_trimmer", "home_audio_reverse" };
+    QTest::newRow("channels") << "audio_channel_btn"
+                              << "videoConvertPage" << QStringList { audio }
+                              << QStringList { "home_Converter", "home_audio_channel" };
+    QTest::newRow("sample rate") << "audio_samplerate_btn"
+                                 << "videoConvertPage" << QStringList { audio }
+                                 << QStringList { "home_Converter", "home_audio_samplerate" };
+    QTest::newRow("extract audio") << "audio_extract_btn"
+                                   << "videoConvertPage" << QStringList { add }
+                                   << QStringList { "home_Converter", "home_audio_extractor" };
+    QTest::newRow("mp3 downloader stays home")
+        << "audio_download_btn"
+        << "homePage" << QStringList() << QStringList { "home_downloader" };
+}
+
+void TestMainWindow::homeCardsReachTheirPages()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, page);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QStringList, events);
+    auto* button = m_window->findChild<QPushButton*>(card);
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(currentPage()->objectName(), page);
+    QCOMPARE(m_fileDialogs, dialogs);
+    QTRY_COMPARE(analyticsEvents(), events);
+}
+
+void TestMainWindow::homeCardRequestsOutsideTheTypesAreIgnored()
+{
+    auto* home = child<HomePage>("homePage");
+    // A press anywhere on a large card opens its page, once.
+    QTest::mousePress(child<HoverMoveWd>("audio_merger_btn"), Qt::LeftButton, {}, QPoint(200, 20));
+    QCOMPARE(currentPage()->objectName(), QStringLiteral("videoMergerPage"));
+    goHome();
+    emit home->sButtonClicked(static_cast<HomePage::HomePageType>(9), true, true);
+    emit home->sButtonClicked(static_cast<HomePage::HomePageType>(0));
+    QCOMPARE(currentPage(), home);
+    QVERIFY(m_fileDialogs.isEmpty());
+    // Both flags on the converter: only the audio-setting choice opens.
+    emit home->sButtonClicked(HomePage::Converter, true, true);
+    QCOMPARE(m_fileDialogs, QStringList { QStringLiteral("Choose a File for Audio Settings") });
+    // Flags mean nothing to the other pages.
+    emit home->sButtonClicked(HomePage::ImageConverter, true, true);
+    QCOMPARE(currentPage()->objectName(), QStringLiteral("imageConverterPage"));
+    QCOMPARE(m_fileDialogs.size(), 1);
+}
+
+void TestMainWindow::tagEditorCardOpensTheMakersPage()
+{
+    QTest::mouseClick(child<QPushButton>("audio_id3_btn"), Qt::LeftButton);
+    QCOMPARE(currentPage(), child<QWidget>("homePage"));
+    QCOMPARE(m_opened,
+        (QList<QUrl> {
+            QUrl(m_server->baseUrl().toString() + QStringLiteral("/Glimmeret/?td=product_audiotool")) }));
+    QTRY_COMPARE(analyticsEvents(), QStringList { QStringLiteral("home_audio_id3tag") });
+}
+
+void TestMainWindow::downloaderHandsFilesOver_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("converter") << "video_converter"
+                               << "videoConvertPage";
+    QTest::newRow("compressor") << "video_compressor"
+                                << "avCompressorPage";
+    QTest::newRow("trimmer") << "video_trimmer"
+                             << "videoTrimmerPage";
+    QTest::newRow("joiner") << "video_merger"
+                            << "videoMergerPage";
+}
+
+void TestMainWindow::downloaderHandsFilesOver()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, page);
+    QTemporaryFile media(m_dir.filePath(QStringLiteral("clip-XXXXXX.mp4")));
+    QVERIFY(media.open());
+    auto* target = m_window->findChild<ToolPlaceholderPage*>(page);
+
+    // A file that is not there is refused and the page stays behind.
+    m_window->downloaderMask()->show();
+    m_downloader->send({ { QStringLiteral("type"), type },
+        { QStringLiteral("filePath"), m_dir.filePath(QStringLiteral("gone.mp4")) } });
+    QTRY_VERIFY(m_window->downloaderMask()->isHidden());
+    QTest::qWait(200);
+    QCOMPARE(currentPage(), child<QWidget>("homePage"));
+
+    m_downloader->send(
+        { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media.fileName() } });
+    QTRY_COMPARE(currentPage()->objectName(), page);
+    QVERIFY(target->files().contains(QFileInfo(media.fileName()).absoluteFilePath()));
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMainWindow::downloaderShowBringsTheConverterBack()
+{
+    child<MenuButton>("btnTrimmer")->click();
+    m_window->hide();
+    m_window->downloaderMask()->show();
+    m_downloader->send({ { QStringLiteral("type"), QStringLiteral("show") } });
+    QTRY_VERIFY(m_window->isVisible());
+    QVERIFY(m_window->downloaderMask()->isHidden());
+    QCOMPARE(currentPage(), child<QWidget>("homePage"));
+    QVERIFY(child<MenuButton>("btnHome")->isChecked());
+
+    // Not JSON, or of no known type: nothing happens.
+    child<MenuButton>("btnTrimmer")->click();
+    m_downloader->send({ { QStringLiteral("type"), QStringLiteral("shout") } });
+    m_downloader->send({ { QStringLiteral("kind"), QStringLiteral("show") } });
+    QTest::qWait(300);
+    QCOMPARE(currentPage()->objectName(), QStringLiteral("videoTrimmerPage"));
+}
+
+void TestMainWindow::downloaderButtonWhileConnected()
+{
+    QElapsedTimer sinceHello;
+    m_downloader->send({ { QStringLiteral("type"), QStringLiteral("connect_suc") } });
+    sinceHello.start();
+    QTRY_VERIFY(IPCServer::instance()->isConnected());
+    // "info" follows a second later.
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloader->ofType(QStringLiteral("info")).size(), 1, 3000);
+    QVERIFY(sinceHello.elapsed() >= 900);
+    QCOMPARE(m_downloader->ofType(QStringLiteral("info")).first(),
+        (QJsonObject { { QStringLiteral("type"), QStringLiteral("info") },
+            { QStringLiteral("product"), QStringLiteral("Quintor") },
+            { QStringLiteral("version"), QStringLiteral("3.4.0") } }));
+    QCOMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 0);
+
+    child<MenuButton>("btnTrimmer")->click();
+    child<MenuButton>("btnDownloader")->click();
+    QCOMPARE(currentPage(), child<QWidget>("homePage"));
+    QVERIFY(child<MenuButton>("btnHome")->isChecked());
+    QWidget* mask = m_window->downloaderMask();
+    QVERIFY(mask->isVisible());
+    QCOMPARE(mask->geometry(), QRect(10, 10, m_window->width() - 20, m_window->height() - 20));
+    QTRY_COMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 1);
+    QTRY_VERIFY(analyticsEvents().contains(QStringLiteral("home_downloader")));
+}
+
+void TestMainWindow::downloaderButtonGivesUpAndUncovers()
+{
+    child<MenuButton>("btnDownloader")->click();
+    QVERIFY(m_window->downloaderMask()->isVisible());
+    // About 5.1 s of retries, then the converter is uncovered again and nothing was sent.
+    QTest::qWait(4500);
+    QVERIFY(m_window->downloaderMask()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->downloaderMask()->isHidden(), 3000);
+    QCOMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 0);
+
+    // The downloader announcing itself during the retries gets one "show".
+    child<MenuButton>("btnDownloader")->click();
+    QTest::qWait(1200);
+    m_downloader->send({ { QStringLiteral("type"), QStringLiteral("connect_suc") } });
+    QTRY_COMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloader->ofType(QStringLiteral("info")).size(), 1, 3000);
+    QCOMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 1);
+    QVERIFY(m_window->downloaderMask()->isVisible());
+}
+
+void TestMainWindow::droppedDownloaderUncoversTheWindow()
+{
+    m_downloader->send({ { QStringLiteral("type"), QStringLiteral("connect_suc") } });
+    QTRY_VERIFY(IPCServer::instance()->isConnected());
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloader->ofType(QStringLiteral("info")).size(), 1, 3000);
+    child<MenuButton>("btnDownloader")->click();
+    QVERIFY(m_window->downloaderMask()->isVisible());
+    m_downloader->close();
+    QTRY_VERIFY(m_window->downloaderMask()->isHidden());
+    QVERIFY(!IPCServer::instance()->isConnected());
+}
+
+void TestMainWindow::accountChangesWaitForTheModalDialog()
+{
+    // The start-up sign-in attempt already reported a state and started the silent check.
+    QTRY_COMPARE(m_updateChecks->size(), 1);
+    QCOMPARE(m_updateChecks->first().first().toBool(), true);
+    QTest::qWait(300);
+    m_downloader->clear();
+
+    QDialog* modal = new QDialog(m_window);
+    modal->setModal(true);
+    modal->show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), modal);
+    emit UserManager::Instance()->sUserInfoUpdate(0, false);
+    emit UserManager::Instance()->sUserInfoUpdate(2, true);
+    QTest::qWait(300);
+    QCOMPARE(m_downloader->ofType(QStringLiteral("active")).size(), 0);
+    delete modal;
+    // Only the later change runs, once the dialog has gone.
+    QTRY_COMPARE(m_downloader->ofType(QStringLiteral("active")).size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(m_downloader->ofType(QStringLiteral("active")).size(), 1);
+    QCOMPARE(m_downloader->ofType(QStringLiteral("active")).first().value(QStringLiteral("isLogin")),
+        QJsonValue(false));
+    emit UserManager::Instance()->sUserInfoUpdate(2, true);
+    QTRY_COMPARE(m_downloader->ofType(QStringLiteral("active")).size(), 2);
+    QCOMPARE(m_updateChecks->size(), 1);
+    QVERIFY(child<StdButton>("btnLogin")->isVisible());
+    QVERIFY(child<StdButton>("btnUser")->isHidden());
+}
+
+void TestMainWindow::modalWindowsDimTheWindow_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<bool>("dimmed");
+    QTest::newRow("plain dialog") << QString() << false << true;
+    QTest::newRow("plain dialog, maximized") << QString() << true << true;
+    QTest::newRow("file dialog") << "file" << false << false;
+    QTest::newRow("window that asks not to") << "exempt" << false << false;
+}
+
+void TestMainWindow::modalWindowsDimTheWindow()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, maximized);
+    QFETCH(bool, dimmed);
+    if (maximized) {
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+    }
+    std::unique_ptr<QWidget> exempt;
+    if (other == QLatin1String("exempt")) {
+        exempt = std::make_unique<QWidget>();
+        exempt->setProperty("DontEffectMaskLayer", true);
+        exempt->show();
+    }
+    std::unique_ptr<QDialog> dialog;
+    if (other == QLatin1String("file"))
+        dialog = std::make_unique<QFileDialog>(m_window);
+    else
+        dialog = std::make_unique<QDialog>(m_window);
+    dialog->setModal(true);
+    dialog->show();
+    QTRY_COMPARE(QApplication::activeModalWidget(), dialog.get());
+    QWidget* mask = m_window->modalMask();
+    QCOMPARE(mask && mask->isVisible(), dimmed);
+    if (dimmed) {
+        const QRect expected = maximized ? m_window->rect() : m_window->rect().adjusted(10, 10, -10, -10);
+        QCOMPARE(mask->geometry(), expected);
+    }
+    dialog.reset();
+    exempt.reset();
+    QTRY_VERIFY(!m_window->modalMask() || m_window->modalMask()->isHidden());
+}
+
+void TestMainWindow::activeStateRestoresOnlyAMinimisedWindow()
+{
+    QApplicationStateChangeEvent active(Qt::ApplicationActive);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    m_window->showMaximized();
+    QTRY_VERIFY(m_window->isMaximized());
+    QCoreApplication::sendEvent(qApp, &active);
+    QCoreApplication::sendEvent(qApp, &active);
+    QVERIFY(m_window->isMaximized());
+
+    m_window->showMinimized();
+    QTRY_VERIFY(m_window->isMinimized());
+    QCoreApplication::sendEvent(qApp, &inactive);
+    QCoreApplication::sendEvent(qApp, &active);
+    QVERIFY(m_window->isMinimized());
+    QCoreApplication::sendEvent(qApp, &active);
+    QTRY_VERIFY(!m_window->isMinimized());
+}
+
+void TestMainWindow::optionMenuIsBuiltOnce()
+{
+    StdButton* option = child<StdButton>("btnOption");
+    const QPoint expected = m_window->mapToGlobal(option->geometry().bottomLeft() + QPoint(-140, 30));
+    QSignalSpy asked(child<TitleBar>("titleWd"), &TitleBar::sBtnOptionClicked);
+    option->click();
+    QCOMPARE(asked.first().first().toPoint(), expected);
+    QMenu* menu = m_window->optionMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    menu->hide();
+    const int menus = m_window->findChildren<QMenu*>().size();
+    const int actions = m_window->findChildren<QAction*>().size();
+    option->click();
+    QCOMPARE(m_window->optionMenu(), menu);
+    QCOMPARE(m_window->findChildren<QMenu*>().size(), menus);
+    QCOMPARE(m_window->findChildren<QAction*>().size(), actions);
+    menu->hide();
+
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    QCOMPARE(entries,
+        (QStringList {
+            "Language", "-", "Help Center", "-", "Check for Updates", "-", "Feedback", "-", "About Us" }));
+    QMenu* languages = menu->actions().first()->menu();
+    QStringList names;
+    int separators = 0;
+    for (QAction* action : languages->actions()) {
+        if (action->isSeparator())
+            ++separators;
+        else
+            names << action->text();
+    }
+    QCOMPARE(separators, 10);
+    QCOMPARE(names.size(), 11);
+    QCOMPARE(names.last(), QString::fromUtf8("\xE4\xB8\xAD\xE6\x96\x87\xE7\xB9\x81\xE9\xAB\x94"));
+
+    // The help and feedback entries.
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("help")
+            || action->objectName() == QLatin1String("feedback"))
+            action->trigger();
+    }
+    QCOMPARE(m_opened.size(), 2);
+    QCOMPARE(m_opened.at(0), QUrl(m_server->baseUrl().toString() + QStringLiteral("/help-center-3/")));
+    QCOMPARE(m_opened.at(1).scheme(), QStringLiteral("mailto"));
+    QCOMPARE(m_opened.at(1).path(), QStringLiteral("help@example.test"));
+}
+
+void TestMainWindow::languageSwitch_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("sent");
+    QTest::addColumn<QString>("pageGot");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("analytics");
+    QTest::newRow("german") << "Deutsch" << QByteArray("de") << "de"
+                            << "de"
+                            << "Startseite"
+                            << "set_language_German";
+    QTest::newRow("english is stored empty") << "English" << QByteArray() << QString() << "en"
+                                             << "Home"
+                                             << "set_language_English";
+}
+
+void TestMainWindow::languageSwitch()
+{
+    QFETCH(QString, entry);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, sent);
+    QFETCH(QString, pageGot);
+    QFETCH(QString, home);
+    QFETCH(QString, analytics);
+    child<StdButton>("btnOption")->click();
+    QMenu* languages = m_window->optionMenu()->actions().first()->menu();
+    m_window->optionMenu()->hide();
+    QAction* action = nullptr;
+    for (QAction* a : languages->actions()) {
+        if (a->text() == entry)
+            action = a;
+    }
+    QVERIFY(action);
+    QSignalSpy calls(m_window->productView(), &CefViewWidget::sWebCall);
+    action->trigger();
+
+    QFile file(StoragePath::instance()->languageFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().trimmed(), stored);
+    QTRY_COMPARE(child<MenuButton>("btnHome")->titleLabel()->text(), home);
+    QTRY_COMPARE(m_downloader->ofType(QStringLiteral("lan")).size(), 1);
+    QCOMPARE(
+        m_downloader->ofType(QStringLiteral("lan")).first().value(QStringLiteral("value")).toString(), sent);
+    const QString told = QStringLiteral("{\"key\":\"language\",\"value\":\"%1\"}").arg(pageGot);
+    QTRY_VERIFY(!calls.isEmpty() && calls.last().first().toString() == told);
+    QTRY_VERIFY(analyticsEvents().contains(analytics));
+
+    // The check mark follows the stored language.
+    child<StdButton>("btnOption")->click();
+    m_window->optionMenu()->hide();
+    for (QAction* a : languages->actions()) {
+        if (!a->isSeparator())
+            QCOMPARE(!a->icon().isNull(), a == action);
+    }
+}
+
+void TestMainWindow::productsPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("web address from the products page") << "/client-harlune/11.0.0/download2/"
+                                                        << "https://shop.example/a" << true;
+    QTest::newRow("other scheme") << "/client-harlune/11.0.0/download2/"
+                                  << "file:///etc/passwd" << false;
+    QTest::newRow("script address") << "/client-harlune/11.0.0/download2/"
+                                    << "javascript:alert(1)" << false;
+    QTest::newRow("another origin") << "localhost/elsewhere"
+                                    << "https://shop.example/a" << false;
+}
+
+void TestMainWindow::productsPage()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    child<MenuButton>("btnProduct")->click();
+    CefViewWidget* view = m_window->productView();
+    QCOMPARE(view->parentWidget(), child<QWidget>("productPage"));
+    QCOMPARE(view->geometry(), child<QWidget>("productPage")->rect());
+    QUrl url = m_server->baseUrl();
+    if (page.startsWith(QLatin1String("localhost"))) {
+        url.setHost(QStringLiteral("localhost"));
+        url.setPath(page.mid(9));
+    } else {
+        url.setPath(page);
+    }
+    QSignalSpy loaded(view, &CefViewWidget::sLoadFinished);
+    view->navigateToUrl(url.toString());
+    QVERIFY(loaded.wait(20000));
+    QSignalSpy calls(view, &CefViewWidget::sWebCall);
+    view->runJavascript(
+        QStringLiteral("openOutside(%1);")
+            .arg(QString::fromUtf8(QJsonDocument(QJsonArray { address }).toJson(QJsonDocument::Compact))
+                     .mid(1)
+                     .chopped(1)));
+    QTRY_VERIFY(
+        !calls.isEmpty() && calls.last().first().toString().contains(QStringLiteral("open-outside-browser")));
+    QCOMPARE(m_opened, opened ? QList<QUrl> { QUrl(address) } : QList<QUrl>());
+}
+
+void TestMainWindow::aboutBoxUpdateCheck_data()
+{
+    QTest::addColumn<bool>("updateAsked");
+    QTest::newRow("closed") << false;
+    QTest::newRow("update check chosen") << true;
+}
+
+void TestMainWindow::aboutBoxUpdateCheck()
+{
+    QFETCH(bool, updateAsked);
+    ModalRunner::setRunner([this, updateAsked](QDialog* dialog) {
+        m_modals << QString::fromLatin1(dialog->metaObject()->className());
+        auto* about = qobject_cast<AboutDialog*>(dialog);
+        if (about && updateAsked)
+            about->onBtnCheckUpdateClicked();
+        return QDialog::Rejected;
+    });
+    QSignalSpy checks(StdUpgradeManager::instance(), &StdUpgradeManager::sCheckStarted);
+    child<StdButton>("btnOption")->click();
+    m_window->optionMenu()->hide();
+    for (QAction* action : m_window->optionMenu()->actions()) {
+        if (action->objectName() == QLatin1String("about"))
+            action->trigger();
+    }
+    ModalRunner::setRunner([this](QDialog* dialog) {
+        m_modals << QString::fromLatin1(dialog->metaObject()->className());
+        return m_modalAnswer;
+    });
+    QCOMPARE(m_modals.size(), 1);
+    QCOMPARE(m_modals.first(), QStringLiteral("AboutDialog"));
+    QCOMPARE(checks.size(), updateAsked ? 1 : 0);
+}
+
+void TestMainWindow::closing_data()
+{
+    QTest::addColumn<bool>("jobRuns");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("job running, cancelled") << true << int(QDialog::Rejected) << false;
+    QTest::newRow("job running, confirmed") << true << int(QDialog::Accepted) << true;
+    QTest::newRow("nothing running, nothing asked") << false << int(QDialog::Rejected) << true;
+}
+
+void TestMainWindow::closing()
+{
+    QFETCH(bool, jobRuns);
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    if (jobRuns)
+        JobManager::instance()->addJob(new IdleJob)->setQueued();
+    QCOMPARE(JobManager::instance()->hasRunningJobs(), jobRuns);
+    m_modalAnswer = answer;
+    child<StdButton>("btnClose")->click();
+    QCOMPARE(m_modals.size(), jobRuns ? 1 : 0);
+    if (jobRuns)
+        QCOMPARE(m_modals.first(), QStringLiteral("QuestionDialog"));
+    QCOMPARE(m_window->isVisible(), !closed);
+    QCOMPARE(JobManager::instance()->hasRunningJobs(), jobRuns && !closed);
+    if (closed) {
+        QTRY_COMPARE(m_downloader->ofType(QStringLiteral("close")).size(), 1);
+    } else {
+        QTest::qWait(300);
+        QCOMPARE(m_downloader->ofType(QStringLiteral("close")).size(), 0);
+        JobManager::instance()->stopAll();
+    }
+}
+
+HARLUNE_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
