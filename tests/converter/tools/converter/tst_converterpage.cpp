@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -62,6 +63,7 @@ private slots:
     void outputFolder();
     void removingLastRowShowsDropZone();
     void dropOfNonLocalUrls();
+    void languageChange();
 
 private:
     void addAndWait(AVConverterPage& page, const QStringList& files, int rows);
@@ -442,6 +444,23 @@ void TestConverterPage::dropOfNonLocalUrls()
     QVERIFY(progress);
     QTRY_VERIFY(!progress->isVisible());
     QCOMPARE(listOf(m_page.get())->count(), 0);
+}
+
+void TestConverterPage::languageChange()
+{
+    addAndWait(*m_page, { m_clip }, 1);
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(m_page.get(), &change);
+    QCOMPARE(buttonText(*m_page, "btnProcessing"), QStringLiteral("Processing"));
+    QCOMPARE(buttonText(*m_page, "btnSelectOutputFormat"), QStringLiteral("MP3"));
+    QCOMPARE(m_page->findChild<QPushButton*>(QStringLiteral("btnChangeFolder"))->toolTip(),
+        QStringLiteral("Change Folder"));
+    QVERIFY(m_page->findChild<QPushButton*>(QStringLiteral("btnConvertAll"))->isEnabled());
+
+    AVConverterListItemWidget* row = rowOf(*m_page, 0);
+    QApplication::sendEvent(row, &change);
+    QCOMPARE(row->findChild<QLabel*>(QStringLiteral("lblResolution"))->text(), QStringLiteral("320*180"));
+    QCOMPARE(row->findChild<QLabel*>(QStringLiteral("fileName"))->text(), QStringLiteral("clip"));
 }
 
 HARLUNE_TEST_MAIN(TestConverterPage)

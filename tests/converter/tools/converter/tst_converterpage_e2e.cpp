@@ -7,6 +7,7 @@
 #include "ConverterTestSupport.h"
 #include "Database.h"
 #include "JobManager.h"
+#include "OutputFormatRecently.h"
 #include "StoragePath.h"
 #include "TestEnvironment.h"
 #include "ToolLocator.h"
@@ -297,6 +298,12 @@ void TestConverterPageE2e::typedNameAndFreeName()
         QStringList({ QDir(m_output).filePath(QStringLiteral("my.song.mp3")),
             QDir(m_output).filePath(QStringLiteral("my.song(1).mp3")) }));
     QVERIFY(QFile::exists(outputs.at(0)) && QFile::exists(outputs.at(1)));
+    // The page plugged the chooser's recent formats into the finished conversions.
+    const QList<AVOutputFormat> recent = OutputFormatRecently::instance()->list();
+    QVERIFY(recent.size() >= 2);
+    QCOMPARE(recent.first().suffix, QStringLiteral("MP3"));
+    QVERIFY(std::any_of(recent.cbegin(), recent.cend(),
+        [](const AVOutputFormat& format) { return format.suffix == QLatin1String("MKV"); }));
 }
 
 void TestConverterPageE2e::missingSourceFails()

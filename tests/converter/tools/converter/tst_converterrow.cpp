@@ -334,6 +334,11 @@ void TestConverterRow::cancelKeepsRowRemoveAsksPage()
 {
     putInState(AbstractJob::Running);
     const int job = m_row->jobId();
+    // What ffmpeg had written so far must not outlive the stopped job.
+    const QString partial = JobManager::instance()->findJob(job)->objectName();
+    QFile written(partial);
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    written.close();
     QSignalSpy removed(m_row.get(), &AVConverterListItemWidget::sRemoveItem);
     m_events.clear();
     m_row->onBtnCancelConvertClicked();
@@ -342,6 +347,7 @@ void TestConverterRow::cancelKeepsRowRemoveAsksPage()
     QVERIFY(shown("widget_convert"));
     QVERIFY(m_events.isEmpty());
     QCOMPARE(removed.count(), 0);
+    QTRY_VERIFY(!QFile::exists(partial));
 
     m_row->onBtnConvertClicked();
     const int second = m_row->jobId();
