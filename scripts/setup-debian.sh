@@ -8,7 +8,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5sql5-sqlite libqt5svg5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins libqt5opengl5-dev
   qtwebengine5-dev libqt5webchannel5-dev qttools5-dev qttools5-dev-tools
-  libmpv-dev libssl-dev
+  libmpv-dev libssl-dev libx11-dev
   ffmpeg imagemagick
   xvfb xauth dbus-x11
   fonts-open-sans

@@ -1,0 +1,382 @@
+#include "FakeHttpServer.h"
+#include "FakeTool.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+namespace {
+
+// The converter's window seen from outside, through the X server the program runs on.
+class XWindows final
+{
+public:
+    XWindows()
+        : m_display(XOpenDisplay(nullptr))
+    {
+    }
+    ~XWindows()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    XWindows(const XWindows&) = delete;
+    XWindows& operator=(const XWindows&) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+
+    // The biggest mapped top-level window of the process: its main window.
+    Window mainWindow(qint64 pid)
+    {
+        Window best = 0;
+        int bestArea = 0;
+        forEachTopLevel([&](Window w, const XWindowAttributes& a) {
+            if (a.map_state != IsViewable || a.override_redirect || windowPid(w) != pid)
+                return;
+            if (a.width * a.height > bestArea) {
+                bestArea = a.width * a.height;
+                best = w;
+            }
+        });
+        return best;
+    }
+
+    int width(Window w)
+    {
+        XWindowAttributes a;
+        return XGetWindowAttributes(m_display, w, &a) ? a.width : 0;
+    }
+
+    bool isViewable(Window w)
+    {
+        XWindowAttributes a;
+        return w && XGetWindowAttributes(m_display, w, &a) && a.map_state == IsViewable;
+    }
+
+    // The colour of one pixel of the window, as 0xRRGGBB.
+    quint32 pixel(Window w, int x, int y)
+    {
+        XImage* image = XGetImage(m_display, w, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image)
+            return 0;
+        const quint32 value = quint32(XGetPixel(image, 0, 0)) & 0xFFFFFF;
+        XDestroyImage(image);
+        return value;
+    }
+
+    void click(Window w, int x, int y)
+    {
+        for (int type : { ButtonPress, ButtonRelease }) {
+            XEvent event {};
+            event.xbutton.type = type;
+            event.xbutton.display = m_display;
+            event.xbutton.window = w;
+            event.xbutton.root = DefaultRootWindow(m_display);
+            event.xbutton.time = CurrentTime;
+            event.xbutton.x = x;
+            event.xbutton.y = y;
+            event.xbutton.button = Button1;
+            event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+            event.xbutton.same_screen = True;
+            XSendEvent(m_display, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+            XFlush(m_display);
+            QTest::qWait(50);
+        }
+    }
+
+    void key(Window w, KeySym symbol)
+    {
+        for (int type : { KeyPress, KeyRelease }) {
+            XEvent event {};
+            event.xkey.type = type;
+            event.xkey.display = m_display;
+            event.xkey.window = w;
+            event.xkey.root = DefaultRootWindow(m_display);
+            event.xkey.time = CurrentTime;
+            event.xkey.keycode = XKeysymToKeycode(m_display, symbol);
+            event.xkey.same_screen = True;
+            XSendEvent(m_display, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+            XFlush(m_display);
+            QTest::qWait(50);
+        }
+    }
+
+    // What a window manager sends when the user closes the window.
+    void requestClose(Window w)
+    {
+        XEvent event {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = w;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, w, False, NoEventMask, &event);
+        XFlush(m_display);
+    }
+
+private:
+    template <typename F> void forEachTopLevel(F f)
+    {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+            return;
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes a;
+            if (XGetWindowAttributes(m_display, children[i], &a))
+                f(children[i], a);
+        }
+        if (children)
+            XFree(children);
+    }
+
+    qint64 windowPid(Window w)
+    {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", True);
+        qint64 pid = -1;
+        if (pidAtom
+            && XGetWindowProperty(
+                   m_display, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data)
+                == Success
+            && data && items == 1)
+            pid = qint64(*reinterpret_cast<unsigned long*>(data));
+        if (data)
+            XFree(data);
+        return pid;
+    }
+
+    Display* m_display;
+};
+
+// Where the window draws its navigation entries: 10 px of shadow, the 48 px title bar, 18 px
+// above the first entry, then one entry every 42 px. A point near the column's right edge shows
+// the entry's background.
+QPoint navigationEntry(int index)
+{
+    return { 170, 10 + 48 + 18 + index * 42 + 15 };
+}
+
+constexpr quint32 CheckedEntry = 0xE4D6FA;
+
+} // namespace
+
+class TestConverterIpc : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void handedOverFilesOpenTheirPage_data();
+    void handedOverFilesOpenTheirPage();
+    void showBringsTheHomePageBack();
+    void languageChoiceIsStoredAndTold();
+    void closingTellsTheDownloader();
+
+private:
+    QList<QJsonObject> received(const QString& type);
+    bool entryChecked(int index);
+    QPoint device(const QPoint& logical);
+
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<TestEnvironment> m_env;
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakeTool> m_downloaderProgram;
+    std::unique_ptr<QProcess> m_converter;
+    std::unique_ptr<QLocalSocket> m_client;
+    QByteArray m_bytes;
+    std::unique_ptr<XWindows> m_x;
+    Window m_window = 0;
+};
+
+void TestConverterIpc::initTestCase()
+{
+    m_x = std::make_unique<XWindows>();
+    QVERIFY(m_x->isOpen());
+    const QString bin = QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
+    QVERIFY(QFile::copy(bin + QStringLiteral("/Harlune"), m_dir.filePath(QStringLiteral("Harlune"))));
+    QFile::setPermissions(
+        m_dir.filePath(QStringLiteral("Harlune")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_downloaderProgram = std::make_unique<FakeTool>(m_dir.path(), QStringLiteral("HarluneDownload"));
+    QVERIFY(m_downloaderProgram->install());
+    m_downloaderProgram->script(0, QString(), QString(), 60000);
+}
+
+void TestConverterIpc::init()
+{
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    m_server->route("POST", "/mp/collect", { 204, {}, {}, 0 });
+    QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
+    QFile settings(m_dir.filePath(QStringLiteral("data/deployment.json")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    const QString base = m_server->baseUrl().toString();
+    QJsonObject values;
+    for (const char* key : { "remoteConfigBaseUrl", "gaCollectUrl", "gaCookieHomePage", "makerWebSite",
+             "makerFileService", "makerDownloadSite", "accountService" })
+        values.insert(QLatin1String(key), base);
+    settings.write(QJsonDocument(values).toJson());
+    settings.close();
+
+    m_env = std::make_unique<TestEnvironment>();
+    m_converter = std::make_unique<QProcess>();
+    m_converter->setProcessEnvironment(m_env->processEnvironment());
+    m_converter->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_converter->start(m_dir.filePath(QStringLiteral("Harlune")), QStringList());
+    QVERIFY(m_converter->waitForStarted());
+
+    m_client = std::make_unique<QLocalSocket>();
+    const QString socketPath = m_env->runtimeDir() + QStringLiteral("/Harlune");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (m_client->abort(), m_client->connectToServer(socketPath), m_client->waitForConnected(200)), 15000);
+    m_bytes.clear();
+    QTRY_VERIFY_WITH_TIMEOUT((m_window = m_x->mainWindow(m_converter->processId())) != 0, 15000);
+    // The home entry is drawn checked once the window has painted.
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(0), 15000);
+}
+
+void TestConverterIpc::cleanup()
+{
+    m_client.reset();
+    if (m_converter->state() != QProcess::NotRunning) {
+        m_converter->terminate();
+        if (!m_converter->waitForFinished(5000))
+            m_converter->kill();
+        m_converter->waitForFinished(5000);
+    }
+    m_converter.reset();
+    m_env.reset();
+    m_server.reset();
+}
+
+QList<QJsonObject> TestConverterIpc::received(const QString& type)
+{
+    m_bytes += m_client->readAll();
+    QList<QJsonObject> out;
+    // Indented JSON objects end with a line holding only "}".
+    int start = 0;
+    while (true) {
+        const int end = m_bytes.indexOf("\n}\n", start);
+        if (end < 0)
+            break;
+        const QJsonObject object = QJsonDocument::fromJson(m_bytes.mid(start, end + 3 - start)).object();
+        if (object.value(QStringLiteral("type")).toString() == type)
+            out << object;
+        start = end + 3;
+    }
+    return out;
+}
+
+QPoint TestConverterIpc::device(const QPoint& logical)
+{
+    // The program scales with the screen's resolution; the window is 1044 wide before that.
+    const double scale = m_x->width(m_window) / 1044.0;
+    return QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale));
+}
+
+bool TestConverterIpc::entryChecked(int index)
+{
+    const QPoint at = device(navigationEntry(index));
+    return m_x->pixel(m_window, at.x(), at.y()) == CheckedEntry;
+}
+
+void TestConverterIpc::handedOverFilesOpenTheirPage_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("converter") << "video_converter" << 1;
+    QTest::newRow("compressor") << "video_compressor" << 2;
+    QTest::newRow("trimmer") << "video_trimmer" << 3;
+    QTest::newRow("joiner") << "video_merger" << 4;
+}
+
+void TestConverterIpc::handedOverFilesOpenTheirPage()
+{
+    QFETCH(QString, type);
+    QFETCH(int, entry);
+    QFile media(m_dir.filePath(QStringLiteral("clip.mp4")));
+    QVERIFY(media.open(QIODevice::WriteOnly));
+    media.close();
+    // A path that does not exist opens nothing.
+    m_client->write(
+        QJsonDocument(QJsonObject { { QStringLiteral("type"), type },
+                          { QStringLiteral("filePath"), m_dir.filePath(QStringLiteral("none.mp4")) } })
+            .toJson());
+    QTest::qWait(800);
+    QVERIFY(entryChecked(0));
+    QVERIFY(!entryChecked(entry));
+
+    m_client->write(QJsonDocument(
+        QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media.fileName() } })
+                        .toJson());
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(entry), 5000);
+    QVERIFY(!entryChecked(0));
+    QVERIFY(m_x->isViewable(m_window));
+}
+
+void TestConverterIpc::showBringsTheHomePageBack()
+{
+    QFile media(m_dir.filePath(QStringLiteral("clip.mp4")));
+    QVERIFY(media.open(QIODevice::WriteOnly));
+    media.close();
+    m_client->write(QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_trimmer") },
+                                      { QStringLiteral("filePath"), media.fileName() } })
+                        .toJson());
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(3), 5000);
+    m_client->write(
+        QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } }).toJson());
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(0), 5000);
+    QVERIFY(!entryChecked(3));
+    QVERIFY(m_x->isViewable(m_window));
+}
+
+void TestConverterIpc::languageChoiceIsStoredAndTold()
+{
+    // The menu button sits left of the three window buttons, at the title bar's height.
+    const QPoint menu = device(QPoint(898, 34));
+    m_x->click(m_window, menu.x(), menu.y());
+    QTest::qWait(500);
+    // Language, into its submenu, past English and Italiano to Deutsch.
+    for (KeySym key : { XK_Down, XK_Right, XK_Down, XK_Down, XK_Return })
+        m_x->key(m_window, key);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("lan")).size(), 1, 10000);
+    QCOMPARE(received(QStringLiteral("lan")).first(),
+        (QJsonObject { { QStringLiteral("type"), QStringLiteral("lan") },
+            { QStringLiteral("value"), QStringLiteral("de") } }));
+    QFile language(m_env->converterDataDir() + QStringLiteral("/.lan"));
+    QVERIFY(language.open(QIODevice::ReadOnly));
+    QCOMPARE(language.readAll().trimmed(), QByteArray("de"));
+}
+
+void TestConverterIpc::closingTellsTheDownloader()
+{
+    m_x->requestClose(m_window);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, 10000);
+    QVERIFY(m_converter->waitForFinished(15000));
+    QCOMPARE(m_converter->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_converter->exitCode(), 0);
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestConverterIpc)
+#include "tst_converter_ipc.moc"
