@@ -4,8 +4,217 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Vídeo a GIF</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertidor</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compresor</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Recortador</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Unir</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Descargador</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Convertidor de imágenes</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Mejorador de audio</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Centro de ayuda</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentarios</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Las conversiones en curso se cancelarán al salir. ¿Seguro que desea salir?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Información de usuario&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Ayuda y soporte&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menú&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimizar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximizar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Cerrar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>Añade archivos para empezar. Los archivos añadidos aparecen abajo.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>Elegir un archivo para los ajustes de audio</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>Cambiar volumen</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>Cambiar velocidad</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>Convertir canales</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>Extraer audio de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>Fundido entrada/salida</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>Invertir audio</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>Frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>Editar etiqueta ID3</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>Descargador de MP3</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Más herramientas</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertidor</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Convierte tus archivos de audio a formatos como MP3, WAV, FLAC y más.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Compresor de audio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Reduce el tamaño de tus archivos de audio para guardarlos y compartirlos fácilmente.</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Recortador de audio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Selecciona y recorta partes de tu audio para eliminar lo que no quieres.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Unir audio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Combina varios archivos de audio en una sola pista.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Herramientas de audio</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,217 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Vidéo en GIF</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compresseur</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Découpeur</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Téléchargeur</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Convertisseur d'images</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produits</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Amélioration audio</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Centre d'aide</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Commentaires</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les conversions en cours seront annulées à la fermeture. Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Infos utilisateur&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Aide et assistance&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Réduire&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Agrandir&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Fermer&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>Ajoutez des fichiers pour commencer. Les fichiers ajoutés apparaissent ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>Choisir un fichier pour les réglages audio</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>Modifier le volume</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>Modifier la vitesse</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>Canaux audio</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>Extraire l'audio</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>Fondu entrant/sortant</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>Inverser l'audio</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>Échantillonnage</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>Modifier les tags ID3</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>Téléchargeur MP3</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Plus d'outils</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Convertisseur</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Convertissez vos fichiers audio vers des formats comme MP3, WAV, FLAC et plus encore.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Compresseur audio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Réduisez la taille de vos fichiers audio pour les stocker et les partager facilement.</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Découpeur audio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Sélectionnez et coupez des passages de votre audio pour retirer les parties indésirables.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Fusion audio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Réunissez plusieurs fichiers audio en une seule piste.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Outils audio</translation>
     </message>
 </context>
 </TS>

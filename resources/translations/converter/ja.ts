@@ -4,8 +4,217 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>動画をGIFに</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>圧縮</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>結合</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>ダウンローダー</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>画像変換</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>製品</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>音声補正</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>ヘルプセンター</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>フィードバック</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>このソフトについて</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると実行中の変換はキャンセルされます。終了しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ユーザー情報&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;ヘルプとサポート&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;メニュー&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;最小化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;最大化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;閉じる&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>ファイルを追加して始めましょう。追加したファイルは下に表示されます。</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>オーディオ設定を行うファイルを選択</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>音量を変更</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>速度を変更</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>チャンネルを変換</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>動画から音声を抽出</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>フェードイン/アウト</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>逆再生</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>サンプルレートを調整</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>ID3タグを編集</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>MP3ダウンローダー</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>その他のツール</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>変換</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>オーディオファイルをMP3、WAV、FLACなどの形式に変換します。</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>今すぐ開始</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>オーディオ圧縮</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>オーディオのファイルサイズを小さくして、保存や共有を簡単にします。</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>オーディオカット</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>オーディオの必要な部分を選んで、不要な部分をカットします。</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>オーディオ結合</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>複数のオーディオファイルを1つのトラックにまとめます。</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>オーディオツール</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,217 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>동영상을 GIF로</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>압축기</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>합치기</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>다운로더</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>이미지 변환기</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>제품</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>오디오 향상</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>고객 센터</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>피드백</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>정보</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>종료하면 진행 중인 변환이 취소됩니다. 종료하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사용자 정보&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;도움말 및 지원&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;메뉴&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;최소화&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;최대화&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;닫기&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>파일을 추가하여 시작하세요. 추가한 파일은 아래에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>오디오 설정을 적용할 파일 선택</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>볼륨 변경</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>속도 변경</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>오디오 채널 변환</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>동영상에서 오디오 추출</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>페이드 인/아웃</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>오디오 반전</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>샘플 레이트 조정</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>ID3 태그 편집</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>MP3 다운로더</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>더 많은 도구</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>오디오 파일을 MP3, WAV, FLAC 등 다양한 형식으로 변환합니다.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>지금 시작</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>오디오 압축기</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>오디오 파일 크기를 줄여 보관과 공유를 쉽게 합니다.</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>오디오 자르기</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>오디오의 원하는 구간을 선택하고 불필요한 부분을 잘라냅니다.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>오디오 합치기</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>여러 오디오 파일을 하나의 트랙으로 합칩니다.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>오디오 도구</translation>
     </message>
 </context>
 </TS>

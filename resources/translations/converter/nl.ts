@@ -4,8 +4,217 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video naar GIF</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compressor</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Samenvoegen</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Afbeeldingsconverter</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Producten</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Audioverbeteraar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Helpcentrum</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Over ons</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopende conversies worden bij afsluiten geannuleerd. Toch afsluiten?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximaliseren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gebruikersinfo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Hulp en ondersteuning&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimaliseren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximaliseren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Sluiten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>Voeg bestanden toe om te beginnen. Toegevoegde bestanden staan hieronder.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>Kies een bestand voor de audio-instellingen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>Volume wijzigen</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>Snelheid wijzigen</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>Audiokanalen omzetten</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>Audio uit video halen</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>In-/uitfaden</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>Audio omkeren</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>Samplefrequentie</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>ID3-tag bewerken</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>MP3-downloader</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Meer tools</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Converter</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Converteer je audiobestanden naar formaten als MP3, WAV, FLAC en meer.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Nu starten</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Audiocompressor</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Verklein je audiobestanden zodat je ze makkelijk bewaart en deelt.</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Audio knippen</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Selecteer en knip delen van je audio om ongewenste stukken te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Audio samenvoegen</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Voeg meerdere audiobestanden samen tot één track.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Audiotools</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,217 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Vídeo para GIF</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Compressor</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Juntar</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Conversor de imagens</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produtos</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Melhorar áudio</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Central de ajuda</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Comentários</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Sobre nós</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>As conversões em andamento serão canceladas ao sair. Deseja mesmo sair?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informações do usuário&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Ajuda e suporte&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimizar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximizar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Fechar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>Adicione arquivos para começar. Os arquivos adicionados aparecem abaixo.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>Escolher um arquivo para as configurações de áudio</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>Alterar volume</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>Alterar velocidade</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>Canais de áudio</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>Extrair áudio de vídeo</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>Fade in/out</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>Inverter áudio</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>Taxa de amostragem</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>Editar tag ID3</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>Downloader de MP3</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Mais ferramentas</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Conversor</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Converta seus arquivos de áudio para formatos como MP3, WAV, FLAC e outros.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Começar agora</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Compressor de áudio</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Reduza o tamanho dos seus arquivos de áudio para guardar e compartilhar com facilidade.</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Cortador de áudio</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Selecione e corte trechos do seu áudio para remover partes indesejadas.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Juntar áudio</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Junte vários arquivos de áudio em uma única faixa.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Ferramentas de áudio</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,217 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>Video till GIF</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverterare</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Komprimerare</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Klipp</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Sammanfoga</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Nedladdare</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>Bildkonverterare</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>Produkter</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>Ljudförbättring</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>Hjälpcenter</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>Om oss</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pågående konverteringar avbryts när du avslutar. Vill du verkligen avsluta?</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximera</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Användarinfo&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Hjälp och support&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Meny&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimera&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximera&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Stäng&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>Lägg till filer för att börja. Tillagda filer listas nedan.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>Välj en fil för ljudinställningar</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>Ändra volym</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>Ändra hastighet</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>Konvertera ljudkanaler</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>Ljud från video</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>Tona in/ut</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>Spela baklänges</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>Samplingsfrekvens</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>Redigera ID3-tagg</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>MP3-nedladdare</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Fler verktyg</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverterare</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>Konvertera dina ljudfiler till format som MP3, WAV, FLAC med flera.</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>Börja nu</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>Ljudkomprimerare</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>Minska storleken på dina ljudfiler så att de blir lätta att spara och dela.</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>Ljudklippare</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>Markera och klipp delar av ljudet för att ta bort det du inte vill ha.</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>Sammanfoga ljud</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>Slå ihop flera ljudfiler till ett enda spår.</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>Ljudverktyg</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,220 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_CN">
+<TS version="2.1" language="zh-cn">
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>视频转GIF</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>格式转换</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>压缩</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>合并</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>下载器</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>图片转换</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>音频增强</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>帮助中心</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>反馈</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>关于我们</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>退出后正在进行的转换将被取消。确定退出吗？</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;用户信息&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;帮助与支持&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;菜单&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;最小化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;最大化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;关闭&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>添加文件即可开始。已添加的文件列在下方。</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>选择要设置音频的文件</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>调整音量</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>调整速度</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>转换声道</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>从视频提取音频</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>淡入淡出</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>音频倒放</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>调整采样率</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>编辑ID3标签</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>MP3下载器</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>格式转换</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>将音频文件转换为 MP3、WAV、FLAC 等多种格式。</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>立即开始</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>音频压缩</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>减小音频文件大小，便于存储和分享。</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>音频剪切</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>选择并剪切音频片段，去除不需要的部分。</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>音频合并</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>将多个音频文件合并为一条音轨。</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>音频工具</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,220 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="zh_TW">
+<TS version="2.1" language="zh-tw">
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Home</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Video to GIF</source>
+        <translation>影片轉GIF</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>格式轉換</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>壓縮</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>剪輯</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>下載器</translation>
+    </message>
+    <message>
+        <source>Image Converter</source>
+        <translation>圖片轉換</translation>
+    </message>
+    <message>
+        <source>Products</source>
+        <translation>產品</translation>
+    </message>
+    <message>
+        <source>Audio Enhancer</source>
+        <translation>音訊增強</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Help Center</source>
+        <translation>說明中心</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>About Us</source>
+        <translation>關於我們</translation>
+    </message>
+    <message>
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>結束後，進行中的轉換將會取消。確定要結束嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;user info&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用者資訊&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Help &amp; Support&lt;/span&gt;</source>
+        <translation>&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;說明與支援&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Menu&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;選單&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Minimize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;最小化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Maximize&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;最大化&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;Close&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:8pt; color:#333333;&quot;&gt;關閉&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPlaceholderPage</name>
+    <message>
+        <source>Add your files to get started. The files you add are listed below.</source>
+        <translation>加入檔案即可開始。已加入的檔案列於下方。</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>加入檔案</translation>
+    </message>
+    <message>
+        <source>Choose a File for Audio Settings</source>
+        <translation>選擇要設定音訊的檔案</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+</context>
+<context>
+    <name>HomePage</name>
+    <message>
+        <source>Change Volume</source>
+        <translation>調整音量</translation>
+    </message>
+    <message>
+        <source>Change Speed</source>
+        <translation>調整速度</translation>
+    </message>
+    <message>
+        <source>Convert Audio Channels</source>
+        <translation>轉換聲道</translation>
+    </message>
+    <message>
+        <source>Extract Audio from Video</source>
+        <translation>從影片擷取音訊</translation>
+    </message>
+    <message>
+        <source>Audio Fade In/Out</source>
+        <translation>淡入淡出</translation>
+    </message>
+    <message>
+        <source>Audio Reverse</source>
+        <translation>音訊倒轉</translation>
+    </message>
+    <message>
+        <source>Adjust Sample Rate</source>
+        <translation>調整取樣率</translation>
+    </message>
+    <message>
+        <source>Edit ID3 Tag</source>
+        <translation>編輯ID3標籤</translation>
+    </message>
+    <message>
+        <source>MP3 Downloader</source>
+        <translation>MP3下載器</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>更多工具</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>格式轉換</translation>
+    </message>
+    <message>
+        <source>Convert your audio files to different formats like MP3, WAV, FLAC, and more.</source>
+        <translation>將音訊檔轉換為 MP3、WAV、FLAC 等多種格式。</translation>
+    </message>
+    <message>
+        <source>Start Now</source>
+        <translation>立即開始</translation>
+    </message>
+    <message>
+        <source>Audio Compressor</source>
+        <translation>音訊壓縮</translation>
+    </message>
+    <message>
+        <source>Reduce the file size of your audio for easier storage and sharing.</source>
+        <translation>縮小音訊檔案大小，方便儲存與分享。</translation>
+    </message>
+    <message>
+        <source>Audio Trimmer</source>
+        <translation>音訊剪輯</translation>
+    </message>
+    <message>
+        <source>Select and trim specific segments of your audio to remove unwanted parts.</source>
+        <translation>選取並剪下音訊片段，移除不需要的部分。</translation>
+    </message>
+    <message>
+        <source>Audio Joiner</source>
+        <translation>音訊合併</translation>
+    </message>
+    <message>
+        <source>Combine multiple audio files into one single track.</source>
+        <translation>將多個音訊檔合併成一條音軌。</translation>
+    </message>
+    <message>
+        <source>Audio Tools</source>
+        <translation>音訊工具</translation>
     </message>
 </context>
 </TS>
