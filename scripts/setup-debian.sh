@@ -11,7 +11,7 @@ packages=(
   libmpv-dev libssl-dev libx11-dev
   ffmpeg imagemagick
   xvfb xauth dbus-x11
-  fonts-open-sans
+  fonts-open-sans fonts-wqy-microhei
 )
 # Node's own packages may already provide npm (it fetches a font at build time).
 command -v npm >/dev/null 2>&1 || packages+=(npm)

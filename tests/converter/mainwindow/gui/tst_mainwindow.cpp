@@ -428,6 +428,17 @@ void TestMainWindow::homePageScreenshots()
     QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("home_maximized.png"))));
     m_window->showNormal();
 
+    child<StdButton>("btnOption")->click();
+    QMenu* menu = m_window->optionMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->grab().save(out.filePath(QStringLiteral("option_menu.png"))));
+    QMenu* languages = menu->actions().first()->menu();
+    languages->popup(menu->geometry().topRight());
+    QTRY_VERIFY(languages->isVisible());
+    QVERIFY(languages->grab().save(out.filePath(QStringLiteral("language_menu.png"))));
+    languages->hide();
+    menu->hide();
+
     child<MenuButton>("btnProduct")->click();
     QTest::qWait(500);
     QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("products.png"))));
