@@ -57,6 +57,7 @@ private slots:
     void finishedJobEvents_data();
     void finishedJobEvents();
     void audioTrimResult();
+    void audioTrimmerPlugsIn();
 
 private:
     void makeRow(const QString& name, bool hasVideo, const AVOutputFormat& format);
@@ -612,6 +613,24 @@ void TestConverterRow::audioTrimResult()
     label->setStyleSheet(QString());
     m_row->onAudioTrimInfoChanged(cut);
     QVERIFY(label->styleSheet().isEmpty());
+}
+
+void TestConverterRow::audioTrimmerPlugsIn()
+{
+    AVOutputFormat mp3;
+    makeRow(QStringLiteral("song.mp3"), false, mp3);
+    auto* cut = m_row->findChild<QPushButton*>(QStringLiteral("btnVideoCut"));
+    QVERIFY(!cut->isEnabled());
+
+    QList<AVConverterListItemWidget*> opened;
+    AVConverterListItemWidget::setAudioTrimmerOpener(
+        [&opened](AVConverterListItemWidget* row) { opened << row; });
+    makeRow(QStringLiteral("song.mp3"), false, mp3);
+    cut = m_row->findChild<QPushButton*>(QStringLiteral("btnVideoCut"));
+    QVERIFY(cut->isEnabled());
+    cut->click();
+    AVConverterListItemWidget::setAudioTrimmerOpener(nullptr);
+    QCOMPARE(opened, QList<AVConverterListItemWidget*> { m_row.get() });
 }
 
 HARLUNE_TEST_MAIN(TestConverterRow)
