@@ -155,18 +155,18 @@ void AVFileParseWorker::parseFile(const QString& path)
     else
         sendImportResolutionEvent(probe.videoWidth(), probe.videoHeight());
 
-    QPixmap thumbnail;
+    QImage thumbnail;
     if (probe.hasVideo() && probe.videoWidth() > 0)
         thumbnail = renderThumbnail(path);
     else
-        thumbnail = QPixmap(QString::fromLatin1(MusicPicture));
+        thumbnail = QImage(QString::fromLatin1(MusicPicture));
     if (m_cancelled || thumbnail.isNull())
         return;
 
     emit sFileAdded(AVFileInfo { path, thumbnail, probe.probeResult() });
 }
 
-QPixmap AVFileParseWorker::renderThumbnail(const QString& path)
+QImage AVFileParseWorker::renderThumbnail(const QString& path)
 {
     const QString snapshot
         = m_storagePath->cacheDir() + QUuid::createUuid().toString() + QStringLiteral("thumbnail.png");
@@ -189,6 +189,6 @@ QPixmap AVFileParseWorker::renderThumbnail(const QString& path)
         picture = padImageToSize(snapshot, ThumbnailWidth, ThumbnailHeight);
     QFile::remove(snapshot);
     if (m_cancelled)
-        return QPixmap();
-    return QPixmap::fromImage(picture);
+        return QImage();
+    return picture;
 }

@@ -5,7 +5,7 @@
 
 #include <QMetaType>
 #include <QObject>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -29,8 +29,9 @@ public:
     {
         // As given, not made absolute.
         QString filePath;
-        // 130 x 84: a still frame on white, or the music picture for files without one.
-        QPixmap thumbnail;
+        // 130 x 84: a still frame on white, or the music picture for files without one. An image,
+        // not a pixmap, because it is made on the worker's thread.
+        QImage thumbnail;
         ProbeResult probeResult;
     };
 
@@ -71,7 +72,7 @@ private:
     // Walks a folder the same way in both passes; stops when cancelled.
     void walkFolder(const QString& folder, const std::function<void(const QString&)>& visit) const;
     // Null when cancelled meanwhile.
-    QPixmap renderThumbnail(const QString& path);
+    QImage renderThumbnail(const QString& path);
 
     std::atomic<bool> m_cancelled { false };
     QStringList m_fileList;

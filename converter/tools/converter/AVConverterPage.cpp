@@ -263,7 +263,7 @@ void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInf
     auto* item = new AVConverterListWidgetItem(Database::Convert);
     item->setSizeHint(QSize(RowWidthHint, RowHeight));
     item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(avFileInfo.thumbnail);
+    item->setThumbnail(QPixmap::fromImage(avFileInfo.thumbnail));
     item->setMediaInfo(avFileInfo.probeResult);
     ui->avconverterListWidget->addItem(item);
 

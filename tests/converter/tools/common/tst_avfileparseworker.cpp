@@ -151,7 +151,7 @@ void TestAVFileParseWorker::folderReportsAddedUnsupportedAndUnparsable()
 
     const QImage music(QStringLiteral(":/image/music.png"));
     for (const AVFileInfo& info : qAsConst(run.infos)) {
-        const QImage thumbnail = info.thumbnail.toImage().convertToFormat(music.format());
+        const QImage thumbnail = info.thumbnail.convertToFormat(music.format());
         QCOMPARE(thumbnail.size(), QSize(130, 84));
         QVERIFY(info.probeResult.duration > 1.5);
         if (info.filePath.endsWith(QLatin1String(".mp3"))) {
