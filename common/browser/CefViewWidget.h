@@ -16,7 +16,7 @@ class QNetworkAccessManager;
 // its own simpler signals, fetches the favicon, centres popup windows over itself and hands
 // downloads to the DownloadManager. Every call page script makes on the bridge object leaves the
 // view as sWebCall.
-class CefViewWidget : public QCefView
+class CefViewWidget final : public QCefView
 {
     Q_OBJECT
     Q_DISABLE_COPY(CefViewWidget)

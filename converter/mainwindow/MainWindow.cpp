@@ -259,8 +259,8 @@ void MainWindow::initServices()
 {
     m_aiBadge = new QLabel(m_ui->btnProduct);
     m_aiBadge->setObjectName(QStringLiteral("aiBadge"));
-    static_cast<QLabel*>(m_aiBadge)->setScaledContents(true);
-    static_cast<QLabel*>(m_aiBadge)->setPixmap(QPixmap(QStringLiteral(":/image/ai.png")));
+    m_aiBadge->setScaledContents(true);
+    m_aiBadge->setPixmap(QPixmap(QStringLiteral(":/image/ai.png")));
     m_aiBadge->setGeometry(106, 3, 36, 24);
 
     setupProductPage();

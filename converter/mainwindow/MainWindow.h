@@ -14,6 +14,7 @@ class MainWindow;
 }
 class CefViewWidget;
 class MenuButton;
+class QLabel;
 class QMenu;
 class QTimer;
 class ToolPlaceholderPage;
@@ -109,7 +110,7 @@ private:
     QWidget* m_downloaderMask = nullptr;
     QWidget* m_modalMask = nullptr;
     CefViewWidget* m_productView = nullptr;
-    QWidget* m_aiBadge = nullptr;
+    QLabel* m_aiBadge = nullptr;
     QMenu* m_optionMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     Qt::ApplicationState m_lastState = Qt::ApplicationInactive;
