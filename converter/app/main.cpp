@@ -2,11 +2,9 @@
 #include "CrashDump.h"
 #include "DebugLog.h"
 #include "DeploymentSettings.h"
-#include "FileHandOff.h"
 #include "GAnalytics.h"
 #include "GlobalApplication.h"
 #include "KeepAwake.h"
-#include "KitServices.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
 #include "QCefConfig.h"
@@ -150,24 +148,6 @@ int main(int argc, char* argv[])
     QCefContext cefContext(&app, argc, argv, &cefConfig);
 
     MainWindow* window = MainWindow::instance();
-    KitServices::setMainWindow(window);
-    FileHandOff::setReceiver([](FileHandOff::Tool tool, const QString& path) {
-        MainWindow* main = MainWindow::instance();
-        switch (tool) {
-        case FileHandOff::Tool::Converter:
-            main->addFileToConverter(path);
-            break;
-        case FileHandOff::Tool::Compressor:
-            main->addFileToCompressor(path);
-            break;
-        case FileHandOff::Tool::Trimmer:
-            main->addFileToTrimmer(path);
-            break;
-        case FileHandOff::Tool::Merger:
-            main->addFileToMerger(path);
-            break;
-        }
-    });
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     if (parser.isSet(bigWindow)) {

@@ -331,11 +331,12 @@ void AVConverterPage::onBtnAddFolderClicked()
 
 void AVConverterPage::addFileForAudioSetting()
 {
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("Select files"), StoragePath::instance()->lastAddFileDir(), mediaFileFilter());
-    if (file.isEmpty())
+    // One file: its audio settings open as soon as it is parsed.
+    const QStringList files
+        = selectFiles(this, tr("Select files"), StoragePath::instance()->lastAddFileDir(), mediaFileFilter());
+    if (files.isEmpty())
         return;
-    doAddFileAsync({ file }, true);
+    doAddFileAsync({ files.first() }, true);
 }
 
 void AVConverterPage::onPopupMenuAddFile()
