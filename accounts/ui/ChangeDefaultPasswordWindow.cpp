@@ -7,8 +7,8 @@
 #include "AccountServiceConfig.h"
 #include "AccountStyle.h"
 #include "Config.h"
-#include "CredentialRules.h"
 #include "LoadingWd.h"
+#include "PasswordFieldCheck.h"
 #include "UserManager.h"
 
 #include <QDebug>
@@ -102,18 +102,9 @@ void ChangeDefaultPasswordWindow::onPwd2EyeToggle(bool toggled)
     m_ui->changePwd2Edit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-bool ChangeDefaultPasswordWindow::checkField(const StdLineedit* field, QLabel* label)
-{
-    const QString message = CredentialRules::passwordMessage(field->text());
-    if (message.isEmpty())
-        return true;
-    label->setText(message);
-    return false;
-}
-
 void ChangeDefaultPasswordWindow::onChangePwdEditFocusOut()
 {
-    checkField(m_ui->changePwdEdit, m_ui->changePwdLabel);
+    passwordFieldOk(m_ui->changePwdEdit->text(), m_ui->changePwdLabel);
 }
 
 void ChangeDefaultPasswordWindow::onChangePwdEditFocusIn()
@@ -123,7 +114,7 @@ void ChangeDefaultPasswordWindow::onChangePwdEditFocusIn()
 
 void ChangeDefaultPasswordWindow::onChangePwd2EditFocusOut()
 {
-    checkField(m_ui->changePwd2Edit, m_ui->changePwd2Label);
+    passwordFieldOk(m_ui->changePwd2Edit->text(), m_ui->changePwd2Label);
 }
 
 void ChangeDefaultPasswordWindow::onChangePwd2EditFocusIn()
@@ -148,8 +139,8 @@ void ChangeDefaultPasswordWindow::onSubmitBtnClicked()
     // Passwords go exactly as typed: blanks and quotes are part of them.
     const QString confirm = m_ui->changePwd2Edit->text();
     const QString fresh = m_ui->changePwdEdit->text();
-    if (!checkField(m_ui->changePwdEdit, m_ui->changePwdLabel)
-        || !checkField(m_ui->changePwd2Edit, m_ui->changePwd2Label))
+    if (!passwordFieldOk(m_ui->changePwdEdit->text(), m_ui->changePwdLabel)
+        || !passwordFieldOk(m_ui->changePwd2Edit->text(), m_ui->changePwd2Label))
         return;
     if (confirm != fresh) {
         m_ui->changePwd2Label->setText(QStringLiteral("The password does not match the previous one."));
@@ -227,6 +218,6 @@ void ChangeDefaultPasswordWindow::changeEvent(QEvent* event)
         return;
     }
     m_ui->retranslateUi(contentFrame());
-    checkField(m_ui->changePwdEdit, m_ui->changePwdLabel);
-    checkField(m_ui->changePwd2Edit, m_ui->changePwd2Label);
+    passwordFieldOk(m_ui->changePwdEdit->text(), m_ui->changePwdLabel);
+    passwordFieldOk(m_ui->changePwd2Edit->text(), m_ui->changePwd2Label);
 }

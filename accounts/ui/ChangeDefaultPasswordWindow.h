@@ -44,7 +44,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static bool checkField(const StdLineedit* field, QLabel* label);
     void retryStep();
 
     std::unique_ptr<Ui::ChangeDefaultPasswordWindow> m_ui;

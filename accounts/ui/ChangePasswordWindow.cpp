@@ -7,8 +7,8 @@
 #include "AccountServiceConfig.h"
 #include "AccountStyle.h"
 #include "Config.h"
-#include "CredentialRules.h"
 #include "LoadingWd.h"
+#include "PasswordFieldCheck.h"
 #include "UserManager.h"
 
 #include <QDebug>
@@ -97,18 +97,9 @@ void ChangePasswordWindow::onPwdEyeToggle(bool toggled)
     m_ui->changeNewPwd2Edit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-bool ChangePasswordWindow::checkField(const StdLineedit* field, QLabel* label)
-{
-    const QString message = CredentialRules::passwordMessage(field->text());
-    if (message.isEmpty())
-        return true;
-    label->setText(message);
-    return false;
-}
-
 void ChangePasswordWindow::onChangePwdEditFocusOut()
 {
-    checkField(m_ui->changePwdEdit, m_ui->changePwdLabel);
+    passwordFieldOk(m_ui->changePwdEdit->text(), m_ui->changePwdLabel);
 }
 
 void ChangePasswordWindow::onChangePwdEditFocusIn()
@@ -118,7 +109,7 @@ void ChangePasswordWindow::onChangePwdEditFocusIn()
 
 void ChangePasswordWindow::onChangeNewPwdEditFocusOut()
 {
-    checkField(m_ui->changeNewPwdEdit, m_ui->changeNewPwdLabel);
+    passwordFieldOk(m_ui->changeNewPwdEdit->text(), m_ui->changeNewPwdLabel);
 }
 
 void ChangePasswordWindow::onChangeNewPwdEditFocusIn()
@@ -128,7 +119,7 @@ void ChangePasswordWindow::onChangeNewPwdEditFocusIn()
 
 void ChangePasswordWindow::onChangeNewPwd2EditFocusOut()
 {
-    checkField(m_ui->changeNewPwd2Edit, m_ui->changeNewPwd2Label);
+    passwordFieldOk(m_ui->changeNewPwd2Edit->text(), m_ui->changeNewPwd2Label);
 }
 
 void ChangePasswordWindow::onChangeNewPwd2EditFocusIn()
@@ -160,9 +151,9 @@ void ChangePasswordWindow::onSubmitBtnClicked()
     const QString current = m_ui->changePwdEdit->text();
     const QString fresh = m_ui->changeNewPwdEdit->text();
     const QString confirm = m_ui->changeNewPwd2Edit->text();
-    if (!checkField(m_ui->changePwdEdit, m_ui->changePwdLabel)
-        || !checkField(m_ui->changeNewPwdEdit, m_ui->changeNewPwdLabel)
-        || !checkField(m_ui->changeNewPwd2Edit, m_ui->changeNewPwd2Label))
+    if (!passwordFieldOk(m_ui->changePwdEdit->text(), m_ui->changePwdLabel)
+        || !passwordFieldOk(m_ui->changeNewPwdEdit->text(), m_ui->changeNewPwdLabel)
+        || !passwordFieldOk(m_ui->changeNewPwd2Edit->text(), m_ui->changeNewPwd2Label))
         return;
     if (fresh != confirm) {
         m_ui->changeNewPwd2Label->setText(QStringLiteral("The password does not match the previous one."));

@@ -46,7 +46,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static bool checkField(const StdLineedit* field, QLabel* label);
     void retryStep();
 
     std::unique_ptr<Ui::ChangePasswordWindow> m_ui;

@@ -1,0 +1,14 @@
+#include "PasswordFieldCheck.h"
+
+#include "CredentialRules.h"
+
+#include <QLabel>
+
+bool passwordFieldOk(const QString& password, QLabel* messageLabel)
+{
+    const QString message = CredentialRules::passwordMessage(password);
+    if (message.isEmpty())
+        return true;
+    messageLabel->setText(message);
+    return false;
+}
