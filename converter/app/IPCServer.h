@@ -40,7 +40,7 @@ public:
     void sendJson(const QJsonObject& object);
 
     // Set once the downloader announced itself ("connect_suc"); cleared when its connection drops.
-    bool isConnected() const { return m_connected; }
+    bool downloaderConnected() const { return m_connected; }
     void setConnected(bool connected);
     bool hasClient() const { return m_client != nullptr; }
 

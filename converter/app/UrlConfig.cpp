@@ -67,7 +67,8 @@ void UrlConfig::fetch()
         loop.exec();
     timer.stop();
 
-    const bool failed = reply->error() != QNetworkReply::NoError;
+    // The loop also ends when the application quits; an unfinished reply has told nothing.
+    const bool failed = !reply->isFinished() || reply->error() != QNetworkReply::NoError;
     const QByteArray body = failed ? QByteArray() : reply->readAll();
     delete reply;
     if (failed) {

@@ -37,6 +37,8 @@ const char* const kFonts[] = {
     ":/font/Poppins-Thin.ttf",         ":/font/Poppins-ThinItalic.ttf",
 };
 
+const char kBuiltinScheme[] = "CefView";
+
 QCefConfig browserConfig()
 {
     QCefConfig config;
@@ -44,7 +46,7 @@ QCefConfig browserConfig()
                                        "Gecko) Chrome/127.0.0.0 Safari/537.36"));
     config.setLogLevel(99);
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
-    config.setBuiltinSchemeName(QStringLiteral("CefView"));
+    config.setBuiltinSchemeName(QString::fromLatin1(kBuiltinScheme));
     config.setWindowlessRenderingEnabled(true);
     config.setSandboxDisabled(true);
     config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
@@ -94,6 +96,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Web views share the widgets' GL context; this must be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCefContext::registerBuiltinScheme(QString::fromLatin1(kBuiltinScheme));
 
     GlobalApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));

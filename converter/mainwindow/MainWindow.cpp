@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AVConverterPage.h"
 #include "AboutDialog.h"
 #include "AbstractJob.h"
 #include "CefViewWidget.h"
@@ -33,11 +34,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -226,7 +229,6 @@ void MainWindow::setupToolPages()
     } pages[] = {
         { m_ui->avCompressorPage, ToolTitles[3], &MainWindow::onBtnCompressorClicked },
         { m_ui->videoTrimmerPage, ToolTitles[4], &MainWindow::onBtnTrimmerClicked },
-        { m_ui->videoConvertPage, ToolTitles[2], &MainWindow::onBtnConverterClicked },
         { m_ui->videoToGifPage, ToolTitles[1], &MainWindow::onBtnVideoToGifClicked },
         { m_ui->videoMergerPage, ToolTitles[5], &MainWindow::onBtnMergerClicked },
         { m_ui->imageConverterPage, ToolTitles[7], &MainWindow::onBtnImageConverterClicked },
@@ -236,6 +238,7 @@ void MainWindow::setupToolPages()
         entry.page->setTool(entry.title);
         connect(entry.page, &ToolPlaceholderPage::sFilesAdded, this, entry.navigation);
     }
+    connect(m_ui->videoConvertPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
 
     FileHandOff::setReceiver([this](FileHandOff::Tool tool, const QString& filePath) {
         switch (tool) {
@@ -263,6 +266,12 @@ void MainWindow::initServices()
     m_aiBadge->setPixmap(QPixmap(QStringLiteral(":/image/ai.png")));
     m_aiBadge->setGeometry(106, 3, 36, 24);
 
+    // The remote configuration is awaited in a local event loop; a window closed meanwhile is
+    // deleted inside it, and nothing of it may be touched afterwards.
+    const QPointer<MainWindow> self(this);
+    UrlConfig::instance()->fetch();
+    if (!self)
+        return;
     setupProductPage();
     setupAccounts();
 
@@ -281,7 +290,6 @@ void MainWindow::initServices()
 
 void MainWindow::setupProductPage()
 {
-    UrlConfig::instance()->fetch();
     const QString address = UrlConfig::instance()->productUrl();
     const QUrl url(address);
     const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
@@ -512,7 +520,10 @@ void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool ope
 
 void MainWindow::addFileToConverter(QString fileName)
 {
-    m_ui->videoConvertPage->addFiles({ fileName });
+    // A path that is not there would only bring up the page's "cannot add" report.
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    m_ui->videoConvertPage->doAddFileAsync({ fileName }, false);
 }
 
 void MainWindow::addFileToCompressor(QString fileName)
@@ -557,7 +568,7 @@ void MainWindow::sendShowToDownloader()
 void MainWindow::onBtnDownloaderClicked()
 {
     navigate(m_ui->btnHome, m_ui->homePage, QString());
-    if (IPCServer::instance()->isConnected()) {
+    if (IPCServer::instance()->downloaderConnected()) {
         sendShowToDownloader();
     } else {
         s_showRetries = 0;
@@ -573,7 +584,7 @@ void MainWindow::onBtnDownloaderClicked()
 
 void MainWindow::retryShowDownloader(QTimer* timer)
 {
-    if (IPCServer::instance()->isConnected()) {
+    if (IPCServer::instance()->downloaderConnected()) {
         sendShowToDownloader();
         timer->stop();
         timer->deleteLater();

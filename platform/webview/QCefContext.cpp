@@ -6,6 +6,9 @@
 #include <QUrl>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 
 #include <unistd.h>
 
@@ -33,6 +36,18 @@ QCefContext::~QCefContext()
 {
     if (s_context == this)
         s_context = nullptr;
+}
+
+void QCefContext::registerBuiltinScheme(const QString& name)
+{
+    // Addresses carry their scheme in lower case, whatever the page wrote.
+    const QByteArray lower = name.toLower().toLatin1();
+    if (lower.isEmpty() || QWebEngineUrlScheme::schemeByName(lower).name() == lower)
+        return;
+    QWebEngineUrlScheme scheme(lower);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    // No flags: pages of any origin may navigate to it, and nothing is ever loaded from it.
+    QWebEngineUrlScheme::registerScheme(scheme);
 }
 
 QCefContext* QCefContext::instance()
@@ -70,8 +85,31 @@ QWebEngineProfile* QCefContext::profile()
             profile->setPersistentStoragePath(m_config.cachePath() + QStringLiteral("/Storage"));
         }
         watchCookies(profile);
+        installBuiltinSchemeHandler(profile);
     }
     return profile;
+}
+
+namespace {
+
+// The built-in scheme's addresses are messages to the program, never pages: a view's navigation
+// filter takes them first, and anything that still asks for one is refused.
+class RefusingSchemeHandler final : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
+};
+
+} // namespace
+
+void QCefContext::installBuiltinSchemeHandler(QWebEngineProfile* profile)
+{
+    const QByteArray scheme = m_config.builtinSchemeName().toLower().toLatin1();
+    // Only a scheme registered before the application started can have a handler.
+    if (scheme.isEmpty() || QWebEngineUrlScheme::schemeByName(scheme).name() != scheme)
+        return;
+    profile->installUrlSchemeHandler(scheme, new RefusingSchemeHandler(this));
 }
 
 void QCefContext::watchCookies(QWebEngineProfile* profile)

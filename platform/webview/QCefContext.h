@@ -23,6 +23,10 @@ public:
 
     static QCefContext* instance();
 
+    // Makes links of the configured built-in scheme reach the views' navigation filter instead of
+    // the desktop's protocol handlers. Must run before the application object exists.
+    static void registerBuiltinScheme(const QString& name);
+
     const QCefConfig& config() const { return m_config; }
     // The configured default profile; the first call sets its user agent and cache folder.
     QWebEngineProfile* profile();
@@ -44,6 +48,7 @@ signals:
 
 private:
     void watchCookies(QWebEngineProfile* profile);
+    void installBuiltinSchemeHandler(QWebEngineProfile* profile);
 
     QCefConfig m_config;
     bool m_profileConfigured = false;

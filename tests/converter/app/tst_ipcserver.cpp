@@ -78,7 +78,7 @@ void TestIPCServer::sendWithoutClientIsDropped()
 {
     QVERIFY(!IPCServer::instance()->hasClient());
     IPCServer::instance()->sendJson({ { QStringLiteral("type"), QStringLiteral("show") } });
-    QVERIFY(!IPCServer::instance()->isConnected());
+    QVERIFY(!IPCServer::instance()->downloaderConnected());
 }
 
 void TestIPCServer::receivesWholeMessages_data()
@@ -164,7 +164,7 @@ void TestIPCServer::laterClientTakesOver()
     first.reset();
     QTest::qWait(100);
     QVERIFY(IPCServer::instance()->hasClient());
-    QVERIFY(IPCServer::instance()->isConnected());
+    QVERIFY(IPCServer::instance()->downloaderConnected());
     QCOMPARE(dropped.size(), 0);
     IPCServer::instance()->setConnected(false);
     IPCServer::instance()->sendJson({ { QStringLiteral("type"), QStringLiteral("show") } });
@@ -189,7 +189,7 @@ void TestIPCServer::connectionDropClearsTheConnectedFlag()
     client->disconnectFromServer();
     QVERIFY(dropped.wait(5000));
     QCOMPARE(dropped.size(), 1);
-    QVERIFY(!IPCServer::instance()->isConnected());
+    QVERIFY(!IPCServer::instance()->downloaderConnected());
     QVERIFY(!IPCServer::instance()->hasClient());
 }
 

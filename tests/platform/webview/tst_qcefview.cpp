@@ -69,6 +69,9 @@ QWidget* popupWindow()
     return nullptr;
 }
 
+// Links of the built-in scheme go to the view's owner; the scheme is known before the application.
+const bool BuiltinSchemeRegistered = (QCefContext::registerBuiltinScheme(QStringLiteral("CefView")), true);
+
 } // namespace
 
 class TestQCefView : public QObject
@@ -92,6 +95,7 @@ private slots:
     void newTabGoesToTheOwnersView();
     void popupOpensItsOwnWindowUnlessHandled_data();
     void popupOpensItsOwnWindowUnlessHandled();
+    void builtinSchemeLinksReachTheOwner();
 
 private:
     std::unique_ptr<RecordingView> load(const QByteArray& path);
@@ -104,6 +108,7 @@ void TestQCefView::initTestCase()
 {
     QCefConfig config;
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setBuiltinSchemeName(QStringLiteral("CefView"));
     char* argv[] = {nullptr};
     m_context = new QCefContext(qApp, 0, argv, &config);
 }
@@ -439,6 +444,24 @@ void TestQCefView::popupOpensItsOwnWindowUnlessHandled()
     QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QStringLiteral("Popup"), 20000);
     // The page's own window.close() ends the window.
     QTRY_VERIFY_WITH_TIMEOUT(!popupWindow(), 20000);
+}
+
+void TestQCefView::builtinSchemeLinksReachTheOwner()
+{
+    QVERIFY(BuiltinSchemeRegistered);
+    m_server->route("GET", "/links",
+        html("<html><body><a id='a' href='CefView://open?page=1'>open</a></body></html>"));
+    auto view = load("/links");
+    QSignalSpy loaded(view.get(), &QCefView::loadEnd);
+    QVERIFY(loaded.wait(20000));
+    QSignalSpy requests(view.get(), &QCefView::cefUrlRequest);
+    view->executeJavascript(QCefView::MainFrameID, QStringLiteral("document.getElementById('a').click();"),
+        QString());
+    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 10000);
+    QCOMPARE(requests.first().at(2).toString().toLower(), QStringLiteral("cefview://open?page=1"));
+    // The page stays where it was.
+    QTest::qWait(300);
+    QCOMPARE(view->pageUrl(), QUrl(m_server->baseUrl().toString() + QStringLiteral("/links")));
 }
 
 HARLUNE_TEST_MAIN(TestQCefView)

@@ -1,6 +1,7 @@
 #include "FakeHttpServer.h"
 #include "FakeTool.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,15 +194,19 @@ private slots:
     void showBringsTheHomePageBack();
     void languageChoiceIsStoredAndTold();
     void closingTellsTheDownloader();
+    void closingWhileTheConfigurationLoads();
 
 private:
     QList<QJsonObject> received(const QString& type);
+    // Whether the program has ended, waiting for it up to 15 s.
+    bool converterEnded();
     bool entryChecked(int index);
     QPoint device(const QPoint& logical);
 
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<TestEnvironment> m_env;
     QTemporaryDir m_dir;
+    QString m_clip;
     std::unique_ptr<FakeTool> m_downloaderProgram;
     std::unique_ptr<QProcess> m_converter;
     std::unique_ptr<QLocalSocket> m_client;
@@ -221,6 +226,8 @@ void TestConverterIpc::initTestCase()
     m_downloaderProgram = std::make_unique<FakeTool>(m_dir.path(), QStringLiteral("HarluneDownload"));
     QVERIFY(m_downloaderProgram->install());
     m_downloaderProgram->script(0, QString(), QString(), 60000);
+    // The converter page takes only media that ffprobe can read.
+    m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 1);
 }
 
 void TestConverterIpc::init()
@@ -228,6 +235,9 @@ void TestConverterIpc::init()
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->listen());
     m_server->route("POST", "/mp/collect", { 204, {}, {}, 0 });
+    // A configuration server that never answers in time keeps the start-up waiting for it.
+    if (qstrcmp(QTest::currentTestFunction(), "closingWhileTheConfigurationLoads") == 0)
+        m_server->route("POST", "/cliconf/harlune", { 200, "{}", {}, 20000 });
     QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
     QFile settings(m_dir.filePath(QStringLiteral("data/deployment.json")));
     QVERIFY(settings.open(QIODevice::WriteOnly));
@@ -251,6 +261,11 @@ void TestConverterIpc::init()
     QTRY_VERIFY_WITH_TIMEOUT(
         (m_client->abort(), m_client->connectToServer(socketPath), m_client->waitForConnected(200)), 15000);
     m_bytes.clear();
+    // Speak as the downloader does once it runs: the answer shows the converter has taken this
+    // connection, so nothing it sends later can be lost to a connection not yet taken.
+    m_client->write(
+        QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("connect_suc") } }).toJson());
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("info")).size(), 1, 15000);
     QTRY_VERIFY_WITH_TIMEOUT((m_window = m_x->mainWindow(m_converter->processId())) != 0, 15000);
     // The home entry is drawn checked once the window has painted.
     QTRY_VERIFY_WITH_TIMEOUT(entryChecked(0), 15000);
@@ -288,6 +303,12 @@ QList<QJsonObject> TestConverterIpc::received(const QString& type)
     return out;
 }
 
+bool TestConverterIpc::converterEnded()
+{
+    // The event loops run while waiting for "close" may already have seen the program end.
+    return m_converter->state() == QProcess::NotRunning || m_converter->waitForFinished(15000);
+}
+
 QPoint TestConverterIpc::device(const QPoint& logical)
 {
     // The program scales with the screen's resolution; the window is 1044 wide before that.
@@ -315,9 +336,6 @@ void TestConverterIpc::handedOverFilesOpenTheirPage()
 {
     QFETCH(QString, type);
     QFETCH(int, entry);
-    QFile media(m_dir.filePath(QStringLiteral("clip.mp4")));
-    QVERIFY(media.open(QIODevice::WriteOnly));
-    media.close();
     // A path that does not exist opens nothing.
     m_client->write(
         QJsonDocument(QJsonObject { { QStringLiteral("type"), type },
@@ -328,7 +346,7 @@ void TestConverterIpc::handedOverFilesOpenTheirPage()
     QVERIFY(!entryChecked(entry));
 
     m_client->write(QJsonDocument(
-        QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media.fileName() } })
+        QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), m_clip } })
                         .toJson());
     QTRY_VERIFY_WITH_TIMEOUT(entryChecked(entry), 5000);
     QVERIFY(!entryChecked(0));
@@ -337,11 +355,8 @@ void TestConverterIpc::handedOverFilesOpenTheirPage()
 
 void TestConverterIpc::showBringsTheHomePageBack()
 {
-    QFile media(m_dir.filePath(QStringLiteral("clip.mp4")));
-    QVERIFY(media.open(QIODevice::WriteOnly));
-    media.close();
     m_client->write(QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_trimmer") },
-                                      { QStringLiteral("filePath"), media.fileName() } })
+                                      { QStringLiteral("filePath"), m_clip } })
                         .toJson());
     QTRY_VERIFY_WITH_TIMEOUT(entryChecked(3), 5000);
     m_client->write(
@@ -373,7 +388,26 @@ void TestConverterIpc::closingTellsTheDownloader()
 {
     m_x->requestClose(m_window);
     QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, 10000);
-    QVERIFY(m_converter->waitForFinished(15000));
+    QVERIFY(converterEnded());
+    QCOMPARE(m_converter->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_converter->exitCode(), 0);
+}
+
+void TestConverterIpc::closingWhileTheConfigurationLoads()
+{
+    // The window goes while the start-up still waits for the configuration; the program ends
+    // cleanly instead of finishing its set-up on a window that is gone.
+    const auto asked = [this] {
+        for (const auto& request : m_server->requests()) {
+            if (request.path == "/cliconf/harlune")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(asked());
+    m_x->requestClose(m_window);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, 10000);
+    QVERIFY(converterEnded());
     QCOMPARE(m_converter->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_converter->exitCode(), 0);
 }

@@ -1,11 +1,19 @@
+#include "AVConverterListItemWidget.h"
+#include "AVConverterListWidget.h"
+#include "AVConverterListWidgetItem.h"
+#include "AVConverterPage.h"
 #include "AboutDialog.h"
+#include "AddFileDialog.h"
 #include "AbstractJob.h"
 #include "CefViewWidget.h"
+#include "Database.h"
 #include "DeploymentSettings.h"
 #include "DesktopServices.h"
 #include "DialogUtils.h"
 #include "FakeHttpServer.h"
 #include "FakeTool.h"
+#include "FinishedListItemWidget.h"
+#include "FinishedListWidget.h"
 #include "GAnalytics.h"
 #include "GAnalyticsWorker.h"
 #include "HomePage.h"
@@ -25,6 +33,7 @@
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 #include "TitleBar.h"
 #include "ToolPlaceholderPage.h"
 #include "UserManager.h"
@@ -183,6 +192,7 @@ private slots:
     void aboutBoxUpdateCheck();
     void closing_data();
     void closing();
+    void clipConvertsThroughTheWindow();
 
 private:
     QStringList analyticsEvents() const;
@@ -192,8 +202,16 @@ private:
     }
     QWidget* currentPage() const { return child<QStackedWidget>("rightWd")->currentWidget(); }
     void goHome();
+    AVConverterPage* converterPage() const { return child<AVConverterPage>("videoConvertPage"); }
+    AVConverterListWidget* converterList() const
+    {
+        return converterPage()->findChild<AVConverterListWidget*>(QStringLiteral("avconverterListWidget"));
+    }
+    // The source of every row on the converter page's Processing tab.
+    QStringList converterRows() const;
 
     QTemporaryDir m_dir;
+    QString m_clip;
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<FakeTool> m_downloaderProgram;
     std::unique_ptr<FakeDownloader> m_downloader;
@@ -210,6 +228,8 @@ private:
 void TestMainWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 2);
+    StoragePath::instance()->setStoragePath(m_dir.filePath(QStringLiteral("output")));
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->listen());
     m_server->route("POST", "/mp/collect", { 204, {}, {}, 0 });
@@ -351,6 +371,7 @@ void TestMainWindow::cleanup()
     if (!m_window->isVisible())
         m_window->show();
     m_window->showNormal();
+    converterList()->clearAll();
     goHome();
 }
 
@@ -363,6 +384,17 @@ void TestMainWindow::goHome()
 {
     child<MenuButton>("btnHome")->click();
     m_window->downloaderMask()->hide();
+}
+
+QStringList TestMainWindow::converterRows() const
+{
+    QStringList sources;
+    AVConverterListWidget* list = converterList();
+    for (int i = 0; i < list->count(); ++i) {
+        if (auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(i))))
+            sources << row->item()->filePath();
+    }
+    return sources;
 }
 
 QStringList TestMainWindow::analyticsEvents() const
@@ -442,6 +474,8 @@ void TestMainWindow::homePageScreenshots()
     child<MenuButton>("btnProduct")->click();
     QTest::qWait(500);
     QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("products.png"))));
+    child<MenuButton>("btnConverter")->click();
+    QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("converter.png"))));
     child<MenuButton>("btnTrimmer")->click();
     QVERIFY(m_window->grab().save(out.filePath(QStringLiteral("trimmer.png"))));
 }
@@ -504,8 +538,9 @@ void TestMainWindow::homeCardsReachTheirPages_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<QStringList>("events");
+    // The converter page's own dialog, and the stand-in pages' one.
+    const QString select = QStringLiteral("Select files");
     const QString add = QStringLiteral("Add Files");
-    const QString audio = QStringLiteral("Choose a File for Audio Settings");
     QTest::newRow("converter start") << "audio_converter_btn_2"
                                      << "videoConvertPage" << QStringList()
                                      << QStringList { "home_Converter" };
@@ -529,13 +564,13 @@ void TestMainWindow::homeCardsReachTheirPages_data()
                              << "videoTrimmerPage" << QStringList { add }
                              << QStringList { "home_trimmer", "home_audio_reverse" };
     QTest::newRow("channels") << "audio_channel_btn"
-                              << "videoConvertPage" << QStringList { audio }
+                              << "videoConvertPage" << QStringList { select }
                               << QStringList { "home_Converter", "home_audio_channel" };
     QTest::newRow("sample rate") << "audio_samplerate_btn"
-                                 << "videoConvertPage" << QStringList { audio }
+                                 << "videoConvertPage" << QStringList { select }
                                  << QStringList { "home_Converter", "home_audio_samplerate" };
     QTest::newRow("extract audio") << "audio_extract_btn"
-                                   << "videoConvertPage" << QStringList { add }
+                                   << "videoConvertPage" << QStringList { select }
                                    << QStringList { "home_Converter", "home_audio_extractor" };
     QTest::newRow("mp3 downloader stays home")
         << "audio_download_btn"
@@ -567,9 +602,12 @@ void TestMainWindow::homeCardRequestsOutsideTheTypesAreIgnored()
     emit home->sButtonClicked(static_cast<HomePage::HomePageType>(0));
     QCOMPARE(currentPage(), home);
     QVERIFY(m_fileDialogs.isEmpty());
-    // Both flags on the converter: only the audio-setting choice opens.
+    // Both flags on the converter: only the audio-setting choice opens, with its one file.
+    m_chosenFiles = QStringList { m_clip, m_dir.filePath(QStringLiteral("second.mp4")) };
     emit home->sButtonClicked(HomePage::Converter, true, true);
-    QCOMPARE(m_fileDialogs, QStringList { QStringLiteral("Choose a File for Audio Settings") });
+    QCOMPARE(m_fileDialogs, QStringList { QStringLiteral("Select files") });
+    QTRY_COMPARE(converterRows(), QStringList { m_clip });
+    goHome();
     // Flags mean nothing to the other pages.
     emit home->sButtonClicked(HomePage::ImageConverter, true, true);
     QCOMPARE(currentPage()->objectName(), QStringLiteral("imageConverterPage"));
@@ -604,9 +642,7 @@ void TestMainWindow::downloaderHandsFilesOver()
 {
     QFETCH(QString, type);
     QFETCH(QString, page);
-    QTemporaryFile media(m_dir.filePath(QStringLiteral("clip-XXXXXX.mp4")));
-    QVERIFY(media.open());
-    auto* target = m_window->findChild<ToolPlaceholderPage*>(page);
+    const QString media = m_clip;
 
     // A file that is not there is refused and the page stays behind.
     m_window->downloaderMask()->show();
@@ -616,10 +652,12 @@ void TestMainWindow::downloaderHandsFilesOver()
     QTest::qWait(200);
     QCOMPARE(currentPage(), child<QWidget>("homePage"));
 
-    m_downloader->send(
-        { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media.fileName() } });
-    QTRY_COMPARE(currentPage()->objectName(), page);
-    QVERIFY(target->files().contains(QFileInfo(media.fileName()).absoluteFilePath()));
+    m_downloader->send({ { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media } });
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage()->objectName(), page, 30000);
+    if (auto* target = m_window->findChild<ToolPlaceholderPage*>(page))
+        QVERIFY(target->files().contains(media));
+    else
+        QTRY_COMPARE(converterRows(), QStringList { media });
     QVERIFY(m_window->isVisible());
 }
 
@@ -647,7 +685,7 @@ void TestMainWindow::downloaderButtonWhileConnected()
     QElapsedTimer sinceHello;
     m_downloader->send({ { QStringLiteral("type"), QStringLiteral("connect_suc") } });
     sinceHello.start();
-    QTRY_VERIFY(IPCServer::instance()->isConnected());
+    QTRY_VERIFY(IPCServer::instance()->downloaderConnected());
     // "info" follows a second later.
     QTRY_COMPARE_WITH_TIMEOUT(m_downloader->ofType(QStringLiteral("info")).size(), 1, 3000);
     QVERIFY(sinceHello.elapsed() >= 900);
@@ -691,13 +729,13 @@ void TestMainWindow::downloaderButtonGivesUpAndUncovers()
 void TestMainWindow::droppedDownloaderUncoversTheWindow()
 {
     m_downloader->send({ { QStringLiteral("type"), QStringLiteral("connect_suc") } });
-    QTRY_VERIFY(IPCServer::instance()->isConnected());
+    QTRY_VERIFY(IPCServer::instance()->downloaderConnected());
     QTRY_COMPARE_WITH_TIMEOUT(m_downloader->ofType(QStringLiteral("info")).size(), 1, 3000);
     child<MenuButton>("btnDownloader")->click();
     QVERIFY(m_window->downloaderMask()->isVisible());
     m_downloader->close();
     QTRY_VERIFY(m_window->downloaderMask()->isHidden());
-    QVERIFY(!IPCServer::instance()->isConnected());
+    QVERIFY(!IPCServer::instance()->downloaderConnected());
 }
 
 void TestMainWindow::accountChangesWaitForTheModalDialog()
@@ -1011,6 +1049,42 @@ void TestMainWindow::closing()
         QCOMPARE(m_downloader->ofType(QStringLiteral("close")).size(), 0);
         JobManager::instance()->stopAll();
     }
+}
+
+void TestMainWindow::clipConvertsThroughTheWindow()
+{
+    const QList<Database::ConvertHistoryItem> before
+        = Database::instance()->selectConvertHistory(Database::Convert);
+    // From the home page's converter card, through the file dialog, to a converted file.
+    m_chosenFiles = QStringList { m_clip };
+    QTest::mouseClick(child<QPushButton>("audio_extract_btn"), Qt::LeftButton);
+    QCOMPARE(currentPage(), converterPage());
+    QTRY_COMPARE_WITH_TIMEOUT(converterRows(), QStringList { m_clip }, 30000);
+    QTRY_VERIFY(!converterPage()->findChild<AddFileDialog*>()->isVisible());
+
+    converterPage()->findChild<QPushButton*>(QStringLiteral("btnConvertAll"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(converterList()->count(), 0, 60000);
+
+    // The history has the conversion, its output plays as long as the clip, and the Finished tab
+    // lists it.
+    const QList<Database::ConvertHistoryItem> history
+        = Database::instance()->selectConvertHistory(Database::Convert);
+    QCOMPARE(history.size(), before.size() + 1);
+    const QString output = history.first().dest_path;
+    QVERIFY2(output.startsWith(m_dir.filePath(QStringLiteral("output/clip."))), qPrintable(output));
+    const double seconds = TestMedia::probe(output)
+                               .value(QStringLiteral("format"))
+                               .toObject()
+                               .value(QStringLiteral("duration"))
+                               .toString()
+                               .toDouble();
+    QVERIFY2(qAbs(seconds - 2.0) < 0.2, qPrintable(QString::number(seconds)));
+    converterPage()->findChild<QPushButton*>(QStringLiteral("btnFinished"))->click();
+    auto* finished = converterPage()->findChild<FinishedListWidget*>();
+    QVERIFY(finished && finished->isVisible());
+    QTRY_VERIFY(finished->visibleRowCount() >= 1);
+    QCOMPARE(finished->rowWidget(0)->filePath(), output);
+    converterPage()->findChild<QPushButton*>(QStringLiteral("btnProcessing"))->click();
 }
 
 HARLUNE_TEST_MAIN(TestMainWindow)

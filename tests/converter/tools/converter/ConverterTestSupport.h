@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
+#include "TestMedia.h"
+
 #include <QStringList>
 
 class AVConverterListWidget;
@@ -10,16 +10,10 @@ class QWidget;
 // Shared steps of the converter page's tests: tiny generated media and the page's parts.
 namespace ConverterTestSupport {
 
-// A clip made by the real ffmpeg from lavfi sources ("-f lavfi -i ..." arguments, then codec
-// options) at path; fails the test process when ffmpeg cannot make it.
-QString makeMedia(const QString& path, const QStringList& inputsAndOptions);
-// Seconds of test picture with a 440 Hz tone, a key frame every half second.
-QString makeClip(const QString& path, int seconds = 2, const QString& size = QStringLiteral("320x180"));
-// 2 s of tone as MP3.
-QString makeSong(const QString& path, int seconds = 2);
-
-// ffprobe's JSON description (format and streams) of a file.
-QJsonObject probe(const QString& path);
+using TestMedia::makeClip;
+using TestMedia::makeMedia;
+using TestMedia::makeSong;
+using TestMedia::probe;
 
 AVConverterListWidget* listOf(QWidget* page);
 

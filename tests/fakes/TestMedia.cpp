@@ -1,0 +1,49 @@
+#include "TestMedia.h"
+
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace TestMedia {
+
+QString makeMedia(const QString& path, const QStringList& inputsAndOptions)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+        QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") } + inputsAndOptions
+            + QStringList { path });
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        qFatal("cannot make %s: %s", qPrintable(path), ffmpeg.readAllStandardError().constData());
+    return path;
+}
+
+QString makeClip(const QString& path, int seconds, const QString& size)
+{
+    return makeMedia(path,
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc=size=%1:rate=25:duration=%2").arg(size).arg(seconds),
+            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
+            QStringLiteral("12") });
+}
+
+QString makeSong(const QString& path, int seconds)
+{
+    return makeMedia(path,
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds),
+            QStringLiteral("-b:a"), QStringLiteral("128k") });
+}
+
+QJsonObject probe(const QString& path)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
+            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"), path });
+    ffprobe.waitForFinished(30000);
+    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+} // namespace TestMedia
