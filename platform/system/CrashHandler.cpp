@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/syscall.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 namespace CrashHandler {
@@ -177,7 +178,7 @@ void copyFile(int target, const char* path)
     ::close(source);
 }
 
-bool writeMiniDump(const char* path, int signal, const siginfo_t* info)
+bool writeMiniDump(const char* path, int signal, const siginfo_t* info, const void* context)
 {
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
@@ -191,20 +192,34 @@ bool writeMiniDump(const char* path, int signal, const siginfo_t* info)
         header.add("\nCode: ").number(info->si_code);
         header.add("\nAddress: ").hex(reinterpret_cast<unsigned long long>(info->si_addr));
     }
-    header.add("\n\nBacktrace:\n");
+#if defined(__x86_64__)
+    if (context) {
+        const mcontext_t& registers = static_cast<const ucontext_t*>(context)->uc_mcontext;
+        header.add("\nInstruction: ").hex(static_cast<unsigned long long>(registers.gregs[REG_RIP]));
+        // Right after a call to a bad address the caller's return address tops the stack, and the
+        // unwinder cannot get past such a frame.
+        const auto* stack = reinterpret_cast<const unsigned long long*>(registers.gregs[REG_RSP]);
+        if (stack)
+            header.add("\nStack top: ").hex(*stack);
+    }
+#else
+    (void)context;
+#endif
+    header.add("\n\nMemory map:\n");
     writeAll(fd, header.data(), header.length());
+    copyFile(fd, "/proc/self/maps");
 
+    // Last, because the unwinder itself can fault on a frame with a wild instruction pointer; all
+    // written before it stays in the file.
+    writeText(fd, "\nBacktrace:\n");
     void* frames[kMaxFrames];
     const int count = ::backtrace(frames, kMaxFrames);
     ::backtrace_symbols_fd(frames, count, fd);
-
-    writeText(fd, "\nMemory map:\n");
-    copyFile(fd, "/proc/self/maps");
     ::close(fd);
     return true;
 }
 
-void topLevelExceptionFilter(int signal, siginfo_t* info, void*)
+void topLevelExceptionFilter(int signal, siginfo_t* info, void* context)
 {
     if (g_handling) {
         // A fault while reporting one: give up at once.
@@ -222,12 +237,12 @@ void topLevelExceptionFilter(int signal, siginfo_t* info, void*)
     if (formatDumpFileName(fileName, sizeof(fileName), g_name, g_version,
             static_cast<long long>(now.tv_sec) + g_utcOffsetSeconds.load()))
         dumpPath.add(g_folder).add("/").add(fileName);
-    if (dumpPath.fits() && dumpPath.length() > 0)
-        writeMiniDump(path, signal, info);
-
+    // The user hears of it first: writing the dump can itself fault.
     writeText(STDERR_FILENO, "I'm so sorry, but the program crashed.\r\ndump file path: ");
     writeText(STDERR_FILENO, path);
     writeText(STDERR_FILENO, "\r\nYou can Email it to us.\n");
+    if (dumpPath.fits() && dumpPath.length() > 0)
+        writeMiniDump(path, signal, info, context);
 
     // Returning re-runs the fault (or, for a sent signal, delivers the raised one) with the
     // default action, so the exit status still tells how the process died.

@@ -16,6 +16,12 @@ namespace {
 {
     if (kind == QLatin1String("abort"))
         std::abort();
+    if (kind == QLatin1String("jump")) {
+        // A call through a stale object's table: execution continues at a small bogus address.
+        using Function = void (*)();
+        volatile Function function = reinterpret_cast<Function>(0x40);
+        function();
+    }
     volatile int* volatile nowhere = nullptr;
     *nowhere = 1;
 }
@@ -40,7 +46,7 @@ int main(int argc, char* argv[])
         return app.exec();
     }
 
-    // crash <folder> <version> <segv|abort>
+    // crash <folder> <version> <segv|abort|jump>
     if (args.value(1) == QLatin1String("crash")) {
         const rlimit noCore { 0, 0 };
         setrlimit(RLIMIT_CORE, &noCore);

@@ -84,11 +84,15 @@ void TestCrashHandler::crashWritesDump_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("signalLine");
+    // Whether the unwinder gets through; a wild instruction pointer can stop it dead.
+    QTest::addColumn<bool>("unwinds");
 
     QTest::newRow("segmentation fault")
-        << QStringLiteral("segv") << int(SIGSEGV) << QStringLiteral("Signal: 11 (SIGSEGV)");
+        << QStringLiteral("segv") << int(SIGSEGV) << QStringLiteral("Signal: 11 (SIGSEGV)") << true;
     QTest::newRow("abort") << QStringLiteral("abort") << int(SIGABRT)
-                           << QStringLiteral("Signal: 6 (SIGABRT)");
+                           << QStringLiteral("Signal: 6 (SIGABRT)") << true;
+    QTest::newRow("call to a wild address")
+        << QStringLiteral("jump") << int(SIGSEGV) << QStringLiteral("Instruction: 0x40") << false;
 }
 
 void TestCrashHandler::crashWritesDump()
@@ -96,6 +100,7 @@ void TestCrashHandler::crashWritesDump()
     QFETCH(QString, kind);
     QFETCH(int, signal);
     QFETCH(QString, signalLine);
+    QFETCH(bool, unwinds);
 
     QTemporaryDir folder;
     const QDateTime before = QDateTime::currentDateTime();
@@ -120,10 +125,13 @@ void TestCrashHandler::crashWritesDump()
     const QString text = QString::fromUtf8(dump.readAll());
     QVERIFY2(text.contains(signalLine), qPrintable(text.left(400)));
     QVERIFY(text.contains(QStringLiteral("Version: 3.4.0")));
-    const QString backtrace
-        = text.section(QStringLiteral("Backtrace:\n"), 1).section(QStringLiteral("\nMemory map:"), 0, 0);
-    QVERIFY2(backtrace.contains(QStringLiteral("system_helper")), qPrintable(text.left(2000)));
-    QVERIFY(text.section(QStringLiteral("Memory map:\n"), 1).contains(QStringLiteral("system_helper")));
+    QVERIFY(text.section(QStringLiteral("Memory map:\n"), 1)
+                .section(QStringLiteral("\nBacktrace:"), 0, 0)
+                .contains(QStringLiteral("system_helper")));
+    if (unwinds) {
+        const QString backtrace = text.section(QStringLiteral("\nBacktrace:\n"), 1);
+        QVERIFY2(backtrace.contains(QStringLiteral("system_helper")), qPrintable(text.left(2000)));
+    }
     QCOMPARE(QFileInfo(dumpPath).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
         QFileDevice::Permissions());
 
