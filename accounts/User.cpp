@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MaxRetries = 6;
 constexpr int LoginRetryDelayMs = 200;
 constexpr int UserInfoRetryDelayMs = 500;
 constexpr int NoticeDelayMs = 500;
@@ -235,7 +234,7 @@ void User::onPerformRemoteUrl(int callbackId, int httperror, const QString& resp
 
 void User::loginRetry()
 {
-    if (loginRetryCount >= MaxRetries) {
+    if (loginRetryCount >= AccountNetwork::MaxRetries) {
         loginRetryCount = 0;
         return;
     }
@@ -299,7 +298,7 @@ void User::onNetworkFinished(QNetworkReply* reply)
 
 void User::retry()
 {
-    if (userInfoRetryCount < MaxRetries) {
+    if (userInfoRetryCount < AccountNetwork::MaxRetries) {
         ++userInfoRetryCount;
         const quint64 session = sessionId;
         QTimer::singleShot(UserInfoRetryDelayMs, this, [this, session] {

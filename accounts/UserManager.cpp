@@ -26,6 +26,31 @@ bool defaultPasswordDialogOpen = false;
 
 const char* const NeedMask = "needMask";
 
+// The position that centres the dialog over its parent, or over the first screen without one.
+QPoint centerPoint(QWidget* parent, QWidget* dialog)
+{
+    if (parent) {
+        return parent->mapToGlobal(
+            QPoint((parent->width() - dialog->width()) / 2, (parent->height() - dialog->height()) / 2));
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty())
+        return QPoint(0, 0);
+    const QRect screen = screens.first()->geometry();
+    return QPoint(screen.x() + (screen.width() - dialog->width()) / 2,
+        screen.y() + (screen.height() - dialog->height()) / 2);
+}
+
+// Runs an account window modally, centred over the host. A masked window has the host told (through
+// showMask) while it blocks the host.
+void runCentred(QDialog* dialog, QWidget* host, bool masked)
+{
+    if (masked)
+        dialog->setProperty(NeedMask, QStringLiteral("true"));
+    dialog->move(centerPoint(host, dialog));
+    AccountSeams::exec(dialog);
+}
+
 } // namespace
 
 UserManager* UserManager::Instance()
@@ -92,31 +117,15 @@ bool UserManager::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-QPoint UserManager::centerPoint(QWidget* parent, QWidget* dialog) const
-{
-    if (parent) {
-        return parent->mapToGlobal(
-            QPoint((parent->width() - dialog->width()) / 2, (parent->height() - dialog->height()) / 2));
-    }
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return QPoint(0, 0);
-    const QRect screen = screens.first()->geometry();
-    return QPoint(screen.x() + (screen.width() - dialog->width()) / 2,
-        screen.y() + (screen.height() - dialog->height()) / 2);
-}
-
 void UserManager::showLoginDlg(const QString& email)
 {
     if (isLogin())
         return;
     // Held by a guard: the host window may close while the dialog runs and take it along.
     QPointer<LoginWindow> dialog = new LoginWindow(parentDlg);
-    dialog->setProperty(NeedMask, QStringLiteral("true"));
-    dialog->move(centerPoint(parentDlg, dialog));
     if (!email.isEmpty())
         dialog->setEmail(email);
-    AccountSeams::exec(dialog);
+    runCentred(dialog, parentDlg, true);
     if (!dialog)
         return;
     const bool forgetPwd = dialog->forgetPwdRequested;
@@ -131,9 +140,7 @@ void UserManager::showLoginDlg(const QString& email)
 void UserManager::showForgetPwdDialog()
 {
     QPointer<ForgetpwdWindow> dialog = new ForgetpwdWindow(parentDlg);
-    dialog->setProperty(NeedMask, QStringLiteral("true"));
-    dialog->move(centerPoint(parentDlg, dialog));
-    AccountSeams::exec(dialog);
+    runCentred(dialog, parentDlg, true);
     if (!dialog)
         return;
     const bool toLogin = dialog->isToLogin();
@@ -145,9 +152,7 @@ void UserManager::showForgetPwdDialog()
 void UserManager::showSignupDialog()
 {
     QPointer<SignupWindow> dialog = new SignupWindow(parentDlg);
-    dialog->setProperty(NeedMask, QStringLiteral("true"));
-    dialog->move(centerPoint(parentDlg, dialog));
-    AccountSeams::exec(dialog);
+    runCentred(dialog, parentDlg, true);
     if (!dialog)
         return;
     const bool toLogin = dialog->isToLogin();
@@ -177,9 +182,7 @@ void UserManager::showUserDetailsDlg()
 void UserManager::onShowChangePwdDlg()
 {
     QPointer<ChangePasswordWindow> dialog = new ChangePasswordWindow(parentDlg);
-    dialog->setProperty(NeedMask, QStringLiteral("true"));
-    dialog->move(centerPoint(parentDlg, dialog));
-    AccountSeams::exec(dialog);
+    runCentred(dialog, parentDlg, true);
     delete dialog.data();
 }
 
@@ -189,8 +192,7 @@ void UserManager::onChangeDefaultPwdDlg()
         return;
     defaultPasswordDialogOpen = true;
     QPointer<ChangeDefaultPasswordWindow> dialog = new ChangeDefaultPasswordWindow(parentDlg);
-    dialog->move(centerPoint(parentDlg, dialog));
-    AccountSeams::exec(dialog);
+    runCentred(dialog, parentDlg, false);
     delete dialog.data();
     defaultPasswordDialogOpen = false;
 }

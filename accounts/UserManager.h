@@ -2,7 +2,6 @@
 
 #include "User.h"
 
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
@@ -46,8 +45,6 @@ protected:
 private:
     UserManager();
     ~UserManager() override;
-
-    QPoint centerPoint(QWidget* parent, QWidget* dialog) const;
 
     QPointer<QWidget> parentDlg;
     QTranslator translator;

@@ -2,16 +2,11 @@
 
 #include "AccountServiceConfig.h"
 #include "DeploymentSettings.h"
+#include "JsonText.h"
 
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-QString text(const QJsonObject& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
-}
 
 const AccountServiceConfig& service()
 {
@@ -24,7 +19,7 @@ namespace AccountBodies {
 
 QString login(const QString& email, const QString& password)
 {
-    return text({
+    return jsonObjectToString({
         { QStringLiteral("email"), email },
         { QStringLiteral("password"), password },
         { QStringLiteral("site"), service().api_arg_site },
@@ -37,7 +32,7 @@ QString login(const QString& email, const QString& password)
 
 QString checkEmail(const QString& email, const QString& action)
 {
-    return text({
+    return jsonObjectToString({
         { QStringLiteral("email"), email },
         { QStringLiteral("site"), service().api_arg_site },
         { QStringLiteral("action"), action },
@@ -46,7 +41,7 @@ QString checkEmail(const QString& email, const QString& action)
 
 QString registerUser(const QString& email, const QString& name, const QString& password)
 {
-    return text({
+    return jsonObjectToString({
         { QStringLiteral("email"), email },
         { QStringLiteral("username"), name },
         { QStringLiteral("lastname"), QString() },
@@ -59,7 +54,7 @@ QString registerUser(const QString& email, const QString& name, const QString& p
 
 QString forgetPassword(const QString& email)
 {
-    return text({
+    return jsonObjectToString({
         { QStringLiteral("email"), email },
         { QStringLiteral("site"), service().api_arg_site },
         { QStringLiteral("product"), service().api_arg_product },
@@ -68,7 +63,7 @@ QString forgetPassword(const QString& email)
 
 QString changePassword(const QString& email, const QString& password, const QString& newPassword)
 {
-    return text({
+    return jsonObjectToString({
         { QStringLiteral("email"), email },
         { QStringLiteral("password"), password },
         { QStringLiteral("new_password"), newPassword },
@@ -78,7 +73,7 @@ QString changePassword(const QString& email, const QString& password, const QStr
 
 QString setDefaultPassword(const QString& email, const QString& password)
 {
-    return text({
+    return jsonObjectToString({
         { QStringLiteral("email"), email },
         { QStringLiteral("password"), password },
         { QStringLiteral("site"), service().api_arg_site },

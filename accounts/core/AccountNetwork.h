@@ -12,6 +12,10 @@ class QNetworkReply;
 namespace AccountNetwork {
 
 constexpr int RequestLimitMs = 10000;
+// A request that failed in transport is sent again at most this many times.
+constexpr int MaxRetries = 6;
+// The account windows' pause before each new try.
+constexpr int RetryDelayMs = 1000;
 
 // POST of the body's UTF-8 bytes, or a GET without body; "Content-Type: application/json" plus
 // the given raw headers.

@@ -70,8 +70,7 @@ Database::~Database()
 void Database::open()
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
-    if (!AccountUtils::dirExists(folder))
-        AccountUtils::ensureDirExists(folder);
+    AccountUtils::ensureDirExists(folder);
     makePrivateFile(m_filePath);
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);

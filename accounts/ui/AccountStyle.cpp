@@ -1,6 +1,7 @@
 #include "AccountStyle.h"
 
 #include "AccountServiceConfig.h"
+#include "StdIconHoverButton.h"
 
 #include <QColor>
 #include <QRegularExpression>
@@ -24,6 +25,14 @@ QString primaryButton(const QString& objectName)
 QString closeButton()
 {
     return QStringLiteral("border:0px;border-image:url(%1)").arg(QStringLiteral(":/image/nav_close.png"));
+}
+
+void setPasswordEyeImages(StdIconHoverButton* eye)
+{
+    eye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
+    eye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
+    eye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
+    eye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
 }
 
 QString portableColor(const QString& color)

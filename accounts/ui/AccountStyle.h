@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// Style-sheet texts that several account windows share, filled with the host's accent colours.
+class StdIconHoverButton;
+
+// Style-sheet texts and pictures that several account windows share; the texts carry the host's
+// accent colours.
 namespace AccountStyle {
 
 // "QLineEdit:focus { border: 1px solid <normal colour>; }"
@@ -11,6 +14,8 @@ QString focusBorder();
 QString primaryButton(const QString& objectName);
 // "border:0px;border-image:url(:/image/nav_close.png)"
 QString closeButton();
+// The four pictures of a password field's show/hide eye (closed and open, each also hovered).
+void setPasswordEyeImages(StdIconHoverButton* eye);
 // A style-sheet colour ("#7419e3", "rgb(116, 25, 227)", "rgba(116, 25, 227, 0.8)", a colour name) in
 // a form both style sheets and QColor read ("#rrggbb" or "#aarrggbb"); text it cannot read comes
 // back unchanged.

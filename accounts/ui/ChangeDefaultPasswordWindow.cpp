@@ -2,6 +2,7 @@
 #include "ui_ChangeDefaultPasswordWindow.h"
 
 #include "AccountBodies.h"
+#include "AccountNetwork.h"
 #include "AccountReply.h"
 #include "AccountSeams.h"
 #include "AccountServiceConfig.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int MaxRetries = 6;
-constexpr int RetryDelayMs = 1000;
 constexpr int SuccessToastMs = 800;
 
 } // namespace
@@ -41,12 +40,8 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget* parent)
     m_ui->changePwd2Label->clear();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &ChangeDefaultPasswordWindow::onClose);
 
-    for (StdIconHoverButton* eye : { m_ui->changePwdEye, m_ui->changePwd2Eye }) {
-        eye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
-        eye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
-        eye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
-        eye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
-    }
+    AccountStyle::setPasswordEyeImages(m_ui->changePwdEye);
+    AccountStyle::setPasswordEyeImages(m_ui->changePwd2Eye);
     connect(m_ui->changePwdEye, &QPushButton::toggled, this, &ChangeDefaultPasswordWindow::onPwdEyeToggle);
 
     const AccountServiceConfig& style = AccountServiceConfig::instance();
@@ -195,9 +190,10 @@ void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperr
 
 void ChangeDefaultPasswordWindow::retryStep()
 {
-    if (retryCount < MaxRetries) {
+    if (retryCount < AccountNetwork::MaxRetries) {
         ++retryCount;
-        QTimer::singleShot(RetryDelayMs, this, [this] { emit sBeginNetworkLogin(email, pwd); });
+        QTimer::singleShot(
+            AccountNetwork::RetryDelayMs, this, [this] { emit sBeginNetworkLogin(email, pwd); });
         return;
     }
     retryCount = 0;

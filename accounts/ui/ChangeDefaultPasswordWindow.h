@@ -8,8 +8,6 @@ namespace Ui {
 class ChangeDefaultPasswordWindow;
 }
 class LoadingWd;
-class QLabel;
-class StdLineedit;
 
 // Asks a user who signed in with the account's default password to choose an own one. Closing it
 // clears the pending notice; a confirmed change also remembers the new password and signs in again.

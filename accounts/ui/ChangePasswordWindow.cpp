@@ -2,6 +2,7 @@
 #include "ui_ChangePasswordWindow.h"
 
 #include "AccountBodies.h"
+#include "AccountNetwork.h"
 #include "AccountReply.h"
 #include "AccountSeams.h"
 #include "AccountServiceConfig.h"
@@ -14,13 +15,6 @@
 #include <QDebug>
 #include <QEvent>
 #include <QTimer>
-
-namespace {
-
-constexpr int MaxRetries = 6;
-constexpr int RetryDelayMs = 1000;
-
-} // namespace
 
 ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     : BaseDialog(parent, true)
@@ -43,10 +37,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     m_ui->submitBtn->setStyleSheet(AccountStyle::primaryButton(QStringLiteral("submitBtn")));
 
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onClose);
-    m_ui->loginPwdEye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
-    m_ui->loginPwdEye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
-    m_ui->loginPwdEye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
-    m_ui->loginPwdEye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+    AccountStyle::setPasswordEyeImages(m_ui->loginPwdEye);
     connect(m_ui->loginPwdEye, &QPushButton::toggled, this, &ChangePasswordWindow::onPwdEyeToggle);
 
     connect(m_ui->changePwdEdit, &StdLineedit::sStdLineeditFocusOut, this,
@@ -207,9 +198,10 @@ void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, con
 
 void ChangePasswordWindow::retryStep()
 {
-    if (retryCount < MaxRetries) {
+    if (retryCount < AccountNetwork::MaxRetries) {
         ++retryCount;
-        QTimer::singleShot(RetryDelayMs, this, [this] { emit sBeginNetworkLogin(email, pwd, newpwd); });
+        QTimer::singleShot(
+            AccountNetwork::RetryDelayMs, this, [this] { emit sBeginNetworkLogin(email, pwd, newpwd); });
         return;
     }
     retryCount = 0;

@@ -8,8 +8,6 @@ namespace Ui {
 class ChangePasswordWindow;
 }
 class LoadingWd;
-class QLabel;
-class StdLineedit;
 
 // The change-password window of a signed-in account: current, new and repeated password, sent with
 // the session token; on success the new password is remembered and used to sign in again.

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int MaxRetries = 6;
-constexpr int RetryDelayMs = 1000;
-
 const AccountServiceConfig& service()
 {
     return AccountServiceConfig::instance();
@@ -43,11 +40,8 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
 
     m_ui->forgetEmailLabel->clear();
     m_ui->forgetEmailEdit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_ui->widget_5->setStyleSheet(m_ui->widget_5->styleSheet()
-        + QStringLiteral(
-            "QPushButton#sendMailBtn { border: 0; background: %1; border-radius: 4px; font-size: 16px;  "
-            "color: white; }QPushButton#sendMailBtn:hover { background: %2; }")
-              .arg(service().normal_color, service().hover_color));
+    m_ui->widget_5->setStyleSheet(
+        m_ui->widget_5->styleSheet() + AccountStyle::primaryButton(QStringLiteral("sendMailBtn")));
     m_ui->forgetEmailEdit->setStyleSheet(m_ui->forgetEmailEdit->styleSheet() + AccountStyle::focusBorder());
 
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &ForgetpwdWindow::onClose);
@@ -200,9 +194,10 @@ void ForgetpwdWindow::applyResetReply(const AccountReply& reply)
 
 void ForgetpwdWindow::retryResetMail()
 {
-    if (retryCount < MaxRetries) {
+    if (retryCount < AccountNetwork::MaxRetries) {
         ++retryCount;
-        QTimer::singleShot(RetryDelayMs, this, [this] { emit sBeginNetworkLogin(sentEmail); });
+        QTimer::singleShot(
+            AccountNetwork::RetryDelayMs, this, [this] { emit sBeginNetworkLogin(sentEmail); });
         return;
     }
     retryCount = 0;

@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int MaxRetries = 6;
-constexpr int RetryDelayMs = 1000;
 constexpr int SuccessToastMs = 800;
 
 const AccountServiceConfig& service()
@@ -367,9 +365,10 @@ void LoginWindow::handleLoginReply(int httpStatus, const QString& body)
 
 void LoginWindow::retryLogin()
 {
-    if (retryCount < MaxRetries) {
+    if (retryCount < AccountNetwork::MaxRetries) {
         ++retryCount;
-        QTimer::singleShot(RetryDelayMs, this, [this] { emit sBeginNetworkLogin(signInEmail, signInPwd); });
+        QTimer::singleShot(
+            AccountNetwork::RetryDelayMs, this, [this] { emit sBeginNetworkLogin(signInEmail, signInPwd); });
         return;
     }
     retryCount = 0;

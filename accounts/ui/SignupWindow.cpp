@@ -2,6 +2,7 @@
 #include "ui_SignupWindow.h"
 
 #include "AccountBodies.h"
+#include "AccountNetwork.h"
 #include "AccountReply.h"
 #include "AccountSeams.h"
 #include "AccountServiceConfig.h"
@@ -9,6 +10,7 @@
 #include "Config.h"
 #include "CredentialRules.h"
 #include "LoadingWd.h"
+#include "PasswordFieldCheck.h"
 #include "UserManager.h"
 
 #include <QDebug>
@@ -17,8 +19,6 @@
 
 namespace {
 
-constexpr int MaxRetries = 6;
-constexpr int RetryDelayMs = 1000;
 constexpr int SuccessToastMs = 800;
 
 const AccountServiceConfig& service()
@@ -50,10 +50,7 @@ SignupWindow::SignupWindow(QWidget* parent)
              static_cast<QLineEdit*>(m_ui->signupPwdEdit), static_cast<QLineEdit*>(m_ui->signupNameEdit) })
         field->setAttribute(Qt::WA_MacShowFocusRect, false);
 
-    m_ui->loginPwdEye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_normal@2x.png")));
-    m_ui->loginPwdEye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_normal_active@2x.png")));
-    m_ui->loginPwdEye->setCheckedPixmap(QPixmap(QStringLiteral(":/image/pwd_open@2x.png")));
-    m_ui->loginPwdEye->setCheckedHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_open_active@2x.png")));
+    AccountStyle::setPasswordEyeImages(m_ui->loginPwdEye);
 
     m_ui->widget_5->setStyleSheet(
         m_ui->widget_5->styleSheet() + AccountStyle::primaryButton(QStringLiteral("signupBtn")));
@@ -113,11 +110,6 @@ void SignupWindow::onPwdEyeToggle(bool toggled)
     m_ui->signupPwdEdit->setEchoMode(toggled ? QLineEdit::Normal : QLineEdit::Password);
 }
 
-bool SignupWindow::isEmailValid(const QString& text)
-{
-    return CredentialRules::isEmailValid(text);
-}
-
 bool SignupWindow::checkEmail(bool remote)
 {
     const QString address = m_ui->signupEmailEdit->text();
@@ -125,7 +117,7 @@ bool SignupWindow::checkEmail(bool remote)
         m_ui->signupEmailLabel->setText(QStringLiteral("Please enter your email."));
         return false;
     }
-    if (!isEmailValid(address)) {
+    if (!CredentialRules::isEmailValid(address)) {
         m_ui->signupEmailLabel->setText(QStringLiteral("Please enter a valid email address."));
         return false;
     }
@@ -138,11 +130,7 @@ bool SignupWindow::checkEmail(bool remote)
 
 bool SignupWindow::checkPassword()
 {
-    const QString message = CredentialRules::passwordMessage(m_ui->signupPwdEdit->text());
-    if (message.isEmpty())
-        return true;
-    m_ui->signupPwdLabel->setText(message);
-    return false;
+    return passwordFieldOk(m_ui->signupPwdEdit->text(), m_ui->signupPwdLabel);
 }
 
 bool SignupWindow::checkName()
@@ -275,10 +263,10 @@ void SignupWindow::finishRegistration(const QString& token)
 
 void SignupWindow::retryRegister()
 {
-    if (retryCount < MaxRetries) {
+    if (retryCount < AccountNetwork::MaxRetries) {
         ++retryCount;
-        QTimer::singleShot(
-            RetryDelayMs, this, [this] { emit sBeginNetworkLogin(sentEmail, sentName, sentPassword); });
+        QTimer::singleShot(AccountNetwork::RetryDelayMs, this,
+            [this] { emit sBeginNetworkLogin(sentEmail, sentName, sentPassword); });
         return;
     }
     retryCount = 0;

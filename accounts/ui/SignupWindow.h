@@ -52,7 +52,6 @@ private:
     bool checkEmail(bool remote);
     bool checkPassword();
     bool checkName();
-    static bool isEmailValid(const QString& text);
     void retryRegister();
     void finishRegistration(const QString& token);
 

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FakeAccountService.h"
+#include "LoadingWd.h"
 #include "UserManager.h"
 
 namespace AccountTestSupport {
@@ -36,6 +37,11 @@ void recordToasts()
             (kind == AccountSeams::Toast::Success ? QStringLiteral("success: ") : QStringLiteral("failure: "))
             + text);
     });
+}
+
+QWidget* overlay(const QWidget* window)
+{
+    return window->findChild<LoadingWd*>();
 }
 
 } // namespace AccountTestSupport

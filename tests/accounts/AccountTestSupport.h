@@ -6,6 +6,7 @@
 
 class FakeAccountService;
 class QString;
+class QWidget;
 
 // Shared set-up of the account window tests: a fresh store, the facade pointed at a loopback
 // service, and toasts recorded instead of shown.
@@ -18,5 +19,7 @@ void configure(const FakeAccountService& service);
 // Every toast shown from now on, as "success: <text>" or "failure: <text>".
 QStringList& toasts();
 void recordToasts();
+// The busy veil an account window lays over its form while a request runs.
+QWidget* overlay(const QWidget* window);
 
 } // namespace AccountTestSupport

@@ -153,7 +153,7 @@ void TestAccountFlows::forgottenPasswordAndBack()
             QStringLiteral("LoginWindow") }));
     // The way back opens a fresh sign-in window with the remembered account.
     QCOMPARE(secondAddress, QStringLiteral("ada@example.com"));
-    // Each window lives only while its step runs, and carried the host as parent and the mask mark.
+    // Each window lives only while its step runs.
     for (const QPointer<QDialog>& dialog : qAsConst(m_dialogs))
         QVERIFY(!dialog);
 }

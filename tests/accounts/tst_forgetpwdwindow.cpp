@@ -34,7 +34,7 @@ private:
     {
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    QWidget* overlay() const;
+    QWidget* overlay() const { return AccountTestSupport::overlay(m_window.get()); }
     void openWindow();
 
     FakeAccountService m_service;
@@ -66,16 +66,6 @@ void TestForgetpwdWindow::openWindow()
     m_window = std::make_unique<ForgetpwdWindow>(nullptr);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-QWidget* TestForgetpwdWindow::overlay() const
-{
-    const QList<QWidget*> children = m_window->findChildren<QWidget*>();
-    for (QWidget* child : children) {
-        if (child->inherits("LoadingWd"))
-            return child;
-    }
-    return nullptr;
 }
 
 void TestForgetpwdWindow::replies_data()

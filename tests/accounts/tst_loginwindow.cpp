@@ -52,7 +52,7 @@ private:
     {
         return m_window->findChild<QPushButton*>(QString::fromLatin1(name));
     }
-    QWidget* overlay() const;
+    QWidget* overlay() const { return AccountTestSupport::overlay(m_window.get()); }
     void openWindow();
 
     FakeAccountService m_service;
@@ -85,16 +85,6 @@ void TestLoginWindow::openWindow()
     m_window = std::make_unique<LoginWindow>(nullptr);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-QWidget* TestLoginWindow::overlay() const
-{
-    const QList<QWidget*> children = m_window->findChildren<QWidget*>();
-    for (QWidget* child : children) {
-        if (child->inherits("LoadingWd"))
-            return child;
-    }
-    return nullptr;
 }
 
 void TestLoginWindow::localChecksSendNothing_data()

@@ -39,7 +39,7 @@ private slots:
 
 private:
     bool signIn(const QString& email, const QString& password);
-    template <typename Window> void openWindow(std::unique_ptr<Window>& window);
+    template <typename Window> void openWindow();
     QLineEdit* field(const char* name) const
     {
         return m_window->findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -95,12 +95,11 @@ bool TestPasswordWindows::signIn(const QString& email, const QString& password)
     return signedIn;
 }
 
-template <typename Window> void TestPasswordWindows::openWindow(std::unique_ptr<Window>& window)
+template <typename Window> void TestPasswordWindows::openWindow()
 {
-    window = std::make_unique<Window>(nullptr);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    m_window.reset(window.release());
+    m_window = std::make_unique<Window>(nullptr);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestPasswordWindows::changeChecks_data()
@@ -136,8 +135,7 @@ void TestPasswordWindows::changeChecks()
     QFETCH(QString, fresh);
     QFETCH(QString, confirm);
     QFETCH(QStringList, messages);
-    std::unique_ptr<ChangePasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangePasswordWindow>();
     field("changePwdEdit")->setText(current);
     field("changeNewPwdEdit")->setText(fresh);
     field("changeNewPwd2Edit")->setText(confirm);
@@ -153,8 +151,7 @@ void TestPasswordWindows::changeThePassword()
 {
     QVERIFY(signIn(QStringLiteral("ada@example.com"), AdaPassword));
     const QString token = Config::instance()->getAccountToken();
-    std::unique_ptr<ChangePasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangePasswordWindow>();
     QVERIFY(button("loginPwdEye")->isHidden());
     const QString fresh = QStringLiteral(" n3w\"pa\\ss ");
     field("changePwdEdit")->setText(AdaPassword);
@@ -181,8 +178,7 @@ void TestPasswordWindows::changeThePassword()
 void TestPasswordWindows::wrongCurrentPasswordShowsTheServiceMessage()
 {
     QVERIFY(signIn(QStringLiteral("ada@example.com"), AdaPassword));
-    std::unique_ptr<ChangePasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangePasswordWindow>();
     field("changePwdEdit")->setText(QStringLiteral("not-current"));
     field("changeNewPwdEdit")->setText(QStringLiteral("another1"));
     field("changeNewPwd2Edit")->setText(QStringLiteral("another1"));
@@ -199,8 +195,7 @@ void TestPasswordWindows::changeWithServiceDown()
 {
     QVERIFY(signIn(QStringLiteral("ada@example.com"), AdaPassword));
     m_service.setDown(true);
-    std::unique_ptr<ChangePasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangePasswordWindow>();
     field("changePwdEdit")->setText(AdaPassword);
     field("changeNewPwdEdit")->setText(QStringLiteral("another1"));
     field("changeNewPwd2Edit")->setText(QStringLiteral("another1"));
@@ -212,8 +207,7 @@ void TestPasswordWindows::changeWithServiceDown()
 
 void TestPasswordWindows::escapeClosesTheChangeWindow()
 {
-    std::unique_ptr<ChangePasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangePasswordWindow>();
     QApplication::setActiveWindow(m_window.get());
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
@@ -222,8 +216,7 @@ void TestPasswordWindows::escapeClosesTheChangeWindow()
 
 void TestPasswordWindows::defaultChecksAndEyes()
 {
-    std::unique_ptr<ChangeDefaultPasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangeDefaultPasswordWindow>();
     QCOMPARE(label("changePwdLabel")->text(), QString());
     QCOMPARE(label("changePwd2Label")->text(), QString());
     QTest::mouseClick(button("submitBtn"), Qt::LeftButton);
@@ -257,8 +250,7 @@ void TestPasswordWindows::setAnOwnPassword()
     QCOMPARE(m_defaultWindowsRequested, 1);
     QCOMPARE(Config::instance()->getRegisterPwdNotice(), QStringLiteral("reset"));
     const QString token = Config::instance()->getAccountToken();
-    std::unique_ptr<ChangeDefaultPasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangeDefaultPasswordWindow>();
     const QString own = QStringLiteral("my \"own\" \\pw");
     field("changePwdEdit")->setText(own);
     field("changePwd2Edit")->setText(own);
@@ -284,8 +276,7 @@ void TestPasswordWindows::defaultPasswordNeedsTheSession()
     // The notice is known, but nobody is signed in: the request carries no valid session.
     Config::instance()->setRegisterEmail(QStringLiteral("new@example.com"));
     Config::instance()->setRegisterPwdNotice(QStringLiteral("reset"));
-    std::unique_ptr<ChangeDefaultPasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangeDefaultPasswordWindow>();
     field("changePwdEdit")->setText(QStringLiteral("taken-over"));
     field("changePwd2Edit")->setText(QStringLiteral("taken-over"));
     QTest::mouseClick(button("submitBtn"), Qt::LeftButton);
@@ -300,8 +291,7 @@ void TestPasswordWindows::closingClearsTheNotice()
     Config* config = Config::instance();
     config->setRegisterPwdNotice(QStringLiteral("reset"));
     config->setMemberRememberLoginPwd(QStringLiteral("kept-pwd"));
-    std::unique_ptr<ChangeDefaultPasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangeDefaultPasswordWindow>();
     QTest::mouseClick(button("closeBtn"), Qt::LeftButton);
     QVERIFY(!m_window->isVisible());
     QCOMPARE(config->getRegisterPwdNotice(), QString());
@@ -312,8 +302,7 @@ void TestPasswordWindows::defaultWithServiceDown()
 {
     QVERIFY(signIn(QStringLiteral("new@example.com"), QStringLiteral("given-123")));
     m_service.setDown(true);
-    std::unique_ptr<ChangeDefaultPasswordWindow> window;
-    openWindow(window);
+    openWindow<ChangeDefaultPasswordWindow>();
     field("changePwdEdit")->setText(QStringLiteral("another1"));
     field("changePwd2Edit")->setText(QStringLiteral("another1"));
     QTest::mouseClick(button("submitBtn"), Qt::LeftButton);
