@@ -66,11 +66,7 @@ bool BallWd::targetPoint(QPoint* point) const
 
 void BallWd::animation()
 {
-    QPoint end;
-    if (!parentWidget() || !targetPoint(&end))
-        return;
-    show();
-    fly(QCursor::pos(), end, 1500, QSize(20, 20), QSize(3, 3), QEasingCurve::OutInQuad, 2100);
+    animationV2(QCursor::pos());
 }
 
 void BallWd::animationV2(QPoint startPt)

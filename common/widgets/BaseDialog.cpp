@@ -424,16 +424,13 @@ int BaseDialog::resizeDirectionAt(const QPoint& p) const
 
 void BaseDialog::updateCursor(const QPoint& p)
 {
+    // The corners are those of the resize zones; the single edges have cursor zones of their own.
     const QRect g = geometry();
-    const int m = ShadowMargin;
-    const bool cornerRight = p.x() > g.right() - m;
-    const bool cornerLeft = p.x() < g.left() + m;
-    const bool cornerBottom = p.y() > g.bottom() - m;
-    const bool cornerTop = p.y() < g.top() + m;
+    const int direction = resizeDirectionAt(p);
     Qt::CursorShape shape = Qt::ArrowCursor;
-    if ((cornerRight && cornerBottom) || (cornerLeft && cornerTop))
+    if (direction == (RightEdge | BottomEdge) || direction == (LeftEdge | TopEdge))
         shape = Qt::SizeFDiagCursor;
-    else if ((cornerRight && cornerTop) || (cornerLeft && cornerBottom))
+    else if (direction == (RightEdge | TopEdge) || direction == (LeftEdge | BottomEdge))
         shape = Qt::SizeBDiagCursor;
     else if (p.x() > g.right() - RightCursorZone)
         shape = Qt::SizeHorCursor;

@@ -11,7 +11,7 @@ class QLabel;
 
 // The parts the kit's drop-downs share: an icon label at the left (hidden), an arrow label at the
 // right, a frameless popup without animation showing at most six rows, and the open flag that
-// swaps the arrow. Each drop-down owns one and feeds it its own sizes.
+// swaps the arrow. KitDropdown owns one; each drop-down feeds it its own sizes.
 class DropdownChrome final
 {
 public:

@@ -1,8 +1,6 @@
 #include "IconDropdown.h"
 
 #include <QAbstractItemView>
-#include <QStyleOptionComboBox>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -26,9 +24,7 @@ DropdownChrome::Sizes sizesFor(bool resized)
 } // namespace
 
 IconDropdown::IconDropdown(QWidget* parent)
-    : QComboBox(parent)
-    , m_chrome(this, sizesFor(false), false, true)
-    , m_style({ defaultTemplate })
+    : KitDropdown(parent, sizesFor(false), false, true, defaultTemplate)
 {
     setStyleSheet(QString());
 }
@@ -46,8 +42,7 @@ void IconDropdown::addOption(const QString& text, const QVariant& userData)
 
 void IconDropdown::setStyleSheet(const QString& styleSheet)
 {
-    m_style.setCallerText(styleSheet);
-    applyStyle();
+    setCallerRules(styleSheet);
 }
 
 void IconDropdown::onToggled(bool)
@@ -55,39 +50,14 @@ void IconDropdown::onToggled(bool)
     applyStyle();
 }
 
-void IconDropdown::applyStyle()
+QString IconDropdown::ownRules() const
 {
-    QComboBox::setStyleSheet(m_style.compose(defaultRules(m_chrome.size())));
+    return defaultRules(m_chrome.size());
 }
 
-void IconDropdown::hidePopup()
+DropdownChrome::Sizes IconDropdown::resizedSizes(int) const
 {
-    m_chrome.popupHidden();
-    QComboBox::hidePopup();
-}
-
-void IconDropdown::mousePressEvent(QMouseEvent* event)
-{
-    m_chrome.mousePressed();
-    QComboBox::mousePressEvent(event);
-}
-
-void IconDropdown::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-}
-
-void IconDropdown::paintEvent(QPaintEvent*)
-{
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    m_chrome.paint(option);
-}
-
-void IconDropdown::resizeEvent(QResizeEvent*)
-{
-    m_chrome.resized(height(), sizesFor(true));
-    applyStyle();
+    return sizesFor(true);
 }
 
 void IconDropdown::changeEvent(QEvent* event)

@@ -48,11 +48,9 @@ void ImageButton::setText(const QString& text)
     m_ui->text->setText(text);
 }
 
-void ImageButton::setTextColors(const QString& normal, const QString& hover, const QString& selected)
+// Hovered text takes the selected colour; the hover colour is accepted but not used.
+void ImageButton::setTextColors(const QString& normal, const QString& /*hover*/, const QString& selected)
 {
-    m_normalColor = normal;
-    m_hoverColor = hover;
-    m_selectedColor = selected;
     m_normalStyle
         = QStringLiteral("QLabel{font-weight:460;font-size: 14px;;line-height: 16px;color:%1}").arg(normal)
         + QStringLiteral("QLabel:hover{font-weight:460;font-size: 14px;;line-height: 16px;color:%1}")

@@ -49,9 +49,6 @@ private:
     QString m_normalImage;
     QString m_hoverImage;
     QString m_selectedImage;
-    QString m_normalColor;
-    QString m_hoverColor;
-    QString m_selectedColor;
     bool m_selected = false;
     QString m_normalStyle;
     QString m_selectedStyle;

@@ -2,9 +2,6 @@
 
 #include "KitFlavour.h"
 
-#include <QStyleOptionComboBox>
-#include <QWheelEvent>
-
 namespace {
 
 const QString defaultTemplate = QStringLiteral(
@@ -29,9 +26,7 @@ DropdownChrome::Sizes sizesFor(int size, bool resized)
 } // namespace
 
 StdIconDropdown::StdIconDropdown(QWidget* parent)
-    : QComboBox(parent)
-    , m_chrome(this, sizesFor(30, false), true, KitFlavour::isConverter)
-    , m_style({ defaultTemplate })
+    : KitDropdown(parent, sizesFor(30, false), true, KitFlavour::isConverter, defaultTemplate)
 {
     setStyleSheet(QString());
 }
@@ -53,8 +48,7 @@ void StdIconDropdown::setStyleSheet(const QString& styleSheet)
         QComboBox::setStyleSheet(styleSheet);
         return;
     }
-    m_style.setCallerText(styleSheet);
-    applyStyle();
+    setCallerRules(styleSheet);
 }
 
 void StdIconDropdown::onToggled(bool)
@@ -62,40 +56,20 @@ void StdIconDropdown::onToggled(bool)
     applyStyle();
 }
 
+QString StdIconDropdown::ownRules() const
+{
+    return defaultRules(m_borderRadius, m_chrome.size());
+}
+
+DropdownChrome::Sizes StdIconDropdown::resizedSizes(int height) const
+{
+    return sizesFor(height, true);
+}
+
 void StdIconDropdown::applyStyle()
 {
     if (KitFlavour::isConverter)
-        QComboBox::setStyleSheet(m_style.compose(defaultRules(m_borderRadius, m_chrome.size())));
+        KitDropdown::applyStyle();
     else
         QComboBox::setStyleSheet(styleSheet());
-}
-
-void StdIconDropdown::hidePopup()
-{
-    m_chrome.popupHidden();
-    QComboBox::hidePopup();
-}
-
-void StdIconDropdown::mousePressEvent(QMouseEvent* event)
-{
-    m_chrome.mousePressed();
-    QComboBox::mousePressEvent(event);
-}
-
-void StdIconDropdown::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-}
-
-void StdIconDropdown::paintEvent(QPaintEvent*)
-{
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    m_chrome.paint(option);
-}
-
-void StdIconDropdown::resizeEvent(QResizeEvent*)
-{
-    m_chrome.resized(height(), sizesFor(height(), true));
-    applyStyle();
 }

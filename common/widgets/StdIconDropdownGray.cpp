@@ -1,8 +1,5 @@
 #include "StdIconDropdownGray.h"
 
-#include <QStyleOptionComboBox>
-#include <QWheelEvent>
-
 namespace {
 
 const QString defaultTemplate = QStringLiteral(
@@ -25,9 +22,7 @@ DropdownChrome::Sizes sizesFor(int size, bool resized)
 } // namespace
 
 StdIconDropdownGray::StdIconDropdownGray(QWidget* parent)
-    : QComboBox(parent)
-    , m_chrome(this, sizesFor(30, false), true, true)
-    , m_style({ defaultTemplate })
+    : KitDropdown(parent, sizesFor(30, false), true, true, defaultTemplate)
 {
     setStyleSheet(QString());
 }
@@ -39,8 +34,7 @@ QString StdIconDropdownGray::defaultRules(int size)
 
 void StdIconDropdownGray::setStyleSheet(const QString& styleSheet)
 {
-    m_style.setCallerText(styleSheet);
-    applyStyle();
+    setCallerRules(styleSheet);
 }
 
 void StdIconDropdownGray::onToggled(bool)
@@ -48,37 +42,12 @@ void StdIconDropdownGray::onToggled(bool)
     applyStyle();
 }
 
-void StdIconDropdownGray::applyStyle()
+QString StdIconDropdownGray::ownRules() const
 {
-    QComboBox::setStyleSheet(m_style.compose(defaultRules(m_chrome.size())));
+    return defaultRules(m_chrome.size());
 }
 
-void StdIconDropdownGray::hidePopup()
+DropdownChrome::Sizes StdIconDropdownGray::resizedSizes(int height) const
 {
-    m_chrome.popupHidden();
-    QComboBox::hidePopup();
-}
-
-void StdIconDropdownGray::mousePressEvent(QMouseEvent* event)
-{
-    m_chrome.mousePressed();
-    QComboBox::mousePressEvent(event);
-}
-
-void StdIconDropdownGray::wheelEvent(QWheelEvent* event)
-{
-    event->accept();
-}
-
-void StdIconDropdownGray::paintEvent(QPaintEvent*)
-{
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    m_chrome.paint(option);
-}
-
-void StdIconDropdownGray::resizeEvent(QResizeEvent*)
-{
-    m_chrome.resized(height(), sizesFor(height(), true));
-    applyStyle();
+    return sizesFor(height, true);
 }

@@ -79,8 +79,8 @@ void StdLoading::resizeEvent(QResizeEvent*)
 
 void StdLoading::layoutDots()
 {
-    m_side = std::min(width(), height());
-    const float half = m_side / 2;
+    const float side = std::min(width(), height());
+    const float half = side / 2;
     m_ringRadius = half - m_maxDotSize / 2 - 1;
     const float radiusStep = (m_maxDotSize - m_minDotSize) / (m_dotCount - 1) / 2;
     const float angleStep = 360.0f / m_dotCount;

@@ -54,7 +54,6 @@ private:
     float m_maxDotSize = 8;
     int m_interval = 50;
     QTimer m_timer;
-    float m_side = 0;
     float m_ringRadius = 0;
     QVector<float> m_radii;
     QVector<QPointF> m_centres;

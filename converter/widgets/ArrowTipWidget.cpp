@@ -18,7 +18,6 @@ ArrowTipWidget::ArrowTipWidget(QWidget* parent)
 void ArrowTipWidget::setText(const QString& text, bool arrowShown, int arrowX, int arrowWidth,
     int arrowHeight, int h, int v, bool topInset)
 {
-    m_text = text;
     m_arrowShown = arrowShown;
     m_arrowX = arrowX;
     m_arrowWidth = arrowWidth;
@@ -34,6 +33,11 @@ void ArrowTipWidget::setText(const QString& text, bool arrowShown, int arrowX, i
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(h, topInset ? v : 0, 0, arrowHeight + v);
     update();
+}
+
+QString ArrowTipWidget::text() const
+{
+    return m_label->text();
 }
 
 void ArrowTipWidget::setArrowX(int x)

@@ -23,7 +23,7 @@ public:
     void setArrowX(int x);
     void setBackgroundColor(const QColor& color);
 
-    QString text() const { return m_text; }
+    QString text() const;
     int arrowX() const { return m_arrowX; }
     int arrowWidth() const { return m_arrowWidth; }
     int arrowHeight() const { return m_arrowHeight; }
@@ -47,5 +47,4 @@ private:
     bool m_arrowShown = false;
     QHBoxLayout* m_layout = nullptr;
     QColor m_background;
-    QString m_text;
 };

@@ -98,6 +98,5 @@ void ClickableSlider::onValueChanged(int value)
         = static_cast<int>(ratio * (width() - handle.width()) - m_bubble.width() / 2 + handle.width() / 2);
     m_bubble.move(mapToGlobal(QPoint(x, -m_bubble.height() - 4)));
 
-    m_hideTimer.stop();
     m_hideTimer.start();
 }

@@ -40,8 +40,7 @@ void StdButton::setRedPointOffset(int offset)
 
 void StdButton::placeBadge()
 {
-    m_badgeX = width() - m_badgeOffset;
-    m_badge->move(m_badgeX, 4);
+    m_badge->move(width() - m_badgeOffset, 4);
 }
 
 void StdButton::setRedPoint(bool show, const QString& color, const QRect& rect)

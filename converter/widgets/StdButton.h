@@ -49,7 +49,6 @@ private:
     QPixmap m_pressed;
     QPixmap m_saved;
     QWidget* m_badge = nullptr;
-    int m_badgeX = 99;
     int m_badgeOffset = 12;
     ArrowTipWidget* m_tip = nullptr;
 };
