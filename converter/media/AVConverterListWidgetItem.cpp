@@ -18,6 +18,11 @@ QString noneText()
     return QCoreApplication::translate("AVConverterListWidgetItem", "None");
 }
 
+bool hasSuffixIn(const QString& path, const QStringList& extensions)
+{
+    return extensions.contains(QFileInfo(path).suffix().toLower());
+}
+
 QString sizeText(int width, int height)
 {
     return QStringLiteral("%1*%2").arg(width).arg(height);
@@ -45,22 +50,6 @@ AVConverterListWidgetItem::AVConverterListWidgetItem(const QString& filePath, in
     : m_kind(kind)
     , m_filePath(filePath)
 {
-}
-
-AVConverterListWidgetItem& AVConverterListWidgetItem::operator=(const AVConverterListWidgetItem& other)
-{
-    if (this == &other)
-        return *this;
-    QListWidgetItem::operator=(other);
-    m_kind = other.m_kind;
-    m_thumbnail = other.m_thumbnail;
-    m_filePath = other.m_filePath;
-    m_outputFileName = other.m_outputFileName;
-    m_outputFilePath = other.m_outputFilePath;
-    m_outputFormat = other.m_outputFormat;
-    m_cutInfo = other.m_cutInfo;
-    m_mediaInfo = other.m_mediaInfo;
-    return *this;
 }
 
 void AVConverterListWidgetItem::setThumbnail(const QPixmap& thumbnail)
@@ -137,16 +126,12 @@ void AVConverterListWidgetItem::limitOutputResolution()
 
 bool AVConverterListWidgetItem::isVideo() const
 {
-    if (!m_mediaInfo.video.present)
-        return false;
-    return supportedVideoExtensions().contains(QFileInfo(m_filePath).suffix().toLower());
+    return m_mediaInfo.video.present && hasSuffixIn(m_filePath, supportedVideoExtensions());
 }
 
 bool AVConverterListWidgetItem::isAudio() const
 {
-    if (!m_mediaInfo.audio.present)
-        return false;
-    return supportedAudioExtensions().contains(QFileInfo(m_filePath).suffix().toLower());
+    return m_mediaInfo.audio.present && hasSuffixIn(m_filePath, supportedAudioExtensions());
 }
 
 QString AVConverterListWidgetItem::sourceResolutionText() const

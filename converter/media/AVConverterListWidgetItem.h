@@ -21,7 +21,7 @@ public:
     AVConverterListWidgetItem(const QString& filePath, int kind);
     AVConverterListWidgetItem(const AVConverterListWidgetItem&) = delete;
     // Copies the base item's roles and flags and every field, the kind included.
-    AVConverterListWidgetItem& operator=(const AVConverterListWidgetItem& other);
+    AVConverterListWidgetItem& operator=(const AVConverterListWidgetItem& other) = default;
 
     int kind() const { return m_kind; }
 

@@ -4,6 +4,7 @@
 #include "ProcessPriority.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTime>
@@ -221,6 +222,15 @@ void AbstractJob::endProcess()
     if (QProcess::state() != QProcess::NotRunning) {
         kill();
         waitForFinished(5000);
+    }
+}
+
+void AbstractJob::removeTemporaryOutput()
+{
+    const QString tempPath = temporaryOutputPath();
+    if (!tempPath.isEmpty() && QFile::exists(tempPath)) {
+        QFile::remove(tempPath);
+        qDebug() << "Remove temp file:" << tempPath;
     }
 }
 

@@ -44,7 +44,6 @@ public:
 
     // For short jobs a caller waits for: their child runs above normal priority, others below.
     void setHighPriority(bool high = true);
-    bool isHighPriority() const { return m_highPriority; }
 
     QString log() const { return m_log; }
     void appendLog(const QString& text);
@@ -84,6 +83,9 @@ protected:
     // written or delivered while the object is torn down. Subclasses call it first in their
     // destructor, before they delete their temporary output.
     void endProcess();
+    // Deletes the temporary output (see temporaryOutputPath) when it exists; subclasses call it
+    // in their destructor once endProcess has ended the child, which could otherwise write it anew.
+    void removeTemporaryOutput();
 
 private:
     void onErrorOccurred(QProcess::ProcessError error);

@@ -7,6 +7,7 @@
 #include "GAnalytics.h"
 #include "HardwareEncoderDetector.h"
 #include "StoragePath.h"
+#include "Utils.h"
 
 #include <QColor>
 #include <QDir>
@@ -151,12 +152,7 @@ void setUsageEventSender(UsageEventSender sender)
 
 QString secondsToTimeText(double seconds)
 {
-    const qint64 s = static_cast<qint64>(std::trunc(seconds));
-    const QLatin1Char zero('0');
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, zero)
-        .arg((s % 3600) / 60, 2, 10, zero)
-        .arg(s % 60, 2, 10, zero);
+    return formatHms(static_cast<qint64>(std::trunc(seconds)));
 }
 
 QString cropFilter(const AVCutInfo& cut)
@@ -177,13 +173,11 @@ QStringList buildStillImageInputArgs(const AVOutputFormat& format, const AVCutIn
 {
     if (!madeFromSound(format, cut))
         return {};
-    const QString folder = StoragePath::instance()->tempDir();
-    QDir().mkpath(folder);
+    const QString folder = ensureDirectory(StoragePath::instance()->tempDir());
     const QString path
         = QDir(folder).filePath(QUuid::createUuid().toString() + QStringLiteral("mp3_to_mp4.jpg"));
     // A picture that cannot be written makes ffmpeg fail the run, which the job reports.
-    if (!QFileInfo::exists(path))
-        writeStillPicture(path);
+    writeStillPicture(path);
     return { QStringLiteral("-loop"), QStringLiteral("1"), QStringLiteral("-i"), ffmpegInput(path) };
 }
 

@@ -4,7 +4,6 @@
 #include "Utils.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -20,13 +19,8 @@ FfmpegJob::~FfmpegJob()
 {
     m_progressTimer.stop();
     closeReadChannel(QProcess::StandardError);
-    // The child must be gone before its output is deleted, or it could write the file anew.
     endProcess();
-    const QString tempPath = temporaryOutputPath();
-    if (!tempPath.isEmpty() && QFile::exists(tempPath)) {
-        QFile::remove(tempPath);
-        qDebug() << "Remove temp file:" << tempPath;
-    }
+    removeTemporaryOutput();
 }
 
 void FfmpegJob::setArguments(const QStringList& arguments)

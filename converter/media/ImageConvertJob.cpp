@@ -4,7 +4,6 @@
 #include "ToolLocator.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
@@ -33,11 +32,7 @@ ImageConvertJob::~ImageConvertJob()
     m_progressTimer.stop();
     closeReadChannel(QProcess::StandardOutput);
     endProcess();
-    const QString tempPath = temporaryOutputPath();
-    if (!tempPath.isEmpty() && QFile::exists(tempPath)) {
-        QFile::remove(tempPath);
-        qDebug() << "Remove temp file:" << tempPath;
-    }
+    removeTemporaryOutput();
 }
 
 void ImageConvertJob::setArguments(const QStringList& arguments)

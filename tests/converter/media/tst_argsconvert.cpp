@@ -1,4 +1,5 @@
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 
 #include "AVCutInfo.h"
 #include "AVOutputFormat.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -104,11 +106,12 @@ bool runTool(const QString& program, const QStringList& args, QByteArray* out = 
 
 double probedDuration(const QString& file)
 {
-    QByteArray out;
-    if (!runTool(QStringLiteral("ffprobe"),
-            { "-v", "quiet", "-show_entries", "format=duration", "-of", "csv=p=0", file }, &out))
-        return -1;
-    return out.trimmed().toDouble();
+    return TestMedia::probe(file)
+        .value(QStringLiteral("format"))
+        .toObject()
+        .value(QStringLiteral("duration"))
+        .toString()
+        .toDouble();
 }
 
 } // namespace
@@ -602,10 +605,9 @@ void TestArgsConvert::remuxCutsTheRangeAsked()
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
     // Every frame a key frame, so a copy can start anywhere.
-    QVERIFY(runTool(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "testsrc=size=64x48:rate=10:duration=6", "-c:v", "libx264", "-g", "1", "-pix_fmt", "yuv420p",
-            clip }));
+    TestMedia::makeMedia(clip,
+        { "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=6", "-c:v", "libx264", "-g", "1",
+            "-pix_fmt", "yuv420p" });
     AVCutInfo cut = videoCut();
     cut.startTime = QStringLiteral("00:00:02.000");
     cut.endTime = QStringLiteral("00:00:04.000");
@@ -622,10 +624,9 @@ void TestArgsConvert::videoWithoutSoundAcceptsAudioFilters()
         QSKIP("ffmpeg is not installed");
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
-    QVERIFY(runTool(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "testsrc=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i", "sine=duration=1", "-c:v",
-            "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", clip }));
+    TestMedia::makeMedia(clip,
+        { "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-f", "lavfi", "-i",
+            "sine=duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac" });
     AVOutputFormat format = videoFormat("MP4");
     format.noAudio = true;
     const QString out = dir.filePath(QStringLiteral("silent.mp4"));

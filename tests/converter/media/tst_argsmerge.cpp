@@ -1,10 +1,13 @@
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 
 #include "AVOutputFormat.h"
 #include "ConcatListFile.h"
 #include "MergeArgs.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -67,21 +70,24 @@ bool run(const QString& program, const QStringList& args, QByteArray* out = null
     return process.exitCode() == 0;
 }
 
-// "codec_type,duration" of each stream, one a line.
+// The codec type of each stream, one a line.
 QByteArray streams(const QString& file)
 {
-    QByteArray out;
-    run(QStringLiteral("ffprobe"),
-        { "-v", "quiet", "-show_entries", "stream=codec_type", "-of", "csv=p=0", file }, &out);
-    return out.trimmed();
+    QStringList types;
+    const QJsonArray found = TestMedia::probe(file).value(QStringLiteral("streams")).toArray();
+    for (const QJsonValue& stream : found)
+        types << stream.toObject().value(QStringLiteral("codec_type")).toString();
+    return types.join(QLatin1Char('\n')).toUtf8();
 }
 
 double duration(const QString& file)
 {
-    QByteArray out;
-    run(QStringLiteral("ffprobe"),
-        { "-v", "quiet", "-show_entries", "format=duration", "-of", "csv=p=0", file }, &out);
-    return out.trimmed().toDouble();
+    return TestMedia::probe(file)
+        .value(QStringLiteral("format"))
+        .toObject()
+        .value(QStringLiteral("duration"))
+        .toString()
+        .toDouble();
 }
 
 } // namespace
@@ -276,9 +282,9 @@ void TestArgsMerge::concatReadsQuotedPaths()
     QStringList parts;
     for (const QString& name : { QStringLiteral("it's one.mp4"), QStringLiteral("two \\ 'quotes'.mp4") }) {
         const QString path = m_media.filePath(name);
-        QVERIFY(run(m_ffmpeg,
-            { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                "testsrc=size=64x48:rate=10:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", path }));
+        TestMedia::makeMedia(path,
+            { "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-c:v", "libx264", "-pix_fmt",
+                "yuv420p" });
         parts << path;
     }
     ConcatListFile list(m_media.path());
@@ -295,15 +301,13 @@ void TestArgsMerge::filterMergeFillsMissingStreams()
     const QString withSound = m_media.filePath(QStringLiteral("a.mp4"));
     const QString silent = m_media.filePath(QStringLiteral("b.mp4"));
     const QString song = m_media.filePath(QStringLiteral("c.mp3"));
-    QVERIFY(run(m_ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "testsrc=size=160x90:rate=25:duration=1", "-f", "lavfi", "-i", "sine=duration=1", "-c:v",
-            "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", withSound }));
-    QVERIFY(run(m_ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "testsrc=size=64x48:rate=10:duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", silent }));
-    QVERIFY(run(m_ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=1", song }));
+    TestMedia::makeMedia(withSound,
+        { "-f", "lavfi", "-i", "testsrc=size=160x90:rate=25:duration=1", "-f", "lavfi", "-i",
+            "sine=duration=1", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" });
+    TestMedia::makeMedia(silent,
+        { "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=1", "-c:v", "libx264", "-pix_fmt",
+            "yuv420p" });
+    TestMedia::makeMedia(song, { "-f", "lavfi", "-i", "sine=duration=1" });
 
     MergeItem a = item(withSound, 160, 90, true);
     MergeItem b = item(silent, 64, 48, false);

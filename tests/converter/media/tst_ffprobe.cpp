@@ -1,11 +1,11 @@
 #include "FakeTool.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 
 #include "FFProbe.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -42,14 +42,6 @@ void compareResults(const ProbeResult& actual, const ProbeResult& expected)
     QCOMPARE(actual.video.height, expected.video.height);
     QCOMPARE(actual.video.bitRate, expected.video.bitRate);
     QCOMPARE(actual.video.codecName, expected.video.codecName);
-}
-
-bool makeMedia(const QStringList& args)
-{
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList { "-hide_banner", "-loglevel", "error", "-y" } + args);
-    return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit
-        && ffmpeg.exitCode() == 0;
 }
 
 const QByteArray validReply
@@ -204,9 +196,10 @@ void TestFFProbe::probesRealMedia()
     if (!m_haveFfmpeg)
         QSKIP("ffmpeg is not installed");
     const QString clip = m_media.filePath(QStringLiteral("clip one.mp4"));
-    QVERIFY(makeMedia({ "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i",
-        "sine=duration=1:sample_rate=44100", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac",
-        "-shortest", clip }));
+    TestMedia::makeMedia(clip,
+        { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i",
+            "sine=duration=1:sample_rate=44100", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac",
+            "-shortest" });
     FFProbe probe;
     QSignalSpy finished(&probe, &FFProbe::process_finished);
     QVERIFY(probe.probeAndWait(clip, 3000));
@@ -227,7 +220,7 @@ void TestFFProbe::probesRealMedia()
 
     // The same object probes the next file from a clean record.
     const QString song = m_media.filePath(QStringLiteral("song.wav"));
-    QVERIFY(makeMedia({ "-f", "lavfi", "-i", "sine=duration=2", song }));
+    TestMedia::makeMedia(song, { "-f", "lavfi", "-i", "sine=duration=2" });
     QVERIFY(probe.probeAndWait(song, 3000));
     QVERIFY(!probe.hasVideo());
     QCOMPARE(probe.videoWidth(), 0);
@@ -241,9 +234,10 @@ void TestFFProbe::coverArtIsNotVideo()
         QSKIP("ffmpeg is not installed");
     const QString cover = m_media.filePath(QStringLiteral("cover.png"));
     const QString song = m_media.filePath(QStringLiteral("cover.mp3"));
-    QVERIFY(makeMedia({ "-f", "lavfi", "-i", "color=c=red:s=32x32", "-frames:v", "1", cover }));
-    QVERIFY(makeMedia({ "-f", "lavfi", "-i", "sine=duration=1", "-i", cover, "-map", "0", "-map", "1", "-c:a",
-        "libmp3lame", "-c:v", "png", "-disposition:v", "attached_pic", song }));
+    TestMedia::makeMedia(cover, { "-f", "lavfi", "-i", "color=c=red:s=32x32", "-frames:v", "1" });
+    TestMedia::makeMedia(song,
+        { "-f", "lavfi", "-i", "sine=duration=1", "-i", cover, "-map", "0", "-map", "1", "-c:a", "libmp3lame",
+            "-c:v", "png", "-disposition:v", "attached_pic" });
     FFProbe probe;
     QVERIFY(probe.probeAndWait(song, 3000));
     QVERIFY(!probe.hasVideo());
@@ -256,7 +250,7 @@ void TestFFProbe::flacTakesTheContainerBitRate()
     if (!m_haveFfmpeg)
         QSKIP("ffmpeg is not installed");
     const QString song = m_media.filePath(QStringLiteral("song.flac"));
-    QVERIFY(makeMedia({ "-f", "lavfi", "-i", "sine=duration=1", song }));
+    TestMedia::makeMedia(song, { "-f", "lavfi", "-i", "sine=duration=1" });
     FFProbe probe;
     QVERIFY(probe.probeAndWait(song, 3000));
     QVERIFY(probe.audioBitRate() > 0);
@@ -269,7 +263,7 @@ void TestFFProbe::namesCannotSelectAProtocol()
         QSKIP("ffmpeg is not installed");
     // Without the file protocol this relative name would be read as an inline data URL.
     const QString name = QStringLiteral("data:clip.wav");
-    QVERIFY(makeMedia({ "-f", "lavfi", "-i", "sine=duration=1", m_media.filePath(name) }));
+    TestMedia::makeMedia(m_media.filePath(name), { "-f", "lavfi", "-i", "sine=duration=1" });
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_media.path()));
     FFProbe probe;

@@ -8,15 +8,14 @@
 #include "JobManager.h"
 #include "StoragePath.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 #include "ToolLocator.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,7 +38,6 @@ private:
     // A job set up the way the converter page does it.
     FfmpegJob* queueJob(AVConverterListWidgetItem* item, const QString& extension, const QStringList& primary,
         const QStringList& fallback, qint64 durationMs);
-    QJsonObject probe(const QString& path);
 
     QTemporaryDir m_dir;
 };
@@ -59,18 +57,12 @@ void TestJobE2e::cleanup()
 
 QString TestJobE2e::makeClip(const QString& name, const QStringList& codecArgs)
 {
-    const QString path = m_dir.filePath(name);
-    QProcess ffmpeg;
-    ffmpeg.start(ToolLocator::ffmpeg(),
-        QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+    return TestMedia::makeMedia(m_dir.filePath(name),
+        QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("testsrc=size=160x120:rate=25:duration=2"), QStringLiteral("-f"),
             QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("sine=frequency=330:sample_rate=44100:duration=2") }
-            + codecArgs + QStringList { path });
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-        qFatal("cannot make %s: %s", qPrintable(name), ffmpeg.readAllStandardError().constData());
-    return path;
+            + codecArgs);
 }
 
 FfmpegJob* TestJobE2e::queueJob(AVConverterListWidgetItem* item, const QString& extension,
@@ -95,18 +87,6 @@ FfmpegJob* TestJobE2e::queueJob(AVConverterListWidgetItem* item, const QString& 
     job->setQueued();
     manager->schedule();
     return job;
-}
-
-QJsonObject TestJobE2e::probe(const QString& path)
-{
-    QProcess ffprobe;
-    ffprobe.start(ToolLocator::ffprobe(),
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-print_format"),
-            QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
-            ffmpegInput(path) });
-    if (!ffprobe.waitForFinished(30000))
-        return {};
-    return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
 }
 
 void TestJobE2e::convertsThroughQueue()
@@ -144,7 +124,7 @@ void TestJobE2e::convertsThroughQueue()
     QCOMPARE(values.first(), 0.0);
     QCOMPARE(values.last(), 100.0);
 
-    const QJsonObject probed = probe(output);
+    const QJsonObject probed = TestMedia::probe(output);
     QVERIFY(probed.value(QStringLiteral("format"))
                 .toObject()
                 .value(QStringLiteral("format_name"))
@@ -203,7 +183,8 @@ void TestJobE2e::fallbackAfterFailedStreamCopy()
     QVERIFY2(std::count_if(values.cbegin(), values.cend(), [](double v) { return v > 0 && v < 100; }) >= 2,
         qPrintable(QString::number(values.size())));
     QVERIFY(std::is_sorted(values.cbegin(), values.cend()));
-    const QJsonArray streams = probe(item.outputFilePath()).value(QStringLiteral("streams")).toArray();
+    const QJsonArray streams
+        = TestMedia::probe(item.outputFilePath()).value(QStringLiteral("streams")).toArray();
     QCOMPARE(streams.size(), 2);
 }
 

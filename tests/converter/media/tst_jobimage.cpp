@@ -1,6 +1,6 @@
+#include "CountingAction.h"
 #include "FakeTool.h"
 #include "ImageConvertJob.h"
-#include "PostJobAction.h"
 #include "TestEnvironment.h"
 #include "ToolLocator.h"
 
@@ -10,27 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-class CountingAction final : public PostJobAction
-{
-public:
-    explicit CountingAction(int* runs)
-        : m_runs(runs)
-    {
-    }
-    bool run() override
-    {
-        ++*m_runs;
-        return true;
-    }
-
-private:
-    int* m_runs;
-};
-
-} // namespace
 
 class TestJobImage final : public QObject
 {

@@ -1,8 +1,8 @@
 #include "ConvertPostJobFailedAction.h"
+#include "CountingAction.h"
 #include "FakeTool.h"
 #include "FfmpegJob.h"
 #include "JobManager.h"
-#include "PostJobAction.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -16,23 +16,6 @@
 #include <signal.h>
 
 namespace {
-
-class CountingAction final : public PostJobAction
-{
-public:
-    explicit CountingAction(int* runs)
-        : m_runs(runs)
-    {
-    }
-    bool run() override
-    {
-        ++*m_runs;
-        return true;
-    }
-
-private:
-    int* m_runs;
-};
 
 bool processAlive(qint64 pid)
 {

@@ -9,13 +9,13 @@
 #include "JobManager.h"
 #include "StoragePath.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 #include "ToolLocator.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -77,13 +77,7 @@ QString TestPostJob::makeTemp(const QString& extension, const QStringList& lavfi
         file.write("not media");
         return path;
     }
-    QProcess ffmpeg;
-    ffmpeg.start(ToolLocator::ffmpeg(),
-        QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") } + lavfiArgs
-            + QStringList { path });
-    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
-        qFatal("ffmpeg could not make %s: %s", qPrintable(path), ffmpeg.readAllStandardError().constData());
-    return path;
+    return TestMedia::makeMedia(path, lavfiArgs);
 }
 
 Database::ConvertHistoryItem TestPostJob::lastRecord(Database::ConvertType kind) const

@@ -1,11 +1,11 @@
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 
 #include "MPVPlayer.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -62,17 +62,12 @@ private:
 void TestMPVPlayer::initTestCase()
 {
     qRegisterMetaType<MPVPlayer::PlayState>();
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
         QSKIP("ffmpeg is not installed");
-    m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-    QProcess process;
-    process.start(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "testsrc=size=320x240:rate=25:duration=3", "-f", "lavfi", "-i", "sine=duration=3", "-c:v",
-            "libx264", "-g", "5", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", m_clip });
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
+    m_clip = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("clip.mp4")),
+        { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3", "-f", "lavfi", "-i",
+            "sine=duration=3", "-c:v", "libx264", "-g", "5", "-pix_fmt", "yuv420p", "-c:a", "aac",
+            "-shortest" });
 }
 
 std::unique_ptr<MPVPlayer> TestMPVPlayer::startPlayer()
