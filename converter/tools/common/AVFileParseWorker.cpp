@@ -159,11 +159,19 @@ void AVFileParseWorker::parseFile(const QString& path)
     if (probe.hasVideo() && probe.videoWidth() > 0)
         thumbnail = renderThumbnail(path);
     else
-        thumbnail = QImage(QString::fromLatin1(MusicPicture));
+        thumbnail = musicPicture();
     if (m_cancelled || thumbnail.isNull())
         return;
 
     emit sFileAdded(AVFileInfo { path, thumbnail, probe.probeResult() });
+}
+
+QImage AVFileParseWorker::musicPicture()
+{
+    // Decoded once per run: a folder of songs would otherwise decode it for every file.
+    if (m_musicPicture.isNull())
+        m_musicPicture = QImage(QString::fromLatin1(MusicPicture));
+    return m_musicPicture;
 }
 
 QImage AVFileParseWorker::renderThumbnail(const QString& path)

@@ -3,9 +3,9 @@
 #include "IAddFileCancelDelegate.h"
 #include "ProbeResult.h"
 
+#include <QImage>
 #include <QMetaType>
 #include <QObject>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +73,7 @@ private:
     void walkFolder(const QString& folder, const std::function<void(const QString&)>& visit) const;
     // Null when cancelled meanwhile.
     QImage renderThumbnail(const QString& path);
+    QImage musicPicture();
 
     std::atomic<bool> m_cancelled { false };
     QStringList m_fileList;
@@ -82,6 +83,7 @@ private:
     int m_total = 0;
     int m_current = 0;
     bool m_videoOnly = false;
+    QImage m_musicPicture;
     // Reached from the worker's thread, so it is fetched on the creating thread.
     StoragePath* m_storagePath;
 };

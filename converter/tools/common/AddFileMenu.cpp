@@ -27,20 +27,20 @@ QPoint AddFileMenu::placeFor(const QPoint& anchor)
 
 void AddFileMenu::onMenuItemAddFileClicked()
 {
-    // The receiver may run a nested loop in which this menu is closed and deleted.
-    QPointer<AddFileMenu> self(this);
-    hide();
-    emit sMenuAddFile();
-    if (self)
-        close();
+    chooseAndClose(&AddFileMenu::sMenuAddFile);
 }
 
 void AddFileMenu::onMenuItemAddFolderClicked()
 {
+    chooseAndClose(&AddFileMenu::sMenuAddFolder);
+}
+
+void AddFileMenu::chooseAndClose(void (AddFileMenu::*choice)())
+{
     // The receiver may run a nested loop in which this menu is closed and deleted.
     QPointer<AddFileMenu> self(this);
     hide();
-    emit sMenuAddFolder();
+    emit(this->*choice)();
     if (self)
         close();
 }

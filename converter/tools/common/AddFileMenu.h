@@ -36,5 +36,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Hides the menu, emits the chosen signal, then closes the menu if it still exists.
+    void chooseAndClose(void (AddFileMenu::*choice)());
+
     std::unique_ptr<Ui::AddFileMenu> m_ui;
 };

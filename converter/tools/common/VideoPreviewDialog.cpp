@@ -87,20 +87,28 @@ void VideoPreviewDialog::initConnections()
 
 void VideoPreviewDialog::setFile(const QString& file)
 {
-    m_videoSize = QSize(0, 0);
+    m_probe.reset();
     {
         FFProbe probe;
-        if (probe.probeAndWait(file, ProbeTimeoutMs)) {
-            m_videoSize = QSize(probe.videoWidth(), probe.videoHeight());
-            onVideoDurationChanged(static_cast<qint64>(probe.probeResult().duration * 1000.0));
-            if (probe.videoHeight() != 0) {
-                m_player->show();
-                m_ui->label_audio->hide();
-                m_player->setVideoAspect(static_cast<double>(probe.videoWidth()) / probe.videoHeight());
-            } else {
-                m_player->hide();
-                m_ui->label_audio->show();
-            }
+        if (probe.probeAndWait(file, ProbeTimeoutMs))
+            m_probe = probe.probeResult();
+    }
+    load(file);
+}
+
+void VideoPreviewDialog::load(const QString& file)
+{
+    m_videoSize = QSize(0, 0);
+    if (m_probe) {
+        m_videoSize = QSize(m_probe->video.width, m_probe->video.height);
+        onVideoDurationChanged(static_cast<qint64>(m_probe->duration * 1000.0));
+        if (m_probe->video.height != 0) {
+            m_player->show();
+            m_ui->label_audio->hide();
+            m_player->setVideoAspect(static_cast<double>(m_probe->video.width) / m_probe->video.height);
+        } else {
+            m_player->hide();
+            m_ui->label_audio->show();
         }
     }
     m_filePath = file;
@@ -149,7 +157,7 @@ void VideoPreviewDialog::resume()
 void VideoPreviewDialog::play()
 {
     m_player->update();
-    setFile(m_filePath);
+    load(m_filePath);
     showPauseIcon();
 }
 

@@ -2,12 +2,14 @@
 
 #include "MPVPlayer.h"
 #include "PreviewSeekTracker.h"
+#include "ProbeResult.h"
 
 #include <QDialog>
 #include <QPoint>
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class VideoPreviewDialog;
@@ -73,12 +75,16 @@ private:
     void updateMute();
     void onPlayButtonClicked();
     void onVolumeChanged(int volume);
+    // Loads the file with what its last probe found.
+    void load(const QString& file);
 
     std::unique_ptr<Ui::VideoPreviewDialog> m_ui;
     QPoint m_dragStart;
     bool m_dragging = false;
     QString m_filePath;
     QSize m_videoSize;
+    // What setFile's probe found; playing again from the start reuses it rather than probing again.
+    std::optional<ProbeResult> m_probe;
     MPVPlayer* m_player = nullptr;
     qint64 m_position = 0;
     PreviewSeekTracker m_seek;

@@ -258,18 +258,9 @@ QMap<QString, QList<VideoFormat>> OutputFormatPresets::webVideoFormats()
 
 QString OutputFormatPresets::audioRowQualityText(const QString& suffix, int quality)
 {
-    switch (quality) {
-    case 0:
-        return suffix == QLatin1String("APE") || suffix == QLatin1String("FLAC")
-            ? QCoreApplication::translate("OutputFormatDialog", "Loseless Quality")
-            : QCoreApplication::translate("OutputFormatDialog", "Auto");
-    case 1:
-        return QStringLiteral("320kbps");
-    case 2:
-        return QStringLiteral("256kbps");
-    case 3:
-        return QStringLiteral("128kbps");
-    default:
-        return QString();
-    }
+    if (quality != 0)
+        return AVAudioFormat(quality, QString()).qualityText();
+    return suffix == QLatin1String("APE") || suffix == QLatin1String("FLAC")
+        ? QCoreApplication::translate("OutputFormatDialog", "Loseless Quality")
+        : QCoreApplication::translate("OutputFormatDialog", "Auto");
 }

@@ -105,14 +105,25 @@ VideoCutDialog::~VideoCutDialog() = default;
 
 void VideoCutDialog::setFile(const QString& path)
 {
-    FFProbe probe;
-    if (probe.probeAndWait(path, ProbeTimeoutMs)) {
-        const qint64 duration = static_cast<qint64>(probe.duration() * 1000);
-        m_sourceSize = probe.hasVideo() ? QSize(probe.videoWidth(), probe.videoHeight()) : QSize();
+    m_probe.reset();
+    {
+        FFProbe probe;
+        if (probe.probeAndWait(path, ProbeTimeoutMs))
+            m_probe = probe.probeResult();
+    }
+    load(path);
+}
+
+void VideoCutDialog::load(const QString& path)
+{
+    if (m_probe) {
+        const qint64 duration = static_cast<qint64>(m_probe->duration * 1000);
+        const ProbeVideoInfo& video = m_probe->video;
+        m_sourceSize = video.present ? QSize(video.width, video.height) : QSize();
         setTrimmingEnabled(duration >= 1);
         onVideoDurationChanged(duration);
-        if (probe.videoHeight() != 0)
-            m_player->setVideoAspect(static_cast<double>(probe.videoWidth()) / probe.videoHeight());
+        if (video.height != 0)
+            m_player->setVideoAspect(static_cast<double>(video.width) / video.height);
     } else {
         // Without a length and a picture size no range or crop can be right; both wait for a file
         // that probes.
@@ -434,7 +445,7 @@ void VideoCutDialog::resume()
 void VideoCutDialog::play()
 {
     m_player->widget()->update();
-    setFile(m_filePath);
+    load(m_filePath);
     setPauseIcon();
 }
 

@@ -2,6 +2,7 @@
 
 #include "AVCutInfo.h"
 #include "MPVPlayer.h"
+#include "ProbeResult.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class AVConverterListWidgetItem;
 class CutPreviewPlayer;
@@ -92,6 +94,8 @@ private:
     void setPauseIcon();
     void showCurrentTime(qint64 ms);
     void setTrimmingEnabled(bool enabled);
+    // Loads the file with what its last probe found.
+    void load(const QString& path);
     void resetRange();
     // The picture's place inside the preview area, where the crop frame lives.
     QRect pictureRect() const;
@@ -112,6 +116,8 @@ private:
     bool m_seekPending = false;
     bool m_seekAllowed = false;
     qint64 m_pendingSeekTarget = -1;
+    // What setFile's probe found; playing again from the start reuses it rather than probing again.
+    std::optional<ProbeResult> m_probe;
     // From the last probe that succeeded; empty while none has.
     QSize m_sourceSize;
     bool m_trimmingEnabled = false;

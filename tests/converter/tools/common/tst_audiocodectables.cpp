@@ -3,6 +3,7 @@
 #include "AudioCodecTables.h"
 #include "AudioSettingDlg.h"
 #include "SourceAudio.h"
+#include "TestMedia.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -198,14 +199,10 @@ void TestAudioCodecTables::queriesTheFirstAudioStream()
         QSKIP("ffmpeg is not installed");
     QTemporaryDir dir;
     // Two audio streams: the first one counts. A name that looks like an option stays a file.
-    const QString twoStreams = dir.filePath(QStringLiteral("-two streams.mkv"));
-    QProcess process;
-    process.start(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "sine=duration=0.5:sample_rate=22050", "-f", "lavfi", "-i", "sine=duration=0.5:sample_rate=48000",
-            "-map", "0", "-map", "1", "-c:a:0", "libmp3lame", "-ac:a:0", "1", "-c:a:1", "aac", twoStreams });
-    QVERIFY(process.waitForFinished(30000));
-    QCOMPARE(process.exitCode(), 0);
+    const QString twoStreams = TestMedia::makeMedia(dir.filePath(QStringLiteral("-two streams.mkv")),
+        { "-f", "lavfi", "-i", "sine=duration=0.5:sample_rate=22050", "-f", "lavfi", "-i",
+            "sine=duration=0.5:sample_rate=48000", "-map", "0", "-map", "1", "-c:a:0", "libmp3lame",
+            "-ac:a:0", "1", "-c:a:1", "aac" });
 
     SourceAudio source;
     QVERIFY(source.query(twoStreams));

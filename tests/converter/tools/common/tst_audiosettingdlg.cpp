@@ -3,11 +3,11 @@
 #include "AudioSettingDlg.h"
 #include "GAnalytics.h"
 #include "GAnalyticsWorker.h"
+#include "TestMedia.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -58,22 +58,17 @@ private:
     void make(const QString& name, const QStringList& args);
 
     QTemporaryDir m_dir;
-    QString m_ffmpeg;
 };
 
 void TestAudioSettingDlg::make(const QString& name, const QStringList& args)
 {
-    QProcess process;
-    process.start(
-        m_ffmpeg, QStringList { "-hide_banner", "-loglevel", "error", "-y" } + args << source(name));
-    QVERIFY(process.waitForFinished(30000));
-    QVERIFY2(process.exitCode() == 0, qPrintable(name));
+    TestMedia::makeMedia(source(name), args);
 }
 
 void TestAudioSettingDlg::initTestCase()
 {
-    m_ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (m_ffmpeg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         QSKIP("ffmpeg and ffprobe are needed");
     const QStringList sine { "-f", "lavfi", "-i", "sine=duration=0.3" };
     make("aac44.m4a", sine + QStringList { "-c:a", "aac", "-ar", "44100", "-ac", "2" });

@@ -3,12 +3,12 @@
 #include "AVFileParseWorker.h"
 #include "StoragePath.h"
 #include "SupportedFormats.h"
+#include "TestMedia.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -80,36 +80,26 @@ private slots:
     void threadAndWorkerGoWhenTheRunEnds();
 
 private:
-    void makeMedia(const QString& path, const QStringList& lavfi);
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
     QTemporaryDir m_dir;
-    QString m_ffmpeg;
 };
-
-void TestAVFileParseWorker::makeMedia(const QString& target, const QStringList& lavfi)
-{
-    QProcess process;
-    process.start(m_ffmpeg, QStringList { "-hide_banner", "-loglevel", "error", "-y" } + lavfi << target);
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
-}
 
 void TestAVFileParseWorker::initTestCase()
 {
-    m_ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (m_ffmpeg.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         QSKIP("ffmpeg and ffprobe are needed");
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("media/sub/deeper")));
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("media/.hiddendir")));
 
     const QStringList video { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=10:duration=2", "-f", "lavfi",
         "-i", "sine=duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" };
-    makeMedia(path("media/clip.mp4"), video);
-    makeMedia(path("media/song.mp3"), { "-f", "lavfi", "-i", "sine=duration=2" });
-    makeMedia(path("media/sub/deeper/Movie.MOV"),
+    TestMedia::makeMedia(path("media/clip.mp4"), video);
+    TestMedia::makeMedia(path("media/song.mp3"), { "-f", "lavfi", "-i", "sine=duration=2" });
+    TestMedia::makeMedia(path("media/sub/deeper/Movie.MOV"),
         { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=2", "-pix_fmt", "yuv420p" });
-    makeMedia(path("media/empty.wav"), { "-f", "lavfi", "-i", "anullsrc=r=44100", "-t", "0" });
+    TestMedia::makeMedia(path("media/empty.wav"), { "-f", "lavfi", "-i", "anullsrc=r=44100", "-t", "0" });
 
     auto write = [this](const QString& relative, const QByteArray& bytes) {
         QFile file(path(relative));

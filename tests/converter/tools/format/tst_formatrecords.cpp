@@ -1,27 +1,14 @@
 #include "AVCutInfo.h"
 #include "AVOutputFormat.h"
+#include "FormatTestSupport.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
 
 namespace {
 
-AVOutputFormat video(const QString& suffix, const VideoFormat& size)
-{
-    AVOutputFormat format;
-    format.mediaType = 1;
-    format.suffix = suffix;
-    format.video = size;
-    return format;
-}
-
-AVOutputFormat audio(const QString& suffix, int quality, const QString& description)
-{
-    AVOutputFormat format;
-    format.suffix = suffix;
-    format.audio = AVAudioFormat(quality, description);
-    return format;
-}
+using FormatTestSupport::audio;
+using FormatTestSupport::video;
 
 AVCutInfo cutBetween(const QString& start, const QString& end)
 {

@@ -1,4 +1,5 @@
 #include "CustomOutputSettingsDialog.h"
+#include "FormatTestSupport.h"
 #include "IOutputFormatChangable.h"
 #include "OutputFormatDialog.h"
 #include "OutputFormatRecently.h"
@@ -17,29 +18,15 @@
 
 namespace {
 
+using FormatTestSupport::audio;
+using FormatTestSupport::video;
+
 class Target final : public QObject, public IOutputFormatChangable
 {
 public:
     void setOutputFormat(const AVOutputFormat& format) override { received.append(format); }
     QList<AVOutputFormat> received;
 };
-
-AVOutputFormat video(const QString& suffix, const VideoFormat& size)
-{
-    AVOutputFormat format;
-    format.mediaType = 1;
-    format.suffix = suffix;
-    format.video = size;
-    return format;
-}
-
-AVOutputFormat audio(const QString& suffix, int quality, const QString& description)
-{
-    AVOutputFormat format;
-    format.suffix = suffix;
-    format.audio = AVAudioFormat(quality, description);
-    return format;
-}
 
 QStringList visibleEntries(QListWidget* list)
 {

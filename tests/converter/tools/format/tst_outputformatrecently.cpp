@@ -1,3 +1,4 @@
+#include "FormatTestSupport.h"
 #include "OutputFormatRecently.h"
 #include "TestEnvironment.h"
 
@@ -7,22 +8,8 @@
 
 namespace {
 
-AVOutputFormat audio(const QString& suffix, int quality, const QString& description)
-{
-    AVOutputFormat format;
-    format.suffix = suffix;
-    format.audio = AVAudioFormat(quality, description);
-    return format;
-}
-
-AVOutputFormat video(const QString& suffix, const VideoFormat& size)
-{
-    AVOutputFormat format;
-    format.mediaType = 1;
-    format.suffix = suffix;
-    format.video = size;
-    return format;
-}
+using FormatTestSupport::audio;
+using FormatTestSupport::video;
 
 QByteArray readFile(const QString& path)
 {

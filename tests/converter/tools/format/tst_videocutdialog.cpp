@@ -5,6 +5,7 @@
 #include "RangeSlider.h"
 #include "ResizableWidgetContainer.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 #include "Utils.h"
 #include "VideoCutDialog.h"
 #include "VideoSlider.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -50,6 +50,19 @@ public:
 private:
     QWidget* m_widget = new QWidget;
 };
+
+// The cut a row stores for a crop drawn on a frame of the given size.
+AVCutInfo storedCrop(const QRect& crop, const QSize& frame)
+{
+    AVCutInfo cut;
+    cut.x = crop.x();
+    cut.y = crop.y();
+    cut.width = crop.width();
+    cut.height = crop.height();
+    cut.frameWidth = frame.width();
+    cut.frameHeight = frame.height();
+    return cut;
+}
 
 void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButtons buttons)
 {
@@ -118,15 +131,9 @@ private:
 
 QString TestVideoCutDialog::makeClip(const QString& name, const QString& size, int seconds)
 {
-    const QString path = m_dir.filePath(name);
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            QStringLiteral("color=c=gray:s=%1:d=%2:r=1").arg(size).arg(seconds), "-c:v", "libx264",
-            "-pix_fmt", "yuv420p", path });
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-        return QString();
-    return path;
+    return TestMedia::makeMedia(m_dir.filePath(name),
+        { "-f", "lavfi", "-i", QStringLiteral("color=c=gray:s=%1:d=%2:r=1").arg(size).arg(seconds), "-c:v",
+            "libx264", "-pix_fmt", "yuv420p" });
 }
 
 void TestVideoCutDialog::initTestCase()
@@ -137,7 +144,6 @@ void TestVideoCutDialog::initTestCase()
     GAnalytics::instance()->setSendingEnabled(false);
     m_clip = makeClip(QStringLiteral("whole.mp4"), QStringLiteral("364x214"), 60);
     m_wideClip = makeClip(QStringLiteral("wide.mp4"), QStringLiteral("1280x720"), 5);
-    QVERIFY(!m_clip.isEmpty() && !m_wideClip.isEmpty());
 }
 
 void TestVideoCutDialog::init()
@@ -445,14 +451,7 @@ void TestVideoCutDialog::cropMapsToSourcePixels()
 
 void TestVideoCutDialog::storedCropIsShownAndSurvivesShowing()
 {
-    AVCutInfo cut;
-    cut.x = 320;
-    cut.y = 180;
-    cut.width = 640;
-    cut.height = 360;
-    cut.frameWidth = 1280;
-    cut.frameHeight = 720;
-    open(m_wideClip, cut);
+    open(m_wideClip, storedCrop(QRect(320, 180, 640, 360), QSize(1280, 720)));
     const auto* container = m_dialog->findChild<ResizableWidgetContainer*>();
     QCOMPARE(container->cropGeometry(), QRect(91, 51, 182, 102));
     QCOMPARE(child<QLineEdit>("editX")->text(), QStringLiteral("91"));
@@ -463,14 +462,7 @@ void TestVideoCutDialog::storedCropIsShownAndSurvivesShowing()
 
 void TestVideoCutDialog::noStoredCropKeepsTheWholePicture()
 {
-    AVCutInfo cut;
-    cut.x = 10;
-    cut.y = 10;
-    cut.width = 100;
-    cut.height = 100;
-    cut.frameWidth = 364;
-    cut.frameHeight = 214;
-    open(m_clip, cut);
+    open(m_clip, storedCrop(QRect(10, 10, 100, 100), QSize(364, 214)));
     child<QPushButton>("btnCancel")->click();
 
     open(m_clip);

@@ -17,14 +17,13 @@
 #include "QuestionDialog.h"
 #include "StdDeleteFileQuestionDialog.h"
 #include "StdSearchInput.h"
+#include "TestMedia.h"
 #include "VideoPreviewDialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -132,13 +131,7 @@ int TestRenderTools::record(Database::ConvertType type, const QString& fileName)
 
 void TestRenderTools::make(const QString& name, const QStringList& args)
 {
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    QVERIFY(!ffmpeg.isEmpty());
-    QProcess process;
-    process.start(
-        ffmpeg, QStringList { "-hide_banner", "-loglevel", "error", "-y" } + args << m_dir.filePath(name));
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
+    TestMedia::makeMedia(m_dir.filePath(name), args);
 }
 
 void TestRenderTools::finishedTab()

@@ -1,12 +1,12 @@
 #include "TestEnvironment.h"
 
 #include "StdButton.h"
+#include "TestMedia.h"
 #include "VideoPreviewDialog.h"
 #include "VideoSlider.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -59,22 +59,14 @@ private:
 void TestVideoPreviewDialog::initTestCase()
 {
     qRegisterMetaType<MPVPlayer::PlayState>();
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
         QSKIP("ffmpeg is not installed");
-    m_video = m_dir.filePath(QStringLiteral("clip.mp4"));
-    m_audio = m_dir.filePath(QStringLiteral("voice.mp3"));
-    QProcess process;
-    process.start(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "testsrc=size=320x240:rate=25:duration=12", "-f", "lavfi", "-i", "sine=duration=12", "-c:v",
-            "libx264", "-g", "5", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", m_video });
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
-    process.start(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=duration=3", m_audio });
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
+    m_video = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("clip.mp4")),
+        { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=12", "-f", "lavfi", "-i",
+            "sine=duration=12", "-c:v", "libx264", "-g", "5", "-pix_fmt", "yuv420p", "-c:a", "aac",
+            "-shortest" });
+    m_audio = TestMedia::makeMedia(
+        m_dir.filePath(QStringLiteral("voice.mp3")), { "-f", "lavfi", "-i", "sine=duration=3" });
 }
 
 std::unique_ptr<VideoPreviewDialog> TestVideoPreviewDialog::open(const QString& file)

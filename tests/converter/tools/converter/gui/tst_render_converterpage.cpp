@@ -125,12 +125,16 @@ void TestRenderConverterPage::pageWithRows()
     QVERIFY(failing.install());
     failing.script(1);
 
+    // Clicking Convert runs the event loop; the jobs must not start before their fake programs
+    // are in place, however slow the machine.
+    JobManager::instance()->setScheduleDelay(JobManager::DefaultScheduleDelayMs);
     AVConverterListItemWidget* running = rowAt(page, 1);
     running->onBtnConvertClicked();
     qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(running->jobId()))->setExecutable(slow.path());
     AVConverterListItemWidget* failed = rowAt(page, 2);
     failed->onBtnConvertClicked();
     qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(failed->jobId()))->setExecutable(failing.path());
+    JobManager::instance()->setScheduleDelay(10);
     QTRY_COMPARE_WITH_TIMEOUT(failed->state(), int(AbstractJob::Failed), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(
         running->findChild<QLabel*>(QStringLiteral("progressText"))->text(), QStringLiteral("50.00%"), 10000);

@@ -2,6 +2,7 @@
 #include "ResizableWidget.h"
 #include "ResizableWidgetContainer.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 #include "VideoCutDialog.h"
 #include "VideoSlider.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -47,17 +47,11 @@ private:
 void TestRenderVideoCut::initTestCase()
 {
     qRegisterMetaType<MPVPlayer::PlayState>();
-    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
         QSKIP("ffmpeg is not installed");
-    m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-    QProcess process;
-    process.start(ffmpeg,
-        { "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-            "testsrc=size=640x360:rate=25:duration=4", "-c:v", "libx264", "-g", "5", "-pix_fmt", "yuv420p",
-            m_clip });
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 0);
+    m_clip = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("clip.mp4")),
+        { "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25:duration=4", "-c:v", "libx264", "-g", "5",
+            "-pix_fmt", "yuv420p" });
 }
 
 void TestRenderVideoCut::playsTrimsCropsAndSaves()
