@@ -62,6 +62,14 @@ QString DeploymentSettings::value(const QString& key) const
     return m_values.value(key).toString();
 }
 
+QString DeploymentSettings::address(const QString& key) const
+{
+    QString text = value(key);
+    while (text.endsWith(QLatin1Char('/')))
+        text.chop(1);
+    return text;
+}
+
 QString DeploymentSettings::filePath()
 {
     const QByteArray overridden = qgetenv("HARLUNE_DEPLOYMENT_FILE");

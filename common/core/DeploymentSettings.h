@@ -12,6 +12,8 @@ public:
 
     // A text setting; the built-in default when the file lacks the key or is unreadable.
     QString value(const QString& key) const;
+    // A service address without trailing slashes, so a path starting with "/" can be appended.
+    QString address(const QString& key) const;
 
     static QString filePath();
     // Re-reads the file; tests that point the environment at another file call this.

@@ -13,14 +13,11 @@
 
 GAnalyticsWorker::GAnalyticsWorker(GAnalytics* owner, bool requestSearchCookie)
     : QObject(owner)
-    , m_owner(owner)
     , m_sendTimer(this)
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
     const DeploymentSettings& settings = DeploymentSettings::instance();
-    m_collectBase = settings.value(QStringLiteral("gaCollectUrl"));
-    while (m_collectBase.endsWith(QLatin1Char('/')))
-        m_collectBase.chop(1);
+    m_collectBase = settings.address(QStringLiteral("gaCollectUrl"));
     m_cookieHomePage = settings.value(QStringLiteral("gaCookieHomePage"));
 
     // Deferred to the event loop so the request runs on the thread the worker ends up living on.
@@ -28,12 +25,11 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics* owner, bool requestSearchCookie)
         QMetaObject::invokeMethod(
             this, [this] { this->requestSearchCookie(); }, Qt::QueuedConnection);
 
-    m_appName = QCoreApplication::applicationName();
-    m_appVersion = QCoreApplication::applicationVersion();
     m_request.setHeader(
         QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json; charset=utf-8"));
-    m_request.setHeader(
-        QNetworkRequest::UserAgentHeader, QStringLiteral("%1/%2").arg(m_appName, m_appVersion));
+    m_request.setHeader(QNetworkRequest::UserAgentHeader,
+        QStringLiteral("%1/%2").arg(
+            QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     m_sendTimer.setInterval(DefaultSendInterval);

@@ -64,7 +64,6 @@ private:
     void requestSearchCookie();
     QUrl collectUrl() const;
 
-    GAnalytics* m_owner;
     QNetworkAccessManager* m_postManager = nullptr;
     QNetworkReply* m_reply = nullptr;
     QList<QueuedMessage> m_queue;
@@ -75,8 +74,6 @@ private:
     QString m_measurementId;
     QString m_apiSecret;
     QString m_clientId;
-    QString m_appName;
-    QString m_appVersion;
     QString m_searchCookie;
     QString m_collectBase;
     QString m_cookieHomePage;

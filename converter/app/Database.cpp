@@ -252,7 +252,7 @@ void Database::setConfig(const QString& key, const QString& value)
 {
     QMutexLocker lock(&m_mutex);
     QSqlQuery query(m_db);
-    const QString sql = hasConfigRow(key)
+    const QString sql = hasConfig(key)
         ? QStringLiteral("UPDATE config SET value = :value WHERE param = :key")
         : QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)");
     if (prepare(query, sql)) {
@@ -263,11 +263,6 @@ void Database::setConfig(const QString& key, const QString& value)
 }
 
 bool Database::hasConfig(const QString& key) const
-{
-    return hasConfigRow(key);
-}
-
-bool Database::hasConfigRow(const QString& key) const
 {
     QSqlQuery query(m_db);
     if (!prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;")))

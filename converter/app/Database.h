@@ -81,7 +81,6 @@ private:
     void runLocked(const QString& sql);
     bool prepare(QSqlQuery& query, const QString& sql) const;
     bool exec(QSqlQuery& query) const;
-    bool hasConfigRow(const QString& key) const;
 
     QSqlDatabase m_db;
     QMutex m_mutex;

@@ -1,6 +1,7 @@
 #include "IPCServer.h"
 
 #include "JsonMessageBuffer.h"
+#include "JsonText.h"
 #include "LocalSocketSecurity.h"
 #include "ProcessTerminator.h"
 #include "StoragePath.h"
@@ -8,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QJsonDocument>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -98,7 +98,7 @@ void IPCServer::sendMessage(const QString& text)
 
 void IPCServer::sendJson(const QJsonObject& object)
 {
-    sendMessage(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    sendMessage(jsonObjectToString(object));
 }
 
 void IPCServer::setConnected(bool connected)

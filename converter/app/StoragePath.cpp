@@ -1,9 +1,9 @@
 #include "StoragePath.h"
 
 #include "Config.h"
+#include "Utils.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,14 +11,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-QString ensured(const QString& folder)
-{
-    // A folder that cannot be made is not reported: the caller's own file operation fails instead.
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
-    return folder;
-}
 
 QString withTrailingSeparator(const QString& folder)
 {
@@ -95,7 +87,7 @@ QString StoragePath::dataDir() const
 
 QString StoragePath::hiddenDataDir() const
 {
-    return ensured(dataDir() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
+    return ensureDirectory(dataDir() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
 }
 
 QString StoragePath::databaseFile() const
@@ -105,17 +97,17 @@ QString StoragePath::databaseFile() const
 
 QString StoragePath::cacheDir() const
 {
-    return ensured(dataDir() + QStringLiteral(".10c5d0172/cache/"));
+    return ensureDirectory(dataDir() + QStringLiteral(".10c5d0172/cache/"));
 }
 
 QString StoragePath::tempDir() const
 {
-    return ensured(dataDir() + QStringLiteral(".10c5d0172/temp/"));
+    return ensureDirectory(dataDir() + QStringLiteral(".10c5d0172/temp/"));
 }
 
 QString StoragePath::tesselDir() const
 {
-    return ensured(dataDir() + QStringLiteral(".tessel/"));
+    return ensureDirectory(dataDir() + QStringLiteral(".tessel/"));
 }
 
 QString StoragePath::logDir() const
@@ -147,7 +139,7 @@ QString StoragePath::storagePath()
 
     if (!folder.isEmpty()) {
         folder = withTrailingSeparator(folder);
-        ensured(folder);
+        ensureDirectory(folder);
     }
 
     const QFileInfo info(folder);

@@ -24,10 +24,7 @@ QString deployment(const char* key)
 
 QString onHost(const char* hostKey, const char* path)
 {
-    QString host = deployment(hostKey);
-    while (host.endsWith(QLatin1Char('/')))
-        host.chop(1);
-    return host + QLatin1String(path);
+    return DeploymentSettings::instance().address(QLatin1String(hostKey)) + QLatin1String(path);
 }
 
 } // namespace
@@ -47,10 +44,7 @@ void UrlConfig::fetch()
 {
     Q_ASSERT(QThread::currentThread() == thread());
 
-    QString base = deployment("remoteConfigBaseUrl");
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    QNetworkRequest request(QUrl(base + QStringLiteral("/cliconf/harlune")));
+    QNetworkRequest request(QUrl(onHost("remoteConfigBaseUrl", "/cliconf/harlune")));
     // Qt sends this type for a POST without one anyway; naming it spares the warning it logs.
     request.setHeader(
         QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));

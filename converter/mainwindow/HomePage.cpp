@@ -22,10 +22,8 @@ HomePage::~HomePage() = default;
 
 QString HomePage::tagEditorUrl()
 {
-    QString site = DeploymentSettings::instance().value(QStringLiteral("makerWebSite"));
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    return site + QStringLiteral("/Glimmeret/?td=product_audiotool");
+    return DeploymentSettings::instance().address(QStringLiteral("makerWebSite"))
+        + QStringLiteral("/Glimmeret/?td=product_audiotool");
 }
 
 void HomePage::initToolCards()

@@ -36,6 +36,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -240,22 +241,26 @@ void MainWindow::setupToolPages()
     }
     connect(m_ui->videoConvertPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
 
-    FileHandOff::setReceiver([this](FileHandOff::Tool tool, const QString& filePath) {
-        switch (tool) {
-        case FileHandOff::Tool::Converter:
-            addFileToConverter(filePath);
-            break;
-        case FileHandOff::Tool::Compressor:
-            addFileToCompressor(filePath);
-            break;
-        case FileHandOff::Tool::Trimmer:
-            addFileToTrimmer(filePath);
-            break;
-        case FileHandOff::Tool::Merger:
-            addFileToMerger(filePath);
-            break;
-        }
-    });
+    FileHandOff::setReceiver(
+        [this](FileHandOff::Tool tool, const QString& filePath) { handOverFile(tool, filePath); });
+}
+
+void MainWindow::handOverFile(FileHandOff::Tool tool, const QString& filePath)
+{
+    switch (tool) {
+    case FileHandOff::Tool::Converter:
+        addFileToConverter(filePath);
+        break;
+    case FileHandOff::Tool::Compressor:
+        addFileToCompressor(filePath);
+        break;
+    case FileHandOff::Tool::Trimmer:
+        addFileToTrimmer(filePath);
+        break;
+    case FileHandOff::Tool::Merger:
+        addFileToMerger(filePath);
+        break;
+    }
 }
 
 void MainWindow::initServices()
@@ -560,8 +565,7 @@ void MainWindow::bringBackFromDownloader()
 
 void MainWindow::sendShowToDownloader()
 {
-    IPCServer::instance()->sendMessage(
-        jsonObjectToString(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } }));
+    IPCServer::instance()->sendJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } });
     GAnalytics::instance()->sendEvent(QStringLiteral("home_downloader"));
 }
 
@@ -615,6 +619,14 @@ void MainWindow::onAnalysisReply(QString data)
     parseJsonObject(data, message);
     const QString type = message.value(QStringLiteral("type")).toString();
 
+    // The downloader's messages that hand a finished download to a tool page.
+    static const QHash<QString, FileHandOff::Tool> handOverTypes {
+        { QStringLiteral("video_converter"), FileHandOff::Tool::Converter },
+        { QStringLiteral("video_compressor"), FileHandOff::Tool::Compressor },
+        { QStringLiteral("video_trimmer"), FileHandOff::Tool::Trimmer },
+        { QStringLiteral("video_merger"), FileHandOff::Tool::Merger },
+    };
+
     if (type == QLatin1String("show")) {
         showHomeForDownloader();
         bringBackFromDownloader();
@@ -627,18 +639,9 @@ void MainWindow::onAnalysisReply(QString data)
         activateWindow();
         // The sign-in window runs modally; opening it from here would hold the socket's reading.
         QTimer::singleShot(0, this, [] { UserManager::Instance()->showLoginDlg(QString()); });
-    } else if (type == QLatin1String("video_converter") || type == QLatin1String("video_compressor")
-        || type == QLatin1String("video_trimmer") || type == QLatin1String("video_merger")) {
+    } else if (handOverTypes.contains(type)) {
         showHomeForDownloader();
-        const QString path = message.value(QStringLiteral("filePath")).toString();
-        if (type == QLatin1String("video_converter"))
-            addFileToConverter(path);
-        else if (type == QLatin1String("video_compressor"))
-            addFileToCompressor(path);
-        else if (type == QLatin1String("video_trimmer"))
-            addFileToTrimmer(path);
-        else
-            addFileToMerger(path);
+        handOverFile(handOverTypes.value(type), message.value(QStringLiteral("filePath")).toString());
         bringBackFromDownloader();
     }
 }
@@ -682,8 +685,7 @@ void MainWindow::showInstance()
         activateWindow();
         return;
     }
-    IPCServer::instance()->sendMessage(
-        jsonObjectToString(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } }));
+    IPCServer::instance()->sendJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } });
 }
 
 void MainWindow::onBtnMinClicked()
@@ -821,8 +823,8 @@ void MainWindow::setLanguage(const QString& code)
     if (m_productView)
         m_productView->runJavascript(languageScript(language));
     const QString stored = InterfaceLanguages::known(StoragePath::instance()->languageCode(QString()));
-    IPCServer::instance()->sendMessage(jsonObjectToString(QJsonObject {
-        { QStringLiteral("type"), QStringLiteral("lan") }, { QStringLiteral("value"), stored } }));
+    IPCServer::instance()->sendJson(QJsonObject {
+        { QStringLiteral("type"), QStringLiteral("lan") }, { QStringLiteral("value"), stored } });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

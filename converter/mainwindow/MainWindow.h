@@ -18,6 +18,9 @@ class QLabel;
 class QMenu;
 class QTimer;
 class ToolPlaceholderPage;
+namespace FileHandOff {
+enum class Tool;
+}
 
 // The converter's only top-level window: the navigation column, the stack of tool pages, the
 // title bar and the home page. It routes navigation, home cards and handed-over files to the
@@ -88,6 +91,7 @@ private:
 
     void setupNavButtons();
     void setupToolPages();
+    void handOverFile(FileHandOff::Tool tool, const QString& filePath);
     void initServices();
     void setupProductPage();
     void setupAccounts();
