@@ -8,9 +8,9 @@
 #include "AVConverterListWidget.h"
 #include "AVConverterPage.h"
 #include "AddFileDialog.h"
+#include "BenchSupport.h"
 #include "ConvertArgs.h"
 #include "ConverterUsageEvents.h"
-#include "FfmpegInput.h"
 #include "GifArgs.h"
 #include "JobManager.h"
 #include "StoragePath.h"
@@ -19,83 +19,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+
+using namespace BenchSupport;
 
 namespace {
 
-int envInt(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-// Runs the event loop until done() holds, looking every few milliseconds.
-bool spinUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || waited.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start(2);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
+// A 320x180 H.264/AAC MP4 and an MP3, copied in turn under `count` names.
 QStringList makeFiles(const QString& folder, int count)
 {
-    const QStringList quiet { "-hide_banner", "-loglevel", "error", "-y" };
     const QList<QPair<QString, QStringList>> kinds {
         { "video.mp4",
             { "-f", "lavfi", "-i", "testsrc=size=320x180:rate=25:duration=2", "-f", "lavfi", "-i",
                 "sine=duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest" } },
         { "song.mp3", { "-f", "lavfi", "-i", "sine=duration=2" } },
     };
-    QStringList sources;
-    for (const auto& kind : kinds) {
-        const QString path = QDir(folder).filePath(kind.first);
-        if (!run(ToolLocator::ffmpeg(), quiet + kind.second + QStringList { path }))
-            return {};
-        sources << path;
-    }
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        const QString source = sources.at(i % sources.size());
-        const QString copy
-            = QDir(folder).filePath(QStringLiteral("%1_%2").arg(i).arg(QFileInfo(source).fileName()));
-        if (!QFile::copy(source, copy))
-            return {};
-        files << copy;
-    }
-    return files;
+    return makeMediaCopies(folder, kinds, count, 120000);
 }
 
 // What the worker runs per file, without the worker: ffprobe, and for files with a picture the
@@ -105,12 +50,7 @@ double bareAdd(const QStringList& files, const QString& folder)
     QElapsedTimer clock;
     clock.start();
     for (const QString& file : files) {
-        QProcess probe;
-        probe.start(ToolLocator::ffprobe(),
-            { "-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i",
-                ffmpegInput(file) });
-        probe.waitForFinished(3000);
-        probe.readAllStandardOutput();
+        bareProbe(ToolLocator::ffprobe(), file);
         if (file.endsWith(QLatin1String(".mp4"))) {
             const QString snapshot = QDir(folder).filePath(QStringLiteral("snapshot.png"));
             QProcess ffmpeg;
@@ -163,32 +103,6 @@ void addBenchmark(const QList<int>& counts, int runs)
     }
 }
 
-QString shellQuote(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-QStringList makeClips(const QString& folder, int count, int seconds)
-{
-    QStringList clips;
-    for (int i = 0; i < count; ++i) {
-        const QString path = QDir(folder).filePath(QStringLiteral("clip%1.mkv").arg(i));
-        if (!run(ToolLocator::ffmpeg(),
-                { "-v", "error", "-y", "-f", "lavfi", "-i",
-                    QStringLiteral("testsrc=size=1280x720:rate=25:duration=%1").arg(seconds), "-f", "lavfi",
-                    "-i",
-                    QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2")
-                        .arg(220 + 20 * i)
-                        .arg(seconds),
-                    "-c:v", "mpeg4", "-q:v", "4", "-c:a", "pcm_s16le", path }))
-            return {};
-        clips << path;
-    }
-    return clips;
-}
-
 AVOutputFormat mp4Format()
 {
     AVOutputFormat format;
@@ -200,26 +114,15 @@ AVOutputFormat mp4Format()
 // The page's own lists for these clips, three at a time under xargs at the queue's priority.
 double shellConvert(const QStringList& clips, const QString& outFolder)
 {
-    QString commands;
+    QList<QStringList> commands;
     for (int i = 0; i < clips.size(); ++i) {
         AVCutInfo cut;
         cut.sourceVideoWidth = 1280;
         cut.sourceVideoHeight = 720;
-        const QStringList args = buildConvertArgs(
+        commands << buildConvertArgs(
             clips.at(i), QDir(outFolder).filePath(QStringLiteral("shell%1.mp4").arg(i)), mp4Format(), cut);
-        QStringList words { shellQuote(ToolLocator::ffmpeg()) };
-        for (const QString& arg : args)
-            words << shellQuote(arg);
-        commands += words.join(QLatin1Char(' ')) + QStringLiteral(" 2>/dev/null\n");
     }
-    QElapsedTimer clock;
-    clock.start();
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"), { "-c", "tr '\\n' '\\0' | nice -n 10 xargs -0 -P 3 -n 1 sh -c" });
-    shell.write(commands.toUtf8());
-    shell.closeWriteChannel();
-    shell.waitForFinished(-1);
-    return clock.nsecsElapsed() / 1e6;
+    return shellBatch(commands);
 }
 
 double pageConvert(const QStringList& clips, int scheduleDelay)

@@ -1,12 +1,11 @@
 // Job-queue benchmarks; see bench/README.md.
 #include "AbstractJob.h"
+#include "BenchSupport.h"
 #include "FfmpegInput.h"
 #include "FfmpegJob.h"
 #include "JobManager.h"
-#include "ToolLocator.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
@@ -16,38 +15,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+
+using namespace BenchSupport;
 
 namespace {
-
-int envInt(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
-// Runs the event loop until done() holds, looking every few milliseconds; the loop sleeps in
-// between, so the waiting takes no processor time from the children.
-void spinUntil(const std::function<bool()>& done)
-{
-    if (done())
-        return;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    poll.start(2);
-    loop.exec();
-}
 
 // A job without a child process: it completes on the next turn of the event loop, so only the
 // queue's own work is measured.
@@ -73,57 +44,13 @@ QStringList conversionArgs(const QString& input, const QString& output)
         QStringLiteral("aac"), output };
 }
 
-QString shellQuote(const QString& text)
+// The same commands run by a shell.
+double shellQueueBatch(const QStringList& clips, const QString& outFolder)
 {
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
-
-bool makeClips(const QString& folder, int count, int seconds, QStringList* clips)
-{
-    for (int i = 0; i < count; ++i) {
-        const QString path = folder + QStringLiteral("/clip%1.mkv").arg(i);
-        QProcess ffmpeg;
-        ffmpeg.start(ToolLocator::ffmpeg(),
-            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                QStringLiteral("lavfi"), QStringLiteral("-i"),
-                QStringLiteral("testsrc=size=1280x720:rate=25:duration=%1").arg(seconds),
-                QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2")
-                    .arg(220 + 20 * i)
-                    .arg(seconds),
-                QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("4"),
-                QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), path });
-        if (!ffmpeg.waitForFinished(120000) || ffmpeg.exitCode() != 0)
-            return false;
-        clips->append(path);
-    }
-    return true;
-}
-
-// The same commands, three at a time, by xargs under a shell, at the below-normal priority the
-// queue gives its children.
-double shellBatch(const QStringList& clips, const QString& outFolder)
-{
-    QString commands;
-    for (int i = 0; i < clips.size(); ++i) {
-        QStringList words { shellQuote(ToolLocator::ffmpeg()) };
-        const QStringList args
-            = conversionArgs(clips.at(i), outFolder + QStringLiteral("/shell%1.mp4").arg(i));
-        for (const QString& arg : args)
-            words << shellQuote(arg);
-        commands += words.join(QLatin1Char(' ')) + QStringLiteral(" 2>/dev/null\n");
-    }
-    QElapsedTimer clock;
-    clock.start();
-    QProcess shell;
-    shell.start(QStringLiteral("/bin/sh"),
-        { QStringLiteral("-c"), QStringLiteral("tr '\\n' '\\0' | nice -n 10 xargs -0 -P 3 -n 1 sh -c") });
-    shell.write(commands.toUtf8());
-    shell.closeWriteChannel();
-    shell.waitForFinished(-1);
-    return clock.nsecsElapsed() / 1e6;
+    QList<QStringList> commands;
+    for (int i = 0; i < clips.size(); ++i)
+        commands << conversionArgs(clips.at(i), outFolder + QStringLiteral("/shell%1.mp4").arg(i));
+    return shellBatch(commands);
 }
 
 double queueBatch(const QStringList& clips, const QString& outFolder, int seconds, int scheduleDelay)
@@ -160,8 +87,8 @@ void batchBenchmark(int runs)
     const int count = envInt("BENCH_CLIPS", 12);
     const int seconds = envInt("BENCH_CLIP_SECONDS", 8);
     QTemporaryDir dir;
-    QStringList clips;
-    if (ToolLocator::ffmpeg().isEmpty() || !makeClips(dir.path(), count, seconds, &clips)) {
+    const QStringList clips = makeClips(dir.path(), count, seconds);
+    if (clips.isEmpty()) {
         std::printf("batch: ffmpeg is not available, skipped\n");
         return;
     }
@@ -171,7 +98,7 @@ void batchBenchmark(int runs)
     QList<double> queueDefault;
     QList<double> queueNoDelay;
     for (int run = 0; run < runs; ++run) {
-        shell << shellBatch(clips, dir.path());
+        shell << shellQueueBatch(clips, dir.path());
         queueDefault << queueBatch(clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs);
         queueNoDelay << queueBatch(clips, dir.path(), seconds, 0);
     }

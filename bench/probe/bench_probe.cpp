@@ -3,36 +3,25 @@
 // callers use it (one object per file, probeAndWait with 3000 ms, record parsed). The two are
 // interleaved per round so that both see the same machine state; medians of the rounds are printed
 // with their ratio, for each file count asked (default 10 100 200 1000).
+#include "BenchSupport.h"
 #include "FFProbe.h"
-#include "FfmpegInput.h"
 #include "ToolLocator.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-namespace {
+using namespace BenchSupport;
 
-bool run(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
+namespace {
 
 // A few kinds of tiny media, copied under as many names as needed.
 QStringList makeFiles(const QString& folder, int count)
 {
-    const QString ffmpeg = ToolLocator::ffmpeg();
-    const QStringList quiet { "-hide_banner", "-loglevel", "error", "-y" };
     const QList<QPair<QString, QStringList>> kinds {
         { "video.mp4",
             { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=2", "-f", "lavfi", "-i",
@@ -40,37 +29,15 @@ QStringList makeFiles(const QString& folder, int count)
         { "song.mp3", { "-f", "lavfi", "-i", "sine=duration=2" } },
         { "clip.mkv", { "-f", "lavfi", "-i", "testsrc=size=64x48:rate=10:duration=2", "-c:v", "mpeg4" } },
     };
-    QStringList sources;
-    for (const auto& kind : kinds) {
-        const QString path = QDir(folder).filePath(kind.first);
-        if (!run(ffmpeg, quiet + kind.second + QStringList { path }))
-            return {};
-        sources << path;
-    }
-    QStringList files;
-    for (int i = 0; i < count; ++i) {
-        const QString source = sources.at(i % sources.size());
-        const QString copy
-            = QDir(folder).filePath(QStringLiteral("%1_%2").arg(i).arg(QFileInfo(source).fileName()));
-        if (!QFile::copy(source, copy))
-            return {};
-        files << copy;
-    }
-    return files;
+    return makeMediaCopies(folder, kinds, count, 60000);
 }
 
 qint64 bareRun(const QString& ffprobe, const QStringList& files)
 {
     QElapsedTimer timer;
     timer.start();
-    for (const QString& file : files) {
-        QProcess process;
-        process.start(ffprobe,
-            { "-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i",
-                ffmpegInput(file) });
-        process.waitForFinished(3000);
-        process.readAllStandardOutput();
-    }
+    for (const QString& file : files)
+        bareProbe(ffprobe, file);
     return timer.nsecsElapsed();
 }
 
@@ -111,8 +78,7 @@ int main(int argc, char* argv[])
         counts << arg.toInt();
     if (counts.isEmpty())
         counts = { 10, 100, 200, 1000 };
-    const int asked = qEnvironmentVariableIntValue("BENCH_RUNS");
-    const int rounds = asked > 0 ? asked : 3;
+    const int rounds = envInt("BENCH_RUNS", 3);
 
     QTemporaryDir folder;
     const QStringList all = makeFiles(folder.path(), *std::max_element(counts.begin(), counts.end()));

@@ -1,28 +1,20 @@
 #include "BaseDialog.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
+using namespace WidgetTestSupport;
 
-void sendMouse(
-    QWidget* widget, QEvent::Type type, const QPoint& global, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons buttons
-        = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, widget->mapFromGlobal(global), global,
-        type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
+namespace {
 
 // A shown, shadowed dialog at a known place.
 struct Fixture

@@ -6,40 +6,14 @@
 #include "ImageButton.h"
 #include "KitServices.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-void sendLeave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
-}
-
-QPixmap solid(const QColor& color)
-{
-    QPixmap pixmap(64, 64);
-    pixmap.fill(color);
-    return pixmap;
-}
-
-QColor iconColor(const QAbstractButton& button)
-{
-    return button.icon().pixmap(8, 8).toImage().pixelColor(4, 4);
-}
-
-} // namespace
+using namespace WidgetTestSupport;
 
 class TestButtons : public QObject
 {
@@ -152,9 +126,9 @@ void TestButtons::imageButtonLooks()
     const QString normal = dir.filePath(QStringLiteral("n.png"));
     const QString hover = dir.filePath(QStringLiteral("h.png"));
     const QString selected = dir.filePath(QStringLiteral("s.png"));
-    solid(Qt::red).save(normal);
-    solid(Qt::green).save(hover);
-    solid(Qt::blue).save(selected);
+    solidPixmap(Qt::red, 64).save(normal);
+    solidPixmap(Qt::green, 64).save(hover);
+    solidPixmap(Qt::blue, 64).save(selected);
 
     ImageButton button;
     QCOMPARE(button.iconLabel()->size(), QSize(16, 16));
@@ -217,10 +191,10 @@ void TestButtons::redPointButtonKeepsDisabledImage()
 {
     IconRedPointButton button;
     button.resize(40, 40);
-    button.setNormalPixmap(solid(Qt::red));
-    button.setHoverPixmap(solid(Qt::green));
-    button.setPressedPixmap(solid(Qt::blue));
-    button.setDisabledPixmap(solid(Qt::gray));
+    button.setNormalPixmap(solidPixmap(Qt::red, 64));
+    button.setHoverPixmap(solidPixmap(Qt::green, 64));
+    button.setPressedPixmap(solidPixmap(Qt::blue, 64));
+    button.setDisabledPixmap(solidPixmap(Qt::gray, 64));
     button.setEnabled(false);
     QCOMPARE(iconColor(button), QColor(Qt::gray));
     sendEnter(&button);
@@ -236,9 +210,9 @@ void TestButtons::redPointButtonPressShowsPressedImage()
 {
     IconRedPointButton button;
     button.resize(40, 40);
-    button.setNormalPixmap(solid(Qt::red));
-    button.setHoverPixmap(solid(Qt::green));
-    button.setPressedPixmap(solid(Qt::blue));
+    button.setNormalPixmap(solidPixmap(Qt::red, 64));
+    button.setHoverPixmap(solidPixmap(Qt::green, 64));
+    button.setPressedPixmap(solidPixmap(Qt::blue, 64));
     sendEnter(&button);
     QTest::mousePress(&button, Qt::LeftButton);
     QCOMPARE(iconColor(button), QColor(Qt::blue));

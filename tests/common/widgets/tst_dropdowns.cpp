@@ -3,6 +3,7 @@
 #include "StdIconDropdown.h"
 #include "StdIconDropdownGray.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,6 +12,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
+
+using namespace WidgetTestSupport;
 
 namespace {
 
@@ -22,14 +25,6 @@ QImage arrowOf(const DropdownChrome& chrome)
 QImage resourceImage(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
-}
-
-void sendWheel(QWidget* target, int delta)
-{
-    const QPoint at = target->rect().center();
-    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-        Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
 }
 
 const QString callerRule = QStringLiteral("QComboBox{color: #222;}");

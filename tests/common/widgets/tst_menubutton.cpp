@@ -1,32 +1,15 @@
 #include "MenuButton.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QTranslator>
 #include <QtTest>
 
+using namespace WidgetTestSupport;
+
 namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-void sendLeave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
-}
-
-QPixmap solid(const QColor& color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(color);
-    return pixmap;
-}
 
 QColor headColor(const MenuButton& button)
 {
@@ -92,18 +75,18 @@ void TestMenuButton::titleAndIconPlacement()
     button.setTitle(QStringLiteral("Converter"));
     QCOMPARE(button.titleLabel()->text(), QStringLiteral("Converter"));
     QCOMPARE(button.titleLabel()->geometry(), QRect(40, 0, 180, 40));
-    button.setIcons(solid(Qt::gray), solid(Qt::magenta));
+    button.setIcons(solidPixmap(Qt::gray, 16), solidPixmap(Qt::magenta, 16));
     QCOMPARE(button.headLabel()->geometry(), QRect(12, 12, 16, 16));
     QCOMPARE(headColor(button), QColor(Qt::gray));
     button.setChecked(true);
-    button.setIcons(solid(Qt::gray), solid(Qt::magenta));
+    button.setIcons(solidPixmap(Qt::gray, 16), solidPixmap(Qt::magenta, 16));
     QCOMPARE(headColor(button), QColor(Qt::magenta));
 }
 
 void TestMenuButton::hoverShowsCheckedLook()
 {
     MenuButton button;
-    button.setIcons(solid(Qt::gray), solid(Qt::magenta));
+    button.setIcons(solidPixmap(Qt::gray, 16), solidPixmap(Qt::magenta, 16));
     button.setTextColor(QStringLiteral("#797979"));
     sendEnter(&button);
     QCOMPARE(headColor(button), QColor(Qt::magenta));
@@ -126,7 +109,7 @@ void TestMenuButton::secondEntryUnchecksFirst()
     auto* second = new MenuButton(&column);
     second->move(0, 40);
     for (MenuButton* button : { first, second })
-        button->setIcons(solid(Qt::gray), solid(Qt::magenta));
+        button->setIcons(solidPixmap(Qt::gray, 16), solidPixmap(Qt::magenta, 16));
     column.resize(200, 80);
     column.show();
     QVERIFY(QTest::qWaitForWindowExposed(&column));

@@ -1,13 +1,15 @@
 #include "StdMessageBox.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 #include <functional>
+
+using namespace WidgetTestSupport;
 
 namespace {
 
@@ -138,15 +140,9 @@ void TestStdMessageBox::pressAnywhereDrags()
     box.move(100, 100);
     // The lowest content row still lies inside the 520 px drag zone.
     const QPoint press = box.mapToGlobal(QPoint(300, 210));
-    const auto send = [&](QEvent::Type type, const QPoint& global) {
-        QMouseEvent event(type, box.mapFromGlobal(global), global,
-            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&box, &event);
-    };
-    send(QEvent::MouseButtonPress, press);
-    send(QEvent::MouseMove, press + QPoint(40, 30));
-    send(QEvent::MouseButtonRelease, press + QPoint(40, 30));
+    sendMouse(&box, QEvent::MouseButtonPress, press);
+    sendMouse(&box, QEvent::MouseMove, press + QPoint(40, 30));
+    sendMouse(&box, QEvent::MouseButtonRelease, press + QPoint(40, 30));
     QCOMPARE(box.pos(), QPoint(140, 130));
 }
 

@@ -3,40 +3,14 @@
 #include "StdLabel.h"
 #include "StdLineedit.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
-namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-void sendLeave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
-}
-
-QPixmap solid(const QColor& color)
-{
-    QPixmap pixmap(8, 8);
-    pixmap.fill(color);
-    return pixmap;
-}
-
-QColor iconColor(const QAbstractButton& button)
-{
-    return button.icon().pixmap(8, 8).toImage().pixelColor(4, 4);
-}
-
-} // namespace
+using namespace WidgetTestSupport;
 
 class TestStdWidgets : public QObject
 {
@@ -217,10 +191,10 @@ void TestStdWidgets::hoverButtonChoosesIconByHoverAndCheck()
     StdIconHoverButton button;
     button.resize(40, 40);
     button.setCheckable(checkable);
-    button.setNormalPixmap(solid(Qt::red));
-    button.setHoverPixmap(solid(Qt::green));
-    button.setCheckedPixmap(solid(Qt::blue));
-    button.setCheckedHoverPixmap(solid(Qt::yellow));
+    button.setNormalPixmap(solidPixmap(Qt::red, 8));
+    button.setHoverPixmap(solidPixmap(Qt::green, 8));
+    button.setCheckedPixmap(solidPixmap(Qt::blue, 8));
+    button.setCheckedHoverPixmap(solidPixmap(Qt::yellow, 8));
     QVERIFY(button.icon().isNull());
 
     sendEnter(&button);

@@ -2,6 +2,7 @@
 #include "QFramelessHelper.h"
 #include "QFramelessMainWindow.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
+
+using namespace WidgetTestSupport;
 
 namespace {
 
@@ -43,17 +46,10 @@ struct Fixture
 
     QFramelessHelper* helper() { return window.framelessHelper(); }
 
-    void press(const QPoint& pos)
-    {
-        QMouseEvent event(QEvent::MouseButtonPress, pos, window.mapToGlobal(pos), Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &event);
-    }
+    void press(const QPoint& pos) { sendMouse(&window, QEvent::MouseButtonPress, window.mapToGlobal(pos)); }
     void release(const QPoint& pos)
     {
-        QMouseEvent event(QEvent::MouseButtonRelease, pos, window.mapToGlobal(pos), Qt::LeftButton,
-            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&window, &event);
+        sendMouse(&window, QEvent::MouseButtonRelease, window.mapToGlobal(pos));
     }
     void hover(const QPoint& pos)
     {

@@ -4,9 +4,9 @@
 #include "StdLoading.h"
 #include "TableRowHoverDelegate.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -18,19 +18,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace WidgetTestSupport;
+
 namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-void sendLeave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
-}
 
 // Records whether the last item it drew carried the hover state.
 class HoverRecorder final : public QProxyStyle
@@ -220,12 +210,8 @@ void TestSmallWidgets::comboIgnoresWheel()
     area.resize(200, 200);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
-    const QPoint at = combo->rect().center();
-    for (int delta : { -120, 120, -240 }) {
-        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
-            Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(combo, &wheel);
-    }
+    for (int delta : { -120, 120, -240 })
+        sendWheel(combo, delta);
     QCOMPARE(combo->currentIndex(), 1);
     QCOMPARE(area.verticalScrollBar()->value(), 0);
     area.takeWidget();

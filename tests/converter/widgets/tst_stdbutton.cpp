@@ -1,49 +1,26 @@
 #include "ArrowTipWidget.h"
 #include "StdButton.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QtTest>
 
+using namespace WidgetTestSupport;
+
 namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-void sendLeave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
-}
-
-QPixmap solid(const QColor& color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(color);
-    return pixmap;
-}
-
-QColor iconColor(const QAbstractButton& button)
-{
-    const QPixmap pixmap = button.icon().pixmap(8, 8);
-    return pixmap.isNull() ? QColor() : pixmap.toImage().pixelColor(4, 4);
-}
 
 struct Fixture
 {
     Fixture()
     {
         button.resize(16, 16);
-        button.setHoverPixmap(solid(Qt::green));
-        button.setPressedPixmap(solid(Qt::blue));
-        button.setDisabledPixmap(solid(Qt::gray));
-        button.setNormalPixmap(solid(Qt::red));
+        button.setHoverPixmap(solidPixmap(Qt::green, 16));
+        button.setPressedPixmap(solidPixmap(Qt::blue, 16));
+        button.setDisabledPixmap(solidPixmap(Qt::gray, 16));
+        button.setNormalPixmap(solidPixmap(Qt::red, 16));
     }
     StdButton button;
 };

@@ -1,29 +1,19 @@
 #include "BaseDialog.h"
 #include "StdWidget.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& global)
-{
-    QMouseEvent event(type, widget->mapFromGlobal(global), global,
-        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-} // namespace
+using namespace WidgetTestSupport;
 
 // What the downloader's build of the dialog base does differently from the converter's.
 class TestBaseDialogDownloader : public QObject

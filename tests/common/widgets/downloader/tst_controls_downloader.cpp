@@ -5,34 +5,17 @@
 #include "StdIconDropdown.h"
 #include "StdLoading.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QtTest>
 
+using namespace WidgetTestSupport;
+
 namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-void sendLeave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
-}
-
-QPixmap solid(const QColor& color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(color);
-    return pixmap;
-}
 
 QColor headColor(const MenuButton& button)
 {
@@ -101,14 +84,14 @@ void TestControlsDownloader::menuButtonForm()
 
     button.setTitle(QStringLiteral("Library"));
     QCOMPARE(button.titleLabel()->geometry(), QRect(36, 0, 164, 32));
-    button.setIcons(solid(Qt::gray), solid(Qt::white));
+    button.setIcons(solidPixmap(Qt::gray, 16), solidPixmap(Qt::white, 16));
     QCOMPARE(button.headLabel()->geometry(), QRect(11, 8, 16, 16));
 }
 
 void TestControlsDownloader::menuButtonLooks()
 {
     MenuButton button;
-    button.setIcons(solid(Qt::gray), solid(Qt::white));
+    button.setIcons(solidPixmap(Qt::gray, 16), solidPixmap(Qt::white, 16));
     const QString sheet = button.styleSheet();
     sendEnter(&button);
     QCOMPARE(headColor(button), QColor(Qt::gray));

@@ -18,54 +18,19 @@
 #include "StdLineedit.h"
 #include "StdLoading.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QEnterEvent>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace WidgetTestSupport;
+
 namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-void sendLeave(QWidget* w)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(w, &event);
-}
-
-// How many distinct colours the picture holds; a blank or one-colour picture shows nothing.
-int colourCount(const QImage& image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
-
-bool hasColourNear(const QImage& image, const QColor& colour, int tolerance = 40)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
-                    + qAbs(c.blue() - colour.blue())
-                < tolerance)
-                return true;
-        }
-    return false;
-}
 
 QPixmap icon(const QColor& colour)
 {
@@ -111,38 +76,16 @@ private:
 
 void TestRenderControls::initTestCase()
 {
-    m_dir.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/controls"));
+    m_dir = renderDir(QStringLiteral("controls"));
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
-    QDirIterator fonts(
-        qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../fonts"), { QStringLiteral("*.ttf") });
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    QFont font(QStringLiteral("Poppins"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    useInterfaceFonts();
     KitServices::setThemeColors({ { QStringLiteral("badge"), QStringLiteral("#FF5555") },
         { QStringLiteral("appButton"), QStringLiteral("rgb(116, 25, 227)") } });
 }
 
-// Shows the host on a light backdrop, grabs it and saves it.
 QImage TestRenderControls::show(QWidget* host, const QString& name)
 {
-    if (!host->isVisible()) {
-        host->show();
-        if (!QTest::qWaitForWindowExposed(host))
-            return {};
-    }
-    QCoreApplication::processEvents();
-    const QPixmap picture = host->grab();
-    QImage image(picture.size() + QSize(32, 32), QImage::Format_ARGB32);
-    image.fill(QColor(0xE9, 0xEC, 0xF2));
-    QPainter painter(&image);
-    painter.drawPixmap(16, 16, picture);
-    painter.end();
-    const QString path = m_dir.filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        qWarning("could not write %s", qPrintable(path));
-    return image;
+    return showAndSaveRender(host, m_dir, name, 16);
 }
 
 void TestRenderControls::labelsAndEdits()

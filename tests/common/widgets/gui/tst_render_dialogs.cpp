@@ -9,15 +9,17 @@
 #include "StdMessageBox.h"
 #include "StdWidget.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
+
+using namespace WidgetTestSupport;
 
 // Renders every dialog-kit widget in its main states to PNG files under <build>/render/dialogs
 // for visual review, and checks that each picture shows what the widget is made of.
@@ -40,29 +42,19 @@ private slots:
     void plainWidget();
 
 private:
-    // Draws the widget's own picture over a light backdrop, as it shows on a window, and saves it.
     QImage save(QWidget* widget, const QString& name);
     QDir m_dir;
 };
 
 void TestRenderDialogs::initTestCase()
 {
-    m_dir.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/dialogs"));
+    m_dir = renderDir(QStringLiteral("dialogs"));
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
 }
 
 QImage TestRenderDialogs::save(QWidget* widget, const QString& name)
 {
-    const QPixmap picture = widget->grab();
-    QImage image(picture.size() + QSize(40, 40), QImage::Format_ARGB32);
-    image.fill(QColor(0xE9, 0xEC, 0xF2));
-    QPainter painter(&image);
-    painter.drawPixmap(20, 20, picture);
-    painter.end();
-    const QString path = m_dir.filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        qWarning("could not write %s", qPrintable(path));
-    return image;
+    return saveRender(widget, m_dir, name);
 }
 
 void TestRenderDialogs::baseDialog_data()

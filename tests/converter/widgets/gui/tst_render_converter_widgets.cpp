@@ -8,15 +8,13 @@
 #include "StdSearchInput.h"
 #include "TableRowHoverDelegate.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QDirIterator>
-#include <QEnterEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,26 +24,9 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+using namespace WidgetTestSupport;
+
 namespace {
-
-void sendEnter(QWidget* w)
-{
-    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(w, &event);
-}
-
-bool hasColourNear(const QImage& image, const QColor& colour, int tolerance = 40)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
-                    + qAbs(c.blue() - colour.blue())
-                < tolerance)
-                return true;
-        }
-    return false;
-}
 
 QPixmap icon(const QColor& colour)
 {
@@ -89,35 +70,14 @@ private:
 
 void TestRenderConverterWidgets::initTestCase()
 {
-    m_dir.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/converter_widgets"));
+    m_dir = renderDir(QStringLiteral("converter_widgets"));
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
-    QDirIterator fonts(
-        qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../fonts"), { QStringLiteral("*.ttf") });
-    while (fonts.hasNext())
-        QFontDatabase::addApplicationFont(fonts.next());
-    QFont font(QStringLiteral("Poppins"));
-    font.setPixelSize(12);
-    QApplication::setFont(font);
+    useInterfaceFonts();
 }
 
 QImage TestRenderConverterWidgets::show(QWidget* host, const QString& name)
 {
-    if (!host->isVisible()) {
-        host->show();
-        if (!QTest::qWaitForWindowExposed(host))
-            return {};
-    }
-    QCoreApplication::processEvents();
-    const QPixmap picture = host->grab();
-    QImage image(picture.size() + QSize(32, 32), QImage::Format_ARGB32);
-    image.fill(QColor(0xE9, 0xEC, 0xF2));
-    QPainter painter(&image);
-    painter.drawPixmap(16, 16, picture);
-    painter.end();
-    const QString path = m_dir.filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        qWarning("could not write %s", qPrintable(path));
-    return image;
+    return showAndSaveRender(host, m_dir, name, 16);
 }
 
 void TestRenderConverterWidgets::imageButtons()

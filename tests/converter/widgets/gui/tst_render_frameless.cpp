@@ -1,16 +1,18 @@
 #include "QFramelessHelper.h"
 #include "QFramelessMainWindow.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
+
+using namespace WidgetTestSupport;
 
 // Renders the frameless main window, shadowed and maximised, to PNG files under
 // <build>/render/frameless for visual review.
@@ -29,7 +31,7 @@ private:
 
 void TestRenderFrameless::initTestCase()
 {
-    m_dir.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/frameless"));
+    m_dir = renderDir(QStringLiteral("frameless"));
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
 }
 
@@ -77,13 +79,8 @@ void TestRenderFrameless::window()
     QTest::qWait(50);
 
     const QPixmap picture = window.grab();
-    QImage image(picture.size() + QSize(40, 40), QImage::Format_ARGB32);
-    image.fill(QColor(0xE9, 0xEC, 0xF2));
-    QPainter painter(&image);
-    painter.drawPixmap(20, 20, picture);
-    painter.end();
-    QVERIFY(
-        image.save(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))));
+    QVERIFY(framedPicture(picture, 20)
+                .save(m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"))));
 
     const QImage raw = picture.toImage();
     if (maximised) {
