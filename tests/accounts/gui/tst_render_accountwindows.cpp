@@ -7,6 +7,7 @@
 #include "LoginWindow.h"
 #include "SignupWindow.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 #include "UcPro.h"
 #include "UserManager.h"
 
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -85,16 +85,7 @@ void TestRenderAccountWindows::initTestCase()
 
 QImage TestRenderAccountWindows::render(QWidget* window, const QString& name)
 {
-    const QPixmap picture = window->grab();
-    QImage image(picture.size() + QSize(40, 40), QImage::Format_ARGB32);
-    image.fill(QColor(0xE9, 0xEC, 0xF2));
-    QPainter painter(&image);
-    painter.drawPixmap(20, 20, picture);
-    painter.end();
-    const QString path = m_dir.filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        qWarning("could not write %s", qPrintable(path));
-    return image;
+    return WidgetTestSupport::saveRender(window, m_dir, name);
 }
 
 void TestRenderAccountWindows::windows_data()

@@ -2,11 +2,11 @@
 #include "OutputFormatDialog.h"
 #include "OutputFormatRecently.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QPainter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -55,16 +55,7 @@ void TestRenderOutputFormat::initTestCase()
 
 QImage TestRenderOutputFormat::save(QWidget* widget, const QString& name)
 {
-    const QPixmap picture = widget->grab();
-    QImage image(picture.size() + QSize(40, 40), QImage::Format_ARGB32);
-    image.fill(QColor(0xE9, 0xEC, 0xF2));
-    QPainter painter(&image);
-    painter.drawPixmap(20, 20, picture);
-    painter.end();
-    const QString path = m_dir.filePath(name + QStringLiteral(".png"));
-    if (!image.save(path))
-        qWarning("could not write %s", qPrintable(path));
-    return image;
+    return WidgetTestSupport::saveRender(widget, m_dir, name);
 }
 
 int TestRenderOutputFormat::countPixels(const QImage& image, const QColor& colour)
