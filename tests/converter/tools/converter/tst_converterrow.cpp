@@ -105,8 +105,10 @@ void TestConverterRow::cleanup()
     m_row.reset();
     m_item.reset();
     ModalRunner::setRunner(nullptr);
-    // Let the passes the removed jobs asked for go by before the next case.
+    // Let the passes the removed jobs asked for go by before the next case: a last round after the
+    // wait runs a pass that fell due while the machine was too busy to wake the loop in time.
     QTest::qWait(30);
+    QCoreApplication::processEvents();
 }
 
 void TestConverterRow::makeRow(const QString& name, bool hasVideo, const AVOutputFormat& format)
@@ -139,8 +141,8 @@ void TestConverterRow::makeRow(const QString& name, bool hasVideo, const AVOutpu
 
 void TestConverterRow::putInState(AbstractJob::JobState state)
 {
-    if (state == AbstractJob::Queued)
-        JobManager::instance()->setScheduleDelay(3600 * 1000);
+    // Clicking runs the event loop, so no pass may start the job before its fake program is set.
+    JobManager::instance()->setScheduleDelay(3600 * 1000);
     m_row->onBtnConvertClicked();
     auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(m_row->jobId()));
     QVERIFY(job);
@@ -157,6 +159,10 @@ void TestConverterRow::putInState(AbstractJob::JobState state)
         break;
     default:
         job->setExecutable(m_sleeping->path());
+    }
+    if (state != AbstractJob::Queued) {
+        JobManager::instance()->setScheduleDelay(10);
+        JobManager::instance()->schedule();
     }
     const AbstractJob::JobState reached = state == AbstractJob::Stopped ? AbstractJob::Running : state;
     QTRY_COMPARE(m_row->state(), int(reached));
