@@ -30,6 +30,12 @@ QJsonObject builtInDefaults()
         {QStringLiteral("supportEmail"), QStringLiteral("support@harlune.com")},
         {QStringLiteral("accountsDbPassword"), QStringLiteral("k4w8r2mz")},
         {QStringLiteral("accountClientKey"), QStringLiteral("Wd7Kq3Lm9Xp2Rt5Zb8Nc4Hv6Jy1Fs0Ge")},
+        {QStringLiteral("downloaderGaMeasurementId"), QStringLiteral("G-3VN8D5PW2J")},
+        {QStringLiteral("downloaderGaApiSecret"), QStringLiteral("pX6wLr2Tq9KdZs4Vn8MbFe")},
+        {QStringLiteral("libraryUrlKey"), QStringLiteral("r8Kz2Wq5Tm3Yx7P")},
+        {QStringLiteral("downloaderBackend"), QStringLiteral("https://api.harlune.com:8086")},
+        {QStringLiteral("sitesPageServer"), QStringLiteral("https://sites.harlune.com")},
+        {QStringLiteral("geoIpService"), QStringLiteral("https://ipinfo.io/json")},
     };
 }
 

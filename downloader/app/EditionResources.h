@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// The edition's resource file ("Fenwisk.dll" beside the program, a binary Qt resource file) and the
+// JSON documents read from it into process-wide stores. The stores are written during start-up,
+// before any worker thread exists, and only read afterwards.
+
+// The edition literal, which names the configuration documents, the style sheet and the
+// single-instance key.
+QString editionName();
+QString editionResourceFilePath();
+
+// Registers the resource file at ":/" and reads the information, theme and URL documents (and the
+// site sources). False when the file or one of the three documents is missing or not an object.
+bool loadSkinAndSiteConfig();
+
+QJsonObject& infoJson();
+QJsonObject& themeJson();
+QJsonObject& urlJson();
+
+// The getter rule of the stores: an absent key or a value of another JSON type gives the empty
+// value; an integer that is not whole reads as 0.
+QString jsonText(const QJsonObject& store, const QString& key);
+int jsonInt(const QJsonObject& store, const QString& key);
+bool jsonBool(const QJsonObject& store, const QString& key);
+QJsonObject jsonObject(const QJsonObject& store, const QString& key);

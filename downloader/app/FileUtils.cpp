@@ -1,0 +1,95 @@
+#include "FileUtils.h"
+
+#include "DesktopServices.h"
+
+#include <QClipboard>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QUrl>
+
+bool openUrl(const QString& address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("mailto"))
+        return false;
+    return DesktopServices::openUrl(url);
+}
+
+void openLocalFile(const QString& path)
+{
+    // fromLocalFile keeps "#" and "?" in names as part of the path.
+    DesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void openLocalFileByUrl(const QString& path)
+{
+    openLocalFile(path);
+}
+
+void showFileInExplorer(const QString& filePath)
+{
+    DesktopServices::showInFolder(QFileInfo(filePath).absoluteFilePath());
+}
+
+QString folderOfPath(const QString& filePath)
+{
+    return QFileInfo(filePath).path();
+}
+
+bool fileExists(const QString& path)
+{
+    return QFile::exists(path);
+}
+
+bool isPngOrJpegFile(const QString& filePath)
+{
+    if (QImage(filePath).isNull())
+        return false;
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&file);
+    quint32 head = 0;
+    stream >> head;
+    return head == 0x89504E47u || (head & 0xFFFFFF00u) == 0xFFD8FF00u;
+}
+
+bool dirExists(const QString& path)
+{
+    return !path.isEmpty() && QDir::current().exists(path);
+}
+
+bool ensureDirExists(const QString& path)
+{
+    return dirExists(path) || QDir().mkpath(path);
+}
+
+QString ensureDir(const QString& path)
+{
+    ensureDirExists(path);
+    return path;
+}
+
+QString ensureSubDir(const QString& base, const QString& subPath)
+{
+    return ensureDir(base + subPath);
+}
+
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+void setClipboardText(const QString& text)
+{
+    static QMutex mutex;
+    QMutexLocker locker(&mutex);
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}

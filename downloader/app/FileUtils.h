@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Handing addresses and files to the desktop, testing and creating files and folders, recognising
+// pictures, and the clipboard. The desktop and clipboard functions need the GUI thread; the others
+// run anywhere.
+
+// Opens a web address (http, https or mailto) in the user's browser or mail program. Addresses of
+// any other kind come from pages or replies we do not control and are refused (false).
+bool openUrl(const QString& address);
+void openLocalFile(const QString& path);
+void openLocalFileByUrl(const QString& path);
+void showFileInExplorer(const QString& filePath);
+
+QString folderOfPath(const QString& filePath);
+bool fileExists(const QString& path);
+// A PNG or JPEG that Qt can decode; other picture formats give false.
+bool isPngOrJpegFile(const QString& filePath);
+// Something (a file counts) exists at the path; relative paths start at the current folder.
+bool dirExists(const QString& path);
+bool ensureDirExists(const QString& path);
+QString ensureDir(const QString& path);
+// `base` and `subPath` joined as they stand (base ends with "/"), created when missing.
+QString ensureSubDir(const QString& base, const QString& subPath);
+
+QString clipboardText();
+void setClipboardText(const QString& text);

@@ -1,0 +1,58 @@
+#include "SiteSources.h"
+
+#include "EditionResources.h"
+#include "JsonText.h"
+
+#include <QFile>
+#include <QJsonObject>
+
+namespace {
+
+QJsonArray sitesOfType(const QJsonArray& list, int searchSiteType, const QString& member)
+{
+    for (const QJsonValue& element : list) {
+        const QJsonObject object = element.toObject();
+        if (jsonInt(object, QStringLiteral("searchSiteType")) == searchSiteType)
+            return object.value(member).toArray();
+    }
+    return QJsonArray();
+}
+
+} // namespace
+
+QJsonArray& siteSourceList()
+{
+    static QJsonArray list;
+    return list;
+}
+
+void loadSiteSourceList(QJsonArray& list)
+{
+    QFile file(QStringLiteral(":/config/source_%1.json").arg(editionName()));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    list = jsonArrayFromString(QString::fromUtf8(file.readAll()));
+}
+
+SiteList keywordSearchSites(const QJsonArray& list, int searchSiteType, QString& defaultKey)
+{
+    SiteList sites;
+    for (const QJsonValue& value : sitesOfType(list, searchSiteType, QStringLiteral("keywordSerch"))) {
+        const QJsonObject entry = value.toObject();
+        const QString key = entry.value(QStringLiteral("key")).toString();
+        sites.append({key, entry.value(QStringLiteral("name")).toString()});
+        if (entry.contains(QStringLiteral("isCheck")))
+            defaultKey = key;
+    }
+    return sites;
+}
+
+SiteList urlSearchSites(const QJsonArray& list, int searchSiteType)
+{
+    SiteList sites;
+    for (const QJsonValue& value : sitesOfType(list, searchSiteType, QStringLiteral("urlSearch"))) {
+        const QJsonObject entry = value.toObject();
+        sites.append({entry.value(QStringLiteral("key")).toString(), entry.value(QStringLiteral("name")).toString()});
+    }
+    return sites;
+}

@@ -1,0 +1,147 @@
+#include "DesktopServices.h"
+#include "FileUtils.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFileUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void isPngOrJpegFile_data();
+    void isPngOrJpegFile();
+    void folders();
+    void openUrl_data();
+    void openUrl();
+    void localFilesKeepSpecialCharacters();
+    void clipboard();
+
+private:
+    QList<QUrl> m_opened;
+    QTemporaryDir m_dir;
+};
+
+void TestFileUtils::init()
+{
+    m_opened.clear();
+    DesktopServices::setUrlOpener([this](const QUrl& url) {
+        m_opened.append(url);
+        return true;
+    });
+}
+
+void TestFileUtils::cleanup()
+{
+    DesktopServices::setUrlOpener({});
+}
+
+void TestFileUtils::isPngOrJpegFile_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("png") << QByteArray("PNG") << true;
+    QTest::newRow("jpeg") << QByteArray("JPG") << true;
+    QTest::newRow("bmp") << QByteArray("BMP") << false;
+    QTest::newRow("broken png") << QByteArray("broken") << false;
+    QTest::newRow("missing") << QByteArray() << false;
+    QTest::newRow("tiny") << QByteArray("tiny") << false;
+}
+
+void TestFileUtils::isPngOrJpegFile()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, expected);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    if (format == "broken") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG\r\n\x1a\n" + QByteArray(40, 'x'));
+    } else if (format == "tiny") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xFF\xD8");
+    } else if (!format.isEmpty()) {
+        QVERIFY(image.save(path, format.constData()));
+    }
+    QCOMPARE(::isPngOrJpegFile(path), expected);
+}
+
+void TestFileUtils::folders()
+{
+    const QString file = m_dir.filePath(QStringLiteral("plain.txt"));
+    QFile(file).open(QIODevice::WriteOnly);
+    QVERIFY(dirExists(file));
+    QVERIFY(ensureDirExists(file));
+    QVERIFY(!dirExists(QString()));
+    QVERIFY(fileExists(file));
+    QCOMPARE(folderOfPath(file), m_dir.path());
+    QCOMPARE(folderOfPath(QStringLiteral("bare")), QStringLiteral("."));
+
+    const QString nested = m_dir.filePath(QStringLiteral("a/b/c"));
+    QVERIFY(ensureDirExists(nested));
+    QVERIFY(QFileInfo(nested).isDir());
+    QCOMPARE(ensureDir(m_dir.filePath(QStringLiteral("d/e"))), m_dir.filePath(QStringLiteral("d/e")));
+    QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("d/e"))).isDir());
+    // No separator is added between the two parts.
+    QCOMPARE(ensureSubDir(m_dir.filePath(QStringLiteral("f")), QStringLiteral("g")), m_dir.filePath(QStringLiteral("fg")));
+    QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("fg"))).isDir());
+    QVERIFY(!ensureDirExists(file + QStringLiteral("/under-a-file")));
+}
+
+void TestFileUtils::openUrl_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://www.example.com/help" << true;
+    QTest::newRow("http capitals") << "HTTP://example.com" << true;
+    QTest::newRow("mail") << "mailto:support@example.com" << true;
+    QTest::newRow("file") << "file:///etc/passwd" << false;
+    QTest::newRow("javascript") << "javascript:alert(1)" << false;
+    QTest::newRow("custom scheme") << "smb://host/share" << false;
+    QTest::newRow("no scheme") << "/usr/bin/xterm" << false;
+}
+
+void TestFileUtils::openUrl()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    QCOMPARE(::openUrl(address), opened);
+    QCOMPARE(m_opened.size(), opened ? 1 : 0);
+}
+
+void TestFileUtils::localFilesKeepSpecialCharacters()
+{
+    const QString path = m_dir.filePath(QStringLiteral("a #1 ?.mp4"));
+    openLocalFile(path);
+    openLocalFileByUrl(path);
+    QCOMPARE(m_opened.size(), 2);
+    QCOMPARE(m_opened.at(0).toLocalFile(), path);
+    QCOMPARE(m_opened.at(1), m_opened.at(0));
+}
+
+void TestFileUtils::clipboard()
+{
+    setClipboardText(QStringLiteral("https://example.com/x"));
+    QCOMPARE(clipboardText(), QStringLiteral("https://example.com/x"));
+}
+
+int main(int argc, char* argv[])
+{
+    TestEnvironment environment;
+    environment.apply();
+    QGuiApplication app(argc, argv);
+    TestFileUtils tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_fileutils.moc"
