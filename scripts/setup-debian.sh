@@ -10,6 +10,7 @@ packages=(
   qtwebengine5-dev libqt5webchannel5-dev qttools5-dev qttools5-dev-tools
   libmpv-dev libssl-dev libx11-dev
   ffmpeg imagemagick
+  yt-dlp libcurl4-openssl-dev
   xvfb xauth dbus-x11
   fonts-open-sans fonts-wqy-microhei
 )

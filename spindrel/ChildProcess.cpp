@@ -1,0 +1,229 @@
+#include "ChildProcess.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <poll.h>
+#include <set>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace spindrel {
+
+namespace {
+
+std::mutex g_childrenMutex;
+std::set<pid_t> g_children;
+
+constexpr size_t kErrKeep = 64 * 1024;
+
+void signalGroup(pid_t pid, int sig)
+{
+    if (::kill(-pid, sig) != 0)
+        ::kill(pid, sig);
+}
+
+std::vector<std::string> buildEnvironment(const std::vector<std::string>& extra)
+{
+    std::vector<std::string> env;
+    for (char** e = environ; e && *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& x) {
+            return x.compare(0, name.size() + 1, name + '=') == 0;
+        });
+        if (!replaced)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+} // namespace
+
+ChildResult ChildProcess::run(const std::string& program, const std::vector<std::string>& args,
+                              const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
+                              const LineHandler& onOutputLine)
+{
+    ChildResult result;
+    if (program.empty() || program.front() != '/')
+        return result;
+
+    // Everything the child needs is prepared before fork(): after it only async-signal-safe calls.
+    std::vector<std::string> argvText;
+    argvText.push_back(program);
+    argvText.insert(argvText.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argvText)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envText = buildEnvironment(extraEnv);
+    std::vector<char*> envp;
+    for (std::string& e : envText)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    int outPipe[2];
+    int errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0)
+        return result;
+    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
+        ::close(outPipe[0]);
+        ::close(outPipe[1]);
+        return result;
+    }
+    const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const pid_t parent = ::getpid();
+
+    std::unique_lock<std::mutex> registryLock(g_childrenMutex);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        ::setpgid(0, 0);
+        ::dup2(devNull, 0);
+        ::dup2(outPipe[1], 1);
+        ::dup2(errPipe[1], 2);
+        ::close_range(3, ~0U, 0);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        ::signal(SIGINT, SIG_DFL);
+        ::signal(SIGTERM, SIG_DFL);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    if (pid > 0)
+        g_children.insert(pid);
+    registryLock.unlock();
+
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (devNull >= 0)
+        ::close(devNull);
+    if (pid < 0) {
+        ::close(outPipe[0]);
+        ::close(errPipe[0]);
+        return result;
+    }
+    result.started = true;
+
+    using Clock = std::chrono::steady_clock;
+    const auto startTime = Clock::now();
+    bool signalled = false;
+    Clock::time_point killAt;
+    std::string outLine;
+    bool outOpen = true;
+    bool errOpen = true;
+    char buffer[65536];
+    while (outOpen || errOpen) {
+        pollfd fds[2];
+        int n = 0;
+        if (outOpen)
+            fds[n++] = {outPipe[0], POLLIN, 0};
+        if (errOpen)
+            fds[n++] = {errPipe[0], POLLIN, 0};
+        const int ready = ::poll(fds, n, 100);
+        if (ready < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < n && ready > 0; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+            const bool isOut = fds[i].fd == outPipe[0];
+            if (got <= 0) {
+                if (got < 0 && errno == EINTR)
+                    continue;
+                (isOut ? outOpen : errOpen) = false;
+                continue;
+            }
+            if (isOut) {
+                if (onOutputLine) {
+                    outLine.append(buffer, size_t(got));
+                    size_t pos;
+                    while ((pos = outLine.find('\n')) != std::string::npos) {
+                        onOutputLine(outLine.substr(0, pos));
+                        outLine.erase(0, pos + 1);
+                    }
+                } else {
+                    result.out.append(buffer, size_t(got));
+                }
+            } else {
+                result.err.append(buffer, size_t(got));
+                if (result.err.size() > 2 * kErrKeep)
+                    result.err.erase(0, result.err.size() - kErrKeep);
+            }
+        }
+        const auto now = Clock::now();
+        if (!signalled) {
+            const bool stopNow = stop && stop->requested();
+            const bool late = timeoutMs > 0 && now - startTime > std::chrono::milliseconds(timeoutMs);
+            if (stopNow || late) {
+                result.stopped = stopNow;
+                result.timedOut = late && !stopNow;
+                const bool graceful = stop && stop->graceful();
+                signalGroup(pid, graceful ? SIGINT : SIGTERM);
+                signalled = true;
+                killAt = now + std::chrono::seconds(graceful ? 20 : 2);
+            }
+        } else if (now > killAt) {
+            signalGroup(pid, SIGKILL);
+            killAt = now + std::chrono::hours(1);
+        }
+    }
+    if (onOutputLine && !outLine.empty())
+        onOutputLine(outLine);
+    ::close(outPipe[0]);
+    ::close(errPipe[0]);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_childrenMutex);
+        g_children.erase(pid);
+    }
+    // A group member that kept running after the leader ended goes with it.
+    ::kill(-pid, SIGKILL);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (result.err.size() > kErrKeep)
+        result.err.erase(0, result.err.size() - kErrKeep);
+    return result;
+}
+
+void ChildProcess::terminateAll()
+{
+    std::set<pid_t> children;
+    {
+        std::lock_guard<std::mutex> lock(g_childrenMutex);
+        children = g_children;
+    }
+    for (pid_t pid : children)
+        signalGroup(pid, SIGTERM);
+    for (int i = 0; i < 40 && runningCount() > 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::lock_guard<std::mutex> lock(g_childrenMutex);
+        children = g_children;
+    }
+    for (pid_t pid : children)
+        signalGroup(pid, SIGKILL);
+}
+
+int ChildProcess::runningCount()
+{
+    std::lock_guard<std::mutex> lock(g_childrenMutex);
+    return int(g_children.size());
+}
+
+} // namespace spindrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace spindrel {
+
+// A site's cookie text ("a=b; c=d") as a private Netscape cookie file for libcurl and yt-dlp,
+// removed again when this goes. No file when there are no cookies.
+class CookieFile final
+{
+public:
+    CookieFile(const std::string& cookies, const std::string& url);
+    ~CookieFile();
+    CookieFile(const CookieFile&) = delete;
+    CookieFile& operator=(const CookieFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+    // The file's text: one line per cookie, for the URL's site and its subdomains.
+    static std::string netscapeText(const std::string& cookies, const std::string& url);
+
+private:
+    std::string m_path;
+};
+
+} // namespace spindrel

@@ -1,0 +1,456 @@
+#include "DownloadTask.h"
+
+#include "CookieFile.h"
+#include "Engine.h"
+#include "HttpTransfer.h"
+#include "MediaTools.h"
+#include "Reports.h"
+#include "Subtitles.h"
+#include "UrlText.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace spindrel {
+
+namespace {
+
+// Engine codes of failed downloads, beside HTTP statuses and libcurl codes.
+constexpr int kOpenFileError = 98;
+constexpr int kInternalError = 3006;
+constexpr int kDownloadError = 3007;
+constexpr int kUnsupportedProtocol = 1;
+constexpr int kLiveOffset = 10000;
+
+std::vector<std::string> splitUrls(const std::string& text)
+{
+    // "video;audio": the second address starts where ";http" does, so a ";" inside the first
+    // address does not split it.
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t cut = std::string::npos;
+        for (size_t pos = text.find(';', start); pos != std::string::npos; pos = text.find(';', pos + 1)) {
+            if (text.compare(pos + 1, 7, "http://") == 0 || text.compare(pos + 1, 8, "https://") == 0) {
+                cut = pos;
+                break;
+            }
+        }
+        out.push_back(text.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
+        if (cut == std::string::npos)
+            return out;
+        start = cut + 1;
+    }
+}
+
+std::vector<std::string> splitPaths(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ';'))
+        out.push_back(part);
+    return out;
+}
+
+// Absolute, without "." or ".." steps: the engine writes only where it was told to.
+bool acceptablePath(const std::string& path)
+{
+    if (path.empty() || path.front() != '/' || path.back() == '/')
+        return false;
+    std::stringstream in(path);
+    std::string step;
+    while (std::getline(in, step, '/'))
+        if (step == "." || step == "..")
+            return false;
+    return true;
+}
+
+std::string lowerExtension(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return ext;
+}
+
+bool readFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+bool writeFileReplacing(const std::string& path, const std::string& text)
+{
+    const std::string temp = path + ".conv";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out << text;
+        if (!out)
+            return false;
+    }
+    return ::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+bool isStreamUrl(const std::string& url, const char* ext)
+{
+    const std::string path = urltext::forLog(url);
+    const std::string suffix = std::string(".") + ext;
+    return path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+int percentOf(double done, double total)
+{
+    return total > 0 ? std::clamp(int(done * 100.0 / total), 0, 100) : 0;
+}
+
+} // namespace
+
+void DownloadTask::fail(int code, int64_t total)
+{
+    qInfo().noquote() << "[Spindrel] download" << id() << "failed with" << code;
+    reports::begin(*this, code, total);
+    reports::state(*this, SPINDREL_STATE_FAILED);
+    outcome = State::Failed;
+}
+
+void DownloadTask::removePartialData() const
+{
+    for (const std::string& path : splitPaths(m_request.savePath)) {
+        if (!acceptablePath(path))
+            continue;
+        removeTransferState(path);
+        ::unlink((path + ".merge").c_str());
+        ::unlink((path + ".conv").c_str());
+        ::unlink((path + ".stream").c_str());
+    }
+}
+
+void DownloadTask::run()
+{
+    outcome = State::Finished;
+    m_began = false;
+    const std::vector<std::string> urls = splitUrls(m_request.url);
+    const std::vector<std::string> paths = splitPaths(m_request.savePath);
+    const size_t parts = urls.size();
+    if (parts > 2 || paths.size() < parts
+        || !std::all_of(paths.begin(), paths.begin() + parts, acceptablePath)) {
+        fail(kOpenFileError, -1);
+        return;
+    }
+    if (!std::all_of(urls.begin(), urls.end(), urltext::isHttpUrl)) {
+        fail(kUnsupportedProtocol, -1);
+        return;
+    }
+    for (size_t i = 0; i < parts; ++i) {
+        const std::string folder = paths[i].substr(0, paths[i].rfind('/'));
+        struct stat st;
+        if (::stat(folder.empty() ? "/" : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            fail(kOpenFileError, -1);
+            return;
+        }
+    }
+    qInfo().noquote() << "[Spindrel] download" << id() << QString::fromStdString(urltext::forLog(urls[0]));
+
+    const int flags = m_request.flags;
+    const std::string target = paths[0];
+    const std::string ext = lowerExtension(target);
+    const bool subtitle = ext == "vtt" || ext == "lrc";
+    const bool stream = (flags & (SPINDREL_HLS | SPINDREL_DASH)) || isStreamUrl(urls[0], "m3u8")
+        || isStreamUrl(urls[0], "mpd");
+
+    if (stream && parts == 1) {
+        if (!m_partDone[0] && !fetchStream(urls[0], target))
+            return;
+        m_partDone[0] = true;
+    } else {
+        for (size_t i = 0; i < parts; ++i) {
+            if (m_partDone[i])
+                continue;
+            int64_t total = -1;
+            if (!fetchHttp(urls[i], paths[i], int(i), int(parts), total))
+                return;
+            m_partDone[i] = true;
+            m_partTotal[i] = total;
+        }
+    }
+
+    if (parts == 2) {
+        if (!mergeVideoAudio(paths[0], paths[1]))
+            return;
+    } else if (subtitle) {
+        if (!finishSubtitle(target))
+            return;
+    } else if (m_request.media && (flags & SPINDREL_MUSIC) && !(flags & SPINDREL_VIDEO)) {
+        if (!finishMusic(target))
+            return;
+    }
+    if (stopRequested() && stop().reason != StopEnd) {
+        outcome = stop().reason == StopPause ? State::Paused : State::Finished;
+        if (outcome == State::Paused)
+            reports::state(*this, SPINDREL_STATE_PAUSED);
+        return;
+    }
+    reports::done(*this, -1);
+    outcome = State::Finished;
+}
+
+bool DownloadTask::fetchHttp(const std::string& url, const std::string& path, int partIndex, int parts,
+                             int64_t& total)
+{
+    Engine& engine = Engine::instance();
+    TransferOptions options;
+    options.url = url;
+    options.path = path;
+    options.maxConnections = m_request.media ? 8 : 2;
+    options.proxy = engine.proxy();
+    CookieFile cookies(engine.cookiesFor(url), url);
+    options.cookieFile = cookies.path();
+
+    const int64_t offset = partIndex > 0 ? std::max<int64_t>(0, m_partTotal[0]) : 0;
+    int64_t partTotal = -1;
+    TransferEvents events;
+    events.began = [&](int code, int64_t size, bool) {
+        partTotal = size;
+        if (!m_began) {
+            m_began = true;
+            reports::begin(*this, code, size);
+        }
+    };
+    events.progress = [&](int threadIdx, int64_t size, int64_t block, int64_t done, int speed) {
+        if (threadIdx >= 0) {
+            if (parts == 1)
+                reports::progress(*this, threadIdx, size, block, done, 0);
+            return;
+        }
+        const int64_t all = size < 0 ? -1 : offset + size;
+        reports::progress(*this, -1, all, all, offset + done, speed);
+    };
+    events.partDone = [&](int threadIdx) {
+        if (parts == 1)
+            reports::done(*this, threadIdx);
+    };
+    const TransferResult result = httpTransfer(options, stop(), events);
+    total = result.total >= 0 ? result.total : partTotal;
+    if (result.stopped) {
+        const int reason = stop().reason.load();
+        if (reason == StopCancel) {
+            removePartialData();
+        } else if (reason == StopPause || reason == StopEnd) {
+            reports::state(*this, SPINDREL_STATE_PAUSED);
+            outcome = State::Paused;
+            return false;
+        }
+        outcome = State::Paused; // terminated: the partial data waits for the next run
+        return false;
+    }
+    if (result.code != 0) {
+        fail(result.code, result.total);
+        return false;
+    }
+    return true;
+}
+
+bool DownloadTask::fetchStream(const std::string& url, const std::string& path)
+{
+    Engine& engine = Engine::instance();
+    // A live HLS playlist has no end tag; its recording runs until the user ends it.
+    double duration = 0;
+    bool isLive = false;
+    if (!(m_request.flags & SPINDREL_DASH) && !isStreamUrl(url, "mpd")) {
+        SimpleReply playlist = httpRequest(url, {}, false, 20000, engine.proxy(), &stop());
+        if (playlist.status >= 400) {
+            fail(playlist.status, -1);
+            return false;
+        }
+        if (playlist.status == 0) {
+            fail(kDownloadError, -1);
+            return false;
+        }
+        if (playlist.body.find("#EXT-X-STREAM-INF") == std::string::npos) {
+            isLive = playlist.body.find("#EXT-X-ENDLIST") == std::string::npos;
+            std::istringstream lines(playlist.body);
+            std::string line;
+            while (std::getline(lines, line))
+                if (line.rfind("#EXTINF:", 0) == 0)
+                    duration += std::strtod(line.c_str() + 8, nullptr);
+        }
+    }
+    live = isLive;
+    reports::begin(*this, isLive ? kLiveOffset + 200 : 200, -1);
+    m_began = true;
+
+    const std::string ext = lowerExtension(path);
+    const std::string partial = path + ".stream";
+    std::vector<std::string> args = {"-protocol_whitelist", media::networkProtocols(), "-i", url};
+    if (ext == "vtt" || ext == "lrc") {
+        args.insert(args.end(), {"-map", "0:s:0?", "-c:s", "webvtt", "-f", "webvtt"});
+    } else if ((m_request.flags & SPINDREL_MUSIC) && !(m_request.flags & SPINDREL_VIDEO)) {
+        const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
+        args.insert(args.end(), {"-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k", "-f", "mp3"});
+    } else {
+        args.insert(args.end(), {"-map", "0:v:0?", "-map", "0:a:0?", "-c", "copy", "-f", "mp4"});
+    }
+    args.push_back("file:" + partial);
+    auto started = std::chrono::steady_clock::now();
+    int64_t lastBytes = 0;
+    auto lastTime = started;
+    const ChildResult r = media::runFfmpeg(
+        args, &stop(),
+        [&](int64_t bytes, double seconds) {
+            const auto now = std::chrono::steady_clock::now();
+            const double dt = std::chrono::duration<double>(now - lastTime).count();
+            const int speed = dt > 0 ? int(double(bytes - lastBytes) / dt) : 0;
+            lastTime = now;
+            lastBytes = bytes;
+            const int64_t estimate = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds)
+                                                                           : -1;
+            reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
+        },
+        media::proxyEnvironment(engine.proxy()));
+    const int reason = stop().reason.load();
+    if (r.stopped && reason != StopEnd) {
+        ::unlink(partial.c_str());
+        if (reason == StopPause) {
+            reports::state(*this, SPINDREL_STATE_PAUSED);
+            outcome = State::Paused;
+        } else {
+            outcome = reason == StopCancel ? State::Finished : State::Paused;
+        }
+        return false;
+    }
+    struct stat st;
+    const bool produced = ::stat(partial.c_str(), &st) == 0 && st.st_size > 0;
+    if ((!r.stopped && r.exitCode != 0) || !produced) {
+        qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(r.err).trimmed().left(300);
+        ::unlink(partial.c_str());
+        fail(r.started ? kDownloadError : kInternalError, -1);
+        return false;
+    }
+    if (::rename(partial.c_str(), path.c_str()) != 0) {
+        fail(kOpenFileError, -1);
+        return false;
+    }
+    reports::progress(*this, -1, st.st_size, st.st_size, st.st_size, 0);
+    return true;
+}
+
+bool DownloadTask::finishMusic(const std::string& path)
+{
+    if (media::audioCodec(path) == "mp3")
+        return true;
+    const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
+    const double duration = media::durationSeconds(path);
+    // The converted file sits beside the download as path + ".mp3" until it replaces it.
+    const std::string converted = path + ".mp3";
+    const ChildResult r = media::runFfmpeg(
+        {"-protocol_whitelist", "file", "-i", "file:" + path, "-vn", "-c:a", "libmp3lame", "-b:a",
+         std::to_string(kbps) + "k", "-f", "mp3", "file:" + converted},
+        &stop(), [&](int64_t, double seconds) {
+            reports::convertProgress(*this, SPINDREL_MUSIC, percentOf(seconds, duration));
+        });
+    if (r.stopped) {
+        ::unlink(converted.c_str());
+        return true; // run() reports the pause
+    }
+    if (r.exitCode != 0 || ::rename(converted.c_str(), path.c_str()) != 0) {
+        qInfo().noquote() << "[Spindrel] MP3 conversion failed:" << QString::fromStdString(r.err).trimmed().left(300);
+        ::unlink(converted.c_str());
+        fail(kInternalError, -1);
+        return false;
+    }
+    reports::convertProgress(*this, SPINDREL_MUSIC, 100);
+    return true;
+}
+
+bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& audio)
+{
+    const double duration = media::durationSeconds(video);
+    const std::string merged = video + ".merge";
+    auto merge = [&](bool copyAudio) {
+        std::vector<std::string> args = {"-protocol_whitelist", "file", "-i", "file:" + video, "-i", "file:" + audio,
+                                         "-map", "0:v:0", "-map", "1:a:0", "-c:v", "copy"};
+        if (copyAudio)
+            args.insert(args.end(), {"-c:a", "copy"});
+        else
+            args.insert(args.end(), {"-c:a", "aac", "-b:a", "192k"});
+        args.insert(args.end(), {"-movflags", "+faststart", "-f", "mp4", "file:" + merged});
+        return media::runFfmpeg(args, &stop(), [&](int64_t, double seconds) {
+            reports::convertProgress(*this, SPINDREL_VIDEO, percentOf(seconds, duration));
+        });
+    };
+    ChildResult r = merge(true);
+    if (!r.stopped && r.exitCode != 0)
+        r = merge(false); // an audio codec the MP4 container does not take
+    if (r.stopped) {
+        ::unlink(merged.c_str());
+        return true;
+    }
+    if (r.exitCode != 0 || ::rename(merged.c_str(), video.c_str()) != 0) {
+        qInfo().noquote() << "[Spindrel] merge failed:" << QString::fromStdString(r.err).trimmed().left(300);
+        ::unlink(merged.c_str());
+        fail(kInternalError, -1);
+        return false;
+    }
+    ::unlink(audio.c_str());
+    reports::convertProgress(*this, SPINDREL_VIDEO, 100);
+    return true;
+}
+
+bool DownloadTask::finishSubtitle(const std::string& path)
+{
+    std::string text;
+    if (!readFile(path, text)) {
+        fail(kOpenFileError, -1);
+        return false;
+    }
+    const bool lyrics = lowerExtension(path) == "lrc";
+    subtitles::Kind kind = subtitles::detect(text);
+    const bool usable = lyrics ? kind != subtitles::Kind::Other : kind == subtitles::Kind::WebVtt;
+    if (!usable) {
+        // Another subtitle format (TTML, SRV3, ASS...): ffmpeg turns it into WebVTT first.
+        const std::string vtt = path + ".conv.vtt";
+        const ChildResult r = media::runFfmpeg(
+            {"-protocol_whitelist", "file", "-i", "file:" + path, "-f", "webvtt", "file:" + vtt}, &stop(), {});
+        std::string converted;
+        const bool ok = r.exitCode == 0 && readFile(vtt, converted);
+        ::unlink(vtt.c_str());
+        if (r.stopped)
+            return true;
+        if (!ok) {
+            fail(kInternalError, -1);
+            return false;
+        }
+        text = converted;
+        kind = subtitles::Kind::WebVtt;
+    }
+    const bool rewrite = lyrics ? kind != subtitles::Kind::Lyrics : !usable;
+    if (rewrite && !writeFileReplacing(path, lyrics ? subtitles::toLyrics(text) : text)) {
+        fail(kOpenFileError, -1);
+        return false;
+    }
+    if (lyrics) {
+        reports::text(*this, Engine::instance().callbacks.subtitleToLyrics, path);
+    }
+    return true;
+}
+
+} // namespace spindrel

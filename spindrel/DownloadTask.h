@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Task.h"
+
+#include <atomic>
+#include <string>
+
+namespace spindrel {
+
+struct DownloadRequest
+{
+    std::string url;      // one URL, or "video;audio" to be merged
+    std::string savePath; // one path, or "path;path.mp3" beside the video for a merge
+    bool media = false;   // counts against the download limit; plain files (thumbnails) do not
+    int flags = 0;        // SPINDREL_MUSIC, SPINDREL_VIDEO, SPINDREL_HLS, SPINDREL_DASH
+    int quality = 0;      // kbit/s of the MP3 for music
+};
+
+// A download with everything after it: HLS/DASH through ffmpeg, merging a video with its audio,
+// MP3 extraction and subtitle conversion, chosen by the flags and the target's extension.
+class DownloadTask final : public Task
+{
+public:
+    enum class State
+    {
+        Waiting,
+        Running,
+        Paused,
+        Failed,
+        Finished
+    };
+
+    DownloadTask(int id, DownloadRequest request)
+        : Task(id, Kind::Download)
+        , m_request(std::move(request))
+    {
+    }
+
+    const DownloadRequest& request() const { return m_request; }
+
+    // Guarded by the engine's lock.
+    State state = State::Waiting;
+    std::atomic<bool> live{false};
+    // How the last run ended; written by the task's thread, read by the engine after it.
+    State outcome = State::Finished;
+
+    // The thread body: runs until finished, failed or stopped; reports as it goes.
+    void run();
+    // Removes the partial data of a cancelled task.
+    void removePartialData() const;
+
+private:
+    bool fetchHttp(const std::string& url, const std::string& path, int partIndex, int parts, int64_t& total);
+    bool fetchStream(const std::string& url, const std::string& path);
+    bool finishMusic(const std::string& path);
+    bool mergeVideoAudio(const std::string& video, const std::string& audio);
+    bool finishSubtitle(const std::string& path);
+    void fail(int code, int64_t total);
+
+    DownloadRequest m_request;
+    // Kept across pause and resume of the same task.
+    bool m_partDone[2] = {false, false};
+    bool m_began = false;
+    int64_t m_partTotal[2] = {-1, -1};
+};
+
+} // namespace spindrel

@@ -1,0 +1,691 @@
+#include "HttpTransfer.h"
+
+#include "UrlText.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace spindrel {
+
+namespace {
+
+constexpr int64_t kUnknownEnd = INT64_MAX;
+constexpr int kMaxRetries = 5;
+constexpr const char* kUserAgent
+    = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void applyCommonOptions(CURL* easy, const std::string& url, const ProxySettings& proxy)
+{
+    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    if (!proxy.address.empty()) {
+        curl_easy_setopt(easy, CURLOPT_PROXY, proxy.address.c_str());
+        if (!proxy.credentials.empty())
+            curl_easy_setopt(easy, CURLOPT_PROXYUSERPWD, proxy.credentials.c_str());
+    }
+}
+
+struct Segment
+{
+    int64_t pos = 0;
+    int64_t end = kUnknownEnd; // exclusive
+    int retries = 0;
+    bool active = false;
+    std::chrono::steady_clock::time_point notBefore;
+    int64_t remaining() const { return end == kUnknownEnd ? kUnknownEnd : end - pos; }
+    bool complete() const { return end != kUnknownEnd && pos >= end; }
+};
+
+class Transfer;
+
+struct Connection
+{
+    Transfer* owner = nullptr;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    size_t segment = 0;
+    int64_t requestStart = 0;
+    long status = 0;
+    bool headersDone = false;
+    int64_t rangeTotal = -1;
+    int64_t contentLength = -1;
+    std::string etag;
+    std::string lastModified;
+    bool failed = false;      // an HTTP error status
+    bool reachedEnd = false;  // stopped on purpose at the end of its part
+    bool writeError = false;
+};
+
+class Transfer
+{
+public:
+    Transfer(const TransferOptions& options, const StopSignal& stop, const TransferEvents& events)
+        : m_options(options)
+        , m_stop(stop)
+        , m_events(events)
+        , m_partPath(options.path + ".part")
+        , m_recPath(options.path + ".rec")
+    {
+    }
+
+    TransferResult run();
+
+    size_t onHeader(Connection& c, const char* data, size_t size);
+    size_t onWrite(Connection& c, const char* data, size_t size);
+
+private:
+    bool loadResumeState();
+    void saveResumeState();
+    bool openPart(bool truncate);
+    void startFresh();
+    void addConnection(size_t segment);
+    void removeConnection(Connection* c);
+    void planSplit();
+    void splitLargest();
+    void startIdleSegments();
+    void report(bool parts);
+    bool allComplete() const;
+    int64_t downloaded() const;
+
+    const TransferOptions& m_options;
+    const StopSignal& m_stop;
+    const TransferEvents& m_events;
+    const std::string m_partPath;
+    const std::string m_recPath;
+
+    CURLM* m_multi = nullptr;
+    int m_fd = -1;
+    std::vector<Segment> m_segments;
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    int64_t m_total = -1;
+    bool m_rangesKnown = false;
+    bool m_rangesSupported = false;
+    bool m_resumed = false;
+    bool m_began = false;
+    bool m_splitPlanned = false;
+    bool m_restartAll = false;
+    int m_restarts = 0;
+    std::string m_etag;
+    std::string m_lastModified;
+    int m_httpError = 0;
+    int64_t m_lastReportBytes = 0;
+    std::chrono::steady_clock::time_point m_lastReport;
+    int m_reportTick = 0;
+};
+
+size_t headerCallback(char* data, size_t size, size_t count, void* user)
+{
+    auto* c = static_cast<Connection*>(user);
+    return c->owner->onHeader(*c, data, size * count);
+}
+
+size_t writeCallback(char* data, size_t size, size_t count, void* user)
+{
+    auto* c = static_cast<Connection*>(user);
+    return c->owner->onWrite(*c, data, size * count);
+}
+
+std::string headerValue(const std::string& line, const char* name)
+{
+    const size_t n = std::strlen(name);
+    if (line.size() <= n || strncasecmp(line.c_str(), name, n) != 0)
+        return {};
+    std::string value = line.substr(n);
+    const size_t first = value.find_first_not_of(" \t");
+    const size_t last = value.find_last_not_of(" \t\r\n");
+    return first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
+}
+
+size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
+{
+    const std::string line(data, size);
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new response (after a redirect, or the final one).
+        c.status = std::strtol(line.c_str() + line.find(' '), nullptr, 10);
+        c.rangeTotal = c.contentLength = -1;
+        c.etag.clear();
+        c.lastModified.clear();
+        return size;
+    }
+    if (line != "\r\n" && line != "\n") {
+        std::string v;
+        if (!(v = headerValue(line, "content-range:")).empty()) {
+            const size_t slash = v.find('/');
+            if (slash != std::string::npos && v[slash + 1] != '*')
+                c.rangeTotal = std::strtoll(v.c_str() + slash + 1, nullptr, 10);
+        } else if (!(v = headerValue(line, "content-length:")).empty()) {
+            c.contentLength = std::strtoll(v.c_str(), nullptr, 10);
+        } else if (!(v = headerValue(line, "etag:")).empty()) {
+            c.etag = v;
+        } else if (!(v = headerValue(line, "last-modified:")).empty()) {
+            c.lastModified = v;
+        }
+        return size;
+    }
+    if (c.status >= 300 && c.status < 400)
+        return size; // libcurl follows the redirect
+    c.headersDone = true;
+    Segment& seg = m_segments[c.segment];
+    if (c.status == 416 && c.requestStart > 0) {
+        m_restartAll = true; // the partial data no longer fits the file
+        return 0;
+    }
+    if (c.status >= 400) {
+        c.failed = true;
+        m_httpError = int(c.status);
+        return 0;
+    }
+    if (c.status == 206 && c.rangeTotal > 0) {
+        if (m_total > 0 && c.rangeTotal != m_total) {
+            m_restartAll = true; // the file changed under us
+            return 0;
+        }
+        if (!m_rangesKnown) {
+            m_rangesKnown = m_rangesSupported = true;
+            m_total = c.rangeTotal;
+            if (seg.end == kUnknownEnd)
+                seg.end = m_total;
+            if (::ftruncate(m_fd, m_total) != 0) {
+                c.writeError = true;
+                return 0;
+            }
+            m_etag = c.etag;
+            m_lastModified = c.lastModified;
+            m_splitPlanned = true;
+        }
+    } else if (c.status == 200 || c.status == 206) {
+        if (c.requestStart > 0 || (m_rangesKnown && m_rangesSupported && m_segments.size() > 1)) {
+            // Asked for a range, got the whole file: the server's file changed or it ignores
+            // ranges. Start over with one connection.
+            m_restartAll = true;
+            return 0;
+        }
+        if (!m_rangesKnown || !m_rangesSupported) {
+            m_rangesKnown = true;
+            m_rangesSupported = false;
+            m_total = c.contentLength >= 0 ? c.contentLength : -1;
+            seg.end = m_total >= 0 ? m_total : kUnknownEnd;
+            m_etag = c.etag;
+            m_lastModified = c.lastModified;
+        }
+    } else {
+        c.failed = true;
+        m_httpError = int(c.status);
+        return 0;
+    }
+    if (!m_began) {
+        m_began = true;
+        if (m_events.began)
+            m_events.began(m_resumed ? 206 : 200, m_total, m_resumed);
+    }
+    return size;
+}
+
+size_t Transfer::onWrite(Connection& c, const char* data, size_t size)
+{
+    Segment& seg = m_segments[c.segment];
+    size_t take = size;
+    if (seg.end != kUnknownEnd)
+        take = size_t(std::max<int64_t>(0, std::min<int64_t>(int64_t(size), seg.end - seg.pos)));
+    size_t written = 0;
+    while (written < take) {
+        const ssize_t n = ::pwrite(m_fd, data + written, take - written, seg.pos + int64_t(written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            c.writeError = true;
+            seg.pos += int64_t(written);
+            return 0;
+        }
+        written += size_t(n);
+    }
+    seg.pos += int64_t(take);
+    if (take < size) {
+        c.reachedEnd = true; // the rest belongs to another connection
+        return take;
+    }
+    return size;
+}
+
+bool Transfer::openPart(bool truncate)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644);
+    return m_fd >= 0;
+}
+
+bool Transfer::loadResumeState()
+{
+    QFile rec(QString::fromStdString(m_recPath));
+    if (!rec.open(QIODevice::ReadOnly) || ::access(m_partPath.c_str(), R_OK | W_OK) != 0)
+        return false;
+    const QJsonObject o = QJsonDocument::fromJson(rec.readAll()).object();
+    const int64_t total = int64_t(o.value(QLatin1String("total")).toDouble(-1));
+    const QJsonArray parts = o.value(QLatin1String("segments")).toArray();
+    if (total <= 0 || parts.isEmpty())
+        return false;
+    std::vector<Segment> segments;
+    for (const QJsonValue& v : parts) {
+        const QJsonArray p = v.toArray();
+        Segment s;
+        s.pos = int64_t(p.at(0).toDouble(-1));
+        s.end = int64_t(p.at(1).toDouble(-1));
+        if (s.pos < 0 || s.end > total || s.pos > s.end)
+            return false;
+        segments.push_back(s);
+    }
+    if (!openPart(false))
+        return false;
+    m_segments = segments;
+    m_total = total;
+    m_etag = o.value(QLatin1String("etag")).toString().toStdString();
+    m_lastModified = o.value(QLatin1String("lastModified")).toString().toStdString();
+    m_rangesKnown = m_rangesSupported = true;
+    m_resumed = true;
+    return true;
+}
+
+void Transfer::saveResumeState()
+{
+    if (!m_rangesSupported || m_total <= 0)
+        return;
+    QJsonArray parts;
+    for (const Segment& s : m_segments)
+        if (!s.complete())
+            parts.append(QJsonArray{double(s.pos), double(s.end)});
+    QJsonObject o;
+    o.insert(QLatin1String("total"), double(m_total));
+    o.insert(QLatin1String("etag"), QString::fromStdString(m_etag));
+    o.insert(QLatin1String("lastModified"), QString::fromStdString(m_lastModified));
+    o.insert(QLatin1String("segments"), parts);
+    QSaveFile file(QString::fromStdString(m_recPath));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
+        file.commit();
+    }
+}
+
+void Transfer::startFresh()
+{
+    for (auto& c : m_connections)
+        removeConnection(c.get());
+    m_connections.clear();
+    m_segments.assign(1, Segment());
+    m_total = -1;
+    m_rangesKnown = m_rangesSupported = false;
+    m_resumed = false;
+    m_splitPlanned = false;
+    m_restartAll = false;
+    ::unlink(m_recPath.c_str());
+}
+
+void Transfer::addConnection(size_t segment)
+{
+    auto c = std::make_unique<Connection>();
+    c->owner = this;
+    c->segment = segment;
+    c->easy = curl_easy_init();
+    Segment& seg = m_segments[segment];
+    seg.active = true;
+    c->requestStart = seg.pos;
+    applyCommonOptions(c->easy, m_options.url, m_options.proxy);
+    if (!m_options.cookieFile.empty())
+        curl_easy_setopt(c->easy, CURLOPT_COOKIEFILE, m_options.cookieFile.c_str());
+    // A fresh download asks for "0-" so the answer tells whether ranges work, without an extra
+    // request; a server that ignores it simply sends the whole file.
+    const bool askRange = !(m_rangesKnown && !m_rangesSupported);
+    if (askRange) {
+        std::string range = "Range: bytes=" + std::to_string(seg.pos) + "-";
+        if (seg.end != kUnknownEnd)
+            range += std::to_string(seg.end - 1);
+        c->headers = curl_slist_append(c->headers, range.c_str());
+        if (seg.pos > 0 && (!m_etag.empty() || !m_lastModified.empty())) {
+            const bool strong = !m_etag.empty() && m_etag.rfind("W/", 0) != 0;
+            const std::string validator = strong ? m_etag : m_lastModified;
+            if (!validator.empty())
+                c->headers = curl_slist_append(c->headers, ("If-Range: " + validator).c_str());
+        }
+        curl_easy_setopt(c->easy, CURLOPT_HTTPHEADER, c->headers);
+    }
+    curl_easy_setopt(c->easy, CURLOPT_HEADERFUNCTION, headerCallback);
+    curl_easy_setopt(c->easy, CURLOPT_HEADERDATA, c.get());
+    curl_easy_setopt(c->easy, CURLOPT_WRITEFUNCTION, writeCallback);
+    curl_easy_setopt(c->easy, CURLOPT_WRITEDATA, c.get());
+    curl_easy_setopt(c->easy, CURLOPT_PRIVATE, c.get());
+    curl_multi_add_handle(m_multi, c->easy);
+    m_connections.push_back(std::move(c));
+}
+
+void Transfer::removeConnection(Connection* c)
+{
+    if (!c->easy)
+        return;
+    curl_multi_remove_handle(m_multi, c->easy);
+    curl_easy_cleanup(c->easy);
+    curl_slist_free_all(c->headers);
+    c->easy = nullptr;
+    c->headers = nullptr;
+    if (c->segment < m_segments.size())
+        m_segments[c->segment].active = false;
+}
+
+int activeCount(const std::vector<std::unique_ptr<Connection>>& connections)
+{
+    return int(std::count_if(connections.begin(), connections.end(), [](const auto& c) { return c->easy; }));
+}
+
+void Transfer::planSplit()
+{
+    m_splitPlanned = false;
+    if (!m_rangesSupported || m_total <= 0 || m_segments.size() != 1)
+        return;
+    const int64_t n = std::clamp<int64_t>(m_total / m_options.minSegment, 1, m_options.maxConnections);
+    if (n < 2)
+        return;
+    // The first connection may already be past its share: the rest is split after it.
+    const int64_t first = std::max(m_total / n, m_segments[0].pos);
+    const int64_t rest = m_total - first;
+    if (rest < m_options.minSegment)
+        return;
+    m_segments[0].end = first;
+    const int64_t size = rest / (n - 1);
+    for (int64_t i = 1; i < n; ++i) {
+        Segment s;
+        s.pos = first + (i - 1) * size;
+        s.end = i == n - 1 ? m_total : first + i * size;
+        m_segments.push_back(s);
+    }
+    for (size_t i = 1; i < m_segments.size(); ++i)
+        addConnection(i);
+}
+
+void Transfer::splitLargest()
+{
+    if (!m_rangesSupported || m_total <= 0 || activeCount(m_connections) >= m_options.maxConnections)
+        return;
+    size_t best = m_segments.size();
+    int64_t bestRemaining = 2 * m_options.minSegment;
+    for (size_t i = 0; i < m_segments.size(); ++i) {
+        if (m_segments[i].active && m_segments[i].remaining() > bestRemaining) {
+            best = i;
+            bestRemaining = m_segments[i].remaining();
+        }
+    }
+    if (best == m_segments.size())
+        return;
+    Segment fresh;
+    fresh.pos = m_segments[best].pos + bestRemaining / 2;
+    fresh.end = m_segments[best].end;
+    m_segments[best].end = fresh.pos;
+    m_segments.push_back(fresh);
+    addConnection(m_segments.size() - 1);
+}
+
+void Transfer::startIdleSegments()
+{
+    const auto now = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < m_segments.size(); ++i) {
+        if (activeCount(m_connections) >= m_options.maxConnections)
+            return;
+        Segment& s = m_segments[i];
+        if (!s.active && !s.complete() && now >= s.notBefore)
+            addConnection(i);
+    }
+}
+
+bool Transfer::allComplete() const
+{
+    return std::all_of(m_segments.begin(), m_segments.end(), [](const Segment& s) { return s.complete(); });
+}
+
+int64_t Transfer::downloaded() const
+{
+    if (!m_rangesSupported)
+        return m_segments.empty() ? 0 : m_segments[0].pos;
+    int64_t missing = 0;
+    for (const Segment& s : m_segments)
+        missing += s.end - s.pos;
+    return m_total - missing;
+}
+
+void Transfer::report(bool parts)
+{
+    if (!m_events.progress)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - m_lastReport).count();
+    const int64_t done = downloaded();
+    const int speed = seconds > 0 ? int(std::min<double>(INT_MAX, double(done - m_lastReportBytes) / seconds)) : 0;
+    m_lastReport = now;
+    m_lastReportBytes = done;
+    if (parts) {
+        for (size_t i = 0; i < m_segments.size(); ++i) {
+            const Segment& s = m_segments[i];
+            if (!s.active)
+                continue;
+            const int64_t block = s.end == kUnknownEnd ? -1 : s.end;
+            m_events.progress(int(i), m_total, block, s.pos, 0);
+        }
+    }
+    m_events.progress(-1, m_total, m_total, done, std::max(0, speed));
+}
+
+TransferResult Transfer::run()
+{
+    initCurlOnce();
+    TransferResult result;
+    m_multi = curl_multi_init();
+    if (!loadResumeState()) {
+        startFresh();
+        if (!openPart(true)) {
+            curl_multi_cleanup(m_multi);
+            result.code = 98;
+            return result;
+        }
+    }
+    m_lastReport = std::chrono::steady_clock::now();
+    m_lastReportBytes = downloaded();
+    startIdleSegments();
+
+    auto lastSave = std::chrono::steady_clock::now();
+    int failCode = 0;
+    for (;;) {
+        if (m_stop.requested()) {
+            result.stopped = true;
+            break;
+        }
+        int running = 0;
+        curl_multi_perform(m_multi, &running);
+        int pending = 0;
+        while (CURLMsg* msg = curl_multi_info_read(m_multi, &pending)) {
+            if (msg->msg != CURLMSG_DONE)
+                continue;
+            Connection* c = nullptr;
+            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&c));
+            const CURLcode code = msg->data.result;
+            const size_t index = c->segment;
+            const bool fileError = c->writeError;
+            const bool httpFailed = c->failed;
+            removeConnection(c);
+            Segment& seg = m_segments[index];
+            if (m_restartAll)
+                continue;
+            if (fileError) {
+                failCode = 98;
+                break;
+            }
+            if (code == CURLE_OK && seg.end == kUnknownEnd)
+                seg.end = seg.pos; // an answer without a length ends with the connection
+            if (seg.complete()) {
+                if (m_events.partDone)
+                    m_events.partDone(int(index));
+                splitLargest();
+                continue;
+            }
+            if (httpFailed && !m_began) {
+                failCode = m_httpError;
+                break;
+            }
+            if (++seg.retries > kMaxRetries) {
+                failCode = httpFailed ? m_httpError : int(code);
+                break;
+            }
+            if (!m_rangesSupported) {
+                // Without ranges the only way on is from the start.
+                seg.pos = 0;
+                m_began = false;
+            }
+            seg.notBefore = std::chrono::steady_clock::now() + std::chrono::milliseconds(300 * seg.retries);
+        }
+        if (failCode)
+            break;
+        if (m_restartAll) {
+            if (++m_restarts > 2) {
+                failCode = CURLE_RANGE_ERROR;
+                break;
+            }
+            startFresh();
+            m_rangesKnown = true; // ask for the whole file, no ranges
+            if (!openPart(true)) {
+                failCode = 98;
+                break;
+            }
+        }
+        if (m_splitPlanned)
+            planSplit();
+        if (m_segments.size() && allComplete() && activeCount(m_connections) == 0)
+            break;
+        startIdleSegments();
+
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_lastReport >= std::chrono::milliseconds(500)) {
+            report(++m_reportTick % 4 == 0);
+        }
+        if (now - lastSave >= std::chrono::seconds(2)) {
+            saveResumeState();
+            lastSave = now;
+        }
+        curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+    }
+
+    for (auto& c : m_connections)
+        removeConnection(c.get());
+    curl_multi_cleanup(m_multi);
+    result.began = m_began;
+    result.total = m_total;
+    if (result.stopped || failCode) {
+        saveResumeState();
+        ::close(m_fd);
+        result.code = failCode;
+        return result;
+    }
+    report(false);
+    const int64_t size = m_rangesSupported ? m_total : downloaded();
+    if (m_total < 0)
+        result.total = size;
+    ::ftruncate(m_fd, size);
+    ::close(m_fd);
+    if (::rename(m_partPath.c_str(), m_options.path.c_str()) != 0) {
+        result.code = 98;
+        return result;
+    }
+    ::unlink(m_recPath.c_str());
+    return result;
+}
+
+size_t collectBody(char* data, size_t size, size_t count, void* user)
+{
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+int abortOnStop(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* stop = static_cast<const StopSignal*>(user);
+    return stop && stop->requested() ? 1 : 0;
+}
+
+} // namespace
+
+TransferResult httpTransfer(const TransferOptions& options, const StopSignal& stop, const TransferEvents& events)
+{
+    if (!urltext::isHttpUrl(options.url)) {
+        TransferResult result;
+        result.code = CURLE_UNSUPPORTED_PROTOCOL;
+        return result;
+    }
+    Transfer transfer(options, stop, events);
+    return transfer.run();
+}
+
+void removeTransferState(const std::string& path)
+{
+    ::unlink((path + ".part").c_str());
+    ::unlink((path + ".rec").c_str());
+}
+
+SimpleReply httpRequest(const std::string& url, const std::string& body, bool post, int timeoutMs,
+                        const ProxySettings& proxy, const StopSignal* stop)
+{
+    SimpleReply reply;
+    if (!urltext::isHttpUrl(url))
+        return reply;
+    initCurlOnce();
+    CURL* easy = curl_easy_init();
+    applyCommonOptions(easy, url, proxy);
+    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    if (post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(body.size()));
+    }
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply.body);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, abortOnStop);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<StopSignal*>(stop));
+    curl_easy_perform(easy);
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    reply.status = int(status);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
+    return reply;
+}
+
+} // namespace spindrel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <string>
+
+// Pages, lists and searches through yt-dlp (its JSON output), and the engine's replies built
+// from it: the parse reply, the search reply and the download item, each in the envelope
+// {"code": {"error": "0000", ...}, "data": ...}.
+namespace spindrel::mediainfo {
+
+// Failure codes of the envelope.
+extern const char* const kOk;
+extern const char* const kLoginNeeded;   // the site wants a signed-in user
+extern const char* const kPrivate;       // a private clip
+extern const char* const kNoAccess;      // blocked in the region or forbidden
+extern const char* const kNoMedia;       // nothing to download on the page
+extern const char* const kParseFailed;
+extern const char* const kInternal;      // yt-dlp missing or not working
+
+struct Fetched
+{
+    int httpcode = 200;     // 429 when the site limits us: the reply text is then the page to open
+    QString error = QString::fromLatin1(kOk);
+    QJsonObject info;       // yt-dlp's JSON
+};
+
+// yt-dlp -J for one page (`flat` for lists and searches: the entries of one page of
+// `pageSize` items).
+Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int page, int pageSize,
+              const StopSignal& stop);
+// The envelope code for yt-dlp's error text.
+QString classifyError(const QString& errorText);
+
+QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl);
+QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int page, int pageSize);
+QJsonObject failureReply(const QString& code, const QString& pageUrl);
+
+struct Wish
+{
+    int kind = 2;         // 1 music, 2 video, 4 image
+    int quality = 0;      // kbit/s or lines
+    QString subtitleLanguage;
+    QString audioTrack;
+    QString fileId;
+    QString saveFolder;
+};
+QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish);
+QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId);
+
+// The next-page address of a list request and the page number in an address (1 when none).
+QString pageUrl(const QString& url, int page);
+int pageOf(const QString& url, QString* withoutPage = nullptr);
+
+// Helpers shared with the tests.
+QString durationText(double seconds);
+QString sizeText(qint64 bytes);
+// Allow-listed lower-case extension, or the fallback.
+QString safeExtension(const QString& ext, const QString& fallback);
+// A title as a file name: no separators, no control characters, not "." or "..".
+QString safeName(const QString& title);
+
+} // namespace spindrel::mediainfo

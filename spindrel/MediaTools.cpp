@@ -1,0 +1,88 @@
+#include "MediaTools.h"
+
+#include "ToolPaths.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace spindrel::media {
+
+namespace {
+
+std::string probeEntry(const std::string& path, const std::vector<std::string>& selection)
+{
+    const std::string ffprobe = tools::ffprobe();
+    if (ffprobe.empty())
+        return {};
+    std::vector<std::string> args = {"-v", "error"};
+    args.insert(args.end(), selection.begin(), selection.end());
+    args.insert(args.end(), {"-of", "default=noprint_wrappers=1:nokey=1", "-protocol_whitelist", "file", "file:" + path});
+    const ChildResult r = ChildProcess::run(ffprobe, args, {}, 20000, nullptr);
+    std::string out = r.exitCode == 0 ? r.out : std::string();
+    const size_t end = out.find('\n');
+    return end == std::string::npos ? out : out.substr(0, end);
+}
+
+} // namespace
+
+int durationSeconds(const std::string& path)
+{
+    const std::string text = probeEntry(path, {"-show_entries", "format=duration"});
+    char* end = nullptr;
+    const double seconds = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::isfinite(seconds) && seconds > 0 ? int(std::lround(seconds)) : 0;
+}
+
+std::string audioCodec(const std::string& path)
+{
+    return probeEntry(path, {"-select_streams", "a:0", "-show_entries", "stream=codec_name"});
+}
+
+const char* networkProtocols()
+{
+    return "http,https,tcp,tls,crypto";
+}
+
+ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* stop, const ProgressHandler& progress,
+                      const std::vector<std::string>& extraEnv)
+{
+    const std::string ffmpeg = tools::ffmpeg();
+    if (ffmpeg.empty())
+        return {};
+    std::vector<std::string> all = {"-nostdin", "-hide_banner", "-loglevel", "error", "-nostats",
+                                    "-progress", "pipe:1", "-y"};
+    all.insert(all.end(), args.begin(), args.end());
+    int64_t bytes = 0;
+    double seconds = 0;
+    auto onLine = [&](const std::string& line) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            return;
+        const std::string key = line.substr(0, eq);
+        const std::string value = line.substr(eq + 1);
+        if (key == "total_size")
+            bytes = std::strtoll(value.c_str(), nullptr, 10);
+        else if (key == "out_time_us")
+            seconds = std::max(0.0, double(std::strtoll(value.c_str(), nullptr, 10)) / 1e6);
+        else if (key == "progress" && progress)
+            progress(bytes, seconds);
+    };
+    return ChildProcess::run(ffmpeg, all, extraEnv, 0, stop, onLine);
+}
+
+std::vector<std::string> proxyEnvironment(const ProxySettings& proxy)
+{
+    if (proxy.address.empty())
+        return {};
+    std::string url = proxy.address;
+    if (url.find("://") == std::string::npos)
+        url = "http://" + url;
+    if (!proxy.credentials.empty()) {
+        const size_t hostStart = url.find("://") + 3;
+        url.insert(hostStart, proxy.credentials + "@");
+    }
+    return {"http_proxy=" + url, "https_proxy=" + url, "HTTP_PROXY=" + url, "HTTPS_PROXY=" + url,
+            "ALL_PROXY=" + url};
+}
+
+} // namespace spindrel::media

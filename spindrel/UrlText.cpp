@@ -1,0 +1,65 @@
+#include "UrlText.h"
+
+#include <QString>
+#include <QUrl>
+
+namespace spindrel::urltext {
+
+namespace {
+
+QUrl parse(const std::string& url)
+{
+    return QUrl(QString::fromStdString(url), QUrl::TolerantMode);
+}
+
+} // namespace
+
+bool isHttpUrl(const std::string& url)
+{
+    const QUrl u = parse(url);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        && !u.host().isEmpty();
+}
+
+std::string hostOf(const std::string& url)
+{
+    return parse(url).host().toLower().toStdString();
+}
+
+std::string siteOf(const std::string& url)
+{
+    std::string host = hostOf(url);
+    if (host.rfind("www.", 0) == 0)
+        host.erase(0, 4);
+    return host;
+}
+
+bool hostInDomain(const std::string& host, const std::string& domain)
+{
+    if (host.empty() || domain.empty())
+        return false;
+    if (host == domain)
+        return true;
+    return host.size() > domain.size() && host.compare(host.size() - domain.size(), domain.size(), domain) == 0
+        && host[host.size() - domain.size() - 1] == '.';
+}
+
+std::string forLog(const std::string& url)
+{
+    const size_t cut = url.find_first_of("?#");
+    return cut == std::string::npos ? url : url.substr(0, cut);
+}
+
+std::string withoutMarkers(const std::string& url)
+{
+    std::string out = url;
+    for (const char* marker : {"&PelmoraSearch = 1", "&PelmoraSearch=1", "&PelmoraList=1"}) {
+        size_t pos;
+        while ((pos = out.find(marker)) != std::string::npos)
+            out.erase(pos, std::char_traits<char>::length(marker));
+    }
+    return out;
+}
+
+} // namespace spindrel::urltext

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QThread>
+#include <QUrl>
+
+class MediaHttpServerWorker;
+
+// A static file server on 127.0.0.1 for download tests and benchmarks: serves the files of one
+// folder with byte ranges, ETag and Last-Modified, on a thread of its own so the client under
+// test may block. Per path it can answer with an error status, ignore ranges, go slowly, or drop
+// the connection after some bytes. Every request is recorded.
+class MediaHttpServer final
+{
+public:
+    struct Rule
+    {
+        int status = 0;            // answer this status instead of the file
+        bool noRanges = false;     // always send the whole file with 200
+        qint64 dropAfter = -1;     // close the connection after this many body bytes...
+        int dropTimes = 0;         // ...for this many requests
+        int bytesPerSecond = 0;    // 0 for full speed
+        QByteArray body;           // body of a status answer
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QByteArray range;
+        QByteArray ifRange;
+        QByteArray cookie;
+    };
+
+    explicit MediaHttpServer(const QString& root);
+    ~MediaHttpServer();
+    MediaHttpServer(const MediaHttpServer&) = delete;
+    MediaHttpServer& operator=(const MediaHttpServer&) = delete;
+
+    bool start();
+    quint16 port() const { return m_port; }
+    QString url(const QString& path) const;
+
+    void setRule(const QString& path, const Rule& rule);
+    QList<Request> requests() const;
+    QList<Request> requestsFor(const QString& path) const;
+
+private:
+    friend class MediaHttpServerWorker;
+    Rule takeRule(const QByteArray& path);
+    void record(const Request& request);
+
+    QString m_root;
+    quint16 m_port = 0;
+    QThread m_thread;
+    MediaHttpServerWorker* m_worker = nullptr;
+    mutable QMutex m_mutex;
+    QHash<QByteArray, Rule> m_rules;
+    QList<Request> m_requests;
+};

@@ -1,0 +1,426 @@
+// The engine's pure parts: request keys, yt-dlp answers turned into replies, subtitles to lyrics,
+// program lookup, cookie files and the site tables.
+
+#include "CookieFile.h"
+#include "DownloadKey.h"
+#include "MediaInfo.h"
+#include "Sites.h"
+#include "Subtitles.h"
+#include "TestEnvironment.h"
+#include "ToolPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace spindrel;
+
+namespace {
+
+QJsonObject format(const QString& id, const QString& ext, const QString& vcodec, const QString& acodec, int height,
+                   double abr, const QString& protocol = QStringLiteral("https"), const QString& note = QString())
+{
+    QJsonObject f;
+    f.insert(QStringLiteral("format_id"), id);
+    f.insert(QStringLiteral("ext"), ext);
+    f.insert(QStringLiteral("vcodec"), vcodec);
+    f.insert(QStringLiteral("acodec"), acodec);
+    if (height)
+        f.insert(QStringLiteral("height"), height);
+    if (abr > 0)
+        f.insert(QStringLiteral("abr"), abr);
+    f.insert(QStringLiteral("protocol"), protocol);
+    f.insert(QStringLiteral("url"), QStringLiteral("https://cdn.example.com/%1.%2?sig=secret").arg(id, ext));
+    f.insert(QStringLiteral("format_note"), note);
+    f.insert(QStringLiteral("filesize"), 1048576 * height / 100 + int(abr));
+    return f;
+}
+
+// A clip as yt-dlp describes a video site's watch page: progressive 360p, video-only 720p and
+// 1080p in two containers, two audio tracks, English and French subtitles.
+QJsonObject siteClip()
+{
+    QJsonArray formats;
+    formats.append(format(QStringLiteral("a1"), QStringLiteral("m4a"), QStringLiteral("none"), QStringLiteral("mp4a.40.2"), 0, 129.5,
+                          QStringLiteral("https"), QStringLiteral("English original (default), medium")));
+    formats.append(format(QStringLiteral("a2"), QStringLiteral("webm"), QStringLiteral("none"), QStringLiteral("opus"), 0, 60,
+                          QStringLiteral("https"), QStringLiteral("Deutsch, low")));
+    formats.append(format(QStringLiteral("v360"), QStringLiteral("mp4"), QStringLiteral("avc1"), QStringLiteral("mp4a.40.2"), 360, 0));
+    formats.append(format(QStringLiteral("v720"), QStringLiteral("mp4"), QStringLiteral("avc1"), QStringLiteral("none"), 720, 0));
+    formats.append(format(QStringLiteral("v1080w"), QStringLiteral("webm"), QStringLiteral("vp9"), QStringLiteral("none"), 1080, 0));
+    formats.append(format(QStringLiteral("v1080"), QStringLiteral("mp4"), QStringLiteral("avc1"), QStringLiteral("none"), 1080, 0));
+    formats.append(format(QStringLiteral("sb"), QStringLiteral("mhtml"), QStringLiteral("none"), QStringLiteral("none"), 90, 0,
+                          QStringLiteral("mhtml")));
+    QJsonObject subs;
+    subs.insert(QStringLiteral("en"), QJsonArray{QJsonObject{{QStringLiteral("ext"), QStringLiteral("json3")},
+                                                             {QStringLiteral("url"), QStringLiteral("https://s.example.com/en.json3")}},
+                                                 QJsonObject{{QStringLiteral("ext"), QStringLiteral("vtt")},
+                                                             {QStringLiteral("url"), QStringLiteral("https://s.example.com/en.vtt")},
+                                                             {QStringLiteral("name"), QStringLiteral("English")}}});
+    subs.insert(QStringLiteral("fr"), QJsonArray{QJsonObject{{QStringLiteral("ext"), QStringLiteral("vtt")},
+                                                             {QStringLiteral("url"), QStringLiteral("https://s.example.com/fr.vtt")}}});
+    QJsonObject info;
+    info.insert(QStringLiteral("_type"), QStringLiteral("video"));
+    info.insert(QStringLiteral("title"), QStringLiteral("A/B: the ..clip"));
+    info.insert(QStringLiteral("duration"), 3725);
+    info.insert(QStringLiteral("uploader"), QStringLiteral("Someone"));
+    info.insert(QStringLiteral("upload_date"), QStringLiteral("20240131"));
+    info.insert(QStringLiteral("view_count"), 1234);
+    info.insert(QStringLiteral("thumbnail"), QStringLiteral("https://i.example.com/t.jpg"));
+    info.insert(QStringLiteral("webpage_url"), QStringLiteral("https://video.example.com/watch?v=1"));
+    info.insert(QStringLiteral("formats"), formats);
+    info.insert(QStringLiteral("subtitles"), subs);
+    return info;
+}
+
+QString cdn(const QString& id, const QString& ext)
+{
+    return QStringLiteral("https://cdn.example.com/%1.%2?sig=secret").arg(id, ext);
+}
+
+QJsonObject at(const QJsonObject& o, const char* path)
+{
+    QJsonObject cur = o;
+    for (const QString& key : QString::fromLatin1(path).split(QLatin1Char('.')))
+        cur = cur.value(key).toObject();
+    return cur;
+}
+
+} // namespace
+
+class TestSpindrelParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void downloadKey_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("fileId");
+        QTest::addColumn<QString>("track");
+        QTest::newRow("music 320k") << "https://s.example/w?v=1\"quality*320k\"type*music\"subtitleLan*none\"param*77"
+                                    << true << "https://s.example/w?v=1" << "music" << 320 << "77" << "";
+        QTest::newRow("video words") << "https://s.example/a\"quality*medium\"type*video\"subtitleLan*en\"param*5#audiotrack:Deutsch"
+                                     << true << "https://s.example/a" << "video" << 720 << "5" << "Deutsch";
+        QTest::newRow("high music") << "u\"quality*High\"type*music\"subtitleLan*none\"param*1" << true << "u" << "music"
+                                    << 320 << "1" << "";
+        QTest::newRow("unknown word video") << "u\"quality*best\"type*video\"subtitleLan*none\"param*1" << true << "u"
+                                            << "video" << 1080 << "1" << "";
+        QTest::newRow("quote in url refused") << "https://s.example/\"x\"quality*1\"type*music\"subtitleLan*none\"param*1"
+                                              << false << "" << "" << 0 << "" << "";
+        QTest::newRow("markers out of order") << "u\"type*music\"quality*1\"subtitleLan*none\"param*1" << false << "" << ""
+                                              << 0 << "" << "";
+        QTest::newRow("file id not a number") << "u\"quality*1\"type*music\"subtitleLan*none\"param*1;rm" << false << ""
+                                              << "" << 0 << "" << "";
+        QTest::newRow("plain url") << "https://s.example/w" << false << "" << "" << 0 << "" << "";
+    }
+    void downloadKey()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        DownloadKey key;
+        QCOMPARE(DownloadKey::parse(text.toStdString(), key), ok);
+        if (!ok)
+            return;
+        QTEST(QString::fromStdString(key.url), "url");
+        QTEST(QString::fromStdString(key.type), "type");
+        QTEST(key.qualityNumber(), "quality");
+        QTEST(QString::fromStdString(key.fileId), "fileId");
+        QTEST(QString::fromStdString(key.audioTrack), "track");
+    }
+
+    void parseReplyGroupsFormatsByHeight()
+    {
+        const QJsonObject reply = mediainfo::parseReply(siteClip(), QStringLiteral("https://video.example.com/watch?v=1"));
+        QCOMPARE(at(reply, "code").value(QLatin1String("error")).toString(), QStringLiteral("0000"));
+        const QJsonObject data = reply.value(QLatin1String("data")).toObject();
+        const QJsonArray videos = data.value(QLatin1String("videos")).toArray();
+        QCOMPARE(videos.size(), 3); // 1080, 720, 360; the storyboard is no video
+        const QJsonObject top = videos.at(0).toObject();
+        QCOMPARE(top.value(QLatin1String("formatNote")).toString(), QStringLiteral("1080p"));
+        QCOMPARE(top.value(QLatin1String("url")).toString(), cdn(QStringLiteral("v1080"), QStringLiteral("mp4")));
+        QCOMPARE(top.value(QLatin1String("standby_items")).toArray().at(0).toObject().value(QLatin1String("url")).toString(),
+                 cdn(QStringLiteral("v1080w"), QStringLiteral("webm")));
+        QCOMPARE(top.value(QLatin1String("hd")).toBool(), true);
+        QCOMPARE(top.value(QLatin1String("audio_exist")).toBool(), false);
+        QCOMPARE(top.value(QLatin1String("orgin_audio_url")).toString(), cdn(QStringLiteral("a1"), QStringLiteral("m4a")));
+        const QJsonObject low = videos.at(2).toObject();
+        QCOMPARE(low.value(QLatin1String("formatNote")).toString(), QStringLiteral("360p"));
+        QCOMPARE(low.value(QLatin1String("audio_exist")).toBool(), true);
+        QCOMPARE(low.value(QLatin1String("orgin_audio_url")).toString(), QString());
+
+        const QJsonArray audios = data.value(QLatin1String("audios")).toArray();
+        QCOMPARE(audios.size(), 2);
+        QCOMPARE(audios.at(0).toObject().value(QLatin1String("formatNote")).toString(), QStringLiteral("130k"));
+        QVERIFY(audios.at(0).toObject().value(QLatin1String("format_note")).toString().contains(QLatin1String("original")));
+        const QJsonArray subs = data.value(QLatin1String("subtitles")).toArray();
+        QCOMPARE(subs.size(), 2);
+        QCOMPARE(subs.at(0).toObject().value(QLatin1String("url")).toString(), QStringLiteral("https://s.example.com/en.vtt"));
+        QCOMPARE(subs.at(0).toObject().value(QLatin1String("showname")).toString(), QStringLiteral("English"));
+        const QJsonObject info = data.value(QLatin1String("info")).toObject();
+        QCOMPARE(info.value(QLatin1String("duration")).toString(), QStringLiteral("01:02:05"));
+        QCOMPARE(info.value(QLatin1String("publishedAt")).toString(), QStringLiteral("2024-01-31"));
+        QCOMPARE(data.value(QLatin1String("meta")).toObject().value(QLatin1String("artist")).toString(), QStringLiteral("Someone"));
+    }
+
+    void downloadItemChoosesTheWantedQuality_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<int>("bit");
+        QTest::addColumn<QString>("videoLink");
+        QTest::addColumn<QString>("audioLink");
+        QTest::addColumn<QString>("ext");
+        QTest::newRow("video 720 merges the original audio")
+            << 2 << 720 << "" << 3 << cdn(QStringLiteral("v720"), QStringLiteral("mp4"))
+            << cdn(QStringLiteral("a1"), QStringLiteral("m4a")) << "mp4";
+        QTest::newRow("video 480 takes the 360 clip with sound")
+            << 2 << 480 << "" << 2 << cdn(QStringLiteral("v360"), QStringLiteral("mp4")) << "" << "mp4";
+        QTest::newRow("video 4k takes the best there is")
+            << 2 << 2160 << "" << 3 << cdn(QStringLiteral("v1080"), QStringLiteral("mp4"))
+            << cdn(QStringLiteral("a1"), QStringLiteral("m4a")) << "mp4";
+        QTest::newRow("video below every height takes the lowest")
+            << 2 << 144 << "" << 2 << cdn(QStringLiteral("v360"), QStringLiteral("mp4")) << "" << "mp4";
+        QTest::newRow("video with another track") << 2 << 720 << "Deutsch" << 3 << cdn(QStringLiteral("v720"), QStringLiteral("mp4"))
+                                                  << cdn(QStringLiteral("a2"), QStringLiteral("webm")) << "mp4";
+        QTest::newRow("music 128 takes the nearest rate above")
+            << 1 << 128 << "" << 1 << "" << cdn(QStringLiteral("a1"), QStringLiteral("m4a")) << "mp3";
+        QTest::newRow("music 320 takes the best there is")
+            << 1 << 320 << "" << 1 << "" << cdn(QStringLiteral("a1"), QStringLiteral("m4a")) << "mp3";
+        QTest::newRow("image takes the thumbnail") << 4 << 0 << "" << 4 << "" << "" << "jpg";
+    }
+    void downloadItemChoosesTheWantedQuality()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, quality);
+        QFETCH(QString, track);
+        mediainfo::Wish wish;
+        wish.kind = kind;
+        wish.quality = quality;
+        wish.audioTrack = track;
+        wish.fileId = QStringLiteral("4711");
+        wish.subtitleLanguage = QStringLiteral("fr");
+        const QJsonObject item = mediainfo::downloadItem(siteClip(), QStringLiteral("https://video.example.com/watch?v=1"), wish);
+        const QJsonObject info = item.value(QLatin1String("downloadInfo")).toObject();
+        QCOMPARE(item.value(QLatin1String("param")).toString(), QStringLiteral("4711"));
+        QTEST(info.value(QLatin1String("bit")).toInt(), "bit");
+        QTEST(at(info, "video").value(QLatin1String("link")).toString(), "videoLink");
+        QTEST(at(info, "audio").value(QLatin1String("link")).toString(), "audioLink");
+        QTEST(item.value(QLatin1String("ext")).toString(), "ext");
+        QCOMPARE(at(info, "code").value(QLatin1String("error")).toString(), QStringLiteral("0000"));
+        // Names from pages never carry separators or leading dots.
+        QCOMPARE(item.value(QLatin1String("name")).toString(), QStringLiteral("A B: the ..clip"));
+        QCOMPARE(item.value(QLatin1String("subtitles")).toString(), QStringLiteral("https://s.example.com/fr.vtt"));
+    }
+
+    void downloadItemOfAPageWithoutMediaFails()
+    {
+        QJsonObject info;
+        info.insert(QStringLiteral("title"), QStringLiteral("empty"));
+        const QJsonObject item = mediainfo::downloadItem(info, QStringLiteral("https://e.example/p"), mediainfo::Wish());
+        QCOMPARE(item.value(QLatin1String("ext")).toString(), QString());
+        QCOMPARE(at(item, "downloadInfo.code").value(QLatin1String("error")).toString(), QStringLiteral("30005"));
+    }
+
+    void streamsAreNamedByTheirManifest()
+    {
+        QJsonObject info;
+        info.insert(QStringLiteral("formats"),
+                    QJsonArray{format(QStringLiteral("h1"), QStringLiteral("mp4"), QStringLiteral("avc1"),
+                                      QStringLiteral("mp4a"), 480, 0, QStringLiteral("m3u8_native"))});
+        mediainfo::Wish wish;
+        wish.quality = 720;
+        const QJsonObject item = mediainfo::downloadItem(info, QStringLiteral("https://e.example/live"), wish);
+        QCOMPARE(item.value(QLatin1String("ext")).toString(), QStringLiteral("m3u8"));
+        const QJsonObject reply = mediainfo::parseReply(info, QStringLiteral("https://e.example/live"));
+        QCOMPARE(reply.value(QLatin1String("data")).toObject().value(QLatin1String("videos")).toArray().at(0).toObject()
+                     .value(QLatin1String("ext")).toString(),
+                 QStringLiteral("m3u8"));
+    }
+
+    void searchReplyPagesThroughAList()
+    {
+        QJsonArray entries;
+        for (int i = 0; i < 3; ++i)
+            entries.append(QJsonObject{{QStringLiteral("url"), QStringLiteral("https://v.example/watch?v=%1").arg(i)},
+                                       {QStringLiteral("title"), QStringLiteral("Clip %1").arg(i)},
+                                       {QStringLiteral("duration"), 61}});
+        entries.append(QJsonObject{{QStringLiteral("url"), QStringLiteral("file:///etc/passwd")}});
+        QJsonObject list{{QStringLiteral("_type"), QStringLiteral("playlist")},
+                         {QStringLiteral("title"), QStringLiteral("My list")},
+                         {QStringLiteral("playlist_count"), 7},
+                         {QStringLiteral("entries"), entries}};
+        const QString request = QStringLiteral("https://v.example/playlist?list=L");
+        const QJsonObject first = mediainfo::searchReply(list, request, 1, 3);
+        const QJsonObject data = first.value(QLatin1String("data")).toObject();
+        QCOMPARE(data.value(QLatin1String("items")).toArray().size(), 3); // the file address is left out
+        QCOMPARE(data.value(QLatin1String("items")).toArray().at(1).toObject().value(QLatin1String("duration")).toString(),
+                 QStringLiteral("01:01"));
+        QCOMPARE(data.value(QLatin1String("type")).toString(), QStringLiteral("playlist"));
+        QCOMPARE(at(data, "header").value(QLatin1String("title")).toString(), QStringLiteral("My list"));
+        QCOMPARE(data.value(QLatin1String("is_next_page")).toBool(), true);
+        const QString next = data.value(QLatin1String("next_page")).toString();
+        QCOMPARE(mediainfo::pageOf(next), 2);
+        const QJsonObject third = mediainfo::searchReply(list, mediainfo::pageUrl(next, 3), 3, 3);
+        QCOMPARE(third.value(QLatin1String("data")).toObject().value(QLatin1String("is_next_page")).toBool(), false);
+        QCOMPARE(at(third, "code").value(QLatin1String("source_url")).toString(), request);
+    }
+
+    void errorTextsBecomeReplyCodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("private") << "ERROR: [youtube] x: Private video. Sign in if you've been granted access" << "100032";
+        QTest::newRow("login") << "ERROR: [instagram] x: Requested content is not available, rate-limit reached or login required" << "10003";
+        QTest::newRow("age") << "ERROR: Sign in to confirm your age" << "10003";
+        QTest::newRow("region") << "ERROR: The uploader has not made this video available in your country" << "10005";
+        QTest::newRow("forbidden") << "ERROR: unable to download video data: HTTP Error 403: Forbidden" << "10005";
+        QTest::newRow("unsupported") << "ERROR: Unsupported URL: https://example.com/" << "30005";
+        QTest::newRow("other") << "ERROR: Unable to download webpage: <urlopen error [Errno 111] Connection refused>" << "3008";
+    }
+    void errorTextsBecomeReplyCodes()
+    {
+        QFETCH(QString, text);
+        QTEST(mediainfo::classifyError(text), "code");
+    }
+
+    void loginReplyPointsAtTheSignInPage()
+    {
+        const QJsonObject reply = mediainfo::failureReply(QStringLiteral("10003"), QStringLiteral("https://www.instagram.com/p/x/"));
+        QCOMPARE(at(reply, "code").value(QLatin1String("redirect_url")).toString(),
+                 QStringLiteral("https://www.instagram.com/accounts/login/"));
+        QCOMPARE(at(reply, "code").value(QLatin1String("source_url")).toString(), QStringLiteral("https://www.instagram.com/p/x/"));
+    }
+
+    void namesAndExtensions_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("separators") << "a/b\\c" << "a b c";
+        QTest::newRow("dots only") << ".." << "";
+        QTest::newRow("hidden") << "...secret" << "secret";
+        QTest::newRow("control") << QStringLiteral("x\ny\tz") << "x y z";
+    }
+    void namesAndExtensions()
+    {
+        QFETCH(QString, title);
+        QTEST(mediainfo::safeName(title), "name");
+        QCOMPARE(mediainfo::safeExtension(QStringLiteral("MP4"), QStringLiteral("bin")), QStringLiteral("mp4"));
+        QCOMPARE(mediainfo::safeExtension(QStringLiteral("exe"), QStringLiteral("bin")), QStringLiteral("bin"));
+        QCOMPARE(mediainfo::safeExtension(QStringLiteral("mp4/../x"), QStringLiteral("mp4")), QStringLiteral("mp4"));
+        QVERIFY(mediainfo::safeName(QString(300, QChar(0x00E9))).toUtf8().size() <= 240);
+    }
+
+    void lyricsFromSubtitles_data()
+    {
+        QTest::addColumn<QString>("subtitle");
+        QTest::addColumn<QString>("lyrics");
+        QTest::newRow("webvtt") << "WEBVTT\n\n00:00:01.000 --> 00:00:02.500 align:start\nHello <b>world</b> &amp; you\n\n"
+                                   "01:03.250 --> 01:05.000\nSecond\nline\n"
+                                << "[00:01.00]Hello world & you\n[01:03.25]Second line\n";
+        QTest::newRow("subrip over an hour") << "1\r\n01:00:02,340 --> 01:00:04,000\r\nLate\r\n\r\n"
+                                             << "[60:02.34]Late\n";
+        QTest::newRow("rolling captions repeat once")
+            << "WEBVTT\n\n00:01.000 --> 00:02.000\nsame\n\n00:02.000 --> 00:03.000\nsame\n\n00:03.000 --> 00:04.000\nnext\n"
+            << "[00:01.00]same\n[00:03.00]next\n";
+    }
+    void lyricsFromSubtitles()
+    {
+        QFETCH(QString, subtitle);
+        QTEST(QString::fromStdString(subtitles::toLyrics(subtitle.toStdString())), "lyrics");
+    }
+
+    void subtitleKinds()
+    {
+        QCOMPARE(subtitles::detect("\xEF\xBB\xBFWEBVTT\n\n"), subtitles::Kind::WebVtt);
+        QCOMPARE(subtitles::detect("1\n00:00:01,000 --> 00:00:02,000\nx\n"), subtitles::Kind::SubRip);
+        QCOMPARE(subtitles::detect("[ti:x]\n[00:01.00]la\n"), subtitles::Kind::Lyrics);
+        QCOMPARE(subtitles::detect("<tt xmlns=\"http://www.w3.org/ns/ttml\"></tt>"), subtitles::Kind::Other);
+    }
+
+    void programsComeFromTheProgramFolderThenTheSettingThenPath()
+    {
+        QTemporaryDir dir;
+        for (const char* sub : {"app", "chosen", "bin1", "bin2"})
+            QDir(dir.path()).mkpath(QLatin1String(sub));
+        auto makeTool = [&](const QString& folder) {
+            QFile f(dir.path() + QLatin1Char('/') + folder + QStringLiteral("/yt-dlp"));
+            f.open(QIODevice::WriteOnly);
+            f.write("#!/bin/sh\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        const std::string root = dir.path().toStdString();
+        const std::string path = root + "/bin1:relative:" + root + "/bin2";
+        makeTool(QStringLiteral("bin2"));
+        QCOMPARE(tools::locate("yt-dlp", root + "/app", "", path), root + "/bin2/yt-dlp");
+        makeTool(QStringLiteral("chosen"));
+        QCOMPARE(tools::locate("yt-dlp", root + "/app", root + "/chosen", path), root + "/chosen/yt-dlp");
+        QCOMPARE(tools::locate("yt-dlp", root + "/app", root + "/chosen/yt-dlp", path), root + "/chosen/yt-dlp");
+        makeTool(QStringLiteral("app"));
+        QCOMPARE(tools::locate("yt-dlp", root + "/app", root + "/chosen", path), root + "/app/yt-dlp");
+        QCOMPARE(tools::locate("yt-dlp", root + "/none", root + "/missing", "bin1"), std::string());
+    }
+
+    void cookiesBecomeANetscapeFile()
+    {
+        const std::string text = CookieFile::netscapeText("SID=abc; theme = dark ;novalue; =x; bad=a\tb",
+                                                          "https://www.youtube.com/watch?v=1");
+        QCOMPARE(QString::fromStdString(text),
+                 QStringLiteral("# Netscape HTTP Cookie File\n"
+                                ".youtube.com\tTRUE\t/\tTRUE\t0\tSID\tabc\n"
+                                ".youtube.com\tTRUE\t/\tTRUE\t0\ttheme\tdark\n"));
+        CookieFile file("a=b", "http://example.com/");
+        QVERIFY(!file.path().empty());
+        QCOMPARE(QFile::permissions(QString::fromStdString(file.path())) & (QFile::ReadOther | QFile::ReadGroup),
+                 QFile::Permissions());
+    }
+
+    void siteTables_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<bool>("mixed");
+        QTest::newRow("watch") << "https://www.youtube.com/watch?v=abc" << true << false << false;
+        QTest::newRow("watch in list") << "https://www.youtube.com/watch?v=abc&list=PL1" << true << false << true;
+        QTest::newRow("playlist") << "https://www.youtube.com/playlist?list=PL1" << true << true << false;
+        QTest::newRow("channel") << "https://www.youtube.com/@someone/videos" << true << true << false;
+        QTest::newRow("tiktok account") << "https://www.tiktok.com/@who" << true << true << false;
+        QTest::newRow("tiktok clip") << "https://www.tiktok.com/@who/video/1" << true << false << false;
+        QTest::newRow("soundcloud set") << "https://soundcloud.com/a/sets/b" << true << true << false;
+        QTest::newRow("lookalike host") << "https://notyoutube.com/playlist?list=1" << false << false << false;
+        QTest::newRow("not http") << "ftp://youtube.com/x" << false << false << false;
+    }
+    void siteTables()
+    {
+        QFETCH(QString, url);
+        QTEST(sites::isSupported(url.toStdString()), "supported");
+        QTEST(sites::isListUrl(url.toStdString()), "list");
+        QTEST(sites::isMixedUrl(url.toStdString()), "mixed");
+    }
+
+    void loginCookieNames()
+    {
+        QVERIFY(sites::isLoginCookie("www.youtube.com", "LOGIN_INFO"));
+        QVERIFY(sites::isLoginCookie("m.youtube.com", "SID"));
+        QVERIFY(!sites::isLoginCookie("www.youtube.com", "PREF"));
+        QVERIFY(sites::isLoginCookie("instagram.com", "sessionid"));
+        QVERIFY(!sites::isLoginCookie("evil-instagram.com", "sessionid"));
+        const QJsonArray info = QJsonDocument::fromJson(QByteArray::fromStdString(sites::loginUrlInfoJson())).array();
+        QVERIFY(info.size() > 10);
+        QCOMPARE(info.at(0).toArray().size(), 2);
+    }
+};
+
+HARLUNE_TEST_GUILESS_MAIN(TestSpindrelParts)
+#include "tst_spindrel_parts.moc"
