@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AVCompressorPage.h"
 #include "AVConverterPage.h"
 #include "AboutDialog.h"
 #include "AbstractJob.h"
@@ -228,7 +229,6 @@ void MainWindow::setupToolPages()
         const char* title;
         void (MainWindow::*navigation)();
     } pages[] = {
-        { m_ui->avCompressorPage, ToolTitles[3], &MainWindow::onBtnCompressorClicked },
         { m_ui->videoTrimmerPage, ToolTitles[4], &MainWindow::onBtnTrimmerClicked },
         { m_ui->videoToGifPage, ToolTitles[1], &MainWindow::onBtnVideoToGifClicked },
         { m_ui->videoMergerPage, ToolTitles[5], &MainWindow::onBtnMergerClicked },
@@ -240,6 +240,7 @@ void MainWindow::setupToolPages()
         connect(entry.page, &ToolPlaceholderPage::sFilesAdded, this, entry.navigation);
     }
     connect(m_ui->videoConvertPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
+    connect(m_ui->avCompressorPage, &AVCompressorPage::sShowPageRequested, this, &MainWindow::onBtnCompressorClicked);
 
     FileHandOff::setReceiver(
         [this](FileHandOff::Tool tool, const QString& filePath) { handOverFile(tool, filePath); });
@@ -533,7 +534,10 @@ void MainWindow::addFileToConverter(QString fileName)
 
 void MainWindow::addFileToCompressor(QString fileName)
 {
-    m_ui->avCompressorPage->addFiles({ fileName });
+    // A path that is not there would only bring up the page's "cannot add" report.
+    if (fileName.isEmpty() || !QFileInfo::exists(fileName))
+        return;
+    m_ui->avCompressorPage->doAddFileAsync({ fileName });
 }
 
 void MainWindow::addFileToTrimmer(QString fileName)

@@ -100,23 +100,58 @@ QStringList hardwareVideoCodecArgs(const QString& suffix)
     return args;
 }
 
+QString videoCodecOf(const QString& suffix)
+{
+    const QStringList args = containerCodecArgs(suffix);
+    const int at = args.indexOf(QStringLiteral("-c:v"));
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+// Without a known source rate there is no target to scale, so the encoder works to the quality
+// preset instead: the preset as a constant-rate factor where the codec has one, as a fixed
+// quantiser where it has that; codecs with fixed rates (3GP) keep them.
+QStringList presetVideoQualityArgs(const QString& suffix, int quality)
+{
+    const QString codec = videoCodecOf(suffix);
+    if (codec == QLatin1String("h264") || codec == QLatin1String("libvpx-vp9"))
+        return { QStringLiteral("-crf"), QString::number(quality) };
+    if (codec == QLatin1String("wmv2") || codec == QLatin1String("mpeg2video"))
+        return { QStringLiteral("-q:v"), QString::number(qBound(2, quality / 4, 31)) };
+    return {};
+}
+
+qint64 presetAudioRate(int quality)
+{
+    if (quality >= CompressSetting::LowQuality)
+        return 96000;
+    if (quality >= CompressSetting::MediumQuality)
+        return 128000;
+    return 192000;
+}
+
 QStringList compressArgs(const AVOutputFormat& format, const QString& suffix, const CompressSetting& setting)
 {
     if (!isAudio(format)) {
         qint64 bitRate = static_cast<qint64>(std::trunc(setting.videoBitrate * setting.ratio));
+        if (bitRate <= 0)
+            return presetVideoQualityArgs(suffix, setting.quality);
         if (format.video.width <= 1920 && format.video.height <= 1080 && bitRate > 8000000)
             bitRate = 8000000;
         const QString rate = QString::number(bitRate / 1000.0, 'g', 6) + QLatin1Char('k');
         return { QStringLiteral("-b:v"), rate, QStringLiteral("-maxrate:v"), rate,
             QStringLiteral("-bufsize:v"), rate };
     }
-    qint64 bitRate = static_cast<qint64>(std::trunc(setting.audioBitrate * setting.ratio));
+    qint64 bitRate = setting.audioBitrate > 0
+        ? static_cast<qint64>(std::trunc(setting.audioBitrate * setting.ratio))
+        : presetAudioRate(setting.quality);
     if (suffix == QLatin1String("wma"))
         bitRate = qMax<qint64>(bitRate, 24000);
     else if (suffix == QLatin1String("ogg") || suffix == QLatin1String("ac3"))
         bitRate = qMax<qint64>(bitRate, 64000);
     else if (suffix == QLatin1String("flac"))
         bitRate = static_cast<qint64>(std::trunc(bitRate * 0.7));
+    // Rates below 1k would read as "0k", which encoders take as no limit at all.
+    bitRate = qMax<qint64>(bitRate, 1000);
     return { QStringLiteral("-b:a"), QString::number(bitRate / 1000) + QLatin1Char('k') };
 }
 

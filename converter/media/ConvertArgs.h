@@ -12,7 +12,8 @@
 // The ffmpeg argument lists of the converter and compressor pages (program path excluded). Inputs
 // are passed to ffmpeg as "file:" URLs of their absolute paths.
 
-// The full re-encoding list; a compression setting switches to the compressor's bit-rate limits.
+// The full re-encoding list; a compression setting switches to the compressor's bit-rate limits, or
+// to its quality preset when the source's rate is unknown.
 QStringList buildConvertArgs(const QString& input, const QString& output, const AVOutputFormat& format,
     const AVCutInfo& cut, const CompressSetting* compress = nullptr);
 

@@ -1,6 +1,5 @@
 #include "AVConverterListWidget.h"
 
-#include "AVConverterListItemWidget.h"
 #include "AVConverterListWidgetItem.h"
 #include "FfmpegJob.h"
 #include "IAVConverterListRow.h"
@@ -156,7 +155,7 @@ void AVConverterListWidget::openJobLog()
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty())
         return;
-    const auto* row = qobject_cast<AVConverterListItemWidget*>(itemWidget(selected.first()));
+    const auto* row = dynamic_cast<IAVConverterListRow*>(itemWidget(selected.first()));
     if (!row)
         return;
     auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(row->jobId()));

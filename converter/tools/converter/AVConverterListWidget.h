@@ -5,12 +5,13 @@
 struct AVOutputFormat;
 class IAVConverterListRow;
 
-// The scrolling list of per-file rows of the converter, trimmer, video-to-GIF and merger pages.
+// The scrolling list of per-file rows of the converter, trimmer, video-to-GIF, merger and
+// compressor pages.
 // Each entry is an AVConverterListWidgetItem carrying a row widget that implements
 // IAVConverterListRow. The list keeps no data of its own: it hands drops to its page, scrolls in
 // fixed pixel steps, removes the selected row on Delete, opens a job's log on Ctrl+Alt+Shift+O, and
 // walks all rows for its page.
-class AVConverterListWidget final : public QListWidget
+class AVConverterListWidget : public QListWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(AVConverterListWidget)

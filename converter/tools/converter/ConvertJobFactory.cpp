@@ -9,9 +9,12 @@
 #include "StoragePath.h"
 #include "Utils.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <memory>
 
 namespace ConvertJobFactory {
 
@@ -20,6 +23,30 @@ namespace {
 const QString RingtoneSuffix = QStringLiteral("m4r");
 // A ringtone is written as plain AAC in an .m4a file and renamed by the success action.
 const QString RingtoneTempSuffix = QStringLiteral("m4a");
+
+// An ffmpeg that ends well without writing a byte has made nothing: such a run counts as failed.
+class NonEmptyOutputAction final : public PostJobAction
+{
+public:
+    NonEmptyOutputAction(const QString& tempOutputPath, PostJobAction* placing)
+        : m_tempOutputPath(tempOutputPath)
+        , m_placing(placing)
+    {
+    }
+
+    bool run() override
+    {
+        if (QFileInfo(m_tempOutputPath).size() <= 0) {
+            QFile::remove(m_tempOutputPath);
+            return false;
+        }
+        return m_placing->run();
+    }
+
+private:
+    QString m_tempOutputPath;
+    std::unique_ptr<PostJobAction> m_placing;
+};
 
 } // namespace
 
@@ -57,7 +84,7 @@ qint64 expectedOutputMs(const AVConverterListWidgetItem& item)
     return qMax<qint64>(0, length);
 }
 
-FfmpegJob* createJob(AVConverterListWidgetItem* item)
+FfmpegJob* createJob(AVConverterListWidgetItem* item, const CompressSetting* compress)
 {
     const AVOutputFormat format = item->outputFormat();
     const AVCutInfo cut = item->cutInfo();
@@ -76,10 +103,13 @@ FfmpegJob* createJob(AVConverterListWidgetItem* item)
                              .absoluteFilePath();
     // The queue and the job's destructor remove the file of this name when the job does not succeed.
     job->setObjectName(temp);
-    job->setPostJobAction(new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString()));
+    PostJobAction* placing = new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString());
+    job->setPostJobAction(compress ? new NonEmptyOutputAction(temp, placing) : placing);
 
     const bool streamCopy = Config::instance()->isUltrafastConversionEnabled() && item->canStreamCopy();
-    if (ringtone) {
+    if (compress) {
+        job->setArguments(buildConvertArgs(source, temp, format, cut, compress));
+    } else if (ringtone) {
         job->setArguments(buildExtractAudioArgs(source, temp, format, cut));
     } else if (streamCopy) {
         // Settings for re-encoded sound would bring it back, so "No Audio" drops them.

@@ -6,6 +6,7 @@
 class AVConverterListWidgetItem;
 class FfmpegJob;
 struct AVOutputFormat;
+struct CompressSetting;
 
 // Turns one converter row's data into the job that converts it: a hidden temporary output in the
 // temporary folder, the primary and fallback ffmpeg lists, the expected output length for
@@ -13,8 +14,9 @@ struct AVOutputFormat;
 namespace ConvertJobFactory {
 
 // A new job, not yet queued. Its success action writes into item, which must stay alive until
-// the job has ended or been removed from the queue.
-FfmpegJob* createJob(AVConverterListWidgetItem* item);
+// the job has ended or been removed from the queue. A compression setting re-encodes to its
+// limits, with no stream copy and no second attempt.
+FfmpegJob* createJob(AVConverterListWidgetItem* item, const CompressSetting* compress = nullptr);
 
 // The stream-copy list's audio settings: a compact JSON object when the chosen audio differs from
 // the source's, else empty.

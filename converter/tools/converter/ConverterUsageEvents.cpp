@@ -14,29 +14,29 @@ Sender& currentSender()
 
 } // namespace
 
-QString elapsedEventName(qint64 seconds)
+QString elapsedEventName(qint64 seconds, const QString& prefix)
 {
     if (seconds < 5)
-        return QStringLiteral("Converter_count_1_5");
+        return prefix + QStringLiteral("_count_1_5");
     if (seconds < 10)
-        return QStringLiteral("Converter_count_5_10");
+        return prefix + QStringLiteral("_count_5_10");
     if (seconds < 50)
-        return QStringLiteral("Converter_count_10_50");
+        return prefix + QStringLiteral("_count_10_50");
     if (seconds < 100)
-        return QStringLiteral("Converter_count_50_100");
-    return QStringLiteral("Converter_count_100_more");
+        return prefix + QStringLiteral("_count_50_100");
+    return prefix + QStringLiteral("_count_100_more");
 }
 
-QString sourceSizeEventName(qint64 bytes)
+QString sourceSizeEventName(qint64 bytes, const QString& prefix)
 {
     const qint64 mebibytes = bytes / 1024 / 1024;
     if (mebibytes < 60)
-        return QStringLiteral("converter_file_duration_1_60");
+        return prefix + QStringLiteral("_file_duration_1_60");
     if (mebibytes < 600)
-        return QStringLiteral("converter_file_duration_60_600");
+        return prefix + QStringLiteral("_file_duration_60_600");
     if (mebibytes < 1800)
-        return QStringLiteral("converter_file_duration_600_1800");
-    return QStringLiteral("converter_file_duration_1800_more");
+        return prefix + QStringLiteral("_file_duration_600_1800");
+    return prefix + QStringLiteral("_file_duration_1800_more");
 }
 
 void send(const QString& eventName)

@@ -9,10 +9,10 @@
 // own receiver in place.
 namespace ConverterUsageEvents {
 
-// The bucket of a finished conversion's run time in whole seconds.
-QString elapsedEventName(qint64 seconds);
+// The bucket of a finished conversion's run time in whole seconds; the prefix names the tool.
+QString elapsedEventName(qint64 seconds, const QString& prefix = QStringLiteral("Converter"));
 // The bucket of a source by its size in whole MiB (the names say "duration", the buckets are sizes).
-QString sourceSizeEventName(qint64 bytes);
+QString sourceSizeEventName(qint64 bytes, const QString& prefix = QStringLiteral("converter"));
 
 void send(const QString& eventName);
 

@@ -217,4 +217,200 @@
         <translation>Narzędzia audio</translation>
     </message>
 </context>
+<context>
+    <name>AVCompressorItemSettingsDialog</name>
+    <message>
+        <source>Compression Setting</source>
+        <translation>Ustawienia kompresji</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>File Size: </source>
+        <translation>Rozmiar pliku: </translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Jakość:</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Apply all to list</source>
+        <translation>Zastosuj do całej listy</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>All files in the list will apply the same as the settings you set just now.</source>
+        <translation>Do wszystkich plików na liście zostaną zastosowane właśnie wybrane ustawienia.</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Oryginalny</translation>
+    </message>
+    <message>
+        <source>Can't estimate</source>
+        <translation>Brak szacunku</translation>
+    </message>
+    <message>
+        <source>The file does not tell its bit rate: it is compressed at the chosen quality instead.</source>
+        <translation>Plik nie podaje swojej przepływności: zostanie skompresowany z wybraną jakością.</translation>
+    </message>
+    <message>
+        <source>The preview could not be made.</source>
+        <translation>Nie udało się utworzyć podglądu.</translation>
+    </message>
+</context>
+<context>
+    <name>AVCompressorListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekiwanie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Failed to compress. Please contact us &gt;</source>
+        <translation>Kompresja nie powiodła się. Skontaktuj się z nami &gt;</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Compress</source>
+        <translation>Kompresuj</translation>
+    </message>
+    <message>
+        <source>Can't estimate</source>
+        <translation>Brak szacunku</translation>
+    </message>
+    <message>
+        <source>The file does not tell its bit rate: it is compressed at the chosen quality instead.</source>
+        <translation>Plik nie podaje swojej przepływności: zostanie skompresowany z wybraną jakością.</translation>
+    </message>
+    <message>
+        <source>Failed to compress. Please contact us via email </source>
+        <translation>Kompresja nie powiodła się. Napisz do nas: </translation>
+    </message>
+</context>
+<context>
+    <name>AVCompressorPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>File Size:</source>
+        <translation>Rozmiar pliku:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Compress All</source>
+        <translation>Kompresuj wszystko</translation>
+    </message>
+    <message>
+        <source>Compressing</source>
+        <translation>Kompresja</translation>
+    </message>
+    <message>
+        <source>Compressor</source>
+        <translation>Kompresor</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Czy na pewno anulować konwersję?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPageSupport</name>
+    <message>
+        <source>Select files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ten folder nie zawiera obsługiwanych plików audio ani wideo.</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Dodaj plik</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+</context>
 </TS>

@@ -17,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(CompressSetting)
-
 namespace {
 
 const QString in = QStringLiteral("/src/in.mp4");
@@ -74,12 +72,13 @@ AVCutInfo trimmedCut(double start, double end)
     return cut;
 }
 
-CompressSetting compression(double ratio, int videoBitrate, int audioBitrate)
+CompressSetting compression(double ratio, int videoBitrate, int audioBitrate, int quality = 20)
 {
     CompressSetting setting;
     setting.ratio = ratio;
     setting.videoBitrate = videoBitrate;
     setting.audioBitrate = audioBitrate;
+    setting.quality = quality;
     return setting;
 }
 
@@ -392,6 +391,61 @@ void TestArgsConvert::convert_data()
         << audioFormat("ogg") << videoCut() << in << out << false << false << "" << true
         << compression(0.5, 0, 100000)
         << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "libvorbis", "-b:a", "64k", out }
+        << noEvents;
+    QTest::newRow("compressing, quality is not read while the rate is known")
+        << videoFormat("MP4") << videoCut() << in << out << false << false << "" << true
+        << compression(0.5, 2000000, 0, 28)
+        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+               + QStringList { "-b:v", "1000k", "-maxrate:v", "1000k", "-bufsize:v", "1000k", out })
+        << noEvents;
+    QTest::newRow("compressing an unknown video rate uses the quality")
+        << videoFormat("MP4", 640, 360) << videoCut() << in << out << false << false << "" << true
+        << compression(0.7, 0, 128000, 26)
+        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+               + QStringList { "-s", "640x360", "-crf", "26", out })
+        << noEvents;
+    QTest::newRow("compressing an unknown rate to webm")
+        << videoFormat("WEBM") << videoCut() << in << out << false << false << "" << true
+        << compression(0.3, 0, 0, 28)
+        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "libvpx-vp9", "-c:a", "libopus", "-crf",
+               "28", out }
+        << noEvents;
+    QTest::newRow("compressing an unknown rate to wmv")
+        << videoFormat("WMV") << videoCut() << in << out << false << false << "" << true
+        << compression(0.3, 0, 0, 20)
+        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "wmv2", "-ac", "2", "-c:a", "wmav2", "-q:v",
+               "5", out }
+        << noEvents;
+    QTest::newRow("compressing an unknown rate to 3gp keeps its fixed rates")
+        << videoFormat("3GP", 352, 288) << videoCut() << in << out << false << false << "" << true
+        << compression(0.3, 0, 0, 20)
+        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "h263", "-c:a", "amr_nb", "-ar", "8000",
+               "-ac", "1", "-b:v", "200k", "-b:a", "12.2k", "-s", "352x288", out }
+        << noEvents;
+    QTest::newRow("compressing a rate too small to scale uses the quality")
+        << videoFormat("MKV") << videoCut() << in << out << false << false << "" << true
+        << compression(0.1, 5, 0, 20)
+        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac() + QStringList { "-crf", "20", out })
+        << noEvents;
+    QTest::newRow("compressing an unknown audio rate, low")
+        << audioFormat("MP3") << videoCut() << in << out << false << false << "" << true
+        << compression(0.5, 0, 0, 28)
+        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "mp3", "-b:a", "96k", out }
+        << noEvents;
+    QTest::newRow("compressing an unknown audio rate, medium, to flac")
+        << audioFormat("FLAC") << videoCut() << in << out << false << false << "" << true
+        << compression(0.5, 0, 0, 26)
+        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "flac", "-b:a", "89k", out }
+        << noEvents;
+    QTest::newRow("compressing truncates the audio rate")
+        << audioFormat("mp3") << videoCut() << in << out << false << false << "" << true
+        << compression(0.1, 0, 127999, 20)
+        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "mp3", "-b:a", "12k", out }
+        << noEvents;
+    QTest::newRow("compressing never writes 0k audio")
+        << audioFormat("mp3") << videoCut() << in << out << false << false << "" << true
+        << compression(0.1, 0, 5000, 20)
+        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "mp3", "-b:a", "1k", out }
         << noEvents;
     QTest::newRow("custom audio replaces the table's codec")
         << withCodec(audioFormat("MP3", 1), "libmp3lame", "48000", "1") << trimmedCut(10, 40) << in << out

@@ -209,6 +209,8 @@ private:
     }
     // The source of every row on the converter page's Processing tab.
     QStringList converterRows() const;
+    // The source of every row in a tool page's list.
+    QStringList rowsOf(const QString& page) const;
 
     QTemporaryDir m_dir;
     QString m_clip;
@@ -393,6 +395,17 @@ QStringList TestMainWindow::converterRows() const
     for (int i = 0; i < list->count(); ++i) {
         if (auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(i))))
             sources << row->item()->filePath();
+    }
+    return sources;
+}
+
+QStringList TestMainWindow::rowsOf(const QString& page) const
+{
+    QStringList sources;
+    const auto* list = child<QWidget>(qPrintable(page))->findChild<AVConverterListWidget*>();
+    for (int i = 0; list && i < list->count(); ++i) {
+        if (const auto* entry = dynamic_cast<const AVConverterListWidgetItem*>(list->item(i)))
+            sources << entry->filePath();
     }
     return sources;
 }
@@ -657,7 +670,7 @@ void TestMainWindow::downloaderHandsFilesOver()
     if (auto* target = m_window->findChild<ToolPlaceholderPage*>(page))
         QVERIFY(target->files().contains(media));
     else
-        QTRY_COMPARE(converterRows(), QStringList { media });
+        QTRY_COMPARE(rowsOf(page), QStringList { media });
     QVERIFY(m_window->isVisible());
 }
 
