@@ -38,6 +38,9 @@ QStringList buildAudioFilterArgs(const AVCutInfo& cut, bool applyTrim)
         filters << QStringLiteral("atrim=start=%1:end=%2").arg(real(fx.startSeconds), real(fx.endSeconds));
         filters << QStringLiteral("asetpts=PTS-STARTPTS");
     }
+    // Reversed before the fades, so the fade-in shapes what is heard first, as the preview plays it.
+    if (fx.reverse)
+        filters << QStringLiteral("areverse");
     const double length = fx.trim ? fx.endSeconds - fx.startSeconds : 0;
     if (fx.fadeIn)
         filters << QStringLiteral("afade=t=in:ss=0:d=%1").arg(real(fx.fadeInSeconds));
@@ -49,8 +52,6 @@ QStringList buildAudioFilterArgs(const AVCutInfo& cut, bool applyTrim)
         filters << tempoFilter(fx.speed);
     if (fx.changeVolume)
         filters << QStringLiteral("volume=") + real(fx.volume);
-    if (fx.reverse)
-        filters << QStringLiteral("areverse");
     if (fx.normalize)
         filters << loudnormFilter;
     if (filters.isEmpty())

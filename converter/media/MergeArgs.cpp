@@ -3,6 +3,8 @@
 #include "ContainerCodecArgs.h"
 #include "FfmpegInput.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QSize>
 
 namespace {
@@ -43,6 +45,34 @@ QStringList tailArgs(const AVOutputFormat& format, const QString& output)
 }
 
 } // namespace
+
+bool haveSameStreams(const ProbeResult& a, const ProbeResult& b)
+{
+    const ProbeAudioInfo& x = a.audio;
+    const ProbeAudioInfo& y = b.audio;
+    const ProbeVideoInfo& v = a.video;
+    const ProbeVideoInfo& w = b.video;
+    return x.present == y.present && x.sampleRate == y.sampleRate && x.bitRate == y.bitRate
+        && x.channels == y.channels && x.codecName == y.codecName && v.present == w.present
+        && v.index == w.index && v.width == w.width && v.height == w.height && v.bitRate == w.bitRate
+        && v.codecName == w.codecName;
+}
+
+AudioMergePlan planAudioMerge(const QList<MergeItem>& items, const QString& outputSuffix)
+{
+    AudioMergePlan plan;
+    if (items.isEmpty())
+        return plan;
+    plan.concatList = true;
+    QSet<QString> suffixes { outputSuffix.toLower() };
+    for (const MergeItem& item : items) {
+        suffixes.insert(QFileInfo(item.filePath).suffix().toLower());
+        if (!haveSameStreams(items.first().probe, item.probe))
+            plan.concatList = false;
+    }
+    plan.streamCopy = plan.concatList && suffixes.size() == 1;
+    return plan;
+}
 
 QStringList buildConcatMergeArgs(
     const QString& listFile, const QString& output, bool streamCopy, const AVOutputFormat& format)

@@ -19,6 +19,20 @@ QStringList buildConcatMergeArgs(
 QStringList buildFilterMergeArgs(
     const QList<MergeItem>& items, const QString& output, const AVOutputFormat& format);
 
+// Two probes have the same streams when every field of their audio and video parts agrees; length,
+// start and size do not count.
+bool haveSameStreams(const ProbeResult& a, const ProbeResult& b);
+
+// How the audio joiner runs: inputs whose streams all match the first one's go through a concat
+// list, copied when every input already has the output's suffix; others are decoded and joined by
+// the concat filter.
+struct AudioMergePlan
+{
+    bool concatList = false;
+    bool streamCopy = false;
+};
+AudioMergePlan planAudioMerge(const QList<MergeItem>& items, const QString& outputSuffix);
+
 // Inputs joined into sound only, each resampled to 48 kHz stereo.
 QStringList buildAudioMergeArgs(
     const QList<MergeItem>& items, const QString& output, const AVOutputFormat& format);

@@ -133,8 +133,19 @@ void TestArgsCodecs::audioFilters_data()
     QTest::newRow("volume, reverse and loudness in order")
         << all << true
         << QStringList { "-af",
-               "atrim=start=1:end=2,asetpts=PTS-STARTPTS,atempo=1,volume=1.5,areverse,"
+               "atrim=start=1:end=2,asetpts=PTS-STARTPTS,areverse,atempo=1,volume=1.5,"
                "loudnorm=I=-16:TP=-1.5:LRA=11" };
+    AVCutInfo reversedFades = saved(10, 40);
+    reversedFades.effects.reverse = true;
+    reversedFades.effects.fadeIn = true;
+    reversedFades.effects.fadeInSeconds = 2;
+    reversedFades.effects.fadeOut = true;
+    reversedFades.effects.fadeOutSeconds = 3;
+    QTest::newRow("reversed range fades in playing order")
+        << reversedFades << true
+        << QStringList { "-af",
+               "atrim=start=10:end=40,asetpts=PTS-STARTPTS,areverse,afade=t=in:ss=0:d=2,"
+               "afade=t=out:st=27:d=3,atempo=1,volume=1" };
 }
 
 void TestArgsCodecs::audioFilters()
