@@ -1,0 +1,80 @@
+#pragma once
+
+#include "AVFileParseWorker.h"
+#include "Database.h"
+
+#include <functional>
+
+#include <QObject>
+#include <QStringList>
+
+class AddFileDialog;
+class AddFileMenu;
+class FinishedWd;
+class QDropEvent;
+class QLineEdit;
+class QPushButton;
+class StdButton;
+
+// What the list pages (merger, trimmer) do alike around their own list: the Processing/Finished
+// switch and its red point, the output-folder field and buttons, the hover icons of the folder and
+// clear buttons, clearing the tool's history, and asking for files and folders. The page keeps its
+// form; this object, a child of the page, drives the widgets it is given.
+class ToolPageChrome final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(ToolPageChrome)
+
+public:
+    struct Widgets
+    {
+        QWidget* page = nullptr;
+        StdButton* btnProcessing = nullptr;
+        StdButton* btnFinished = nullptr;
+        QPushButton* btnClearList = nullptr;
+        QWidget* pageProcessing = nullptr;
+        FinishedWd* pageFinished = nullptr;
+        QLineEdit* pathEdit = nullptr;
+        QPushButton* btnChangeFolder = nullptr;
+        QPushButton* btnOpenFolder = nullptr;
+    };
+
+    // Sets the widgets up and binds the Finished tab to the tool's history rows.
+    ToolPageChrome(const Widgets& widgets, Database::ConvertType type);
+
+    void showProcessingPage();
+    void showFinishedPage();
+    bool isProcessingShown() const;
+    void setFinishedBadge(bool show);
+    // The tool-tips of the folder buttons, again after a language change.
+    void retranslate();
+
+    // Asks, then deletes the tool's history rows and, when ticked, their output files. False when
+    // there was nothing to clear or the question was declined.
+    bool clearFinishedHistory();
+
+    // The media files chosen in the open dialog; their folder is remembered for the next time.
+    static QStringList askForFiles(QWidget* page, const QString& caption);
+    // The chosen folder, remembered; empty when cancelled or, after telling the user, when empty.
+    static QString askForFolder(QWidget* page, const QString& emptyMessage);
+    // The local paths a drop carries, in order; the drop is accepted.
+    static QStringList droppedPaths(QDropEvent* event);
+    // The add menu under the add button, deleted when it closes; the caller connects its choices.
+    static AddFileMenu* popupAddFileMenu(QWidget* page, QWidget* addButton);
+
+    // One add operation: the files and folders are read on a worker thread of their own while the
+    // progress dialog shows; each accepted file reaches onAdded, then, once the dialog is hidden and
+    // the refused files have been listed, onDone runs. Both run on the page's thread.
+    using FileAdded = std::function<void(const AVFileParseWorker::AVFileInfo& info)>;
+    static void addFilesAsync(QWidget* page, AddFileDialog* dialog, const QStringList& paths,
+        const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void chooseOutputFolder();
+
+    Widgets m_w;
+    Database::ConvertType m_type;
+};
