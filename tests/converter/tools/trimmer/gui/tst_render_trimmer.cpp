@@ -1,0 +1,61 @@
+#include "AVConverterListWidget.h"
+#include "AVTrimmerPage.h"
+#include "AddFileDialog.h"
+#include "ModalRunner.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+#include "ToolLocator.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Renders the trimmer page empty and with an audio and a video row to PNG files under
+// <build>/render/trimmer for visual review, and checks what must show.
+class TestRenderTrimmer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void emptyAndWithRows();
+
+private:
+    QTemporaryDir m_media;
+    QDir m_out;
+};
+
+void TestRenderTrimmer::initTestCase()
+{
+    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed");
+    m_out = WidgetTestSupport::renderDir(QStringLiteral("trimmer"));
+    QVERIFY(m_out.mkpath(QStringLiteral(".")));
+    WidgetTestSupport::useInterfaceFonts();
+    StoragePath::instance()->setStoragePath(m_media.filePath(QStringLiteral("out")));
+    ModalRunner::setRunner([](QDialog*) { return int(QDialog::Rejected); });
+}
+
+void TestRenderTrimmer::emptyAndWithRows()
+{
+    AVTrimmerPage page;
+    page.resize(1055, 600);
+    const QImage empty = WidgetTestSupport::showAndSaveRender(&page, m_out, QStringLiteral("trimmer_empty"));
+    QVERIFY(!empty.isNull());
+    QVERIFY(WidgetTestSupport::hasColourNear(empty, QColor(0x74, 0x19, 0xE3), 20));
+
+    const QStringList files { TestMedia::makeSong(m_media.filePath(QStringLiteral("Interview.mp3")), 3),
+        TestMedia::makeClip(m_media.filePath(QStringLiteral("Holiday.mp4")), 2) };
+    auto* list = page.findChild<AVConverterListWidget*>();
+    page.doAddFileAsync(files);
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 2, 30000);
+    QTRY_VERIFY(!page.findChild<AddFileDialog*>()->isVisible());
+    const QImage rows = WidgetTestSupport::saveRender(&page, m_out, QStringLiteral("trimmer_rows"));
+    QVERIFY(WidgetTestSupport::hasColourNear(rows, QColor(0xF7, 0xF9, 0xFC), 3));
+}
+
+HARLUNE_TEST_MAIN(TestRenderTrimmer)
+#include "tst_render_trimmer.moc"

@@ -1,0 +1,240 @@
+#include "AVConverterListItemWidget.h"
+#include "AVConverterListWidget.h"
+#include "AVConverterListWidgetItem.h"
+#include "AVTrimmerPage.h"
+#include "AddFileDialog.h"
+#include "AddFileFailedDialog.h"
+#include "AudioTrimmerPage.h"
+#include "Database.h"
+#include "FinishedWd.h"
+#include "JobManager.h"
+#include "ModalRunner.h"
+#include "OutputFormatDialog.h"
+#include "QuestionDialog.h"
+#include "StdDeleteFileQuestionDialog.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+#include "ToolLocator.h"
+#include "VideoCutDialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The trimmer page: rows of the trim kind with their source's format and trim kind, the trim
+// window that a single added file opens at once, Convert All and Cancel All, and clearing either
+// tab. Conversions themselves are the end-to-end test's.
+class TestTrimmerPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void rowsKeepTheirSourceFormat_data();
+    void rowsKeepTheirSourceFormat();
+    void singleFileOpensItsTrimmer_data();
+    void singleFileOpensItsTrimmer();
+    void convertAllThenCancelAll();
+    void clearBothTabs();
+    void formatForAllOnlyWhileShown();
+
+private:
+    void addAndWait(const QStringList& files, int rows);
+    AVConverterListItemWidget* rowAt(int index);
+
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_song;
+    QString m_text;
+    std::unique_ptr<AVTrimmerPage> m_page;
+    QStringList m_asked;
+    bool m_acceptQuestions = false;
+};
+
+void TestTrimmerPage::initTestCase()
+{
+    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed");
+    m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mov")));
+    m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.flac")));
+    m_text = m_dir.filePath(QStringLiteral("notes.txt"));
+    QFile text(m_text);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not media");
+    AudioTrimmerPage::installAsRowTrimmer();
+    StoragePath::instance()->setStoragePath(m_dir.filePath(QStringLiteral("output")));
+}
+
+void TestTrimmerPage::init()
+{
+    JobManager::instance()->setScheduleDelay(3600 * 1000);
+    m_asked.clear();
+    m_acceptQuestions = false;
+    ModalRunner::setRunner([this](QDialog* dialog) {
+        m_asked << QString::fromLatin1(dialog->metaObject()->className());
+        const bool question = qobject_cast<QuestionDialog*>(dialog) || qobject_cast<StdDeleteFileQuestionDialog*>(dialog);
+        return int(question && m_acceptQuestions ? QDialog::Accepted : QDialog::Rejected);
+    });
+    m_page = std::make_unique<AVTrimmerPage>();
+    m_page->resize(1055, 600);
+    m_page->show();
+    QTest::qWait(1);
+}
+
+void TestTrimmerPage::cleanup()
+{
+    m_page.reset();
+    JobManager::instance()->stopAll();
+    ModalRunner::setRunner(nullptr);
+    VideoCutDialog::instance()->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestTrimmerPage::addAndWait(const QStringList& files, int rows)
+{
+    auto* list = m_page->findChild<AVConverterListWidget*>();
+    m_page->doAddFileAsync(files);
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), rows, 30000);
+    QTRY_VERIFY(!m_page->findChild<AddFileDialog*>()->isVisible());
+}
+
+AVConverterListItemWidget* TestTrimmerPage::rowAt(int index)
+{
+    auto* list = m_page->findChild<AVConverterListWidget*>();
+    return qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(index)));
+}
+
+void TestTrimmerPage::rowsKeepTheirSourceFormat_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<int>("mediaType");
+    QTest::newRow("video") << true << "MOV" << "Trim Video" << 1;
+    QTest::newRow("audio") << false << "FLAC" << "Trim Audio" << 0;
+}
+
+void TestTrimmerPage::rowsKeepTheirSourceFormat()
+{
+    QFETCH(bool, video);
+    addAndWait({ video ? m_clip : m_song, m_text }, 1);
+    AVConverterListItemWidget* row = rowAt(0);
+    QCOMPARE(row->item()->kind(), int(Database::Trim));
+    QTEST(row->item()->outputFormat().suffix, "format");
+    QTEST(row->item()->outputFormat().mediaType, "mediaType");
+    QTEST(row->findChild<QPushButton*>(QStringLiteral("btnVideoCut"))->toolTip(), "tip");
+    // The text file is listed as refused first; the one row added then goes straight to trimming.
+    QCOMPARE(m_asked.value(0), QStringLiteral("AddFileFailedDialog"));
+    if (video)
+        QTRY_VERIFY(VideoCutDialog::instance()->isVisible());
+    else
+        QCOMPARE(m_asked.value(1), QStringLiteral("AudioTrimmerPage"));
+    QCOMPARE(m_page->findChild<QStackedWidget*>(QStringLiteral("page_processing_stackWidget"))->currentWidget()->objectName(),
+        QStringLiteral("page_processing_list"));
+}
+
+void TestTrimmerPage::singleFileOpensItsTrimmer_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("audio opens the audio trimmer") << false;
+    QTest::newRow("video opens the trim dialog") << true;
+}
+
+void TestTrimmerPage::singleFileOpensItsTrimmer()
+{
+    QFETCH(bool, video);
+    addAndWait({ video ? m_clip : m_song }, 1);
+    if (video) {
+        QTRY_VERIFY(VideoCutDialog::instance()->isVisible());
+        QVERIFY(!m_asked.contains(QStringLiteral("AudioTrimmerPage")));
+        return;
+    }
+    QCOMPARE(m_asked, QStringList { QStringLiteral("AudioTrimmerPage") });
+    // The row keeps its one window: a second press shows the same one again.
+    auto* window = rowAt(0)->findChild<AudioTrimmerPage*>();
+    QVERIFY(window);
+    rowAt(0)->onBtnCutClicked();
+    QCOMPARE(rowAt(0)->findChildren<AudioTrimmerPage*>().size(), 1);
+    QCOMPARE(m_asked.size(), 2);
+
+    addAndWait({ m_song, m_song }, 3);
+    QCOMPARE(m_asked.size(), 2);
+}
+
+void TestTrimmerPage::convertAllThenCancelAll()
+{
+    auto* button = m_page->findChild<QPushButton*>(QStringLiteral("btnConvertAll"));
+    QCOMPARE(button->text(), QStringLiteral("Convert All"));
+    QVERIFY(!button->isEnabled());
+    addAndWait({ m_song, m_clip }, 2);
+    QVERIFY(button->isEnabled());
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("Cancel All"));
+    QVERIFY(m_page->hasRunningItem());
+
+    // Declined: everything stays queued.
+    button->click();
+    QCOMPARE(m_asked.last(), QStringLiteral("QuestionDialog"));
+    QVERIFY(m_page->hasRunningItem());
+    m_acceptQuestions = true;
+    button->click();
+    QVERIFY(!m_page->hasRunningItem());
+    QCOMPARE(button->text(), QStringLiteral("Convert All"));
+}
+
+void TestTrimmerPage::clearBothTabs()
+{
+    addAndWait({ m_song, m_clip }, 2);
+    auto* clear = m_page->findChild<QPushButton*>(QStringLiteral("btnClearList"));
+    clear->click();
+    QCOMPARE(m_page->findChild<AVConverterListWidget*>()->count(), 2);
+    m_acceptQuestions = true;
+    clear->click();
+    QCOMPARE(m_page->findChild<AVConverterListWidget*>()->count(), 0);
+
+    // The Finished tab clears the trimmer's rows and, when asked, their files; others stay.
+    const QString output = m_dir.filePath(QStringLiteral("trimmed.mp3"));
+    QVERIFY(QFile::copy(m_song, output));
+    Database::ConvertHistoryItem trimmed;
+    trimmed.src_path = m_song;
+    trimmed.dest_path = output;
+    trimmed.convert_type = Database::Trim;
+    Database::instance()->insertConvertHistory(trimmed);
+    Database::ConvertHistoryItem joined = trimmed;
+    joined.convert_type = Database::Merge;
+    Database::instance()->insertConvertHistory(joined);
+    m_page->findChild<QPushButton*>(QStringLiteral("btnFinished"))->click();
+    QVERIFY(!m_page->findChild<FinishedWd*>()->isEmpty());
+    clear->click();
+    QCOMPARE(m_asked.last(), QStringLiteral("StdDeleteFileQuestionDialog"));
+    QVERIFY(Database::instance()->selectConvertHistory(Database::Trim).isEmpty());
+    QCOMPARE(Database::instance()->selectConvertHistory(Database::Merge).size(), 1);
+    // The box was not ticked: the file stays.
+    QVERIFY(QFile::exists(output));
+}
+
+void TestTrimmerPage::formatForAllOnlyWhileShown()
+{
+    addAndWait({ m_song, m_clip }, 2);
+    AVOutputFormat chosen;
+    chosen.suffix = QStringLiteral("WAV");
+    m_page->hide();
+    emit OutputFormatDialog::instance()->outputFormatChanged(chosen);
+    QCOMPARE(rowAt(0)->item()->outputFormat().suffix, QStringLiteral("FLAC"));
+    m_page->show();
+    emit OutputFormatDialog::instance()->outputFormatChanged(chosen);
+    QCOMPARE(rowAt(0)->item()->outputFormat().suffix, QStringLiteral("WAV"));
+    QCOMPARE(m_page->findChild<QPushButton*>(QStringLiteral("btnSelectOutputFormat"))->text(), chosen.displayName());
+}
+
+HARLUNE_TEST_MAIN(TestTrimmerPage)
+#include "tst_trimmerpage.moc"

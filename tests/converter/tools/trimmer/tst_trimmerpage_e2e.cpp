@@ -1,0 +1,169 @@
+#include "AVConverterListItemWidget.h"
+#include "AVConverterListWidget.h"
+#include "AVConverterListWidgetItem.h"
+#include "AVTrimmerPage.h"
+#include "AddFileDialog.h"
+#include "AudioTrimmerPage.h"
+#include "Database.h"
+#include "FfmpegJob.h"
+#include "JobManager.h"
+#include "ModalRunner.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+#include "ToolLocator.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimeEdit>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Whole trims through the real page and the real ffmpeg: one file added, the audio trimmer that
+// opens for it given a range and effects and saved, the row converted, and the result checked
+// with ffprobe and in the conversion history.
+class TestTrimmerPageE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void trims_data();
+    void trims();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_song;
+    QString m_output;
+};
+
+void TestTrimmerPageE2e::initTestCase()
+{
+    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
+        QSKIP("ffmpeg and ffprobe are needed");
+    m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 8);
+    m_output = m_dir.filePath(QStringLiteral("output"));
+    StoragePath::instance()->setStoragePath(m_output);
+    JobManager::instance()->setScheduleDelay(10);
+    AudioTrimmerPage::installAsRowTrimmer();
+}
+
+void TestTrimmerPageE2e::cleanup()
+{
+    ModalRunner::setRunner(nullptr);
+    JobManager::instance()->stopAll();
+    QDir output(m_output);
+    for (const QString& name : output.entryList(QDir::Files))
+        output.remove(name);
+}
+
+using Setup = std::function<void(AudioTrimmerPage*)>;
+Q_DECLARE_METATYPE(Setup)
+
+template<typename T>
+static T* part(QWidget* window, const char* name)
+{
+    return window->findChild<T*>(QLatin1String(name));
+}
+
+void TestTrimmerPageE2e::trims_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("filters");
+
+    const auto range = [](int start, int end) {
+        return [start, end](AudioTrimmerPage* w) {
+            w->onPageMessage(QStringLiteral("{\"type\":\"audioReady\",\"duration\":8}"));
+            part<QTimeEdit>(w, "start_time_edit")->setTime(QTime(0, 0).addSecs(start));
+            part<QTimeEdit>(w, "end_time_edit")->setTime(QTime(0, 0).addSecs(end));
+        };
+    };
+    QTest::newRow("range with fades") << Setup([range](AudioTrimmerPage* w) {
+        range(1, 5)(w);
+        part<QCheckBox>(w, "fadein_check")->setChecked(true);
+        part<QCheckBox>(w, "fadeout_check")->setChecked(true);
+        part<QSlider>(w, "fadeout_slider")->setValue(2);
+    }) << 4.0 << "afade";
+    QTest::newRow("half speed") << Setup([range](AudioTrimmerPage* w) {
+        range(0, 3)(w);
+        part<QSlider>(w, "speed_slider")->setValue(50);
+    }) << 6.0 << "atempo";
+    QTest::newRow("three times as fast") << Setup([range](AudioTrimmerPage* w) {
+        range(0, 6)(w);
+        part<QSlider>(w, "speed_slider")->setValue(300);
+    }) << 2.0 << "atempo";
+    QTest::newRow("quieter and reversed") << Setup([range](AudioTrimmerPage* w) {
+        range(2, 6)(w);
+        part<QSlider>(w, "volume_slider")->setValue(-50);
+        part<QCheckBox>(w, "reverse_audio_check")->setChecked(true);
+        part<QCheckBox>(w, "fadein_check")->setChecked(true);
+    }) << 4.0 << "areverse";
+    QTest::newRow("levelled") << Setup([range](AudioTrimmerPage* w) {
+        range(0, 4)(w);
+        // The preview run is not awaited; the conversion levels on its own.
+        const QSignalBlocker blocker(part<QCheckBox>(w, "audio_level_check"));
+        part<QCheckBox>(w, "audio_level_check")->setChecked(true);
+    }) << 4.0 << "loudnorm";
+}
+
+void TestTrimmerPageE2e::trims()
+{
+    QFETCH(Setup, setup);
+    QFETCH(double, seconds);
+
+    bool opened = false;
+    ModalRunner::setRunner([&opened, &setup](QDialog* dialog) {
+        auto* window = qobject_cast<AudioTrimmerPage*>(dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        opened = true;
+        setup(window);
+        part<QPushButton>(window, "ok_btn")->click();
+        return int(QDialog::Accepted);
+    });
+
+    AVTrimmerPage page;
+    page.show();
+    auto* list = page.findChild<AVConverterListWidget*>();
+    page.doAddFileAsync({ m_song });
+    QTRY_VERIFY_WITH_TIMEOUT(opened, 30000);
+    auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(0)));
+    QVERIFY(row->item()->cutInfo().effects.trim);
+
+    const auto newest = [] {
+        const auto rows = Database::instance()->selectConvertHistory(Database::Trim);
+        return rows.isEmpty() ? 0 : rows.first().id;
+    };
+    const int before = newest();
+    row->onBtnConvertClicked();
+    auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(row->jobId()));
+    QVERIFY(job);
+    QFETCH(QString, filters);
+    const QStringList args = job->arguments();
+    QVERIFY2(args.value(args.indexOf(QStringLiteral("-af")) + 1).contains(filters), qPrintable(args.join(QLatin1Char(' '))));
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, 60000);
+    QVERIFY(newest() > before);
+    const Database::ConvertHistoryItem record = Database::instance()->selectConvertHistory(Database::Trim).first();
+    QCOMPARE(record.src_path, m_song);
+    QCOMPARE(QFileInfo(record.dest_path).fileName(), QStringLiteral("song.mp3"));
+
+    const QJsonObject probed = TestMedia::probe(record.dest_path);
+    const double duration
+        = probed.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
+    QVERIFY2(qAbs(duration - seconds) < 0.35, qPrintable(QString::number(duration)));
+    const QJsonArray streams = probed.value(QStringLiteral("streams")).toArray();
+    QCOMPARE(streams.size(), 1);
+    QCOMPARE(streams.first().toObject().value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
+}
+
+HARLUNE_TEST_MAIN(TestTrimmerPageE2e)
+#include "tst_trimmerpage_e2e.moc"
