@@ -2,7 +2,10 @@
 
 #include "AVCompressorPage.h"
 #include "AVConverterPage.h"
+#include "AVMergerPage.h"
+#include "AVTrimmerPage.h"
 #include "AboutDialog.h"
+#include "AudioTrimmerPage.h"
 #include "AbstractJob.h"
 #include "CefViewWidget.h"
 #include "FileHandOff.h"
@@ -229,9 +232,7 @@ void MainWindow::setupToolPages()
         const char* title;
         void (MainWindow::*navigation)();
     } pages[] = {
-        { m_ui->videoTrimmerPage, ToolTitles[4], &MainWindow::onBtnTrimmerClicked },
         { m_ui->videoToGifPage, ToolTitles[1], &MainWindow::onBtnVideoToGifClicked },
-        { m_ui->videoMergerPage, ToolTitles[5], &MainWindow::onBtnMergerClicked },
         { m_ui->imageConverterPage, ToolTitles[7], &MainWindow::onBtnImageConverterClicked },
     };
     // A page comes to the front once a file has been added to it.
@@ -241,6 +242,9 @@ void MainWindow::setupToolPages()
     }
     connect(m_ui->videoConvertPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
     connect(m_ui->avCompressorPage, &AVCompressorPage::sShowPageRequested, this, &MainWindow::onBtnCompressorClicked);
+    connect(m_ui->videoTrimmerPage, &AVTrimmerPage::sShowPageRequested, this, &MainWindow::onBtnTrimmerClicked);
+    connect(m_ui->videoMergerPage, &AVMergerPage::sShowPageRequested, this, &MainWindow::onBtnMergerClicked);
+    AudioTrimmerPage::installAsRowTrimmer();
 
     FileHandOff::setReceiver(
         [this](FileHandOff::Tool tool, const QString& filePath) { handOverFile(tool, filePath); });
@@ -542,12 +546,12 @@ void MainWindow::addFileToCompressor(QString fileName)
 
 void MainWindow::addFileToTrimmer(QString fileName)
 {
-    m_ui->videoTrimmerPage->addFiles({ fileName });
+    m_ui->videoTrimmerPage->doAddFileAsync({ fileName });
 }
 
 void MainWindow::addFileToMerger(QString fileName)
 {
-    m_ui->videoMergerPage->addFiles({ fileName });
+    m_ui->videoMergerPage->doAddFileAsync({ fileName });
 }
 
 void MainWindow::showHomeForDownloader()

@@ -413,4 +413,284 @@
         <translation>Czy na pewno usunąć listę?</translation>
     </message>
 </context>
+<context>
+    <name>AVMergerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format wyjściowy:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Start All</source>
+        <translation>Uruchom wszystko</translation>
+    </message>
+    <message>
+        <source>Merge All</source>
+        <translation>Połącz wszystko</translation>
+    </message>
+    <message>
+        <source>Joiner</source>
+        <translation>Łączenie</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Are you sure to cancel merging?</source>
+        <translation>Czy na pewno anulować łączenie?</translation>
+    </message>
+    <message>
+        <source>This file cannot be joined because its name holds a line break or another control character. Please rename it:
+%1</source>
+        <translation>Nie można połączyć tego pliku, ponieważ jego nazwa zawiera znak nowego wiersza lub inny znak sterujący. Zmień jego nazwę:
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to merge. The list of files could not be written.</source>
+        <translation>Łączenie nie powiodło się. Nie można zapisać listy plików.</translation>
+    </message>
+    <message>
+        <source>Failed to merge. Please contact us via email </source>
+        <translation>Łączenie nie powiodło się. Skontaktuj się z nami e-mailem </translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ten folder nie zawiera obsługiwanego dźwięku ani wideo.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>AVMergerListItemWidget</name>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>W dół</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>W górę</translation>
+    </message>
+</context>
+<context>
+    <name>AVTrimmerPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Dodaj pliki</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Ukończone</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Format wyjściowy:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Lokalizacja:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konwertuj wszystko</translation>
+    </message>
+    <message>
+        <source>Trimming</source>
+        <translation>Przycinanie</translation>
+    </message>
+    <message>
+        <source>Trimmer</source>
+        <translation>Przycinanie</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Czy na pewno anulować konwersję?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Przytnij wideo</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Przytnij dźwięk</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Wybierz pliki</translation>
+    </message>
+    <message>
+        <source>This folder has no supported audio or video.</source>
+        <translation>Ten folder nie zawiera obsługiwanego dźwięku ani wideo.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>audio_trimmer_pageClass</name>
+    <message>
+        <source>audio_trimmer_page</source>
+        <translation>Przytnij dźwięk</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Przytnij dźwięk</translation>
+    </message>
+    <message>
+        <source>00:00:00/00:00:00</source>
+        <translation>00:00:00/00:00:00</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Zakres przycięcia</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Początek:</translation>
+    </message>
+    <message>
+        <source>Set to current time</source>
+        <translation>Ustaw bieżący czas</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Koniec:</translation>
+    </message>
+    <message>
+        <source>Fade In</source>
+        <translation>Narastanie</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3 s</translation>
+    </message>
+    <message>
+        <source>Fade Out</source>
+        <translation>Wyciszanie</translation>
+    </message>
+    <message>
+        <source>Reverse Audio</source>
+        <translation>Odwróć dźwięk</translation>
+    </message>
+    <message>
+        <source>1x</source>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>Speed:</source>
+        <translation>Prędkość:</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Głośność:</translation>
+    </message>
+    <message>
+        <source>Enable Auto Volume</source>
+        <translation>Automatyczna głośność</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+</context>
+<context>
+    <name>AudioTrimmerPage</name>
+    <message>
+        <source> Analyze audio loudness and balance the volume automatically.</source>
+        <translation> Analizuje głośność i automatycznie wyrównuje poziom dźwięku.</translation>
+    </message>
+    <message>
+        <source>The start time must be earlier than the end time.</source>
+        <translation>Początek musi być wcześniej niż koniec.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPageChrome</name>
+    <message>
+        <source>Change Folder</source>
+        <translation>Zmień folder</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Otwórz folder</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+    <message>
+        <source>Add file</source>
+        <translation>Dodaj plik</translation>
+    </message>
+</context>
 </TS>

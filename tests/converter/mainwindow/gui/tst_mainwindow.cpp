@@ -38,6 +38,7 @@
 #include "ToolPlaceholderPage.h"
 #include "UserManager.h"
 #include "Utils.h"
+#include "VideoCutDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -214,6 +215,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_clip;
+    QString m_song;
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<FakeTool> m_downloaderProgram;
     std::unique_ptr<FakeDownloader> m_downloader;
@@ -231,6 +233,7 @@ void TestMainWindow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 2);
+    m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 2);
     StoragePath::instance()->setStoragePath(m_dir.filePath(QStringLiteral("output")));
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->listen());
@@ -551,9 +554,8 @@ void TestMainWindow::homeCardsReachTheirPages_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<QStringList>("events");
-    // The converter page's own dialog, and the stand-in pages' one.
+    // The converter and trimmer pages ask for files with the same dialog.
     const QString select = QStringLiteral("Select files");
-    const QString add = QStringLiteral("Add Files");
     QTest::newRow("converter start") << "audio_converter_btn_2"
                                      << "videoConvertPage" << QStringList()
                                      << QStringList { "home_Converter" };
@@ -565,16 +567,16 @@ void TestMainWindow::homeCardsReachTheirPages_data()
     QTest::newRow("joiner start") << "audio_merger_btn_2"
                                   << "videoMergerPage" << QStringList() << QStringList { "home_merger" };
     QTest::newRow("change volume") << "audio_change_volume_btn"
-                                   << "videoTrimmerPage" << QStringList { add }
+                                   << "videoTrimmerPage" << QStringList { select }
                                    << QStringList { "home_trimmer", "home_audio_volume" };
     QTest::newRow("change speed") << "audio_change_speed_btn"
-                                  << "videoTrimmerPage" << QStringList { add }
+                                  << "videoTrimmerPage" << QStringList { select }
                                   << QStringList { "home_trimmer", "home_audio_speeed" };
     QTest::newRow("fade") << "audio_fadein_btn"
-                          << "videoTrimmerPage" << QStringList { add }
+                          << "videoTrimmerPage" << QStringList { select }
                           << QStringList { "home_trimmer", "home_audio_fade" };
     QTest::newRow("reverse") << "audio_reverse_btn"
-                             << "videoTrimmerPage" << QStringList { add }
+                             << "videoTrimmerPage" << QStringList { select }
                              << QStringList { "home_trimmer", "home_audio_reverse" };
     QTest::newRow("channels") << "audio_channel_btn"
                               << "videoConvertPage" << QStringList { select }
@@ -655,7 +657,8 @@ void TestMainWindow::downloaderHandsFilesOver()
 {
     QFETCH(QString, type);
     QFETCH(QString, page);
-    const QString media = m_clip;
+    // The joiner takes audio only.
+    const QString media = page == QLatin1String("videoMergerPage") ? m_song : m_clip;
 
     // A file that is not there is refused and the page stays behind.
     m_window->downloaderMask()->show();
@@ -672,6 +675,11 @@ void TestMainWindow::downloaderHandsFilesOver()
     else
         QTRY_COMPARE(rowsOf(page), QStringList { media });
     QVERIFY(m_window->isVisible());
+    // A single file handed to the trimmer opens its trim dialog at once.
+    if (page == QLatin1String("videoTrimmerPage")) {
+        QTRY_VERIFY(VideoCutDialog::instance()->isVisible());
+        VideoCutDialog::instance()->close();
+    }
 }
 
 void TestMainWindow::downloaderShowBringsTheConverterBack()
