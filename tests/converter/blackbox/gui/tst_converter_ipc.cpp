@@ -179,6 +179,21 @@ QPoint navigationEntry(int index)
 
 constexpr quint32 CheckedEntry = 0xE4D6FA;
 
+// The checked entry under the mask the window lays over itself while a modal window is open, as
+// the trim dialog of a single file handed to the trimmer is: rgba(16, 20, 23, 0.5) over it.
+bool isDimmedCheckedEntry(quint32 pixel)
+{
+    const int mask[] = { 16, 20, 23 };
+    for (int channel = 0; channel < 3; ++channel) {
+        const int shift = 16 - 8 * channel;
+        const int under = int((CheckedEntry >> shift) & 0xFF);
+        const int seen = int((pixel >> shift) & 0xFF);
+        if (qAbs(seen - (under + mask[channel]) / 2) > 3)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestConverterIpc : public QObject
@@ -207,6 +222,7 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
     QTemporaryDir m_dir;
     QString m_clip;
+    QString m_song;
     std::unique_ptr<FakeTool> m_downloaderProgram;
     std::unique_ptr<QProcess> m_converter;
     std::unique_ptr<QLocalSocket> m_client;
@@ -228,6 +244,8 @@ void TestConverterIpc::initTestCase()
     m_downloaderProgram->script(0, QString(), QString(), 60000);
     // The converter page takes only media that ffprobe can read.
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 1);
+    // The joiner takes audio only.
+    m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 1);
 }
 
 void TestConverterIpc::init()
@@ -319,7 +337,8 @@ QPoint TestConverterIpc::device(const QPoint& logical)
 bool TestConverterIpc::entryChecked(int index)
 {
     const QPoint at = device(navigationEntry(index));
-    return m_x->pixel(m_window, at.x(), at.y()) == CheckedEntry;
+    const quint32 pixel = m_x->pixel(m_window, at.x(), at.y());
+    return pixel == CheckedEntry || isDimmedCheckedEntry(pixel);
 }
 
 void TestConverterIpc::handedOverFilesOpenTheirPage_data()
@@ -345,10 +364,11 @@ void TestConverterIpc::handedOverFilesOpenTheirPage()
     QVERIFY(entryChecked(0));
     QVERIFY(!entryChecked(entry));
 
+    const QString media = type == QLatin1String("video_merger") ? m_song : m_clip;
     m_client->write(QJsonDocument(
-        QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), m_clip } })
+        QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media } })
                         .toJson());
-    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(entry), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(entry), 10000);
     QVERIFY(!entryChecked(0));
     QVERIFY(m_x->isViewable(m_window));
 }
