@@ -1,0 +1,931 @@
+#include "Database.h"
+
+#include "DatabaseSchema.h"
+#include "LibraryUrlCipher.h"
+#include "SecretStore.h"
+#include "Stdthread.h"
+#include "StoragePath.h"
+#include "StoredDownloadUrl.h"
+#include "TextFormat.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+
+namespace {
+
+constexpr int kIdleWaitMs = 500;
+constexpr int kRowPauseMs = 50;
+
+const QString kInsertRowSql = QStringLiteral(
+    "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
+    "medialocation, locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, "
+    "state, meta,playlist_head,insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, "
+    ":title, :filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, "
+    ":downloadUrl, :sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time)");
+
+// A null text would be bound as NULL, which the NOT NULL text columns refuse.
+QVariant bindable(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
+    return value;
+}
+
+bool prepareAndRun(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(bindable(value));
+    return query.exec();
+}
+
+// Letters, digits, marks, underscores, white space and punctuation stay; emoji and other symbols go.
+QString cleanTitle(QString title)
+{
+    static const QRegularExpression symbols(QStringLiteral("[^\\w\\s\\p{P}]"));
+    return title.remove(symbols);
+}
+
+QString joinPath(const QString& folder, const QString& relative)
+{
+    if (folder.isEmpty())
+        return relative;
+    const bool folderSlash = folder.endsWith(QLatin1Char('/'));
+    const bool relativeSlash = relative.startsWith(QLatin1Char('/'));
+    if (folderSlash && relativeSlash)
+        return folder + relative.mid(1);
+    if (folderSlash || relativeSlash)
+        return folder + relative;
+    return folder + QLatin1Char('/') + relative;
+}
+
+QVariantList idList(const QVector<qint64>& ids)
+{
+    QVariantList values;
+    values.reserve(ids.size());
+    for (const qint64 id : ids)
+        values.append(id);
+    return values;
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    marks.reserve(count);
+    for (int i = 0; i < count; ++i)
+        marks.append(QStringLiteral("?"));
+    return marks.join(QLatin1Char(','));
+}
+
+} // namespace
+
+Database* Database::instance()
+{
+    static Database* const s_instance = [] {
+        auto* database = new Database(StoragePath::getDbPath(), QString());
+        // Opening may move the current location, which stores it through this object.
+        StoragePath::instance()->setDatabase(database);
+        database->open();
+        // Rows still waiting when the event loop ends are written before the program goes.
+        if (QCoreApplication::instance()) {
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                QCoreApplication::instance(), [database] { database->flushInsertQueue(); });
+        }
+        return database;
+    }();
+    return s_instance;
+}
+
+Database::Database(const QString& filePath, const QString& connectionPrefix)
+    : m_filePath(filePath)
+    , m_defaultConnectionName(
+          connectionPrefix.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection) : connectionPrefix)
+    , m_pool(filePath, connectionPrefix)
+{
+}
+
+Database::~Database()
+{
+    flushInsertQueue();
+    m_db = QSqlDatabase();
+    if (QSqlDatabase::contains(m_defaultConnectionName)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_defaultConnectionName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_defaultConnectionName);
+    }
+}
+
+void Database::makePrivate() const
+{
+    for (const QString& suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        if (QFile::exists(m_filePath + suffix))
+            QFile::setPermissions(m_filePath + suffix, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+}
+
+void Database::open()
+{
+    // Keys start at the clock unless the stored keys are newer.
+    m_insertQueue.seed(QDateTime::currentSecsSinceEpoch());
+
+    m_db = SqlConnectionPool::openConnection(m_filePath, m_defaultConnectionName);
+    if (!m_db.isOpen())
+        qWarning() << "[Database] open failed" << m_db.lastError().text();
+    makePrivate();
+    DatabaseSchema::enableWriteAheadLog(m_db);
+
+    if (!DatabaseSchema::tableExists(m_db, QStringLiteral("config"))) {
+        createNewFile(m_db);
+        m_openedVersion = 0;
+    } else {
+        openExisting(m_db);
+    }
+    QSqlQuery fix(m_db);
+    if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
+        qWarning() << "Database::exec failed" << fix.lastError().text();
+    makePrivate();
+
+    initIndexFromQueue();
+    startInsertThread();
+}
+
+void Database::createNewFile(QSqlDatabase& db)
+{
+    int locationId = 0;
+    const bool created = DatabaseSchema::createNewFile(db, StoragePath::getDefaultLocation(), &locationId);
+    if (!created) {
+        qWarning() << "[Database] creating the tables failed";
+        return;
+    }
+    StoragePath::instance()->setCurrentLocation(locationId, StoragePath::getDefaultLocation());
+}
+
+void Database::openExisting(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    const bool found = query.exec(QStringLiteral(
+                           "select id, path from location where id in (select value from config where "
+                           "param = 'CurLocationId');"))
+        && query.next();
+    if (found)
+        StoragePath::instance()->setCurrentLocation(query.value(0).toInt(), normalizeDirPath(query.value(1).toString()));
+    else
+        insertDefaultLocation(db);
+    query.finish();
+
+    bool ok = false;
+    const int version = DatabaseSchema::config(db, QStringLiteral("dbversion")).toInt(&ok);
+    m_openedVersion = ok ? version : 0;
+    if (m_openedVersion != kSchemaVersion)
+        DatabaseSchema::setConfig(db, QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+    if (DatabaseSchema::config(db, QStringLiteral("settings_audiotrack_language")).isEmpty())
+        DatabaseSchema::setConfig(db, QStringLiteral("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+    if (m_openedVersion != 0)
+        DatabaseSchema::migrate(db, m_openedVersion);
+}
+
+int Database::insertDefaultLocation()
+{
+    QSqlDatabase db = acquireConnection();
+    const int id = insertDefaultLocation(db);
+    releaseConnection(db);
+    return id;
+}
+
+int Database::insertDefaultLocation(QSqlDatabase& db)
+{
+    const QString path = StoragePath::getDefaultLocation();
+    const int id = DatabaseSchema::insertDefaultLocation(db, path);
+    StoragePath::instance()->setCurrentLocation(id, path);
+    return id;
+}
+
+void Database::initIndexFromQueue()
+{
+    QElapsedTimer timer;
+    timer.start();
+    const qint64 last = getLastInsertTime();
+    if (last >= m_insertQueue.lastKey()) {
+        m_insertQueue.seed(last + 1);
+        qDebug() << "getLastInsertTime" << last + 1;
+    }
+    qDebug() << "initIndexFromQueue" << timer.elapsed() << "ms"
+             << "this" << static_cast<const void*>(this);
+}
+
+void Database::startInsertThread()
+{
+    m_insertThread = std::make_unique<Stdthread>();
+    m_insertThread->setTask(this);
+    m_insertThread->start(QThread::InheritPriority);
+}
+
+bool Database::exec(const QString& sql, const QVariantList& values)
+{
+    QSqlDatabase db = acquireConnection();
+    bool ok = false;
+    QString error;
+    {
+        QSqlQuery query(db);
+        ok = prepareAndRun(query, sql, values);
+        if (!ok)
+            error = query.lastError().text();
+    }
+    releaseConnection(db);
+    if (!ok) {
+        qWarning() << error;
+        qWarning() << "Database::exec failed" << sql;
+    }
+    return ok;
+}
+
+qint64 Database::sqlInsertAndGetLastId(const QString& sql, const QVariantList& values)
+{
+    QSqlDatabase db = acquireConnection();
+    qint64 id = 0;
+    {
+        QSqlQuery query(db);
+        if (!prepareAndRun(query, sql, values)) {
+            qWarning() << "Database::sqlInsertAndGetLastId SQL exec Error:" << sql << query.lastError().text();
+        } else {
+            id = query.lastInsertId().toLongLong();
+        }
+    }
+    releaseConnection(db);
+    return id;
+}
+
+QSqlDatabase Database::acquireConnection()
+{
+    return m_pool.acquire();
+}
+
+void Database::releaseConnection(const QSqlDatabase& db)
+{
+    m_pool.release(db);
+}
+
+int Database::connectionCount() const
+{
+    return m_pool.connectionCount();
+}
+
+qint64 Database::takeInsertTime()
+{
+    return m_insertQueue.takeInsertTime();
+}
+
+void Database::enqueueLibraryRow(const PendingLibraryRow& row)
+{
+    QMutexLocker locker(&m_directWriteMutex);
+    if (!m_writeDirectly) {
+        m_insertQueue.enqueue(row);
+        return;
+    }
+    QSqlDatabase db = acquireConnection();
+    writeRow(db, row);
+    releaseConnection(db);
+}
+
+int Database::clearInsertQueue(const QVector<qint64>& fileIds)
+{
+    return m_insertQueue.drop(fileIds);
+}
+
+int Database::pendingRowCount() const
+{
+    return m_insertQueue.pendingCount();
+}
+
+bool Database::isRowPending(qint64 fileId) const
+{
+    return m_insertQueue.isPending(fileId);
+}
+
+void Database::flushInsertQueue()
+{
+    if (m_insertThread) {
+        m_insertQueue.stop();
+        m_insertThread.reset();
+    }
+    // Rows queued after the thread had looked for the last time.
+    QMutexLocker locker(&m_directWriteMutex);
+    m_writeDirectly = true;
+    if (m_insertQueue.pendingCount() == 0)
+        return;
+    QSqlDatabase db = acquireConnection();
+    writePendingRows(db, false);
+    releaseConnection(db);
+}
+
+bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row)
+{
+    QSqlQuery query(db);
+    query.prepare(kInsertRowSql);
+    query.bindValue(QStringLiteral(":snapshot"), bindable(row.snapshot));
+    query.bindValue(QStringLiteral(":favicon"), bindable(row.favicon));
+    query.bindValue(QStringLiteral(":quality"), bindable(row.quality));
+    query.bindValue(QStringLiteral(":spec_quality"), bindable(row.quality));
+    query.bindValue(QStringLiteral(":has_cc"), bindable(row.hasCc));
+    query.bindValue(QStringLiteral(":title"), bindable(row.title));
+    query.bindValue(QStringLiteral(":filesize"), bindable(row.filesize));
+    query.bindValue(QStringLiteral(":format"), bindable(row.format));
+    query.bindValue(QStringLiteral(":medialocation"), bindable(row.medialocation));
+    query.bindValue(QStringLiteral(":locationId"), bindable(row.locationId));
+    query.bindValue(QStringLiteral(":relativepath"), bindable(row.relativepath));
+    query.bindValue(QStringLiteral(":duration"), bindable(row.duration));
+    query.bindValue(QStringLiteral(":show_snapshot"), bindable(row.hideSnapshot == 0 ? 1 : 0));
+    query.bindValue(QStringLiteral(":downloadUrl"), bindable(StoredDownloadUrl::encode(row.downloadUrl)));
+    query.bindValue(QStringLiteral(":sourceUrl"), bindable(row.sourceUrl));
+    query.bindValue(QStringLiteral(":is_batch"), bindable(row.isBatch));
+    query.bindValue(QStringLiteral(":state"), bindable(row.state));
+    query.bindValue(QStringLiteral(":meta"), bindable(row.meta));
+    query.bindValue(QStringLiteral(":playlist_head"), bindable(row.playlistHead));
+    query.bindValue(QStringLiteral(":insert_time"), bindable(row.insertTime));
+    if (query.exec())
+        return true;
+    qWarning() << kInsertRowSql;
+    qWarning() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
+    return false;
+}
+
+void Database::writePendingRows(QSqlDatabase& db, bool paced)
+{
+    PendingLibraryRow row;
+    while (m_insertQueue.beginWrite(&row)) {
+        if (!row.sourceUrl.isEmpty())
+            writeRow(db, row);
+        m_insertQueue.endWrite();
+        if (paced && !m_insertQueue.isStopped())
+            QThread::msleep(kRowPauseMs);
+    }
+}
+
+void Database::run()
+{
+    QSqlDatabase db = acquireConnection();
+    while (!m_insertQueue.isStopped()) {
+        if (!m_insertQueue.waitForRows(kIdleWaitMs))
+            continue;
+        writePendingRows(db, true);
+    }
+    // Whatever is still waiting is written before the thread ends.
+    writePendingRows(db, false);
+    releaseConnection(db);
+}
+
+void Database::exitRun()
+{
+}
+
+// Settings rows.
+
+bool Database::hasConfig(const QString& param)
+{
+    QSqlDatabase db = acquireConnection();
+    bool found = false;
+    {
+        QSqlQuery query(db);
+        found = prepareAndRun(query, QStringLiteral("SELECT value FROM config WHERE param = ?"), { param })
+            && query.next();
+    }
+    releaseConnection(db);
+    return found;
+}
+
+QString Database::getConfig(const QString& param)
+{
+    QSqlDatabase db = acquireConnection();
+    const QString value = DatabaseSchema::config(db, param);
+    releaseConnection(db);
+    return value;
+}
+
+void Database::setConfig(const QString& param, const QString& value)
+{
+    QSqlDatabase db = acquireConnection();
+    DatabaseSchema::setConfig(db, param, value);
+    releaseConnection(db);
+}
+
+int Database::getDownloadTipShowNum()
+{
+    return getConfig(QStringLiteral("DownloadTipShowNum")).toInt();
+}
+
+void Database::setDownloadTipShowNum(int count)
+{
+    setConfig(QStringLiteral("DownloadTipShowNum"), QString::number(count));
+}
+
+int Database::getShowSitesDownloadTip()
+{
+    return getConfig(QStringLiteral("show_sites_download_tip")).toInt();
+}
+
+void Database::setShowSitesDownloadTip(int show)
+{
+    setConfig(QStringLiteral("show_sites_download_tip"), QString::number(show));
+}
+
+// Save locations.
+
+int Database::getLocationId(const QString& path)
+{
+    QSqlDatabase db = acquireConnection();
+    int id = -1;
+    {
+        QSqlQuery query(db);
+        if (prepareAndRun(query, QStringLiteral("SELECT id FROM location WHERE path = ?"), { path }) && query.next())
+            id = query.value(0).toInt();
+    }
+    releaseConnection(db);
+    return id;
+}
+
+int Database::insertLocation(const QString& path)
+{
+    return static_cast<int>(sqlInsertAndGetLastId(QStringLiteral("INSERT INTO location(path) VALUES(?)"), { path }));
+}
+
+int Database::useLocation(const QString& path)
+{
+    int id = getLocationId(path);
+    if (id < 0)
+        id = insertLocation(path);
+    setConfig(QStringLiteral("CurLocationId"), QString::number(id));
+    return id;
+}
+
+QString Database::getLocationPath(int id)
+{
+    QSqlDatabase db = acquireConnection();
+    QString path;
+    {
+        QSqlQuery query(db);
+        if (prepareAndRun(query, QStringLiteral("SELECT path FROM location WHERE id = ?"), { id }) && query.next())
+            path = query.value(0).toString();
+    }
+    releaseConnection(db);
+    return path;
+}
+
+// Login e-mails.
+
+void Database::saveLoginEmail(const QString& email, const QString& password)
+{
+    const QString sealed = password.isEmpty() ? QString() : SecretStore().protectText(password);
+    QSqlDatabase db = acquireConnection();
+    bool exists = false;
+    {
+        QSqlQuery query(db);
+        exists = prepareAndRun(query, QStringLiteral("SELECT id FROM login_emails WHERE email = ?"), { email })
+            && query.next();
+    }
+    releaseConnection(db);
+    if (exists) {
+        exec(QStringLiteral("UPDATE login_emails SET pwd = ?, createtm = datetime('now', 'localtime') WHERE "
+                            "email = ?"),
+            { sealed, email });
+    } else {
+        exec(QStringLiteral("INSERT INTO login_emails(email, pwd, createtm) VALUES(?, ?, datetime('now', "
+                            "'localtime'))"),
+            { email, sealed });
+    }
+}
+
+QStringList Database::getLoginEmails()
+{
+    QSqlDatabase db = acquireConnection();
+    QStringList emails;
+    {
+        QSqlQuery query(db);
+        // Saves within one second share a time; the later row id breaks the tie.
+        if (prepareAndRun(query,
+                QStringLiteral("SELECT id, email, createtm FROM login_emails ORDER BY createtm DESC, id DESC"), {})) {
+            while (query.next())
+                emails.append(query.value(1).toString());
+        }
+    }
+    releaseConnection(db);
+    return emails;
+}
+
+void Database::removeLoginEmail(const QString& email)
+{
+    exec(QStringLiteral("DELETE FROM login_emails WHERE email = ?"), { email });
+}
+
+// Downloaded subtitles.
+
+void Database::addDownloadedSubtitle(qint64 fileId, const QString& path)
+{
+    sqlInsertAndGetLastId(QStringLiteral("INSERT INTO downloaded_subtitles(fileId, path) VALUES(?, ?)"), { fileId, path });
+}
+
+void Database::removeDownloadedSubtitles(qint64 fileId)
+{
+    sqlInsertAndGetLastId(QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId = ?"), { fileId });
+}
+
+QStringList Database::getDownloadedSubtitles(qint64 fileId)
+{
+    QSqlDatabase db = acquireConnection();
+    QStringList paths;
+    {
+        QSqlQuery query(db);
+        if (prepareAndRun(query, QStringLiteral("SELECT path FROM downloaded_subtitles WHERE fileId = ?"), { fileId })) {
+            while (query.next())
+                paths.append(query.value(0).toString());
+        }
+    }
+    releaseConnection(db);
+    return paths;
+}
+
+void Database::updateDownloadedSubtitle(qint64 fileId, const QString& path)
+{
+    sqlInsertAndGetLastId(QStringLiteral("UPDATE downloaded_subtitles SET path = ? WHERE fileId = ?"), { path, fileId });
+}
+
+// The library.
+
+QString Database::librarySelectSql()
+{
+    return QStringLiteral(
+        "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, "
+        "duration, createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, "
+        "show_snapshot, is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON "
+        "lib.locationId = lt.id");
+}
+
+void Database::updateLibraryState(qint64 fileId, int state)
+{
+    if (m_insertQueue.changePending(fileId, [state](PendingLibraryRow& row) { row.state = state; }))
+        return;
+    exec(QStringLiteral("UPDATE library SET state = ? WHERE insert_time = ?"), { state, fileId });
+}
+
+qint64 Database::libraryInsertQueued(const QString& snapshot, const QString& favicon, int quality, int hasCc,
+    int hideSnapshot, const QString& title, qint64 filesize, const QString& format, const QString& meta,
+    int mediaLocation, int locationId, const QString& relativePath, const QString& duration,
+    const QString& downloadUrl, const QString& sourceUrl, int isBatch, int state, const QString& playlistHead)
+{
+    PendingLibraryRow row;
+    row.insertTime = takeInsertTime();
+    row.snapshot = snapshot.isEmpty() ? QStringLiteral(" ") : snapshot;
+    row.favicon = favicon;
+    row.quality = quality;
+    row.hasCc = hasCc;
+    row.hideSnapshot = hideSnapshot;
+    row.title = title;
+    row.filesize = filesize;
+    row.format = format;
+    row.meta = meta.isEmpty() ? QStringLiteral(" ") : meta;
+    row.medialocation = mediaLocation;
+    row.locationId = locationId;
+    row.relativepath = relativePath;
+    row.duration = duration;
+    row.downloadUrl = downloadUrl;
+    row.sourceUrl = sourceUrl;
+    row.isBatch = isBatch;
+    row.state = state;
+    row.playlistHead = playlistHead;
+    enqueueLibraryRow(row);
+    return row.insertTime;
+}
+
+void Database::updateLibraryItem(qint64 fileId, const QString& duration, const QString& downloadUrl,
+    const QString& title, qint64 filesize, const QString& snapshot, const QString& favicon, int quality, int hasCc,
+    int showSnapshot, int mediaLocation, const QString& meta)
+{
+    const QString cleanedTitle = cleanTitle(title);
+    const bool pending = m_insertQueue.changePending(fileId, [&](PendingLibraryRow& row) {
+        row.duration = duration;
+        row.downloadUrl = downloadUrl;
+        row.title = cleanedTitle;
+        row.filesize = filesize;
+        row.snapshot = snapshot;
+        if (!favicon.isEmpty())
+            row.favicon = favicon;
+        row.quality = quality;
+        row.hasCc = hasCc;
+        row.hideSnapshot = showSnapshot == 0 ? 1 : 0;
+        row.medialocation = mediaLocation;
+        row.meta = meta;
+    });
+    if (pending)
+        return;
+    const QString encoded = StoredDownloadUrl::encode(downloadUrl);
+    if (favicon.isEmpty()) {
+        exec(QStringLiteral("UPDATE library SET duration = ?, downloadUrl = ?, title = ?, filesize = ?, "
+                                 "snapshot = ?, quality = ?, has_cc = ?, medialocation = ?, show_snapshot = ?, "
+                                 "meta = ? WHERE insert_time = ?"),
+            { duration, encoded, cleanedTitle, filesize, snapshot, quality, hasCc, mediaLocation, showSnapshot, meta,
+                fileId });
+    } else {
+        exec(QStringLiteral("UPDATE library SET duration = ?, downloadUrl = ?, title = ?, filesize = ?, "
+                                 "snapshot = ?, favicon = ?, quality = ?, has_cc = ?, medialocation = ?, "
+                                 "show_snapshot = ?, meta = ? WHERE insert_time = ?"),
+            { duration, encoded, cleanedTitle, filesize, snapshot, favicon, quality, hasCc, mediaLocation, showSnapshot,
+                meta, fileId });
+    }
+}
+
+void Database::updateLibraryDownloaded(
+    qint64 fileId, qint64 filesize, int mediaLocation, const QString& relativePath, const QString& duration)
+{
+    const bool pending = m_insertQueue.changePending(fileId, [&](PendingLibraryRow& row) {
+        row.filesize = filesize;
+        row.medialocation = mediaLocation;
+        row.relativepath = relativePath;
+        row.duration = duration;
+    });
+    if (pending)
+        return;
+    exec(QStringLiteral("UPDATE library SET filesize = ?, medialocation = ?, relativepath = ?, duration = ?, "
+                             "createtm = datetime('now', 'localtime') WHERE insert_time = ?"),
+        { filesize, mediaLocation, relativePath, duration, fileId });
+}
+
+void Database::updateLibraryFilesize(qint64 fileId, qint64 filesize)
+{
+    if (m_insertQueue.changePending(fileId, [filesize](PendingLibraryRow& row) { row.filesize = filesize; }))
+        return;
+    exec(QStringLiteral("UPDATE library SET filesize = ? WHERE insert_time = ?"), { filesize, fileId });
+}
+
+void Database::updateLibraryLocationId(qint64 fileId, int locationId)
+{
+    if (m_insertQueue.changePending(fileId, [locationId](PendingLibraryRow& row) { row.locationId = locationId; }))
+        return;
+    exec(QStringLiteral("UPDATE library SET locationId = ? WHERE insert_time = ?"), { locationId, fileId });
+}
+
+void Database::removeLibraryItem(qint64 fileId)
+{
+    updateLibraryState(fileId, FILE_STATE_DELETED);
+}
+
+void Database::removeLibraryItems(const QVector<qint64>& fileIds)
+{
+    QVector<qint64> stored;
+    for (const qint64 fileId : fileIds) {
+        if (!m_insertQueue.changePending(fileId, [](PendingLibraryRow& row) { row.state = FILE_STATE_DELETED; }))
+            stored.append(fileId);
+    }
+    if (stored.isEmpty())
+        return;
+    QSqlDatabase db = acquireConnection();
+    db.transaction();
+    bool ok = false;
+    QString error;
+    {
+        QSqlQuery query(db);
+        ok = prepareAndRun(query,
+            QStringLiteral("UPDATE library SET state = 2 WHERE insert_time IN (%1)").arg(placeholders(stored.size())),
+            idList(stored));
+        if (!ok)
+            error = query.lastError().text();
+    }
+    if (ok)
+        db.commit();
+    else
+        db.rollback();
+    releaseConnection(db);
+    if (!ok)
+        qWarning() << "Database::removeLibraryItems failed" << error;
+}
+
+void Database::removeLibraryByMediaLocation()
+{
+    m_insertQueue.changeAllPending([](PendingLibraryRow& row) {
+        if (row.medialocation & LibraryItem::Downloading)
+            row.state = FILE_STATE_DELETED;
+    });
+    exec(QStringLiteral("UPDATE library SET state = 2 WHERE (medialocation & 16) != 0"), {});
+}
+
+LibraryItemPtr Database::getLibraryItemByInsertTime(qint64 fileId)
+{
+    return queryLibraryItem(
+        librarySelectSql() + QStringLiteral(" WHERE lib.insert_time = ? AND (lib.state = 1 OR lib.state = 3)"),
+        { fileId });
+}
+
+LibraryItemPtr Database::queryLibraryItem(const QString& sql, const QVariantList& values)
+{
+    const QVector<LibraryItemPtr> items = readItems(sql, values, true);
+    return items.isEmpty() ? LibraryItemPtr() : items.first();
+}
+
+QVector<LibraryItemPtr> Database::getLibraryItems(const QString& sql, const QVariantList& values)
+{
+    return readItems(sql, values, false);
+}
+
+QVector<LibraryItemPtr> Database::readItems(const QString& sql, const QVariantList& values, bool firstOnly)
+{
+    QMutexLocker locker(&m_libraryQueryMutex);
+    QSqlDatabase db = acquireConnection();
+    QVector<LibraryItemPtr> items;
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (prepareAndRun(query, sql, values)) {
+            while (query.next()) {
+                LibraryItemPtr item(new LibraryItem);
+                items.append(queryToLibraryItemPtr(query, item));
+                if (firstOnly)
+                    break;
+            }
+        } else {
+            qWarning() << "Database::getLibraryItems failed" << query.lastError().text();
+        }
+    }
+    releaseConnection(db);
+    return items;
+}
+
+LibraryItemPtr Database::queryToLibraryItemPtr(const QSqlQuery& query, LibraryItemPtr item)
+{
+    const QSqlRecord record = query.record();
+    auto value = [&](const char* name) { return query.value(record.indexOf(QLatin1String(name))); };
+    item->relativePath = value("relativepath").toString();
+    item->filePath = joinPath(value("location").toString(), item->relativePath);
+    item->format = value("format").toString();
+    item->sourceUrl = value("sourceUrl").toString();
+    item->downloadUrl = value("downloadUrl").toString();
+    item->title = value("title").toString();
+    item->mediaLocation = value("medialocation").toInt();
+    item->setFilesize(value("filesize").toLongLong());
+    item->fileId = value("insert_time").toLongLong();
+    item->state = value("state").toInt();
+    item->locationId = value("locationId").toInt();
+    item->setDuration(value("duration").toString());
+    const QDateTime created = QDateTime::fromString(value("createtm").toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    item->createTime = created.isValid() ? created.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : QString();
+    item->snapshot = value("snapshot").toString();
+    item->favicon = value("favicon").toString();
+    item->quality = value("quality").toInt();
+    item->specQuality = value("spec_quality").toInt();
+    item->hasCc = value("has_cc").toInt();
+    item->showSnapshot = value("show_snapshot").toInt();
+    item->isBatch = value("is_batch").toInt();
+    item->meta = value("meta").toString();
+    if (item->isDownloading())
+        item->filePath = joinPath(StoragePath::getStoragePath(), item->relativePath);
+    return item;
+}
+
+QStringList Database::getLibraryFilePaths(const QVector<qint64>& fileIds)
+{
+    QStringList paths;
+    if (fileIds.isEmpty())
+        return paths;
+    QSqlDatabase db = acquireConnection();
+    {
+        QSqlQuery query(db);
+        const QString sql = QStringLiteral("SELECT lt.path, lib.relativepath FROM library lib INNER JOIN location lt "
+                                           "ON lib.locationId = lt.id WHERE lib.insert_time IN (%1)")
+                                .arg(placeholders(fileIds.size()));
+        if (prepareAndRun(query, sql, idList(fileIds))) {
+            while (query.next())
+                paths.append(joinPath(query.value(0).toString(), query.value(1).toString()));
+        }
+    }
+    releaseConnection(db);
+    return paths;
+}
+
+qint64 Database::getLastInsertTime()
+{
+    QSqlDatabase db = acquireConnection();
+    qint64 last = 0;
+    {
+        QSqlQuery query(db);
+        // The largest key, not the newest row's: keys must stay unique even after the clock ran back.
+        if (prepareAndRun(query, QStringLiteral("SELECT MAX(insert_time) FROM library"), {}) && query.next())
+            last = query.value(0).toLongLong();
+    }
+    releaseConnection(db);
+    return last;
+}
+
+// The playlist.
+
+qint64 Database::playlistInsert(
+    qint64 fileId, int categoryId, const QString& path, const QString& title, const QString& duration)
+{
+    return sqlInsertAndGetLastId(
+        QStringLiteral("INSERT INTO playlist(fileId, categoryId, path, title, duration) VALUES(?, ?, ?, ?, ?)"),
+        { fileId, categoryId, path, title, duration });
+}
+
+void Database::playlistInsertListToCategory(const QVector<LibraryItemPtr>& items, int categoryId)
+{
+    if (items.isEmpty())
+        return;
+    QSqlDatabase db = acquireConnection();
+    db.transaction();
+    bool ok = true;
+    {
+        QSqlQuery query(db);
+        ok = query.prepare(
+            QStringLiteral("INSERT INTO playlist(fileId, categoryId, path, title, duration) VALUES(?, ?, ?, ?, ?)"));
+        for (int i = 0; ok && i < items.size(); ++i) {
+            const LibraryItemPtr& item = items.at(i);
+            query.addBindValue(item->fileId);
+            query.addBindValue(categoryId);
+            query.addBindValue(bindable(item->filePath));
+            query.addBindValue(bindable(item->title));
+            query.addBindValue(bindable(item->duration));
+            ok = query.exec();
+        }
+        if (!ok)
+            qWarning() << "Database::playlistInsertListToCategory failed" << query.lastError().text();
+    }
+    if (ok)
+        db.commit();
+    else
+        db.rollback();
+    releaseConnection(db);
+}
+
+qint64 Database::getPlaylistId(qint64 fileId, int categoryId)
+{
+    QSqlDatabase db = acquireConnection();
+    qint64 id = -1;
+    {
+        QSqlQuery query(db);
+        if (prepareAndRun(query, QStringLiteral("SELECT id FROM playlist WHERE fileId = ? AND categoryId = ? ORDER BY id"),
+                { fileId, categoryId })
+            && query.next())
+            id = query.value(0).toLongLong();
+    }
+    releaseConnection(db);
+    return id;
+}
+
+void Database::removePlaylistByFileId(qint64 fileId)
+{
+    exec(QStringLiteral("DELETE FROM playlist WHERE fileId = ?"), { fileId });
+}
+
+void Database::clearPlaylistCategory(int categoryId)
+{
+    exec(QStringLiteral("DELETE FROM playlist WHERE categoryId = ?"), { categoryId });
+}
+
+QVector<PlaylistMusicPtr> Database::readMusics(const QString& where, const QVariantList& values)
+{
+    QSqlDatabase db = acquireConnection();
+    QVector<PlaylistMusicPtr> musics;
+    {
+        QSqlQuery query(db);
+        const QString sql = QStringLiteral("SELECT pl.id, lib.insert_time, lib.title, lib.duration, lt.path, "
+                                           "lib.relativepath FROM playlist pl INNER JOIN library lib ON pl.fileId = "
+                                           "lib.insert_time INNER JOIN location lt ON lib.locationId = lt.id WHERE ")
+            + where + QStringLiteral(" ORDER BY pl.id ASC");
+        if (prepareAndRun(query, sql, values)) {
+            while (query.next()) {
+                PlaylistMusicPtr music(new PlaylistMusic);
+                music->id = query.value(0).toLongLong();
+                music->fileId = query.value(1).toLongLong();
+                music->title = query.value(2).toString();
+                music->duration = query.value(3).toString();
+                music->path = joinPath(query.value(4).toString(), query.value(5).toString());
+                musics.append(music);
+            }
+        }
+    }
+    releaseConnection(db);
+    return musics;
+}
+
+QVector<PlaylistMusicPtr> Database::getPlaylistMusics(int categoryId)
+{
+    return readMusics(QStringLiteral("pl.categoryId = ? AND lib.state != 2"), { categoryId });
+}
+
+PlaylistMusicPtr Database::getPlaylistMusic(qint64 playlistId)
+{
+    const QVector<PlaylistMusicPtr> musics = readMusics(QStringLiteral("pl.id = ?"), { playlistId });
+    return musics.isEmpty() ? PlaylistMusicPtr() : musics.first();
+}
+
+void Database::addPlaylistCategory(const QString& title)
+{
+    exec(QStringLiteral("INSERT INTO playlistcategory(title) VALUES(?)"), { title });
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "LibraryInsertQueue.h"
+#include "LibraryItem.h"
+#include "PlaylistMusic.h"
+#include "SqlConnectionPool.h"
+#include "threadRunClass.h"
+
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+
+#include <memory>
+
+class QSqlQuery;
+class Stdthread;
+
+// The downloader's SQLite store: settings, save locations, remembered e-mails, subtitle files, the
+// library of downloads and the music playlist. Opening creates or migrates the file to the current
+// schema. Every statement binds the values it is given and runs on a connection of the calling
+// thread. New library rows get their key at once and are written by the insert thread in queue
+// order; rows still waiting are written before the program quits.
+class Database final : public threadRunClass
+{
+public:
+    static constexpr int kSchemaVersion = 16;
+
+    // The program's database at StoragePath::getDbPath, opened and migrated on the first call.
+    static Database* instance();
+
+    // A database over any file; an empty prefix uses Qt's default connection name for the opening
+    // connection. Call open() before anything else.
+    Database(const QString& filePath, const QString& connectionPrefix);
+    ~Database();
+
+    void open();
+    QString filePath() const { return m_filePath; }
+    // The version stored when the file was opened (0 for a new file).
+    int openedVersion() const { return m_openedVersion; }
+
+    // Runs one statement with the values bound in order; false when it failed (logged).
+    bool exec(const QString& sql, const QVariantList& values = {});
+    // The row id of the last insert of the statement; 0 when there is none or it failed.
+    qint64 sqlInsertAndGetLastId(const QString& sql, const QVariantList& values = {});
+    QSqlDatabase acquireConnection();
+    void releaseConnection(const QSqlDatabase& db);
+    int connectionCount() const;
+
+    // Insert keys and waiting rows.
+    qint64 takeInsertTime();
+    void enqueueLibraryRow(const PendingLibraryRow& row);
+    // Drops the waiting rows of these file ids (a cancelled batch); rows of other downloads stay.
+    int clearInsertQueue(const QVector<qint64>& fileIds);
+    // Writes every waiting row now, on the calling thread, and stops the insert thread. Later rows
+    // are written at once by the caller of libraryInsertQueued.
+    void flushInsertQueue();
+    int pendingRowCount() const;
+    bool isRowPending(qint64 fileId) const;
+
+    // Settings rows.
+    bool hasConfig(const QString& param);
+    QString getConfig(const QString& param);
+    void setConfig(const QString& param, const QString& value);
+    int getDownloadTipShowNum();
+    void setDownloadTipShowNum(int count);
+    int getShowSitesDownloadTip();
+    void setShowSitesDownloadTip(int show);
+
+    // Save locations.
+    int getLocationId(const QString& path);
+    int insertLocation(const QString& path);
+    // The id of the folder's row (inserted when missing), stored as the current location.
+    int useLocation(const QString& path);
+    QString getLocationPath(int id);
+    int insertDefaultLocation();
+
+    // Remembered account e-mails; the password is kept sealed for this user.
+    void saveLoginEmail(const QString& email, const QString& password);
+    QStringList getLoginEmails();
+    void removeLoginEmail(const QString& email);
+
+    // Subtitle files written for a download.
+    void addDownloadedSubtitle(qint64 fileId, const QString& path);
+    void removeDownloadedSubtitles(qint64 fileId);
+    QStringList getDownloadedSubtitles(qint64 fileId);
+    void updateDownloadedSubtitle(qint64 fileId, const QString& path);
+
+    // The library. Rows are named by their file id (column insert_time); reads see live rows only.
+    // The select of every column a record is read from, joined with its location; callers add
+    // their WHERE and ORDER BY.
+    static QString librarySelectSql();
+    void updateLibraryState(qint64 fileId, int state);
+    qint64 libraryInsertQueued(const QString& snapshot, const QString& favicon, int quality, int hasCc,
+        int hideSnapshot, const QString& title, qint64 filesize, const QString& format, const QString& meta,
+        int mediaLocation, int locationId, const QString& relativePath, const QString& duration,
+        const QString& downloadUrl, const QString& sourceUrl, int isBatch, int state,
+        const QString& playlistHead);
+    void updateLibraryItem(qint64 fileId, const QString& duration, const QString& downloadUrl,
+        const QString& title, qint64 filesize, const QString& snapshot, const QString& favicon, int quality,
+        int hasCc, int showSnapshot, int mediaLocation, const QString& meta);
+    void updateLibraryDownloaded(
+        qint64 fileId, qint64 filesize, int mediaLocation, const QString& relativePath, const QString& duration);
+    void updateLibraryFilesize(qint64 fileId, qint64 filesize);
+    void updateLibraryLocationId(qint64 fileId, int locationId);
+    void removeLibraryItem(qint64 fileId);
+    void removeLibraryItems(const QVector<qint64>& fileIds);
+    void removeLibraryByMediaLocation();
+    LibraryItemPtr getLibraryItemByInsertTime(qint64 fileId);
+    LibraryItemPtr queryLibraryItem(const QString& sql, const QVariantList& values = {});
+    QVector<LibraryItemPtr> getLibraryItems(const QString& sql, const QVariantList& values = {});
+    // Fills the record from the row the query stands on (the columns of librarySelectSql).
+    static LibraryItemPtr queryToLibraryItemPtr(const QSqlQuery& query, LibraryItemPtr item);
+    // Full paths of the rows (any state) of these file ids.
+    QStringList getLibraryFilePaths(const QVector<qint64>& fileIds);
+    // The highest key stored; 0 for an empty library.
+    qint64 getLastInsertTime();
+
+    // The playlist.
+    qint64 playlistInsert(qint64 fileId, int categoryId, const QString& path, const QString& title,
+        const QString& duration);
+    void playlistInsertListToCategory(const QVector<LibraryItemPtr>& items, int categoryId);
+    qint64 getPlaylistId(qint64 fileId, int categoryId);
+    void removePlaylistByFileId(qint64 fileId);
+    void clearPlaylistCategory(int categoryId);
+    QVector<PlaylistMusicPtr> getPlaylistMusics(int categoryId);
+    PlaylistMusicPtr getPlaylistMusic(qint64 playlistId);
+    void addPlaylistCategory(const QString& title);
+
+    // The insert thread's loop and its end.
+    void run() override;
+    void exitRun() override;
+
+private:
+    void openExisting(QSqlDatabase& db);
+    void createNewFile(QSqlDatabase& db);
+    void migrate(QSqlDatabase& db, int version);
+    int insertDefaultLocation(QSqlDatabase& db);
+    void initIndexFromQueue();
+    void startInsertThread();
+    bool writeRow(QSqlDatabase& db, const PendingLibraryRow& row);
+    void writePendingRows(QSqlDatabase& db, bool paced);
+    QVector<LibraryItemPtr> readItems(const QString& sql, const QVariantList& values, bool firstOnly);
+    QVector<PlaylistMusicPtr> readMusics(const QString& where, const QVariantList& values);
+    void makePrivate() const;
+
+    const QString m_filePath;
+    const QString m_defaultConnectionName;
+    QSqlDatabase m_db;
+    QMutex m_libraryQueryMutex;
+    SqlConnectionPool m_pool;
+    LibraryInsertQueue m_insertQueue;
+    std::unique_ptr<Stdthread> m_insertThread;
+    // Set once the insert thread has been stopped: later rows are written by their caller.
+    bool m_writeDirectly = false;
+    QMutex m_directWriteMutex;
+    int m_openedVersion = 0;
+};

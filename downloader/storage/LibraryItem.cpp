@@ -1,0 +1,113 @@
+#include "LibraryItem.h"
+
+#include "Database.h"
+#include "FileUtils.h"
+#include "NetworkErrorCode.h"
+#include "TextFormat.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+LibraryItem::LibraryItem()
+    : createTime(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm")))
+{
+}
+
+void LibraryItem::markViewed()
+{
+    Database::instance()->updateLibraryState(fileId, FILE_STATE_VIEWED);
+    state = FILE_STATE_VIEWED;
+}
+
+void LibraryItem::setDownloadFlags(bool paused)
+{
+    downloadFlags = paused ? FlagPaused : FlagWaiting;
+}
+
+void LibraryItem::setFilesize(qint64 size)
+{
+    if (isM3u8() && !liveStream && isVideo() && filesize != 0 && downloadedSize < filesize)
+        return;
+    filesize = size;
+    totalSize = size;
+}
+
+void LibraryItem::setTotalSize(qint64 size)
+{
+    if (size > totalSize)
+        totalSize = size;
+}
+
+int LibraryItem::getPercent() const
+{
+    if (percent >= 0)
+        return qMin(percent, 100);
+    if (downloadedSize == 0 || totalSize == 0)
+        return 0;
+    const qint64 divisor = filesize > 0 ? filesize : totalSize;
+    const double value = 100.0 * static_cast<double>(downloadedSize) / static_cast<double>(divisor);
+    // Servers that under-report a size would otherwise show more than a whole file.
+    return static_cast<int>(qBound(0.0, value, 100.0));
+}
+
+QString LibraryItem::sizeText() const
+{
+    if (downloadFlags & (FlagConvertingMusic | FlagMergingVideo))
+        return formatFileSize(filesize);
+    if (isDownloading()) {
+        const QString total
+            = (filesize < 1 && speed > 0) ? QStringLiteral("--") : formatFileSize(filesize);
+        return formatFileSize(downloadedSize) + QLatin1Char('/') + total;
+    }
+    return formatFileSize(filesize);
+}
+
+QString LibraryItem::speedText() const
+{
+    return formatFileSize(speed) + QStringLiteral("/s");
+}
+
+QString LibraryItem::errorText() const
+{
+    if (isSuccess())
+        return QStringLiteral("success");
+    return QStringLiteral("Error Code(%1): %2")
+        .arg(QString::number(httpCode), NetworkErrorCode::instance()->errorText(httpCode));
+}
+
+bool LibraryItem::fileExists() const
+{
+    return ::fileExists(filePath);
+}
+
+bool LibraryItem::isDeadFile() const
+{
+    if (filePath.isEmpty() || ::fileExists(filePath))
+        return false;
+    // The save folder is the file path without its relative part.
+    QString folder = filePath;
+    if (!relativePath.isEmpty() && folder.endsWith(relativePath))
+        folder.chop(relativePath.size());
+    else
+        folder = QFileInfo(filePath).path();
+    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute())
+        return false;
+    return QFileInfo(folder).isDir();
+}
+
+QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items)
+{
+    QVector<LibraryItemPtr> dead;
+    int checked = 0;
+    for (const LibraryItemPtr& item : items) {
+        if (!item || item->filePath.isEmpty())
+            continue;
+        ++checked;
+        if (item->isDeadFile())
+            dead.append(item);
+    }
+    if (checked > 1 && dead.size() == checked)
+        return {};
+    return dead;
+}

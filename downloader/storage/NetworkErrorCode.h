@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Short upper-case texts for the status codes the download engine reports for a failed download:
+// transfer errors, the engine's own codes and HTTP statuses. Translated in this class's context
+// at every call, so a change of language shows at once.
+class NetworkErrorCode final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(NetworkErrorCode)
+
+public:
+    static NetworkErrorCode* instance();
+
+    // "UNKNOWN" (translated) for a code without a text.
+    QString errorText(int code) const;
+
+private:
+    NetworkErrorCode() = default;
+};

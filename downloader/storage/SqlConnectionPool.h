@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+class QThread;
+
+// Connections to one SQLite file, named "<prefix>Connection_1", "<prefix>Connection_2", ... in the
+// order they are opened. Qt allows a connection only on the thread that opened it, so each thread
+// has its own free list: a connection released on a thread is handed out again on that thread only,
+// first released first. A thread's connections are closed when the thread finishes.
+class SqlConnectionPool final
+{
+    Q_DISABLE_COPY(SqlConnectionPool)
+
+public:
+    SqlConnectionPool(const QString& filePath, const QString& namePrefix);
+    ~SqlConnectionPool();
+
+    // An open connection, or an invalid one when the file cannot be opened (logged).
+    QSqlDatabase acquire();
+    void release(const QSqlDatabase& db);
+
+    // How many connections were opened so far.
+    int connectionCount() const;
+
+    // Opens a connection under the name with the settings every connection of the file uses.
+    static QSqlDatabase openConnection(const QString& filePath, const QString& name);
+
+private:
+    struct ThreadConnections
+    {
+        QList<QSqlDatabase> free;
+        QStringList names;
+    };
+
+    void forgetThread(QThread* thread);
+
+    const QString m_filePath;
+    const QString m_namePrefix;
+    mutable QMutex m_mutex;
+    QHash<QThread*, ThreadConnections> m_threads;
+    int m_counter = 0;
+    // Context of the thread-finished connections.
+    QObject m_context;
+};

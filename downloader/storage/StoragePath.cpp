@@ -1,0 +1,345 @@
+#include "StoragePath.h"
+
+#include "Database.h"
+#include "FileUtils.h"
+#include "TextFormat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString kDbFolder = QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/");
+const QString kDownloadingFolder = QStringLiteral(".10c5d0172/5a869/58bb80/downloading/");
+const QString kSnapshotFolder = QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/");
+
+// Folder text without its trailing separator, with the platform's separators.
+QString nativeFolder(QString folder)
+{
+    if (folder.endsWith(QLatin1Char('/')) && folder.size() > 1)
+        folder.chop(1);
+    return QDir::toNativeSeparators(folder);
+}
+
+QString withTrailingSlash(const QString& folder)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+// Creates every missing folder of the chain below `root` as private to this user.
+void makePrivateChain(const QString& root, const QString& chain)
+{
+    QString path = root;
+    const QStringList parts = chain.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        path += part + QLatin1Char('/');
+        QDir().mkpath(path);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+}
+
+// Display names that older versions wrote in place of a code.
+QString codeOfDisplayName(const QString& name, bool* known)
+{
+    static const QList<QPair<QString, QString>> names {
+        { QStringLiteral("English"), QString() },
+        { QStringLiteral("Italian"), QStringLiteral("it") },
+        { QStringLiteral("German"), QStringLiteral("de") },
+        { QStringLiteral("French"), QStringLiteral("fr") },
+        { QStringLiteral("Polish"), QStringLiteral("pl") },
+        { QStringLiteral("Portuguese"), QStringLiteral("pt") },
+        { QStringLiteral("Swedish"), QStringLiteral("sv") },
+        { QStringLiteral("Spanish"), QStringLiteral("es") },
+        { QStringLiteral("Netherlands"), QStringLiteral("nl") },
+        { QStringLiteral("Japanese"), QStringLiteral("ja") },
+        { QStringLiteral("Korean"), QStringLiteral("ko") },
+        { QStringLiteral("CN-Chinese"), QStringLiteral("zh-cn") },
+        { QStringLiteral("TC-Chinese"), QStringLiteral("zh-tw") },
+    };
+    for (const auto& row : names) {
+        if (row.first == name) {
+            *known = true;
+            return row.second;
+        }
+    }
+    *known = false;
+    return QString();
+}
+
+// The first line of the file without its line break; false when it cannot be read.
+bool readFirstLine(const QString& path, QString* line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    *line = QString::fromUtf8(file.readLine());
+    while (line->endsWith(QLatin1Char('\n')) || line->endsWith(QLatin1Char('\r')))
+        line->chop(1);
+    return true;
+}
+
+QString codeOfLine(const QString& line)
+{
+    bool known = false;
+    const QString code = codeOfDisplayName(line, &known);
+    return known ? code : line;
+}
+
+} // namespace
+
+StoragePath* StoragePath::instance()
+{
+    static StoragePath* const s_instance = new StoragePath;
+    return s_instance;
+}
+
+QString StoragePath::getDataPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+}
+
+QString StoragePath::getStoragePath()
+{
+    return ensureSubDir(getDataPath(), QStringLiteral("storage/"));
+}
+
+QString StoragePath::getDbFolder()
+{
+    const QString folder = getDataPath() + kDbFolder;
+    if (!QFileInfo(folder).isDir())
+        makePrivateChain(getDataPath(), kDbFolder);
+    return folder;
+}
+
+QString StoragePath::getDbPath()
+{
+    return getDbFolder() + tr(".tessel.db");
+}
+
+QString StoragePath::getDownloadingPath()
+{
+    return ensureSubDir(getDataPath(), kDownloadingFolder);
+}
+
+QString StoragePath::getDefaultLocation()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + QStringLiteral("/Harlune")
+        + QLatin1Char('/');
+}
+
+QString StoragePath::getSnapshotPath(const QString& key)
+{
+    const QString folder = ensureSubDir(getStoragePath(), kSnapshotFolder);
+    return folder + md5Hex(key) + QStringLiteral(".png");
+}
+
+QString StoragePath::getCookiesPath()
+{
+    return getDataPath() + QStringLiteral("QtWebEngine/Default/Cookies");
+}
+
+QString StoragePath::getHistoryPath()
+{
+    return getDataPath() + QStringLiteral(".tessel/results/history.txt");
+}
+
+QString StoragePath::getCurrentMusicFile()
+{
+    return getStoragePath() + QStringLiteral("curnMusic.data");
+}
+
+QString StoragePath::getPlayerUrl()
+{
+    return QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/player/")).toString();
+}
+
+QString StoragePath::languageFilePath()
+{
+    return getStoragePath() + QStringLiteral(".lan");
+}
+
+QString StoragePath::readLanguageFile()
+{
+    QString line;
+    if (!readFirstLine(languageFilePath(), &line))
+        return QString();
+    return codeOfLine(line);
+}
+
+QString StoragePath::languageFile(const QString& lan)
+{
+    if (lan.isEmpty()) {
+        QString line;
+        if (!readFirstLine(languageFilePath(), &line))
+            return QStringLiteral("en");
+        return codeOfLine(line);
+    }
+    QFile file(languageFilePath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return QString();
+    if (lan != QLatin1String("en"))
+        file.write(lan.toUtf8());
+    return lan;
+}
+
+void StoragePath::setDatabase(Database* database)
+{
+    QMutexLocker locker(&m_mutex);
+    m_database = database;
+}
+
+Database* StoragePath::database()
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_database)
+            return m_database;
+    }
+    return Database::instance();
+}
+
+QString StoragePath::current() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_currentPath;
+}
+
+int StoragePath::currentLocationId() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_currentId;
+}
+
+int StoragePath::setLocation(const QString& path)
+{
+    QString folder = path;
+    if (!folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int id = database()->useLocation(folder);
+    setCurrentLocation(id, folder);
+    emit sGlobalLocationChange(folder);
+    return id;
+}
+
+void StoragePath::setCurrentLocation(int id, const QString& path)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_currentId = id;
+        m_currentPath = path;
+    }
+    ensureDirExists(path);
+    getNativeLocation();
+    getMusicFolder();
+    getVideoFolder();
+    getImageFolder();
+    getDownloadingPath();
+    QTimer::singleShot(500, this, [this] { getLocation(true); });
+}
+
+int StoragePath::addLocation(const QString& path)
+{
+    return database()->insertLocation(path);
+}
+
+int StoragePath::getLocationId(const QString& path)
+{
+    if (path.isEmpty())
+        return currentLocationId();
+    return database()->getLocationId(path);
+}
+
+QString StoragePath::getLocationPath(int id)
+{
+    QString path = database()->getLocationPath(id);
+    if (path.isEmpty())
+        path = getLocation(false);
+    return withTrailingSlash(path);
+}
+
+QString StoragePath::fallBackTo(const QString& folder)
+{
+    const int id = database()->useLocation(folder);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_currentId = id;
+        m_currentPath = folder;
+    }
+    emit sUseLocation(id, folder);
+    return folder;
+}
+
+QString StoragePath::getLocation(bool announce)
+{
+    const QString path = current();
+    if (!path.isEmpty() && !QFileInfo(path).isDir())
+        QDir().mkpath(path);
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        if (announce)
+            emit sUseLocation(currentLocationId(), path);
+        return path;
+    }
+    return fallBackTo(getStoragePath());
+}
+
+QString StoragePath::getLocationOrDefault(bool announce)
+{
+    const QString path = current();
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        if (announce)
+            emit sUseLocation(currentLocationId(), path);
+        return path;
+    }
+    return fallBackTo(getDefaultLocation());
+}
+
+QString StoragePath::getNativeLocation()
+{
+    return nativeFolder(ensureDir(getLocation(false)));
+}
+
+QString StoragePath::getNativeDefaultLocation()
+{
+    return nativeFolder(ensureDir(getLocationOrDefault(false)));
+}
+
+QString StoragePath::getMusicFolder()
+{
+    return nativeFolder(ensureSubDir(getLocation(false), tr("music/")));
+}
+
+QString StoragePath::getVideoFolder()
+{
+    return nativeFolder(ensureSubDir(getLocation(false), tr("video/")));
+}
+
+QString StoragePath::getImageFolder()
+{
+    return nativeFolder(ensureSubDir(getLocation(false), tr("video/")));
+}
+
+void StoragePath::openMediaFolder(int kind)
+{
+    switch (kind) {
+    case 1:
+        openLocalFile(getMusicFolder());
+        break;
+    case 2:
+        openLocalFile(getVideoFolder());
+        break;
+    case 4:
+        openLocalFile(getImageFolder());
+        break;
+    default:
+        openLocalFile(getLocation(false));
+        break;
+    }
+}

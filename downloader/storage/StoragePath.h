@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class Database;
+
+// Every folder and file of the downloader outside the database itself, and the current download
+// location (the folder chosen for finished downloads, with its row id in the location table).
+// Folder paths use "/" and end with "/"; the native forms have no trailing separator. The location
+// operations are called from the GUI thread and from worker threads.
+class StoragePath final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(StoragePath)
+
+public:
+    static StoragePath* instance();
+
+    // The per-user application data folder followed by "/".
+    static QString getDataPath();
+    // Created when missing.
+    static QString getStoragePath();
+    // The hidden folder of the database file, created when missing (mode 0700).
+    static QString getDbFolder();
+    static QString getDbPath();
+    // Unfinished downloads; created when missing.
+    static QString getDownloadingPath();
+    // The platform's download folder followed by "/Harlune/"; not created.
+    static QString getDefaultLocation();
+    // One thumbnail file name per key (an image address or path); the folder is created.
+    static QString getSnapshotPath(const QString& key);
+    static QString getCookiesPath();
+    static QString getHistoryPath();
+    // The music player's state file; its folder is created.
+    static QString getCurrentMusicFile();
+    static QString getPlayerUrl();
+    static QString languageFilePath();
+
+    // The language code stored in the language file (display names of older versions are turned
+    // into codes); empty when the file cannot be read.
+    static QString readLanguageFile();
+    // With an empty code reads like readLanguageFile, a missing file giving "en". Otherwise stores
+    // the code ("en" as an empty file) and returns it, or returns empty when the file cannot be
+    // written.
+    static QString languageFile(const QString& lan);
+
+    // Makes the folder the current download location; returns its row id.
+    int setLocation(const QString& path);
+    // Stores id and path as current, prepares the media folders, and announces the location half a
+    // second later on a thread with an event loop.
+    void setCurrentLocation(int id, const QString& path);
+    int addLocation(const QString& path);
+    // The current id for an empty path, else the id of the row holding exactly that path (-1: none).
+    int getLocationId(const QString& path);
+    // The stored folder of the id with a trailing "/", or the current folder when the id has none.
+    QString getLocationPath(int id);
+    // The current download folder, created when missing. When it cannot be created (a removed
+    // drive) the storage folder becomes the current location, and that is always announced.
+    QString getLocation(bool announce);
+    // Like getLocation, but never creates the folder: a missing one gives the default location.
+    QString getLocationOrDefault(bool announce);
+    QString getNativeLocation();
+    QString getNativeDefaultLocation();
+    // Subfolders of the current location, created when missing, in native form. Images share the
+    // video folder.
+    QString getMusicFolder();
+    QString getVideoFolder();
+    QString getImageFolder();
+    // 1 music, 2 video, 4 image; any other kind the download folder itself.
+    void openMediaFolder(int kind);
+
+    int currentLocationId() const;
+
+    // The database the location operations use; Database::instance() unless a test sets another.
+    void setDatabase(Database* database);
+
+signals:
+    void sUseLocation(int locationId, const QString& location);
+    void sGlobalLocationChange(const QString& location);
+
+private:
+    StoragePath() = default;
+    Database* database();
+    QString fallBackTo(const QString& folder);
+    QString current() const;
+
+    Database* m_database = nullptr;
+    int m_currentId = -1;
+    QString m_currentPath;
+    // The current location is read and moved from worker threads too.
+    mutable QMutex m_mutex;
+};
