@@ -1,0 +1,260 @@
+// A scriptable stand-in for libSpindrel.so with the same exports: it records every call with its
+// arguments, answers with scripted results (or fresh ids), keeps the callbacks the host registers
+// so a test can fire them, and never does any work. Controlled through the fakeSpindrel* exports.
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+std::mutex g_mutex;
+std::vector<std::string> g_calls;
+std::string g_callText;
+std::map<std::string, std::deque<int>> g_results;
+std::map<std::string, void*> g_callbacks;
+std::set<std::pair<std::string, std::string>> g_loginCookies;
+int g_lastId = 0;
+
+std::string text(const char* s)
+{
+    return s ? std::string(s) : std::string("<null>");
+}
+
+template <typename... Args>
+void record(const char* name, const Args&... args)
+{
+    std::string call = name;
+    call += '(';
+    bool first = true;
+    const std::vector<std::string> parts{std::string(args)...};
+    for (const std::string& a : parts) {
+        if (!first)
+            call += '|';
+        call += a;
+        first = false;
+    }
+    call += ')';
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_calls.push_back(call);
+}
+
+// The scripted result of `name`, else a fresh id (or 0 for non-id results).
+int result(const char* name, bool id)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_results.find(name);
+    if (it != g_results.end() && !it->second.empty()) {
+        const int value = it->second.front();
+        if (it->second.size() > 1)
+            it->second.pop_front();
+        return value;
+    }
+    return id ? ++g_lastId : 0;
+}
+
+std::string num(long long n)
+{
+    return std::to_string(n);
+}
+
+void keepCallback(const char* setter, void* callback)
+{
+    record(setter, callback ? std::string("set") : std::string("null"));
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_callbacks[setter] = callback;
+}
+
+} // namespace
+
+FAKE_EXPORT const char* fakeSpindrelCalls()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_callText.clear();
+    for (const std::string& c : g_calls)
+        g_callText += c + '\n';
+    return g_callText.c_str();
+}
+
+FAKE_EXPORT void fakeSpindrelClearCalls()
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_calls.clear();
+}
+
+// Results of `name` from now on: each call takes the next one; the last repeats. An empty list
+// goes back to fresh ids.
+FAKE_EXPORT void fakeSpindrelSetResults(const char* name, const int* values, int count)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_results[name].assign(values, values + count);
+}
+
+FAKE_EXPORT void fakeSpindrelSetLoginCookie(const char* host, const char* cookieName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_loginCookies.insert({text(host), text(cookieName)});
+}
+
+// The callback the host registered through the setter `setterName`, or null.
+FAKE_EXPORT void* fakeSpindrelCallback(const char* setterName)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    auto it = g_callbacks.find(setterName);
+    return it == g_callbacks.end() ? nullptr : it->second;
+}
+
+FAKE_EXPORT int downloadFile(const char* url, char* savePath, bool flag, int flags, int quality, const char* extra)
+{
+    // The buffer is the caller's, 2160 bytes: the engine may write into all of it.
+    const std::string path = savePath ? std::string(savePath, strnlen(savePath, 2160)) : "<null>";
+    if (savePath)
+        savePath[2159] = '\0';
+    record("downloadFile", text(url), path, num(flag), num(flags), num(quality), text(extra));
+    return result("downloadFile", true);
+}
+
+FAKE_EXPORT void pauseDownload(int id) { record("pauseDownload", num(id)); }
+FAKE_EXPORT void goonDownload(int id) { record("goonDownload", num(id)); }
+FAKE_EXPORT void cancelDownoad(int id) { record("cancelDownoad", num(id)); }
+FAKE_EXPORT int stopDownload(int id)
+{
+    record("stopDownload", num(id));
+    return 0;
+}
+FAKE_EXPORT int terminationAll()
+{
+    record("terminationAll");
+    return 0;
+}
+FAKE_EXPORT int unzipfile(const char* a, const char* b)
+{
+    record("unzipfile", text(a), text(b));
+    return -1;
+}
+FAKE_EXPORT void checkUpdateYoutbueDl(const char* path) { record("checkUpdateYoutbueDl", text(path)); }
+FAKE_EXPORT int parseUtubedlUrl(const char* url, const char* cookies)
+{
+    record("parseUtubedlUrl", text(url), text(cookies));
+    return result("parseUtubedlUrl", true);
+}
+FAKE_EXPORT int requestFromRemoteWwebServer(const char* request, const char* cookies)
+{
+    record("requestFromRemoteWwebServer", text(request), text(cookies));
+    return result("requestFromRemoteWwebServer", true);
+}
+FAKE_EXPORT void setProxyServer(const char* address, const char* credentials)
+{
+    record("setProxyServer", text(address), text(credentials));
+}
+FAKE_EXPORT int search(const char* url, const char* cookies)
+{
+    record("search", text(url), text(cookies));
+    return result("search", true);
+}
+FAKE_EXPORT int associate(const char* typed)
+{
+    record("associate", text(typed));
+    return result("associate", true);
+}
+FAKE_EXPORT int associateHistory()
+{
+    record("associateHistory");
+    return result("associateHistory", true);
+}
+FAKE_EXPORT void saveAssociateHistory(const char* s) { record("saveAssociateHistory", text(s)); }
+FAKE_EXPORT void eraseAssociateHistory(const char* s) { record("eraseAssociateHistory", text(s)); }
+FAKE_EXPORT int setDownloadTask(int n)
+{
+    record("setDownloadTask", num(n));
+    return n;
+}
+FAKE_EXPORT int parseUrl(int kind, const char* url, int quality, const char* subtitleFormat,
+                         const char* subtitleLanguage, const char* saveFolder, const char* cookies, bool flag,
+                         const char* fileId)
+{
+    record("parseUrl", num(kind), text(url), num(quality), text(subtitleFormat), text(subtitleLanguage),
+           text(saveFolder), text(cookies), num(flag), text(fileId));
+    return result("parseUrl", true);
+}
+FAKE_EXPORT int rsaEncrypt(const char*, char*, int) { return -1; }
+FAKE_EXPORT int rsaDecrypt(const char*, char*, int) { return -1; }
+FAKE_EXPORT int performRemoteUrl(const char* url, const char* body, bool post)
+{
+    record("performRemoteUrl", text(url), text(body), num(post));
+    return result("performRemoteUrl", true);
+}
+FAKE_EXPORT int getMediaDuration(const char* path)
+{
+    record("getMediaDuration", text(path));
+    return result("getMediaDuration", false);
+}
+FAKE_EXPORT bool isSearchlistUrl(const char* url)
+{
+    record("isSearchlistUrl", text(url));
+    return result("isSearchlistUrl", false) != 0;
+}
+FAKE_EXPORT bool isSearchMixedUlr(const char* url)
+{
+    record("isSearchMixedUlr", text(url));
+    return result("isSearchMixedUlr", false) != 0;
+}
+FAKE_EXPORT bool isUrlInSupportedSites(const char* url)
+{
+    record("isUrlInSupportedSites", text(url));
+    return result("isUrlInSupportedSites", false) != 0;
+}
+FAKE_EXPORT int convertSubtitleToLyrics(const char* in, const char* out)
+{
+    record("convertSubtitleToLyrics", text(in), text(out));
+    return result("convertSubtitleToLyrics", true);
+}
+FAKE_EXPORT int convertVideoToMp3(const char* in, const char* out, int kbps)
+{
+    record("convertVideoToMp3", text(in), text(out), num(kbps));
+    return result("convertVideoToMp3", true);
+}
+#ifndef FAKE_SPINDREL_WITHOUT_LOGIN_TAGS
+FAKE_EXPORT bool isLoginCookiesTagMatched(const char* host, const char* cookieName)
+{
+    record("isLoginCookiesTagMatched", text(host), text(cookieName));
+    std::lock_guard<std::mutex> lock(g_mutex);
+    return g_loginCookies.count({text(host), text(cookieName)}) > 0;
+}
+#endif
+FAKE_EXPORT bool setMediaMetadatas(const char* path, const char* meta)
+{
+    record("setMediaMetadatas", text(path), text(meta));
+    return false;
+}
+FAKE_EXPORT int clearBatchParse()
+{
+    record("clearBatchParse");
+    return 0;
+}
+
+#define FAKE_SETTER(name)                                                                                        \
+    FAKE_EXPORT void name(void* callback) { keepCallback(#name, callback); }
+
+FAKE_SETTER(setDownloadingCallback)
+FAKE_SETTER(setDownloadBeginCallback)
+FAKE_SETTER(setDownloadDoneCallback)
+FAKE_SETTER(setDownloadOperateStateCallback)
+FAKE_SETTER(setParseUtubedlUrlCallback)
+FAKE_SETTER(setRequestFromRemoteWwebServerCallback)
+FAKE_SETTER(setSearchResultCallback)
+FAKE_SETTER(setAssociateCallback)
+FAKE_SETTER(setAssociateHistoryCallback)
+FAKE_SETTER(setPerformRemoteUrlCallback)
+FAKE_SETTER(setConvertProgressCallback)
+FAKE_SETTER(setConvertSubtitleToLyricsCallback)
+FAKE_SETTER(setConvertVideoToMp3Callback)
+FAKE_SETTER(setSitesLoginUrlInfoCallback)
