@@ -414,6 +414,7 @@ int Spindrel::parseUtubedlUrl(const QString& url, int page, int downloadIdx)
 {
     const QString address = rewriteYouTubeShortHost(url);
     const QString cookies = loginCookies(address);
+    QMutexLocker issuing(&m_issueMutex);
     const int id = SPINDREL_CALL(parseUtubedlUrl, -1, address.toUtf8().constData(), cookies.toUtf8().constData());
     m_parseRegistry.add(id, page, downloadIdx, address);
     return id;
@@ -439,6 +440,7 @@ int Spindrel::search(const QString& url, int searchSiteType, bool newDatetime)
     const QString cookies = loginCookies(address);
     if (!address.endsWith(QLatin1String("&PelmoraSearch = 1")) && !address.endsWith(QLatin1String("&PelmoraSearch=1")))
         qDebug() << "[Search] Search without cookie!";
+    QMutexLocker issuing(&m_issueMutex);
     const int id = SPINDREL_CALL(search, -1, address.toUtf8().constData(), cookies.toUtf8().constData());
     addActiveSearch(id);
     m_searchRegistry.add(id, searchIndxId, datetime, searchSiteType);
@@ -620,6 +622,7 @@ void Spindrel::emitParseUtubedlUrl(int callbackId, int httpcode, const QString& 
     int page = -1;
     int downloadIdx = -1;
     QString pageUrl;
+    { QMutexLocker issued(&m_issueMutex); }
     if (!m_parseRegistry.take(callbackId, page, downloadIdx, pageUrl))
         return;
     emit sParseUtubedlUrl(callbackId, httpcode, response, page, downloadIdx);
@@ -633,6 +636,7 @@ void Spindrel::emitRequestFromRemoteWwebServer(int callbackId, int httperror, co
 
 void Spindrel::emitSearchResult(int callbackId, int httpcode, const QString& response)
 {
+    { QMutexLocker issued(&m_issueMutex); }
     if (!isActiveSearch(callbackId))
         return;
     int searchIndxId = -1;
@@ -684,6 +688,7 @@ void Spindrel::onToSpindrelOpearate(QString webUrl, QString cookies, CefCookiesM
 {
     const QStringList parts = param.split(QLatin1Char(';'));
     auto number = [&parts](int i) { return parts.at(i).toInt(nullptr, 10); };
+    QMutexLocker issuing(&m_issueMutex);
     if (op == CefCookiesManage::OperateSearch && parts.size() == 3) {
         const int id = SPINDREL_CALL(search, -1, webUrl.toUtf8().constData(), cookies.toUtf8().constData());
         addActiveSearch(id);
@@ -693,8 +698,10 @@ void Spindrel::onToSpindrelOpearate(QString webUrl, QString cookies, CefCookiesM
         const int id
             = SPINDREL_CALL(parseUtubedlUrl, -1, webUrl.toUtf8().constData(), cookies.toUtf8().constData());
         m_parseRegistry.add(id, number(0), number(1), webUrl);
+        issuing.unlock();
         emit sResetParseCallbackIdChange(id, oldCallbackId);
     } else if (op == CefCookiesManage::OperateDownloadItem) {
+        issuing.unlock();
         emit sReparseDownloadItem(param.toInt(nullptr, 10));
         emit sReparseAllItems();
     }

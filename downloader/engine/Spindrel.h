@@ -132,6 +132,9 @@ private:
     struct EntryPoints;
 
     QNetworkAccessManager* m_network = nullptr;
+    // Held from a parse or search call into the engine until its id is registered, and briefly
+    // by the replies of those kinds, so a quick reply cannot overtake its own registration.
+    QRecursiveMutex m_issueMutex;
     QMutex m_downloadUrlMutex;
     QMap<QString, int> m_downloadUrls;
     QMutex m_counterMutex;

@@ -61,6 +61,12 @@ void FakeEngine::setLoginCookie(const QString& host, const QString& cookieName)
         fn(host.toUtf8().constData(), cookieName.toUtf8().constData());
 }
 
+void FakeEngine::setImmediateReply(const char* exportName, int code, const QByteArray& reply)
+{
+    if (auto fn = reinterpret_cast<void (*)(const char*, int, const char*)>(resolve("fakeSpindrelSetImmediateReply")))
+        fn(exportName, code, reply.constData());
+}
+
 void* FakeEngine::rawCallback(const char* setter) const
 {
     auto fn = reinterpret_cast<void* (*)(const char*)>(resolve("fakeSpindrelCallback"));

@@ -25,6 +25,8 @@ public:
     void clearCalls();
     void setResults(const char* exportName, const QVector<int>& values);
     void setLoginCookie(const QString& host, const QString& cookieName);
+    // The next call of "parseUtubedlUrl" or "search" answers from another thread before it returns.
+    void setImmediateReply(const char* exportName, int code, const QByteArray& reply);
 
     // The callback the host registered through `setter`, as the given function type.
     template <typename F>

@@ -2,6 +2,7 @@
 // arguments, answers with scripted results (or fresh ids), keeps the callbacks the host registers
 // so a test can fire them, and never does any work. Controlled through the fakeSpindrel* exports.
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,6 +25,8 @@ std::map<std::string, std::deque<int>> g_results;
 std::map<std::string, void*> g_callbacks;
 std::set<std::pair<std::string, std::string>> g_loginCookies;
 int g_lastId = 0;
+// Replies that the next parse or search sends at once, before its call has even returned.
+std::map<std::string, std::pair<int, std::string>> g_immediate;
 
 std::string text(const char* s)
 {
@@ -73,7 +77,36 @@ void keepCallback(const char* setter, void* callback)
     g_callbacks[setter] = callback;
 }
 
+// When a reply is scripted for `name`, fires `setter`'s callback with it from another thread and
+// returns only after a pause, so the reply overtakes the return of the call that issued `id`.
+void replyAtOnce(const char* name, const char* setter, int id)
+{
+    std::pair<int, std::string> reply;
+    void* callback = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        auto it = g_immediate.find(name);
+        if (it == g_immediate.end())
+            return;
+        reply = it->second;
+        g_immediate.erase(it);
+        callback = g_callbacks[setter];
+    }
+    if (!callback)
+        return;
+    std::thread([callback, id, reply] {
+        reinterpret_cast<void (*)(int, int, const char*)>(callback)(id, reply.first, reply.second.c_str());
+    }).detach();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 } // namespace
+
+FAKE_EXPORT void fakeSpindrelSetImmediateReply(const char* exportName, int code, const char* reply)
+{
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_immediate[exportName] = {code, text(reply)};
+}
 
 FAKE_EXPORT const char* fakeSpindrelCalls()
 {
@@ -144,7 +177,9 @@ FAKE_EXPORT void checkUpdateYoutbueDl(const char* path) { record("checkUpdateYou
 FAKE_EXPORT int parseUtubedlUrl(const char* url, const char* cookies)
 {
     record("parseUtubedlUrl", text(url), text(cookies));
-    return result("parseUtubedlUrl", true);
+    const int id = result("parseUtubedlUrl", true);
+    replyAtOnce("parseUtubedlUrl", "setParseUtubedlUrlCallback", id);
+    return id;
 }
 FAKE_EXPORT int requestFromRemoteWwebServer(const char* request, const char* cookies)
 {
@@ -158,7 +193,9 @@ FAKE_EXPORT void setProxyServer(const char* address, const char* credentials)
 FAKE_EXPORT int search(const char* url, const char* cookies)
 {
     record("search", text(url), text(cookies));
-    return result("search", true);
+    const int id = result("search", true);
+    replyAtOnce("search", "setSearchResultCallback", id);
+    return id;
 }
 FAKE_EXPORT int associate(const char* typed)
 {

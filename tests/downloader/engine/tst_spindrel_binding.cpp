@@ -272,6 +272,30 @@ private slots:
         m_fake->setResults("parseUtubedlUrl", {});
     }
 
+    void aQuickReplyCannotOvertakeItsRequest()
+    {
+        // The reply comes from a thread of the engine's while the call is still running: the
+        // signals reach this thread queued.
+        QList<QVariantList> parsed;
+        QList<QVariantList> results;
+        QObject receiver;
+        connect(m_spindrel, &Spindrel::sParseUtubedlUrl, &receiver,
+                [&](int id, int code, const QString& text, int page, int idx) {
+                    parsed.append({id, code, text, page, idx});
+                });
+        connect(m_spindrel, &Spindrel::sSearchResult, &receiver,
+                [&](int number, int datetime, int type, int code, const QString& text) {
+                    results.append({number, datetime, type, code, text});
+                });
+        m_fake->setImmediateReply("parseUtubedlUrl", 200, "quick parse");
+        const int id = m_spindrel->parseUtubedlUrl(QStringLiteral("ftp://not.fetched/"), 6, 1);
+        m_fake->setImmediateReply("search", 200, "quick search");
+        const int number = m_spindrel->search(QStringLiteral("ftp://not.fetched/"), 2, false);
+        QVERIFY(QTest::qWaitFor([&] { return parsed.size() == 1 && results.size() == 1; }, 5000));
+        QCOMPARE(parsed[0], QVariantList({id, 200, QStringLiteral("quick parse"), 6, 1}));
+        QCOMPARE(results[0], QVariantList({number, 0, 2, 200, QStringLiteral("quick search")}));
+    }
+
     void failedParseRepliesLeaveTheBackupsAlone_data()
     {
         QTest::addColumn<QString>("reply");

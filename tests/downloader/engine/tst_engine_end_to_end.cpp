@@ -1,0 +1,498 @@
+// The real libSpindrel.so through the downloader's binding, against a loopback server that serves
+// media made by ffmpeg for this run: downloads with progress, pause and resume, a restart after a
+// crash, dropped connections, error statuses, pages and feeds read by yt-dlp, HLS, merging,
+// MP3 extraction, lyrics from subtitles, the task limit and the end of every child at exit.
+
+#include "MediaHttpServer.h"
+#include "Spindrel.h"
+#include "SubtitleDownloader.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+const char kChildVariable[] = "HARLUNE_ENGINE_CHILD";
+
+struct Event
+{
+    QByteArray kind;
+    int id = 0;
+    QVariantList args;
+};
+
+// Collects the binding's signals in the test's thread; the engine emits them on its own threads.
+class Recorder final : public QObject
+{
+public:
+    explicit Recorder(Spindrel* s)
+    {
+        connect(s, &Spindrel::sDownloadBegin, this, [this](int id, int code, qlonglong total, bool live) {
+            add("begin", id, {code, total, live});
+        });
+        connect(s, &Spindrel::sDownloading, this,
+                [this](int id, int, int threadIdx, qlonglong total, qlonglong, qlonglong done, int) {
+                    if (threadIdx == -1)
+                        add("progress", id, {total, done});
+                });
+        connect(s, &Spindrel::sDownloadDone, this, [this](int id, int threadIdx) { add("done", id, {threadIdx}); });
+        connect(s, &Spindrel::sDownloadOperateState, this, [this](int id, int state) { add("state", id, {state}); });
+        connect(s, &Spindrel::sConvertProgress, this,
+                [this](int id, int type, int percent) { add("convert", id, {type, percent}); });
+        connect(s, &Spindrel::sParseUtubedlUrl, this, [this](int id, int code, const QString& reply, int page, int idx) {
+            add("parse", id, {code, reply, page, idx});
+        });
+        connect(s, &Spindrel::sSearchResult, this, [this](int number, int, int, int code, const QString& reply) {
+            add("search", number, {code, reply});
+        });
+    }
+
+    QList<Event> of(int id, const QByteArray& kind) const
+    {
+        QList<Event> out;
+        for (const Event& e : m_events)
+            if (e.id == id && e.kind == kind)
+                out.append(e);
+        return out;
+    }
+    bool has(int id, const QByteArray& kind, const QVariant& first) const
+    {
+        const QList<Event> events = of(id, kind);
+        return std::any_of(events.begin(), events.end(), [&](const Event& e) { return e.args.value(0) == first; });
+    }
+    bool finished(int id) const { return has(id, "done", -1); }
+
+private:
+    void add(const QByteArray& kind, int id, const QVariantList& args) { m_events.append({kind, id, args}); }
+    QList<Event> m_events;
+};
+
+QByteArray md5Of(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QStringList streamTypes(const QString& path)
+{
+    QStringList types;
+    for (const QJsonValue& s : TestMedia::probe(path).value(QLatin1String("streams")).toArray())
+        types.append(s.toObject().value(QLatin1String("codec_type")).toString());
+    types.sort();
+    return types;
+}
+
+QString codecOf(const QString& path)
+{
+    return TestMedia::probe(path).value(QLatin1String("streams")).toArray().at(0).toObject()
+        .value(QLatin1String("codec_name")).toString();
+}
+
+// The processes whose parent is this process.
+QStringList childProcesses()
+{
+    QStringList children;
+    const QString self = QString::number(::getpid());
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(stat.readAll());
+        // pid (comm) state ppid ...
+        const int close = text.lastIndexOf(QLatin1Char(')'));
+        const QStringList rest = text.mid(close + 2).split(QLatin1Char(' '));
+        if (rest.size() > 1 && rest.at(1) == self)
+            children.append(text.mid(text.indexOf(QLatin1Char('(')) + 1, close - text.indexOf(QLatin1Char('(')) - 1));
+    }
+    return children;
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    quint32 x = 987654321;
+    for (char& c : data) {
+        x = x * 1664525 + 1013904223;
+        c = char(x >> 24);
+    }
+    return data;
+}
+
+} // namespace
+
+class TestEngineEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    Spindrel* m_spindrel = nullptr;
+    Recorder* m_events = nullptr;
+    QTemporaryDir m_served;
+    QTemporaryDir m_out;
+    MediaHttpServer* m_server = nullptr;
+
+    QString served(const QString& name) const { return m_served.filePath(name); }
+    QString out(const QString& name) const { return m_out.filePath(name); }
+    QString url(const QString& name) const { return m_server->url(name); }
+
+    int download(const QString& name, const QString& target, bool media = false, int flags = 0, int quality = 0)
+    {
+        return m_spindrel->downloadFile(url(name), target, QString(), media, flags, quality);
+    }
+
+    bool waitFinished(int id, int ms = 30000)
+    {
+        return QTest::qWaitFor([&] { return m_events->finished(id) || m_events->has(id, "state", 64); }, ms)
+            && m_events->finished(id);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+        m_spindrel = Spindrel::instance();
+        QVERIFY(m_spindrel->isLoaded());
+        m_events = new Recorder(m_spindrel);
+        m_server = new MediaHttpServer(m_served.path());
+        QVERIFY(m_server->start());
+        TestMedia::makeClip(served(QStringLiteral("clip.mp4")), 2);
+        writeFile(served(QStringLiteral("blob.bin")), randomBytes(3 * 1024 * 1024 + 77));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_events;
+        delete m_server;
+    }
+
+    void aDirectDownloadReportsProgressAndCompletion()
+    {
+        const QString target = out(QStringLiteral("clip.mp4"));
+        const int id = download(QStringLiteral("clip.mp4"), target, true, 2);
+        QVERIFY(id > 0);
+        QVERIFY(waitFinished(id));
+        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("clip.mp4"))));
+        const QList<Event> begins = m_events->of(id, "begin");
+        QCOMPARE(begins.size(), 1);
+        QCOMPARE(begins[0].args, QVariantList({200, QFileInfo(target).size(), false}));
+        const QList<Event> progress = m_events->of(id, "progress");
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().args.at(1).toLongLong(), QFileInfo(target).size());
+        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+    }
+
+    void pauseAndResumeGoOnByRange()
+    {
+        QFile::copy(served(QStringLiteral("blob.bin")), served(QStringLiteral("pause.bin")));
+        MediaHttpServer::Rule slow;
+        slow.bytesPerSecond = 400000;
+        m_server->setRule(QStringLiteral("pause.bin"), slow);
+        const QString target = out(QStringLiteral("pause.bin"));
+        const int id = download(QStringLiteral("pause.bin"), target);
+        QVERIFY(QTest::qWaitFor([&] {
+            const QList<Event> p = m_events->of(id, "progress");
+            return !p.isEmpty() && p.last().args.at(1).toLongLong() > 0;
+        }, 10000));
+        m_spindrel->pauseDownload(id);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->has(id, "state", 2); }, 10000));
+        QVERIFY(!QFile::exists(target));
+        m_server->setRule(QStringLiteral("pause.bin"), {});
+        const int before = m_server->requestsFor(QStringLiteral("pause.bin")).size();
+        m_spindrel->goonDownload(id);
+        QVERIFY(waitFinished(id));
+        const auto after = m_server->requestsFor(QStringLiteral("pause.bin")).mid(before);
+        QVERIFY(!after.isEmpty());
+        QVERIFY2(!after[0].range.startsWith("bytes=0-"), after[0].range.constData());
+        QVERIFY(m_events->has(id, "begin", 206));
+        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("blob.bin"))));
+    }
+
+    void aRestartGoesOnFromThePartialFile()
+    {
+        QFile::copy(served(QStringLiteral("blob.bin")), served(QStringLiteral("restart.bin")));
+        MediaHttpServer::Rule slow;
+        slow.bytesPerSecond = 300000;
+        m_server->setRule(QStringLiteral("restart.bin"), slow);
+        const QString target = out(QStringLiteral("restart.bin"));
+
+        // Another run of the program starts the download and dies without warning mid-way.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChildVariable), url(QStringLiteral("restart.bin")) + QLatin1Char('\n') + target);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        const QString part = target + QStringLiteral(".part");
+        QVERIFY(QTest::qWaitFor([&] {
+            return QFile::exists(target + QStringLiteral(".rec")) && QFileInfo(part).size() > 0;
+        }, 15000));
+        QTest::qWait(300);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(5000));
+        QVERIFY(!QFile::exists(target));
+
+        m_server->setRule(QStringLiteral("restart.bin"), {});
+        const int before = m_server->requestsFor(QStringLiteral("restart.bin")).size();
+        const int id = download(QStringLiteral("restart.bin"), target);
+        QVERIFY(waitFinished(id));
+        QVERIFY(m_events->has(id, "begin", 206));
+        const auto after = m_server->requestsFor(QStringLiteral("restart.bin")).mid(before);
+        QVERIFY(!after.isEmpty());
+        for (const auto& request : after)
+            QVERIFY2(!request.range.startsWith("bytes=0-"), request.range.constData());
+        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("blob.bin"))));
+    }
+
+    void aDroppedConnectionIsTakenUpAgain()
+    {
+        QFile::copy(served(QStringLiteral("clip.mp4")), served(QStringLiteral("drop.mp4")));
+        MediaHttpServer::Rule drop;
+        drop.dropAfter = 30000;
+        drop.dropTimes = 1;
+        m_server->setRule(QStringLiteral("drop.mp4"), drop);
+        const QString target = out(QStringLiteral("drop.mp4"));
+        const int id = download(QStringLiteral("drop.mp4"), target);
+        QVERIFY(waitFinished(id));
+        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("clip.mp4"))));
+        const auto requests = m_server->requestsFor(QStringLiteral("drop.mp4"));
+        QVERIFY(requests.size() >= 2);
+        QVERIFY2(requests[1].range.startsWith("bytes=30000-"), requests[1].range.constData());
+    }
+
+    void errorStatusesFailTheDownload_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("forbidden") << 403;
+        QTest::newRow("missing") << 404;
+        QTest::newRow("too many requests") << 429;
+    }
+    void errorStatusesFailTheDownload()
+    {
+        QFETCH(int, status);
+        const QString name = QStringLiteral("e2e%1.mp4").arg(status);
+        if (status != 404) {
+            QFile::copy(served(QStringLiteral("clip.mp4")), served(name));
+            MediaHttpServer::Rule rule;
+            rule.status = status;
+            m_server->setRule(name, rule);
+        }
+        const QString target = out(name);
+        const int id = download(name, target, true, 2);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->has(id, "state", 64); }, 10000));
+        QVERIFY(m_events->has(id, "begin", status));
+        QVERIFY(!m_events->finished(id));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void aPageIsReadByYtDlp()
+    {
+        writeFile(served(QStringLiteral("watch.html")),
+                  QStringLiteral("<!DOCTYPE html><html><head><title>Loopback clip</title></head><body>"
+                                 "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                      .arg(url(QStringLiteral("clip.mp4")))
+                      .toUtf8());
+        const int id = m_spindrel->parseUtubedlUrl(url(QStringLiteral("watch.html")), 3, 8);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return !m_events->of(id, "parse").isEmpty(); }, 60000));
+        const QList<Event> replies = m_events->of(id, "parse");
+        QCOMPARE(replies.size(), 1);
+        QCOMPARE(replies[0].args.at(0).toInt(), 200);
+        QCOMPARE(replies[0].args.at(2).toInt(), 3);
+        QCOMPARE(replies[0].args.at(3).toInt(), 8);
+        const QJsonObject reply = QJsonDocument::fromJson(replies[0].args.at(1).toString().toUtf8()).object();
+        QCOMPARE(reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString(),
+                 QStringLiteral("0000"));
+        const QJsonArray videos = reply.value(QLatin1String("data")).toObject().value(QLatin1String("videos")).toArray();
+        QVERIFY(!videos.isEmpty());
+        QCOMPARE(videos.at(0).toObject().value(QLatin1String("url")).toString(), url(QStringLiteral("clip.mp4")));
+    }
+
+    void aFeedIsReadAsAList()
+    {
+        QString items;
+        for (int i = 1; i <= 3; ++i)
+            items += QStringLiteral("<item><title>Episode %1</title><link>%2</link>"
+                                    "<enclosure url=\"%2\" type=\"video/mp4\" length=\"1\"/></item>")
+                         .arg(i)
+                         .arg(url(QStringLiteral("clip.mp4?episode=%1").arg(i)));
+        writeFile(served(QStringLiteral("feed.xml")),
+                  QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback feed</title>"
+                                 "<link>%1</link>%2</channel></rss>")
+                      .arg(url(QStringLiteral("feed.xml")), items)
+                      .toUtf8());
+        const int number = m_spindrel->search(url(QStringLiteral("feed.xml")), 1000, true);
+        QVERIFY(QTest::qWaitFor([&] { return !m_events->of(number, "search").isEmpty(); }, 60000));
+        const QJsonObject reply
+            = QJsonDocument::fromJson(m_events->of(number, "search")[0].args.at(1).toString().toUtf8()).object();
+        const QJsonObject data = reply.value(QLatin1String("data")).toObject();
+        QCOMPARE(data.value(QLatin1String("items")).toArray().size(), 3);
+        QCOMPARE(data.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString(),
+                 QStringLiteral("Loopback feed"));
+    }
+
+    void anHlsStreamBecomesOneFile()
+    {
+        QDir(m_served.path()).mkpath(QStringLiteral("hls"));
+        TestMedia::makeMedia(served(QStringLiteral("hls/stream.m3u8")),
+                             {QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-c"),
+                              QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("hls"),
+                              QStringLiteral("-hls_time"), QStringLiteral("1"), QStringLiteral("-hls_list_size"),
+                              QStringLiteral("0"), QStringLiteral("-hls_playlist_type"), QStringLiteral("vod")});
+        const QString target = out(QStringLiteral("stream.mp4"));
+        const int id = download(QStringLiteral("hls/stream.m3u8"), target, true, 4 | 2);
+        QVERIFY(waitFinished(id));
+        QCOMPARE(m_events->of(id, "begin").at(0).args.value(2).toBool(), false);
+        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        const double seconds
+            = TestMedia::probe(target).value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
+                  .toString()
+                  .toDouble();
+        QVERIFY2(seconds > 1.5 && seconds < 2.5, qPrintable(QString::number(seconds)));
+    }
+
+    void separateVideoAndAudioAreMerged()
+    {
+        TestMedia::makeMedia(served(QStringLiteral("video-only.mp4")),
+                             {QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-an"),
+                              QStringLiteral("-c"), QStringLiteral("copy")});
+        TestMedia::makeMedia(served(QStringLiteral("audio-only.m4a")),
+                             {QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-vn"),
+                              QStringLiteral("-c"), QStringLiteral("copy")});
+        const QString target = out(QStringLiteral("merged.mp4"));
+        const int id = m_spindrel->downloadFile(
+            url(QStringLiteral("video-only.mp4")) + QLatin1Char(';') + url(QStringLiteral("audio-only.m4a")),
+            target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(), true, 2, 0);
+        QVERIFY(waitFinished(id));
+        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
+        QVERIFY(m_events->has(id, "convert", 2));
+    }
+
+    void musicIsExtractedAsMp3()
+    {
+        TestMedia::makeSong(served(QStringLiteral("song.m4a")), 2);
+        const QString target = out(QStringLiteral("song.mp3"));
+        const int id = download(QStringLiteral("song.m4a"), target, true, 1, 192);
+        QVERIFY(waitFinished(id));
+        QCOMPARE(codecOf(target), QStringLiteral("mp3"));
+        QVERIFY(m_events->has(id, "convert", 1));
+    }
+
+    void aSubtitleBecomesLyrics()
+    {
+        writeFile(served(QStringLiteral("words.vtt")),
+                  "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nFirst line\n\n00:01:03.250 --> 00:01:05.000\n"
+                  "<i>Second</i> line\n");
+        QTemporaryDir music;
+        SubtitleDownloader* subtitles = SubtitleDownloader::instance();
+        QStringList recorded;
+        SubtitleDownloader::Store store;
+        store.add = [&](int, const QString& path) { recorded.append(path); };
+        subtitles->setStore(store);
+        const int id = subtitles->download(9, url(QStringLiteral("words.vtt")), music.filePath(QStringLiteral("Song.lrc")), 0);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return !recorded.isEmpty(); }, 20000));
+        subtitles->setStore({});
+        QCOMPARE(recorded, QStringList({music.filePath(QStringLiteral("Song_temp.lrc"))}));
+        QFile lyrics(recorded.first());
+        QVERIFY(lyrics.open(QIODevice::ReadOnly));
+        const QByteArray text = lyrics.readAll();
+        QVERIFY2(text.contains("[00:01.00]First line"), text.constData());
+        QVERIFY2(text.contains("[01:03.25]Second line"), text.constData());
+        QCOMPARE(QDir(music.path()).entryList(QDir::Files), QStringList({QStringLiteral("Song_temp.lrc")}));
+    }
+
+    void downloadsKeepToTheTaskLimit()
+    {
+        m_spindrel->setDownloadTask(2);
+        MediaHttpServer::Rule slow;
+        slow.bytesPerSecond = 400000;
+        QList<int> ids;
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("limit%1.mp4").arg(i);
+            QFile::copy(served(QStringLiteral("clip.mp4")), served(name));
+            m_server->setRule(name, slow);
+            ids.append(download(name, out(name), true, 2));
+        }
+        int mostAtOnce = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            int running = 0;
+            for (int id : ids)
+                running += !m_events->of(id, "begin").isEmpty() && !m_events->finished(id);
+            mostAtOnce = qMax(mostAtOnce, running);
+            return std::all_of(ids.begin(), ids.end(), [&](int id) { return m_events->finished(id); });
+        }, 30000));
+        QCOMPARE(mostAtOnce, 2);
+        m_spindrel->setDownloadTask(3);
+    }
+
+    // Last: it ends the engine's work for this process.
+    void terminationLeavesNoChildBehind()
+    {
+        MediaHttpServer::Rule slow;
+        slow.bytesPerSecond = 2000;
+        m_server->setRule(QStringLiteral("hls/stream0.ts"), slow);
+        m_server->setRule(QStringLiteral("hls/stream1.ts"), slow);
+        m_server->setRule(QStringLiteral("slow.html"), slow);
+        writeFile(served(QStringLiteral("slow.html")), QByteArray(200000, ' '));
+        const int stream = download(QStringLiteral("hls/stream.m3u8"), out(QStringLiteral("never.mp4")), true, 6);
+        m_spindrel->parseUtubedlUrl(url(QStringLiteral("slow.html")), 1, 1);
+        QVERIFY(QTest::qWaitFor([&] {
+            const QStringList children = childProcesses();
+            return children.contains(QStringLiteral("ffmpeg")) && children.size() >= 2;
+        }, 20000));
+        m_spindrel->terminationAll();
+        QCOMPARE(childProcesses(), QStringList());
+        QTest::qWait(300);
+        QVERIFY(!m_events->finished(stream));
+        QVERIFY(!QFile::exists(out(QStringLiteral("never.mp4"))));
+    }
+};
+
+// Run by aRestartGoesOnFromThePartialFile as a separate program run: starts one download and
+// waits to be killed.
+int runChild(int argc, char* argv[], const QString& job)
+{
+    QCoreApplication app(argc, argv);
+    Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so"));
+    const QStringList parts = job.split(QLatin1Char('\n'));
+    Spindrel::instance()->downloadFile(parts.value(0), parts.value(1), QString(), false, 0, 0);
+    return app.exec();
+}
+
+int main(int argc, char* argv[])
+{
+    const QString job = qEnvironmentVariable(kChildVariable);
+    if (!job.isEmpty())
+        return runChild(argc, argv, job);
+    TestEnvironment environment;
+    environment.apply();
+    QCoreApplication app(argc, argv);
+    TestEngineEndToEnd tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_engine_end_to_end.moc"
