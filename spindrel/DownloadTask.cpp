@@ -340,7 +340,7 @@ bool DownloadTask::fetchStream(const std::string& url, const std::string& path)
     struct stat st;
     const bool produced = ::stat(partial.c_str(), &st) == 0 && st.st_size > 0;
     if ((!r.stopped && r.exitCode != 0) || !produced) {
-        qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(r.err).trimmed().left(300);
+        qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(partial.c_str());
         fail(r.started ? kDownloadError : kInternalError, -1);
         return false;
@@ -372,7 +372,7 @@ bool DownloadTask::finishMusic(const std::string& path)
         return true; // run() reports the pause
     }
     if (r.exitCode != 0 || ::rename(converted.c_str(), path.c_str()) != 0) {
-        qInfo().noquote() << "[Spindrel] MP3 conversion failed:" << QString::fromStdString(r.err).trimmed().left(300);
+        qInfo().noquote() << "[Spindrel] MP3 conversion failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(converted.c_str());
         fail(kInternalError, -1);
         return false;
@@ -405,7 +405,7 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
         return true;
     }
     if (r.exitCode != 0 || ::rename(merged.c_str(), video.c_str()) != 0) {
-        qInfo().noquote() << "[Spindrel] merge failed:" << QString::fromStdString(r.err).trimmed().left(300);
+        qInfo().noquote() << "[Spindrel] merge failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(merged.c_str());
         fail(kInternalError, -1);
         return false;

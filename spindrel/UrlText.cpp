@@ -1,5 +1,6 @@
 #include "UrlText.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QUrl>
 
@@ -49,6 +50,12 @@ std::string forLog(const std::string& url)
 {
     const size_t cut = url.find_first_of("?#");
     return cut == std::string::npos ? url : url.substr(0, cut);
+}
+
+std::string messageForLog(const std::string& text)
+{
+    static const QRegularExpression address(QStringLiteral("([a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#'\"]*)[?#][^\\s'\"]*"));
+    return QString::fromStdString(text).replace(address, QStringLiteral("\\1")).toStdString();
 }
 
 std::string withoutMarkers(const std::string& url)

@@ -15,6 +15,8 @@ std::string siteOf(const std::string& url);
 bool hostInDomain(const std::string& host, const std::string& domain);
 // The URL without its query and fragment, for logs: signed addresses never reach them.
 std::string forLog(const std::string& url);
+// A tool's message with the query and fragment cut from every address in it.
+std::string messageForLog(const std::string& text);
 // Removes the downloader's own markers ("&PelmoraSearch=1", "&PelmoraList=1") from a URL.
 std::string withoutMarkers(const std::string& url);
 

@@ -8,6 +8,7 @@
 #include "Subtitles.h"
 #include "TestEnvironment.h"
 #include "ToolPaths.h"
+#include "UrlText.h"
 
 #include <QDir>
 #include <QFile>
@@ -419,6 +420,23 @@ private slots:
         const QJsonArray info = QJsonDocument::fromJson(QByteArray::fromStdString(sites::loginUrlInfoJson())).array();
         QVERIFY(info.size() > 10);
         QCOMPARE(info.at(0).toArray().size(), 2);
+    }
+
+    void toolMessagesLoseTheQueriesOfAddresses_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("signed segment")
+            << "[https @ 0x5] HTTP error 403 Forbidden\nhttps://cdn.example/seg1.ts?sig=abc&exp=1: Server returned 403"
+            << "[https @ 0x5] HTTP error 403 Forbidden\nhttps://cdn.example/seg1.ts: Server returned 403";
+        QTest::newRow("quoted, with fragment") << "Opening 'http://h/p.m3u8#t=1' for reading"
+                                               << "Opening 'http://h/p.m3u8' for reading";
+        QTest::newRow("no address") << "Invalid data found when processing input" << "Invalid data found when processing input";
+    }
+    void toolMessagesLoseTheQueriesOfAddresses()
+    {
+        QFETCH(QString, message);
+        QTEST(QString::fromStdString(urltext::messageForLog(message.toStdString())), "logged");
     }
 };
 
