@@ -54,7 +54,9 @@ std::string forLog(const std::string& url)
 
 std::string messageForLog(const std::string& text)
 {
-    static const QRegularExpression address(QStringLiteral("([a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#'\"]*)[?#][^\\s'\"]*"));
+    // A colon that ends the address ("url: error") stays in the message.
+    static const QRegularExpression address(
+        QStringLiteral("([a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#'\"]*)[?#][^\\s'\"]*?(?=:?(?:[\\s'\"]|$))"));
     return QString::fromStdString(text).replace(address, QStringLiteral("\\1")).toStdString();
 }
 

@@ -1,6 +1,7 @@
-// libSpindrel.so through its C exports, as any host loads it: downloads from a loopback server
-// with several connections, pause and resume by range, a dropped connection, error statuses and
-// the rules on ids and callbacks.
+// libSpindrel.so through its C exports, as any host loads it: its exports, a download over several
+// connections with the progress of each, what it refuses to touch, and the rules on ids and
+// callbacks. Pausing, restarts, errors and the task limit are tested through the downloader's
+// binding (tests/downloader/engine).
 
 #include "MediaHttpServer.h"
 #include "SpindrelApi.h"
@@ -101,11 +102,8 @@ class TestSpindrelLibrary : public QObject
 private:
     void* m_lib = nullptr;
     decltype(&::downloadFile) m_download = nullptr;
-    decltype(&::pauseDownload) m_pause = nullptr;
-    decltype(&::goonDownload) m_resume = nullptr;
     decltype(&::cancelDownoad) m_cancel = nullptr;
     decltype(&::terminationAll) m_terminate = nullptr;
-    decltype(&::setDownloadTask) m_setTasks = nullptr;
     QTemporaryDir m_served;
     QTemporaryDir m_out;
     MediaHttpServer* m_server = nullptr;
@@ -125,12 +123,9 @@ private slots:
         m_lib = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         QVERIFY2(m_lib, dlerror());
         m_download = reinterpret_cast<decltype(m_download)>(dlsym(m_lib, "downloadFile"));
-        m_pause = reinterpret_cast<decltype(m_pause)>(dlsym(m_lib, "pauseDownload"));
-        m_resume = reinterpret_cast<decltype(m_resume)>(dlsym(m_lib, "goonDownload"));
         m_cancel = reinterpret_cast<decltype(m_cancel)>(dlsym(m_lib, "cancelDownoad"));
         m_terminate = reinterpret_cast<decltype(m_terminate)>(dlsym(m_lib, "terminationAll"));
-        m_setTasks = reinterpret_cast<decltype(m_setTasks)>(dlsym(m_lib, "setDownloadTask"));
-        QVERIFY(m_download && m_pause && m_resume && m_cancel && m_terminate && m_setTasks);
+        QVERIFY(m_download && m_cancel && m_terminate);
         reinterpret_cast<decltype(&::setDownloadBeginCallback)>(dlsym(m_lib, "setDownloadBeginCallback"))(onBegin);
         reinterpret_cast<decltype(&::setDownloadingCallback)>(dlsym(m_lib, "setDownloadingCallback"))(onProgress);
         reinterpret_cast<decltype(&::setDownloadDoneCallback)>(dlsym(m_lib, "setDownloadDoneCallback"))(onDone);
@@ -193,72 +188,6 @@ private slots:
         QCOMPARE(whole.last().done, QFileInfo(target).size());
     }
 
-    void pauseAndResumeGoOnByRange()
-    {
-        MediaHttpServer::Rule slow;
-        slow.bytesPerSecond = 20000;
-        m_server->setRule(QStringLiteral("small.bin"), slow);
-        const QString target = m_out.filePath(QStringLiteral("paused.out"));
-        const int id = download(QStringLiteral("small.bin"), target);
-        QVERIFY(QTest::qWaitFor([&] {
-            const auto p = eventsOf(id, "progress");
-            return !p.isEmpty() && p.last().done > 0;
-        }, 10000));
-        m_pause(id);
-        QVERIFY(QTest::qWaitFor([&] { return hasEvent(id, "state", SPINDREL_STATE_PAUSED); }, 10000));
-        QVERIFY(QFile::exists(target + QStringLiteral(".part")));
-        QVERIFY(!QFile::exists(target));
-        m_server->setRule(QStringLiteral("small.bin"), {});
-        const int before = m_server->requestsFor(QStringLiteral("small.bin")).size();
-        m_resume(id);
-        QVERIFY(QTest::qWaitFor([&] { return hasEvent(id, "done", -1); }, 10000));
-        QVERIFY(hasEvent(id, "state", SPINDREL_STATE_WAITING));
-        QVERIFY(hasEvent(id, "begin", 206));
-        const auto after = m_server->requestsFor(QStringLiteral("small.bin")).mid(before);
-        QVERIFY(!after.isEmpty());
-        QVERIFY2(!after[0].range.startsWith("bytes=0-"), after[0].range.constData());
-        QVERIFY(!after[0].ifRange.isEmpty());
-        QCOMPARE(md5Of(target), md5Of(m_served.filePath(QStringLiteral("small.bin"))));
-    }
-
-    void aDroppedConnectionIsTakenUpAgain()
-    {
-        QFile::copy(m_served.filePath(QStringLiteral("small.bin")), m_served.filePath(QStringLiteral("drop.bin")));
-        MediaHttpServer::Rule drop;
-        drop.dropAfter = 20000;
-        drop.dropTimes = 2;
-        m_server->setRule(QStringLiteral("drop.bin"), drop);
-        const QString target = m_out.filePath(QStringLiteral("drop.out"));
-        const int id = download(QStringLiteral("drop.bin"), target);
-        QVERIFY(QTest::qWaitFor([&] { return hasEvent(id, "done", -1); }, 15000));
-        QCOMPARE(md5Of(target), md5Of(m_served.filePath(QStringLiteral("drop.bin"))));
-        const auto requests = m_server->requestsFor(QStringLiteral("drop.bin"));
-        QCOMPARE(requests.size(), 3);
-        QCOMPARE(requests[1].range, QByteArray("bytes=20000-69999"));
-    }
-
-    void errorStatusesFailTheDownload_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::newRow("403") << 403;
-        QTest::newRow("404") << 404;
-        QTest::newRow("429") << 429;
-    }
-    void errorStatusesFailTheDownload()
-    {
-        QFETCH(int, status);
-        const QString name = QStringLiteral("status%1.bin").arg(status);
-        MediaHttpServer::Rule rule;
-        rule.status = status == 404 ? 0 : status;
-        m_server->setRule(name, rule);
-        const QString target = m_out.filePath(name);
-        const int id = download(name, target);
-        QVERIFY(QTest::qWaitFor([&] { return hasEvent(id, "state", SPINDREL_STATE_FAILED); }, 10000));
-        QVERIFY(hasEvent(id, "begin", status));
-        QVERIFY(!hasEvent(id, "done", -1));
-        QVERIFY(!QFile::exists(target));
-    }
-
     void refusesWhatItMustNotTouch_data()
     {
         QTest::addColumn<QString>("url");
@@ -312,29 +241,6 @@ private slots:
         m_server->setRule(QStringLiteral("small.bin"), {});
     }
 
-    void mediaDownloadsKeepToTheTaskLimit()
-    {
-        m_setTasks(2);
-        MediaHttpServer::Rule slow;
-        slow.bytesPerSecond = 200000;
-        QList<int> ids;
-        for (int i = 0; i < 4; ++i) {
-            const QString name = QStringLiteral("limit%1.bin").arg(i);
-            QFile::copy(m_served.filePath(QStringLiteral("small.bin")), m_served.filePath(name));
-            m_server->setRule(name, slow);
-            ids.append(download(name, m_out.filePath(name), true));
-        }
-        int mostAtOnce = 0;
-        QVERIFY(QTest::qWaitFor([&] {
-            int running = 0;
-            for (int id : ids)
-                running += !eventsOf(id, "begin").isEmpty() && !hasEvent(id, "done", -1);
-            mostAtOnce = qMax(mostAtOnce, running);
-            return std::all_of(ids.begin(), ids.end(), [](int id) { return hasEvent(id, "done", -1); });
-        }, 20000));
-        QCOMPARE(mostAtOnce, 2);
-        m_setTasks(3);
-    }
 };
 
 HARLUNE_TEST_GUILESS_MAIN(TestSpindrelLibrary)

@@ -225,6 +225,8 @@ private slots:
         const auto after = m_server->requestsFor(QStringLiteral("pause.bin")).mid(before);
         QVERIFY(!after.isEmpty());
         QVERIFY2(!after[0].range.startsWith("bytes=0-"), after[0].range.constData());
+        QVERIFY(!after[0].ifRange.isEmpty());
+        QVERIFY(m_events->has(id, "state", 8)); // waiting for its turn again
         QVERIFY(m_events->has(id, "begin", 206));
         QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("blob.bin"))));
     }
