@@ -1,0 +1,220 @@
+#include "HttpClient.h"
+#include "InstallerDownload.h"
+#include "MediaHttpServer.h"
+#include "SignedInstaller.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <openssl/ec.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <memory>
+
+namespace {
+
+struct KeyPair
+{
+    std::shared_ptr<EVP_PKEY> key;
+    QByteArray publicPem;
+};
+
+// A fresh key pair of the given kind: "ec", "rsa" or "ed25519".
+KeyPair makeKeyPair(const QByteArray& kind)
+{
+    const int id = kind == "ec" ? EVP_PKEY_EC : kind == "rsa" ? EVP_PKEY_RSA : EVP_PKEY_ED25519;
+    EVP_PKEY_CTX* ctx = EVP_PKEY_CTX_new_id(id, nullptr);
+    EVP_PKEY* key = nullptr;
+    EVP_PKEY_keygen_init(ctx);
+    if (id == EVP_PKEY_EC)
+        EVP_PKEY_CTX_set_ec_paramgen_curve_nid(ctx, NID_X9_62_prime256v1);
+    if (id == EVP_PKEY_RSA)
+        EVP_PKEY_CTX_set_rsa_keygen_bits(ctx, 2048);
+    EVP_PKEY_keygen(ctx, &key);
+    EVP_PKEY_CTX_free(ctx);
+    KeyPair pair;
+    pair.key.reset(key, EVP_PKEY_free);
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_PUBKEY(bio, key);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    pair.publicPem = QByteArray(data, int(size));
+    BIO_free(bio);
+    return pair;
+}
+
+QByteArray sign(const KeyPair& pair, const QByteArray& content)
+{
+    const bool edwards = EVP_PKEY_base_id(pair.key.get()) == EVP_PKEY_ED25519;
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    EVP_DigestSignInit(ctx, nullptr, edwards ? nullptr : EVP_sha256(), nullptr, pair.key.get());
+    size_t length = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(content.constData());
+    EVP_DigestSign(ctx, nullptr, &length, in, size_t(content.size()));
+    QByteArray signature(int(length), '\0');
+    EVP_DigestSign(ctx, reinterpret_cast<unsigned char*>(signature.data()), &length, in, size_t(content.size()));
+    signature.resize(int(length));
+    EVP_MD_CTX_free(ctx);
+    return signature;
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+} // namespace
+
+class TestSignedInstaller final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void verification_data();
+    void verification();
+    void startsOnlyAVerifiedInstaller_data();
+    void startsOnlyAVerifiedInstaller();
+    void downloadFetchesTheSignatureBeside();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_installer;
+    QByteArray m_script;
+};
+
+void TestSignedInstaller::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_installer = m_dir->path() + QStringLiteral("/quintor-win.exe");
+    m_script = "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\n";
+}
+
+void TestSignedInstaller::verification_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("expected");
+
+    const int verified = int(SignedInstaller::Check::Verified);
+    const int bad = int(SignedInstaller::Check::BadSignature);
+    for (const QByteArray& kind : { QByteArray("ec"), QByteArray("rsa"), QByteArray("ed25519") }) {
+        QTest::newRow(QByteArray(kind + " good").constData()) << kind << QString() << verified;
+        QTest::newRow(QByteArray(kind + " changed file").constData()) << kind << QStringLiteral("tamper") << bad;
+        QTest::newRow(QByteArray(kind + " other key").constData()) << kind << QStringLiteral("otherKey") << bad;
+    }
+    QTest::newRow("empty file signed") << QByteArray("ec") << QStringLiteral("emptyFile") << verified;
+    QTest::newRow("cut signature") << QByteArray("ec") << QStringLiteral("cutSignature") << bad;
+    QTest::newRow("no signature") << QByteArray("ec") << QStringLiteral("noSignature")
+                                  << int(SignedInstaller::Check::MissingSignature);
+    QTest::newRow("empty signature") << QByteArray("ec") << QStringLiteral("emptySignature")
+                                     << int(SignedInstaller::Check::MissingSignature);
+    QTest::newRow("no installer") << QByteArray("ec") << QStringLiteral("noFile")
+                                  << int(SignedInstaller::Check::MissingFile);
+    QTest::newRow("no key") << QByteArray("ec") << QStringLiteral("noKey") << int(SignedInstaller::Check::BadKey);
+    QTest::newRow("garbage key") << QByteArray("ec") << QStringLiteral("garbageKey")
+                                 << int(SignedInstaller::Check::BadKey);
+}
+
+void TestSignedInstaller::verification()
+{
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, fault);
+    QFETCH(int, expected);
+
+    const KeyPair pair = makeKeyPair(kind);
+    QVERIFY(pair.key);
+    // Larger than one read, so the streamed digest covers several chunks.
+    QByteArray content = fault == QLatin1String("emptyFile") ? QByteArray() : m_script + QByteArray(200000, '#');
+    QByteArray signature = sign(pair, content);
+    QByteArray key = pair.publicPem;
+    if (fault == QLatin1String("tamper"))
+        content[content.size() - 1] = '!';
+    else if (fault == QLatin1String("otherKey"))
+        key = makeKeyPair(kind).publicPem;
+    else if (fault == QLatin1String("cutSignature"))
+        signature.chop(1);
+    else if (fault == QLatin1String("emptySignature"))
+        signature.clear();
+    else if (fault == QLatin1String("noKey"))
+        key.clear();
+    else if (fault == QLatin1String("garbageKey"))
+        key = "-----BEGIN PUBLIC KEY-----\nnot a key\n-----END PUBLIC KEY-----\n";
+    if (fault != QLatin1String("noFile"))
+        writeFile(m_installer, content);
+    if (fault != QLatin1String("noSignature"))
+        writeFile(SignedInstaller::signaturePath(m_installer), signature);
+
+    QCOMPARE(int(SignedInstaller::verify(m_installer, SignedInstaller::signaturePath(m_installer), key)), expected);
+}
+
+void TestSignedInstaller::startsOnlyAVerifiedInstaller_data()
+{
+    QTest::addColumn<bool>("signedWell");
+    QTest::newRow("verified") << true;
+    QTest::newRow("bad signature") << false;
+}
+
+void TestSignedInstaller::startsOnlyAVerifiedInstaller()
+{
+    QFETCH(bool, signedWell);
+    const KeyPair pair = makeKeyPair("ec");
+    writeFile(m_installer, m_script);
+    writeFile(SignedInstaller::signaturePath(m_installer), sign(pair, signedWell ? m_script : QByteArray("other")));
+    QFile::setPermissions(m_installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    QString error;
+    const bool started = SignedInstaller::start(m_installer, pair.publicPem, &error);
+    QCOMPARE(started, signedWell);
+    QCOMPARE(error.isEmpty(), signedWell);
+    const QString marker = m_dir->path() + QStringLiteral("/started");
+    if (signedWell) {
+        QCOMPARE(QFile::permissions(m_installer) & 0x7077,
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QTRY_VERIFY(QFile::exists(marker));
+    } else {
+        QVERIFY(!(QFile::permissions(m_installer) & QFileDevice::ExeOwner));
+        QTest::qWait(300);
+        QVERIFY(!QFile::exists(marker));
+    }
+}
+
+void TestSignedInstaller::downloadFetchesTheSignatureBeside()
+{
+    QDir(m_dir->path()).mkdir(QStringLiteral("www"));
+    const KeyPair pair = makeKeyPair("ec");
+    const QString www = m_dir->path() + QStringLiteral("/www/");
+    writeFile(www + QStringLiteral("setup.run"), m_script);
+    writeFile(www + QStringLiteral("setup.run.sig"), sign(pair, m_script));
+    writeFile(www + QStringLiteral("nosig.run"), m_script);
+    MediaHttpServer server(m_dir->path() + QStringLiteral("/www"));
+    QVERIFY(server.start());
+    // A signature left from before must not vouch for the new file.
+    writeFile(SignedInstaller::signaturePath(m_installer), "stale");
+
+    AeaQt::HttpClient client;
+    InstallerDownload download(&client);
+    QSignalSpy finished(&download, &InstallerDownload::sFinished);
+    QSignalSpy failed(&download, &InstallerDownload::sFailed);
+    download.start(server.url(QStringLiteral("nosig.run")), m_installer, true);
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!QFile::exists(SignedInstaller::signaturePath(m_installer)));
+
+    download.start(server.url(QStringLiteral("setup.run")), m_installer, true);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toString(), m_installer);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(SignedInstaller::verify(m_installer, SignedInstaller::signaturePath(m_installer), pair.publicPem),
+        SignedInstaller::Check::Verified);
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestSignedInstaller)
+#include "tst_signedinstaller.moc"
