@@ -36,6 +36,12 @@ QJsonObject builtInDefaults()
         {QStringLiteral("downloaderBackend"), QStringLiteral("https://api.harlune.com:8086")},
         {QStringLiteral("sitesPageServer"), QStringLiteral("https://sites.harlune.com")},
         {QStringLiteral("geoIpService"), QStringLiteral("https://ipinfo.io/json")},
+        // Installers must carry a detached signature made with this key's private half (PEM).
+        {QStringLiteral("updatePublicKey"),
+         QStringLiteral("-----BEGIN PUBLIC KEY-----\n"
+                        "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEVoipzooOyzSA6VY++yIZV+dtfgmk\n"
+                        "7hE9Vyt4YalKVOQZn8y3BeY9tOHrZQvZ+l80fX+AlOtp+e2kwTI4Mq0+LA==\n"
+                        "-----END PUBLIC KEY-----\n")},
     };
 }
 

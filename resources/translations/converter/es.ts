@@ -693,4 +693,219 @@
         <translation>Añadir archivo</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>No se pudo verificar el instalador, así que no se ha iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Buscando actualizaciones...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>Hay una nueva versión %1 disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Actualización necesaria</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Al salir se cerrará %1 y se detendrá la actualización. 
+¿Seguro que quieres salir?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>¡Estás al día!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Tienes la última versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Downloading check failed</source>
+        <translation>Error al buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Haz clic aquí para descargar &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Inténtalo de nuevo o descarga la actualización manualmente desde nuestro sitio web.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Descargando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Haz clic aquí para descargar &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Instalar ahora</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Ejecutar en segundo plano</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Las actualizaciones disponibles se descargarán e instalarán automáticamente, o puedes descargarlas manualmente desde nuestro sitio web.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Se ha descargado la última versión. Haz clic en &quot;Instalar ahora&quot; para continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceCloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Actualización</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Descargando actualizaciones</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Haz clic aquí para descargar &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Actualización completada</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Las actualizaciones disponibles se descargarán e instalarán automáticamente, o puedes descargarlas manualmente desde nuestro sitio web.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Se ha descargado la última versión. Haz clic en &quot;Instalar ahora&quot; para continuar.</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Al salir se cerrará %1 y se detendrá la actualización. 
+¿Seguro que quieres salir?</translation>
+    </message>
+</context>
 </TS>

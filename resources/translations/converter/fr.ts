@@ -693,4 +693,219 @@
         <translation>Ajouter un fichier</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Le programme d&apos;installation n&apos;a pas pu être vérifié ; il n&apos;a donc pas été lancé.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>Une nouvelle version %1 est disponible.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Mise à jour requise</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Quitter fermera %1 et arrêtera la mise à jour. 
+Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Vous êtes à jour !</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Vous utilisez la dernière version %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading check failed</source>
+        <translation>Échec de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Cliquez ici pour télécharger &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Veuillez réessayer, ou téléchargez la mise à jour manuellement depuis notre site web.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Téléchargement des mises à jour</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Cliquez ici pour télécharger &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Installer maintenant</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Exécuter en arrière-plan</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Les mises à jour disponibles seront téléchargées et installées automatiquement, ou vous pouvez les télécharger manuellement depuis notre site web.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>La dernière version a été téléchargée. Cliquez sur &quot;Installer maintenant&quot; pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceCloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Téléchargement des mises à jour</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Cliquez ici pour télécharger &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Les mises à jour disponibles seront téléchargées et installées automatiquement, ou vous pouvez les télécharger manuellement depuis notre site web.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>La dernière version a été téléchargée. Cliquez sur &quot;Installer maintenant&quot; pour continuer.</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Quitter fermera %1 et arrêtera la mise à jour. 
+Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
 </TS>

@@ -693,4 +693,219 @@
         <translation>Aggiungi file</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Non è stato possibile verificare il programma di installazione, quindi non è stato avviato.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Ricerca di aggiornamenti...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>È disponibile una nuova versione %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Aggiornamento necessario</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Uscendo verrà chiuso %1 e l&apos;aggiornamento verrà interrotto. 
+Vuoi davvero uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Sei aggiornato!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Stai usando l&apos;ultima versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Downloading check failed</source>
+        <translation>Ricerca aggiornamenti non riuscita</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clicca qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Riprova, oppure scarica l&apos;aggiornamento manualmente dal nostro sito web.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Download degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clicca qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Installa ora</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Esegui in background</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Gli aggiornamenti disponibili verranno scaricati e installati automaticamente, oppure puoi scaricarli manualmente dal nostro sito web.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>L&apos;ultima versione è stata scaricata. Clicca su &quot;Installa ora&quot; per procedere.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceCloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Download degli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clicca qui per scaricare &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Gli aggiornamenti disponibili verranno scaricati e installati automaticamente, oppure puoi scaricarli manualmente dal nostro sito web.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>L&apos;ultima versione è stata scaricata. Clicca su &quot;Installa ora&quot; per procedere.</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Uscendo verrà chiuso %1 e l&apos;aggiornamento verrà interrotto. 
+Vuoi davvero uscire?</translation>
+    </message>
+</context>
 </TS>

@@ -693,4 +693,219 @@
         <translation>Bestand toevoegen</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Het installatieprogramma kon niet worden gecontroleerd en is daarom niet gestart.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Zoeken naar updates...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Zoeken naar updates</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>Er is een nieuwe versie %1 beschikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Update vereist</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Afsluiten sluit %1 en stopt de update. 
+Weet u zeker dat u wilt afsluiten?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Update voltooid</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>U bent up-to-date!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>U gebruikt de nieuwste versie %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Downloading check failed</source>
+        <translation>Zoeken naar updates mislukt</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Klik hier om te downloaden &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Probeer het opnieuw, of download de update handmatig van onze website.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Updates downloaden</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Klik hier om te downloaden &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Update voltooid</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Nu installeren</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Op de achtergrond uitvoeren</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Beschikbare updates worden automatisch gedownload en geïnstalleerd, of u kunt ze handmatig downloaden van onze website.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>De nieuwste versie is gedownload. Klik op &quot;Nu installeren&quot; om verder te gaan.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceCloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Update voltooid</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Updates downloaden</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Klik hier om te downloaden &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Update voltooid</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installeren</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Beschikbare updates worden automatisch gedownload en geïnstalleerd, of u kunt ze handmatig downloaden van onze website.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>De nieuwste versie is gedownload. Klik op &quot;Nu installeren&quot; om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Afsluiten sluit %1 en stopt de update. 
+Weet u zeker dat u wilt afsluiten?</translation>
+    </message>
+</context>
 </TS>

@@ -693,4 +693,219 @@
         <translation>Dodaj plik</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Nie udało się zweryfikować instalatora, więc nie został uruchomiony.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Sprawdzanie aktualizacji...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nie teraz</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>Dostępna jest nowa wersja %1.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Wymagana aktualizacja</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Wyjście zamknie %1 i przerwie aktualizację. 
+Czy na pewno chcesz wyjść?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Masz najnowszą wersję!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Używasz najnowszej wersji %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Downloading check failed</source>
+        <translation>Nie udało się sprawdzić aktualizacji</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Kliknij tutaj, aby pobrać &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Spróbuj ponownie lub pobierz aktualizację ręcznie z naszej strony internetowej.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Pobieranie aktualizacji</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Kliknij tutaj, aby pobrać &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Zainstaluj teraz</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Uruchom w tle</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Dostępne aktualizacje zostaną pobrane i zainstalowane automatycznie; możesz też pobrać je ręcznie z naszej strony internetowej.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Pobrano najnowszą wersję. Kliknij &quot;Zainstaluj teraz&quot;, aby kontynuować.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceCloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Pobieranie aktualizacji</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Kliknij tutaj, aby pobrać &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Aktualizacja zakończona</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Dostępne aktualizacje zostaną pobrane i zainstalowane automatycznie; możesz też pobrać je ręcznie z naszej strony internetowej.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Pobrano najnowszą wersję. Kliknij &quot;Zainstaluj teraz&quot;, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Wyjście zamknie %1 i przerwie aktualizację. 
+Czy na pewno chcesz wyjść?</translation>
+    </message>
+</context>
 </TS>

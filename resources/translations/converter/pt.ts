@@ -693,4 +693,219 @@
         <translation>Adicionar arquivo</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Não foi possível verificar o instalador, por isso ele não foi iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Procurando atualizações...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Atualização disponível</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Agora não</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>Uma nova versão %1 está disponível.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Atualização obrigatória</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Sair fechará o %1 e interromperá a atualização. 
+Tem certeza de que deseja sair?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Você está atualizado!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Você está usando a versão mais recente %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Downloading check failed</source>
+        <translation>Falha ao procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clique aqui para baixar &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Tente novamente ou baixe a atualização manualmente em nosso site.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Baixando atualizações</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clique aqui para baixar &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Instalar agora</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Executar em segundo plano</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>As atualizações disponíveis serão baixadas e instaladas automaticamente, ou você pode baixá-las manualmente em nosso site.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>A versão mais recente foi baixada. Clique em &quot;Instalar agora&quot; para continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceCloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Atualização</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Baixando atualizações</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Clique aqui para baixar &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Atualização concluída</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>As atualizações disponíveis serão baixadas e instaladas automaticamente, ou você pode baixá-las manualmente em nosso site.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>A versão mais recente foi baixada. Clique em &quot;Instalar agora&quot; para continuar.</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Sair fechará o %1 e interromperá a atualização. 
+Tem certeza de que deseja sair?</translation>
+    </message>
+</context>
 </TS>

@@ -693,4 +693,219 @@
         <translation>Lägg till fil</translation>
     </message>
 </context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Installationsprogrammet kunde inte verifieras och startades därför inte.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeChecking</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Uppdatering</translation>
+    </message>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Söker efter uppdateringar...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Uppdatering tillgänglig</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>A new version %1 is available.</source>
+        <translation>En ny version %1 finns tillgänglig.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Uppdatering</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <translation>Uppdatering krävs</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Om du avslutar stängs %1 och uppdateringen avbryts. 
+Vill du verkligen avsluta?</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeLatestVersion</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Uppdateringen är klar</translation>
+    </message>
+    <message>
+        <source>You&apos;re up to date!</source>
+        <translation>Du är uppdaterad!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>You&apos;re on the latest version %1</source>
+        <translation>Du använder den senaste versionen %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeNetFailDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Uppdatering</translation>
+    </message>
+    <message>
+        <source>Downloading check failed</source>
+        <translation>Sökningen efter uppdateringar misslyckades</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Klicka här för att ladda ned &gt;</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please try again, or you can manually download updates from our website.</source>
+        <translation>Försök igen, eller ladda ned uppdateringen manuellt från vår webbplats.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressDlg</name>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Laddar ned uppdateringar</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Klicka här för att ladda ned &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Uppdateringen är klar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>Installera nu</translation>
+    </message>
+    <message>
+        <source>Run in Background</source>
+        <translation>Kör i bakgrunden</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Tillgängliga uppdateringar laddas ned och installeras automatiskt, eller så kan du ladda ned dem manuellt från vår webbplats.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Den senaste versionen har laddats ned. Klicka på &quot;Installera nu&quot; för att fortsätta.</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceCloseDlg</name>
+    <message>
+        <source>Update Completed</source>
+        <translation>Uppdateringen är klar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeProgressForceDlg</name>
+    <message>
+        <source>Upgrade Dialog</source>
+        <translation>Uppdatering</translation>
+    </message>
+    <message>
+        <source>Downloading Updates</source>
+        <translation>Laddar ned uppdateringar</translation>
+    </message>
+    <message>
+        <source>Click here to download &gt;</source>
+        <translation>Klicka här för att ladda ned &gt;</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>Update Completed</source>
+        <translation>Uppdateringen är klar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installera</translation>
+    </message>
+    <message>
+        <source>Available updates will be downloaded and installed automatically, or you can manually download updates from our website.</source>
+        <translation>Tillgängliga uppdateringar laddas ned och installeras automatiskt, eller så kan du ladda ned dem manuellt från vår webbplats.</translation>
+    </message>
+    <message>
+        <source>Downloaded latest version, click &quot;Install Now&quot; to proceed.</source>
+        <translation>Den senaste versionen har laddats ned. Klicka på &quot;Installera nu&quot; för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>Exit will close %1 and stop update. 
+Are you sure you want to exit?</source>
+        <translation>Om du avslutar stängs %1 och uppdateringen avbryts. 
+Vill du verkligen avsluta?</translation>
+    </message>
+</context>
 </TS>

@@ -30,6 +30,7 @@
 #include "QuestionDialog.h"
 #include "StdButton.h"
 #include "StdUpgradeManager.h"
+#include "Upgrade.h"
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
 #include "TestEnvironment.h"
@@ -224,7 +225,7 @@ private:
     QStringList m_fileDialogs;
     QStringList m_chosenFiles;
     QStringList m_modals;
-    std::unique_ptr<QSignalSpy> m_updateChecks;
+    int m_manifestRequests = 0; // update checks since the start
     int m_modalAnswer = QDialog::Rejected;
     QString m_resource;
 };
@@ -337,8 +338,10 @@ void TestMainWindow::initTestCase()
     m_downloaderProgram->script(0);
     IPCServer::instance()->setProgramFolder(m_dir.path());
 
-    m_updateChecks
-        = std::make_unique<QSignalSpy>(StdUpgradeManager::instance(), &StdUpgradeManager::sCheckStarted);
+    connect(m_server.get(), &FakeHttpServer::requestReceived, this, [this](const FakeHttpServer::Request& request) {
+        if (request.path.endsWith("/harlune-win.json"))
+            ++m_manifestRequests;
+    });
     m_window = MainWindow::instance();
     m_window->show();
     m_window->move(200, 150);
@@ -762,8 +765,10 @@ void TestMainWindow::droppedDownloaderUncoversTheWindow()
 void TestMainWindow::accountChangesWaitForTheModalDialog()
 {
     // The start-up sign-in attempt already reported a state and started the silent check.
-    QTRY_COMPARE(m_updateChecks->size(), 1);
-    QCOMPARE(m_updateChecks->first().first().toBool(), true);
+    QTRY_COMPARE(m_manifestRequests, 1);
+    // Silent: its failure (no manifest here) shows nothing.
+    QTRY_VERIFY(!Upgrade::instance()->isChecking());
+    QVERIFY(!m_modals.contains(QStringLiteral("UpgradeNetFailDlg")));
     QTest::qWait(300);
     m_downloader->clear();
 
@@ -784,7 +789,7 @@ void TestMainWindow::accountChangesWaitForTheModalDialog()
         QJsonValue(false));
     emit UserManager::Instance()->sUserInfoUpdate(2, true);
     QTRY_COMPARE(m_downloader->ofType(QStringLiteral("active")).size(), 2);
-    QCOMPARE(m_updateChecks->size(), 1);
+    QCOMPARE(m_manifestRequests, 1);
     QVERIFY(child<StdButton>("btnLogin")->isVisible());
     QVERIFY(child<StdButton>("btnUser")->isHidden());
 }
@@ -1022,7 +1027,7 @@ void TestMainWindow::aboutBoxUpdateCheck()
             about->onBtnCheckUpdateClicked();
         return QDialog::Rejected;
     });
-    QSignalSpy checks(StdUpgradeManager::instance(), &StdUpgradeManager::sCheckStarted);
+    const int checksBefore = m_manifestRequests;
     child<StdButton>("btnOption")->click();
     m_window->optionMenu()->hide();
     for (QAction* action : m_window->optionMenu()->actions()) {
@@ -1033,9 +1038,17 @@ void TestMainWindow::aboutBoxUpdateCheck()
         m_modals << QString::fromLatin1(dialog->metaObject()->className());
         return m_modalAnswer;
     });
-    QCOMPARE(m_modals.size(), 1);
     QCOMPARE(m_modals.first(), QStringLiteral("AboutDialog"));
-    QCOMPARE(checks.size(), updateAsked ? 1 : 0);
+    if (!updateAsked) {
+        QCOMPARE(m_modals.size(), 1);
+        QCOMPARE(m_manifestRequests, checksBefore);
+        return;
+    }
+    // The checking dialog, then, with no manifest served here, the failed check.
+    QTRY_COMPARE(m_modals.size(), 3);
+    QCOMPARE(m_modals.mid(1),
+        (QStringList { QStringLiteral("UpgradeChecking"), QStringLiteral("UpgradeNetFailDlg") }));
+    QCOMPARE(m_manifestRequests, checksBefore + 1);
 }
 
 void TestMainWindow::closing_data()

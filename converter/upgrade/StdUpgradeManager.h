@@ -5,9 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-// The updater as far as the main window needs it now: it keeps the update settings the window
-// hands it, opens the download page when the user asks for updates, and makes no silent check.
-// The updater proper replaces this class.
+// The converter's single entry point for self-update: the update settings the main window fills
+// once at start-up (addresses, name and version, installer word, folders, the window update
+// windows centre over) and the two ways of starting a check. GUI thread only.
 class StdUpgradeManager final : public QObject
 {
     Q_OBJECT
@@ -36,24 +36,25 @@ public:
     QString saveDir() const { return m_saveDir; }
     QWidget* parentWidget() const { return m_parent; }
 
-    // The user asked: opens the download page.
-    void checkForUpdates();
-    // The start-up check after the first sign-in state.
+    // Quiet unless an update is available.
     void silentCheck();
+    // The user asked; returns once the checking dialog, when one is shown, has closed.
+    void checkForUpdates();
 
 signals:
-    void sCheckStarted(bool silent);
+    // An update's installer has been started; the program is about to quit.
+    void sFirstShowUpgrade();
 
 private:
     StdUpgradeManager() = default;
 
-    QString m_installerName;
-    QString m_appName;
-    QString m_appVersion;
     QString m_upgradeJsonUrl;
     QString m_downloadFileUrl;
     QString m_downloadPageUrl;
+    QString m_appVersion = QStringLiteral("0");
     QString m_cacheDir;
     QString m_saveDir;
+    QString m_appName;
+    QString m_installerName;
     QPointer<QWidget> m_parent;
 };

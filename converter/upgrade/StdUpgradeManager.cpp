@@ -1,0 +1,40 @@
+#include "StdUpgradeManager.h"
+
+#include "ModalRunner.h"
+#include "Upgrade.h"
+#include "UpgradeChecking.h"
+#include "UpgradeProgressDlg.h"
+
+StdUpgradeManager* StdUpgradeManager::instance()
+{
+    static StdUpgradeManager manager;
+    return &manager;
+}
+
+void StdUpgradeManager::silentCheck()
+{
+    Upgrade::instance()->setSilent(true);
+    Upgrade::instance()->checkUpdate();
+}
+
+void StdUpgradeManager::checkForUpdates()
+{
+    Upgrade* upgrade = Upgrade::instance();
+    upgrade->setSilent(false);
+    if (Upgrade::isUpgradeDialogShown()) {
+        // The installer is already on its way: bring its window back instead.
+        upgrade->setSilent(false);
+        if (UpgradeProgressDlg* window = UpgradeProgressDlg::instance()) {
+            window->showMinimized();
+            window->showNormal();
+        }
+        return;
+    }
+    if (upgrade->isChecking()) {
+        // The silent request still runs; with the flag cleared its answer is shown like this one's.
+        upgrade->setSilent(false);
+        return;
+    }
+    UpgradeChecking checking(nullptr);
+    ModalRunner::exec(&checking);
+}

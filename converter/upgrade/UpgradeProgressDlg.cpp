@@ -1,0 +1,187 @@
+#include "UpgradeProgressDlg.h"
+#include "ui_UpgradeProgressDlg.h"
+
+#include "StdUpgradeManager.h"
+#include "Upgrade.h"
+#include "UpgradeBaseDialog.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QUrl>
+
+namespace {
+
+UpgradeProgressDlg* s_instance = nullptr;
+
+} // namespace
+
+UpgradeProgressDlg::UpgradeProgressDlg(QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::UpgradeProgressDlg>())
+    , m_download(&m_fileDownloader)
+{
+    s_instance = this;
+    Upgrade::setUpgradeDialogShown(true);
+    m_ui->setupUi(this);
+    Upgrade::setParagraph(m_ui->textBrowser, tr("Available updates will be downloaded and installed automatically, or you can manually download updates from our website."));
+    Upgrade::setParagraph(m_ui->textBrowser_3, tr("Downloaded latest version, click \"Install Now\" to proceed."));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    m_ui->stackedWidget->setCurrentIndex(0);
+    m_ui->stackedWidget_2->setCurrentIndex(0);
+    m_ui->failedLabel->hide();
+    m_ui->progressBar->setValue(0);
+    m_ui->retryBtn->show();
+    m_installTimer.setSingleShot(true);
+    m_installTimer.setInterval(100);
+
+    connect(m_ui->retryBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::onRetryBtnClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::onCloseClicked);
+    connect(m_ui->cancelBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::onCloseClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::onClickHereDownloadClicked);
+    connect(m_ui->installBtn, &QPushButton::clicked, this, &UpgradeProgressDlg::runInstaller);
+    connect(&m_installTimer, &QTimer::timeout, this, &UpgradeProgressDlg::runInstaller);
+    connect(&m_download, &InstallerDownload::sProgress, this, &UpgradeProgressDlg::onDownloading);
+    connect(&m_download, &InstallerDownload::sFinished, this, &UpgradeProgressDlg::onDownloadFinished);
+    connect(&m_download, &InstallerDownload::sFailed, this, &UpgradeProgressDlg::onDownloadFailed);
+
+    startDownload(true);
+    Upgrade::centerOnParent(this);
+    UpgradeBaseDialog::addCardShadow(this, m_ui->objectWidget);
+}
+
+UpgradeProgressDlg::~UpgradeProgressDlg()
+{
+    m_installTimer.stop();
+    m_download.abort();
+    s_instance = nullptr;
+    Upgrade::setUpgradeDialogShown(false);
+}
+
+UpgradeProgressDlg* UpgradeProgressDlg::instance()
+{
+    return s_instance;
+}
+
+void UpgradeProgressDlg::startDownload(bool removeExisting)
+{
+    StdUpgradeManager* manager = StdUpgradeManager::instance();
+    m_filePath = Upgrade::installerPath(manager->saveDir());
+    const QUrl url(manager->downloadFileUrl(), QUrl::TolerantMode);
+    qDebug().noquote() << "m_fileDownloader.get(url)" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+                       << m_filePath;
+    m_download.start(manager->downloadFileUrl(), m_filePath, removeExisting);
+    m_ui->retryBtn->setText(tr("Run in Background"));
+}
+
+void UpgradeProgressDlg::onDownloading(qlonglong downloadedSize, qlonglong totoalSize)
+{
+    if (!instance())
+        return;
+    Upgrade::showPercent(m_ui->progressBar, m_ui->progressLabel, Upgrade::downloadPercent(downloadedSize, totoalSize));
+}
+
+void UpgradeProgressDlg::onDownloadFinished()
+{
+    m_downloadFinished = true;
+    Upgrade::showPercent(m_ui->progressBar, m_ui->progressLabel, 100);
+    m_ui->stackedWidget->setCurrentIndex(1);
+    m_ui->stackedWidget_2->setCurrentIndex(1);
+    // Starts by itself, also while the window sits in the taskbar.
+    m_installTimer.start();
+}
+
+void UpgradeProgressDlg::onDownloadFailed()
+{
+    m_downloadFailed = true;
+    m_ui->retryBtn->setText(tr("Retry"));
+    m_ui->failedLabel->show();
+    m_ui->progressLabel->hide();
+}
+
+void UpgradeProgressDlg::onRetryBtnClicked()
+{
+    if (m_downloadFinished) {
+        runInstaller();
+        return;
+    }
+    if (m_downloadFailed) {
+        m_ui->failedLabel->hide();
+        m_ui->progressLabel->show();
+        m_downloadFailed = false;
+        m_ui->retryBtn->setText(tr("Run in Background"));
+        startDownload(false);
+        return;
+    }
+    // Into the taskbar with a native frame while the download goes on.
+    setWindowFlags(windowFlags() & ~Qt::FramelessWindowHint);
+    showMinimized();
+}
+
+void UpgradeProgressDlg::runInstaller()
+{
+    m_installTimer.stop();
+    if (!Upgrade::startInstaller(m_filePath))
+        Upgrade::showUnverified(m_ui->textBrowser_3);
+}
+
+void UpgradeProgressDlg::onClickHereDownloadClicked()
+{
+    Upgrade::openDownloadPage();
+}
+
+void UpgradeProgressDlg::onCloseClicked()
+{
+    close();
+}
+
+void UpgradeProgressDlg::restoreFrameless()
+{
+    if (isMinimized() || (windowFlags() & Qt::FramelessWindowHint))
+        return;
+    // Changing the flags hides the window, so it is shown again right away.
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    showNormal();
+}
+
+void UpgradeProgressDlg::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()
+        && !(windowFlags() & Qt::FramelessWindowHint))
+        QTimer::singleShot(0, this, &UpgradeProgressDlg::restoreFrameless);
+}
+
+void UpgradeProgressDlg::showEvent(QShowEvent* event)
+{
+    if (!isMinimized())
+        Upgrade::centerOnParent(this);
+    QMainWindow::showEvent(event);
+}
+
+void UpgradeProgressDlg::closeEvent(QCloseEvent* event)
+{
+    // Cancel: nothing may go on behind a closed window.
+    m_installTimer.stop();
+    m_download.abort();
+    QMainWindow::closeEvent(event);
+}
+
+void UpgradeProgressDlg::mousePressEvent(QMouseEvent* event)
+{
+    UpgradeBaseDialog::dragPress(this, event, m_mousePressed, m_dragOffset);
+    QWidget::mousePressEvent(event);
+}
+
+void UpgradeProgressDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    UpgradeBaseDialog::dragRelease(m_mousePressed);
+    QWidget::mouseReleaseEvent(event);
+}
+
+void UpgradeProgressDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    UpgradeBaseDialog::dragMove(this, event, m_mousePressed, m_dragOffset);
+    QWidget::mouseMoveEvent(event);
+}

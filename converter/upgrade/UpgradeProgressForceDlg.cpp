@@ -1,0 +1,124 @@
+#include "UpgradeProgressForceDlg.h"
+#include "ui_UpgradeProgressForceDlg.h"
+
+#include "ModalRunner.h"
+#include "StdUpgradeManager.h"
+#include "Upgrade.h"
+#include "UpgradeProgressForceCloseDlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget* parent)
+    : UpgradeBaseDialog(parent)
+    , m_ui(std::make_unique<Ui::UpgradeProgressForceDlg>())
+    , m_download(&m_fileDownloader)
+{
+    m_ui->setupUi(this);
+    Upgrade::setParagraph(m_ui->textBrowser, tr("Available updates will be downloaded and installed automatically, or you can manually download updates from our website."));
+    Upgrade::setParagraph(m_ui->textBrowser_2, tr("Downloaded latest version, click \"Install Now\" to proceed."));
+    setModal(true);
+    makeFrameless(this, true);
+
+    m_ui->stackedWidget->setCurrentIndex(0);
+    m_ui->failedLabel->hide();
+    m_ui->progressLabel->show();
+    m_ui->retryBtn->hide();
+    m_installTimer.setSingleShot(true);
+    m_installTimer.setInterval(100);
+
+    connect(m_ui->retryBtn, &QPushButton::clicked, this, &UpgradeProgressForceDlg::onRetryBtnClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgressForceDlg::onClickHereDownloadClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressForceDlg::onCloseClicked);
+    connect(&m_installTimer, &QTimer::timeout, this, &UpgradeProgressForceDlg::offerInstall);
+    connect(&m_download, &InstallerDownload::sProgress, this, &UpgradeProgressForceDlg::onDownloading);
+    connect(&m_download, &InstallerDownload::sFinished, this, &UpgradeProgressForceDlg::onDownloadFinished);
+    connect(&m_download, &InstallerDownload::sFailed, this, &UpgradeProgressForceDlg::onDownloadFailed);
+
+    startDownload(true);
+    Upgrade::centerOnParent(this);
+    setShadowEffect(m_ui->widget);
+}
+
+UpgradeProgressForceDlg::~UpgradeProgressForceDlg()
+{
+    m_installTimer.stop();
+    m_download.abort();
+}
+
+void UpgradeProgressForceDlg::startDownload(bool removeExisting)
+{
+    StdUpgradeManager* manager = StdUpgradeManager::instance();
+    m_filePath = Upgrade::installerPath(manager->cacheDir());
+    m_download.start(manager->downloadFileUrl(), m_filePath, removeExisting);
+}
+
+void UpgradeProgressForceDlg::onDownloading(qlonglong downloadedSize, qlonglong totoalSize)
+{
+    Upgrade::showPercent(m_ui->progressBar, m_ui->progressLabel, Upgrade::downloadPercent(downloadedSize, totoalSize));
+}
+
+void UpgradeProgressForceDlg::onDownloadFinished()
+{
+    m_downloadFinished = true;
+    Upgrade::showPercent(m_ui->progressBar, m_ui->progressLabel, 100);
+    m_ui->stackedWidget->setCurrentIndex(1);
+    m_installTimer.start();
+}
+
+void UpgradeProgressForceDlg::offerInstall()
+{
+    m_ui->retryBtn->setText(tr("Install"));
+    m_ui->retryBtn->show();
+    runInstaller();
+}
+
+void UpgradeProgressForceDlg::onDownloadFailed()
+{
+    m_ui->retryBtn->show();
+    m_ui->failedLabel->show();
+    m_ui->progressLabel->hide();
+}
+
+void UpgradeProgressForceDlg::onRetryBtnClicked()
+{
+    if (m_downloadFinished) {
+        runInstaller();
+        m_ui->stackedWidget->setCurrentIndex(1);
+        return;
+    }
+    m_ui->failedLabel->hide();
+    m_ui->progressLabel->show();
+    m_ui->retryBtn->hide();
+    startDownload(false);
+}
+
+void UpgradeProgressForceDlg::runInstaller()
+{
+    if (!Upgrade::startInstaller(m_filePath))
+        Upgrade::showUnverified(m_ui->textBrowser_2);
+}
+
+void UpgradeProgressForceDlg::onClickHereDownloadClicked()
+{
+    Upgrade::openDownloadPage();
+}
+
+void UpgradeProgressForceDlg::onCloseClicked()
+{
+    UpgradeProgressForceCloseDlg confirmation(this);
+    confirmation.setContentText(tr("Exit will close %1 and stop update. \nAre you sure you want to exit?")
+                                    .arg(StdUpgradeManager::instance()->appName()));
+    ModalRunner::exec(&confirmation);
+}
+
+void UpgradeProgressForceDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+}
+
+void UpgradeProgressForceDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,165 @@
+#include "FakeHttpServer.h"
+#include "MediaHttpServer.h"
+#include "ModalRunner.h"
+#include "StdUpgradeManager.h"
+#include "TestEnvironment.h"
+#include "Upgrade.h"
+#include "UpgradeChecking.h"
+#include "UpgradeDlg.h"
+#include "UpgradeForceDlg.h"
+#include "UpgradeLatestVersion.h"
+#include "UpgradeNetFailDlg.h"
+#include "UpgradeProgressDlg.h"
+#include "UpgradeProgressForceCloseDlg.h"
+#include "UpgradeProgressForceDlg.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QColor Accent(116, 25, 227);
+const QColor Blue(0x12, 0x8C, 0xF1);
+const QColor Red(0xFF, 0x55, 0x55);
+
+const QString Notes = QStringLiteral(
+    "<p><b>What's new</b></p><ol><li>Faster conversions on many cores</li><li>Joiner keeps chapter marks</li>"
+    "<li>Fixed: trimming very short clips</li><li>Smaller installer</li></ol>");
+
+} // namespace
+
+// Renders every update window to PNG files under <build>/render/upgrade for review, and checks
+// that each picture shows its main colours.
+class TestRenderUpgrade final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void checkResults();
+    void questions();
+    void downloadWindow();
+    void forcedDownload();
+
+private:
+    QImage save(QWidget* widget, const QString& name);
+
+    QDir m_out;
+    QTemporaryDir m_dir;
+    std::unique_ptr<FakeHttpServer> m_server;
+    std::unique_ptr<MediaHttpServer> m_files;
+};
+
+void TestRenderUpgrade::initTestCase()
+{
+    WidgetTestSupport::useInterfaceFonts();
+    m_out = WidgetTestSupport::renderDir(QStringLiteral("upgrade"));
+    QVERIFY(m_out.mkpath(QStringLiteral(".")));
+    QVERIFY(m_dir.isValid());
+    m_server = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_server->listen());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("www")));
+    QFile file(m_dir.filePath(QStringLiteral("www/setup.run")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1 << 20, '#'));
+    file.close();
+    m_files = std::make_unique<MediaHttpServer>(m_dir.filePath(QStringLiteral("www")));
+    QVERIFY(m_files->start());
+    // Slow, so the windows stay on their download page while they are drawn.
+    MediaHttpServer::Rule slow;
+    slow.bytesPerSecond = 1024;
+    m_files->setRule(QStringLiteral("setup.run"), slow);
+
+    StdUpgradeManager* manager = StdUpgradeManager::instance();
+    manager->setInstallerName(QStringLiteral("quintor"));
+    manager->setAppName(QStringLiteral("Harlune"));
+    manager->setAppVersion(QStringLiteral("3.4.0"));
+    manager->setUpgradeJsonUrl(m_server->baseUrl().toString() + QStringLiteral("/never.json"));
+    manager->setDownloadFileUrl(m_files->url(QStringLiteral("setup.run")));
+    manager->setCacheDir(m_dir.path() + QLatin1Char('/'));
+    manager->setSaveDir(m_dir.path() + QLatin1Char('/'));
+    m_server->route("GET", "/never.json", { 200, "{}", {}, 60000 });
+    ModalRunner::setRunner([](QDialog*) { return int(QDialog::Rejected); });
+    Upgrade::setQuitHandler([] {});
+}
+
+QImage TestRenderUpgrade::save(QWidget* widget, const QString& name)
+{
+    const QImage image = WidgetTestSupport::showAndSaveRender(widget, m_out, name);
+    [&] {
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QVERIFY2(WidgetTestSupport::colourCount(image) > 20, qPrintable(name));
+    }();
+    return image;
+}
+
+void TestRenderUpgrade::checkResults()
+{
+    UpgradeChecking checking(nullptr);
+    checking.onTimeout();
+    checking.onTimeout();
+    checking.onTimeout();
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&checking, QStringLiteral("checking")), Blue));
+
+    UpgradeDlg offer(nullptr);
+    offer.setVersion(QStringLiteral("3.5.0"));
+    offer.setReleaseNotes(Notes);
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&offer, QStringLiteral("update_available")), Accent));
+
+    UpgradeForceDlg forced(nullptr);
+    forced.setReleaseNotes(Notes);
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&forced, QStringLiteral("update_required")), Accent));
+
+    UpgradeLatestVersion latest(nullptr);
+    QCOMPARE(latest.findChild<QLabel*>(QStringLiteral("versionLabel"))->text(),
+        QStringLiteral("You're on the latest version 3.4.0"));
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&latest, QStringLiteral("up_to_date")), Accent));
+
+    UpgradeNetFailDlg failed(nullptr);
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&failed, QStringLiteral("check_failed")), Blue));
+}
+
+void TestRenderUpgrade::questions()
+{
+    UpgradeProgressForceCloseDlg question(nullptr);
+    question.setContentText(QStringLiteral("Exit will close Harlune and stop update. \nAre you sure you want to exit?"));
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&question, QStringLiteral("exit_question")), Accent));
+}
+
+void TestRenderUpgrade::downloadWindow()
+{
+    UpgradeProgressDlg window(nullptr);
+    window.onDownloading(37, 100);
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&window, QStringLiteral("download_progress")), Blue));
+    window.onDownloadFailed();
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&window, QStringLiteral("download_failed")), Red));
+    window.onDownloadFinished();
+    save(&window, QStringLiteral("download_complete"));
+    // No verified installer here: the page says so.
+    QTextBrowser* note = window.findChild<QTextBrowser*>(QStringLiteral("textBrowser_3"));
+    QTRY_VERIFY(note->toPlainText().contains(QStringLiteral("could not be verified")));
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&window, QStringLiteral("download_unverified")), Red));
+}
+
+void TestRenderUpgrade::forcedDownload()
+{
+    UpgradeProgressForceDlg dialog(nullptr);
+    dialog.onDownloading(62, 100);
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&dialog, QStringLiteral("forced_download_progress")), Blue));
+    dialog.onDownloadFailed();
+    QVERIFY(WidgetTestSupport::hasColourNear(save(&dialog, QStringLiteral("forced_download_failed")), Accent));
+    dialog.onDownloadFinished();
+    QTest::qWait(300);
+    save(&dialog, QStringLiteral("forced_download_complete"));
+}
+
+HARLUNE_TEST_MAIN(TestRenderUpgrade)
+#include "tst_render_upgrade.moc"
