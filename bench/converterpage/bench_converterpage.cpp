@@ -54,7 +54,7 @@ double bareAdd(const QStringList& files, const QString& folder)
         if (file.endsWith(QLatin1String(".mp4"))) {
             const QString snapshot = QDir(folder).filePath(QStringLiteral("snapshot.png"));
             QProcess ffmpeg;
-            ffmpeg.start(ToolLocator::ffmpeg(), buildSnapshotArgs(file, snapshot));
+            ffmpeg.start(ToolLocator::ffmpeg(), buildSnapshotArgs(file, snapshot, 2));
             ffmpeg.waitForFinished(30000);
             QFile::remove(snapshot);
         }

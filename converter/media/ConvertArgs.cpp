@@ -197,9 +197,11 @@ QString cropFilter(const AVCutInfo& cut)
     const double sx = double(cut.sourceVideoWidth) / cut.frameWidth;
     const double sy = double(cut.sourceVideoHeight) / cut.frameHeight;
     const auto scaled = [](int value, double factor) { return qint64(std::trunc(value * factor)); };
+    // 4:2:0 encoders take only even sizes, so an odd side loses its last pixel.
+    const auto even = [](qint64 side) { return side > 1 ? side & ~qint64(1) : side; };
     return QStringLiteral("crop=%1:%2:%3:%4")
-        .arg(scaled(cut.width, sx))
-        .arg(scaled(cut.height, sy))
+        .arg(even(scaled(cut.width, sx)))
+        .arg(even(scaled(cut.height, sy)))
         .arg(scaled(cut.x, sx))
         .arg(scaled(cut.y, sy));
 }
@@ -273,12 +275,19 @@ QStringList buildConvertArgs(const QString& input, const QString& output, const 
             args << hardwareVideoCodecArgs(suffix);
         else
             args << containerCodecArgs(suffix);
+        const QString crop = cropFilter(cut);
+        const bool cropping = cut.hasCrop() && !crop.isEmpty();
         if (format.hasResolution()) {
             const QSize size = format.evenSize();
             args << QStringLiteral("-s") << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        } else if (!cropping && ((cut.sourceVideoWidth | cut.sourceVideoHeight) & 1)) {
+            // A kept source size that is odd cannot be encoded as 4:2:0; the nearest even size can.
+            args << QStringLiteral("-s")
+                 << QStringLiteral("%1x%2")
+                        .arg(cut.sourceVideoWidth + (cut.sourceVideoWidth & 1))
+                        .arg(cut.sourceVideoHeight + (cut.sourceVideoHeight & 1));
         }
-        const QString crop = cropFilter(cut);
-        if (cut.hasCrop() && !crop.isEmpty())
+        if (cropping)
             args << QStringLiteral("-vf") << crop;
         if (format.noAudio) {
             args << QStringLiteral("-an");

@@ -2,6 +2,7 @@
 
 #include "ConvertArgs.h"
 #include "FfmpegInput.h"
+#include "Utils.h"
 
 QStringList buildGifArgs(const QString& input, const QString& output, const AVCutInfo& cut)
 {
@@ -39,9 +40,13 @@ QStringList buildGifFilterArgs(const QString& input, const QString& output, cons
     return args;
 }
 
-QStringList buildSnapshotArgs(const QString& input, const QString& output)
+QStringList buildSnapshotArgs(const QString& input, const QString& output, double durationSeconds)
 {
-    return buildSnapshotAtArgs(input, output, QStringLiteral("00:00:01.000"));
+    // A seek past the end writes no frame: a clip of two seconds or less is shown from its middle.
+    const qint64 at = durationSeconds > 0 && durationSeconds < 2
+        ? static_cast<qint64>(durationSeconds * 500)
+        : 1000;
+    return buildSnapshotAtArgs(input, output, formatHmsMs(at));
 }
 
 QStringList buildSnapshotAtArgs(const QString& input, const QString& output, const QString& time)

@@ -13,8 +13,9 @@ QStringList buildGifArgs(const QString& input, const QString& output, const AVCu
 QStringList buildGifFilterArgs(const QString& input, const QString& output, const QString& startTime,
     const QString& endTime, const QString& size, const QString& cropPrefix);
 
-// One frame, one second into the file.
-QStringList buildSnapshotArgs(const QString& input, const QString& output);
+// One frame, one second into the file, or from the middle of a clip too short for that; an
+// unknown duration (0) takes the second.
+QStringList buildSnapshotArgs(const QString& input, const QString& output, double durationSeconds);
 
 // One frame at the time text; the seek follows the input, so ffmpeg decodes up to it.
 QStringList buildSnapshotAtArgs(const QString& input, const QString& output, const QString& time);

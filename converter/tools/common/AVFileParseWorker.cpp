@@ -157,7 +157,7 @@ void AVFileParseWorker::parseFile(const QString& path)
 
     QImage thumbnail;
     if (probe.hasVideo() && probe.videoWidth() > 0)
-        thumbnail = renderThumbnail(path);
+        thumbnail = renderThumbnail(path, probe.duration());
     else
         thumbnail = musicPicture();
     if (m_cancelled || thumbnail.isNull())
@@ -174,7 +174,7 @@ QImage AVFileParseWorker::musicPicture()
     return m_musicPicture;
 }
 
-QImage AVFileParseWorker::renderThumbnail(const QString& path)
+QImage AVFileParseWorker::renderThumbnail(const QString& path, double durationSeconds)
 {
     const QString snapshot
         = m_storagePath->cacheDir() + QUuid::createUuid().toString() + QStringLiteral("thumbnail.png");
@@ -182,7 +182,7 @@ QImage AVFileParseWorker::renderThumbnail(const QString& path)
     {
         FfmpegJob job;
         job.setHighPriority();
-        job.setArguments(buildSnapshotArgs(path, snapshot));
+        job.setArguments(buildSnapshotArgs(path, snapshot, durationSeconds));
         job.start();
         // Waiting in slices lets a cancel end the wait early.
         QElapsedTimer waited;

@@ -72,7 +72,7 @@ private:
     // Walks a folder the same way in both passes; stops when cancelled.
     void walkFolder(const QString& folder, const std::function<void(const QString&)>& visit) const;
     // Null when cancelled meanwhile.
-    QImage renderThumbnail(const QString& path);
+    QImage renderThumbnail(const QString& path, double durationSeconds);
     QImage musicPicture();
 
     std::atomic<bool> m_cancelled { false };

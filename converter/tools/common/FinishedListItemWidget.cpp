@@ -9,6 +9,7 @@
 #include "StdDeleteFileQuestionDialog.h"
 #include "Utils.h"
 
+#include <QAbstractScrollArea>
 #include <QContextMenuEvent>
 #include <QDebug>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextDocument>
 
 namespace {
@@ -245,10 +247,7 @@ void FinishedListItemWidget::showFinishedMenu(const QPoint& screenPoint)
 {
     auto* menu = new FinishedMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->move(FinishedMenu::placeFor(screenPoint, menu->size(), availableArea()));
-    menu->show();
-    menu->activateWindow();
-    menu->setFocus();
+    showPopup(menu, FinishedMenu::placeFor(screenPoint, menu->size(), availableArea()));
     connect(menu, &FinishedMenu::sPlay, this, &FinishedListItemWidget::onBtnPlayClicked);
     connect(menu, &FinishedMenu::sFileLocation, this, &FinishedListItemWidget::onOpenOutputFile);
     connect(menu, &FinishedMenu::sDelete, this, &FinishedListItemWidget::onDelete);
@@ -263,10 +262,36 @@ void FinishedListItemWidget::onShowAddToOtherMenu()
         menu->setMergerVisible(false);
     const QPoint anchor
         = m_ui->btnShowAddToOtherMneu->mapToGlobal(QPoint(0, 0)) + m_ui->btnShowAddToOtherMneu->pos();
-    menu->move(FinishedMenu::placeFor(anchor, menu->size(), availableArea()));
-    menu->show();
-    menu->activateWindow();
-    menu->setFocus();
+    showPopup(menu, FinishedMenu::placeFor(anchor, menu->size(), availableArea()));
+}
+
+void FinishedListItemWidget::showPopup(QWidget* popup, const QPoint& topLeft)
+{
+    // The popup is a window of its own: once the list scrolls it would point at another row, so it
+    // goes, as a menu does.
+    for (QWidget* above = parentWidget(); above; above = above->parentWidget()) {
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(above)) {
+            for (QScrollBar* bar : { area->verticalScrollBar(), area->horizontalScrollBar() })
+                connect(bar, &QScrollBar::valueChanged, popup, &QWidget::close);
+        }
+    }
+    popup->installEventFilter(this);
+    popup->move(topLeft);
+    popup->show();
+    popup->activateWindow();
+    popup->setFocus();
+}
+
+bool FinishedListItemWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // The popups' dialog base swallows Escape; here it closes them, as it closes a menu.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* popup = qobject_cast<QWidget*>(watched)) {
+            popup->close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FinishedListItemWidget::keyPressEvent(QKeyEvent* event)

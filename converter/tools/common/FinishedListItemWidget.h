@@ -58,6 +58,7 @@ private slots:
     void onBtnShowMenuClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -70,6 +71,8 @@ private:
     bool fileExists();
     void showMessage(const QString& text);
     QPoint shiftedForMaximized(QPoint point) const;
+    // Shows one of the row's popups at topLeft; it closes on Escape and when the list scrolls.
+    void showPopup(QWidget* popup, const QPoint& topLeft);
 
     std::unique_ptr<Ui::FinishedListItemWidget> m_ui;
     QString m_filePath;

@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 constexpr int ProbeTimeoutMs = 3000;
@@ -73,8 +75,14 @@ VideoCutDialog::VideoCutDialog(QWidget* parent, CutPreviewPlayer* player)
     connect(ui->btnSelectEndTime, &QPushButton::clicked, this, &VideoCutDialog::onSelectEndTime);
     connect(ui->editStartTime, &QLineEdit::textEdited, this, &VideoCutDialog::onEditStartTimeChanged);
     connect(ui->editEndTime, &QLineEdit::textEdited, this, &VideoCutDialog::onEditEndTimeChanged);
-    for (QLineEdit* edit : { ui->editX, ui->editY, ui->editWidth, ui->editHeight })
+    for (QLineEdit* edit : { ui->editX, ui->editY, ui->editWidth, ui->editHeight }) {
         connect(edit, &QLineEdit::textEdited, this, &VideoCutDialog::onCropValueEdit);
+        connect(edit, &QLineEdit::editingFinished, this, &VideoCutDialog::showCropInEdits);
+    }
+    // An edit left with unfinished text reports no editingFinished; its focus-out still comes.
+    for (QLineEdit* edit : { ui->editStartTime, ui->editEndTime, ui->editX, ui->editY, ui->editWidth,
+             ui->editHeight })
+        edit->installEventFilter(this);
 
     m_cropContainer = new ResizableWidgetContainer(ui->wdPlay);
     m_cropContainer->setGeometry(ui->wdPlay->rect());
@@ -149,10 +157,12 @@ void VideoCutDialog::setCutInfo(const AVCutInfo& info)
 {
     if (info.x >= 0 && info.y >= 0 && m_cropContainer->isEnabled()) {
         const QRect stored(info.x, info.y, info.width, info.height);
-        const QRect shown = VideoCutRules::cropFromFrame(
-            stored, QSize(info.frameWidth, info.frameHeight), m_cropContainer->size());
-        m_cropContainer->setCropGeometry(shown);
-        onCropSizeChanged(shown);
+        const QSize frame(info.frameWidth, info.frameHeight);
+        m_sourceCrop = frame == m_sourceSize || frame.isEmpty()
+            ? stored.intersected(QRect(QPoint(0, 0), m_sourceSize))
+            : VideoCutRules::cropToSource(stored, frame, m_sourceSize);
+        m_cropContainer->setCropGeometry(shownCrop());
+        showCropInEdits();
     }
 
     if (m_trimmingEnabled) {
@@ -183,14 +193,11 @@ AVCutInfo VideoCutDialog::cutInfo() const
 {
     AVCutInfo cut;
     if (m_cropContainer->isEnabled() && !m_sourceSize.isEmpty()) {
-        // Stored in source pixels, so the conversion's scaling keeps it exact and even.
-        const QRect typed(ui->editX->text().toInt(), ui->editY->text().toInt(), ui->editWidth->text().toInt(),
-            ui->editHeight->text().toInt());
-        const QRect source = VideoCutRules::cropToSource(typed, m_cropContainer->size(), m_sourceSize);
-        cut.x = source.x();
-        cut.y = source.y();
-        cut.width = source.width();
-        cut.height = source.height();
+        // Stored in source pixels, so the conversion's scaling keeps it exact.
+        cut.x = m_sourceCrop.x();
+        cut.y = m_sourceCrop.y();
+        cut.width = m_sourceCrop.width();
+        cut.height = m_sourceCrop.height();
         cut.frameWidth = m_sourceSize.width();
         cut.frameHeight = m_sourceSize.height();
     }
@@ -219,10 +226,22 @@ void VideoCutDialog::setSourceItem(AVConverterListWidgetItem* item)
 
 void VideoCutDialog::resetCrop()
 {
-    ui->editX->setText(QStringLiteral("0"));
-    ui->editY->setText(QStringLiteral("0"));
-    ui->editWidth->setText(QString::number(m_cropContainer->width()));
-    ui->editHeight->setText(QString::number(m_cropContainer->height()));
+    m_cropSourceSize = m_sourceSize;
+    m_sourceCrop = QRect(QPoint(0, 0), m_sourceSize.isEmpty() ? m_cropContainer->size() : m_sourceSize);
+    showCropInEdits();
+}
+
+void VideoCutDialog::showCropInEdits()
+{
+    setTextIfChanged(ui->editX, QString::number(m_sourceCrop.x()));
+    setTextIfChanged(ui->editY, QString::number(m_sourceCrop.y()));
+    setTextIfChanged(ui->editWidth, QString::number(m_sourceCrop.width()));
+    setTextIfChanged(ui->editHeight, QString::number(m_sourceCrop.height()));
+}
+
+QRect VideoCutDialog::shownCrop() const
+{
+    return VideoCutRules::cropFromFrame(m_sourceCrop, m_sourceSize, m_cropContainer->size());
 }
 
 QRect VideoCutDialog::pictureRect() const
@@ -238,7 +257,7 @@ void VideoCutDialog::placeCropContainer()
     m_cropContainer->setVisible(cropping);
     for (QLineEdit* edit : { ui->editX, ui->editY, ui->editWidth, ui->editHeight })
         edit->setEnabled(cropping);
-    if (m_cropContainer->geometry() != area) {
+    if (m_cropContainer->geometry() != area || m_cropSourceSize != m_sourceSize) {
         m_cropContainer->setGeometry(area);
         m_cropContainer->setCropGeometry(QRect(QPoint(0, 0), area.size()));
         resetCrop();
@@ -319,6 +338,7 @@ void VideoCutDialog::onQuit()
     m_player->stopPlay();
     hide();
     m_cropContainer->setCropGeometry(m_cropContainer->rect());
+    resetCrop();
     ui->editStartTime->setText(ZeroTime);
     ui->editEndTime->setText(ZeroTime);
 }
@@ -345,14 +365,29 @@ void VideoCutDialog::emitVideoCutInfoChanged()
 
 void VideoCutDialog::onEditStartTimeChanged(const QString& text)
 {
+    // A time half typed over a selection is not a time yet; correcting it now would lose the rest
+    // of the typing.
+    if (!ui->editStartTime->hasAcceptableInput())
+        return;
     onRangeSliderLowerValueChanged(timeTextToMsecs(text));
     GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_trimm"));
 }
 
 void VideoCutDialog::onEditEndTimeChanged(const QString& text)
 {
+    if (!ui->editEndTime->hasAcceptableInput())
+        return;
     onRangeSliderUpperValueChanged(timeTextToMsecs(text));
     GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_trimm"));
+}
+
+void VideoCutDialog::onTimeEditFinished()
+{
+    // A time left unfinished shows the range's own end again.
+    if (!ui->editStartTime->hasAcceptableInput())
+        ui->editStartTime->setText(formatHmsMs(ui->videoRangeSlider->lowerValue()));
+    if (!ui->editEndTime->hasAcceptableInput())
+        ui->editEndTime->setText(formatHmsMs(ui->videoRangeSlider->upperValue()));
 }
 
 void VideoCutDialog::onCropValueEdit(const QString& text)
@@ -367,19 +402,31 @@ void VideoCutDialog::onCropValueEdit(const QString& text)
     else if (sender() != ui->editX)
         return;
 
-    const QRect rect = VideoCutRules::editedCrop(m_cropContainer->cropGeometry(), field, text.toInt(),
-        m_cropContainer->size(), m_cropContainer->minimumCropSize());
-    m_cropContainer->setCropGeometry(rect);
-    onCropSizeChanged(rect);
+    if (m_sourceSize.isEmpty())
+        return;
+    // The edits speak the video's own pixels; the frame's smallest side is in screen pixels.
+    const QSize shown = m_cropContainer->size();
+    const double scale = shown.isEmpty() ? 1.0
+                                         : qMax(double(m_sourceSize.width()) / shown.width(),
+                                             double(m_sourceSize.height()) / shown.height());
+    const int minimum = static_cast<int>(std::ceil(m_cropContainer->minimumCropSize() * scale));
+    const int value = text.toInt();
+    m_sourceCrop = VideoCutRules::editedCrop(m_sourceCrop, field, value, m_sourceSize, minimum);
+    m_cropContainer->setCropGeometry(shownCrop());
+    // A side below the smallest may still grow with the next key; it is corrected when the edit
+    // is left. Anything else is corrected at once.
+    const bool growing = (field == VideoCutRules::CropField::Width || field == VideoCutRules::CropField::Height)
+        && value < minimum;
+    showCropInEdits();
+    if (growing)
+        qobject_cast<QLineEdit*>(sender())->setText(text);
     GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_crop"));
 }
 
 void VideoCutDialog::onCropSizeChanged(const QRect& rect)
 {
-    setTextIfChanged(ui->editX, QString::number(rect.x()));
-    setTextIfChanged(ui->editY, QString::number(rect.y()));
-    setTextIfChanged(ui->editWidth, QString::number(rect.width()));
-    setTextIfChanged(ui->editHeight, QString::number(rect.height()));
+    m_sourceCrop = VideoCutRules::cropToSource(rect, m_cropContainer->size(), m_sourceSize);
+    showCropInEdits();
 }
 
 void VideoCutDialog::onVideoSliderPressed()
@@ -527,6 +574,17 @@ void VideoCutDialog::onSetVideoPosition(qint64 pos)
     }
 }
 
+bool VideoCutDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == ui->editStartTime || watched == ui->editEndTime)
+            onTimeEditFinished();
+        else
+            showCropInEdits();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void VideoCutDialog::mousePressEvent(QMouseEvent* event)
 {
     m_dragOffset = event->pos();
@@ -567,6 +625,7 @@ void VideoCutDialog::showEvent(QShowEvent* event)
     if (m_cropContainer->isEnabled()) {
         m_cropContainer->show();
         m_cropContainer->setGeometry(pictureRect());
+        m_cropContainer->setCropGeometry(shownCrop());
         m_cropContainer->raise();
     }
 }

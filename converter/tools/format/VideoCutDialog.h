@@ -56,6 +56,7 @@ signals:
     void sSetVideoPosition(qint64 pos);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -72,8 +73,10 @@ private slots:
     void emitVideoCutInfoChanged();
     void onEditStartTimeChanged(const QString& text);
     void onEditEndTimeChanged(const QString& text);
+    void onTimeEditFinished();
     void onCropValueEdit(const QString& text);
     void onCropSizeChanged(const QRect& rect);
+    void showCropInEdits();
     void onVideoSliderPressed();
     void onVideoSliderReleased();
     void onVideoSliderMoved(int val);
@@ -100,6 +103,8 @@ private:
     // The picture's place inside the preview area, where the crop frame lives.
     QRect pictureRect() const;
     void placeCropContainer();
+    // The crop as the frame shows it over the picture.
+    QRect shownCrop() const;
     static void setTextIfChanged(QLineEdit* edit, const QString& text);
 
     std::unique_ptr<Ui::VideoCutDialog> ui;
@@ -120,6 +125,9 @@ private:
     std::optional<ProbeResult> m_probe;
     // From the last probe that succeeded; empty while none has.
     QSize m_sourceSize;
+    // The crop in the video's own pixels, as its edits show it, and the size it was made for.
+    QRect m_sourceCrop;
+    QSize m_cropSourceSize;
     bool m_trimmingEnabled = false;
     // The play button shows "press to play".
     bool m_playLook = true;

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
@@ -143,6 +144,8 @@ private slots:
 
     void remuxCutsTheRangeAsked();
     void videoWithoutSoundAcceptsAudioFilters();
+    void oddSizedSourcesEncode_data();
+    void oddSizedSourcesEncode();
 
 private:
     QStringList m_events;
@@ -243,8 +246,10 @@ void TestArgsConvert::cropFilter_data()
 
     QTest::newRow("mapped to source pixels")
         << QRect(100, 50, 320, 180) << QSize(640, 360) << QSize(1920, 1080) << true << "crop=960:540:300:150";
-    QTest::newRow("truncated, not made even")
+    QTest::newRow("truncated")
         << QRect(1, 1, 101, 51) << QSize(300, 300) << QSize(1000, 1000) << true << "crop=336:170:3:3";
+    QTest::newRow("odd sides made even")
+        << QRect(2, 3, 101, 51) << QSize(320, 240) << QSize(320, 240) << true << "crop=100:50:2:3";
     QTest::newRow("full width, bars cut")
         << QRect(0, 50, 640, 180) << QSize(640, 360) << QSize(1920, 1080) << true << "crop=1920:540:0:150";
     QTest::newRow("whole picture is no crop")
@@ -520,6 +525,32 @@ void TestArgsConvert::convert_data()
                                  "crop=960:540:300:150", out }
                           << noEvents;
 
+    AVCutInfo oddSource = videoCut();
+    oddSource.sourceVideoWidth = 3839;
+    oddSource.sourceVideoHeight = 2159;
+    QTest::newRow("odd source size kept, made even")
+        << videoFormat("MP4") << oddSource << in << out << false << false << "" << false << none
+        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+               + QStringList { "-s", "3840x2160", out })
+        << noEvents;
+    QTest::newRow("odd source with a chosen size")
+        << videoFormat("MP4", 1280, 720) << oddSource << in << out << false << false << "" << false << none
+        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+               + QStringList { "-s", "1280x720", out })
+        << noEvents;
+    AVCutInfo oddCrop = oddSource;
+    oddCrop.x = 0;
+    oddCrop.y = 0;
+    oddCrop.width = 1001;
+    oddCrop.height = 501;
+    oddCrop.frameWidth = 3839;
+    oddCrop.frameHeight = 2159;
+    QTest::newRow("odd crop of an odd source")
+        << videoFormat("MP4") << oddCrop << in << out << false << false << "" << false << none
+        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+               + QStringList { "-vf", "crop=1000:500:0:0", out })
+        << noEvents;
+
     AVOutputFormat other = videoFormat("MP4");
     other.mediaType = 2;
     QTest::newRow("unknown type") << other << videoCut() << in << out << true << true << "h264=h264_qsv"
@@ -689,6 +720,43 @@ void TestArgsConvert::videoWithoutSoundAcceptsAudioFilters()
     QVERIFY(runTool(QStringLiteral("ffprobe"),
         { "-v", "quiet", "-show_entries", "stream=codec_type", "-of", "csv=p=0", out }, &streams));
     QCOMPARE(streams.trimmed(), QByteArray("video"));
+}
+
+void TestArgsConvert::oddSizedSourcesEncode_data()
+{
+    QTest::addColumn<QRect>("crop");
+    QTest::addColumn<QSize>("written");
+    QTest::newRow("size kept") << QRect() << QSize(86, 48);
+    QTest::newRow("odd crop") << QRect(3, 3, 41, 23) << QSize(40, 22);
+}
+
+void TestArgsConvert::oddSizedSourcesEncode()
+{
+    QFETCH(QRect, crop);
+    const QString ffmpeg = ffmpegProgram();
+    if (ffmpeg.isEmpty())
+        QSKIP("ffmpeg is not installed");
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("odd.mkv"));
+    // A lossless codec takes any size, as sources from cameras and screen recorders come.
+    TestMedia::makeMedia(
+        clip, { "-f", "lavfi", "-i", "testsrc=size=85x47:rate=10:duration=1", "-c:v", "ffv1" });
+    AVCutInfo cut;
+    cut.sourceVideoWidth = 85;
+    cut.sourceVideoHeight = 47;
+    if (crop.isValid()) {
+        cut.x = crop.x();
+        cut.y = crop.y();
+        cut.width = crop.width();
+        cut.height = crop.height();
+        cut.frameWidth = 85;
+        cut.frameHeight = 47;
+    }
+    const QString out = dir.filePath(QStringLiteral("even.mp4"));
+    QVERIFY(runTool(ffmpeg, buildConvertArgs(clip, out, videoFormat("MP4"), cut)));
+    const QJsonObject stream = TestMedia::probe(out).value(QStringLiteral("streams")).toArray().at(0).toObject();
+    QTEST(QSize(stream.value(QStringLiteral("width")).toInt(), stream.value(QStringLiteral("height")).toInt()),
+        "written");
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestArgsConvert)

@@ -26,6 +26,7 @@ class TestArgsGif final : public QObject
 private slots:
     void gif_data();
     void gif();
+    void snapshots_data();
     void snapshots();
 };
 
@@ -93,10 +94,23 @@ void TestArgsGif::gif()
     QTEST(buildGifArgs(in, out, cut), "expected");
 }
 
+void TestArgsGif::snapshots_data()
+{
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<QString>("at");
+    QTest::newRow("long clip") << 60.0 << "00:00:01.000";
+    QTest::newRow("two seconds") << 2.0 << "00:00:01.000";
+    QTest::newRow("one second, its middle") << 1.0 << "00:00:00.500";
+    QTest::newRow("a fifth of a second") << 0.2 << "00:00:00.100";
+    QTest::newRow("unknown length") << 0.0 << "00:00:01.000";
+}
+
 void TestArgsGif::snapshots()
 {
-    QCOMPARE(buildSnapshotArgs(in, QStringLiteral("/c/thumbnail.png")),
-        (QStringList { "-y", "-i", inUrl, "-ss", "00:00:01.000", "-vframes", "1", "/c/thumbnail.png" }));
+    QFETCH(double, duration);
+    QFETCH(QString, at);
+    QCOMPARE(buildSnapshotArgs(in, QStringLiteral("/c/thumbnail.png"), duration),
+        (QStringList { "-y", "-i", inUrl, "-ss", at, "-vframes", "1", "/c/thumbnail.png" }));
     QCOMPARE(buildSnapshotAtArgs(
                  QStringLiteral("relative/in.mkv"), QStringLiteral("/c/t.png"), QStringLiteral("5")),
         (QStringList { "-y", "-i",

@@ -75,6 +75,7 @@ private slots:
     void folderReportsAddedUnsupportedAndUnparsable();
     void filesGivenDirectly();
     void videoOnlyRefusesAudio();
+    void shortClipsGetAPicture();
     void cancelWhileCountingParsesNothing();
     void cancelWhileParsingStopsAtTheFileInHand();
     void threadAndWorkerGoWhenTheRunEnds();
@@ -175,6 +176,28 @@ void TestAVFileParseWorker::filesGivenDirectly()
     // Files alone are counted silently: the first report is already the first file.
     QCOMPARE(run.progress.first(), std::make_tuple(QStringLiteral("clip.mp4"), 1, 4));
     QCOMPARE(run.progress.size(), 4);
+}
+
+void TestAVFileParseWorker::shortClipsGetAPicture()
+{
+    // A snapshot one second in would fall past the end of these.
+    QStringList clips;
+    for (const QString& length : { QStringLiteral("1"), QStringLiteral("0.4") }) {
+        const QString clip = path(QStringLiteral("short-%1.mp4").arg(length));
+        TestMedia::makeMedia(clip,
+            { "-f", "lavfi", "-i", QStringLiteral("testsrc=size=160x120:rate=10:duration=%1").arg(length),
+                "-c:v", "libx264", "-pix_fmt", "yuv420p" });
+        clips << clip;
+    }
+    AVFileParseWorker worker;
+    Run run;
+    run.watch(worker);
+    worker.setNameFilters(supportedMediaExtensions());
+    worker.setFiles(clips);
+    worker.process();
+    QCOMPARE(run.added, clips);
+    for (const AVFileInfo& info : qAsConst(run.infos))
+        QVERIFY2(!isPlainWhite(info.thumbnail), qPrintable(info.filePath));
 }
 
 void TestAVFileParseWorker::videoOnlyRefusesAudio()

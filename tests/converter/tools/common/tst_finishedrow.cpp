@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,6 +91,8 @@ private slots:
     void handsTheFileToAnotherTool();
     void menusStayOnTheScreen_data();
     void menusStayOnTheScreen();
+    void popupsCloseLikeMenus_data();
+    void popupsCloseLikeMenus();
 
 private:
     Database::ConvertHistoryItem record(
@@ -484,6 +489,50 @@ void TestFinishedRow::menusStayOnTheScreen()
     QFETCH(QPoint, anchor);
     QFETCH(QPoint, topLeft);
     QCOMPARE(FinishedMenu::placeFor(anchor, QSize(185, 168), QRect(0, 0, 1920, 1040)), topLeft);
+}
+
+void TestFinishedRow::popupsCloseLikeMenus_data()
+{
+    QTest::addColumn<bool>("addToOther");
+    QTest::addColumn<bool>("byScrolling");
+    QTest::newRow("add to other, Escape") << true << false;
+    QTest::newRow("add to other, list scrolled") << true << true;
+    QTest::newRow("row menu, Escape") << false << false;
+    QTest::newRow("row menu, list scrolled") << false << true;
+}
+
+void TestFinishedRow::popupsCloseLikeMenus()
+{
+    QFETCH(bool, addToOther);
+    QFETCH(bool, byScrolling);
+    QScrollArea area;
+    area.resize(600, 200);
+    auto* rows = new QWidget;
+    auto* layout = new QVBoxLayout(rows);
+    auto* row = new FinishedListItemWidget;
+    row->setHistoryItem(record(QStringLiteral("clip.mp4")));
+    layout->addWidget(row);
+    layout->addSpacing(2000);
+    area.setWidget(rows);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    QPointer<QWidget> popup;
+    if (addToOther) {
+        row->onShowAddToOtherMenu();
+        popup = row->findChild<AddToOtherMenu*>();
+    } else {
+        row->showFinishedMenu(row->mapToGlobal(QPoint(10, 10)));
+        popup = row->findChild<FinishedMenu*>();
+    }
+    QVERIFY(popup && popup->isVisible());
+    if (byScrolling)
+        area.verticalScrollBar()->setValue(300);
+    else
+        QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup || !popup->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(popup.isNull());
 }
 
 HARLUNE_TEST_MAIN(TestFinishedRow)

@@ -78,6 +78,13 @@ void type(QLineEdit* edit, const QString& text)
     emit edit->textEdited(text);
 }
 
+// As the user leaves the edit for another.
+void leave(QLineEdit* edit)
+{
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit, &out);
+}
+
 } // namespace
 
 // The trim and crop dialog with a stand-in preview: loading, the range rules, crop edits and their
@@ -105,6 +112,8 @@ private slots:
     void cropEdits_data();
     void cropEdits();
     void typingACropCorrectsInPlace();
+    void typingOverASelection_data();
+    void typingOverASelection();
     void cropMapsToSourcePixels();
     void storedCropIsShownAndSurvivesShowing();
     void noStoredCropKeepsTheWholePicture();
@@ -391,7 +400,8 @@ void TestVideoCutDialog::cropEdits_data()
     QTest::addColumn<QRect>("crop");
     QTest::newRow("x beyond the picture") << QStringList { "editX=1000" } << QRect(344, 0, 20, 214);
     QTest::newRow("y below zero") << QStringList { "editY=-5" } << QRect(0, 0, 364, 214);
-    QTest::newRow("width below the minimum") << QStringList { "editWidth=5" } << QRect(0, 0, 20, 214);
+    QTest::newRow("width below the minimum, corrected on leaving")
+        << QStringList { "editWidth=5" } << QRect(0, 0, 20, 214);
     QTest::newRow("width moves the crop left")
         << QStringList { "editX=200", "editWidth=300" } << QRect(64, 0, 300, 214);
     QTest::newRow("not a number") << QStringList { "editHeight=" } << QRect(0, 0, 364, 20);
@@ -405,7 +415,9 @@ void TestVideoCutDialog::cropEdits()
     const int events = analyticsQueued();
     for (const QString& step : typing) {
         const QStringList parts = step.split(QLatin1Char('='));
-        type(m_dialog->findChild<QLineEdit*>(parts.at(0)), parts.at(1));
+        auto* edit = m_dialog->findChild<QLineEdit*>(parts.at(0));
+        type(edit, parts.at(1));
+        leave(edit);
     }
     const auto* container = m_dialog->findChild<ResizableWidgetContainer*>();
     QCOMPARE(container->cropGeometry(), crop);
@@ -427,12 +439,57 @@ void TestVideoCutDialog::typingACropCorrectsInPlace()
     QCOMPARE(child<QLineEdit>("editWidth")->text(), QStringLiteral("20"));
 }
 
+void TestVideoCutDialog::typingOverASelection_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("start time") << "editStartTime"
+                                << "000005250"
+                                << "00:00:05.250";
+    QTest::newRow("end time") << "editEndTime"
+                              << "000042000"
+                              << "00:00:42.000";
+    QTest::newRow("crop width") << "editWidth"
+                                << "300"
+                                << "300";
+    QTest::newRow("crop height") << "editHeight"
+                                 << "150"
+                                 << "150";
+}
+
+void TestVideoCutDialog::typingOverASelection()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    open(m_clip);
+    auto* field = m_dialog->findChild<QLineEdit*>(edit);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, keys);
+    QCOMPARE(field->text(), shown);
+    leave(field);
+    QCOMPARE(field->text(), shown);
+    const AVCutInfo cut = m_dialog->cutInfo();
+    if (edit == QLatin1String("editStartTime"))
+        QCOMPARE(cut.startTime, shown);
+    else if (edit == QLatin1String("editEndTime"))
+        QCOMPARE(cut.endTime, shown);
+    else if (edit == QLatin1String("editWidth"))
+        QCOMPARE(cut.width, shown.toInt());
+    else
+        QCOMPARE(cut.height, shown.toInt());
+}
+
 void TestVideoCutDialog::cropMapsToSourcePixels()
 {
     open(m_wideClip);
     const auto* container = m_dialog->findChild<ResizableWidgetContainer*>();
     QCOMPARE(container->geometry(), QRect(0, 5, 364, 204));
-    QCOMPARE(child<QLineEdit>("editHeight")->text(), QStringLiteral("204"));
+    // The edits give the video's own pixels, not those of the preview.
+    QCOMPARE(child<QLineEdit>("editWidth")->text(), QStringLiteral("1280"));
+    QCOMPARE(child<QLineEdit>("editHeight")->text(), QStringLiteral("720"));
 
     // The whole picture is no crop.
     AVCutInfo whole = m_dialog->cutInfo();
@@ -440,9 +497,10 @@ void TestVideoCutDialog::cropMapsToSourcePixels()
     QCOMPARE(QSize(whole.frameWidth, whole.frameHeight), QSize(1280, 720));
     QVERIFY(!whole.hasCrop());
 
-    type(child<QLineEdit>("editWidth"), QStringLiteral("182"));
-    type(child<QLineEdit>("editHeight"), QStringLiteral("102"));
-    type(child<QLineEdit>("editX"), QStringLiteral("91"));
+    type(child<QLineEdit>("editWidth"), QStringLiteral("640"));
+    type(child<QLineEdit>("editHeight"), QStringLiteral("360"));
+    type(child<QLineEdit>("editX"), QStringLiteral("320"));
+    QCOMPARE(container->cropGeometry(), QRect(91, 0, 182, 102));
     const AVCutInfo cut = m_dialog->cutInfo();
     QCOMPARE(QRect(cut.x, cut.y, cut.width, cut.height), QRect(320, 0, 640, 360));
     QCOMPARE(QSize(cut.sourceVideoWidth, cut.sourceVideoHeight), QSize(1280, 720));
@@ -454,8 +512,8 @@ void TestVideoCutDialog::storedCropIsShownAndSurvivesShowing()
     open(m_wideClip, storedCrop(QRect(320, 180, 640, 360), QSize(1280, 720)));
     const auto* container = m_dialog->findChild<ResizableWidgetContainer*>();
     QCOMPARE(container->cropGeometry(), QRect(91, 51, 182, 102));
-    QCOMPARE(child<QLineEdit>("editX")->text(), QStringLiteral("91"));
-    QCOMPARE(child<QLineEdit>("editHeight")->text(), QStringLiteral("102"));
+    QCOMPARE(child<QLineEdit>("editX")->text(), QStringLiteral("320"));
+    QCOMPARE(child<QLineEdit>("editHeight")->text(), QStringLiteral("360"));
     const AVCutInfo again = m_dialog->cutInfo();
     QCOMPARE(QRect(again.x, again.y, again.width, again.height), QRect(320, 180, 640, 360));
 }
