@@ -2,6 +2,7 @@
 
 #include "AccountUtils.h"
 #include "DeploymentSettings.h"
+#include "PrivateFiles.h"
 
 #include <QDebug>
 #include <QFile>
@@ -10,8 +11,6 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,16 +23,6 @@ const char* const CreateLoginEmails
       "TEXT NOT NULL,createtm TIMESTAMP default (datetime('now', 'localtime')))";
 // Milliseconds, so that two saves within one second still keep their order.
 const char* const NowLocal = "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
-
-// Creates the file readable and writable by its owner only; SQLite gives its journal the same mode.
-void makePrivateFile(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd >= 0)
-        ::close(fd);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-}
 
 // The columns are NOT NULL, and Qt binds a null string as NULL.
 QString notNull(const QString& text)
@@ -71,7 +60,8 @@ void Database::open()
 {
     const QString folder = QFileInfo(m_filePath).absolutePath();
     AccountUtils::ensureDirExists(folder);
-    makePrivateFile(m_filePath);
+    // SQLite gives its journal the same mode.
+    PrivateFiles::ensureFile(m_filePath);
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(m_filePath);

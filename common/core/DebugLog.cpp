@@ -1,4 +1,5 @@
 #include "DebugLog.h"
+#include "PrivateFiles.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -46,10 +47,11 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
     if (!s_folder.isEmpty()) {
         if (!s_file || s_fileDate != now.date()) {
             delete s_file;
-            QDir().mkpath(s_folder);
+            PrivateFiles::ensureFolder(s_folder);
             s_fileDate = now.date();
             s_file = new QFile(QStringLiteral("%1/%2_%3.log")
                                    .arg(s_folder, s_prefix, s_fileDate.toString(QStringLiteral("yyyyMMdd"))));
+            PrivateFiles::ensureFile(s_file->fileName());
             if (!s_file->open(QIODevice::Append | QIODevice::Text)) {
                 delete s_file;
                 s_file = nullptr;

@@ -1,6 +1,7 @@
 #include "CrashDump.h"
 
 #include "CrashHandler.h"
+#include "PrivateFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -32,7 +33,7 @@ void setCrashDumpVersion(const QString& version)
 bool installCrashHandler()
 {
     const QString folder = crashDumpFolder();
-    if (!QDir().mkpath(folder)) {
+    if (!PrivateFiles::ensureFolder(folder)) {
         qWarning() << "Cannot create the crash dump folder" << folder;
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "ConfigKeys.h"
 #include "DeploymentSettings.h"
+#include "PrivateFiles.h"
 #include "StoragePath.h"
 
 #include <QBuffer>
@@ -94,6 +95,8 @@ void Database::open(const QString& filePath)
 {
     const bool existed = QFileInfo::exists(filePath);
 
+    // Private before SQLite first writes it; its journal takes the same mode.
+    PrivateFiles::ensureFile(filePath);
     m_db.setDatabaseName(filePath);
     m_db.setUserName(QStringLiteral("root1"));
     m_db.setPassword(DeploymentSettings::instance().value(QStringLiteral("converterDbPassword")));

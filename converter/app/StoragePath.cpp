@@ -1,6 +1,7 @@
 #include "StoragePath.h"
 
 #include "Config.h"
+#include "PrivateFiles.h"
 #include "Utils.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,13 @@ QString withTrailingSeparator(const QString& folder)
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder;
     return folder + QLatin1Char('/');
+}
+
+// The program's own data: readable by its owner only.
+QString privateFolder(const QString& path)
+{
+    PrivateFiles::ensureFolder(path);
+    return path;
 }
 
 QString withoutLineEnd(QString line)
@@ -87,7 +95,7 @@ QString StoragePath::dataDir() const
 
 QString StoragePath::hiddenDataDir() const
 {
-    return ensureDirectory(dataDir() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
+    return privateFolder(dataDir() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
 }
 
 QString StoragePath::databaseFile() const
@@ -97,17 +105,17 @@ QString StoragePath::databaseFile() const
 
 QString StoragePath::cacheDir() const
 {
-    return ensureDirectory(dataDir() + QStringLiteral(".10c5d0172/cache/"));
+    return privateFolder(dataDir() + QStringLiteral(".10c5d0172/cache/"));
 }
 
 QString StoragePath::tempDir() const
 {
-    return ensureDirectory(dataDir() + QStringLiteral(".10c5d0172/temp/"));
+    return privateFolder(dataDir() + QStringLiteral(".10c5d0172/temp/"));
 }
 
 QString StoragePath::tesselDir() const
 {
-    return ensureDirectory(dataDir() + QStringLiteral(".tessel/"));
+    return privateFolder(dataDir() + QStringLiteral(".tessel/"));
 }
 
 QString StoragePath::logDir() const

@@ -1,3 +1,4 @@
+#include "AbstractJob.h"
 #include "Config.h"
 #include "CrashDump.h"
 #include "DebugLog.h"
@@ -102,6 +103,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;
+    // Only the first instance may: a second one would take the running instance's outputs.
+    AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());
 
     KeepAwake keepAwake;
     keepAwake.request(QStringLiteral("Harlune"), QStringLiteral("Converting media"));

@@ -4,7 +4,9 @@
 #include "ProcessPriority.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QTime>
@@ -14,6 +16,9 @@
 #include <limits>
 
 namespace {
+
+// What names a temporary output: jobs name theirs after it, clean-ups find them by it.
+const QString TemporaryMark = QStringLiteral(".pending");
 
 // Jobs are also built on the add-file worker threads, so the id counter is shared between threads.
 std::atomic<int> s_nextJobId { 0 };
@@ -92,10 +97,31 @@ QStringList AbstractJob::keptOutputs()
     return s_keptOutputs;
 }
 
+QString AbstractJob::keepOutput(const QString& path)
+{
+    const QFileInfo info(path);
+    QString name = info.fileName();
+    if (!info.exists() || !name.contains(TemporaryMark))
+        return path;
+    name.replace(TemporaryMark, QStringLiteral("kept"));
+    const QString kept = info.dir().filePath(name);
+    return QFile::rename(path, kept) ? kept : path;
+}
+
+void AbstractJob::removeDeadRunOutputs(const QString& folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        { QStringLiteral("*") + TemporaryMark + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (QFile::remove(entry.absoluteFilePath()))
+            qDebug() << "Removed the output of a run that did not end:" << entry.fileName();
+    }
+}
+
 QString AbstractJob::temporaryOutputPath() const
 {
     const QString name = objectName();
-    if (m_keepOutput || !name.contains(QLatin1String(".pending")))
+    if (m_keepOutput || !name.contains(TemporaryMark))
         return QString();
     return name;
 }
@@ -145,12 +171,18 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     }
 
     if (!runAction(m_successAction, "success")) {
-        // The output could not be put in place: the run failed, and the file it wrote stays where
-        // it is rather than being cleaned up as a temporary.
+        // The output could not be put in place: the run failed, and the file it wrote stays rather
+        // than being cleaned up as a temporary, under a name the next start's clean-up passes by.
         m_keepOutput = true;
+        const QString kept = keepOutput(objectName());
         {
             QMutexLocker lock(&s_keptMutex);
-            s_keptOutputs.append(objectName());
+            s_keptOutputs.append(kept);
+        }
+        m_failureReason = m_successAction->failureText();
+        if (QFileInfo::exists(kept)) {
+            const QString where = tr("The converted file is kept in %1").arg(QDir::toNativeSeparators(kept));
+            m_failureReason = m_failureReason.isEmpty() ? where : m_failureReason + QLatin1Char('\n') + where;
         }
         m_log.append(QStringLiteral("Failed to place the output of %1\n").arg(objectName()));
         qWarning() << "job output could not be placed:" << objectName();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundProcess.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -11,7 +13,7 @@ class PostJobAction;
 // One external-tool run: a child process with a process-wide id, a state, progress in percent, a
 // log of what the tool wrote, a run timer and two owned post-job actions (one for success, one for
 // failure or stop). Used on the thread that created it.
-class AbstractJob : public QProcess
+class AbstractJob : public BoundProcess
 {
     Q_OBJECT
     Q_DISABLE_COPY(AbstractJob)
@@ -55,6 +57,10 @@ public:
     // Outputs that jobs of this process could not put in place; clean-ups of the temporary
     // folder must leave them alone so no converted file is lost.
     static QStringList keptOutputs();
+    // Removes the temporary outputs in folder: at start they can only be those of a run that died.
+    static void removeDeadRunOutputs(const QString& folder);
+    // Why a run that ended well still failed (its output could not be placed), for the user.
+    QString failureReason() const { return m_failureReason; }
 
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState state);
@@ -88,6 +94,9 @@ protected:
     void removeTemporaryOutput();
 
 private:
+    // Renames a temporary output that must stay so it no longer reads as temporary; returns where
+    // it is now.
+    static QString keepOutput(const QString& path);
     void onErrorOccurred(QProcess::ProcessError error);
     bool runAction(PostJobAction* action, const char* what);
 
@@ -99,6 +108,7 @@ private:
     int m_jobId;
     bool m_highPriority = false;
     bool m_keepOutput = false;
+    QString m_failureReason;
     QByteArray m_pendingOutput;
     bool m_skipLineFeed = false;
 };

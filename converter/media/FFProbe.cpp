@@ -1,5 +1,6 @@
 #include "FFProbe.h"
 
+#include "BoundProcess.h"
 #include "FfmpegInput.h"
 #include "ProcessPriority.h"
 #include "ToolLocator.h"
@@ -59,7 +60,7 @@ int truncatedBitRate(const QJsonValue& value)
 struct FFProbe::Private
 {
     ProbeResult result;
-    QProcess process;
+    BoundProcess process;
     int exitCode = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "HardwareEncoderDetector.h"
 
+#include "BoundProcess.h"
 #include "ConfigKeys.h"
 #include "Database.h"
 #include "FfmpegInput.h"
@@ -124,7 +125,7 @@ bool HardwareEncoderDetector::is_hardware_encoder_supported(const QString& encod
 
 bool HardwareEncoderDetector::listEncoders(QStringList* encoders) const
 {
-    QProcess ffmpeg;
+    BoundProcess ffmpeg;
     ffmpeg.start(
         ffmpegPath(), { QStringLiteral("-hide_banner"), QStringLiteral("-encoders") }, QIODevice::ReadOnly);
     if (!ffmpeg.waitForFinished(TestTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit

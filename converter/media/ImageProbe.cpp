@@ -1,5 +1,6 @@
 #include "ImageProbe.h"
 
+#include "BoundProcess.h"
 #include "ImageMagickPolicy.h"
 #include "ProcessPriority.h"
 #include "ToolLocator.h"
@@ -17,7 +18,7 @@ constexpr int startTimeoutMs = 3000;
 struct ImageProbe::Private
 {
     ImageProbeResult result;
-    QProcess process;
+    BoundProcess process;
     int exitCode = 0;
 };
 

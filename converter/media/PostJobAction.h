@@ -14,14 +14,25 @@ public:
     // turns the run into a failure, so a missing output is never announced as completed.
     virtual bool run() = 0;
 
+    // Why the last run returned false, for the user; empty when no reason is known.
+    QString failureText() const { return m_failureText; }
+
+    // What the user is told when an output could not be written for the error number errnum.
+    static QString placementFailureText(int errnum);
+
 protected:
     PostJobAction() = default;
 
-    // Moves a finished output to its final path: a rename, else a copy and a removal (another
-    // file system). False when the file is not at its final path afterwards; the source is then
-    // left as it was.
-    static bool moveOutput(const QString& from, const QString& to);
+    // Moves a finished output to its final path, which must be free. Within one file system a
+    // rename; across file systems a copy to a temporary name in the final folder, renamed there
+    // once complete, so a failed copy never leaves a partial file under the final name. False when
+    // the file is not at its final path afterwards: the source is then left as it was and
+    // failureText says why.
+    bool moveOutput(const QString& from, const QString& to);
+    void setFailureText(const QString& text) { m_failureText = text; }
 
 private:
     Q_DISABLE_COPY(PostJobAction)
+
+    QString m_failureText;
 };

@@ -1,5 +1,6 @@
 #include "SourceAudio.h"
 
+#include "BoundProcess.h"
 #include "FfmpegInput.h"
 #include "ToolLocator.h"
 
@@ -11,7 +12,7 @@ bool SourceAudio::query(const QString& filePath, int timeoutMs)
     const QString program = ToolLocator::ffprobe();
     if (program.isEmpty() || filePath.isEmpty())
         return false;
-    QProcess process;
+    BoundProcess process;
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program,
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),

@@ -122,7 +122,8 @@ void AVConverterListItemWidget::setItem(AVConverterListWidgetItem* item)
 
     ui->lblResolution->setText(m_item->sourceResolutionText());
     ui->lblOutputResolution->setText(m_item->outputFormat().qualityText());
-    setAudioButtonText(m_item->audioInfoText());
+    setAudioButtonText(sourceAudioText());
+    ui->btnAudio->setEnabled(ui->btnAudio->isEnabled() && hasSourceAudio());
 
     if (!m_audioArrow) {
         m_audioArrow = new QLabel(ui->btnAudio);
@@ -169,7 +170,7 @@ void AVConverterListItemWidget::updateUI()
         onProgressUpdated(m_jobId, 0);
 
     ui->btnRename->setVisible(idle);
-    ui->btnAudio->setEnabled(idle);
+    ui->btnAudio->setEnabled(idle && hasSourceAudio());
     ui->widget_convert->setVisible(idle);
     ui->widget_converting->setVisible(busy);
     ui->widget_finished->setVisible(ended);
@@ -177,10 +178,27 @@ void AVConverterListItemWidget::updateUI()
         ui->iconFinished->show();
     if (m_state == AbstractJob::Failed) {
         ui->btnOpen->hide();
+        showFailure();
         ui->contactSupportTeam->show();
     } else {
         ui->btnOpen->show();
     }
+}
+
+QString AVConverterListItemWidget::failureReason() const
+{
+    const AbstractJob* job = JobManager::instance()->findJob(m_jobId);
+    return job ? job->failureReason() : QString();
+}
+
+void AVConverterListItemWidget::showFailure()
+{
+    // A run that could not place its output says why; other failures keep the plea for contact.
+    const QString reason = failureReason();
+    if (reason.isEmpty())
+        return;
+    ui->contactSupportTeam->setText(reason.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" >"));
+    ui->contactSupportTeam->setToolTip(reason);
 }
 
 bool AVConverterListItemWidget::isBusyOrDone() const
@@ -236,7 +254,18 @@ void AVConverterListItemWidget::showOutputFormat(const AVOutputFormat& format)
     ui->label_8->setPixmap(QPixmap(format.mediaType != 0 ? VideoIcon : MusicIcon));
     // A new format brings its own audio part, so earlier settings shown on the button no longer apply.
     if (!format.noAudio && !format.audio.useCodecSettings)
-        setAudioButtonText(m_item->audioInfoText());
+        setAudioButtonText(sourceAudioText());
+}
+
+bool AVConverterListItemWidget::hasSourceAudio() const
+{
+    return !m_item || m_item->mediaInfo().audio.present;
+}
+
+QString AVConverterListItemWidget::sourceAudioText() const
+{
+    // A source without sound has no rates to show, and nothing to set.
+    return hasSourceAudio() ? m_item->audioInfoText() : tr("No Audio");
 }
 
 void AVConverterListItemWidget::setCutButtonToolTip(const QString& text)
@@ -426,7 +455,7 @@ void AVConverterListItemWidget::applyAudioCodec(
 {
     if (m_state != AbstractJob::New && m_state != AbstractJob::Stopped)
         return;
-    if (!m_item)
+    if (!m_item || !hasSourceAudio())
         return;
     const QString suffix = m_item->outputFormat().suffix.toUpper();
     if (!formatAudioCodecs().contains(suffix))
@@ -500,6 +529,11 @@ void AVConverterListItemWidget::storeCutInfo(const AVCutInfo& cut, const QString
 
 void AVConverterListItemWidget::onContactSupportTeamClicked()
 {
+    const QString reason = failureReason();
+    if (!reason.isEmpty()) {
+        MessageDialog::information(reason, window());
+        return;
+    }
     const QString address = DeploymentSettings::instance().value(QStringLiteral("supportEmail"));
     const QString text = tr("Failed to convert. Please contact us via email ") + QStringLiteral("<u>")
         + address.toHtmlEscaped() + QStringLiteral("</u>");
@@ -576,6 +610,8 @@ void AVConverterListItemWidget::changeEvent(QEvent* event)
             ui->lblResolution->setText(m_item->sourceResolutionText());
             ui->lblOutputResolution->setText(m_item->outputFormat().qualityText());
         }
+        if (m_state == AbstractJob::Failed)
+            showFailure();
         return;
     }
     QWidget::changeEvent(event);

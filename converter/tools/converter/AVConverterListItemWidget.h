@@ -102,6 +102,12 @@ private:
     void setAudioSetting(AVOutputFormat format, const QString& codec, const QString& sampleRate,
         const QString& channel, bool bResetCodec);
     void setAudioButtonText(const QString& text);
+    bool hasSourceAudio() const;
+    // Why the row's finished run failed, when its job knows.
+    QString failureReason() const;
+    void showFailure();
+    // The source's track as the audio button shows it.
+    QString sourceAudioText() const;
     void setElidedFileName(const QString& text);
     void storeCutInfo(const AVCutInfo& cut, const QString& durationText);
     void showOutputFormat(const AVOutputFormat& format);

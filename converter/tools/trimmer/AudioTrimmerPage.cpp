@@ -4,6 +4,7 @@
 #include "AVConverterListItemWidget.h"
 #include "AVConverterListWidgetItem.h"
 #include "AudioEffectArgs.h"
+#include "BoundProcess.h"
 #include "CefViewWidget.h"
 #include "MessageDialog.h"
 #include "ModalRunner.h"
@@ -229,7 +230,7 @@ void AudioTrimmerPage::onPageLoaded()
 QProcess* AudioTrimmerPage::runFfmpeg(
     const QStringList& arguments, const QString& output, std::function<void(bool)> done)
 {
-    auto* process = new QProcess(this);
+    auto* process = new BoundProcess(this);
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
         [process, output, done](int exitCode, QProcess::ExitStatus status) {
             process->deleteLater();

@@ -99,6 +99,7 @@ private slots:
     void cleanup();
     void freshStartCreatesDataAndLaunchesDownloader();
     void secondStartExitsAndRaisesTheFirst();
+    void deadRunOutputsGoAndDataStaysPrivate();
     void unknownOptionEndsWithOne();
     void connectedDownloaderGetsInfo();
     void remoteConfigurationIsFetchedAndDecrypted();
@@ -192,6 +193,55 @@ void TestConverterStartup::secondStartExitsAndRaisesTheFirst()
                              5000);
     QCOMPARE(m_install->downloader.calls().size(), 1);
     stop(*first);
+}
+
+void TestConverterStartup::deadRunOutputsGoAndDataStaysPrivate()
+{
+    // What a converter killed during its runs leaves behind, and what a failed placement kept.
+    const QString temp = m_env->converterDataDir() + QStringLiteral("/.10c5d0172/temp/");
+    QVERIFY(QDir().mkpath(temp));
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("data") == 4;
+    };
+    const QString video = temp + QStringLiteral(".pending_0d5c.mp4");
+    const QString picture = temp + QStringLiteral(".pending{7f3e}.png");
+    const QString kept = temp + QStringLiteral("kept_5a1b.mp4");
+    QVERIFY(touch(video) && touch(picture) && touch(kept));
+
+    QString log;
+    auto harlune = m_install->start(*m_env);
+    QVERIFY(harlune->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(collect(*harlune, log).contains(QStringLiteral("[UrlConfig]")), 15000);
+    QVERIFY(!QFile::exists(video));
+    QVERIFY(!QFile::exists(picture));
+    QVERIFY(QFile::exists(kept));
+
+    // A second start leaves the running converter's temporary outputs alone.
+    QVERIFY(touch(video));
+    auto second = m_install->start(*m_env);
+    QVERIFY(second->waitForFinished(15000));
+    QVERIFY(QFile::exists(video));
+
+    const auto mode = [](const QString& path) {
+        return int(QFileInfo(path).permissions()
+            & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther
+                | QFile::ExeOther));
+    };
+    const QString data = m_env->converterDataDir();
+    const QString database = databasePath(*m_env);
+    QVERIFY(QFile::exists(database));
+    QStringList open { database, QFileInfo(database).path(), data + QStringLiteral("/.10c5d0172"), temp,
+        data + QStringLiteral("/logs"), data + QStringLiteral("/dmp") };
+    const QStringList logs = QDir(data + QStringLiteral("/logs")).entryList({ "*.log" }, QDir::Files);
+    QVERIFY(!logs.isEmpty());
+    for (const QString& name : logs)
+        open << data + QStringLiteral("/logs/") + name;
+    for (const QString& path : qAsConst(open)) {
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY2(mode(path) == 0, qPrintable(path));
+    }
+    stop(*harlune);
 }
 
 void TestConverterStartup::unknownOptionEndsWithOne()

@@ -20,6 +20,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 class TestPostJob final : public QObject
 {
     Q_OBJECT
@@ -35,6 +40,10 @@ private slots:
     void recentFormatRecorded();
     void missingOutputFailsJob();
     void unplaceableOutputIsKept();
+    void placementAcrossFileSystems_data();
+    void placementAcrossFileSystems();
+    void placementFailureTexts_data();
+    void placementFailureTexts();
     void imageFinalName_data();
     void imageFinalName();
     void failedActionRemovesTemporary();
@@ -288,11 +297,94 @@ void TestPostJob::unplaceableOutputIsKept()
     JobManager::instance()->schedule();
     QTRY_COMPARE(job->state(), AbstractJob::Failed);
     StoragePath::instance()->setStoragePath(QString());
+    // Kept under a name that the next start's clean-up of temporary outputs passes by, and the
+    // reason says what failed and where the file is.
+    const QString kept = QFileInfo(temp).dir().filePath(QStringLiteral("kept_%1.mp4").arg(m_temps));
+    QVERIFY(job->failureReason().startsWith(QStringLiteral("The file could not be written to the output folder: ")));
+    QVERIFY2(job->failureReason().endsWith(kept), qPrintable(job->failureReason()));
+    QVERIFY(AbstractJob::keptOutputs().contains(kept));
     JobManager::instance()->removeJob(job->jobId());
     QTest::qWait(50);
-    QVERIFY(QFile::exists(temp));
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(QFile::exists(kept));
+    AbstractJob::removeDeadRunOutputs(QFileInfo(kept).path());
+    QVERIFY(QFile::exists(kept));
     QCOMPARE(Database::instance()->selectConvertHistory(Database::Merge).size(), 0);
-    QFile::remove(temp);
+    QFile::remove(kept);
+}
+
+void TestPostJob::placementAcrossFileSystems_data()
+{
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("copied and renamed in place") << qint64(RLIM_INFINITY) << true;
+    // A limit on file size fails the copy part way, as a full disk does.
+    QTest::newRow("copy fails part way") << qint64(64 * 1024) << false;
+}
+
+void TestPostJob::placementAcrossFileSystems()
+{
+    QFETCH(qint64, sizeLimit);
+    QFETCH(bool, placed);
+    QTemporaryDir other(QStringLiteral("/dev/shm/harlune-output-XXXXXX"));
+    struct stat tempFolder {};
+    struct stat outputFolder {};
+    if (!other.isValid() || ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) != 0
+        || ::stat(QFile::encodeName(other.path()).constData(), &outputFolder) != 0
+        || tempFolder.st_dev == outputFolder.st_dev)
+        QSKIP("no second file system for the output folder");
+    StoragePath::instance()->setStoragePath(other.path());
+
+    const QString temp = makeTemp(QStringLiteral("mp4"));
+    {
+        QFile file(temp);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(QByteArray(1024 * 1024, 'v')) == 1024 * 1024);
+    }
+    AVConverterListWidgetItem item(QStringLiteral("/videos/long walk.mov"), Database::Convert);
+    AVConverterPostJobAction action(temp, &item);
+    rlimit before {};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit limited { rlim_t(sizeLimit), before.rlim_max };
+    const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const bool ran = action.run();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, previous);
+    StoragePath::instance()->setStoragePath(QString());
+
+    QCOMPARE(ran, placed);
+    const QString final = other.filePath(QStringLiteral("long walk.mp4"));
+    QStringList inOutput = QDir(other.path()).entryList(QDir::Files | QDir::Hidden);
+    if (placed) {
+        QCOMPARE(inOutput, QStringList { QStringLiteral("long walk.mp4") });
+        QCOMPARE(QFileInfo(final).size(), qint64(1024 * 1024));
+        QVERIFY(!QFile::exists(temp));
+        QVERIFY(action.failureText().isEmpty());
+    } else {
+        // Nothing half-written is left in the output folder; the finished output is where it was.
+        QCOMPARE(inOutput, QStringList());
+        QCOMPARE(QFileInfo(temp).size(), qint64(1024 * 1024));
+        QCOMPARE(action.failureText(), PostJobAction::placementFailureText(EFBIG));
+        QVERIFY(item.outputFilePath().isEmpty());
+        QFile::remove(temp);
+    }
+}
+
+void TestPostJob::placementFailureTexts_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("disk full") << int(ENOSPC) << "The disk of the output folder is full.";
+    QTest::newRow("quota used up") << int(EDQUOT) << "The disk of the output folder is full.";
+    QTest::newRow("no permission") << int(EACCES)
+                                   << "The file could not be written to the output folder: Permission denied";
+}
+
+void TestPostJob::placementFailureTexts()
+{
+    QFETCH(int, error);
+    QTEST(PostJobAction::placementFailureText(error), "text");
 }
 
 void TestPostJob::imageFinalName_data()

@@ -1,5 +1,6 @@
-// A child process for the platform tests: holds the single-instance lock, or crashes with the
-// crash handler installed.
+// A child process for the platform tests: holds the single-instance lock, crashes with the crash
+// handler installed, or starts a child of its own and waits.
+#include "BoundProcess.h"
 #include "CrashHandler.h"
 #include "SingleInstance.h"
 
@@ -55,6 +56,17 @@ int main(int argc, char* argv[])
             return 2;
         crashWith(args.value(4));
         return 3;
+    }
+    // child <bound|plain> <program> [args...]: starts the program, prints its pid, and waits.
+    if (args.value(1) == QLatin1String("child")) {
+        BoundProcess bound;
+        QProcess plain;
+        QProcess& process = args.value(2) == QLatin1String("bound") ? bound : plain;
+        process.start(args.value(3), args.mid(4));
+        if (!process.waitForStarted(5000))
+            return 5;
+        out << process.processId() << Qt::endl;
+        return app.exec();
     }
     return 4;
 }

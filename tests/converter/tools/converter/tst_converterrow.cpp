@@ -6,7 +6,9 @@
 #include "FakeTool.h"
 #include "FfmpegJob.h"
 #include "JobManager.h"
+#include "MessageDialog.h"
 #include "ModalRunner.h"
+#include "StoragePath.h"
 #include "TestEnvironment.h"
 #include "Utils.h"
 
@@ -49,6 +51,8 @@ private slots:
     void audioMenuEntries_data();
     void audioMenuEntries();
     void noAudioThenTrackKeepsSettings();
+    void silentSourceSaysSo();
+    void placementFailureIsExplained();
     void audioSettingsDialog();
     void applyAudioCodecToAll_data();
     void applyAudioCodecToAll();
@@ -60,8 +64,9 @@ private slots:
     void audioTrimmerPlugsIn();
 
 private:
-    void makeRow(const QString& name, bool hasVideo, const AVOutputFormat& format);
-    void putInState(AbstractJob::JobState state);
+    void makeRow(const QString& name, bool hasVideo, const AVOutputFormat& format, bool hasAudio = true);
+    // Fails through the given fake when one is given.
+    void putInState(AbstractJob::JobState state, FakeTool* failWith = nullptr);
     QString textOf(const char* name) const;
     bool shown(const char* name) const;
     QMenu* openAudioMenu();
@@ -111,7 +116,7 @@ void TestConverterRow::cleanup()
     QCoreApplication::processEvents();
 }
 
-void TestConverterRow::makeRow(const QString& name, bool hasVideo, const AVOutputFormat& format)
+void TestConverterRow::makeRow(const QString& name, bool hasVideo, const AVOutputFormat& format, bool hasAudio)
 {
     m_row.reset();
     const QString path = m_dir.filePath(name);
@@ -127,10 +132,12 @@ void TestConverterRow::makeRow(const QString& name, bool hasVideo, const AVOutpu
     probe.video.present = hasVideo;
     probe.video.width = hasVideo ? 1280 : 0;
     probe.video.height = hasVideo ? 720 : 0;
-    probe.audio.present = true;
-    probe.audio.codecName = QStringLiteral("aac");
-    probe.audio.bitRate = 128000;
-    probe.audio.sampleRate = 44100;
+    probe.audio.present = hasAudio;
+    if (hasAudio) {
+        probe.audio.codecName = QStringLiteral("aac");
+        probe.audio.bitRate = 128000;
+        probe.audio.sampleRate = 44100;
+    }
     m_item->setMediaInfo(probe);
     m_row = std::make_unique<AVConverterListItemWidget>();
     m_row->resize(1000, 116);
@@ -139,7 +146,7 @@ void TestConverterRow::makeRow(const QString& name, bool hasVideo, const AVOutpu
     m_row->setOutputFormat(format);
 }
 
-void TestConverterRow::putInState(AbstractJob::JobState state)
+void TestConverterRow::putInState(AbstractJob::JobState state, FakeTool* failWith)
 {
     // Clicking runs the event loop, so no pass may start the job before its fake program is set.
     JobManager::instance()->setScheduleDelay(3600 * 1000);
@@ -155,7 +162,11 @@ void TestConverterRow::putInState(AbstractJob::JobState state)
         break;
     }
     case AbstractJob::Failed:
-        job->setExecutable(m_failing->path());
+        if (failWith) {
+            QFile output(job->objectName());
+            QVERIFY(output.open(QIODevice::WriteOnly));
+        }
+        job->setExecutable((failWith ? failWith : m_failing.get())->path());
         break;
     default:
         job->setExecutable(m_sleeping->path());
@@ -457,6 +468,53 @@ void TestConverterRow::noAudioThenTrackKeepsSettings()
     menu->close();
     QVERIFY(!m_item->outputFormat().noAudio);
     QCOMPARE(m_item->outputFormat().audio.codec, QStringLiteral("libmp3lame"));
+}
+
+void TestConverterRow::silentSourceSaysSo()
+{
+    AVOutputFormat mkv;
+    mkv.mediaType = 1;
+    mkv.suffix = QStringLiteral("MKV");
+    makeRow(QStringLiteral("screen.mp4"), true, mkv, false);
+    auto* button = m_row->findChild<QPushButton*>(QStringLiteral("btnAudio"));
+    QCOMPARE(button->text(), QStringLiteral("No Audio"));
+    QVERIFY(!button->isEnabled());
+    m_row->setOutputFormat(mkv);
+    m_row->updateUI();
+    QCOMPARE(button->text(), QStringLiteral("No Audio"));
+    QVERIFY(!button->isEnabled());
+
+    // Settings given to every row pass a row that has no sound to set.
+    m_row->applyAudioCodec(QStringLiteral("aac"), QStringLiteral("48000"), QStringLiteral("2"), false);
+    QVERIFY(!m_item->outputFormat().audio.useCodecSettings);
+    QCOMPARE(button->text(), QStringLiteral("No Audio"));
+}
+
+void TestConverterRow::placementFailureIsExplained()
+{
+    // An output folder that reads but takes no files.
+    StoragePath::instance()->setStoragePath(QStringLiteral("/proc/"));
+    if (StoragePath::instance()->storagePath() != QLatin1String("/proc/"))
+        QSKIP("no read-only folder to use as the output folder");
+    putInState(AbstractJob::Failed, m_succeeding.get());
+    StoragePath::instance()->setStoragePath(QString());
+
+    auto* label = m_row->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
+    QVERIFY(!label->isHidden());
+    QVERIFY2(label->text().startsWith(QStringLiteral("The file could not be written to the output folder: ")),
+        qPrintable(label->text()));
+    QVERIFY(label->toolTip().contains(QStringLiteral("The converted file is kept in ")));
+    QStringList shown;
+    ModalRunner::setRunner([&shown](QDialog* dialog) {
+        if (auto* message = qobject_cast<MessageDialog*>(dialog))
+            shown << message->text();
+        return int(QDialog::Accepted);
+    });
+    m_row->onContactSupportTeamClicked();
+    QCOMPARE(shown, QStringList { label->toolTip() });
+    const QString kept = label->toolTip().section(QStringLiteral("kept in "), 1);
+    QVERIFY2(QFile::exists(kept), qPrintable(kept));
+    QFile::remove(kept);
 }
 
 void TestConverterRow::audioSettingsDialog()
