@@ -3,10 +3,47 @@
 #include "AccountServiceConfig.h"
 #include "QReplyTimeout.h"
 
+#include <QDebug>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+namespace {
+
+// The answer to a request for an address the policy refuses: finished with RefusedAddressStatus
+// as soon as the event loop runs, through the reply's and the manager's signals alike, so every
+// caller handles it where it handles the service's own refusals.
+class RefusedReply final : public QNetworkReply
+{
+public:
+    RefusedReply(QNetworkAccessManager* manager, const QNetworkRequest& request, bool post)
+        : QNetworkReply(manager)
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setOperation(post ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation);
+        setError(QNetworkReply::ProtocolInvalidOperationError, QStringLiteral("Refused service address"));
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, AccountNetwork::RefusedAddressStatus);
+        open(QIODevice::ReadOnly);
+        setFinished(true);
+        QMetaObject::invokeMethod(
+            this,
+            [this, manager] {
+                emit errorOccurred(error());
+                emit finished();
+                emit manager->finished(this);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void abort() override { }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+};
+
+} // namespace
 
 namespace AccountNetwork {
 
@@ -14,7 +51,13 @@ QNetworkReply* send(QNetworkAccessManager* manager, const QString& url, const QS
     const QMap<QString, QString>& headers)
 {
     const QUrl target(url, QUrl::TolerantMode);
-    QNetworkRequest request(AccountServiceConfig::isAllowedServiceUrl(target) ? target : QUrl());
+    if (!AccountServiceConfig::isAllowedServiceUrl(target)) {
+        qWarning().noquote() << "[Account] refused to contact a service address that is neither https nor "
+                                "loopback:"
+                             << logPath(url);
+        return new RefusedReply(manager, QNetworkRequest(QUrl()), post);
+    }
+    QNetworkRequest request(target);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());

@@ -7,9 +7,12 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // How the accounts library talks to its service: JSON requests to allowed addresses only, each
-// limited to RequestLimitMs as a whole. An address the policy refuses is never contacted; its
-// request fails in the network layer like an unreachable host.
+// limited to RequestLimitMs as a whole. An address the policy refuses is never contacted: its
+// request ends at once with RefusedAddressStatus, a refusal that nobody tries again.
 namespace AccountNetwork {
+
+// "Misdirected request": the status a refused address's request ends with.
+constexpr int RefusedAddressStatus = 421;
 
 constexpr int RequestLimitMs = 10000;
 // A request that failed in transport is sent again at most this many times.

@@ -31,6 +31,7 @@ GAnalyticsWorker::GAnalyticsWorker(GAnalytics* owner, bool requestSearchCookie)
         QStringLiteral("%1/%2").arg(
             QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     m_request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    m_request.setTransferTimeout(DefaultPostTimeout);
 
     m_sendTimer.setInterval(DefaultSendInterval);
     connect(&m_sendTimer, &QTimer::timeout, this, &GAnalyticsWorker::postMessage);
@@ -94,6 +95,11 @@ QUrl GAnalyticsWorker::collectUrl() const
     return QUrl(m_collectBase + QStringLiteral("/mp/collect?measurement_id=") + m_measurementId
             + QStringLiteral("&api_secret=") + m_apiSecret,
         QUrl::TolerantMode);
+}
+
+void GAnalyticsWorker::setPostTimeout(int milliseconds)
+{
+    m_request.setTransferTimeout(milliseconds);
 }
 
 void GAnalyticsWorker::postMessage()

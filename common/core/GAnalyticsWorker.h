@@ -33,6 +33,9 @@ public:
 
     static constexpr int DefaultSendInterval = 30000;
     static constexpr qint64 MaxMessageAgeMs = 4LL * 60 * 60 * 1000;
+    // A post that moves no data for this long is given up and tried again later; one that hung
+    // for ever would hold back every message after it.
+    static constexpr int DefaultPostTimeout = 30000;
 
     GAnalyticsWorker(GAnalytics* owner, bool requestSearchCookie);
     ~GAnalyticsWorker() override;
@@ -42,6 +45,7 @@ public:
     void setSendingEnabled(bool enabled);
     bool isSendingEnabled() const { return m_sending; }
     void setSendInterval(int milliseconds);
+    void setPostTimeout(int milliseconds);
     int sendInterval() const { return m_sendTimer.interval(); }
     void setLogLevel(GAnalytics::LogLevel level) { m_logLevel = level; }
 

@@ -18,6 +18,15 @@ namespace {
 constexpr int kWaitMs = 30000;
 const QString kDownloaderName = QStringLiteral("HarluneDownload");
 const QString kDownloaderVersion = QStringLiteral("3.4.0");
+constexpr int kLoggedBytes = 300;
+
+// The log keeps a message's start and its size; the whole of a long one would only bury the rest.
+QString shortenedForLog(const QByteArray& message)
+{
+    if (message.size() <= kLoggedBytes)
+        return QString::fromUtf8(message);
+    return QString::fromUtf8(message.left(kLoggedBytes)) + QStringLiteral("... (%1 bytes)").arg(message.size());
+}
 
 } // namespace
 
@@ -116,6 +125,8 @@ void IPCServer::onNewConnection()
             continue;
         }
         m_buffers.insert(socket, JsonMessageBuffer());
+        // Reads come in slices no larger than the biggest message taken.
+        socket->setReadBufferSize(JsonMessageBuffer::DefaultMaximumSize);
         connect(socket, &QLocalSocket::readyRead, this, &IPCServer::onDataReceived);
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
@@ -139,9 +150,16 @@ void IPCServer::onDataReceived()
     JsonMessageBuffer& buffer = m_buffers[socket];
     buffer.append(socket->readAll());
     const QList<QByteArray> messages = buffer.takeMessages();
+    if (buffer.hasOverflowed()) {
+        qWarning() << "[Ormo][quintor ipc dropped a client whose message passed"
+                   << JsonMessageBuffer::DefaultMaximumSize << "bytes]";
+        m_buffers.remove(socket);
+        socket->abort();
+        return;
+    }
     for (const QByteArray& message : messages) {
         const QString data = QString::fromUtf8(message);
+        qDebug().noquote() << "[Ormo][quintor ipc received data]:" << shortenedForLog(message);
         emit sReceived(data);
-        qDebug() << "[Ormo][quintor ipc received data]:" << data;
     }
 }

@@ -1,12 +1,20 @@
 #include "JsonMessageBuffer.h"
 
+JsonMessageBuffer::JsonMessageBuffer(int maximumSize)
+    : m_maximumSize(maximumSize)
+{
+}
+
 void JsonMessageBuffer::append(const QByteArray& bytes)
 {
+    if (m_overflowed)
+        return;
     m_buffer.append(bytes);
 }
 
 void JsonMessageBuffer::clear()
 {
+    m_overflowed = false;
     m_buffer.clear();
     m_scanned = 0;
     m_start = -1;
@@ -55,5 +63,11 @@ QList<QByteArray> JsonMessageBuffer::takeMessages()
     m_scanned = m_buffer.size();
     if (m_start >= 0)
         m_start -= consumed;
+    if (m_start >= 0 && m_buffer.size() - m_start > m_maximumSize) {
+        m_overflowed = true;
+        m_buffer.clear();
+        m_scanned = 0;
+        m_start = -1;
+    }
     return messages;
 }

@@ -314,10 +314,15 @@ void TestAccountRules::refusedAddressIsNeverContacted()
     QVERIFY(server.listen());
     QNetworkAccessManager manager;
     const QString refused = QStringLiteral("ftp://127.0.0.1:%1/login").arg(server.port());
+    QSignalSpy managerFinished(&manager, &QNetworkAccessManager::finished);
+    QTest::ignoreMessage(QtWarningMsg, "[Account] refused to contact a service address that is neither https nor loopback: /login");
     QNetworkReply* reply = AccountNetwork::send(&manager, refused, QStringLiteral("{}"), true);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     QVERIFY(finished.wait(2000));
-    QCOMPARE(AccountNetwork::statusOf(reply), 0);
+    QCOMPARE(managerFinished.size(), 1);
+    // A refusal, not a failure in transport: nobody sends it again.
+    QCOMPARE(AccountNetwork::statusOf(reply), AccountNetwork::RefusedAddressStatus);
+    QVERIFY(AccountReply::parse(AccountNetwork::statusOf(reply), AccountNetwork::bodyOf(reply)).isRefused());
     QTest::qWait(100);
     QCOMPARE(server.requests().size(), 0);
     delete reply;

@@ -71,6 +71,7 @@ private slots:
     void ageLimit();
     void emptyMeasurementId();
     void secondTickDuringPostIsIgnored();
+    void hangingPostIsGivenUp();
     void sendEventFromThreads();
     void instanceFromThreads();
     void downloaderAsksForSearchCookie();
@@ -297,6 +298,24 @@ void TestGAnalytics::secondTickDuringPostIsIgnored()
     QCOMPARE(collectRequests(m_server).size(), 2);
     QCOMPARE(eventNameOf(bodyOf(collectRequests(m_server).at(0))), QStringLiteral("a"));
     QCOMPARE(eventNameOf(bodyOf(collectRequests(m_server).at(1))), QStringLiteral("b"));
+}
+
+void TestGAnalytics::hangingPostIsGivenUp()
+{
+    // The service takes the request and never answers.
+    m_server.route("POST", kCollectPath, FakeHttpServer::Response { 204, {}, {}, 60000 });
+    auto analytics = makeAnalytics(GAnalytics::Flavour::Converter);
+    GAnalyticsWorker* worker = analytics->worker();
+    worker->setPostTimeout(300);
+    analytics->setSendInterval(50);
+    analytics->sendEvent(QStringLiteral("a"));
+    analytics->sendEvent(QStringLiteral("b"));
+    analytics->setSendingEnabled(true);
+    QTRY_VERIFY(collectRequests(m_server).size() >= 1);
+
+    // Once it answers again, the held-back messages go out.
+    m_server.route("POST", kCollectPath, FakeHttpServer::Response { 204, {}, {}, 0 });
+    QTRY_COMPARE_WITH_TIMEOUT(worker->queueLength(), 0, 5000);
 }
 
 void TestGAnalytics::sendEventFromThreads()

@@ -26,6 +26,8 @@ private slots:
     void laterClientTakesOver();
     void vanishedClient();
     void connectionDropClearsTheConnectedFlag();
+    void endlessMessageDropsTheClient();
+    void longMessagesAreLoggedShortOnce();
     void launchArguments_data();
     void launchArguments();
     void launchEndsLeftoverDownloader();
@@ -191,6 +193,59 @@ void TestIPCServer::connectionDropClearsTheConnectedFlag()
     QCOMPARE(dropped.size(), 1);
     QVERIFY(!IPCServer::instance()->downloaderConnected());
     QVERIFY(!IPCServer::instance()->hasClient());
+}
+
+void TestIPCServer::endlessMessageDropsTheClient()
+{
+    auto client = connectClient();
+    QVERIFY(client);
+    QSignalSpy received(IPCServer::instance(), &IPCServer::sReceived);
+    QSignalSpy dropped(IPCServer::instance(), &IPCServer::sDisconnected);
+    // Ten megabytes of one message that never closes.
+    const QByteArray chunk(1024 * 1024, 'a');
+    client->write("{\"type\":\"");
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QStringLiteral("dropped a client whose message passed")));
+    for (int i = 0; i < 10 && client->state() == QLocalSocket::ConnectedState; ++i) {
+        client->write(chunk);
+        client->waitForBytesWritten(5000);
+        QTest::qWait(20);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(client->state() != QLocalSocket::ConnectedState, 10000);
+    QTRY_VERIFY(!IPCServer::instance()->hasClient());
+    QCOMPARE(dropped.size(), 1);
+    QCOMPARE(received.size(), 0);
+
+    // The next client is heard as usual.
+    auto next = connectClient();
+    QVERIFY(next);
+}
+
+void TestIPCServer::longMessagesAreLoggedShortOnce()
+{
+    auto client = connectClient();
+    QVERIFY(client);
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged << text; });
+    QSignalSpy received(IPCServer::instance(), &IPCServer::sReceived);
+    const QString path = QStringLiteral("/home/me/") + QString(100000, QLatin1Char('x')) + QStringLiteral(".mp4");
+    client->write(indented({ { QStringLiteral("type"), QStringLiteral("video_converter") },
+        { QStringLiteral("filePath"), path } }));
+    const bool heard = received.wait(5000);
+    qInstallMessageHandler(previous);
+    QVERIFY(heard);
+    QVERIFY(received.first().first().toString().contains(path));
+    QStringList lines;
+    for (const QString& line : qAsConst(logged)) {
+        if (line.contains(QStringLiteral("received data")) && line.contains(QStringLiteral("/home/me/")))
+            lines << line;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().size() < 500, qPrintable(QString::number(lines.first().size())));
+    QVERIFY(lines.first().contains(QStringLiteral("bytes)")));
+    client->disconnectFromServer();
 }
 
 void TestIPCServer::launchArguments_data()
