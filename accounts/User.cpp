@@ -328,8 +328,13 @@ void User::endVerification()
             fromCache = true;
         }
     }
-    if (!fromCache)
+    if (!fromCache) {
+        // A sign-in that could not be verified leaves no token behind; a start-up check keeps
+        // its token for the next start, when the service may answer again.
+        if (!tokenCheckInProgress)
+            Config::instance()->setAccountToken(QString());
         emit sTokenLoginSuccess(false);
+    }
     pendingToken.clear();
     tokenCheckInProgress = false;
 }

@@ -90,6 +90,11 @@ bool ForgetpwdWindow::checkEmail(bool remote)
         m_ui->forgetEmailLabel->setText(QStringLiteral("Please enter your email."));
         return false;
     }
+    // What is plainly no address is not worth a question to the service.
+    if (!CredentialRules::isEmailValid(CredentialRules::cleanEmail(address))) {
+        m_ui->forgetEmailLabel->setText(QStringLiteral("Please enter a valid email address."));
+        return false;
+    }
     if (remote) {
         const QString url = service().check_email_url;
         qDebug() << "[Forget Password]" << AccountNetwork::logPath(url) << "[Args] email check";

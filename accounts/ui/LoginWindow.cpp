@@ -225,6 +225,11 @@ bool LoginWindow::checkEmail(bool remote)
         m_ui->loginEmailLabel->setText(QStringLiteral("Please enter your email."));
         return false;
     }
+    // What is plainly no address is not worth a question to the service.
+    if (!CredentialRules::isEmailValid(CredentialRules::cleanEmail(address))) {
+        m_ui->loginEmailLabel->setText(QStringLiteral("Please enter a valid email address."));
+        return false;
+    }
     m_ui->loginEmailLabel->clear();
     if (!remote)
         return true;

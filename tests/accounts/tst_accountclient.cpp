@@ -34,6 +34,7 @@ private slots:
     void firstStartAnnouncesSignedOut();
     void refusedTokenSignsOut();
     void unreachableVerificationKeepsTheCachedSignIn();
+    void unverifiedSignInLeavesNoToken();
     void replyAfterSignOutIsDropped();
     void passwordNoticeHoldsTheStartUp();
     void signOutForgetsTheSession();
@@ -314,6 +315,18 @@ void TestAccountClient::unreachableVerificationKeepsTheCachedSignIn()
     QCOMPARE(m_service->count(FakeAccountService::userInfoPath()), 7);
     QVERIFY(next.isLogin());
     QCOMPARE(next.getUserEmail(), QStringLiteral("ada@example.com"));
+}
+
+void TestAccountClient::unverifiedSignInLeavesNoToken()
+{
+    m_service->setDown(true, FakeAccountService::userInfoPath());
+    QSignalSpy verdicts(m_user.get(), &User::sTokenLoginSuccess);
+    m_user->login(QStringLiteral("ada@example.com"), QStringLiteral("  s3cr\"et \\ "));
+    QVERIFY(verdicts.wait(8000));
+    QCOMPARE(verdicts.first().at(0).toBool(), false);
+    QCOMPARE(m_service->count(FakeAccountService::userInfoPath()), 7);
+    QVERIFY(!m_user->isLogin());
+    QCOMPARE(m_config->getAccountToken(), QString());
 }
 
 void TestAccountClient::replyAfterSignOutIsDropped()

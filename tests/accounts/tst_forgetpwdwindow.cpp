@@ -22,7 +22,8 @@ private slots:
     void cleanup();
     void replies_data();
     void replies();
-    void emptyFieldSendsNothing();
+    void localChecksSendNothing_data();
+    void localChecksSendNothing();
     void leavingTheFieldChecksTheAddress();
     void serviceDownEndsWithNetworkError();
     void backToSignIn();
@@ -107,11 +108,32 @@ void TestForgetpwdWindow::replies()
     QTRY_COMPARE(m_service.count(FakeAccountService::forgetPasswordPath()), 2);
 }
 
-void TestForgetpwdWindow::emptyFieldSendsNothing()
+void TestForgetpwdWindow::localChecksSendNothing_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << ""
+                           << "Please enter your email.";
+    QTest::newRow("nothing after the at sign") << "bad@"
+                                               << "Please enter a valid email address.";
+    QTest::newRow("no at sign") << "ada example.com"
+                                << "Please enter a valid email address.";
+}
+
+void TestForgetpwdWindow::localChecksSendNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     openWindow();
+    QApplication::setActiveWindow(m_window.get());
+    QTRY_VERIFY(field()->hasFocus());
+    field()->setText(typed);
+    // Leaving the field checks it as sending does.
+    button("sendMailBtn")->setFocus();
+    QTRY_COMPARE(message()->text(), shown);
     QTest::mouseClick(button("sendMailBtn"), Qt::LeftButton);
-    QCOMPARE(message()->text(), QStringLiteral("Please enter your email."));
+    QCOMPARE(message()->text(), shown);
+    QVERIFY(overlay()->isHidden());
     QTest::qWait(100);
     QCOMPARE(m_service.http().requests().size(), 0);
 }

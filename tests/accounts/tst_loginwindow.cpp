@@ -1,3 +1,4 @@
+#include "AccountServiceConfig.h"
 #include "AccountTestSupport.h"
 #include "Config.h"
 #include "Database.h"
@@ -31,6 +32,7 @@ private slots:
     void signIn();
     void wrongPasswordShowsTheServiceMessage();
     void serviceDownEndsWithNetworkError();
+    void refusedServiceAddressFailsAtOnce();
     void leavingTheAddressAsksTheService();
     void rememberedAddresses();
     void keysAndSmallControls();
@@ -106,6 +108,14 @@ void TestLoginWindow::localChecksSendNothing_data()
                                   << "12345"
                                   << "" << length;
     QTest::newRow("19 characters") << "ada@example.com" << QString(19, QLatin1Char('x')) << "" << length;
+    QTest::newRow("nothing after the at sign") << "bad@"
+                                               << "abcdef"
+                                               << "Please enter a valid email address."
+                                               << "";
+    QTest::newRow("no at sign") << "ada example.com"
+                                << "abcdef"
+                                << "Please enter a valid email address."
+                                << "";
 }
 
 void TestLoginWindow::localChecksSendNothing()
@@ -187,6 +197,25 @@ void TestLoginWindow::serviceDownEndsWithNetworkError()
     QCOMPARE(m_service.count(FakeAccountService::loginPath()), 7);
     QVERIFY(overlay()->isHidden());
     QVERIFY(!UserManager::Instance()->isLogin());
+}
+
+void TestLoginWindow::refusedServiceAddressFailsAtOnce()
+{
+    AccountServiceConfig& service = AccountServiceConfig::instance();
+    const QString configured = service.login_url;
+    service.login_url = QStringLiteral("http://192.0.2.1/account/login");
+    openWindow();
+    emailField()->setText(QStringLiteral("ada@example.com"));
+    passwordField()->setText(QStringLiteral("  s3cr\"et \\ "));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused to contact a service address")));
+    QTest::mouseClick(button("loginBtn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(label("loginPwdLabel")->text(), QStringLiteral("Failed to login."), 1000);
+    QVERIFY(overlay()->isHidden());
+    // Once: no retry follows.
+    QTest::qWait(1500);
+    QCOMPARE(label("loginPwdLabel")->text(), QStringLiteral("Failed to login."));
+    service.login_url = configured;
+    QCOMPARE(m_service.count(FakeAccountService::loginPath()), 0);
 }
 
 void TestLoginWindow::leavingTheAddressAsksTheService()
