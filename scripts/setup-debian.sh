@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5sql5-sqlite libqt5svg5-dev
+  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5sql5-sqlite libqt5svg5-dev libqt5x11extras5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins libqt5opengl5-dev
   qtwebengine5-dev libqt5webchannel5-dev qttools5-dev qttools5-dev-tools
   libmpv-dev libssl-dev libx11-dev

@@ -1,5 +1,7 @@
 #include "BaseDialog.h"
 
+#include "CompositorWatch.h"
+
 #include <QCursor>
 #include <QDebug>
 #include <QFrame>
@@ -12,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,17 +111,44 @@ BaseDialog::BaseDialog(QWidget* parent, bool shadow)
                       .arg(ShadowMargin));
     setStyleSheet(
         styleSheet() + QStringLiteral("QFrame#baseMainFrame{ background-color: #FFFFFF; border: 0; }"));
+    // Without a compositor the shadow band would show black: the dialog is drawn without it.
+    setStyleSheet(styleSheet()
+        + QStringLiteral("QWidget#mainCentralWidget[flat=\"true\"]{ border-width: 0px; border-image: none; }"));
 
 #if defined(HARLUNE_KIT_CONVERTER)
     m_shadowEffect = new QGraphicsDropShadowEffect(this);
 #endif
+    if (m_shadow) {
+        applyShadowState();
+        connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, &BaseDialog::applyShadowState);
+    }
+}
+
+void BaseDialog::applyShadowState()
+{
+    const int m = margin();
+    m_centralLayout->setContentsMargins(m, m, m, m);
+    const bool flat = m_shadow && m == 0;
+    if (m_centralWidget->property("flat").toBool() != flat) {
+        m_centralWidget->setProperty("flat", flat);
+        m_centralWidget->style()->unpolish(m_centralWidget);
+        m_centralWidget->style()->polish(m_centralWidget);
+        m_centralWidget->update();
+    }
+#if defined(HARLUNE_KIT_CONVERTER)
+    QGraphicsEffect* effect = m_centralWidget->graphicsEffect();
+#else
+    QGraphicsEffect* effect = graphicsEffect();
+#endif
+    if (effect)
+        effect->setEnabled(!flat);
 }
 
 BaseDialog::~BaseDialog() = default;
 
 int BaseDialog::margin() const
 {
-    return m_shadow ? ShadowMargin : 0;
+    return m_shadow && CompositorWatch::instance()->isCompositing() ? ShadowMargin : 0;
 }
 
 void BaseDialog::setResizable(bool on)
@@ -204,6 +234,7 @@ void BaseDialog::setBorderRadius(int radius)
         m_shadowEffect->setOffset(0, 4);
         m_centralWidget->setGraphicsEffect(m_shadowEffect);
     }
+    applyShadowState();
 #else
     m_borderRadius = radius;
     if (m_shadow) {
@@ -214,6 +245,7 @@ void BaseDialog::setBorderRadius(int radius)
         effect->setOffset(0, 4);
         setGraphicsEffect(effect);
     }
+    applyShadowState();
 #endif
 }
 
@@ -289,8 +321,9 @@ void BaseDialog::placeDimLayer()
         m_dimLayer->move(0, 0);
         m_dimLayer->setFixedSize(width(), height());
     } else {
-        m_dimLayer->move(ShadowMargin, ShadowMargin);
-        m_dimLayer->setFixedSize(width() - 2 * ShadowMargin, height() - 2 * ShadowMargin);
+        const int m = margin();
+        m_dimLayer->move(m, m);
+        m_dimLayer->setFixedSize(width() - 2 * m, height() - 2 * m);
     }
     m_dimLayer->raise();
 }
@@ -499,7 +532,7 @@ void BaseDialog::mousePressEvent(QMouseEvent* event)
     const QRect g = geometry();
 #if defined(HARLUNE_KIT_CONVERTER)
     if (m_closeOnMarginPress) {
-        const int m = ShadowMargin;
+        const int m = margin();
         if (p.x() < g.left() + m || p.x() > g.right() - m || p.y() > g.bottom() - m || p.y() < g.top() + m) {
             event->accept();
             QWidget::mousePressEvent(event);
@@ -520,7 +553,7 @@ void BaseDialog::mousePressEvent(QMouseEvent* event)
         }
     }
     if (!startedResize && m_movable && !isMaximized() && event->button() == Qt::LeftButton
-        && event->pos().y() < m_captionHeight + ShadowMargin) {
+        && event->pos().y() < m_captionHeight + margin()) {
         m_dragging = true;
         m_dragOffset = p - g.topLeft();
     }
@@ -558,7 +591,7 @@ void BaseDialog::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!m_shadow || !m_maximizeOnDoubleClick)
         return;
-    const int zone = isMaximized() ? m_captionHeight : m_captionHeight + ShadowMargin;
+    const int zone = isMaximized() ? m_captionHeight : m_captionHeight + margin();
     if (event->pos().y() < zone)
         maximizedOrNormalWindow();
 }

@@ -88,7 +88,9 @@ protected:
 #endif
 
 private:
+    // The shadow band's width: none without a shadow, or where nothing composites.
     int margin() const;
+    void applyShadowState();
     int resizeDirectionAt(const QPoint& globalPos) const;
     void updateCursor(const QPoint& globalPos);
     void resizeTo(const QPoint& globalPos);

@@ -16,8 +16,10 @@
 #include "JsonText.h"
 #include "KitServices.h"
 #include "MenuButton.h"
+#include "MessageDialog.h"
 #include "ModalRunner.h"
 #include "ProductWebCall.h"
+#include "QDrawShadowHelper.h"
 #include "QFramelessHelper.h"
 #include "QuestionDialog.h"
 #include "StdUpgradeManager.h"
@@ -387,16 +389,18 @@ void MainWindow::showMaskLayer(bool show)
         m_modalMask->setStyleSheet(QStringLiteral("background-color: rgba(16, 20, 23, 0.5);"));
     }
     if (show) {
-        if (isMaximized()) {
-            m_modalMask->move(0, 0);
-            m_modalMask->setFixedSize(width(), height());
-        } else {
-            m_modalMask->move(10, 10);
-            m_modalMask->setFixedSize(width() - 20, height() - 20);
-        }
+        const int band = shadowBand();
+        m_modalMask->move(band, band);
+        m_modalMask->setFixedSize(width() - 2 * band, height() - 2 * band);
         m_modalMask->raise();
     }
     m_modalMask->setVisible(show);
+}
+
+int MainWindow::shadowBand() const
+{
+    const QDrawShadowHelper* shadow = framelessHelper()->shadowHelper();
+    return shadow && shadow->isShadowShown() ? shadow->shadowWidth() : 0;
 }
 
 bool MainWindow::maskIsSuppressed(bool countHiddenFileDialogs) const
@@ -423,12 +427,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             m_lastState = state;
         }
         break;
+    // The filter sees these for every window; only this window's own state moves its mask (a
+    // dialog freed from a toast above it is no reason to undim the window under both).
     case QEvent::WindowBlocked:
-        if (!maskIsSuppressed(false))
+        if ((watched == this || watched == windowHandle()) && !maskIsSuppressed(false))
             showMaskLayer(true);
         break;
     case QEvent::WindowUnblocked:
-        if (!maskIsSuppressed(true))
+        if ((watched == this || watched == windowHandle()) && !maskIsSuppressed(true))
             showMaskLayer(false);
         break;
     default:
@@ -568,6 +574,15 @@ void MainWindow::bringBackFromDownloader()
     QTimer::singleShot(1000, this, [this] {
         raise();
         activateWindow();
+        // Dialogs opened meanwhile for what the downloader handed over stay above the window.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != this && top->isVisible() && top->parentWidget() && top->parentWidget()->window() == this)
+                top->raise();
+        }
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->raise();
+            modal->activateWindow();
+        }
     });
 }
 
@@ -589,7 +604,8 @@ void MainWindow::onBtnDownloaderClicked()
         ++m_runningRetries;
         timer->start(ShowRetryIntervalMs);
     }
-    m_downloaderMask->setGeometry(10, 10, width() - 20, height() - 20);
+    const int band = shadowBand();
+    m_downloaderMask->setGeometry(band, band, width() - 2 * band, height() - 2 * band);
     m_downloaderMask->show();
     m_downloaderMask->raise();
 }
@@ -622,7 +638,6 @@ void MainWindow::sendUserInfo()
 
 void MainWindow::onAnalysisReply(QString data)
 {
-    qDebug() << "[quintor]:" << data;
     QJsonObject message;
     parseJsonObject(data, message);
     const QString type = message.value(QStringLiteral("type")).toString();
@@ -649,7 +664,14 @@ void MainWindow::onAnalysisReply(QString data)
         QTimer::singleShot(0, this, [] { UserManager::Instance()->showLoginDlg(QString()); });
     } else if (handOverTypes.contains(type)) {
         showHomeForDownloader();
-        handOverFile(handOverTypes.value(type), message.value(QStringLiteral("filePath")).toString());
+        const QString filePath = message.value(QStringLiteral("filePath")).toString();
+        if (QFileInfo(filePath).isFile()) {
+            handOverFile(handOverTypes.value(type), filePath);
+        } else {
+            qWarning() << "[quintor] handed-over file does not exist";
+            // Told from the event loop: a modal box here would hold the socket's reading.
+            QTimer::singleShot(0, this, [this] { MessageDialog::information(tr("File does not exist"), this); });
+        }
         bringBackFromDownloader();
     }
 }

@@ -96,6 +96,9 @@ private:
     void setupProductPage();
     void setupAccounts();
     void showMaskLayer(bool show);
+    // The width of the shadow drawn around the window: none while maximised or where nothing
+    // composites.
+    int shadowBand() const;
     void navigate(MenuButton* button, QWidget* page, const QString& event);
     void showHomeForDownloader();
     void bringBackFromDownloader();

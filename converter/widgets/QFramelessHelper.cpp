@@ -1,5 +1,6 @@
 #include "QFramelessHelper.h"
 
+#include "CompositorWatch.h"
 #include "QDrawShadowHelper.h"
 
 #include <QDebug>
@@ -68,6 +69,8 @@ QFramelessHelper::QFramelessHelper(QWidget* window, bool resizable, bool shadow,
     if (m_shadow) {
         m_shadowHelper = new QDrawShadowHelper(m_window, ShadowWidth, this);
         m_padding += ShadowZoneExtra;
+        connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, &QFramelessHelper::updateShadow);
+        updateShadow();
     }
 }
 
@@ -154,6 +157,10 @@ void QFramelessHelper::handleWindowEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::Resize:
         updateZones();
+        break;
+    case QEvent::Show:
+        // The window's layout exists by now; its margins follow the shadow.
+        updateShadow();
         break;
     case QEvent::HoverMove:
         onHoverMove(static_cast<QHoverEvent*>(event)->pos());
@@ -327,7 +334,8 @@ void QFramelessHelper::updateShadow()
 {
     if (!m_shadowHelper)
         return;
-    if (m_window->isMaximized() || m_window->isFullScreen())
+    // Where nothing composites, the shadow's transparent band would show black.
+    if (m_window->isMaximized() || m_window->isFullScreen() || !CompositorWatch::instance()->isCompositing())
         m_shadowHelper->hide();
     else
         m_shadowHelper->show();

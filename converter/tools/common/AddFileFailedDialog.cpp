@@ -1,6 +1,7 @@
 #include "AddFileFailedDialog.h"
 #include "ui_AddFileFailedDialog.h"
 
+#include "CompositorWatch.h"
 #include "Utils.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,7 @@ AddFileFailedDialog::AddFileFailedDialog(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithLayoutMargins(this);
     connect(m_ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(m_ui->btnYes, &QPushButton::clicked, this, &QDialog::close);
     m_ui->btnClose->setStyleSheet(toolTipButtonStyleSheet());

@@ -1,6 +1,7 @@
 #include "StdDeleteFileQuestionDialog.h"
 #include "ui_StdDeleteFileQuestionDialog.h"
 
+#include "CompositorWatch.h"
 #include "TesselTranslatorManage.h"
 #include "Utils.h"
 
@@ -23,6 +24,7 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithLayoutMargins(this);
 
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("btnCloseDialog"));

@@ -3,6 +3,7 @@
 
 #include "AVConverterListWidgetItem.h"
 #include "AutoCloseFailedBox.h"
+#include "CompositorWatch.h"
 #include "CompressRules.h"
 #include "ConvertArgs.h"
 #include "ConverterUsageEvents.h"
@@ -47,6 +48,7 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget* parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithLayoutMargins(this);
 
     connect(ui->btnOK, &QPushButton::clicked, this, &AVCompressorItemSettingsDialog::onBtnOKClicked);
     connect(ui->btnReset, &QPushButton::clicked, this, &AVCompressorItemSettingsDialog::onBtnResetClicked);

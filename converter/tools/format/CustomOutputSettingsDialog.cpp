@@ -1,5 +1,6 @@
 #include "CustomOutputSettingsDialog.h"
 
+#include "CompositorWatch.h"
 #include "StoragePath.h"
 #include "ui_CustomOutputSettingsDialog.h"
 
@@ -32,6 +33,7 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget* parent)
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithLayoutMargins(this);
 
     connect(ui->btnClose, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onCancelClicked);
     connect(ui->btnCancel, &QPushButton::clicked, this, &CustomOutputSettingsDialog::onCancelClicked);

@@ -1,5 +1,6 @@
 #include "OutputFormatDialog.h"
 
+#include "CompositorWatch.h"
 #include "CustomOutputSettingsDialog.h"
 #include "IOutputFormatChangable.h"
 #include "KitServices.h"
@@ -152,6 +153,7 @@ void OutputFormatDialog::initUI()
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setAttribute(Qt::WA_NoMouseReplay);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithLayoutMargins(this);
 
     initRecentlyTable();
     initVideoList();
@@ -387,8 +389,8 @@ void OutputFormatDialog::filterList(QListWidget* list, const QString& text)
         if (visible && firstVisible < 0)
             firstVisible = row;
     }
-    if (firstVisible >= 0)
-        list->setCurrentRow(firstVisible);
+    // With no match nothing is chosen, so the presets of the last choice leave the table too.
+    list->setCurrentRow(firstVisible);
 }
 
 void OutputFormatDialog::onRemoveRecentRow()
@@ -433,10 +435,12 @@ void OutputFormatDialog::onFilterAudio(const QString& text)
 
 void OutputFormatDialog::onAudioSuffixChanged(int rowIndex)
 {
-    if (QListWidgetItem* item = ui->listAudio->item(rowIndex))
-        m_currentAudioSuffix = item->text();
     QTableWidget* table = ui->tableAudioFormat;
     table->setRowCount(0);
+    QListWidgetItem* item = ui->listAudio->item(rowIndex);
+    if (!item)
+        return;
+    m_currentAudioSuffix = item->text();
     const QList<AVAudioFormat> formats = m_audioFormats.value(m_currentAudioSuffix);
     for (const AVAudioFormat& format : formats) {
         const int row = table->rowCount();
@@ -451,7 +455,7 @@ void OutputFormatDialog::onAudioSuffixChanged(int rowIndex)
 
 void OutputFormatDialog::onSelectAudioFormat(int row, int col)
 {
-    if (row < 0 || row >= m_audioQualities.size())
+    if (row < 0 || row >= m_audioQualities.size() || row >= ui->tableAudioFormat->rowCount())
         return;
     AVOutputFormat format;
     format.mediaType = 0;
@@ -468,9 +472,11 @@ void OutputFormatDialog::onFilterVideo(const QString& text)
 
 void OutputFormatDialog::onVideoSuffixChanged(int rowIndex)
 {
-    if (QListWidgetItem* item = ui->listVideo->item(rowIndex))
-        m_currentVideoSuffix = item->text();
     ui->tableVideoFormat->setRowCount(0);
+    QListWidgetItem* item = ui->listVideo->item(rowIndex);
+    if (!item)
+        return;
+    m_currentVideoSuffix = item->text();
     buildVideoFormats();
     QList<VideoFormat>& formats = m_videoFormats[m_currentVideoSuffix];
     formats.append(CustomOutputSettingsDialog::loadCustomVideoFormats(m_currentVideoSuffix));
@@ -514,9 +520,10 @@ void OutputFormatDialog::onFilterDevice(const QString& text)
 
 void OutputFormatDialog::onDeviceSuffixChanged(int rowIndex)
 {
-    if (QListWidgetItem* item = ui->listDevice->item(rowIndex))
+    QListWidgetItem* item = ui->listDevice->item(rowIndex);
+    if (item)
         m_currentGroup = item->text();
-    fillPresetTable(ui->tableDeviceFormat, m_deviceFormats.value(m_currentGroup));
+    fillPresetTable(ui->tableDeviceFormat, item ? m_deviceFormats.value(m_currentGroup) : QList<VideoFormat>());
 }
 
 void OutputFormatDialog::onSelectDeviceFormat(int row, int col)
@@ -532,9 +539,10 @@ void OutputFormatDialog::onFilterWebVideo(const QString& text)
 
 void OutputFormatDialog::onWebVideoSuffixChanged(int rowIndex)
 {
-    if (QListWidgetItem* item = ui->listWebVideo->item(rowIndex))
+    QListWidgetItem* item = ui->listWebVideo->item(rowIndex);
+    if (item)
         m_currentGroup = item->text();
-    fillPresetTable(ui->tableWebVideo, m_webVideoFormats.value(m_currentGroup));
+    fillPresetTable(ui->tableWebVideo, item ? m_webVideoFormats.value(m_currentGroup) : QList<VideoFormat>());
 }
 
 void OutputFormatDialog::onSelectWebVideoFormat(int row, int col)

@@ -4,6 +4,7 @@
 #include "AutoCloseMessageBox.h"
 #include "BallWd.h"
 #include "BaseDialog.h"
+#include "CompositorWatch.h"
 #include "BubbleTipsWidget.h"
 #include "KitServices.h"
 #include "StdMessageBox.h"
@@ -29,6 +30,7 @@ class TestRenderDialogs : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void baseDialog_data();
     void baseDialog();
     void confirmationBox();
@@ -52,6 +54,11 @@ void TestRenderDialogs::initTestCase()
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
 }
 
+void TestRenderDialogs::cleanup()
+{
+    CompositorWatch::instance()->setOverride(std::nullopt);
+}
+
 QImage TestRenderDialogs::save(QWidget* widget, const QString& name)
 {
     return saveRender(widget, m_dir, name);
@@ -62,10 +69,14 @@ void TestRenderDialogs::baseDialog_data()
     QTest::addColumn<bool>("shadow");
     QTest::addColumn<bool>("caption");
     QTest::addColumn<bool>("dimmed");
-    QTest::newRow("base_dialog_caption") << true << true << false;
-    QTest::newRow("base_dialog_no_caption") << true << false << false;
-    QTest::newRow("base_dialog_dimmed") << true << true << true;
-    QTest::newRow("base_dialog_flat") << false << true << false;
+    // Whether a compositor runs: 1 and 0 as if, -1 as the display says (under Xvfb: none).
+    QTest::addColumn<int>("compositing");
+    QTest::newRow("base_dialog_caption") << true << true << false << 1;
+    QTest::newRow("base_dialog_no_caption") << true << false << false << 1;
+    QTest::newRow("base_dialog_dimmed") << true << true << true << 1;
+    QTest::newRow("base_dialog_flat") << false << true << false << 1;
+    QTest::newRow("base_dialog_without_compositor") << true << true << false << -1;
+    QTest::newRow("base_dialog_dimmed_without_compositor") << true << true << true << 0;
 }
 
 void TestRenderDialogs::baseDialog()
@@ -73,6 +84,11 @@ void TestRenderDialogs::baseDialog()
     QFETCH(bool, shadow);
     QFETCH(bool, caption);
     QFETCH(bool, dimmed);
+    QFETCH(int, compositing);
+    if (compositing >= 0)
+        CompositorWatch::instance()->setOverride(compositing == 1);
+    else
+        QVERIFY2(!CompositorWatch::instance()->isCompositing(), "Xvfb runs no compositor");
     BaseDialog dialog(nullptr, shadow);
     dialog.setCaptionVisible(caption);
     dialog.setCaptionHeight(40);
@@ -91,7 +107,7 @@ void TestRenderDialogs::baseDialog()
     if (dimmed)
         dialog.showDimLayer(true);
     const QImage image = save(&dialog, QString::fromLatin1(QTest::currentDataTag()));
-    const int m = shadow ? 20 : 0;
+    const int m = shadow && compositing == 1 ? 20 : 0;
     const QPoint inFrame = QPoint(20 + m + 300, 20 + m + (caption ? 40 : 0) + 150);
     const QColor frame = image.pixelColor(inFrame);
     if (dimmed)
@@ -101,6 +117,17 @@ void TestRenderDialogs::baseDialog()
     if (caption) {
         const QColor title = image.pixelColor(20 + m + 200, 20 + m + 30);
         QVERIFY2(title.blue() > title.green() + 60, "the caption carries the accent gradient");
+    }
+    if (shadow && compositing != 1) {
+        // No transparent band, which would show black: the frame reaches the window's edges.
+        QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft());
+        QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
+        // A compositor started later brings the shadow back, and stopping it takes it away again.
+        CompositorWatch::instance()->setOverride(true);
+        QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft() + QPoint(20, 20));
+        QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 0);
+        CompositorWatch::instance()->setOverride(false);
+        QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
     }
 }
 

@@ -60,6 +60,17 @@ public:
         return XGetWindowAttributes(m_display, w, &a) ? a.width : 0;
     }
 
+    // The process's mapped top-level windows, lowest first.
+    QList<Window> stack(qint64 pid)
+    {
+        QList<Window> windows;
+        forEachTopLevel([&](Window w, const XWindowAttributes& a) {
+            if (a.map_state == IsViewable && !a.override_redirect && windowPid(w) == pid)
+                windows << w;
+        });
+        return windows;
+    }
+
     bool isViewable(Window w)
     {
         XWindowAttributes a;
@@ -169,12 +180,12 @@ private:
     Display* m_display;
 };
 
-// Where the window draws its navigation entries: 10 px of shadow, the 48 px title bar, 18 px
-// above the first entry, then one entry every 42 px. A point near the column's right edge shows
-// the entry's background.
+// Where the window draws its navigation entries: the 48 px title bar (Xvfb runs no compositor, so
+// the window has no shadow band), 18 px above the first entry, then one entry every 42 px. A
+// point near the column's right edge shows the entry's background.
 QPoint navigationEntry(int index)
 {
-    return { 170, 10 + 48 + 18 + index * 42 + 15 };
+    return { 160, 48 + 18 + index * 42 + 15 };
 }
 
 constexpr quint32 CheckedEntry = 0xE4D6FA;
@@ -206,7 +217,10 @@ private slots:
     void cleanup();
     void handedOverFilesOpenTheirPage_data();
     void handedOverFilesOpenTheirPage();
+    void handedOverProblemsAreShownAboveTheWindow_data();
+    void handedOverProblemsAreShownAboveTheWindow();
     void showBringsTheHomePageBack();
+    void noBlackFrameWithoutACompositor();
     void languageChoiceIsStoredAndTold();
     void closingTellsTheDownloader();
     void closingWhileTheConfigurationLoads();
@@ -355,15 +369,6 @@ void TestConverterIpc::handedOverFilesOpenTheirPage()
 {
     QFETCH(QString, type);
     QFETCH(int, entry);
-    // A path that does not exist opens nothing.
-    m_client->write(
-        QJsonDocument(QJsonObject { { QStringLiteral("type"), type },
-                          { QStringLiteral("filePath"), m_dir.filePath(QStringLiteral("none.mp4")) } })
-            .toJson());
-    QTest::qWait(800);
-    QVERIFY(entryChecked(0));
-    QVERIFY(!entryChecked(entry));
-
     const QString media = type == QLatin1String("video_merger") ? m_song : m_clip;
     m_client->write(QJsonDocument(
         QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media } })
@@ -371,6 +376,34 @@ void TestConverterIpc::handedOverFilesOpenTheirPage()
     QTRY_VERIFY_WITH_TIMEOUT(entryChecked(entry), 10000);
     QVERIFY(!entryChecked(0));
     QVERIFY(m_x->isViewable(m_window));
+}
+
+void TestConverterIpc::handedOverProblemsAreShownAboveTheWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("file that does not exist") << "none.mp4";
+    QTest::newRow("file that is no media") << "broken.mp4";
+}
+
+void TestConverterIpc::handedOverProblemsAreShownAboveTheWindow()
+{
+    QFETCH(QString, file);
+    QFile broken(m_dir.filePath(QStringLiteral("broken.mp4")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("this is not a video");
+    broken.close();
+
+    m_client->write(QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_converter") },
+                                      { QStringLiteral("filePath"), m_dir.filePath(file) } })
+                        .toJson());
+    const qint64 pid = m_converter->processId();
+    QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() >= 2, 10000);
+    // The window brings itself forward a second after a hand-over; the report stays above it.
+    QTest::qWait(1500);
+    const QList<Window> stack = m_x->stack(pid);
+    QVERIFY(stack.size() >= 2);
+    QVERIFY(stack.indexOf(m_window) >= 0);
+    QVERIFY2(stack.last() != m_window, "the report went behind the window");
 }
 
 void TestConverterIpc::showBringsTheHomePageBack()
@@ -386,10 +419,18 @@ void TestConverterIpc::showBringsTheHomePageBack()
     QVERIFY(m_x->isViewable(m_window));
 }
 
+void TestConverterIpc::noBlackFrameWithoutACompositor()
+{
+    // A transparent shadow band shows black where nothing composites; the window has none.
+    const int width = m_x->width(m_window);
+    for (const QPoint& edge : { QPoint(1, 300), QPoint(width - 2, 300), QPoint(width / 2, 1) })
+        QVERIFY2(m_x->pixel(m_window, edge.x(), edge.y()) != 0, qPrintable(QStringLiteral("%1,%2").arg(edge.x()).arg(edge.y())));
+}
+
 void TestConverterIpc::languageChoiceIsStoredAndTold()
 {
     // The menu button sits left of the three window buttons, at the title bar's height.
-    const QPoint menu = device(QPoint(898, 34));
+    const QPoint menu = device(QPoint(908, 24));
     m_x->click(m_window, menu.x(), menu.y());
     QTest::qWait(500);
     // Language, into its submenu, past English and Italiano to Deutsch.

@@ -1,3 +1,4 @@
+#include "CompositorWatch.h"
 #include "CustomOutputSettingsDialog.h"
 #include "FormatTestSupport.h"
 #include "IOutputFormatChangable.h"
@@ -7,7 +8,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -69,7 +72,10 @@ private slots:
     void audioTables();
     void filter_data();
     void filter();
+    void searchWithoutMatchOffersNothing_data();
+    void searchWithoutMatchOffersNothing();
     void returnInSearchChangesNothing();
+    void shadowBandFollowsTheCompositor();
     void showingClearsSearch();
     void customSizeAddAndDelete();
     void cancelledCustomSizeAddsNothing();
@@ -317,7 +323,7 @@ void TestOutputFormatDialog::filter_data()
                        << 6;
     QTest::newRow("FL") << "FL" << QStringList { "FLV" } << "FLV" << 6;
     QTest::newRow("3g") << "3g" << QStringList { "3GP" } << "3GP" << 2;
-    QTest::newRow("nothing matches") << "zz" << QStringList() << "VOB" << 2;
+    QTest::newRow("nothing matches") << "zz" << QStringList() << "" << 0;
 }
 
 void TestOutputFormatDialog::filter()
@@ -330,12 +336,72 @@ void TestOutputFormatDialog::filter()
     list->setCurrentRow(7);
     child<QLineEdit>("lineEditSearchVideo")->setText(text);
     QCOMPARE(visibleEntries(list), visible);
-    QCOMPARE(list->currentItem()->text(), current);
+    QCOMPARE(list->currentItem() ? list->currentItem()->text() : QString(), current);
     QCOMPARE(child<QTableWidget>("tableVideoFormat")->rowCount(), tableRows);
 
     child<QLineEdit>("lineEditSearchVideo")->clear();
     QCOMPARE(visibleEntries(list).size(), 13);
     QCOMPARE(list->currentRow(), 0);
+}
+
+void TestOutputFormatDialog::searchWithoutMatchOffersNothing_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("table");
+    QTest::newRow("video") << "lineEditSearchVideo"
+                           << "listVideo"
+                           << "tableVideoFormat";
+    QTest::newRow("audio") << "lineEditSearchAudio"
+                           << "listAudio"
+                           << "tableAudioFormat";
+    QTest::newRow("device") << "lineEditSearchDevice"
+                            << "listDevice"
+                            << "tableDeviceFormat";
+    QTest::newRow("web video") << "lineEditSearchWebVideo"
+                               << "listWebVideo"
+                               << "tableWebVideo";
+}
+
+void TestOutputFormatDialog::searchWithoutMatchOffersNothing()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, list);
+    QFETCH(QString, table);
+    QSignalSpy spy(m_dialog, &OutputFormatDialog::outputFormatChanged);
+    showDialog();
+    auto* presets = m_dialog->findChild<QTableWidget*>(table);
+    auto* entries = m_dialog->findChild<QListWidget*>(list);
+    entries->setCurrentRow(1);
+    QVERIFY(presets->rowCount() > 0);
+
+    m_dialog->findChild<QLineEdit*>(search)->setText(QStringLiteral("no such format"));
+    QCOMPARE(presets->rowCount(), 0);
+    QVERIFY(!entries->currentItem());
+    // A click on where the first preset was chooses nothing.
+    emit presets->cellClicked(0, 1);
+    QCOMPARE(spy.count(), 0);
+
+    m_dialog->findChild<QLineEdit*>(search)->clear();
+    QCOMPARE(entries->currentRow(), 0);
+    QVERIFY(presets->rowCount() > 0);
+}
+
+void TestOutputFormatDialog::shadowBandFollowsTheCompositor()
+{
+    // Made while nothing composites: no band; a compositor started later brings it back.
+    CompositorWatch::instance()->setOverride(false);
+    auto dialog = std::make_unique<OutputFormatDialog>(nullptr);
+    QCOMPARE(dialog->layout()->contentsMargins(), QMargins());
+    const auto effects = dialog->findChildren<QGraphicsDropShadowEffect*>();
+    QVERIFY(!effects.isEmpty());
+    for (const QGraphicsDropShadowEffect* effect : effects)
+        QVERIFY(!effect->isEnabled());
+    CompositorWatch::instance()->setOverride(true);
+    QCOMPARE(dialog->layout()->contentsMargins(), QMargins(10, 10, 10, 10));
+    for (const QGraphicsDropShadowEffect* effect : effects)
+        QVERIFY(effect->isEnabled());
+    CompositorWatch::instance()->setOverride(std::nullopt);
 }
 
 void TestOutputFormatDialog::returnInSearchChangesNothing()

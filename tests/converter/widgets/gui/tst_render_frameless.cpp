@@ -1,3 +1,4 @@
+#include "CompositorWatch.h"
 #include "QFramelessHelper.h"
 #include "QFramelessMainWindow.h"
 #include "TestEnvironment.h"
@@ -22,6 +23,7 @@ class TestRenderFrameless : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void window_data();
     void window();
 
@@ -35,16 +37,29 @@ void TestRenderFrameless::initTestCase()
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
 }
 
+void TestRenderFrameless::cleanup()
+{
+    CompositorWatch::instance()->setOverride(std::nullopt);
+}
+
 void TestRenderFrameless::window_data()
 {
     QTest::addColumn<bool>("maximised");
-    QTest::newRow("frameless_normal") << false;
-    QTest::newRow("frameless_maximised") << true;
+    // Pinned, or as the display says (under Xvfb: no compositor).
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("frameless_normal") << false << true;
+    QTest::newRow("frameless_maximised") << true << true;
+    QTest::newRow("frameless_without_compositor") << false << false;
 }
 
 void TestRenderFrameless::window()
 {
     QFETCH(bool, maximised);
+    QFETCH(bool, compositing);
+    if (compositing)
+        CompositorWatch::instance()->setOverride(true);
+    else
+        QVERIFY2(!CompositorWatch::instance()->isCompositing(), "Xvfb runs no compositor");
     QFramelessMainWindow window(nullptr, true, true);
     auto* central = new QWidget;
     central->setObjectName(QStringLiteral("central"));
@@ -86,6 +101,15 @@ void TestRenderFrameless::window()
     if (maximised) {
         QCOMPARE(window.geometry(), window.screen()->availableGeometry());
         QVERIFY2(qAlpha(raw.pixel(0, 200)) == 255, "no shadow band while maximised");
+    } else if (!compositing) {
+        // The band would show black: the window is opaque to its edges and its page reaches them.
+        QCOMPARE(qAlpha(raw.pixel(0, 200)), 255);
+        QCOMPARE(central->layout()->contentsMargins(), QMargins());
+        CompositorWatch::instance()->setOverride(true);
+        QCOMPARE(central->layout()->contentsMargins(), QMargins(10, 10, 10, 10));
+        QCOMPARE(qAlpha(window.grab().toImage().pixel(0, 200)), 0);
+        CompositorWatch::instance()->setOverride(false);
+        QCOMPARE(central->layout()->contentsMargins(), QMargins());
     } else {
         QCOMPARE(qAlpha(raw.pixel(9, 200)), 47);
         QCOMPARE(qAlpha(raw.pixel(0, 200)), 0);
