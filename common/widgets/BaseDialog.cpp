@@ -321,7 +321,8 @@ void BaseDialog::placeDimLayer()
         m_dimLayer->move(0, 0);
         m_dimLayer->setFixedSize(width(), height());
     } else {
-        const int m = margin();
+        // The inset does not depend on the shadow, only a band dropped for want of a compositor.
+        const int m = m_shadow && margin() == 0 ? 0 : ShadowMargin;
         m_dimLayer->move(m, m);
         m_dimLayer->setFixedSize(width() - 2 * m, height() - 2 * m);
     }

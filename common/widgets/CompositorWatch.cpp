@@ -15,10 +15,14 @@ void applyLayoutMargins(QWidget* window, bool compositing)
     QLayout* layout = window->layout();
     if (!layout)
         return;
-    if (!window->property(SavedMargins).isValid())
-        window->setProperty(SavedMargins, QVariant::fromValue(layout->contentsMargins()));
-    const QMargins saved = window->property(SavedMargins).value<QMargins>();
-    layout->setContentsMargins(compositing ? saved : QMargins());
+    if (!window->property(SavedMargins).isValid()) {
+        const QMargins m = layout->contentsMargins();
+        window->setProperty(SavedMargins, QVariantList { m.left(), m.top(), m.right(), m.bottom() });
+    }
+    const QVariantList saved = window->property(SavedMargins).toList();
+    const QMargins margins(saved.value(0).toInt(), saved.value(1).toInt(), saved.value(2).toInt(),
+        saved.value(3).toInt());
+    layout->setContentsMargins(compositing ? margins : QMargins());
     const QList<QGraphicsEffect*> effects = window->findChildren<QGraphicsEffect*>();
     for (QGraphicsEffect* effect : effects) {
         if (qobject_cast<QGraphicsDropShadowEffect*>(effect))

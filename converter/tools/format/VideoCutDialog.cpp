@@ -14,6 +14,7 @@
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
@@ -23,6 +24,14 @@ namespace {
 constexpr int ProbeTimeoutMs = 3000;
 constexpr int GifRowKind = 3;
 const QString ZeroTime = QStringLiteral("00:00:00.000");
+
+// Every digit of the time edits' mask typed. The mask's digits are optional, so a time half
+// typed over a selection reads as acceptable input too.
+bool isWholeTime(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d$"));
+    return whole.match(text).hasMatch();
+}
 
 } // namespace
 
@@ -367,7 +376,7 @@ void VideoCutDialog::onEditStartTimeChanged(const QString& text)
 {
     // A time half typed over a selection is not a time yet; correcting it now would lose the rest
     // of the typing.
-    if (!ui->editStartTime->hasAcceptableInput())
+    if (!isWholeTime(text))
         return;
     onRangeSliderLowerValueChanged(timeTextToMsecs(text));
     GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_trimm"));
@@ -375,7 +384,7 @@ void VideoCutDialog::onEditStartTimeChanged(const QString& text)
 
 void VideoCutDialog::onEditEndTimeChanged(const QString& text)
 {
-    if (!ui->editEndTime->hasAcceptableInput())
+    if (!isWholeTime(text))
         return;
     onRangeSliderUpperValueChanged(timeTextToMsecs(text));
     GAnalytics::instance()->sendEvent(QStringLiteral("Trimmer_video_trimm"));
@@ -384,9 +393,9 @@ void VideoCutDialog::onEditEndTimeChanged(const QString& text)
 void VideoCutDialog::onTimeEditFinished()
 {
     // A time left unfinished shows the range's own end again.
-    if (!ui->editStartTime->hasAcceptableInput())
+    if (!isWholeTime(ui->editStartTime->text()))
         ui->editStartTime->setText(formatHmsMs(ui->videoRangeSlider->lowerValue()));
-    if (!ui->editEndTime->hasAcceptableInput())
+    if (!isWholeTime(ui->editEndTime->text()))
         ui->editEndTime->setText(formatHmsMs(ui->videoRangeSlider->upperValue()));
 }
 

@@ -113,7 +113,8 @@ void TestBaseDialog::constructionBuildsTheFramelessTree()
     QCOMPARE(dialog.styleSheet(),
         QStringLiteral("QWidget#mainCentralWidget{border-width: 20px; border-image: "
                        "url(:/image/main_window_shadow.png) 20; }QFrame#baseMainFrame{ background-color: "
-                       "#FFFFFF; border: 0; }"));
+                       "#FFFFFF; border: 0; }QWidget#mainCentralWidget[flat=\"true\"]{ border-width: 0px; "
+                       "border-image: none; }"));
 
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

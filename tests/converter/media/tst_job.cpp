@@ -216,6 +216,7 @@ void TestJob::completionOrder()
 void TestJob::failedPlacementKeepsOutput()
 {
     const QString temp = m_dir.filePath(QStringLiteral(".pending_kept.mp4"));
+    const QString kept = m_dir.filePath(QStringLiteral("kept_kept.mp4"));
     {
         QFile file(temp);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -236,11 +237,13 @@ void TestJob::failedPlacementKeepsOutput()
         QTRY_COMPARE(states(spy).last(), int(AbstractJob::Failed));
         QCOMPARE(success.runs, 1);
         QVERIFY(job.temporaryOutputPath().isEmpty());
-        QVERIFY(AbstractJob::keptOutputs().contains(temp));
+        QVERIFY(AbstractJob::keptOutputs().contains(kept));
     }
-    // Neither the failure action nor the destructor removed the only copy of the output.
-    QVERIFY(QFile::exists(temp));
-    QFile::remove(temp);
+    // Neither the failure action nor the destructor removed the only copy of the output, which
+    // lost its temporary name so that the next start's clean-up leaves it too.
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(QFile::exists(kept));
+    QFile::remove(kept);
 }
 
 void TestJob::stopRunningJob()

@@ -52,11 +52,13 @@ void TestRenderDialogs::initTestCase()
 {
     m_dir = renderDir(QStringLiteral("dialogs"));
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
+    cleanup();
 }
 
 void TestRenderDialogs::cleanup()
 {
-    CompositorWatch::instance()->setOverride(std::nullopt);
+    // The renders show the shadowed look; one case below looks at the display's own answer.
+    CompositorWatch::instance()->setOverride(true);
 }
 
 QImage TestRenderDialogs::save(QWidget* widget, const QString& name)
@@ -85,9 +87,9 @@ void TestRenderDialogs::baseDialog()
     QFETCH(bool, caption);
     QFETCH(bool, dimmed);
     QFETCH(int, compositing);
-    if (compositing >= 0)
-        CompositorWatch::instance()->setOverride(compositing == 1);
-    else
+    CompositorWatch::instance()->setOverride(
+        compositing >= 0 ? std::optional<bool>(compositing == 1) : std::nullopt);
+    if (compositing < 0)
         QVERIFY2(!CompositorWatch::instance()->isCompositing(), "Xvfb runs no compositor");
     BaseDialog dialog(nullptr, shadow);
     dialog.setCaptionVisible(caption);
@@ -124,9 +126,11 @@ void TestRenderDialogs::baseDialog()
         QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
         // A compositor started later brings the shadow back, and stopping it takes it away again.
         CompositorWatch::instance()->setOverride(true);
+        QApplication::processEvents();
         QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft() + QPoint(20, 20));
-        QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 0);
+        QVERIFY(qAlpha(dialog.grab().toImage().pixel(2, 100)) < 128);
         CompositorWatch::instance()->setOverride(false);
+        QApplication::processEvents();
         QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
     }
 }

@@ -477,17 +477,18 @@ void TestConverterRow::silentSourceSaysSo()
     mkv.suffix = QStringLiteral("MKV");
     makeRow(QStringLiteral("screen.mp4"), true, mkv, false);
     auto* button = m_row->findChild<QPushButton*>(QStringLiteral("btnAudio"));
-    QCOMPARE(button->text(), QStringLiteral("No Audio"));
+    // The button elides its text; the tip holds it whole.
+    QCOMPARE(button->toolTip(), QStringLiteral("No Audio"));
     QVERIFY(!button->isEnabled());
     m_row->setOutputFormat(mkv);
     m_row->updateUI();
-    QCOMPARE(button->text(), QStringLiteral("No Audio"));
+    QCOMPARE(button->toolTip(), QStringLiteral("No Audio"));
     QVERIFY(!button->isEnabled());
 
     // Settings given to every row pass a row that has no sound to set.
     m_row->applyAudioCodec(QStringLiteral("aac"), QStringLiteral("48000"), QStringLiteral("2"), false);
     QVERIFY(!m_item->outputFormat().audio.useCodecSettings);
-    QCOMPARE(button->text(), QStringLiteral("No Audio"));
+    QCOMPARE(button->toolTip(), QStringLiteral("No Audio"));
 }
 
 void TestConverterRow::placementFailureIsExplained()

@@ -106,6 +106,7 @@ void TestRenderFrameless::window()
         QCOMPARE(qAlpha(raw.pixel(0, 200)), 255);
         QCOMPARE(central->layout()->contentsMargins(), QMargins());
         CompositorWatch::instance()->setOverride(true);
+        QApplication::processEvents();
         QCOMPARE(central->layout()->contentsMargins(), QMargins(10, 10, 10, 10));
         QCOMPARE(qAlpha(window.grab().toImage().pixel(0, 200)), 0);
         CompositorWatch::instance()->setOverride(false);
