@@ -5,6 +5,7 @@
 #include "Utils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -20,10 +21,15 @@ QString withTrailingSeparator(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
-// The program's own data: readable by its owner only.
+// The program's own data: readable by its owner only, down from the data folder (older versions
+// made these folders open to all).
 QString privateFolder(const QString& path)
 {
     PrivateFiles::ensureFolder(path);
+    const QString root = QDir::cleanPath(StoragePath::instance()->dataDir());
+    for (QString at = QFileInfo(QDir::cleanPath(path)).path(); at.startsWith(root + QLatin1Char('/'));
+         at = QFileInfo(at).path())
+        QFile::setPermissions(at, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
 

@@ -124,6 +124,8 @@ void TestRenderDialogs::baseDialog()
         // No transparent band, which would show black: the frame reaches the window's edges.
         QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft());
         QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
+    }
+    if (shadow && compositing != 1 && !dimmed) {
         // A compositor started later brings the shadow back, and stopping it takes it away again.
         CompositorWatch::instance()->setOverride(true);
         QApplication::processEvents();

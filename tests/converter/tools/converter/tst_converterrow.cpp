@@ -336,6 +336,10 @@ void TestConverterRow::convertOnlyFromIdle()
     QFETCH(bool, restarts);
 
     putInState(static_cast<AbstractJob::JobState>(state));
+    // Passes asked for so far go by now, and none falls due during the click: the state seen after
+    // it is the click's own, however slow the machine.
+    JobManager::instance()->setScheduleDelay(3600 * 1000);
+    QTest::qWait(30);
     const int before = m_row->jobId();
     m_events.clear();
     m_row->onBtnConvertClicked();

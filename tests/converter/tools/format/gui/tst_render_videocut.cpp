@@ -78,11 +78,12 @@ void TestRenderVideoCut::playsTrimsCropsAndSaves()
         QStringLiteral("00:00:03.000"));
     type(dialog.findChild<QLineEdit*>(QStringLiteral("editStartTime")), QStringLiteral("00:00:01.000"));
 
-    // A 16:9 picture sits in a 364 x 204 band; crop its right half.
+    // A 16:9 picture sits in a 364 x 204 band; crop its right half, typed in the video's pixels.
     const auto* container = dialog.findChild<ResizableWidgetContainer*>();
     QCOMPARE(container->geometry(), QRect(0, 5, 364, 204));
-    type(dialog.findChild<QLineEdit*>(QStringLiteral("editWidth")), QStringLiteral("182"));
-    type(dialog.findChild<QLineEdit*>(QStringLiteral("editX")), QStringLiteral("182"));
+    type(dialog.findChild<QLineEdit*>(QStringLiteral("editWidth")), QStringLiteral("320"));
+    type(dialog.findChild<QLineEdit*>(QStringLiteral("editX")), QStringLiteral("320"));
+    QCOMPARE(container->cropGeometry(), QRect(182, 0, 182, 204));
     dialog.findChild<ResizableWidget*>()->setFocus();
     QTest::qWait(500);
 
