@@ -342,6 +342,11 @@ void TestConverterRow::convertOnlyFromIdle()
     QTest::qWait(30);
     const int before = m_row->jobId();
     m_events.clear();
+    // Clicking runs the event loop: a pass still due from the cancel would start the new job
+    // before it is looked at, so let it go by first.
+    JobManager::instance()->setScheduleDelay(3600 * 1000);
+    QTest::qWait(30);
+    QCoreApplication::processEvents();
     m_row->onBtnConvertClicked();
     QCOMPARE(m_row->jobId() != before, restarts);
     QCOMPARE(m_events.contains(QStringLiteral("Converterting")), restarts);
