@@ -504,6 +504,12 @@ void User::showLoginWindow()
     emit sShowLoginWindow();
 }
 
+void User::setCountryCity(const QString& country, const QString& city)
+{
+    countryName = country;
+    cityName = city;
+}
+
 QString User::emailErrorCodeMsg(const QString& code)
 {
     Q_UNUSED(code)

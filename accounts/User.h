@@ -55,6 +55,10 @@ public:
     void sitePageReady();
     void showLoginWindow();
     static QString emailErrorCodeMsg(const QString& code);
+    // Where the machine is, as the host's location lookup found it; kept for later requests.
+    void setCountryCity(const QString& country, const QString& city);
+    QString getCountry() const { return countryName; }
+    QString getCity() const { return cityName; }
 
     void loginImm();
     void loginRetry();
@@ -101,6 +105,8 @@ private:
     QString pwdNotice;
     QString userInfo;
     QString loginEmail;
+    QString countryName;
+    QString cityName;
     QString loginPassword;
     int loginCallbackId = 0;
     int loginRetryCount = 0;

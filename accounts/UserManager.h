@@ -37,9 +37,11 @@ public slots:
     void onShowChangePwdDlg();
     void onChangeDefaultPwdDlg();
 
-protected:
+    // The password-reset and sign-up windows, each leading back to sign-in when the user asks.
     void showForgetPwdDialog();
     void showSignupDialog();
+
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

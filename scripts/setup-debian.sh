@@ -7,11 +7,13 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5sql5-sqlite libqt5svg5-dev libqt5x11extras5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins libqt5opengl5-dev
+  # The music player's codecs: Vorbis and Opus (base), FLAC and MP3 (good), AAC (libav).
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   qtwebengine5-dev libqt5webchannel5-dev qttools5-dev qttools5-dev-tools
   libmpv-dev libssl-dev libx11-dev
-  ffmpeg imagemagick
+  ffmpeg imagemagick libmagickcore-6.q16-6-extra potrace
   yt-dlp libcurl4-openssl-dev
-  xvfb xauth dbus-x11
+  xvfb xauth dbus-x11 sqlite3
   fonts-open-sans fonts-wqy-microhei
 )
 # Node's own packages may already provide npm (it fetches a font at build time).

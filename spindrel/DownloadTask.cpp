@@ -85,17 +85,6 @@ std::string lowerExtension(const std::string& path)
     return ext;
 }
 
-bool readFile(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
 bool writeFileReplacing(const std::string& path, const std::string& text)
 {
     const std::string temp = path + ".conv";
@@ -418,7 +407,7 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
 bool DownloadTask::finishSubtitle(const std::string& path)
 {
     std::string text;
-    if (!readFile(path, text)) {
+    if (!subtitles::readFile(path, text)) {
         fail(kOpenFileError, -1);
         return false;
     }
@@ -431,7 +420,7 @@ bool DownloadTask::finishSubtitle(const std::string& path)
         const ChildResult r = media::runFfmpeg(
             {"-protocol_whitelist", "file", "-i", "file:" + path, "-f", "webvtt", "file:" + vtt}, &stop(), {});
         std::string converted;
-        const bool ok = r.exitCode == 0 && readFile(vtt, converted);
+        const bool ok = r.exitCode == 0 && subtitles::readFile(vtt, converted);
         ::unlink(vtt.c_str());
         if (r.stopped)
             return true;

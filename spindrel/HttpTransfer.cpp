@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <strings.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int64_t kUnknownEnd = INT64_MAX;
 constexpr int kMaxRetries = 5;
+// How long one connection runs before the transfer decides whether more would help.
+constexpr std::chrono::milliseconds kSplitProbe(1000);
 constexpr const char* kUserAgent
     = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
@@ -42,7 +45,9 @@ void applyCommonOptions(CURL* easy, const std::string& url, const ProxySettings&
 {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A transfer that began over https never follows a redirect down to plain http.
+    const bool secure = url.size() >= 8 && strncasecmp(url.c_str(), "https://", 8) == 0;
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
@@ -136,6 +141,7 @@ private:
     bool m_resumed = false;
     bool m_began = false;
     bool m_splitPlanned = false;
+    std::chrono::steady_clock::time_point m_splitCheckAt;
     bool m_restartAll = false;
     int m_restarts = 0;
     std::string m_etag;
@@ -225,6 +231,7 @@ size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
             m_etag = c.etag;
             m_lastModified = c.lastModified;
             m_splitPlanned = true;
+            m_splitCheckAt = std::chrono::steady_clock::now() + kSplitProbe;
         }
     } else if (c.status == 200 || c.status == 206) {
         if (c.requestStart > 0 || (m_rangesKnown && m_rangesSupported && m_segments.size() > 1)) {
@@ -413,6 +420,12 @@ void Transfer::planSplit()
     m_splitPlanned = false;
     if (!m_rangesSupported || m_total <= 0 || m_segments.size() != 1)
         return;
+    // One connection that will be done within another probe's time is left alone: on a fast link
+    // more connections only add requests and scattered writes.
+    const int64_t fetched = m_segments[0].pos;
+    const int64_t left = m_total - fetched;
+    if (left < fetched)
+        return;
     const int64_t n = std::clamp<int64_t>(m_total / m_options.minSegment, 1, m_options.maxConnections);
     if (n < 2)
         return;
@@ -585,7 +598,7 @@ TransferResult Transfer::run()
                 break;
             }
         }
-        if (m_splitPlanned)
+        if (m_splitPlanned && std::chrono::steady_clock::now() >= m_splitCheckAt)
             planSplit();
         if (m_segments.size() && allComplete() && activeCount(m_connections) == 0)
             break;

@@ -1,5 +1,6 @@
 #include "MediaTools.h"
 
+#include "IsoMedia.h"
 #include "ToolPaths.h"
 
 #include <cmath>
@@ -27,6 +28,9 @@ std::string probeEntry(const std::string& path, const std::vector<std::string>& 
 
 int durationSeconds(const std::string& path)
 {
+    const double fromHeader = iso::movieDuration(path);
+    if (fromHeader >= 0)
+        return int(std::lround(fromHeader));
     const std::string text = probeEntry(path, {"-show_entries", "format=duration"});
     char* end = nullptr;
     const double seconds = std::strtod(text.c_str(), &end);

@@ -31,7 +31,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 using namespace spindrel;
 
@@ -102,20 +101,35 @@ void writeEngineVersion(const std::string& ytdlp, const std::string& version)
     }
 }
 
-bool readText(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
-}
-
 bool absolutePath(const std::string& path)
 {
     return !path.empty() && path.front() == '/' && path.find("/../") == std::string::npos;
+}
+
+// Parses the page on the task's thread and answers with its download item: a failed item when
+// the page is no web address or has nothing to download, "429" when the site refuses for now.
+void replyDownloadItem(Task& task, const std::string& page, const std::string& cookieText,
+                       const mediainfo::Wish& wish)
+{
+    auto& callback = Engine::instance().callbacks.remoteRequest;
+    if (!urltext::isHttpUrl(page)) {
+        reports::reply(task, callback, 200,
+                       json(mediainfo::failedDownloadItem(QString::fromLatin1(mediainfo::kNoMedia), qstr(page),
+                                                          wish.fileId)));
+        return;
+    }
+    Engine::instance().rememberCookies(page, cookieText);
+    const mediainfo::Fetched fetched = mediainfo::fetch(page, cookieText, false, 1, 1, task.stop());
+    if (task.stopRequested())
+        return;
+    if (fetched.httpcode == 429) {
+        reports::reply(task, callback, 429, "429");
+        return;
+    }
+    const QJsonObject item = fetched.error == QLatin1String(mediainfo::kOk)
+        ? mediainfo::downloadItem(fetched.info, qstr(page), wish)
+        : mediainfo::failedDownloadItem(fetched.error, qstr(page), wish.fileId);
+    reports::reply(task, callback, 200, json(item));
 }
 
 } // namespace
@@ -234,11 +248,10 @@ int requestFromRemoteWwebServer(const char* text, const char* cookies)
     const std::string request = str(text);
     const std::string cookieText = str(cookies);
     return startTask(Task::Kind::BatchParse, [request, cookieText](Task& task) {
-        auto& callback = Engine::instance().callbacks.remoteRequest;
         DownloadKey key;
         if (!DownloadKey::parse(request, key)) {
             qInfo() << "[Spindrel] refused a download request that is not a download key";
-            reports::reply(task, callback, 400, mediainfo::kParseFailed);
+            reports::reply(task, Engine::instance().callbacks.remoteRequest, 400, mediainfo::kParseFailed);
             return;
         }
         const std::string page = pageAddress(key.url);
@@ -248,24 +261,7 @@ int requestFromRemoteWwebServer(const char* text, const char* cookies)
         wish.subtitleLanguage = qstr(key.subtitleLanguage);
         wish.audioTrack = qstr(key.audioTrack);
         wish.fileId = qstr(key.fileId);
-        if (!urltext::isHttpUrl(page)) {
-            reports::reply(task, callback, 200,
-                           json(mediainfo::failedDownloadItem(QString::fromLatin1(mediainfo::kNoMedia), qstr(page),
-                                                              wish.fileId)));
-            return;
-        }
-        Engine::instance().rememberCookies(page, cookieText);
-        const mediainfo::Fetched fetched = mediainfo::fetch(page, cookieText, false, 1, 1, task.stop());
-        if (task.stopRequested())
-            return;
-        if (fetched.httpcode == 429) {
-            reports::reply(task, callback, 429, "429");
-            return;
-        }
-        const QJsonObject item = fetched.error == QLatin1String(mediainfo::kOk)
-            ? mediainfo::downloadItem(fetched.info, qstr(page), wish)
-            : mediainfo::failedDownloadItem(fetched.error, qstr(page), wish.fileId);
-        reports::reply(task, callback, 200, json(item));
+        replyDownloadItem(task, page, cookieText, wish);
     });
 }
 
@@ -369,25 +365,7 @@ int parseUrl(int kind, const char* url, int quality, const char* subtitleFormat,
     wish.fileId = qstr(str(fileId));
     const std::string cookieText = str(cookies);
     return startTask(Task::Kind::BatchParse, [page, wish, cookieText](Task& task) {
-        auto& callback = Engine::instance().callbacks.remoteRequest;
-        if (!urltext::isHttpUrl(page)) {
-            reports::reply(task, callback, 200,
-                           json(mediainfo::failedDownloadItem(QString::fromLatin1(mediainfo::kNoMedia), qstr(page),
-                                                              wish.fileId)));
-            return;
-        }
-        Engine::instance().rememberCookies(page, cookieText);
-        const mediainfo::Fetched fetched = mediainfo::fetch(page, cookieText, false, 1, 1, task.stop());
-        if (task.stopRequested())
-            return;
-        if (fetched.httpcode == 429) {
-            reports::reply(task, callback, 429, "429");
-            return;
-        }
-        const QJsonObject item = fetched.error == QLatin1String(mediainfo::kOk)
-            ? mediainfo::downloadItem(fetched.info, qstr(page), wish)
-            : mediainfo::failedDownloadItem(fetched.error, qstr(page), wish.fileId);
-        reports::reply(task, callback, 200, json(item));
+        replyDownloadItem(task, page, cookieText, wish);
     });
 }
 
@@ -446,7 +424,7 @@ int convertSubtitleToLyrics(const char* input, const char* output)
     const std::string out = str(output);
     return startTask(Task::Kind::Other, [in, out](Task& task) {
         std::string text;
-        bool ok = absolutePath(in) && absolutePath(out) && readText(in, text);
+        bool ok = absolutePath(in) && absolutePath(out) && subtitles::readFile(in, text);
         if (ok) {
             std::ofstream file(out, std::ios::binary | std::ios::trunc);
             file << subtitles::toLyrics(text);

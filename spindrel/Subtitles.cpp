@@ -1,6 +1,7 @@
 #include "Subtitles.h"
 
 #include <cstdio>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <vector>
@@ -120,6 +121,17 @@ std::string toLyrics(const std::string& text)
     }
     flush();
     return out;
+}
+
+bool readFile(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
 }
 
 } // namespace spindrel::subtitles

@@ -5,11 +5,10 @@
 #include "AVCompressorListWidget.h"
 #include "AVCompressorPage.h"
 #include "AVConverterListWidgetItem.h"
-#include "AddFileDialog.h"
+#include "BenchPage.h"
 #include "BenchSupport.h"
 #include "CompressRules.h"
 #include "ConvertArgs.h"
-#include "ConverterUsageEvents.h"
 #include "Database.h"
 #include "FFProbe.h"
 #include "JobManager.h"
@@ -18,10 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLoggingCategory>
-#include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -66,39 +62,20 @@ double pageCompress(const QStringList& clips, int scheduleDelay)
     AVCompressorPage page;
     page.findChild<QSlider*>(QStringLiteral("sliderCompressPercent"))->setValue(Percent);
     AVCompressorListWidget* list = page.findChild<AVCompressorListWidget*>();
-    page.doAddFileAsync(clips);
-    spinUntil([&] { return list->count() == clips.size() && !page.findChild<AddFileDialog*>()->isVisible(); },
-        600 * 1000);
-
-    QElapsedTimer clock;
-    clock.start();
-    page.findChild<QPushButton*>(QStringLiteral("btnConvertAll"))->click();
-    // Completed rows leave the list; a failed one would stay.
-    const bool done = spinUntil([list] { return list->count() == 0; }, 3600 * 1000);
-    const double elapsed = clock.nsecsElapsed() / 1e6;
-    if (!done)
-        std::fprintf(stderr, "%d compressions did not complete\n", list->count());
-    JobManager::instance()->stopAll();
-    return elapsed;
+    BenchPage::addAndWait(&page, list, clips.size(), [&] { page.doAddFileAsync(clips); });
+    return BenchPage::convertAll(&page, list, "compressions");
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // A private HOME: the page keeps its settings, history and temporary files there.
+    // Figures are printed as they come, so a run stopped early keeps them.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchPage::usePrivateHome(home);
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    const auto ignore = [](const QString&) {};
-    ConverterUsageEvents::setSender(ignore);
-    setUsageEventSender(ignore);
+    BenchPage::quietApplication();
 
     if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty()) {
         std::printf("ffmpeg and ffprobe are needed\n");

@@ -1,28 +1,35 @@
 // Converter page benchmarks; see bench/README.md.
 //
-// Adding: the page's add-files run (worker thread: ffprobe and a thumbnail per file; GUI thread:
-// one row per file) against the same ffprobe and ffmpeg snapshot commands run bare one after the
-// other, at several file counts.
+// Adding: the page's add-files run (ffprobe and a thumbnail per file on the tool pool; GUI thread:
+// one row per file), all at once and one call per file, against the same ffprobe and ffmpeg
+// snapshot commands run bare on as many threads; then Clear List. GUI stalls are seen from
+// another thread, memory is the process's resident size.
 // Converting: a batch of clips started with Convert All (jobs, progress, post-job probing, history
-// rows) against the same ffmpeg commands run three at a time by a shell.
+// rows) against the same ffmpeg lists as bare jobs through the queue, and run three at a time by a
+// shell.
 #include "AVConverterListWidget.h"
+#include "AVConverterListWidgetItem.h"
 #include "AVConverterPage.h"
 #include "AddFileDialog.h"
+#include "BenchPage.h"
 #include "BenchSupport.h"
 #include "ConvertArgs.h"
-#include "ConverterUsageEvents.h"
 #include "GifArgs.h"
 #include "JobManager.h"
+#include "MediaToolPool.h"
+#include "ModalRunner.h"
 #include "StoragePath.h"
 #include "ToolLocator.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLoggingCategory>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -43,39 +50,108 @@ QStringList makeFiles(const QString& folder, int count)
     return makeMediaCopies(folder, kinds, count, 120000);
 }
 
-// What the worker runs per file, without the worker: ffprobe, and for files with a picture the
-// snapshot that becomes the thumbnail.
-double bareAdd(const QStringList& files, const QString& folder)
+// What the page does per file, without the page: ffprobe, and for files with a picture the
+// snapshot that becomes the thumbnail, on as many threads as the page's tool pool has.
+double bareAdd(const QStringList& files, const QString& folder, int workers)
 {
+    QThreadPool pool;
+    pool.setMaxThreadCount(workers);
     QElapsedTimer clock;
     clock.start();
-    for (const QString& file : files) {
-        bareProbe(ToolLocator::ffprobe(), file);
-        if (file.endsWith(QLatin1String(".mp4"))) {
-            const QString snapshot = QDir(folder).filePath(QStringLiteral("snapshot.png"));
-            QProcess ffmpeg;
-            ffmpeg.start(ToolLocator::ffmpeg(), buildSnapshotArgs(file, snapshot, 2));
-            ffmpeg.waitForFinished(30000);
-            QFile::remove(snapshot);
-        }
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files.at(i);
+        pool.start([file, folder, i] {
+            bareProbe(ToolLocator::ffprobe(), file);
+            if (file.endsWith(QLatin1String(".mp4"))) {
+                const QString snapshot = QDir(folder).filePath(QStringLiteral("snapshot%1.png").arg(i));
+                QProcess ffmpeg;
+                ffmpeg.start(ToolLocator::ffmpeg(), buildSnapshotArgs(file, snapshot, 2));
+                ffmpeg.waitForFinished(30000);
+                QFile::remove(snapshot);
+            }
+        });
     }
+    pool.waitForDone();
     return clock.nsecsElapsed() / 1e6;
 }
 
-double pageAdd(const QStringList& files)
+struct AddRun
 {
+    double ms = 0;
+    double longestStallMs = 0;
+    int stalls = 0;
+    bool inOrder = false;
+    double rowKiB = 0;
+    // Share of the rows' memory still held after Clear List.
+    double keptShare = 0;
+    double clearMs = 0;
+    double clearLongestStallMs = 0;
+    int clearStalls = 0;
+};
+
+void rest(int ms)
+{
+    spinUntil([] { return false; }, ms);
+}
+
+// Adds the files to a fresh page, all at once (the file dialog, a drop) or one call per file (the
+// downloader's hand-overs), then empties the list with Clear List.
+AddRun pageAdd(const QStringList& files, bool oneByOne)
+{
+    AddRun run;
     AVConverterPage page;
+    page.resize(1000, 700);
+    page.show();
     AVConverterListWidget* list = page.findChild<AVConverterListWidget*>();
+    rest(200);
+    const double before = residentKiB();
+    GuiStallMonitor monitor;
+    monitor.start();
     QElapsedTimer clock;
     clock.start();
-    page.doAddFileAsync(files);
-    const bool done = spinUntil(
-        [&] { return list->count() == files.size() && !page.findChild<AddFileDialog*>()->isVisible(); },
-        3600 * 1000);
-    const double elapsed = clock.nsecsElapsed() / 1e6;
+    if (oneByOne) {
+        for (const QString& file : files)
+            page.doAddFileAsync({ file });
+    } else {
+        page.doAddFileAsync(files);
+    }
+    // The progress dialog closes when the last file has been read; a file the page refused (a probe
+    // that timed out on a loaded machine) leaves a row short rather than a wait without end.
+    AddFileDialog* progress = page.findChild<AddFileDialog*>();
+    const bool done = spinUntil([&] { return !progress->isVisible(); }, 3600 * 1000)
+        && list->count() == files.size();
+    run.ms = clock.nsecsElapsed() / 1e6;
+    monitor.stop();
+    run.longestStallMs = monitor.longestMs();
+    run.stalls = monitor.stallsOver(100);
     if (!done)
         std::fprintf(stderr, "only %d of %d files became rows\n", list->count(), int(files.size()));
-    return elapsed;
+    run.inOrder = list->count() == files.size();
+    for (int i = 0; run.inOrder && i < list->count(); ++i) {
+        const auto* item = dynamic_cast<AVConverterListWidgetItem*>(list->item(i));
+        run.inOrder = item && item->filePath() == files.at(i);
+    }
+    rest(200);
+    const double withRows = residentKiB();
+    run.rowKiB = (withRows - before) / files.size();
+
+    ModalRunner::setRunner([](QDialog*) { return int(QDialog::Accepted); });
+    monitor.start();
+    clock.restart();
+    page.findChild<QPushButton*>(QStringLiteral("btnClearList"))->click();
+    spinUntil([list] { return list->count() == 0; }, 600 * 1000);
+    // Rows are deleted once the loop comes back to them.
+    rest(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    run.clearMs = clock.nsecsElapsed() / 1e6;
+    monitor.stop();
+    ModalRunner::setRunner(nullptr);
+    run.clearLongestStallMs = monitor.longestMs();
+    run.clearStalls = monitor.stallsOver(100);
+    rest(500);
+    const double afterClear = residentKiB();
+    run.keptShare = withRows > before ? (afterClear - before) / (withRows - before) : 0;
+    return run;
 }
 
 void addBenchmark(const QList<int>& counts, int runs)
@@ -87,19 +163,39 @@ void addBenchmark(const QList<int>& counts, int runs)
         std::printf("adding: ffmpeg is not available, skipped\n");
         return;
     }
-    std::printf("Adding files (half 320x180 H.264/AAC MP4, half MP3), %d runs\n", runs);
-    std::printf("  %6s %14s %14s %8s\n", "files", "bare (ms/file)", "page (ms/file)", "ratio");
+    const int workers = MediaToolPool::instance()->maxThreadCount();
+    std::printf("Adding files (half 320x180 H.264/AAC MP4, half MP3), %d runs, medians. bare = ffprobe and the\n"
+                "snapshot on %d threads (the page's pool); stall = longest GUI answer and answers over 100 ms,\n"
+                "seen from another thread; KiB/row = resident growth per row; kept = share of it still held\n"
+                "after Clear List; clear = Clear List until the rows are deleted\n",
+        runs, workers);
+    std::printf("  %6s %-9s %9s %9s %7s %8s %5s %5s %8s %5s %9s %8s %5s\n", "files", "way", "bare ms/f",
+        "page ms/f", "ratio", "stall ms", ">100", "order", "KiB/row", "kept", "clear ms", "stall ms", ">100");
     for (int count : counts) {
         const QStringList files = all.mid(0, count);
-        QList<double> bare;
-        QList<double> page;
-        for (int run = 0; run < runs; ++run) {
-            bare << bareAdd(files, dir.path());
-            page << pageAdd(files);
+        for (bool oneByOne : { false, true }) {
+            QList<double> bare, page, stall, stalls, row, kept, clear, clearStall, clearStalls;
+            bool inOrder = true;
+            for (int r = 0; r < runs; ++r) {
+                bare << bareAdd(files, dir.path(), workers);
+                const AddRun run = pageAdd(files, oneByOne);
+                page << run.ms;
+                stall << run.longestStallMs;
+                stalls << run.stalls;
+                row << run.rowKiB;
+                kept << run.keptShare;
+                clear << run.clearMs;
+                clearStall << run.clearLongestStallMs;
+                clearStalls << run.clearStalls;
+                inOrder = inOrder && run.inOrder;
+            }
+            const double bareMs = median(bare) / count;
+            const double pageMs = median(page) / count;
+            std::printf("  %6d %-9s %9.2f %9.2f %7.3f %8.1f %5.0f %5s %8.1f %4.0f%% %9.1f %8.1f %5.0f\n", count,
+                oneByOne ? "hand-over" : "dialog", bareMs, pageMs, pageMs / bareMs, median(stall), median(stalls),
+                inOrder ? "yes" : "NO", median(row), 100 * median(kept), median(clear), median(clearStall),
+                median(clearStalls));
         }
-        const double bareMs = median(bare) / count;
-        const double pageMs = median(page) / count;
-        std::printf("  %6d %14.2f %14.2f %8.3f\n", count, bareMs, pageMs, pageMs / bareMs);
     }
 }
 
@@ -111,8 +207,8 @@ AVOutputFormat mp4Format()
     return format;
 }
 
-// The page's own lists for these clips, three at a time under xargs at the queue's priority.
-double shellConvert(const QStringList& clips, const QString& outFolder)
+// The page's own lists for these clips, as its rows build them.
+QList<QStringList> pageCommands(const QStringList& clips, const QString& outFolder, const QString& prefix)
 {
     QList<QStringList> commands;
     for (int i = 0; i < clips.size(); ++i) {
@@ -120,9 +216,9 @@ double shellConvert(const QStringList& clips, const QString& outFolder)
         cut.sourceVideoWidth = 1280;
         cut.sourceVideoHeight = 720;
         commands << buildConvertArgs(
-            clips.at(i), QDir(outFolder).filePath(QStringLiteral("shell%1.mp4").arg(i)), mp4Format(), cut);
+            clips.at(i), QDir(outFolder).filePath(prefix + QStringLiteral("%1.mp4").arg(i)), mp4Format(), cut);
     }
-    return shellBatch(commands);
+    return commands;
 }
 
 double pageConvert(const QStringList& clips, int scheduleDelay)
@@ -131,20 +227,8 @@ double pageConvert(const QStringList& clips, int scheduleDelay)
     AVConverterPage page;
     page.setOutputFormat(mp4Format());
     AVConverterListWidget* list = page.findChild<AVConverterListWidget*>();
-    page.doAddFileAsync(clips);
-    spinUntil([&] { return list->count() == clips.size() && !page.findChild<AddFileDialog*>()->isVisible(); },
-        600 * 1000);
-
-    QElapsedTimer clock;
-    clock.start();
-    page.findChild<QPushButton*>(QStringLiteral("btnConvertAll"))->click();
-    // Completed rows leave the list; a failed one would stay.
-    const bool done = spinUntil([list] { return list->count() == 0; }, 3600 * 1000);
-    const double elapsed = clock.nsecsElapsed() / 1e6;
-    if (!done)
-        std::fprintf(stderr, "%d conversions did not complete\n", list->count());
-    JobManager::instance()->stopAll();
-    return elapsed;
+    BenchPage::addAndWait(&page, list, clips.size(), [&] { page.doAddFileAsync(clips); });
+    return BenchPage::convertAll(&page, list, "conversions");
 }
 
 void convertBenchmark(int runs)
@@ -160,53 +244,64 @@ void convertBenchmark(int runs)
     const QString output = QDir(dir.path()).filePath(QStringLiteral("out"));
     QDir().mkpath(output);
     StoragePath::instance()->setStoragePath(output);
-    std::printf("Converting %d clips of %d s (1280x720 MPEG-4/PCM MKV) to MP4 with Convert All, %d runs\n",
+    std::printf("Converting %d clips of %d s (1280x720 MPEG-4/PCM MKV) to MP4 with Convert All, %d runs;\n"
+                "the queue alone runs the page's own ffmpeg lists as bare FfmpegJobs\n",
         count, seconds, runs);
-    QList<double> shell;
-    QList<double> pageDefault;
-    QList<double> pageNoDelay;
+    QList<double> shell, pageDefault, pageNoDelay, queueDefault, queueNoDelay;
     const auto clearOutputs = [&output] {
         QDir folder(output);
         for (const QString& name : folder.entryList(QDir::Files))
             folder.remove(name);
     };
+    const auto note = [&clearOutputs](const char* what, int run, double ms) {
+        std::printf("    run %d: %-22s %9.1f ms\n", run + 1, what, ms);
+        clearOutputs();
+    };
+    const QString queuePrefix = QStringLiteral("queue");
     for (int run = 0; run < runs; ++run) {
-        shell << shellConvert(clips, output);
-        clearOutputs();
+        shell << shellBatch(pageCommands(clips, output, QStringLiteral("shell")));
+        note("shell (xargs -P 3)", run, shell.last());
+        queueDefault << queueBatch(
+            pageCommands(clips, output, queuePrefix), seconds * 1000, JobManager::DefaultScheduleDelayMs);
+        note("queue, 1000 ms delay", run, queueDefault.last());
         pageDefault << pageConvert(clips, JobManager::DefaultScheduleDelayMs);
-        clearOutputs();
+        note("page, 1000 ms delay", run, pageDefault.last());
+        queueNoDelay << queueBatch(pageCommands(clips, output, queuePrefix), seconds * 1000, 0);
+        note("queue, no delay", run, queueNoDelay.last());
         pageNoDelay << pageConvert(clips, 0);
-        clearOutputs();
+        note("page, no delay", run, pageNoDelay.last());
     }
     const double base = median(shell);
-    std::printf("  shell (xargs -P 3)          %9.1f ms\n", base);
-    std::printf("  page, 1000 ms queue delay   %9.1f ms   ratio %.3f\n", median(pageDefault),
-        median(pageDefault) / base);
-    std::printf("  page, no queue delay        %9.1f ms   ratio %.3f\n", median(pageNoDelay),
-        median(pageNoDelay) / base);
+    std::printf("  shell (xargs -P 3)       %9.1f ms\n", base);
+    std::printf("  queue, 1000 ms delay     %9.1f ms   ratio to shell %.3f\n", median(queueDefault),
+        median(queueDefault) / base);
+    std::printf("  page, 1000 ms delay      %9.1f ms   ratio to shell %.3f, page / queue %.3f\n",
+        median(pageDefault), median(pageDefault) / base, median(pageDefault) / median(queueDefault));
+    std::printf("  queue, no delay          %9.1f ms   ratio to shell %.3f\n", median(queueNoDelay),
+        median(queueNoDelay) / base);
+    std::printf("  page, no delay           %9.1f ms   ratio to shell %.3f, page / queue %.3f\n",
+        median(pageNoDelay), median(pageNoDelay) / base, median(pageNoDelay) / median(queueNoDelay));
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // A private HOME: the page keeps its settings, history and temporary files there.
+    // Figures are printed as they come, so a run stopped early keeps them.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toUtf8());
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchPage::usePrivateHome(home);
     QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    const auto ignore = [](const QString&) {};
-    ConverterUsageEvents::setSender(ignore);
-    setUsageEventSender(ignore);
+    BenchPage::quietApplication();
 
     if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty()) {
         std::printf("ffmpeg and ffprobe are needed\n");
         return 0;
+    }
+    {
+        QFile load(QStringLiteral("/proc/loadavg"));
+        load.open(QIODevice::ReadOnly);
+        std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
     }
     const int runs = envInt("BENCH_RUNS", 3);
     QStringList args = app.arguments().mid(1);

@@ -53,33 +53,12 @@ double shellQueueBatch(const QStringList& clips, const QString& outFolder)
     return shellBatch(commands);
 }
 
-double queueBatch(const QStringList& clips, const QString& outFolder, int seconds, int scheduleDelay)
+double queueClips(const QStringList& clips, const QString& outFolder, int seconds, int scheduleDelay)
 {
-    JobManager* manager = JobManager::instance();
-    manager->setScheduleDelay(scheduleDelay);
-    QElapsedTimer clock;
-    clock.start();
-    QList<AbstractJob*> jobs;
-    for (int i = 0; i < clips.size(); ++i) {
-        auto* job = new FfmpegJob;
-        manager->addJob(job);
-        job->setDuration(seconds * 1000);
-        job->setArguments(conversionArgs(clips.at(i), outFolder + QStringLiteral("/queue%1.mp4").arg(i)));
-        job->setQueued();
-        manager->schedule();
-        jobs << job;
-    }
-    spinUntil([&jobs] {
-        return std::all_of(jobs.cbegin(), jobs.cend(),
-            [](AbstractJob* job) { return job->state() >= AbstractJob::Completed; });
-    });
-    const double elapsed = clock.nsecsElapsed() / 1e6;
-    for (AbstractJob* job : qAsConst(jobs)) {
-        if (job->state() != AbstractJob::Completed)
-            std::fprintf(stderr, "job %d failed:\n%s\n", job->jobId(), qPrintable(job->log()));
-    }
-    manager->stopAll();
-    return elapsed;
+    QList<QStringList> commands;
+    for (int i = 0; i < clips.size(); ++i)
+        commands << conversionArgs(clips.at(i), outFolder + QStringLiteral("/queue%1.mp4").arg(i));
+    return queueBatch(commands, seconds * 1000, scheduleDelay);
 }
 
 void batchBenchmark(int runs)
@@ -99,8 +78,8 @@ void batchBenchmark(int runs)
     QList<double> queueNoDelay;
     for (int run = 0; run < runs; ++run) {
         shell << shellQueueBatch(clips, dir.path());
-        queueDefault << queueBatch(clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs);
-        queueNoDelay << queueBatch(clips, dir.path(), seconds, 0);
+        queueDefault << queueClips(clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs);
+        queueNoDelay << queueClips(clips, dir.path(), seconds, 0);
     }
     const double base = median(shell);
     std::printf("  shell (xargs -P 3)          %9.1f ms\n", base);
@@ -167,6 +146,8 @@ void overheadBenchmark(int runs)
 
 int main(int argc, char* argv[])
 {
+    // Figures are printed as they come, so a run stopped early keeps them.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     // The jobs log every tool line and finish at debug level; that is not what is measured here.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));

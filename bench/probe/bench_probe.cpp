@@ -67,6 +67,8 @@ void quietHandler(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 int main(int argc, char* argv[])
 {
+    // Figures are printed as they come, so a run stopped early keeps them.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     const QString ffprobe = ToolLocator::ffprobe();
     if (ffprobe.isEmpty() || ToolLocator::ffmpeg().isEmpty()) {

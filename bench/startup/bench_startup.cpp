@@ -1,15 +1,24 @@
-// Starts a program repeatedly, measures the wall time until it reports its main window shown, then
-// its resident memory after it has rested, and prints both for Harlune and the baseline.
+// Starts a program repeatedly and measures, from outside it, the wall time until the X server maps
+// its first top-level window, then the memory of its whole process tree after it has rested;
+// prints both for Harlune and the baseline, each run as it comes.
+#include "ProcessTree.h"
+#include "XMapWatcher.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -17,44 +26,49 @@ struct Sample
 {
     double startMs = 0;
     double rssMiB = 0;
+    double pssMiB = 0;
+    // Resident memory by program name, for the breakdown.
+    QMap<QString, double> rssByName;
 };
 
-double residentMiB(qint64 pid)
+void measureMemory(qint64 root, Sample* out)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    for (qint64 pid : processTree(root)) {
+        const double rss = fieldKiB(readProc(pid, "status"), "VmRSS:") / 1024.0;
+        out->rssMiB += rss;
+        out->pssMiB += fieldKiB(readProc(pid, "smaps_rollup"), "Pss:") / 1024.0;
+        out->rssByName[QString::fromUtf8(readProc(pid, "comm").trimmed())] += rss;
     }
-    return 0;
 }
 
-bool runOnce(const QString& program, const QProcessEnvironment& env, int restMs, Sample* out)
+bool runOnce(MapWatcher& watcher, const QString& program, const QProcessEnvironment& env, int restMs,
+    Sample* out)
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(QProcess::nullDevice());
+    watcher.drain();
     QElapsedTimer clock;
     clock.start();
     p.start(program, {});
     if (!p.waitForStarted(10000))
         return false;
-    QByteArray err;
-    while (!err.contains("main window shown")) {
-        if (!p.waitForReadyRead(30000))
-            return false;
-        err += p.readAll();
-    }
+    const bool mapped = watcher.waitForMap(p.processId(), p, 30000);
     out->startMs = double(clock.nsecsElapsed()) / 1e6;
-    QThread::msleep(restMs);
-    out->rssMiB = residentMiB(p.processId());
+    if (mapped) {
+        QThread::msleep(restMs);
+        measureMemory(p.processId(), out);
+    }
+    // Children that outlive their parent on purpose (none should) are not left behind either.
+    const QList<qint64> tree = processTree(p.processId());
     p.terminate();
     if (!p.waitForFinished(5000))
         p.kill();
     p.waitForFinished(5000);
-    return true;
+    for (qint64 pid : tree.mid(1))
+        QProcess::execute(QStringLiteral("kill"), { QString::number(pid) });
+    return mapped;
 }
 
 double median(QVector<double> v)
@@ -67,9 +81,16 @@ double median(QVector<double> v)
 
 int main(int argc, char* argv[])
 {
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     QCoreApplication app(argc, argv);
     const int runs = qMax(1, qEnvironmentVariableIntValue("BENCH_RUNS") ? qEnvironmentVariableIntValue("BENCH_RUNS") : 7);
-    const int restMs = 2000;
+    const int restMs = 3000;
+
+    MapWatcher watcher;
+    if (!watcher.isValid()) {
+        std::printf("an X display is needed (run under xvfb-run -a)\n");
+        return 1;
+    }
 
     // A private HOME, and services pointed at a closed loopback port so nothing leaves the machine.
     QTemporaryDir home;
@@ -85,31 +106,50 @@ int main(int argc, char* argv[])
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
     env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), deployment.fileName());
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) && !env.contains(QStringLiteral("DISPLAY")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
-    const QList<QPair<QString, QString>> programs{{QStringLiteral("Harlune"), QStringLiteral(HARLUNE_PROGRAM)},
-                                                  {QStringLiteral("minimal Qt Widgets"), QStringLiteral(MINIMAL_PROGRAM)}};
-    QVector<double> startMedian, rssMedian;
+    {
+        QFile load(QStringLiteral("/proc/loadavg"));
+        load.open(QIODevice::ReadOnly);
+        std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
+    }
+    std::printf("Start-up to the first window mapped (seen from the X server), and the memory of the whole\n"
+                "process tree %d ms later: resident (RSS, shared pages counted in every process) and\n"
+                "proportional (PSS, shared pages split)\n",
+        restMs);
+
+    // BENCH_HARLUNE measures another build of the program (an older one, say) against the same baseline.
+    const QString harlune = qEnvironmentVariableIsEmpty("BENCH_HARLUNE") ? QStringLiteral(HARLUNE_PROGRAM)
+                                                                        : qEnvironmentVariable("BENCH_HARLUNE");
+    const QList<QPair<QString, QString>> programs { { QStringLiteral("Harlune"), harlune },
+        { QStringLiteral("minimal Qt Widgets"), QStringLiteral(MINIMAL_PROGRAM) } };
+    QVector<double> startMedian, rssMedian, pssMedian;
     for (const auto& program : programs) {
         Sample warmUp;
-        runOnce(program.second, env, 0, &warmUp); // first start creates the data folder
-        QVector<double> starts, rss;
+        runOnce(watcher, program.second, env, 0, &warmUp); // first start creates the data folder
+        QVector<double> starts, rss, pss;
         for (int i = 0; i < runs; ++i) {
             Sample s;
-            if (!runOnce(program.second, env, restMs, &s)) {
-                fprintf(stderr, "%s did not report its window\n", qPrintable(program.first));
+            if (!runOnce(watcher, program.second, env, restMs, &s)) {
+                std::fprintf(stderr, "%s mapped no window\n", qPrintable(program.first));
                 return 1;
             }
             starts << s.startMs;
             rss << s.rssMiB;
+            pss << s.pssMiB;
+            QStringList parts;
+            for (auto it = s.rssByName.constBegin(); it != s.rssByName.constEnd(); ++it)
+                parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1);
+            std::printf("  %-20s run %2d: mapped after %7.1f ms, tree RSS %6.1f MiB, PSS %6.1f MiB (%s)\n",
+                qPrintable(program.first), i + 1, s.startMs, s.rssMiB, s.pssMiB, qPrintable(parts.join(QStringLiteral(", "))));
         }
         startMedian << median(starts);
         rssMedian << median(rss);
-        printf("%-20s start-up to window shown: median %7.1f ms   resident at rest: median %6.1f MiB   (%d runs)\n",
-               qPrintable(program.first), startMedian.last(), rssMedian.last(), runs);
+        pssMedian << median(pss);
+        std::printf("%-20s median: mapped after %7.1f ms, tree RSS %6.1f MiB, tree PSS %6.1f MiB (%d runs)\n",
+            qPrintable(program.first), startMedian.last(), rssMedian.last(), pssMedian.last(), runs);
     }
-    printf("ratio Harlune / minimal: start-up %.2fx, memory %.2fx\n", startMedian[0] / startMedian[1],
-           rssMedian[0] / rssMedian[1]);
+    std::printf("ratio Harlune / minimal: start-up %.2fx, tree RSS %.2fx, tree PSS %.2fx\n",
+        startMedian[0] / startMedian[1], rssMedian[0] / rssMedian[1], pssMedian[0] / pssMedian[1]);
     return 0;
 }

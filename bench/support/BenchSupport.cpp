@@ -3,15 +3,22 @@
 #include "FfmpegInput.h"
 #include "ToolLocator.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <memory>
 
 namespace BenchSupport {
 
@@ -25,19 +32,6 @@ QString shellQuote(const QString& text)
 }
 
 } // namespace
-
-int envInt(const char* name, int fallback)
-{
-    bool ok = false;
-    const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
 
 bool runTool(const QString& program, const QStringList& args, int timeoutMs)
 {
@@ -105,11 +99,11 @@ void bareProbe(const QString& ffprobe, const QString& file)
     process.readAllStandardOutput();
 }
 
-double shellBatch(const QList<QStringList>& ffmpegArgs)
+double shellBatch(const QList<QStringList>& ffmpegArgs, const QString& program)
 {
     QString commands;
     for (const QStringList& args : ffmpegArgs) {
-        QStringList words { shellQuote(ToolLocator::ffmpeg()) };
+        QStringList words { shellQuote(program.isEmpty() ? ToolLocator::ffmpeg() : program) };
         for (const QString& arg : args)
             words << shellQuote(arg);
         commands += words.join(QLatin1Char(' ')) + QStringLiteral(" 2>/dev/null\n");
@@ -125,20 +119,89 @@ double shellBatch(const QList<QStringList>& ffmpegArgs)
     return clock.nsecsElapsed() / 1e6;
 }
 
-bool spinUntil(const std::function<bool()>& done, int timeoutMs)
+struct GuiStallMonitor::State
 {
-    QElapsedTimer waited;
-    waited.start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || (timeoutMs >= 0 && waited.elapsed() > timeoutMs))
-            loop.quit();
+    QThread* thread = nullptr;
+    std::atomic<bool> running { false };
+    QMutex mutex;
+    QWaitCondition answered;
+    QList<double> latencies;
+};
+
+GuiStallMonitor::GuiStallMonitor()
+    : m_state(new State)
+{
+}
+
+GuiStallMonitor::~GuiStallMonitor()
+{
+    stop();
+    delete m_state;
+}
+
+void GuiStallMonitor::start()
+{
+    stop();
+    m_state->latencies.clear();
+    m_state->running = true;
+    State* state = m_state;
+    m_state->thread = QThread::create([state] {
+        QObject* gui = QCoreApplication::instance();
+        while (state->running) {
+            QElapsedTimer clock;
+            clock.start();
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            QMetaObject::invokeMethod(
+                gui,
+                [state, done] {
+                    QMutexLocker lock(&state->mutex);
+                    *done = true;
+                    state->answered.wakeAll();
+                },
+                Qt::QueuedConnection);
+            {
+                QMutexLocker lock(&state->mutex);
+                while (!*done && state->running)
+                    state->answered.wait(&state->mutex, 50);
+                if (*done)
+                    state->latencies << clock.nsecsElapsed() / 1e6;
+            }
+            QThread::msleep(10);
+        }
     });
-    poll.start(2);
-    if (!done())
-        loop.exec();
-    return done();
+    m_state->thread->start();
+}
+
+void GuiStallMonitor::stop()
+{
+    if (!m_state->thread)
+        return;
+    m_state->running = false;
+    while (!m_state->thread->wait(5))
+        QCoreApplication::processEvents();
+    delete m_state->thread;
+    m_state->thread = nullptr;
+    // A call still on its way must not outlive the state it writes to.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+}
+
+double GuiStallMonitor::longestMs() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->latencies.isEmpty() ? 0 : *std::max_element(m_state->latencies.cbegin(), m_state->latencies.cend());
+}
+
+int GuiStallMonitor::stallsOver(double limitMs) const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return int(std::count_if(
+        m_state->latencies.cbegin(), m_state->latencies.cend(), [limitMs](double ms) { return ms > limitMs; }));
+}
+
+int GuiStallMonitor::samples() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->latencies.size();
 }
 
 } // namespace BenchSupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchCore.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,10 +13,6 @@
 // bare baselines that the suite's own paths are measured against.
 namespace BenchSupport {
 
-// The variable's value when it is a positive whole number, else the fallback.
-int envInt(const char* name, int fallback);
-// The middle value, the upper of the two middle ones for an even count; 0 for none.
-double median(QList<double> values);
 
 // Runs the program to its end; true when it exited normally with code 0.
 bool runTool(const QString& program, const QStringList& args, int timeoutMs);
@@ -28,13 +26,32 @@ QStringList makeClips(const QString& folder, int count, int seconds);
 
 // ffprobe run bare with the arguments FFProbe gives it, its output read whole.
 void bareProbe(const QString& ffprobe, const QString& file);
-// Runs ffmpeg with each argument list, three at a time under xargs at the below-normal priority
-// the job queue gives its children; the milliseconds the whole batch took.
-double shellBatch(const QList<QStringList>& ffmpegArgs);
+// Runs ffmpeg (or the given program) with each argument list, three at a time under xargs at the
+// below-normal priority the job queue gives its children; the milliseconds the whole batch took.
+double shellBatch(const QList<QStringList>& ffmpegArgs, const QString& program = QString());
 
-// Runs the event loop until done() holds, looking every few milliseconds; the loop sleeps in
-// between, so the waiting takes no processor time from the children. Gives up after timeoutMs
-// unless it is negative; whether done() holds.
-bool spinUntil(const std::function<bool()>& done, int timeoutMs = -1);
+// Runs the argument lists as FfmpegJobs through the job queue with the given scheduling delay;
+// the milliseconds until every job ended. The queue is emptied afterwards.
+double queueBatch(const QList<QStringList>& ffmpegArgs, int durationMs, int scheduleDelay);
+
+
+// Measures, from a thread of its own, how late the GUI thread answers: every few milliseconds it
+// posts a call to the GUI thread and waits for it to run. Stalls are the answers that came later
+// than the limit.
+class GuiStallMonitor
+{
+public:
+    GuiStallMonitor();
+    ~GuiStallMonitor();
+    void start();
+    void stop();
+    double longestMs() const;
+    int stallsOver(double limitMs) const;
+    int samples() const;
+
+private:
+    struct State;
+    State* m_state;
+};
 
 } // namespace BenchSupport

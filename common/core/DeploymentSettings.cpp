@@ -32,7 +32,7 @@ QJsonObject builtInDefaults()
         {QStringLiteral("accountClientKey"), QStringLiteral("Wd7Kq3Lm9Xp2Rt5Zb8Nc4Hv6Jy1Fs0Ge")},
         {QStringLiteral("downloaderGaMeasurementId"), QStringLiteral("G-3VN8D5PW2J")},
         {QStringLiteral("downloaderGaApiSecret"), QStringLiteral("pX6wLr2Tq9KdZs4Vn8MbFe")},
-        {QStringLiteral("libraryUrlKey"), QStringLiteral("r8Kz2Wq5Tm3Yx7P")},
+        {QStringLiteral("libraryUrlKey"), QStringLiteral("m3k!p8#vt2x9q4w")},
         {QStringLiteral("downloaderBackend"), QStringLiteral("https://api.harlune.com:8086")},
         {QStringLiteral("sitesPageServer"), QStringLiteral("https://sites.harlune.com")},
         {QStringLiteral("geoIpService"), QStringLiteral("https://ipinfo.io/json")},

@@ -1,16 +1,15 @@
 #include "UrlConfig.h"
 
+#include "ClientConfigCipher.h"
 #include "DeploymentSettings.h"
 #include "JsonText.h"
-#include "QAESEncryption.h"
+#include "ReplyWait.h"
 
-#include <QEventLoop>
 #include <QJsonValue>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
-#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -51,18 +50,7 @@ void UrlConfig::fetch()
 
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.post(request, QByteArray());
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    timer.start(FetchTimeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    timer.stop();
-
-    // The loop also ends when the application quits; an unfinished reply has told nothing.
-    const bool failed = !reply->isFinished() || reply->error() != QNetworkReply::NoError;
+    const bool failed = !waitForReply(reply, FetchTimeoutMs);
     const QByteArray body = failed ? QByteArray() : reply->readAll();
     delete reply;
     if (failed) {
@@ -82,20 +70,10 @@ QJsonObject UrlConfig::configurationFromReply(const QByteArray& body)
 
     const QByteArray::FromBase64Result base64
         = QByteArray::fromBase64Encoding(data.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    const QByteArray& cipher = base64.decoded;
-    if (!base64 || cipher.isEmpty() || cipher.size() % 16 != 0)
+    QJsonObject config;
+    if (!base64 || !decipherClientConfiguration(base64.decoded, config))
         return QJsonObject();
-
-    const QByteArray key = deployment("remoteConfigKey").toLatin1().left(32);
-    const QByteArray iv = deployment("remoteConfigIv").toLatin1();
-    const QByteArray plain = QAESEncryption::decrypt(
-        QAESEncryption::AES_256, QAESEncryption::CBC, cipher, key, iv, QAESEncryption::ISO);
-    // A wrong key or a damaged reply shows as broken padding; stripping it anyway would hand
-    // the parser arbitrary bytes.
-    if (!QAESEncryption::hasValidPkcs7Padding(plain))
-        return QJsonObject();
-    return jsonObjectFromString(
-        QString::fromUtf8(QAESEncryption::stripPadding(plain, QAESEncryption::PKCS7)));
+    return config;
 }
 
 QString UrlConfig::text(const QString& key, const QString& fallback) const

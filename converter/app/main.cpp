@@ -15,6 +15,7 @@
 #include "Utils.h"
 
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -22,7 +23,10 @@
 #include <QFile>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUuid>
+
+#include <memory>
 
 namespace {
 
@@ -103,12 +107,6 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;
-    // Only the first instance may: a second one would take the running instance's outputs.
-    AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());
-
-    KeepAwake keepAwake;
-    keepAwake.request(QStringLiteral("Harlune"), QStringLiteral("Converting media"));
-
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersion));
 
     QCommandLineParser parser;
@@ -120,9 +118,30 @@ int main(int argc, char* argv[])
     parser.addOption(testVersion);
     parser.addOption(ignoreGpuBlacklist);
     parser.addOption(disableGpuRasterization);
+    // An unknown option ends the program inside process(); no other thread may run by then.
     parser.process(app);
     if (parser.isSet(testVersion))
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    // Only the first instance may: a second one would take the running instance's outputs.
+    AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());
+
+    // Connecting to the message buses can take long (a session bus started on demand, a system bus
+    // slow to answer); it happens on a thread of its own beside the start-up, and the system is
+    // kept awake as soon as both connections are there.
+    std::unique_ptr<KeepAwake> keepAwake;
+    std::unique_ptr<QThread> busConnector(QThread::create([&app, &keepAwake] {
+        const QDBusConnection systemBus = QDBusConnection::systemBus();
+        const QDBusConnection sessionBus = QDBusConnection::sessionBus();
+        QMetaObject::invokeMethod(
+            &app,
+            [systemBus, sessionBus, &keepAwake] {
+                keepAwake = std::make_unique<KeepAwake>(systemBus, sessionBus);
+                keepAwake->request(QStringLiteral("Harlune"), QStringLiteral("Converting media"));
+            },
+            Qt::QueuedConnection);
+    }));
+    busConnector->start();
 
     const QString logDir = StoragePath::instance()->logDir();
     DebugLog::install(logDir, QStringLiteral("Harlune"));
@@ -177,5 +196,7 @@ int main(int argc, char* argv[])
         [](const QString& source) { return TesselTranslatorManage::instance()->contextOf(source); });
     TesselTranslatorManage::instance()->setLanguage(language);
 
-    return app.exec();
+    const int code = app.exec();
+    busConnector->wait();
+    return code;
 }

@@ -11,6 +11,7 @@
 #include "FileHandOff.h"
 #include "GAnalytics.h"
 #include "IPCServer.h"
+#include "ImageConverterPage.h"
 #include "InterfaceLanguages.h"
 #include "JobManager.h"
 #include "JsonText.h"
@@ -26,11 +27,11 @@
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
 #include "TitleBar.h"
-#include "ToolPlaceholderPage.h"
 #include "UrlConfig.h"
 #include "User.h"
 #include "UserManager.h"
 #include "Utils.h"
+#include "VideoToGifPage.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -228,24 +229,14 @@ void MainWindow::setupNavButtons()
 
 void MainWindow::setupToolPages()
 {
-    const struct
-    {
-        ToolPlaceholderPage* page;
-        const char* title;
-        void (MainWindow::*navigation)();
-    } pages[] = {
-        { m_ui->videoToGifPage, ToolTitles[1], &MainWindow::onBtnVideoToGifClicked },
-        { m_ui->imageConverterPage, ToolTitles[7], &MainWindow::onBtnImageConverterClicked },
-    };
     // A page comes to the front once a file has been added to it.
-    for (const auto& entry : pages) {
-        entry.page->setTool(entry.title);
-        connect(entry.page, &ToolPlaceholderPage::sFilesAdded, this, entry.navigation);
-    }
     connect(m_ui->videoConvertPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
     connect(m_ui->avCompressorPage, &AVCompressorPage::sShowPageRequested, this, &MainWindow::onBtnCompressorClicked);
     connect(m_ui->videoTrimmerPage, &AVTrimmerPage::sShowPageRequested, this, &MainWindow::onBtnTrimmerClicked);
     connect(m_ui->videoMergerPage, &AVMergerPage::sShowPageRequested, this, &MainWindow::onBtnMergerClicked);
+    connect(m_ui->videoToGifPage, &VideoToGifPage::sShowPageRequested, this, &MainWindow::onBtnVideoToGifClicked);
+    connect(m_ui->imageConverterPage, &ImageConverterPage::sShowPageRequested, this,
+        &MainWindow::onBtnImageConverterClicked);
     AudioTrimmerPage::installAsRowTrimmer();
 
     FileHandOff::setReceiver(
@@ -318,13 +309,22 @@ void MainWindow::setupProductPage()
     auto* layout = new QHBoxLayout(m_ui->productPage);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    m_productAddress = address;
+}
+
+void MainWindow::createProductView()
+{
+    // The web engine and its helper processes start with the first web view, so the view waits
+    // until the page is first shown.
+    if (m_productView || m_productAddress.isEmpty())
+        return;
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
-    m_productView = new CefViewWidget(address, &setting, ProductPageType, m_ui->productPage);
+    m_productView = new CefViewWidget(m_productAddress, &setting, ProductPageType, m_ui->productPage);
     m_productView->setObjectName(QStringLiteral("productView"));
     connect(m_productView, &CefViewWidget::sLoadFinished, this, &MainWindow::onProductPageLoadFinished);
     connect(m_productView, &CefViewWidget::sWebCall, this, &MainWindow::onProductPageWebCall);
-    layout->addWidget(m_productView);
+    m_ui->productPage->layout()->addWidget(m_productView);
 }
 
 void MainWindow::onProductPageLoadFinished(bool ok)
@@ -445,11 +445,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::navigate(MenuButton* button, QWidget* page, const QString& event)
 {
+    const bool moved = !button->isChecked() || (page && m_ui->rightWd->currentWidget() != page);
     button->setChecked(true);
     if (page)
         m_ui->rightWd->setCurrentWidget(page);
-    // Re-applying the sheet re-polishes the column in the buttons' new states.
-    m_ui->leftWd->setStyleSheet(m_ui->leftWd->styleSheet());
+    // Re-applying the sheet re-polishes the column in the buttons' new states; every file added to
+    // the page already shown asks for it again, and the column has not changed then.
+    if (moved)
+        m_ui->leftWd->setStyleSheet(m_ui->leftWd->styleSheet());
     if (!event.isEmpty())
         GAnalytics::instance()->sendEvent(event);
 }
@@ -493,6 +496,7 @@ void MainWindow::onBtnCompressorClicked()
 
 void MainWindow::onBtnPorductClicked()
 {
+    createProductView();
     navigate(m_ui->btnProduct, m_ui->productPage, QStringLiteral("home_products"));
 }
 

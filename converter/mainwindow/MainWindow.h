@@ -17,7 +17,6 @@ class MenuButton;
 class QLabel;
 class QMenu;
 class QTimer;
-class ToolPlaceholderPage;
 namespace FileHandOff {
 enum class Tool;
 }
@@ -94,6 +93,7 @@ private:
     void handOverFile(FileHandOff::Tool tool, const QString& filePath);
     void initServices();
     void setupProductPage();
+    void createProductView();
     void setupAccounts();
     void showMaskLayer(bool show);
     // The width of the shadow drawn around the window: none while maximised or where nothing
@@ -117,6 +117,8 @@ private:
     QWidget* m_downloaderMask = nullptr;
     QWidget* m_modalMask = nullptr;
     CefViewWidget* m_productView = nullptr;
+    // Set once a products page is configured; its view is made when the page is first shown.
+    QString m_productAddress;
     QLabel* m_aiBadge = nullptr;
     QMenu* m_optionMenu = nullptr;
     QMenu* m_languageMenu = nullptr;

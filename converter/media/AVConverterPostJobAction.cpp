@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -55,51 +56,85 @@ void AVConverterPostJobAction::setRecentFormatRecorder(RecentFormatRecorder reco
     recentFormatRecorder() = std::move(recorder);
 }
 
-bool AVConverterPostJobAction::run()
+bool AVConverterPostJobAction::prepare()
 {
+    if (m_prepared)
+        return true;
     if (!m_item)
         return false;
+    // An ffmpeg that ends well without writing a byte has made nothing: such a run counts as failed.
+    if (QFileInfo(m_tempOutputPath).size() <= 0) {
+        QFile::remove(m_tempOutputPath);
+        return false;
+    }
     // A typed name is a whole base name: "my.song" gives "my.song.mp3".
     const QString typedName = m_item->outputFileName();
     const QString baseName = sanitizeFileName(
         typedName.isEmpty() ? QFileInfo(m_item->filePath()).completeBaseName() : typedName);
-    const QString extension
+    m_extension
         = m_extensionOverride.isEmpty() ? QFileInfo(m_tempOutputPath).suffix() : m_extensionOverride;
-    const QString finalPath = freeOutputPath(StoragePath::instance()->storagePath(), baseName, extension);
+    const QString finalPath = freeOutputPath(StoragePath::instance()->storagePath(), baseName, m_extension);
     if (!moveOutput(m_tempOutputPath, finalPath))
         return false;
     m_item->setOutputFilePath(finalPath);
 
-    Database::ConvertHistoryItem record;
-    record.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    record.src_path = m_item->filePath();
-    record.dest_path = m_item->outputFilePath();
-    record.convert_type = static_cast<Database::ConvertType>(m_item->kind());
-    record.thumbnail = m_item->thumbnail();
-    record.resolution = m_item->outputResolutionText();
+    // Everything the history needs of the row is taken now: the row may be gone by the end.
+    m_record = Database::ConvertHistoryItem();
+    m_record.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    m_record.src_path = m_item->filePath();
+    m_record.dest_path = m_item->outputFilePath();
+    m_record.convert_type = static_cast<Database::ConvertType>(m_item->kind());
+    m_record.thumbnail = m_item->thumbnail();
+    m_record.resolution = m_item->outputResolutionText();
     const AVCutInfo cut = m_item->cutInfo();
-    record.duration = cut.endTime.isEmpty() ? m_item->duration() : cut.durationSeconds();
-
-    FFProbe probe;
-    if (probe.probeAndWait(finalPath, ProbeTimeoutMs)) {
-        record.duration = static_cast<qint64>(probe.duration());
-        sendExportResolutionEvent(probe.videoWidth(), probe.videoHeight());
-        record.resolution = probe.hasVideo()
-            ? QStringLiteral("%1*%2").arg(probe.videoWidth()).arg(probe.videoHeight())
-            : AVConverterListWidgetItem::bitrateText(probe.audioBitRate());
-    }
-
-    if (extension.toLower() == QLatin1String("gif"))
-        record.thumbnail = gifThumbnail(finalPath);
-
-    Database::instance()->insertConvertHistory(record);
-    if (const RecentFormatRecorder& recorder = recentFormatRecorder())
-        recorder(m_item->outputFormat());
-    sendExportFormatEvent(extension);
+    m_record.duration = cut.endTime.isEmpty() ? m_item->duration() : cut.durationSeconds();
+    m_outputFormat = m_item->outputFormat();
+    m_prepared = true;
     return true;
 }
 
-QPixmap AVConverterPostJobAction::gifThumbnail(const QString& gifPath)
+void AVConverterPostJobAction::runInBackground()
+{
+    const QString finalPath = m_record.dest_path;
+    FFProbe probe;
+    m_probed = probe.probeAndWait(finalPath, ProbeTimeoutMs);
+    if (m_probed) {
+        m_probeDuration = static_cast<qint64>(probe.duration());
+        m_probeWidth = probe.videoWidth();
+        m_probeHeight = probe.videoHeight();
+        m_probeHasVideo = probe.hasVideo();
+        m_probeAudioBitRate = probe.audioBitRate();
+    }
+    if (m_extension.toLower() == QLatin1String("gif"))
+        m_gifThumbnail = gifThumbnail(finalPath);
+    m_backgroundDone = true;
+}
+
+bool AVConverterPostJobAction::run()
+{
+    if (!prepare())
+        return false;
+    if (!m_backgroundDone)
+        runInBackground();
+
+    Database::ConvertHistoryItem record = m_record;
+    if (m_probed) {
+        record.duration = m_probeDuration;
+        sendExportResolutionEvent(m_probeWidth, m_probeHeight);
+        record.resolution = m_probeHasVideo ? QStringLiteral("%1*%2").arg(m_probeWidth).arg(m_probeHeight)
+                                            : AVConverterListWidgetItem::bitrateText(m_probeAudioBitRate);
+    }
+    if (m_extension.toLower() == QLatin1String("gif"))
+        record.thumbnail = QPixmap::fromImage(m_gifThumbnail);
+
+    Database::instance()->insertConvertHistory(record);
+    if (const RecentFormatRecorder& recorder = recentFormatRecorder())
+        recorder(m_outputFormat);
+    sendExportFormatEvent(m_extension);
+    return true;
+}
+
+QImage AVConverterPostJobAction::gifThumbnail(const QString& gifPath)
 {
     const QString thumbnailPath = StoragePath::instance()->tempDir() + QUuid::createUuid().toString()
         + QStringLiteral("_thumbnail.png");
@@ -109,5 +144,5 @@ QPixmap AVConverterPostJobAction::gifThumbnail(const QString& gifPath)
     if (!job.waitForFinished(ThumbnailTimeoutMs))
         qWarning() << "GIF thumbnail not made in time:" << gifPath;
     // A thumbnail that was not made leaves the blank canvas.
-    return QPixmap::fromImage(padImageToSize(thumbnailPath, ThumbnailWidth, ThumbnailHeight));
+    return padImageToSize(thumbnailPath, ThumbnailWidth, ThumbnailHeight);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "AVOutputFormat.h"
+#include "Database.h"
 #include "PostJobAction.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -20,6 +22,11 @@ public:
         const QString& extensionOverride = QString());
 
     bool run() override;
+    // Placing the output and reading the row happen in prepare(); the probe of the output and a
+    // GIF's picture in the background.
+    bool hasBackgroundWork() const override { return true; }
+    bool prepare() override;
+    void runInBackground() override;
 
     // Where a finished job's output format is remembered as recently used. The output-format
     // chooser's store plugs itself in at start-up; until then nothing is remembered.
@@ -27,9 +34,23 @@ public:
     static void setRecentFormatRecorder(RecentFormatRecorder recorder);
 
 private:
-    static QPixmap gifThumbnail(const QString& gifPath);
+    static QImage gifThumbnail(const QString& gifPath);
 
     QString m_tempOutputPath;
     QString m_extensionOverride;
     AVConverterListWidgetItem* m_item;
+
+    bool m_prepared = false;
+    QString m_extension;
+    Database::ConvertHistoryItem m_record;
+    AVOutputFormat m_outputFormat;
+    // What the background step found.
+    bool m_backgroundDone = false;
+    bool m_probed = false;
+    qint64 m_probeDuration = 0;
+    int m_probeWidth = 0;
+    int m_probeHeight = 0;
+    bool m_probeHasVideo = false;
+    int m_probeAudioBitRate = 0;
+    QImage m_gifThumbnail;
 };

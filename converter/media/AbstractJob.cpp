@@ -3,17 +3,23 @@
 #include "PostJobAction.h"
 #include "ProcessPriority.h"
 
+#include "MediaToolPool.h"
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTime>
 #include <QTimer>
 
 #include <atomic>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -41,10 +47,10 @@ AbstractJob::AbstractJob(const QString& objectName)
 
     setObjectName(objectName);
     connect(
-        this, &QProcess::finished, this, QOverload<int, QProcess::ExitStatus>::of(&AbstractJob::onFinished));
-    connect(this, &QProcess::readyRead, this, &AbstractJob::onReadyRead);
-    connect(this, &QProcess::started, this, &AbstractJob::onStarted);
-    connect(this, &QProcess::errorOccurred, this, &AbstractJob::onErrorOccurred);
+        this, &BoundProcess::finished, this, QOverload<int, QProcess::ExitStatus>::of(&AbstractJob::onFinished));
+    connect(this, &BoundProcess::readyRead, this, &AbstractJob::onReadyRead);
+    connect(this, &BoundProcess::started, this, &AbstractJob::onStarted);
+    connect(this, &BoundProcess::errorOccurred, this, &AbstractJob::onErrorOccurred);
 }
 
 AbstractJob::~AbstractJob()
@@ -170,7 +176,54 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         return;
     }
 
-    if (!runAction(m_successAction, "success")) {
+    if (finishInBackground(elapsed))
+        return;
+    const bool placed = runAction(m_successAction, "success");
+    completeRun(placed, elapsed, m_successAction ? m_successAction->failureText() : QString());
+}
+
+bool AbstractJob::finishInBackground(const QString& elapsed)
+{
+    // The continuation comes back through the application object, which outlives every job.
+    if (!m_successAction || !m_successAction->hasBackgroundWork() || !QCoreApplication::instance()
+        || thread() != QCoreApplication::instance()->thread())
+        return false;
+    if (!m_successAction->prepare()) {
+        qWarning() << "post-job success action failed for job" << m_jobId;
+        completeRun(false, elapsed, m_successAction->failureText());
+        return true;
+    }
+    // The action may outlive a job that is removed meanwhile; it is shared with the pool's task.
+    std::shared_ptr<PostJobAction> action(m_successAction);
+    m_successAction = nullptr;
+    m_finishing = true;
+    emit finishingStarted(m_jobId);
+    const QPointer<AbstractJob> self(this);
+    MediaToolPool::instance()->start([action, self, elapsed]() mutable {
+        action->runInBackground();
+        // The action (and the pictures it holds) is let go of on the job's thread only.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [action = std::move(action), self, elapsed] {
+                // The output is in place already: its history is written even when the job was
+                // removed or stopped meanwhile, and such a job stays as it is.
+                const bool placed = action->run();
+                if (!self)
+                    return;
+                self->m_finishing = false;
+                if (!placed)
+                    qWarning() << "post-job success action failed for job" << self->m_jobId;
+                if (self->m_state == Running)
+                    self->completeRun(placed, elapsed, action->failureText());
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void AbstractJob::completeRun(bool placed, const QString& elapsed, const QString& failureText)
+{
+    if (!placed) {
         // The output could not be put in place: the run failed, and the file it wrote stays rather
         // than being cleaned up as a temporary, under a name the next start's clean-up passes by.
         m_keepOutput = true;
@@ -179,7 +232,7 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
             QMutexLocker lock(&s_keptMutex);
             s_keptOutputs.append(kept);
         }
-        m_failureReason = m_successAction->failureText();
+        m_failureReason = failureText;
         if (QFileInfo::exists(kept)) {
             const QString where = tr("The converted file is kept in %1").arg(QDir::toNativeSeparators(kept));
             m_failureReason = m_failureReason.isEmpty() ? where : m_failureReason + QLatin1Char('\n') + where;
@@ -251,7 +304,7 @@ QStringList AbstractJob::readLines()
 void AbstractJob::endProcess()
 {
     disconnect();
-    if (QProcess::state() != QProcess::NotRunning) {
+    if (BoundProcess::state() != QProcess::NotRunning) {
         kill();
         waitForFinished(5000);
     }
@@ -274,7 +327,7 @@ void AbstractJob::onErrorOccurred(QProcess::ProcessError error)
     // holding a running place for ever. Deferred, because the error can arrive inside start().
     const QString reason = errorString();
     QTimer::singleShot(0, this, [this, reason] {
-        if (QProcess::state() != QProcess::NotRunning || (m_state != Running && m_state != Stopped))
+        if (BoundProcess::state() != QProcess::NotRunning || (m_state != Running && m_state != Stopped))
             return;
         m_log.append(QStringLiteral("Failed to start %1: %2\n").arg(program(), reason));
         onFinished(-1, QProcess::CrashExit);

@@ -62,8 +62,14 @@ public:
     // Why a run that ended well still failed (its output could not be placed), for the user.
     QString failureReason() const { return m_failureReason; }
 
+    // The process has ended and the success action's background work runs: the job still reads
+    // Running, but it no longer takes a running place in the queue.
+    bool isFinishing() const { return m_finishing; }
+
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState state);
+    // The process ended well and the success action went on in the background.
+    void finishingStarted(int jobId);
     void progressUpdated(double percent);
 
 public slots:
@@ -99,6 +105,10 @@ private:
     static QString keepOutput(const QString& path);
     void onErrorOccurred(QProcess::ProcessError error);
     bool runAction(PostJobAction* action, const char* what);
+    // Runs the success action's background part on the tool pool; false when the action has none
+    // or the job cannot wait for it, and the action is then run at once.
+    bool finishInBackground(const QString& elapsed);
+    void completeRun(bool placed, const QString& elapsed, const QString& failureText);
 
     QElapsedTimer m_runTimer;
     QString m_log;
@@ -111,4 +121,5 @@ private:
     QString m_failureReason;
     QByteArray m_pendingOutput;
     bool m_skipLineFeed = false;
+    bool m_finishing = false;
 };

@@ -68,8 +68,8 @@ FFProbe::FFProbe(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
-    connect(&d->process, &QProcess::started, this, &FFProbe::m_proc_started);
-    connect(&d->process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+    connect(&d->process, &BoundProcess::started, this, &FFProbe::m_proc_started);
+    connect(&d->process, qOverload<int, QProcess::ExitStatus>(&BoundProcess::finished), this,
         &FFProbe::m_proc_finished);
 }
 

@@ -65,7 +65,7 @@ void FfmpegJob::start()
     const QString commandLine = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
     qDebug().noquote() << commandLine;
     appendLog(commandLine + QLatin1Char('\n'));
-    QProcess::start(program, arguments, QIODevice::ReadWrite);
+    BoundProcess::start(program, arguments, QIODevice::ReadWrite);
 }
 
 void FfmpegJob::onReadyRead()

@@ -83,7 +83,7 @@ void ImageConvertJob::start()
     if (!ImageMagickPolicy::applyTo(*this))
         qWarning() << "ImageMagick policy unavailable; convert runs with the system policy only";
 
-    QProcess::start(program, m_arguments, QIODevice::ReadWrite);
+    BoundProcess::start(program, m_arguments, QIODevice::ReadWrite);
     AbstractJob::start();
 }
 
@@ -97,9 +97,10 @@ void ImageConvertJob::onReadyRead()
 void ImageConvertJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
     m_progressTimer.stop();
-    // convert also ends with 1 after mere warnings; that counts only when the output is there.
-    if (exitStatus == QProcess::NormalExit && exitCode == 1 && hasUsableOutput())
-        exitCode = 0;
+    // Any exit but 0 is a failure, even with a file written (it may be cut short); and convert
+    // ends with 0 when a delegate it hands the output to fails, so the output must be there too.
+    if (exitStatus == QProcess::NormalExit && exitCode == 0 && !hasUsableOutput())
+        exitCode = 1;
     AbstractJob::onFinished(exitCode, exitStatus);
 }
 

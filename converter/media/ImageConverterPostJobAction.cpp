@@ -9,12 +9,27 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+ImageConverterPostJobAction::RecentFormatRecorder& recentFormatRecorder()
+{
+    static ImageConverterPostJobAction::RecentFormatRecorder recorder;
+    return recorder;
+}
+
+} // namespace
+
 ImageConverterPostJobAction::ImageConverterPostJobAction(
     const QString& tempOutputPath, ImageConverterListWidgetItem* item, const QString& extensionOverride)
     : m_tempOutputPath(tempOutputPath)
     , m_extensionOverride(extensionOverride)
     , m_item(item)
 {
+}
+
+void ImageConverterPostJobAction::setRecentFormatRecorder(RecentFormatRecorder recorder)
+{
+    recentFormatRecorder() = std::move(recorder);
 }
 
 bool ImageConverterPostJobAction::run()
@@ -46,5 +61,7 @@ bool ImageConverterPostJobAction::run()
     record.thumbnail = m_item->thumbnail();
     record.resolution = m_item->outputResolutionText();
     Database::instance()->insertConvertHistory(record);
+    if (const RecentFormatRecorder& recorder = recentFormatRecorder())
+        recorder(m_item->outputFormat());
     return true;
 }

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class ImageOutputFormat;
+
 class ImageConverterListWidgetItem;
 
 // Gives the finished output of an image job its final name in the output folder and records it
@@ -15,6 +19,10 @@ public:
         const QString& extensionOverride = QString());
 
     bool run() override;
+
+    // Told the format of every image placed in the output folder; the recent formats plug in here.
+    using RecentFormatRecorder = std::function<void(const ImageOutputFormat& format)>;
+    static void setRecentFormatRecorder(RecentFormatRecorder recorder);
 
 private:
     QString m_tempOutputPath;

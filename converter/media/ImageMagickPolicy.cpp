@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include "BoundProcess.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -23,6 +25,14 @@ QString configureFolder()
                                 "  <policy domain=\"coder\" rights=\"none\" "
                                 "pattern=\"{URL,HTTP,HTTPS,FTP,MVG,MSL,TEXT,EPHEMERAL}\" />\n"
                                 "  <policy domain=\"path\" rights=\"none\" pattern=\"@*\" />\n"
+                                // A huge or hostile picture fails instead of exhausting the machine.
+                                "  <policy domain=\"resource\" name=\"memory\" value=\"256MiB\" />\n"
+                                "  <policy domain=\"resource\" name=\"map\" value=\"512MiB\" />\n"
+                                "  <policy domain=\"resource\" name=\"disk\" value=\"1GiB\" />\n"
+                                "  <policy domain=\"resource\" name=\"area\" value=\"128MP\" />\n"
+                                "  <policy domain=\"resource\" name=\"width\" value=\"16KP\" />\n"
+                                "  <policy domain=\"resource\" name=\"height\" value=\"16KP\" />\n"
+                                "  <policy domain=\"resource\" name=\"time\" value=\"600\" />\n"
                                 "</policymap>\n";
         if (policy.write(text) != text.size() || !policy.flush())
             return QString();
@@ -31,7 +41,7 @@ QString configureFolder()
     return folder;
 }
 
-bool applyTo(QProcess& process)
+bool applyTo(BoundProcess& process)
 {
     const QString folder = configureFolder();
     if (folder.isEmpty())

@@ -26,8 +26,8 @@ ImageProbe::ImageProbe(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
-    connect(&d->process, &QProcess::started, this, &ImageProbe::m_proc_started);
-    connect(&d->process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+    connect(&d->process, &BoundProcess::started, this, &ImageProbe::m_proc_started);
+    connect(&d->process, qOverload<int, QProcess::ExitStatus>(&BoundProcess::finished), this,
         &ImageProbe::m_proc_finished);
 }
 

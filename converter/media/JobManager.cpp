@@ -27,6 +27,14 @@ AbstractJob* JobManager::addJob(AbstractJob* job)
     const quint64 order = m_nextOrder++;
     const int jobId = job->jobId();
     connect(job, &AbstractJob::jobStateChanged, this, &JobManager::onJobStateChanged);
+    // A job whose process has ended gives up its running place while its output is probed.
+    connect(job, &AbstractJob::finishingStarted, this, [this](int id) {
+        const auto found = m_orderById.constFind(id);
+        if (found == m_orderById.constEnd())
+            return;
+        forget(found.value());
+        schedule();
+    });
     connect(job, &AbstractJob::progressUpdated, this,
         [this, jobId](double percent) { emit jobProgressUpdated(jobId, percent); });
     m_jobs.emplace(order, job);
@@ -68,7 +76,7 @@ void JobManager::stopAll()
 {
     for (const auto& entry : m_jobs) {
         AbstractJob* job = entry.second;
-        if (job->QProcess::state() != QProcess::NotRunning) {
+        if (job->BoundProcess::state() != QProcess::NotRunning) {
             job->stop();
             break;
         }

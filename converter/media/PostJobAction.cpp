@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,9 +61,10 @@ int copyInto(const QByteArray& from, const QByteArray& to)
     }
     int error = 0;
     static constexpr ssize_t BlockSize = 1 << 20;
-    QByteArray block(BlockSize, Qt::Uninitialized);
+    // A plain buffer: GCC 12 misreads QByteArray's shared empty header as the read target.
+    const std::unique_ptr<char[]> block(new char[BlockSize]);
     for (;;) {
-        const ssize_t got = ::read(in, block.data(), size_t(BlockSize));
+        const ssize_t got = ::read(in, block.get(), size_t(BlockSize));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -71,7 +73,7 @@ int copyInto(const QByteArray& from, const QByteArray& to)
         }
         if (got == 0)
             break;
-        if (!writeAll(out, block.constData(), got)) {
+        if (!writeAll(out, block.get(), got)) {
             error = errno;
             break;
         }

@@ -20,6 +20,15 @@ public:
     // What the user is told when an output could not be written for the error number errnum.
     static QString placementFailureText(int errnum);
 
+    // Slow work that needs neither widgets nor the database (probing the output, making a picture)
+    // may leave the job's thread: a job then calls prepare() on its thread, runInBackground() on
+    // the shared tool pool while the next job starts, and run() back on its thread, which finishes
+    // from what the background step found. prepare() returning false fails the run like run()
+    // does. Called alone, run() does all of it.
+    virtual bool hasBackgroundWork() const { return false; }
+    virtual bool prepare() { return true; }
+    virtual void runInBackground() { }
+
 protected:
     PostJobAction() = default;
 

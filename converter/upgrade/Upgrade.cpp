@@ -9,6 +9,7 @@
 #include "UpgradeForceDlg.h"
 #include "UpgradeLatestVersion.h"
 #include "UpgradeNetFailDlg.h"
+#include "VersionNumber.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -84,16 +85,7 @@ bool Upgrade::isNewerVersion(const QString& runningVersion) const
 
 bool Upgrade::isNewer(const QString& online, const QString& running)
 {
-    const QStringList a = online.split(QLatin1Char('.'));
-    const QStringList b = running.split(QLatin1Char('.'));
-    for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
-        // A part that is missing or not a number reads 0.
-        const qlonglong x = a.value(i).toLongLong();
-        const qlonglong y = b.value(i).toLongLong();
-        if (x != y)
-            return x > y;
-    }
-    return false;
+    return VersionNumber::isNewer(online, running);
 }
 
 void Upgrade::centerOnParent(QWidget* window)
@@ -138,12 +130,7 @@ void Upgrade::guardLinks(QTextBrowser* browser)
 
 void Upgrade::openWebAddress(const QUrl& url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qDebug() << "[Upgrade] not opened: an address with the scheme" << scheme;
-        return;
-    }
-    DesktopServices::openUrl(url);
+    DesktopServices::openWebUrl(url);
 }
 
 void Upgrade::openDownloadPage()

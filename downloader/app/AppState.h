@@ -9,6 +9,7 @@ struct AppState
     static AppState& instance();
 
     bool closeRequested = false;
+    bool loggedIn = false;
     QString product;
     QString version;
     QString email;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QGraphicsDropShadowEffect;
+
 // The edition's colours by role, from the theme document. A missing colour is an empty text, a
 // missing channel 0.
 class AppTheme final
@@ -19,6 +21,9 @@ public:
     QString appGradientButtonHoverEnd() const;
     QString appButtonShadow() const;
     void appButtonShadowRgba(int& r, int& g, int& b, int& a) const;
+    // A new drop shadow in the button-shadow colour, owned by the caller (defined with the widget
+    // code, harlune_downloader_app_ui).
+    QGraphicsDropShadowEffect* appButtonShadowEffect() const;
     QString appButtonText() const;
     QString appButtonLight() const;
     QString sliderHandle() const;

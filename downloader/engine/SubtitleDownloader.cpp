@@ -1,5 +1,6 @@
 #include "SubtitleDownloader.h"
 
+#include "Database.h"
 #include "Spindrel.h"
 #include "TextFormat.h"
 
@@ -28,6 +29,11 @@ SubtitleDownloader* SubtitleDownloader::instance()
 
 SubtitleDownloader::SubtitleDownloader()
 {
+    m_store.add = [](int fileId, const QString& path) { Database::instance()->addDownloadedSubtitle(fileId, path); };
+    m_store.paths = [](int fileId) { return Database::instance()->getDownloadedSubtitles(fileId); };
+    m_store.update
+        = [](int fileId, const QString& path) { Database::instance()->updateDownloadedSubtitle(fileId, path); };
+    m_store.remove = [](int fileId) { Database::instance()->removeDownloadedSubtitles(fileId); };
     Spindrel* engine = Spindrel::instance();
     connect(engine, &Spindrel::sDownloadDone, this, &SubtitleDownloader::onDownloadDone);
     connect(engine, &Spindrel::sConvertSubtitleToLyric, this, &SubtitleDownloader::onConvertSubtitleToLyric);

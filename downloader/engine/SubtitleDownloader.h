@@ -16,7 +16,8 @@ class SubtitleDownloader final : public QObject
     Q_DISABLE_COPY(SubtitleDownloader)
 
 public:
-    // Where finished subtitle files are recorded (the downloaded-subtitles table).
+    // Where finished subtitle files are recorded: the database's downloaded-subtitles table
+    // unless a test sets another.
     struct Store
     {
         std::function<void(int fileId, const QString& path)> add;

@@ -16,7 +16,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QThread>
 
 namespace {
@@ -66,6 +65,27 @@ QString joinPath(const QString& folder, const QString& relative)
     if (folderSlash || relativeSlash)
         return folder + relative;
     return folder + QLatin1Char('/') + relative;
+}
+
+// "yyyy-MM-dd hh:mm[:ss[.zzz]]" as SQLite writes it, shown as "yyyy/MM/dd hh:mm"; empty when the
+// text is no such time. Parsed by hand: whole libraries are read at start-up.
+QString displayTime(const QString& stored)
+{
+    if (stored.size() < 16)
+        return QString();
+    for (int i = 0; i < 16; ++i) {
+        const QChar c = stored.at(i);
+        const bool ok = (i == 4 || i == 7) ? c == QLatin1Char('-')
+            : i == 10                       ? c == QLatin1Char(' ')
+            : i == 13                       ? c == QLatin1Char(':')
+                                            : c.isDigit();
+        if (!ok)
+            return QString();
+    }
+    QString text = stored.left(16);
+    text[4] = QLatin1Char('/');
+    text[7] = QLatin1Char('/');
+    return text;
 }
 
 QVariantList idList(const QVector<qint64>& ids)
@@ -495,12 +515,12 @@ void Database::saveLoginEmail(const QString& email, const QString& password)
     }
     releaseConnection(db);
     if (exists) {
-        exec(QStringLiteral("UPDATE login_emails SET pwd = ?, createtm = datetime('now', 'localtime') WHERE "
-                            "email = ?"),
+        exec(QStringLiteral("UPDATE login_emails SET pwd = ?, createtm = strftime('%Y-%m-%d %H:%M:%f', 'now', "
+                            "'localtime') WHERE email = ?"),
             { sealed, email });
     } else {
-        exec(QStringLiteral("INSERT INTO login_emails(email, pwd, createtm) VALUES(?, ?, datetime('now', "
-                            "'localtime'))"),
+        exec(QStringLiteral("INSERT INTO login_emails(email, pwd, createtm) VALUES(?, ?, strftime('%Y-%m-%d "
+                            "%H:%M:%f', 'now', 'localtime'))"),
             { email, sealed });
     }
 }
@@ -511,7 +531,7 @@ QStringList Database::getLoginEmails()
     QStringList emails;
     {
         QSqlQuery query(db);
-        // Saves within one second share a time; the later row id breaks the tie.
+        // Saves keep milliseconds, so two saves within one second keep their order.
         if (prepareAndRun(query,
                 QStringLiteral("SELECT id, email, createtm FROM login_emails ORDER BY createtm DESC, id DESC"), {})) {
             while (query.next())
@@ -760,30 +780,52 @@ QVector<LibraryItemPtr> Database::readItems(const QString& sql, const QVariantLi
 
 LibraryItemPtr Database::queryToLibraryItemPtr(const QSqlQuery& query, LibraryItemPtr item)
 {
-    const QSqlRecord record = query.record();
-    auto value = [&](const char* name) { return query.value(record.indexOf(QLatin1String(name))); };
-    item->relativePath = value("relativepath").toString();
-    item->filePath = joinPath(value("location").toString(), item->relativePath);
-    item->format = value("format").toString();
-    item->sourceUrl = value("sourceUrl").toString();
-    item->downloadUrl = value("downloadUrl").toString();
-    item->title = value("title").toString();
-    item->mediaLocation = value("medialocation").toInt();
-    item->setFilesize(value("filesize").toLongLong());
-    item->fileId = value("insert_time").toLongLong();
-    item->state = value("state").toInt();
-    item->locationId = value("locationId").toInt();
-    item->setDuration(value("duration").toString());
-    const QDateTime created = QDateTime::fromString(value("createtm").toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    item->createTime = created.isValid() ? created.toString(QStringLiteral("yyyy/MM/dd hh:mm")) : QString();
-    item->snapshot = value("snapshot").toString();
-    item->favicon = value("favicon").toString();
-    item->quality = value("quality").toInt();
-    item->specQuality = value("spec_quality").toInt();
-    item->hasCc = value("has_cc").toInt();
-    item->showSnapshot = value("show_snapshot").toInt();
-    item->isBatch = value("is_batch").toInt();
-    item->meta = value("meta").toString();
+    // Columns in the order of librarySelectSql.
+    enum Column
+    {
+        InsertTime,
+        Title,
+        Filesize,
+        DownloadUrl,
+        SourceUrl,
+        Format,
+        MediaLocation,
+        LocationId,
+        Duration,
+        CreateTime,
+        RelativePath,
+        Location,
+        State,
+        Snapshot,
+        Favicon,
+        Quality,
+        HasCc,
+        ShowSnapshot,
+        IsBatch,
+        SpecQuality,
+        Meta,
+    };
+    item->relativePath = query.value(RelativePath).toString();
+    item->filePath = joinPath(query.value(Location).toString(), item->relativePath);
+    item->format = query.value(Format).toString();
+    item->sourceUrl = query.value(SourceUrl).toString();
+    item->downloadUrl = query.value(DownloadUrl).toString();
+    item->title = query.value(Title).toString();
+    item->mediaLocation = query.value(MediaLocation).toInt();
+    item->setFilesize(query.value(Filesize).toLongLong());
+    item->fileId = query.value(InsertTime).toLongLong();
+    item->state = query.value(State).toInt();
+    item->locationId = query.value(LocationId).toInt();
+    item->setDuration(query.value(Duration).toString());
+    item->createTime = displayTime(query.value(CreateTime).toString());
+    item->snapshot = query.value(Snapshot).toString();
+    item->favicon = query.value(Favicon).toString();
+    item->quality = query.value(Quality).toInt();
+    item->specQuality = query.value(SpecQuality).toInt();
+    item->hasCc = query.value(HasCc).toInt();
+    item->showSnapshot = query.value(ShowSnapshot).toInt();
+    item->isBatch = query.value(IsBatch).toInt();
+    item->meta = query.value(Meta).toString();
     if (item->isDownloading())
         item->filePath = joinPath(StoragePath::getStoragePath(), item->relativePath);
     return item;

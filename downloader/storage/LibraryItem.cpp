@@ -9,8 +9,26 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+
+// The current local time as records show it. Whole libraries of records are made at start-up,
+// so the text is made once a minute per thread.
+QString currentDisplayTime()
+{
+    thread_local qint64 s_minute = -1;
+    thread_local QString s_text;
+    const qint64 minute = QDateTime::currentMSecsSinceEpoch() / 60000;
+    if (minute != s_minute) {
+        s_minute = minute;
+        s_text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+    }
+    return s_text;
+}
+
+} // namespace
+
 LibraryItem::LibraryItem()
-    : createTime(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm")))
+    : createTime(currentDisplayTime())
 {
 }
 

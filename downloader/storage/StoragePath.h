@@ -59,6 +59,9 @@ public:
     // The current download folder, created when missing. When it cannot be created (a removed
     // drive) the storage folder becomes the current location, and that is always announced.
     QString getLocation(bool announce);
+    // The folder last chosen for photos; held in memory only, empty at program start.
+    QString photoFolder() const { return m_photoFolder; }
+    void setPhotoFolder(const QString& folder) { m_photoFolder = folder; }
     // Like getLocation, but never creates the folder: a missing one gives the default location.
     QString getLocationOrDefault(bool announce);
     QString getNativeLocation();
@@ -91,4 +94,5 @@ private:
     QString m_currentPath;
     // The current location is read and moved from worker threads too.
     mutable QMutex m_mutex;
+    QString m_photoFolder;
 };

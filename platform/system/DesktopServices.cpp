@@ -60,6 +60,17 @@ bool openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
+bool openWebUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        qDebug().noquote() << "[openUrl] not opened, not a web address:"
+                           << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+        return false;
+    }
+    return openUrl(url);
+}
+
 void showInFolder(const QString& absoluteFilePath)
 {
     showInFolder(absoluteFilePath, QDBusConnection::sessionBus());

@@ -17,6 +17,9 @@ using UrlOpener = std::function<bool(const QUrl& url)>;
 // Opens the URL with the desktop's default handler. No scheme check: callers that pass addresses
 // from outside filter them first.
 bool openUrl(const QUrl& url);
+// For addresses that come from outside (configuration, manifests, pages): opens only http and
+// https, and logs (without its query) what it refuses.
+bool openWebUrl(const QUrl& url);
 
 // Asks org.freedesktop.FileManager1 to show the file selected when the session bus offers that
 // service (running or activatable); otherwise, or when the call fails, opens the file's folder.

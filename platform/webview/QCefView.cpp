@@ -12,6 +12,7 @@
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineDownloadItem>
@@ -136,6 +137,7 @@ void QCefView::attachPage(QCefPage* page)
     settings->setAttribute(
         QWebEngineSettings::JavascriptCanAccessClipboard, m_setting.javascriptAccessClipboard());
     settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, !m_playbackWithoutGesture);
     if (m_setting.backgroundColor().isValid())
         page->setBackgroundColor(m_setting.backgroundColor());
 
@@ -165,6 +167,18 @@ void QCefView::attachPage(QCefPage* page)
     m_view->setPage(page);
 
     connect(page, &QWebEnginePage::loadStarted, this, [this] {
+        if (!m_firstLoadStarted) {
+            m_firstLoadStarted = true;
+            if (!m_deferredUrl.isEmpty()) {
+                QPointer<QCefView> self(this);
+                const QString url = m_deferredUrl;
+                m_deferredUrl.clear();
+                QTimer::singleShot(0, this, [self, url] {
+                    if (self)
+                        self->navigateToUrl(url);
+                });
+            }
+        }
         m_loading = true;
         emit loadStart(m_browserId, MainFrameID, true, 0);
         emitLoadingState();
@@ -209,8 +223,22 @@ QWebEnginePage* QCefView::page() const
     return m_page;
 }
 
+void QCefView::setPlaybackWithoutUserGesture(bool allowed)
+{
+    m_playbackWithoutGesture = allowed;
+    if (m_page)
+        m_page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, !allowed);
+}
+
 void QCefView::navigateToUrl(const QString& url)
 {
+    // A second load asked for before the engine started the first is lost by the engine; it is
+    // kept and sent once the first has started.
+    if (m_firstLoadRequested && !m_firstLoadStarted) {
+        m_deferredUrl = url;
+        return;
+    }
+    m_firstLoadRequested = true;
     m_page->load(QUrl::fromUserInput(url));
 }
 

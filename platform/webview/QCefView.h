@@ -66,6 +66,9 @@ public:
     QWebEnginePage* page() const;
 
     void navigateToUrl(const QString& url);
+    // Whether media may start without the user acting in the page (on for our own preview page,
+    // whose playback the user starts in native controls); off by default, as in a browser.
+    void setPlaybackWithoutUserGesture(bool allowed);
     bool browserCanGoBack() const;
     bool browserCanGoForward() const;
     void browserGoBack();
@@ -141,6 +144,7 @@ private:
     bool runInPage(const QString& frameId, const QString& script);
 
     QCefSetting m_setting;
+    bool m_playbackWithoutGesture = false;
     int m_browserId;
     QWebEngineView* m_view = nullptr;
     QCefPage* m_page = nullptr;
@@ -149,4 +153,7 @@ private:
     QHash<QWebEngineDownloadItem*, QSharedPointer<QCefDownloadItem>> m_downloads;
     bool m_loading = false;
     bool m_nativeReported = false;
+    bool m_firstLoadRequested = false;
+    bool m_firstLoadStarted = false;
+    QString m_deferredUrl;
 };

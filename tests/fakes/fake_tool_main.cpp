@@ -1,5 +1,6 @@
 // A recording stand-in for an external program. See FakeTool.h.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,6 +8,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -33,8 +35,16 @@ int main(int argc, char* argv[])
     fwrite(err.constData(), 1, err.size(), stderr);
     fflush(stdout);
     fflush(stderr);
+    // A fake never outlives the program that started it: a long sleeper left behind by a killed
+    // program would hold the test's output open, and CTest waits for that until the sleep ends.
     const int sleepMs = script.value(QStringLiteral("sleepMs")).toInt();
-    if (sleepMs > 0)
-        QThread::msleep(sleepMs);
+    const pid_t parent = ::getppid();
+    QElapsedTimer slept;
+    slept.start();
+    while (slept.elapsed() < sleepMs) {
+        if (::getppid() != parent)
+            return 1;
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(50, sleepMs - slept.elapsed())));
+    }
     return script.value(QStringLiteral("exitCode")).toInt();
 }

@@ -165,6 +165,11 @@ private slots:
 
     void downloadsOverSeveralConnections()
     {
+        // Each connection is held to 6 MB/s, as many servers do: one connection would need four
+        // seconds, so after its first second the rest is split over more.
+        MediaHttpServer::Rule perConnection;
+        perConnection.bytesPerSecond = 6 * 1024 * 1024;
+        m_server->setRule(QStringLiteral("big.bin"), perConnection);
         const QString target = m_out.filePath(QStringLiteral("big.out"));
         const int id = download(QStringLiteral("big.bin"), target, true);
         QVERIFY(id > 0);
@@ -178,6 +183,7 @@ private slots:
         QCOMPARE(begins[0].total, QFileInfo(target).size());
         // The server allowed ranges: more than one connection fetched parts of the file.
         QVERIFY(m_server->requestsFor(QStringLiteral("big.bin")).size() > 1);
+        m_server->setRule(QStringLiteral("big.bin"), {});
         QList<Event> whole;
         for (const Event& e : eventsOf(id, "progress"))
             if (e.a == -1)

@@ -3,10 +3,12 @@
 
 #include "CookieFile.h"
 #include "DownloadKey.h"
+#include "IsoMedia.h"
 #include "MediaInfo.h"
 #include "Sites.h"
 #include "Subtitles.h"
 #include "TestEnvironment.h"
+#include "TestMedia.h"
 #include "ToolPaths.h"
 #include "UrlText.h"
 
@@ -21,6 +23,34 @@
 using namespace spindrel;
 
 namespace {
+
+QByteArray box(const char* type, const QByteArray& body)
+{
+    QByteArray out;
+    const quint32 size = quint32(8 + body.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.append(char((size >> shift) & 0xff));
+    return out + QByteArray(type, 4) + body;
+}
+
+QByteArray bigEndian(quint64 value, int bytes)
+{
+    QByteArray out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out.append(char((value >> (8 * i)) & 0xff));
+    return out;
+}
+
+// A movie header of version 0 (32-bit times) or 1 (64-bit), with the rest of its fields zero.
+QByteArray movieHeader(int version, quint32 scale, quint64 length)
+{
+    QByteArray body(1, char(version));
+    body += QByteArray(3, '\0');
+    body += QByteArray(version == 1 ? 16 : 8, '\0');
+    body += bigEndian(scale, 4);
+    body += bigEndian(length, version == 1 ? 8 : 4);
+    return box("mvhd", body + QByteArray(80, '\0'));
+}
 
 QJsonObject format(const QString& id, const QString& ext, const QString& vcodec, const QString& acodec, int height,
                    double abr, const QString& protocol = QStringLiteral("https"), const QString& note = QString())
@@ -420,6 +450,61 @@ private slots:
         const QJsonArray info = QJsonDocument::fromJson(QByteArray::fromStdString(sites::loginUrlInfoJson())).array();
         QVERIFY(info.size() > 10);
         QCOMPARE(info.at(0).toArray().size(), 2);
+    }
+
+    void movieHeaderLengths_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<double>("seconds");
+        const QByteArray ftyp = box("ftyp", QByteArray("isom\0\0\2\0isomiso2", 16));
+        QTest::newRow("version 0") << ftyp + box("moov", movieHeader(0, 1000, 2500)) << 2.5;
+        QByteArray wide = movieHeader(1, 90000, 90000ull * 3725);
+        wide = bigEndian(1, 4) + "moov" + bigEndian(quint64(16 + wide.size()), 8) + wide;
+        QTest::newRow("version 1 in a 64-bit box") << ftyp + wide << 3725.0;
+        QTest::newRow("movie box last, to the end of the file")
+            << ftyp + box("mdat", QByteArray(64, 'x')) + bigEndian(0, 4) + "moov" + movieHeader(0, 600, 1200) << 2.0;
+        QTest::newRow("other boxes before the header")
+            << ftyp + box("moov", box("udta", QByteArray(9, 'u')) + movieHeader(0, 10, 7)) << 0.7;
+        QTest::newRow("fragmented, no length") << ftyp + box("moov", movieHeader(0, 1000, 0)) << -1.0;
+        QTest::newRow("unknown length") << ftyp + box("moov", movieHeader(0, 1000, 0xffffffffu)) << -1.0;
+        QTest::newRow("no time scale") << ftyp + box("moov", movieHeader(0, 0, 5)) << -1.0;
+        QTest::newRow("no movie box") << ftyp + box("mdat", QByteArray(32, 'x')) << -1.0;
+        QByteArray longer = ftyp + box("moov", movieHeader(0, 1000, 2500));
+        longer[ftyp.size() + 3] = char(0x7f);
+        QTest::newRow("box longer than the file") << longer << -1.0;
+        QTest::newRow("cut short") << QByteArray(ftyp + box("moov", movieHeader(0, 1000, 2500))).left(ftyp.size() + 30) << -1.0;
+        QTest::newRow("header box too small") << ftyp + box("moov", box("mvhd", QByteArray(12, '\0'))) << -1.0;
+        QTest::newRow("not such a file") << QByteArray("ID3\3\0\0\0\0\0\0 an mp3 file", 23) << -1.0;
+        QTest::newRow("empty") << QByteArray() << -1.0;
+    }
+    void movieHeaderLengths()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(double, seconds);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f.mp4"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        QCOMPARE(iso::movieDuration(path.toStdString()), seconds);
+    }
+
+    // Files as ffmpeg writes them: the header agrees with ffprobe to the whole second.
+    void realFilesAreReadFromTheirHeader()
+    {
+        QTemporaryDir dir;
+        const QString clip = TestMedia::makeClip(dir.filePath(QStringLiteral("clip.mp4")), 3);
+        const QString song = TestMedia::makeSong(dir.filePath(QStringLiteral("song.m4a")), 2);
+        const QString mov = TestMedia::makeClip(dir.filePath(QStringLiteral("clip.mov")), 2);
+        for (const QString& path : {clip, song, mov}) {
+            const double probed
+                = TestMedia::probe(path).value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
+                      .toString().toDouble();
+            QVERIFY2(qAbs(iso::movieDuration(path.toStdString()) - probed) < 0.1, qPrintable(path));
+        }
+        QCOMPARE(iso::movieDuration(TestMedia::makeSong(dir.filePath(QStringLiteral("song.mp3")), 2).toStdString()),
+                 -1.0);
     }
 
     void toolMessagesLoseTheQueriesOfAddresses_data()

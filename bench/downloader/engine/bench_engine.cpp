@@ -1,9 +1,10 @@
 // Measures the download engine against the bare tools, through the downloader's binding as the
 // program uses it. Download: one large file (BENCH_MB, 200 by default) served from loopback with
-// byte ranges, fetched by curl alone and by the engine (several connections), alternating per
-// round. Parse: one page with a <video> read by `yt-dlp -J` alone and by the engine's parse
+// byte ranges, fetched by curl alone and by the engine, alternating per round; then a smaller file
+// whose every connection the server holds to a rate (BENCH_SLOW_MB, 40, at BENCH_SLOW_RATE_MB, 8 MB/s),
+// where the engine's extra connections help. Parse: one page with a <video> read by `yt-dlp -J` alone and by the engine's parse
 // (yt-dlp plus the reply it builds). Medians of BENCH_RUNS rounds (3) and their ratios.
-#include "BenchSupport.h"
+#include "BenchCore.h"
 #include "MediaHttpServer.h"
 #include "Spindrel.h"
 
@@ -15,12 +16,28 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 using namespace BenchSupport;
 
 namespace {
 
+// The shared bench helpers pull in the converter's core, whose text helpers clash with the
+// downloader's; these few steps are repeated here instead.
+bool runTool(const QString& program, const QStringList& args, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+// Runs the event loop until done() holds or the time is up; whether it holds.
 bool writeRandomFile(const QString& path, qint64 size)
 {
     QFile f(path);
@@ -60,11 +77,14 @@ int main(int argc, char* argv[])
     }
     const int megabytes = envInt("BENCH_MB", 200);
     const int runs = envInt("BENCH_RUNS", 3);
+    const int slowMegabytes = envInt("BENCH_SLOW_MB", 40);
+    const int slowRate = envInt("BENCH_SLOW_RATE_MB", 8);
     QTemporaryDir served;
     QTemporaryDir out;
     std::printf("making a %d MB file...\n", megabytes);
     std::fflush(stdout);
-    if (!writeRandomFile(served.filePath(QStringLiteral("big.bin")), qint64(megabytes) << 20)) {
+    if (!writeRandomFile(served.filePath(QStringLiteral("big.bin")), qint64(megabytes) << 20)
+        || !writeRandomFile(served.filePath(QStringLiteral("slow.bin")), qint64(slowMegabytes) << 20)) {
         std::fprintf(stderr, "cannot write the test file\n");
         return 1;
     }
@@ -90,39 +110,54 @@ int main(int argc, char* argv[])
             failedId = id;
     });
 
-    const QString url = server.url(QStringLiteral("big.bin"));
-    const QString target = out.filePath(QStringLiteral("big.bin"));
-    QList<double> curlTimes;
-    QList<double> engineTimes;
-    for (int run = 0; run < runs; ++run) {
-        QFile::remove(target);
-        QElapsedTimer t;
-        t.start();
-        if (!runTool(curl, {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), target, url}, 600000)) {
-            std::fprintf(stderr, "curl failed\n");
-            return 1;
-        }
-        curlTimes.append(seconds(t));
-        QFile::remove(target);
+    // Alternating rounds of curl and the engine on one served file; prints the medians and returns
+    // false when a side fails.
+    const auto compare = [&](const QString& name, int sizeMb, const char* label) {
+        const QString url = server.url(name);
+        const QString target = out.filePath(name);
+        QList<double> curlTimes;
+        QList<double> engineTimes;
+        for (int run = 0; run < runs; ++run) {
+            QFile::remove(target);
+            QElapsedTimer t;
+            t.start();
+            if (!runTool(curl, {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), target, url},
+                    600000)) {
+                std::fprintf(stderr, "curl failed\n");
+                return false;
+            }
+            curlTimes.append(seconds(t));
+            QFile::remove(target);
 
-        t.restart();
-        const int id = engine->downloadFile(url, target, QString(), true, 2, 0);
-        if (!spinUntil([&] { return finishedId == id || failedId == id; }, 600000) || finishedId != id) {
-            std::fprintf(stderr, "the engine's download failed\n");
-            return 1;
+            t.restart();
+            const int id = engine->downloadFile(url, target, QString(), true, 2, 0);
+            if (!spinUntil([&] { return finishedId == id || failedId == id; }, 600000) || finishedId != id) {
+                std::fprintf(stderr, "the engine's download failed\n");
+                return false;
+            }
+            engineTimes.append(seconds(t));
+            std::printf("%s round %d: curl %.2f s, engine %.2f s\n", label, run + 1, curlTimes.last(),
+                engineTimes.last());
+            std::fflush(stdout);
         }
-        engineTimes.append(seconds(t));
-        std::printf("round %d: curl %.2f s, engine %.2f s\n", run + 1, curlTimes.last(), engineTimes.last());
+        const double curlMedian = median(curlTimes);
+        const double engineMedian = median(engineTimes);
+        std::printf("download %d MB %s: curl %.2f s (%.0f MB/s), engine %.2f s (%.0f MB/s); "
+                    "engine throughput / curl = %.2f\n",
+            sizeMb, label, curlMedian, sizeMb / curlMedian, engineMedian, sizeMb / engineMedian,
+            curlMedian / engineMedian);
         std::fflush(stdout);
-    }
-    const double curlMedian = median(curlTimes);
-    const double engineMedian = median(engineTimes);
-    std::printf("download %d MB: curl %.2f s (%.0f MB/s), engine %.2f s (%.0f MB/s); "
-                "engine throughput / curl = %.2f\n",
-                megabytes, curlMedian, megabytes / curlMedian, engineMedian, megabytes / engineMedian,
-                curlMedian / engineMedian);
-    std::fflush(stdout);
-    QFile::remove(target);
+        QFile::remove(target);
+        return true;
+    };
+    if (!compare(QStringLiteral("big.bin"), megabytes, "at full speed"))
+        return 1;
+    // A server that holds each connection to a rate, where several connections help.
+    MediaHttpServer::Rule perConnection;
+    perConnection.bytesPerSecond = slowRate << 20;
+    server.setRule(QStringLiteral("slow.bin"), perConnection);
+    if (!compare(QStringLiteral("slow.bin"), slowMegabytes, "at a limited rate per connection"))
+        return 1;
 
     QFile page(served.filePath(QStringLiteral("watch.html")));
     page.open(QIODevice::WriteOnly);

@@ -3,6 +3,7 @@
 #include "FFProbe.h"
 #include "FfmpegJob.h"
 #include "GifArgs.h"
+#include "MediaToolPool.h"
 #include "StoragePath.h"
 #include "UsageEvents.h"
 #include "Utils.h"
@@ -14,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QThreadPool>
 #include <QUuid>
+
+#include <atomic>
 
 namespace {
 
@@ -23,8 +27,17 @@ const char MusicPicture[] = ":/image/music.png";
 // Regular files only: no folders, hidden entries or symbolic links; hidden folders and links to
 // folders are not entered either.
 constexpr QDir::Filters WalkFilters = QDir::Files | QDir::NoSymLinks;
+// How often a wait for the receiving thread looks whether the run was cancelled.
+constexpr unsigned long CancelCheckMs = 100;
+
+std::atomic<int> s_probeTimeoutMs { AVFileParseWorker::ProbeTimeoutMs };
 
 } // namespace
+
+void AVFileParseWorker::setProbeTimeout(int milliseconds)
+{
+    s_probeTimeoutMs = milliseconds;
+}
 
 AVFileParseWorker::AVFileParseWorker(QObject* parent)
     : QObject(parent)
@@ -63,6 +76,7 @@ QThread* AVFileParseWorker::createThread()
 {
     Q_ASSERT(!parent());
     auto* thread = new QThread;
+    m_receiverContext = thread;
     moveToThread(thread);
     connect(thread, &QThread::started, this, &AVFileParseWorker::process);
     connect(this, &AVFileParseWorker::sFinished, thread, &QThread::quit);
@@ -83,9 +97,33 @@ void AVFileParseWorker::walkFolder(
         visit(it.next());
 }
 
-void AVFileParseWorker::process()
+bool AVFileParseWorker::appendFiles(const QStringList& fileOrFolderList)
 {
-    for (const QString& entry : qAsConst(m_fileList)) {
+    QMutexLocker lock(&m_mutex);
+    if (m_closed || m_cancelled)
+        return false;
+    m_appended += fileOrFolderList;
+    m_changed.wakeAll();
+    return true;
+}
+
+void AVFileParseWorker::takeAppended()
+{
+    QStringList appended;
+    {
+        QMutexLocker lock(&m_mutex);
+        appended.swap(m_appended);
+    }
+    if (appended.isEmpty() || m_cancelled)
+        return;
+    m_fileList += appended;
+    countNewEntries();
+}
+
+void AVFileParseWorker::countNewEntries()
+{
+    for (; m_counted < m_fileList.size() && !m_cancelled; ++m_counted) {
+        const QString& entry = m_fileList.at(m_counted);
         const QFileInfo info(entry);
         if (info.isFile()) {
             ++m_total;
@@ -96,55 +134,162 @@ void AVFileParseWorker::process()
                 emit sProgressUpdated(text, m_current, m_total);
             });
         }
-        if (m_cancelled)
-            break;
     }
+}
 
-    // A cancel while counting ends the run: nothing is parsed.
-    for (const QString& entry : qAsConst(m_fileList)) {
-        if (m_cancelled)
+void AVFileParseWorker::process()
+{
+    m_musicPicture = QImage(QString::fromLatin1(MusicPicture));
+    takeAppended();
+    countNewEntries();
+
+    // A cancel while counting ends the run: nothing is parsed. Entries appended meanwhile are
+    // counted as they come and parsed after the others.
+    int next = 0;
+    while (!m_cancelled) {
+        for (; next < m_fileList.size() && !m_cancelled; ++next) {
+            const QString entry = m_fileList.at(next);
+            const QFileInfo info(entry);
+            if (info.isFile())
+                dispatch(entry);
+            else if (info.isDir())
+                walkFolder(entry, [this](const QString& path) { dispatch(path); });
+        }
+        reportFinished(true);
+        takeAppended();
+        QMutexLocker lock(&m_mutex);
+        if (next == m_fileList.size() && m_appended.isEmpty()) {
+            m_closed = true;
             break;
-        const QFileInfo info(entry);
-        if (info.isFile())
-            parseFile(entry);
-        else if (info.isDir())
-            walkFolder(entry, [this](const QString& path) { parseFile(path); });
+        }
     }
-
+    // Files in hand at a cancel finish on the pool before the run ends, unreported.
+    reportFinished(true);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closed = true;
+    }
     emit sFinished(m_unsupportedFileList, m_cantParseFileList);
 }
 
-void AVFileParseWorker::parseFile(const QString& path)
+int AVFileParseWorker::window()
+{
+    return 2 * MediaToolPool::instance()->maxThreadCount();
+}
+
+void AVFileParseWorker::dispatch(const QString& path)
+{
+    reportFinished(false);
+    if (m_cancelled)
+        return;
+    auto task = std::make_shared<FileTask>();
+    task->path = path;
+    m_inHand.push_back(task);
+    MediaToolPool::instance()->start([this, task] {
+        examine(task.get());
+        QMutexLocker lock(&m_mutex);
+        task->done = true;
+        m_changed.wakeAll();
+    });
+}
+
+void AVFileParseWorker::reportFinished(bool all)
+{
+    while (!m_inHand.empty()) {
+        const std::shared_ptr<FileTask> task = m_inHand.front();
+        const bool mustWait = all || int(m_inHand.size()) >= window();
+        {
+            QMutexLocker lock(&m_mutex);
+            while (!task->done) {
+                if (!mustWait)
+                    return;
+                m_changed.wait(&m_mutex);
+                if (!m_appended.isEmpty()) {
+                    // The bar's total follows files handed over while these are examined.
+                    lock.unlock();
+                    takeAppended();
+                    lock.relock();
+                }
+            }
+        }
+        m_inHand.pop_front();
+        if (m_cancelled)
+            continue;
+        ++m_current;
+        emit sProgressUpdated(task->path, m_current, m_total);
+        // A cancel from the progress report leaves this file out too.
+        if (m_cancelled)
+            continue;
+        switch (task->outcome) {
+        case FileTask::Unsupported:
+            m_unsupportedFileList.append(task->absolutePath);
+            break;
+        case FileTask::CantParse:
+            m_cantParseFileList.append(task->absolutePath);
+            break;
+        case FileTask::Added:
+            deliver(task->info);
+            break;
+        case FileTask::Dropped:
+            break;
+        }
+    }
+}
+
+void AVFileParseWorker::deliver(const AVFileInfo& info)
+{
+    emit sFileAdded(info);
+    if (!m_receiverContext || m_receiverContext->thread() == QThread::currentThread())
+        return;
+    // Each report becomes a row on the receiving thread. Sending the next one only once that thread
+    // has taken this one keeps its event loop turning between rows, however fast the pool reads files
+    // and however many finish at once, and keeps the rows from piling up there; the pool goes on
+    // reading the files in hand meanwhile.
+    QMutexLocker lock(&m_mutex);
+    const int sent = ++m_sent;
+    QMetaObject::invokeMethod(
+        m_receiverContext,
+        [this, sent] {
+            QMutexLocker taken(&m_mutex);
+            m_taken = sent;
+            m_changed.wakeAll();
+        },
+        Qt::QueuedConnection);
+    while (m_taken < sent && !m_cancelled)
+        m_changed.wait(&m_mutex, CancelCheckMs);
+}
+
+void AVFileParseWorker::examine(FileTask* task) const
 {
     if (m_cancelled)
         return;
-    ++m_current;
-    emit sProgressUpdated(path, m_current, m_total);
-
+    const QString& path = task->path;
     const QFileInfo info(path);
     const QString suffix = info.suffix().toLower();
     sendImportFormatEvent(suffix);
     sendImportFileSizeEvent(info.size());
 
+    task->absolutePath = info.absoluteFilePath();
     if (!m_nameFilters.contains(suffix)) {
-        m_unsupportedFileList.append(info.absoluteFilePath());
+        task->outcome = FileTask::Unsupported;
         return;
     }
 
     FFProbe probe;
-    if (!probe.probeAndWait(path, ProbeTimeoutMs)) {
+    if (!probe.probeAndWait(path, s_probeTimeoutMs)) {
         qDebug().noquote() << "Probe Media Info failed" << path;
-        m_cantParseFileList.append(info.absoluteFilePath());
+        task->outcome = FileTask::CantParse;
         return;
     }
-    if (m_videoOnly && probe.videoWidth() == 0) {
+    // A GIF is sized from the picture, so a stream without a whole size is refused too.
+    if (m_videoOnly && (probe.videoWidth() <= 0 || probe.videoHeight() <= 0)) {
         qDebug().noquote() << "Video but has not frame" << path;
-        m_cantParseFileList.append(info.absoluteFilePath());
+        task->outcome = FileTask::CantParse;
         return;
     }
     if (!(probe.duration() > 0)) {
         qDebug().noquote() << "Video has no duration" << path;
-        m_cantParseFileList.append(info.absoluteFilePath());
+        task->outcome = FileTask::CantParse;
         return;
     }
     if (m_cancelled)
@@ -155,26 +300,16 @@ void AVFileParseWorker::parseFile(const QString& path)
     else
         sendImportResolutionEvent(probe.videoWidth(), probe.videoHeight());
 
-    QImage thumbnail;
-    if (probe.hasVideo() && probe.videoWidth() > 0)
-        thumbnail = renderThumbnail(path, probe.duration());
-    else
-        thumbnail = musicPicture();
+    const QImage thumbnail = probe.hasVideo() && probe.videoWidth() > 0
+        ? renderThumbnail(path, probe.duration())
+        : m_musicPicture;
     if (m_cancelled || thumbnail.isNull())
         return;
-
-    emit sFileAdded(AVFileInfo { path, thumbnail, probe.probeResult() });
+    task->info = AVFileInfo { path, thumbnail, probe.probeResult() };
+    task->outcome = FileTask::Added;
 }
 
-QImage AVFileParseWorker::musicPicture()
-{
-    // Decoded once per run: a folder of songs would otherwise decode it for every file.
-    if (m_musicPicture.isNull())
-        m_musicPicture = QImage(QString::fromLatin1(MusicPicture));
-    return m_musicPicture;
-}
-
-QImage AVFileParseWorker::renderThumbnail(const QString& path, double durationSeconds)
+QImage AVFileParseWorker::renderThumbnail(const QString& path, double durationSeconds) const
 {
     const QString snapshot
         = m_storagePath->cacheDir() + QUuid::createUuid().toString() + QStringLiteral("thumbnail.png");
@@ -187,7 +322,7 @@ QImage AVFileParseWorker::renderThumbnail(const QString& path, double durationSe
         // Waiting in slices lets a cancel end the wait early.
         QElapsedTimer waited;
         waited.start();
-        while (job.QProcess::state() != QProcess::NotRunning && !job.waitForFinished(100)) {
+        while (job.BoundProcess::state() != QProcess::NotRunning && !job.waitForFinished(100)) {
             if (m_cancelled || waited.elapsed() >= SnapshotTimeoutMs)
                 break;
         }

@@ -5,20 +5,25 @@
 
 #include <QImage>
 #include <QMetaType>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
 
 #include <atomic>
+#include <deque>
 #include <functional>
+#include <memory>
 
 class QThread;
 class StoragePath;
 
 // Reads the files a tool page adds, on a thread of its own: counts them (folders recursively,
-// skipping hidden entries and symbolic links), then checks each one's extension, probes it and
-// renders a thumbnail. Accepted files arrive one by one as sFileAdded; sFinished ends every run,
-// also a cancelled one, with the files that were refused.
+// skipping hidden entries and symbolic links), then has each one's extension checked, probed and
+// given a thumbnail on the shared tool pool, several files at once. Accepted files arrive one by
+// one as sFileAdded, in the order they were given; sFinished ends every run, also a cancelled one,
+// with the files that were refused. Files appended while a run goes on join it.
 class AVFileParseWorker final : public QObject, public IAddFileCancelDelegate
 {
     Q_OBJECT
@@ -38,18 +43,23 @@ public:
     static constexpr int ThumbnailWidth = 130;
     static constexpr int ThumbnailHeight = 84;
     static constexpr int ProbeTimeoutMs = 3000;
+    // Seam for tests on a loaded machine, where ffprobe may take longer to answer.
+    static void setProbeTimeout(int milliseconds);
     static constexpr int SnapshotTimeoutMs = 30000;
 
     explicit AVFileParseWorker(QObject* parent = nullptr);
     ~AVFileParseWorker() override;
 
     void setFiles(const QStringList& fileOrFolderList);
+    // Adds files to a run that may already be going, after the ones it has; false (nothing
+    // taken) once the run is over or cancelled. Any thread.
+    bool appendFiles(const QStringList& fileOrFolderList);
     // Bare lower-case extensions such as "mp4".
     void setNameFilters(const QStringList& extensions);
     // Files without a picture are refused from now on.
     void setVideoOnly();
 
-    // May be called from any thread at any time; the file in hand is not reported and no other
+    // May be called from any thread at any time; the files in hand are not reported and no other
     // file is started.
     void cancel() override;
     bool isCancelled() const { return m_cancelled; }
@@ -68,12 +78,45 @@ public slots:
     void process();
 
 private:
-    void parseFile(const QString& path);
+    // One file on its way through the pool.
+    struct FileTask
+    {
+        enum Outcome
+        {
+            Dropped,
+            Unsupported,
+            CantParse,
+            Added,
+        };
+        QString path;
+        QString absolutePath;
+        Outcome outcome = Dropped;
+        AVFileInfo info;
+        // Under m_mutex.
+        bool done = false;
+    };
+
+    // How many files may be in hand at once: enough to keep the pool busy while the oldest one
+    // holds up the reports, few enough that waiting results stay small.
+    static int window();
+    // Counts the entries from the first not yet counted.
+    void countNewEntries();
+    // Moves files appended meanwhile to the end of the list and counts them.
+    void takeAppended();
+    // Hands the file to the pool, once fewer than the window are in hand.
+    void dispatch(const QString& path);
+    // Reports finished files in the order they were handed over: with all, until none is left in
+    // hand; otherwise those finished already, waiting only while the window is full.
+    void reportFinished(bool all);
+    // Steps of one file on a pool thread: checks, probe and thumbnail.
+    void examine(FileTask* task) const;
     // Walks a folder the same way in both passes; stops when cancelled.
     void walkFolder(const QString& folder, const std::function<void(const QString&)>& visit) const;
     // Null when cancelled meanwhile.
-    QImage renderThumbnail(const QString& path, double durationSeconds);
-    QImage musicPicture();
+    QImage renderThumbnail(const QString& path, double durationSeconds) const;
+    // Reports one accepted file and, on a thread of its own, waits until the receiving thread has
+    // taken it.
+    void deliver(const AVFileInfo& info);
 
     std::atomic<bool> m_cancelled { false };
     QStringList m_fileList;
@@ -83,9 +126,23 @@ private:
     int m_total = 0;
     int m_current = 0;
     bool m_videoOnly = false;
+    // Entries of m_fileList already counted.
+    int m_counted = 0;
+    // Files handed to the pool and not reported yet, oldest first.
+    std::deque<std::shared_ptr<FileTask>> m_inHand;
+    // Guards m_appended, m_closed and the tasks' done flags.
+    mutable QMutex m_mutex;
+    QWaitCondition m_changed;
+    QStringList m_appended;
+    bool m_closed = false;
     QImage m_musicPicture;
-    // Reached from the worker's thread, so it is fetched on the creating thread.
+    // Reached from the pool's threads, so it is fetched on the creating thread.
     StoragePath* m_storagePath;
+    // Lives on the thread that receives the reports; set by createThread.
+    QObject* m_receiverContext = nullptr;
+    // Reports sent and reports the receiving thread has taken; under m_mutex.
+    int m_sent = 0;
+    int m_taken = 0;
 };
 
 using AVFileInfo = AVFileParseWorker::AVFileInfo;

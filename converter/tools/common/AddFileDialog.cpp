@@ -1,6 +1,7 @@
 #include "AddFileDialog.h"
 #include "ui_AddFileDialog.h"
 
+#include "AVFileParseWorker.h"
 #include "IAddFileCancelDelegate.h"
 #include "Utils.h"
 
@@ -41,6 +42,24 @@ IAddFileCancelDelegate* AddFileDialog::liveDelegate() const
     return m_delegate;
 }
 
+bool AddFileDialog::joinRun(const QStringList& paths)
+{
+    return m_joinable && m_joinable->appendFiles(paths);
+}
+
+void AddFileDialog::runStarted(AVFileParseWorker* worker, bool joinable)
+{
+    ++m_runs;
+    if (joinable)
+        m_joinable = worker;
+}
+
+bool AddFileDialog::runEnded()
+{
+    m_runs = qMax(0, m_runs - 1);
+    return m_runs == 0;
+}
+
 void AddFileDialog::onBtnCancelClicked()
 {
     if (IAddFileCancelDelegate* delegate = liveDelegate())
@@ -52,24 +71,27 @@ void AddFileDialog::setFileNameAndProgress(const QString& fileName, int current,
 {
     m_ui->lblFileName->setText(elideMiddle(fileName, m_ui->lblFileName->font(), NameWidth));
     m_ui->lblPercent->setText(QStringLiteral("%1/%2").arg(current).arg(total));
-    m_progress = 0;
-    m_ui->progressBar->setValue(0);
-    m_ui->progressBar->repaint();
+    // The bar counts files: it stands at the share done and creeps on within the next file's share.
+    m_progress = total > 0 ? qBound(0, 100 * current / total, 100) : 0;
+    m_ceiling = total > 0 ? qBound(m_progress, 100 * (current + 1) / total - 1, 99) : 99;
+    m_ui->progressBar->setValue(m_progress);
+    m_ui->progressBar->update();
     m_timer.start();
 }
 
 void AddFileDialog::onTick()
 {
-    if (m_progress > 99)
+    if (m_progress >= m_ceiling)
         return;
     ++m_progress;
     m_ui->progressBar->setValue(m_progress);
-    m_ui->progressBar->repaint();
+    m_ui->progressBar->update();
 }
 
 void AddFileDialog::hideEvent(QHideEvent* event)
 {
     m_progress = 0;
+    m_ceiling = 99;
     m_timer.stop();
     BaseDialog::hideEvent(event);
 }

@@ -9,6 +9,7 @@
 namespace {
 
 const QString Original = QStringLiteral("Original");
+int s_probeTimeoutMs = AudioSettingDlg::ProbeTimeoutMs;
 
 void sendEvent(const char* name)
 {
@@ -65,9 +66,14 @@ QComboBox* AudioSettingDlg::channelBox() const
     return m_ui->com_channels;
 }
 
+void AudioSettingDlg::setProbeTimeout(int milliseconds)
+{
+    s_probeTimeoutMs = milliseconds;
+}
+
 bool AudioSettingDlg::querySourceAudio(const QString& sourcePath, SourceAudio& source)
 {
-    return source.query(sourcePath);
+    return source.query(sourcePath, s_probeTimeoutMs);
 }
 
 void AudioSettingDlg::setOutputFormat(AVOutputFormat format, const QString& sourcePath)

@@ -37,6 +37,11 @@ public:
     // comparing codecs by what they write. The apply-to-all box is cleared afterwards.
     void values(QString& codec, QString& sampleRate, QString& channels, bool& resetCodec, bool& applyToAll);
 
+    // How long reading the source may take before the dialog goes on without it.
+    static constexpr int ProbeTimeoutMs = 3000;
+    // Seam for tests on a loaded machine, where a child process may take longer to answer.
+    static void setProbeTimeout(int milliseconds);
+
     static QStringList codecsForFormat(const QString& format);
     static QList<int> sampleRatesForCodec(const QString& codec);
 

@@ -6,6 +6,7 @@
 #include "MessageDialog.h"
 #include "ModalRunner.h"
 #include "OutputFile.h"
+#include "SharedIcons.h"
 #include "StdDeleteFileQuestionDialog.h"
 #include "Utils.h"
 
@@ -48,6 +49,11 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget* parent)
     , m_ui(std::make_unique<Ui::FinishedListItemWidget>())
 {
     m_ui->setupUi(this);
+    SharedIcons::set(m_ui->btnPlay, QStringLiteral(":/image/downloaded_play.png"));
+    SharedIcons::set(m_ui->btnRename, QStringLiteral(":/image/rename@2x.png"));
+    SharedIcons::set(m_ui->btnShowAddToOtherMneu, QStringLiteral(":/image/add_file_18x18@2x.png"));
+    SharedIcons::set(m_ui->btnOpenFileLocation, QStringLiteral(":/image/folder_18x18@2x.png"));
+    SharedIcons::set(m_ui->btnShowMenu, QStringLiteral(":/image/more_18x18@2x.png"));
     m_ui->lineEditRename->hide();
     m_ui->btnPlay->hide();
 

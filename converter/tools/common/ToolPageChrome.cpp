@@ -8,6 +8,7 @@
 #include "FinishedWd.h"
 #include "MessageDialog.h"
 #include "ModalRunner.h"
+#include "QuestionDialog.h"
 #include "StdButton.h"
 #include "StdDeleteFileQuestionDialog.h"
 #include "StoragePath.h"
@@ -127,10 +128,24 @@ bool ToolPageChrome::clearFinishedHistory()
     return true;
 }
 
-QStringList ToolPageChrome::askForFiles(QWidget* page, const QString& caption)
+bool ToolPageChrome::clearShownTab(int rowCount, const std::function<void()>& clearRows)
+{
+    if (!isProcessingShown())
+        return clearFinishedHistory();
+    if (rowCount == 0)
+        return false;
+    QuestionDialog question(tr("Do you really want to delete the list?"), m_w.page->window());
+    if (ModalRunner::exec(&question) != QDialog::Accepted)
+        return false;
+    clearRows();
+    return true;
+}
+
+QStringList ToolPageChrome::askForFiles(QWidget* page, const QString& caption, const QString& filter)
 {
     StoragePath* storage = StoragePath::instance();
-    const QStringList files = selectFiles(page, caption, storage->lastAddFileDir(), mediaFileFilter());
+    const QStringList files = selectFiles(
+        page, caption, storage->lastAddFileDir(), filter.isEmpty() ? mediaFileFilter() : filter);
     if (!files.isEmpty())
         storage->setLastAddFileDir(QFileInfo(files.first()).absolutePath());
     return files;
@@ -171,12 +186,14 @@ AddFileMenu* ToolPageChrome::popupAddFileMenu(QWidget* page, QWidget* addButton)
 }
 
 void ToolPageChrome::addFilesAsync(QWidget* page, AddFileDialog* dialog, const QStringList& paths,
-    const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone)
+    const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone, bool videoOnly)
 {
     auto* worker = new AVFileParseWorker;
     // The thread and the worker free themselves on this thread once the run is over.
     QThread* thread = worker->createThread();
     connect(worker, &AVFileParseWorker::sFileAdded, page, onAdded);
+    // The trimmer takes a file added alone straight to trimming, so each operation stays apart.
+    dialog->runStarted(worker, false);
 
     dialog->setModal(true);
     BaseDialog::moveToCenter(dialog, false);
@@ -185,20 +202,29 @@ void ToolPageChrome::addFilesAsync(QWidget* page, AddFileDialog* dialog, const Q
     connect(worker, &AVFileParseWorker::sProgressUpdated, dialog, &AddFileDialog::setFileNameAndProgress);
     connect(worker, &AVFileParseWorker::sFinished, page,
         [page, dialog, onDone](const QStringList& unsupported, const QStringList& cantParse) {
-            dialog->hide();
-            if (!unsupported.isEmpty() || !cantParse.isEmpty()) {
-                AddFileFailedDialog failed(page->window());
-                failed.setTitle(tr("Add file"));
-                failed.setFailedFiles(unsupported, cantParse);
-                ModalRunner::exec(&failed);
-            }
+            finishAdd(page, dialog, unsupported, cantParse);
             if (onDone)
                 onDone();
         });
 
     worker->setNameFilters(extensions);
     worker->setFiles(paths);
+    if (videoOnly)
+        worker->setVideoOnly();
     thread->start();
+}
+
+void ToolPageChrome::finishAdd(
+    QWidget* page, AddFileDialog* dialog, const QStringList& unsupported, const QStringList& cantParse)
+{
+    if (dialog->runEnded())
+        dialog->hide();
+    if (unsupported.isEmpty() && cantParse.isEmpty())
+        return;
+    AddFileFailedDialog failed(page->window());
+    failed.setTitle(tr("Add file"));
+    failed.setFailedFiles(unsupported, cantParse);
+    ModalRunner::exec(&failed);
 }
 
 void ToolPageChrome::chooseOutputFolder()

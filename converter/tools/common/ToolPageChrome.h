@@ -52,9 +52,14 @@ public:
     // Asks, then deletes the tool's history rows and, when ticked, their output files. False when
     // there was nothing to clear or the question was declined.
     bool clearFinishedHistory();
+    // Clear List on either tab: on Processing asks, then clearRows takes out every row and its job
+    // (nothing is asked without rows); on Finished as clearFinishedHistory. False when nothing
+    // changed.
+    bool clearShownTab(int rowCount, const std::function<void()>& clearRows);
 
-    // The media files chosen in the open dialog; their folder is remembered for the next time.
-    static QStringList askForFiles(QWidget* page, const QString& caption);
+    // The media files (or those the filter names) chosen in the open dialog; their folder is
+    // remembered for the next time.
+    static QStringList askForFiles(QWidget* page, const QString& caption, const QString& filter = QString());
     // The chosen folder, remembered; empty when cancelled or, after telling the user, when empty.
     static QString askForFolder(QWidget* page, const QString& emptyMessage);
     // The local paths a drop carries, in order; the drop is accepted.
@@ -62,12 +67,19 @@ public:
     // The add menu under the add button, deleted when it closes; the caller connects its choices.
     static AddFileMenu* popupAddFileMenu(QWidget* page, QWidget* addButton);
 
-    // One add operation: the files and folders are read on a worker thread of their own while the
-    // progress dialog shows; each accepted file reaches onAdded, then, once the dialog is hidden and
-    // the refused files have been listed, onDone runs. Both run on the page's thread.
+    // One add operation: the files and folders are read by a worker (on the tool pool) while the
+    // progress dialog shows; each accepted file reaches onAdded, then, once the refused files have
+    // been listed, onDone runs; the dialog hides when the last operation under it ends. Both run on
+    // the page's thread.
     using FileAdded = std::function<void(const AVFileParseWorker::AVFileInfo& info)>;
     static void addFilesAsync(QWidget* page, AddFileDialog* dialog, const QStringList& paths,
-        const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone);
+        const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone,
+        bool videoOnly = false);
+
+    // The end of an add operation: hides the progress dialog once no other operation runs under it
+    // and lists the refused files.
+    static void finishAdd(QWidget* page, AddFileDialog* dialog, const QStringList& unsupported,
+        const QStringList& cantParse);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

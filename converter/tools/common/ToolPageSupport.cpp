@@ -84,10 +84,13 @@ void startAddOperation(QObject* page, AddFileDialog* dialog, const QStringList& 
     const QStringList& extensions, const std::function<void(AVFileParseWorker*)>& connectFileAdded,
     const std::function<void()>& finished)
 {
+    if (dialog->joinRun(paths))
+        return;
     auto* worker = new AVFileParseWorker;
     // The thread and the worker free themselves on this thread once the run is over.
     QThread* thread = worker->createThread();
     connectFileAdded(worker);
+    dialog->runStarted(worker, true);
 
     dialog->setModal(true);
     BaseDialog::moveToCenter(dialog, false);
@@ -96,7 +99,8 @@ void startAddOperation(QObject* page, AddFileDialog* dialog, const QStringList& 
     QObject::connect(worker, &AVFileParseWorker::sProgressUpdated, dialog, &AddFileDialog::setFileNameAndProgress);
     QObject::connect(worker, &AVFileParseWorker::sFinished, page,
         [dialog, finished](const QStringList& unsupported, const QStringList& cantParse) {
-            dialog->hide();
+            if (dialog->runEnded())
+                dialog->hide();
             finished();
             showRefusedFiles(dialog->parentWidget(), unsupported, cantParse);
         });

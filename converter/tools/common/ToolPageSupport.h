@@ -33,9 +33,10 @@ void popupAddFileMenu(QWidget* page, QPushButton* addFilesButton, const std::fun
 // The local paths of a drop, in order; the drop is accepted.
 QStringList droppedPaths(QDropEvent* event);
 
-// Starts one add operation: the worker probes the paths on its own thread while the progress
-// dialog shows; accepted files reach onFileAdded one by one on the page's thread, and at the end the
-// dialog hides, refused files are listed, then finished runs.
+// Starts one add operation, or hands the paths to the one going on under the dialog: the worker
+// has the paths probed on the tool pool while the progress dialog shows; accepted files reach
+// onFileAdded one by one, in order, on the page's thread, and at the end of the last operation the
+// dialog hides; each operation then lists its refused files and runs finished.
 void startAddOperation(QObject* page, AddFileDialog* dialog, const QStringList& paths,
     const QStringList& extensions, const std::function<void(AVFileParseWorker*)>& connectFileAdded,
     const std::function<void()>& finished);

@@ -10,6 +10,7 @@
 #include "JobManager.h"
 #include "MessageDialog.h"
 #include "ModalRunner.h"
+#include "SharedIcons.h"
 #include "UrlConfig.h"
 #include "Utils.h"
 
@@ -37,6 +38,11 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget* parent)
     m_progressBand->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     m_progressBand->hide();
     ui->setupUi(this);
+    SharedIcons::set(ui->btnPlayVideo, QStringLiteral(":/image/center.list.playvideo.png"));
+    SharedIcons::set(ui->btnRename, QStringLiteral(":/image/rename@2x.png"));
+    SharedIcons::set(ui->btnRemoveItem, QStringLiteral(":/image/nav_close@2x.png"));
+    SharedIcons::set(ui->btnCancelConvert, QStringLiteral(":/image/center.list.reomoveitem.png"));
+    SharedIcons::set(ui->btnSettings, QStringLiteral(":/image/center.list.outputformat.png"));
 
     ui->lineEditRename->hide();
     ui->btnPlayVideo->hide();
@@ -249,12 +255,7 @@ void AVCompressorListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobSt
 
 void AVCompressorListItemWidget::sendFinishEvents()
 {
-    if (const AbstractJob* job = JobManager::instance()->findJob(m_jobId)) {
-        const QElapsedTimer timer = job->elapsedTimer();
-        if (timer.isValid())
-            ConverterUsageEvents::send(ConverterUsageEvents::elapsedEventName(timer.elapsed() / 1000, EventPrefix));
-    }
-    ConverterUsageEvents::send(ConverterUsageEvents::sourceSizeEventName(sourceSize(), SizeEventPrefix));
+    ConverterUsageEvents::sendRunEnded(m_jobId, sourceSize(), EventPrefix, SizeEventPrefix);
 }
 
 void AVCompressorListItemWidget::onBtnConvertClicked()
@@ -371,9 +372,9 @@ bool AVCompressorListItemWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->btnRename) {
         if (event->type() == QEvent::Enter)
-            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+            SharedIcons::set(ui->btnRename, QStringLiteral(":/image/rename.hover@2x.png"));
         else if (event->type() == QEvent::Leave)
-            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+            SharedIcons::set(ui->btnRename, QStringLiteral(":/image/rename@2x.png"));
     }
     return QWidget::eventFilter(watched, event);
 }

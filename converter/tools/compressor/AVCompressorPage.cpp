@@ -36,7 +36,12 @@ AVCompressorPage::AVCompressorPage(QWidget* parent)
     m_addFileDialog = new AddFileDialog(window());
 }
 
-AVCompressorPage::~AVCompressorPage() = default;
+AVCompressorPage::~AVCompressorPage()
+{
+    // Rows that go with the page stop their jobs, and the queue reports that: not to a page half
+    // taken down.
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+}
 
 void AVCompressorPage::initUI()
 {

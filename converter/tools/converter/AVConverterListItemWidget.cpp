@@ -14,6 +14,7 @@
 #include "ModalRunner.h"
 #include "OutputFormatDialog.h"
 #include "RowAudioSettings.h"
+#include "SharedIcons.h"
 #include "UrlConfig.h"
 #include "Utils.h"
 #include "VideoCutDialog.h"
@@ -50,6 +51,12 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget* parent)
     , m_progressBar(new QWidget(this))
 {
     ui->setupUi(this);
+    SharedIcons::set(ui->btnPlayVideo, QStringLiteral(":/image/center.list.playvideo.png"));
+    SharedIcons::set(ui->btnRename, QStringLiteral(":/image/rename@2x.png"));
+    SharedIcons::set(ui->btnRemoveItem, QStringLiteral(":/image/nav_close@2x.png"));
+    SharedIcons::set(ui->btnCancelConvert, QStringLiteral(":/image/center.list.reomoveitem.png"));
+    SharedIcons::set(ui->btnOutputFormat, QStringLiteral(":/image/center.list.outputformat.png"));
+    SharedIcons::set(ui->btnVideoCut, QStringLiteral(":/image/center.list.cut.png"));
     m_progressBar->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
     m_progressBar->hide();
 
@@ -90,6 +97,85 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget* parent)
 AVConverterListItemWidget::~AVConverterListItemWidget()
 {
     JobManager::instance()->removeJob(m_jobId);
+}
+
+QString AVConverterListItemWidget::listStyleSheet()
+{
+    return QStringLiteral(R"(
+AVConverterListItemWidget, AVConverterListItemWidget QWidget {
+    background-color: transparent;
+}
+AVConverterListItemWidget QLabel {
+    qproperty-alignment: 'AlignLeft | AlignVCenter';
+    font-size: 12px;
+    color: #101417;
+}
+AVConverterListItemWidget QLabel#lblOutputFormat[modified="true"] {
+    color: #7419E3;
+}
+AVConverterListItemWidget QLabel#progressText {
+    qproperty-alignment: 'AlignHCenter | AlignVCenter';
+}
+AVConverterListItemWidget #contactSupportTeam {
+    color: red;
+    font-size: 12px;
+    font-family: Poppins;
+}
+AVConverterListItemWidget QLineEdit {
+    background: #FFFFFF;
+    border: 1px solid #DEE3EF;
+    min-height: 22px;
+    max-height: 22px;
+    border-radius: 12px;
+    padding-left: 12px;
+    padding-right: 12px;
+    font-size: 12px;
+}
+AVConverterListItemWidget QPushButton {
+    font-size: 12px;
+}
+AVConverterListItemWidget QPushButton#btnPlayVideo {
+    border: 0;
+    background: none;
+}
+AVConverterListItemWidget QPushButton#btnRename, AVConverterListItemWidget QPushButton#btnCancelConvert,
+AVConverterListItemWidget QPushButton#btnOutputFormat, AVConverterListItemWidget QPushButton#btnVideoCut {
+    background-color: transparent;
+    border: none;
+}
+AVConverterListItemWidget QPushButton#btnOutputFormat:hover, AVConverterListItemWidget QPushButton#btnVideoCut:hover {
+    padding-bottom: 2px;
+}
+AVConverterListItemWidget QPushButton#btnAudio {
+    border: none;
+    background-color: #F2E5FF;
+    color: #101417;
+    text-align: left;
+    padding-left: 8px;
+    border-radius: 4px;
+}
+AVConverterListItemWidget QPushButton#btnAudio:disabled {
+    background-color: transparent;
+}
+AVConverterListItemWidget QPushButton#btnOpen {
+    background: #7419E3;
+    border-radius: 16px;
+    font-size: 14px;
+    font-family: Poppins;
+    color: #FFFFFF;
+}
+AVConverterListItemWidget QPushButton#btnOpen:hover {
+    background: rgba(116, 25, 227, 0.8);
+}
+AVConverterListItemWidget QPushButton#btnConvert {
+    background: rgba(242, 229, 255, 1);
+    border: 1px solid #BD7DFF;
+    border-radius: 16px;
+}
+AVConverterListItemWidget QPushButton#btnConvert:hover {
+    background: rgba(242, 229, 255, 0.7);
+}
+)");
 }
 
 void AVConverterListItemWidget::setAudioTrimmerOpener(AudioTrimmerOpener opener)
@@ -320,13 +406,7 @@ void AVConverterListItemWidget::onJobStateChanged(int jobId, AbstractJob::JobSta
 
 void AVConverterListItemWidget::sendFinishEvents()
 {
-    if (const AbstractJob* job = JobManager::instance()->findJob(m_jobId)) {
-        const QElapsedTimer timer = job->elapsedTimer();
-        if (timer.isValid())
-            ConverterUsageEvents::send(ConverterUsageEvents::elapsedEventName(timer.elapsed() / 1000));
-    }
-    const qint64 size = m_item ? QFileInfo(m_item->filePath()).size() : 0;
-    ConverterUsageEvents::send(ConverterUsageEvents::sourceSizeEventName(size));
+    ConverterUsageEvents::sendRunEnded(m_jobId, m_item ? QFileInfo(m_item->filePath()).size() : 0);
 }
 
 void AVConverterListItemWidget::onBtnConvertClicked()
@@ -581,9 +661,9 @@ bool AVConverterListItemWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->btnRename) {
         if (event->type() == QEvent::Enter)
-            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename.hover@2x.png")));
+            SharedIcons::set(ui->btnRename, QStringLiteral(":/image/rename.hover@2x.png"));
         else if (event->type() == QEvent::Leave)
-            ui->btnRename->setIcon(QIcon(QStringLiteral(":/image/rename@2x.png")));
+            SharedIcons::set(ui->btnRename, QStringLiteral(":/image/rename@2x.png"));
     }
     return QWidget::eventFilter(watched, event);
 }

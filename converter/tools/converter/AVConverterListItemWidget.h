@@ -67,6 +67,10 @@ public:
     using AudioTrimmerOpener = std::function<void(AVConverterListItemWidget* row)>;
     static void setAudioTrimmerOpener(AudioTrimmerOpener opener);
 
+    // The rows' look, for the list that holds them: one sheet parsed once for every row, where a
+    // sheet on each row (and on its buttons) would be parsed and kept again for each of them.
+    static QString listStyleSheet();
+
 signals:
     void sRemoveItem(AVConverterListItemWidget* row);
     void sItemFinished(AVConverterListItemWidget* row);

@@ -1,11 +1,15 @@
 #include "AVConverterListWidget.h"
 
+#include "AVConverterListItemWidget.h"
 #include "AVConverterListWidgetItem.h"
 #include "FfmpegJob.h"
+#include "FreeMemory.h"
 #include "IAVConverterListRow.h"
 #include "JobManager.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
+#include <QElapsedTimer>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -16,6 +20,8 @@
 namespace {
 
 constexpr int WheelDivisor = 14;
+// How long one turn of the loop may spend deleting rows of a cleared list.
+constexpr int RetireSliceMs = 20;
 
 bool isQueuedOrRunning(const AbstractJob* job)
 {
@@ -28,12 +34,15 @@ AVConverterListWidget::AVConverterListWidget(QWidget* parent)
     : QListWidget(parent)
 {
     setSpacing(8);
+    setStyleSheet(AVConverterListItemWidget::listStyleSheet());
     setDragDropMode(QAbstractItemView::DropOnly);
     viewport()->setAcceptDrops(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     updateGeometry();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
+    m_retireTimer.setInterval(0);
+    connect(&m_retireTimer, &QTimer::timeout, this, &AVConverterListWidget::deleteRetiredRows);
 }
 
 IAVConverterListRow* AVConverterListWidget::rowAt(int index) const
@@ -59,7 +68,11 @@ void AVConverterListWidget::cancelAll()
 
 void AVConverterListWidget::clearAll()
 {
+    QList<QPointer<QWidget>> rows;
+    rows.reserve(count());
     for (int i = 0; i < count(); ++i) {
+        if (QWidget* widget = itemWidget(item(i)))
+            rows << widget;
         IAVConverterListRow* row = rowAt(i);
         if (!row)
             continue;
@@ -68,6 +81,27 @@ void AVConverterListWidget::clearAll()
         row->releaseItem();
     }
     clear();
+    // The view has hidden the rows and asked for all of them to be deleted at the next turn of the
+    // loop, which for a thousand rows freezes the window for seconds; they go in slices instead.
+    for (const QPointer<QWidget>& row : qAsConst(rows)) {
+        if (row)
+            QCoreApplication::removePostedEvents(row, QEvent::DeferredDelete);
+    }
+    m_retiredRows += rows;
+    if (!m_retiredRows.isEmpty() && !m_retireTimer.isActive())
+        m_retireTimer.start();
+}
+
+void AVConverterListWidget::deleteRetiredRows()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_retiredRows.isEmpty() && slice.elapsed() < RetireSliceMs)
+        delete m_retiredRows.takeLast().data();
+    if (!m_retiredRows.isEmpty())
+        return;
+    m_retireTimer.stop();
+    FreeMemory::releaseToSystem();
 }
 
 void AVConverterListWidget::setOutputFormatToIdleItems(const AVOutputFormat& format)

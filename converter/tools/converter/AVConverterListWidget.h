@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPointer>
+#include <QTimer>
 
 struct AVOutputFormat;
 class IAVConverterListRow;
@@ -22,7 +24,8 @@ public:
     // Starts every row, in list order.
     void convertAll();
     void cancelAll();
-    // Takes every row's job out of the queue, then empties the list.
+    // Takes every row's job out of the queue, then empties the list. The row widgets are deleted
+    // a few at a time afterwards, so a long list goes without freezing the window.
     void clearAll();
     void setOutputFormatToIdleItems(const AVOutputFormat& format);
     // A row's job is queued or running.
@@ -50,4 +53,8 @@ protected:
 
 private:
     void openJobLog();
+    void deleteRetiredRows();
+
+    QList<QPointer<QWidget>> m_retiredRows;
+    QTimer m_retireTimer;
 };

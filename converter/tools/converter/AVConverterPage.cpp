@@ -4,8 +4,6 @@
 #include "AVConverterListItemWidget.h"
 #include "AVConverterListWidgetItem.h"
 #include "AddFileDialog.h"
-#include "AddFileFailedDialog.h"
-#include "AddFileMenu.h"
 #include "BaseDialog.h"
 #include "Config.h"
 #include "ConverterUsageEvents.h"
@@ -13,34 +11,27 @@
 #include "DialogUtils.h"
 #include "HardwareAccelerationDialog.h"
 #include "JobManager.h"
-#include "MessageDialog.h"
 #include "ModalRunner.h"
 #include "OutputFormatDialog.h"
 #include "OutputFormatRecently.h"
 #include "QuestionDialog.h"
-#include "StdDeleteFileQuestionDialog.h"
 #include "StoragePath.h"
 #include "SupportedFormats.h"
+#include "ToolPageSupport.h"
 #include "Utils.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QMimeData>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
 constexpr int RowHeight = 116;
 constexpr int RowWidthHint = 600;
 constexpr int FirstAudioFormatDelayMs = 100;
-const QString BadgeColour = QStringLiteral("#FF5555");
-const QRect BadgeRect(19, 4, 8, 8);
 
 // The chooser preselects its first audio format once per process, whichever page asks first.
 bool firstAudioFormatPending = true;
@@ -166,8 +157,7 @@ void AVConverterPage::showFinishedPage()
 
 void AVConverterPage::setFinishedBadge(bool show)
 {
-    ui->btnFinished->setRedPointOffset(20);
-    ui->btnFinished->setRedPoint(show, BadgeColour, BadgeRect);
+    ToolPageSupport::setFinishedBadge(ui->btnFinished, show);
 }
 
 void AVConverterPage::removeItemFromList(QWidget* itemWidget)
@@ -217,7 +207,12 @@ void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList)
 
 void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList, bool openAudioSetting)
 {
+    // Files given while a run goes on (another drop, hand-overs one by one) join it: one worker,
+    // one dialog counting all of them, rows in the order the files came.
+    if (!openAudioSetting && m_addFileDialog->joinRun(fileOrFolderList))
+        return;
     auto* worker = new AVFileParseWorker;
+    m_addFileDialog->runStarted(worker, !openAudioSetting);
     worker->setProperty("openAudioSetting", openAudioSetting ? QStringLiteral("yes") : QStringLiteral("no"));
     // The thread and the worker free themselves on this thread once the run is over.
     QThread* thread = worker->createThread();
@@ -239,15 +234,20 @@ void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList, bool o
 void AVConverterPage::onAddFinished(
     const QStringList& unsupportedFileList, const QStringList& cantParseFileList)
 {
-    m_addFileDialog->hide();
-    if (unsupportedFileList.isEmpty() && cantParseFileList.isEmpty())
-        return;
-    auto* failed = new AddFileFailedDialog(window());
-    failed->setAttribute(Qt::WA_DeleteOnClose);
-    failed->setModal(true);
-    failed->setTitle(tr("Add file"));
-    failed->setFailedFiles(unsupportedFileList, cantParseFileList);
-    failed->show();
+    if (m_addFileDialog->runEnded())
+        m_addFileDialog->hide();
+    ToolPageSupport::showRefusedFiles(window(), unsupportedFileList, cantParseFileList);
+}
+
+QPixmap AVConverterPage::thumbnailOf(const QImage& image)
+{
+    // The music picture comes as one image for every file without a picture; converted once, its
+    // pixels are shared by all those rows instead of copied into each.
+    if (m_sharedThumbnail.isNull() || image.cacheKey() != m_sharedThumbnailImage.cacheKey()) {
+        m_sharedThumbnailImage = image;
+        m_sharedThumbnail = QPixmap::fromImage(image);
+    }
+    return m_sharedThumbnail;
 }
 
 void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInfo)
@@ -263,7 +263,7 @@ void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInf
     auto* item = new AVConverterListWidgetItem(Database::Convert);
     item->setSizeHint(QSize(RowWidthHint, RowHeight));
     item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(QPixmap::fromImage(avFileInfo.thumbnail));
+    item->setThumbnail(thumbnailOf(avFileInfo.thumbnail));
     item->setMediaInfo(avFileInfo.probeResult);
     ui->avconverterListWidget->addItem(item);
 
@@ -283,7 +283,14 @@ void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInf
     ui->avconverterListWidget->scrollToBottom();
     updateUI();
 
-    QCoreApplication::processEvents();
+    // Rows that arrive while this one is laid out are handled by this same loop, one after
+    // the other, rather than each in a loop nested in the one before.
+    static bool processing = false;
+    if (!processing) {
+        processing = true;
+        QCoreApplication::processEvents();
+        processing = false;
+    }
     if (openAudioSetting)
         row->showAudioSettingDialog();
 }
@@ -306,27 +313,16 @@ void AVConverterPage::onApplyAllAudioCodec(
 
 void AVConverterPage::onBtnAddFilesClicked()
 {
-    StoragePath* storage = StoragePath::instance();
-    const QStringList files
-        = selectFiles(this, tr("Select files"), storage->lastAddFileDir(), mediaFileFilter());
-    if (files.isEmpty())
-        return;
-    storage->setLastAddFileDir(QFileInfo(files.first()).absolutePath());
-    doAddFileAsync(files, false);
+    const QStringList files = ToolPageSupport::chooseMediaFiles(this);
+    if (!files.isEmpty())
+        doAddFileAsync(files, false);
 }
 
 void AVConverterPage::onBtnAddFolderClicked()
 {
-    StoragePath* storage = StoragePath::instance();
-    const QString folder = selectDirectory(this, QString(), storage->lastAddFileDir());
-    if (folder.isEmpty())
-        return;
-    if (isDirEmpty(folder)) {
-        MessageDialog::information(tr("This folder has no supported audio or video."), window());
-        return;
-    }
-    storage->setLastAddFileDir(folder);
-    doAddFileAsync({ folder }, false);
+    const QString folder = ToolPageSupport::chooseMediaFolder(this);
+    if (!folder.isEmpty())
+        doAddFileAsync({ folder }, false);
 }
 
 void AVConverterPage::addFileForAudioSetting()
@@ -341,24 +337,13 @@ void AVConverterPage::addFileForAudioSetting()
 
 void AVConverterPage::onPopupMenuAddFile()
 {
-    const QPoint anchor = ui->btnAddFiles->mapToGlobal(ui->btnAddFiles->rect().bottomLeft());
-    auto* menu = new AddFileMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->move(AddFileMenu::placeFor(anchor));
-    menu->show();
-    menu->setFocus();
-    connect(menu, &AddFileMenu::sMenuAddFile, this, &AVConverterPage::onBtnAddFilesClicked);
-    connect(menu, &AddFileMenu::sMenuAddFolder, this, &AVConverterPage::onBtnAddFolderClicked);
+    ToolPageSupport::popupAddFileMenu(
+        this, ui->btnAddFiles, [this] { onBtnAddFilesClicked(); }, [this] { onBtnAddFolderClicked(); });
 }
 
 void AVConverterPage::onFileDropped(QDropEvent* event)
 {
-    QStringList paths;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls)
-        paths << url.toLocalFile();
-    event->acceptProposedAction();
-    doAddFileAsync(paths, false);
+    doAddFileAsync(ToolPageSupport::droppedPaths(event), false);
 }
 
 void AVConverterPage::onBtnClearListClicked()
@@ -378,19 +363,7 @@ void AVConverterPage::onBtnClearListClicked()
 
 void AVConverterPage::clearFinishedList()
 {
-    if (ui->page_finished->isEmpty())
-        return;
-    StdDeleteFileQuestionDialog question(window());
-    question.setText(tr("Do you really want to delete the list?"));
-    if (ModalRunner::exec(&question) != QDialog::Accepted)
-        return;
-    Database* database = Database::instance();
-    if (question.isDeleteFileChecked()) {
-        const QList<Database::ConvertHistoryItem> history = database->selectConvertHistory(Database::Convert);
-        for (const Database::ConvertHistoryItem& record : history)
-            QFile::remove(record.dest_path);
-    }
-    database->deleteConvertHistoryByType(Database::Convert);
+    ToolPageSupport::clearFinishedList(window(), ui->page_finished, Database::Convert);
 }
 
 void AVConverterPage::onBtnProcessingClicked()
@@ -448,13 +421,7 @@ void AVConverterPage::onUpdateHighSpeedButtonIcon()
 
 void AVConverterPage::chooseOutputFolder()
 {
-    StoragePath* storage = StoragePath::instance();
-    const QString folder = selectDirectory(this, QString(), storage->storagePath());
-    if (folder.isEmpty())
-        return;
-    if (warnIfDirNotWritable(folder, this, QCoreApplication::applicationName()))
-        return;
-    storage->setStoragePath(folder);
+    ToolPageSupport::chooseOutputFolder(this);
 }
 
 void AVConverterPage::showHighSpeedPopup()
@@ -471,20 +438,7 @@ void AVConverterPage::showHighSpeedPopup()
 
 bool AVConverterPage::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool enter = event->type() == QEvent::Enter;
-    if (enter || event->type() == QEvent::Leave) {
-        if (watched == ui->btnOpenFolder) {
-            ui->btnOpenFolder->setIcon(
-                QIcon(enter ? QStringLiteral(":/image/center.bottom.selectfolder.hover.png")
-                            : QStringLiteral(":/image/center.bottom.selectfolder.png")));
-        } else if (watched == ui->btnChangeFolder) {
-            ui->btnChangeFolder->setIcon(QIcon(enter ? QStringLiteral(":/image/change_folder_hover.png")
-                                                     : QStringLiteral(":/image/change_folder.png")));
-        } else if (watched == ui->btnClearList && ui->btnClearList->isEnabled()) {
-            ui->btnClearList->setIcon(QIcon(enter ? QStringLiteral(":/image/center.top.clearlist.hover.png")
-                                                  : QStringLiteral(":/image/center.top.clearlist.png")));
-        }
-    }
+    ToolPageSupport::updateButtonHover(watched, event, ui->btnOpenFolder, ui->btnChangeFolder, ui->btnClearList);
     return QWidget::eventFilter(watched, event);
 }
 

@@ -4,6 +4,8 @@
 #include "AVOutputFormat.h"
 #include "IOutputFormatChangable.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
@@ -88,8 +90,12 @@ private:
     void showHighSpeedPopup();
     void clearFinishedList();
     void setFinishedBadge(bool show);
+    // The row's picture; files without a picture of their own share one.
+    QPixmap thumbnailOf(const QImage& image);
 
     std::unique_ptr<Ui::AVConverterPage> ui;
+    QImage m_sharedThumbnailImage;
+    QPixmap m_sharedThumbnail;
     AVOutputFormat m_outputFormat;
     AddFileDialog* m_addFileDialog = nullptr;
 };

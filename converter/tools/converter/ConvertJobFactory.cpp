@@ -9,12 +9,9 @@
 #include "StoragePath.h"
 #include "Utils.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <memory>
 
 namespace ConvertJobFactory {
 
@@ -23,30 +20,6 @@ namespace {
 const QString RingtoneSuffix = QStringLiteral("m4r");
 // A ringtone is written as plain AAC in an .m4a file and renamed by the success action.
 const QString RingtoneTempSuffix = QStringLiteral("m4a");
-
-// An ffmpeg that ends well without writing a byte has made nothing: such a run counts as failed.
-class NonEmptyOutputAction final : public PostJobAction
-{
-public:
-    NonEmptyOutputAction(const QString& tempOutputPath, PostJobAction* placing)
-        : m_tempOutputPath(tempOutputPath)
-        , m_placing(placing)
-    {
-    }
-
-    bool run() override
-    {
-        if (QFileInfo(m_tempOutputPath).size() <= 0) {
-            QFile::remove(m_tempOutputPath);
-            return false;
-        }
-        return m_placing->run();
-    }
-
-private:
-    QString m_tempOutputPath;
-    std::unique_ptr<PostJobAction> m_placing;
-};
 
 } // namespace
 
@@ -103,8 +76,7 @@ FfmpegJob* createJob(AVConverterListWidgetItem* item, const CompressSetting* com
                              .absoluteFilePath();
     // The queue and the job's destructor remove the file of this name when the job does not succeed.
     job->setObjectName(temp);
-    PostJobAction* placing = new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString());
-    job->setPostJobAction(compress ? new NonEmptyOutputAction(temp, placing) : placing);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString()));
 
     const bool streamCopy = Config::instance()->isUltrafastConversionEnabled() && item->canStreamCopy();
     if (compress) {

@@ -1,6 +1,9 @@
 #include "ConverterUsageEvents.h"
 
 #include "GAnalytics.h"
+#include "JobManager.h"
+
+#include <QElapsedTimer>
 
 namespace ConverterUsageEvents {
 
@@ -45,6 +48,16 @@ void send(const QString& eventName)
         sender(eventName);
     else
         GAnalytics::instance()->sendEvent(eventName);
+}
+
+void sendRunEnded(int jobId, qint64 sourceBytes, const QString& elapsedPrefix, const QString& sizePrefix)
+{
+    if (const AbstractJob* job = JobManager::instance()->findJob(jobId)) {
+        const QElapsedTimer timer = job->elapsedTimer();
+        if (timer.isValid())
+            send(elapsedEventName(timer.elapsed() / 1000, elapsedPrefix));
+    }
+    send(sourceSizeEventName(sourceBytes, sizePrefix));
 }
 
 void setSender(Sender sender)

@@ -15,6 +15,10 @@ QString elapsedEventName(qint64 seconds, const QString& prefix = QStringLiteral(
 QString sourceSizeEventName(qint64 bytes, const QString& prefix = QStringLiteral("converter"));
 
 void send(const QString& eventName);
+// The events of a row's finished or failed run: its job's run time, when the job is still known,
+// and its source's size, each bucket under the tool's prefix.
+void sendRunEnded(int jobId, qint64 sourceBytes, const QString& elapsedPrefix = QStringLiteral("Converter"),
+    const QString& sizePrefix = QStringLiteral("converter"));
 
 using Sender = std::function<void(const QString& eventName)>;
 // An empty function restores GAnalytics.

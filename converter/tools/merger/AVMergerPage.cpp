@@ -52,6 +52,9 @@ AVMergerPage::AVMergerPage(QWidget* parent)
 
 AVMergerPage::~AVMergerPage()
 {
+    // Rows that go with the page stop their jobs, and the queue reports that: not to a page half
+    // taken down.
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
     if (merging)
         JobManager::instance()->removeJob(m_mergeJobId);
 }

@@ -33,7 +33,12 @@ AVTrimmerPage::AVTrimmerPage(QWidget* parent)
     m_addFileDialog = new AddFileDialog(window());
 }
 
-AVTrimmerPage::~AVTrimmerPage() = default;
+AVTrimmerPage::~AVTrimmerPage()
+{
+    // Rows that go with the page stop their jobs, and the queue reports that: not to a page half
+    // taken down.
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+}
 
 void AVTrimmerPage::initUI()
 {

@@ -112,7 +112,7 @@ AudioTrimmerPage::~AudioTrimmerPage()
 {
     if (m_normalizeProcess)
         m_normalizeProcess->disconnect(this);
-    for (QProcess* process : findChildren<QProcess*>()) {
+    for (BoundProcess* process : findChildren<BoundProcess*>()) {
         process->disconnect(this);
         process->kill();
         process->waitForFinished(1000);
@@ -227,11 +227,11 @@ void AudioTrimmerPage::onPageLoaded()
     QTimer::singleShot(LoadSettleMs, this, [this] { setLoading(false); });
 }
 
-QProcess* AudioTrimmerPage::runFfmpeg(
+BoundProcess* AudioTrimmerPage::runFfmpeg(
     const QStringList& arguments, const QString& output, std::function<void(bool)> done)
 {
     auto* process = new BoundProcess(this);
-    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+    connect(process, qOverload<int, QProcess::ExitStatus>(&BoundProcess::finished), this,
         [process, output, done](int exitCode, QProcess::ExitStatus status) {
             process->deleteLater();
             const bool ok = status == QProcess::NormalExit && exitCode == 0 && QFileInfo(output).size() > 0;
@@ -239,7 +239,7 @@ QProcess* AudioTrimmerPage::runFfmpeg(
                 qWarning() << "[audio trimmer] ffmpeg failed with" << exitCode << "for" << output;
             done(ok);
         });
-    connect(process, &QProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
+    connect(process, &BoundProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
         qWarning() << "[audio trimmer] ffmpeg could not be started";

@@ -15,6 +15,7 @@
 #include <memory>
 
 class AVConverterListWidgetItem;
+class BoundProcess;
 class CefViewWidget;
 class QSlider;
 
@@ -101,7 +102,7 @@ private:
     void setLoading(bool on);
     void closeWindow();
     // Runs ffmpeg with the arguments; done gets whether it wrote its output.
-    QProcess* runFfmpeg(const QStringList& arguments, const QString& output, std::function<void(bool)> done);
+    BoundProcess* runFfmpeg(const QStringList& arguments, const QString& output, std::function<void(bool)> done);
     static QString secondsToHms(qint64 seconds);
     static int timeToSeconds(const QTime& time);
 
@@ -119,5 +120,5 @@ private:
     QString m_previewCopyPath;
     QString m_normalizedPath;
     LoadingWd m_loadingOverlay;
-    QPointer<QProcess> m_normalizeProcess;
+    QPointer<BoundProcess> m_normalizeProcess;
 };

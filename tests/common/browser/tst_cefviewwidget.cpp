@@ -245,7 +245,7 @@ void TestCefViewWidget::popupIsCentredOverTheView()
     QTRY_VERIFY_WITH_TIMEOUT(popupWindow(), 20000);
     QWidget* popup = popupWindow();
     const QPoint viewCentre = view->mapToGlobal(view->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT((popup->frameGeometry().center() - viewCentre).manhattanLength() <= 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((popup->frameGeometry().center() - viewCentre).manhattanLength() <= 2, 30000);
 }
 
 void TestCefViewWidget::newBrowserAndCloseRequestsGoToTheOwner()

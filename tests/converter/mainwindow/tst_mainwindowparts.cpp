@@ -6,7 +6,6 @@
 #include "StdButton.h"
 #include "TestEnvironment.h"
 #include "TitleBar.h"
-#include "ToolPlaceholderPage.h"
 #include "Utils.h"
 
 #include <QApplication>
@@ -44,7 +43,6 @@ private slots:
     void slimCardLooks();
     void slimCardRetranslatesItsOwnText();
 
-    void placeholderTakesExistingFilesLater();
 };
 
 void TestMainWindowParts::knownLanguages_data()
@@ -335,24 +333,6 @@ void TestMainWindowParts::slimCardRetranslatesItsOwnText()
     // The hover look stays until the mouse leaves.
     QCOMPARE(card.styleSheet(), hovered);
     QCOMPARE(card.cardText(), QStringLiteral("A text nobody translates"));
-}
-
-void TestMainWindowParts::placeholderTakesExistingFilesLater()
-{
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("a.mp3")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    ToolPlaceholderPage page;
-    QSignalSpy added(&page, &ToolPlaceholderPage::sFilesAdded);
-    page.addFiles({ dir.filePath(QStringLiteral("missing.mp3")), file.fileName(), QString(), dir.path() });
-    QCOMPARE(added.size(), 0);
-    QVERIFY(added.wait(2000));
-    QCOMPARE(added.first().first().toStringList(), (QStringList { file.fileName(), dir.path() }));
-    // Nothing new: nothing said.
-    page.addFiles({ file.fileName(), dir.filePath(QStringLiteral("missing.mp3")) });
-    QVERIFY(!added.wait(300));
-    QCOMPARE(page.files().size(), 2);
 }
 
 HARLUNE_TEST_MAIN(TestMainWindowParts)

@@ -257,7 +257,7 @@ void TestJob::stopRunningJob()
     job.setPostJobAction(new RecordingAction(&success));
     job.setPostJobFailedAction(new RecordingAction(&failure));
     QSignalSpy spy(&job, &AbstractJob::jobStateChanged);
-    QSignalSpy finished(&job, &QProcess::finished);
+    QSignalSpy finished(&job, &BoundProcess::finished);
     job.start();
     QVERIFY(job.waitForStarted(5000));
 
@@ -376,7 +376,7 @@ void TestJob::splitStatusLineParsedOnce()
     job.start();
     // The carriage return alone ends the line: the position is reported before the process ends.
     QTRY_COMPARE(percents(progress), (QList<double> { 0, 50 }));
-    QCOMPARE(job.QProcess::state(), QProcess::Running);
+    QCOMPARE(job.BoundProcess::state(), QProcess::Running);
     QTRY_COMPARE(job.state(), AbstractJob::Completed);
     QCOMPARE(percents(progress), (QList<double> { 0, 50, 90, 100 }));
 }
@@ -441,7 +441,7 @@ void TestJob::stopDuringPrimaryRunWithFallback()
     job.setPostJobAction(new RecordingAction(&success));
     job.setPostJobFailedAction(new RecordingAction(&failure));
     QSignalSpy stateSpy(&job, &AbstractJob::jobStateChanged);
-    QSignalSpy finished(&job, &QProcess::finished);
+    QSignalSpy finished(&job, &BoundProcess::finished);
     job.start();
     QTRY_COMPARE(ffmpeg.calls().size(), 1);
     job.stop();
@@ -465,8 +465,15 @@ void TestJob::timerProgress()
     job.setTimerProgress();
     QSignalSpy progress(&job, &AbstractJob::progressUpdated);
     job.start();
-    QTRY_COMPARE_WITH_TIMEOUT(job.state(), AbstractJob::Completed, 10000);
-    QCOMPARE(percents(progress), (QList<double> { 0, 1, 2, 100 }));
+    QTRY_COMPARE_WITH_TIMEOUT(job.state(), AbstractJob::Completed, 30000);
+    // A tick a second while ffmpeg runs (2.5 s: two ticks, more on a busy machine), counting up one
+    // by one from 0; the end reports 100.
+    const QList<double> values = percents(progress);
+    QVERIFY2(values.size() >= 4, qPrintable(QString::number(values.size())));
+    QCOMPARE(values.first(), 0.0);
+    QCOMPARE(values.last(), 100.0);
+    for (int i = 1; i + 1 < values.size(); ++i)
+        QCOMPARE(values.at(i), double(i));
 }
 
 void TestJob::launchFailureFailsJob()

@@ -92,7 +92,9 @@ void TestJobImage::exitCodes_data()
     QTest::addColumn<int>("finalState");
 
     QTest::newRow("0") << 0 << true << int(AbstractJob::Completed);
-    QTest::newRow("1 with output") << 1 << true << int(AbstractJob::Completed);
+    // A delegate that fails after convert handed it the picture leaves no file behind.
+    QTest::newRow("0 without output") << 0 << false << int(AbstractJob::Failed);
+    QTest::newRow("1 with output") << 1 << true << int(AbstractJob::Failed);
     QTest::newRow("1 without output") << 1 << false << int(AbstractJob::Failed);
     QTest::newRow("2") << 2 << true << int(AbstractJob::Failed);
 }
@@ -130,17 +132,29 @@ void TestJobImage::exitCodes()
 void TestJobImage::timedProgress()
 {
     const FakeTool convert = freshConvert();
-    convert.script(0, QString(), QString(), 1000);
+    convert.script(0, QString(), QString(), 2000);
     ImageConvertJob job;
     job.setExecutable(convert.path());
-    job.setArguments({ QStringLiteral("/in.png"), m_dir.filePath(QStringLiteral("p.png")) });
+    const QString output = m_dir.filePath(QStringLiteral("p.png"));
+    {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("png");
+    }
+    job.setArguments({ QStringLiteral("/in.png"), output });
     QSignalSpy progress(&job, &AbstractJob::progressUpdated);
     job.start();
-    QTRY_COMPARE_WITH_TIMEOUT(job.state(), AbstractJob::Completed, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(job.state(), AbstractJob::Completed, 30000);
     QList<double> values;
     for (const QList<QVariant>& args : progress)
         values << args.at(0).toDouble();
-    QCOMPARE(values, (QList<double> { 0, 1, 2, 100 }));
+    // A tick per interval while convert runs: how many depends on how busy the machine is, but
+    // they count up one by one from 0 and the end reports 100.
+    QVERIFY2(values.size() >= 3, qPrintable(QString::number(values.size())));
+    QCOMPARE(values.first(), 0.0);
+    QCOMPARE(values.last(), 100.0);
+    for (int i = 1; i + 1 < values.size(); ++i)
+        QCOMPARE(values.at(i), double(i));
 }
 
 void TestJobImage::realThumbnail()

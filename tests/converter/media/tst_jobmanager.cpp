@@ -11,16 +11,56 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 #include <signal.h>
 
 namespace {
 
+// Child processes start and end slowly on a loaded machine; no wait below is a time limit.
+constexpr int ProcessWaitMs = 30000;
+
 bool processAlive(qint64 pid)
 {
     return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
+
+// A success action whose background part waits until the test lets it go, and that notes on which
+// thread each part ran.
+class GatedAction final : public PostJobAction
+{
+public:
+    GatedAction(QSemaphore* gate, QList<QThread*>* threads)
+        : m_gate(gate)
+        , m_threads(threads)
+    {
+    }
+
+    bool hasBackgroundWork() const override { return true; }
+    bool prepare() override
+    {
+        *m_threads << QThread::currentThread();
+        return true;
+    }
+    void runInBackground() override
+    {
+        m_gate->acquire();
+        m_background = QThread::currentThread();
+    }
+    bool run() override
+    {
+        *m_threads << m_background << QThread::currentThread();
+        return true;
+    }
+
+private:
+    QSemaphore* m_gate;
+    QList<QThread*>* m_threads;
+    QThread* m_background = nullptr;
+};
 
 } // namespace
 
@@ -43,6 +83,7 @@ private slots:
     void stopAllEndsEveryChild();
     void unknownIdsAreIgnored();
     void schedulingWaitsOneDelay();
+    void backgroundActionFreesThePlace();
 
 private:
     // A job for the fake ffmpeg that writes its temporary output when it starts.
@@ -50,6 +91,8 @@ private:
     QList<int> startedIds() const;
 
     QTemporaryDir m_dir;
+    // For each job that went to Running: how many other jobs held a running place at that moment.
+    QHash<int, int> m_othersRunningAtStart;
     FakeTool m_ffmpeg { QString(), QString() };
     QSignalSpy* m_states = nullptr;
     int m_files = 0;
@@ -68,11 +111,24 @@ void TestJobManager::init()
     m_ffmpeg.script(0, QString(), QString(), 600);
     JobManager::instance()->setScheduleDelay(20);
     m_states = new QSignalSpy(JobManager::instance(), &JobManager::jobStateChanged);
+    m_othersRunningAtStart.clear();
+    connect(JobManager::instance(), &JobManager::jobStateChanged, this,
+        [this](int jobId, AbstractJob::JobState state) {
+            if (state != AbstractJob::Running)
+                return;
+            int others = 0;
+            for (AbstractJob* job : JobManager::instance()->jobs()) {
+                if (job->jobId() != jobId && job->state() == AbstractJob::Running && !job->isFinishing())
+                    ++others;
+            }
+            m_othersRunningAtStart.insert(jobId, others);
+        });
 }
 
 void TestJobManager::cleanup()
 {
     JobManager::instance()->stopAll();
+    JobManager::instance()->disconnect(this);
     delete m_states;
     m_states = nullptr;
     JobManager::instance()->setScheduleDelay(JobManager::DefaultScheduleDelayMs);
@@ -113,14 +169,16 @@ void TestJobManager::startsThreeInOrder()
     }
     manager->schedule();
     QVERIFY(manager->hasRunningJobs());
-    QTRY_COMPARE(startedIds(), ids.mid(0, 3));
-    QTest::qWait(150);
-    QCOMPARE(startedIds().size(), 3);
-    QTRY_COMPARE_WITH_TIMEOUT(startedIds(), ids, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(startedIds(), ids.mid(0, 3), ProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(startedIds(), ids, ProcessWaitMs);
     for (int id : qAsConst(ids))
-        QTRY_COMPARE_WITH_TIMEOUT(manager->findJob(id)->state(), AbstractJob::Completed, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->findJob(id)->state(), AbstractJob::Completed, ProcessWaitMs);
     QVERIFY(!manager->hasRunningJobs());
     QCOMPARE(manager->jobs().size(), 5);
+    // Never more than three at once: each job started while at most two others ran.
+    QCOMPARE(m_othersRunningAtStart.size(), 5);
+    for (int id : qAsConst(ids))
+        QVERIFY2(m_othersRunningAtStart.value(id) < JobManager::MaxRunningJobs, qPrintable(QString::number(id)));
 }
 
 void TestJobManager::newJobNeverStarts()
@@ -136,7 +194,8 @@ void TestJobManager::newJobNeverStarts()
 
 void TestJobManager::directStartTakesAPlace()
 {
-    m_ffmpeg.script(0, QString(), QString(), 1500);
+    // Every child runs until it is cancelled, so the places change only when the case says so.
+    m_ffmpeg.script(0, QString(), QString(), 120000);
     JobManager* manager = JobManager::instance();
     QList<AbstractJob*> running;
     for (int i = 0; i < 3; ++i) {
@@ -144,7 +203,7 @@ void TestJobManager::directStartTakesAPlace()
         running.last()->setQueued();
     }
     manager->schedule();
-    QTRY_COMPARE(startedIds().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(startedIds().size(), 3, ProcessWaitMs);
 
     AbstractJob* direct = manager->addJob(makeJob());
     direct->start();
@@ -152,12 +211,16 @@ void TestJobManager::directStartTakesAPlace()
     queued->setQueued();
     manager->schedule();
     QCOMPARE(direct->state(), AbstractJob::Running);
+    QCOMPARE(m_othersRunningAtStart.value(direct->jobId()), 3);
     // Four run now; the queued job waits until fewer than three do.
-    QTRY_COMPARE_WITH_TIMEOUT(running.first()->state(), AbstractJob::Completed, 5000);
-    QTest::qWait(100);
-    if (direct->state() == AbstractJob::Running)
-        QCOMPARE(queued->state(), AbstractJob::Queued);
-    QTRY_COMPARE_WITH_TIMEOUT(queued->state(), AbstractJob::Completed, 8000);
+    QTest::qWait(200);
+    QCOMPARE(queued->state(), AbstractJob::Queued);
+    manager->cancelJob(running.at(0)->jobId());
+    QTest::qWait(200);
+    QCOMPARE(queued->state(), AbstractJob::Queued);
+    manager->cancelJob(running.at(1)->jobId());
+    QTRY_COMPARE_WITH_TIMEOUT(queued->state(), AbstractJob::Running, ProcessWaitMs);
+    QCOMPARE(m_othersRunningAtStart.value(queued->jobId()), 2);
 }
 
 void TestJobManager::removeQueuedJob()
@@ -171,7 +234,7 @@ void TestJobManager::removeQueuedJob()
         ids << job->jobId();
     }
     manager->schedule();
-    QTRY_COMPARE(startedIds().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(startedIds().size(), 3, ProcessWaitMs);
 
     const QString temp = m_dir.filePath(QStringLiteral(".pending_queued%1.mp4").arg(++m_files));
     QList<AbstractJob*> waiting;
@@ -192,7 +255,7 @@ void TestJobManager::removeQueuedJob()
     QTRY_VERIFY(removed.isNull());
 
     QTRY_COMPARE_WITH_TIMEOUT(
-        startedIds(), (QList<int> { waiting.at(0)->jobId(), waiting.at(2)->jobId() }), 8000);
+        startedIds(), (QList<int> { waiting.at(0)->jobId(), waiting.at(2)->jobId() }), ProcessWaitMs);
 }
 
 void TestJobManager::removeRunningJobSkipsSuccessAction()
@@ -208,11 +271,11 @@ void TestJobManager::removeRunningJobSkipsSuccessAction()
     job->setPostJobFailedAction(new CountingAction(&failureRuns));
     job->setQueued();
     manager->schedule();
-    QTRY_COMPARE(job->state(), AbstractJob::Running);
-    QTRY_COMPARE(m_ffmpeg.calls().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(job->state(), AbstractJob::Running, ProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ffmpeg.calls().size(), 1, ProcessWaitMs);
     QPointer<AbstractJob> watched = job;
     manager->removeJob(job->jobId());
-    QTRY_VERIFY(watched.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), ProcessWaitMs);
     QCOMPARE(successRuns, 0);
     QVERIFY(!QFile::exists(temp));
 }
@@ -224,7 +287,7 @@ void TestJobManager::cancelKeepsJobStopped()
     AbstractJob* job = manager->addJob(makeJob());
     job->setQueued();
     manager->schedule();
-    QTRY_COMPARE(job->state(), AbstractJob::Running);
+    QTRY_COMPARE_WITH_TIMEOUT(job->state(), AbstractJob::Running, ProcessWaitMs);
     manager->cancelJob(job->jobId());
     QCOMPARE(job->state(), AbstractJob::Stopped);
     manager->schedule();
@@ -251,15 +314,16 @@ void TestJobManager::failedJobOutputDeleted()
     pending->setQueued();
     direct->setQueued();
     manager->schedule();
-    QTRY_COMPARE(pending->state(), AbstractJob::Failed);
-    QTRY_COMPARE(direct->state(), AbstractJob::Failed);
+    QTRY_COMPARE_WITH_TIMEOUT(pending->state(), AbstractJob::Failed, ProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(direct->state(), AbstractJob::Failed, ProcessWaitMs);
     QVERIFY(!QFile::exists(temp));
     QVERIFY(QFile::exists(kept));
 }
 
 void TestJobManager::launchFailureFreesItsPlace()
 {
-    m_ffmpeg.script(0, QString(), QString(), 4000);
+    // The others run until the case ends: only the broken job's place can start the fourth.
+    m_ffmpeg.script(0, QString(), QString(), 120000);
     JobManager* manager = JobManager::instance();
     QList<AbstractJob*> jobs;
     for (int i = 0; i < 4; ++i) {
@@ -270,9 +334,11 @@ void TestJobManager::launchFailureFreesItsPlace()
         jobs.last()->setQueued();
     }
     manager->schedule();
-    QTRY_COMPARE(jobs.first()->state(), AbstractJob::Failed);
-    // The fourth job takes the place the broken one left, long before any other job ends.
-    QTRY_COMPARE_WITH_TIMEOUT(jobs.last()->state(), AbstractJob::Running, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.first()->state(), AbstractJob::Failed, ProcessWaitMs);
+    // The fourth job takes the place the broken one left while the other two still run.
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.last()->state(), AbstractJob::Running, ProcessWaitMs);
+    QCOMPARE(jobs.at(1)->state(), AbstractJob::Running);
+    QCOMPARE(jobs.at(2)->state(), AbstractJob::Running);
 }
 
 void TestJobManager::stopAllEndsEveryChild()
@@ -287,8 +353,8 @@ void TestJobManager::stopAllEndsEveryChild()
         jobs.last()->setQueued();
     }
     manager->schedule();
-    QTRY_COMPARE(startedIds().size(), 2);
-    QTRY_COMPARE(m_ffmpeg.calls().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(startedIds().size(), 2, ProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_ffmpeg.calls().size(), 2, ProcessWaitMs);
     const qint64 first = jobs.at(0)->processId();
     const qint64 second = jobs.at(1)->processId();
     QVERIFY(processAlive(first) && processAlive(second));
@@ -297,7 +363,7 @@ void TestJobManager::stopAllEndsEveryChild()
     QVERIFY(manager->jobs().isEmpty());
     QVERIFY(jobs.at(0).isNull() && jobs.at(1).isNull());
     QVERIFY(!manager->hasRunningJobs());
-    QTRY_VERIFY(!processAlive(first) && !processAlive(second));
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(first) && !processAlive(second), ProcessWaitMs);
     for (const QString& temp : qAsConst(temps))
         QVERIFY2(!QFile::exists(temp), qPrintable(temp));
 }
@@ -324,8 +390,47 @@ void TestJobManager::schedulingWaitsOneDelay()
     QElapsedTimer clock;
     clock.start();
     manager->schedule();
-    QTRY_COMPARE_WITH_TIMEOUT(job->state(), AbstractJob::Running, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(job->state(), AbstractJob::Running, ProcessWaitMs);
     QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestJobManager::backgroundActionFreesThePlace()
+{
+    // The first job's process ends while its action still works in the background: it reads
+    // Running meanwhile, but the fourth job takes its place.
+    m_ffmpeg.script(0, QString(), QString(), 100);
+    JobManager* manager = JobManager::instance();
+    // Outlive the case: a failed check must not leave the action waiting on a destroyed gate.
+    static QSemaphore gate;
+    static QList<QThread*> threads;
+    auto letGo = qScopeGuard([] { gate.release(); });
+    QList<AbstractJob*> jobs;
+    for (int i = 0; i < 4; ++i) {
+        AbstractJob* job = manager->addJob(makeJob());
+        if (i == 0)
+            job->setPostJobAction(new GatedAction(&gate, &threads));
+        job->setQueued();
+        jobs << job;
+    }
+    manager->schedule();
+    QTRY_VERIFY_WITH_TIMEOUT(jobs.first()->isFinishing(), ProcessWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.last()->state(), AbstractJob::Completed, ProcessWaitMs);
+    QCOMPARE(jobs.first()->state(), AbstractJob::Running);
+
+    letGo.dismiss();
+    gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(jobs.first()->state(), AbstractJob::Completed, ProcessWaitMs);
+    QVERIFY(!jobs.first()->isFinishing());
+    QCOMPARE(threads.size(), 3);
+    QCOMPARE(threads.at(0), thread());
+    QVERIFY(threads.at(1) && threads.at(1) != thread());
+    QCOMPARE(threads.at(2), thread());
+    // The others may still be ending on a slow machine.
+    for (AbstractJob* job : qAsConst(jobs))
+        QTRY_COMPARE_WITH_TIMEOUT(job->state(), AbstractJob::Completed, ProcessWaitMs);
+    QVERIFY(!manager->hasRunningJobs());
+    for (AbstractJob* job : qAsConst(jobs))
+        QVERIFY(m_othersRunningAtStart.value(job->jobId()) < JobManager::MaxRunningJobs);
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestJobManager)

@@ -38,6 +38,7 @@ private slots:
     void historyRecord();
     void gifGetsFreshThumbnail();
     void recentFormatRecorded();
+    void missingOutputFailsJob_data();
     void missingOutputFailsJob();
     void unplaceableOutputIsKept();
     void placementAcrossFileSystems_data();
@@ -255,16 +256,35 @@ void TestPostJob::recentFormatRecorded()
     QCOMPARE(recorded.first().suffix, QStringLiteral("MKV"));
 }
 
+void TestPostJob::missingOutputFailsJob_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("emptyFile");
+
+    QTest::newRow("converter, no output") << int(Database::Convert) << false;
+    QTest::newRow("converter, empty output") << int(Database::Convert) << true;
+    QTest::newRow("compressor, empty output") << int(Database::Compressor) << true;
+    QTest::newRow("GIF, empty output") << int(Database::ToGif) << true;
+    QTest::newRow("merger, empty output") << int(Database::Merge) << true;
+}
+
 void TestPostJob::missingOutputFailsJob()
 {
-    // ffmpeg ended well but wrote nothing: no history row, no output path, and a failed job.
+    // ffmpeg ended well but wrote nothing, or an empty file: no history row, no output path, nothing
+    // in the output folder, no temporary file left, and a failed job, whichever tool ran it.
+    QFETCH(int, kind);
+    QFETCH(bool, emptyFile);
     FakeTool ffmpeg(m_dir.filePath(QStringLiteral("tools")), QStringLiteral("ffmpeg"));
     QVERIFY(ffmpeg.install());
     ffmpeg.script(0);
-    AVConverterListWidgetItem item(QStringLiteral("/videos/ghost.mov"), Database::Compressor);
+    AVConverterListWidgetItem item(QStringLiteral("/videos/ghost.mov"), kind);
     auto* job = new FfmpegJob;
     job->setExecutable(ffmpeg.path());
     const QString temp = StoragePath::instance()->tempDir() + job->tempSuffix() + QStringLiteral(".mp4");
+    if (emptyFile) {
+        QFile output(temp);
+        QVERIFY(output.open(QIODevice::WriteOnly));
+    }
     job->setObjectName(temp);
     job->setPostJobAction(new AVConverterPostJobAction(temp, &item));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
@@ -274,7 +294,9 @@ void TestPostJob::missingOutputFailsJob()
     JobManager::instance()->schedule();
     QTRY_COMPARE(job->state(), AbstractJob::Failed);
     QVERIFY(item.outputFilePath().isEmpty());
-    QCOMPARE(Database::instance()->selectConvertHistory(Database::Compressor).size(), 0);
+    QCOMPARE(Database::instance()->selectConvertHistory(static_cast<Database::ConvertType>(kind)).size(), 0);
+    QVERIFY(QDir(m_output).entryList(QDir::Files).isEmpty());
+    QVERIFY(!QFile::exists(temp));
     JobManager::instance()->removeJob(job->jobId());
 }
 
@@ -409,7 +431,7 @@ void TestPostJob::imageFinalName()
     }
     ImageConverterListWidgetItem item(QStringLiteral("/pictures/photo.jpeg"));
     item.setOutputFilePath(outputField);
-    item.setOutputResolutionText(QStringLiteral("1920*1080"));
+    item.setImageSize(QSize(1920, 1080));
     const QString temp = makeTemp(QStringLiteral("png"));
     ImageConverterPostJobAction action(temp, &item);
     QVERIFY(action.run());

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QByteArray kKeyText = "r8Kz2Wq5Tm3Yx7P";
+const QByteArray kKeyText = "m3k!p8#vt2x9q4w";
 
 // The same value made by the openssl command line: Base64 of the text, ISO/IEC 7816-4 padding,
 // AES-128-ECB under the first 16 bytes of SHA-256 of the key text, Base64.

@@ -196,8 +196,9 @@ private slots:
 
     void signedInSitesSendTheirCookies()
     {
-        CefCookiesManage::instance()->setCookieCache([](const QString& domain) {
-            return domain == QLatin1String(".youtube.com") ? QStringLiteral("PREF=a; SID=secret;x") : QString();
+        CefCookiesManage::instance()->setCookieCache([](const QString& address) {
+            return QUrl(address).host() == QLatin1String("www.youtube.com") ? QStringLiteral("PREF=a; SID=secret;x")
+                                                                             : QString();
         });
         m_fake->setLoginCookie(QStringLiteral("youtube.com"), QStringLiteral("SID"));
         m_spindrel->parseUtubedlUrl(QStringLiteral("https://www.youtube.com/watch?v=abcdefghijk"), 1, 2);

@@ -1,6 +1,8 @@
 // Subtitle and lyrics files over the fake engine: the temporary name, when each kind is finished,
-// its final name beside the media, and moving and removing it with the media.
+// its final name beside the media, its row in the database, and moving and removing it with the
+// media.
 
+#include "Database.h"
 #include "FakeEngine.h"
 #include "Spindrel.h"
 #include "SubtitleDownloader.h"
@@ -35,8 +37,9 @@ class TestSubtitleDownloader : public QObject
 private:
     FakeEngine* m_fake = nullptr;
     SubtitleDownloader* m_subtitles = nullptr;
-    QMultiMap<int, QString> m_rows;
     QTemporaryDir m_dir;
+
+    static QStringList rows(int fileId) { return Database::instance()->getDownloadedSubtitles(fileId); }
 
     // The temporary path the engine was asked to write, from its last downloadFile call.
     QString lastTempPath() const
@@ -65,15 +68,6 @@ private slots:
         m_fake = new FakeEngine;
         m_subtitles = SubtitleDownloader::instance();
         m_subtitles->setFinishDelay(50);
-        SubtitleDownloader::Store store;
-        store.add = [this](int fileId, const QString& path) { m_rows.insert(fileId, path); };
-        store.paths = [this](int fileId) { return m_rows.values(fileId); };
-        store.update = [this](int fileId, const QString& path) {
-            for (auto it = m_rows.find(fileId); it != m_rows.end() && it.key() == fileId; ++it)
-                it.value() = path;
-        };
-        store.remove = [this](int fileId) { m_rows.remove(fileId); };
-        m_subtitles->setStore(store);
     }
 
     void cleanupTestCase() { delete m_fake; }
@@ -103,7 +97,7 @@ private slots:
         const QString finalPath = m_dir.filePath(QStringLiteral("My Song_temp(1).vtt"));
         QVERIFY(QTest::qWaitFor([&] { return QFile::exists(finalPath); }, 5000));
         QVERIFY(!QFile::exists(temp));
-        QCOMPARE(m_rows.values(5), QStringList({finalPath}));
+        QCOMPARE(rows(5), QStringList({finalPath}));
     }
 
     void lyricsAreFinishedByTheConversionReport()
@@ -117,9 +111,9 @@ private slots:
         QTest::qWait(300);
         QVERIFY(QFile::exists(temp));
         converted(12, temp);
-        QVERIFY(QTest::qWaitFor([&] { return m_rows.contains(6); }, 5000));
-        QCOMPARE(m_rows.value(6), m_dir.filePath(QStringLiteral("Tune_temp.lrc")));
-        QVERIFY(QFile::exists(m_rows.value(6)));
+        QVERIFY(QTest::qWaitFor([&] { return !rows(6).isEmpty(); }, 5000));
+        QCOMPARE(rows(6), QStringList({m_dir.filePath(QStringLiteral("Tune_temp.lrc"))}));
+        QVERIFY(QFile::exists(rows(6).value(0)));
     }
 
     void aMissingFileKeepsItsEntryForALaterReport()
@@ -129,21 +123,19 @@ private slots:
         const QString temp = lastTempPath();
         converted(13, temp);
         QTest::qWait(100);
-        QVERIFY(!m_rows.contains(7));
+        QVERIFY(rows(7).isEmpty());
         touch(temp);
         converted(13, temp);
-        QVERIFY(QTest::qWaitFor([&] { return m_rows.contains(7); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !rows(7).isEmpty(); }, 5000));
     }
 
     void otherDownloadsAreLeftAlone()
     {
         const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
-        const int rows = m_rows.size();
         done(999, -1);
         converted(998, QStringLiteral("/nowhere"));
         QTest::qWait(200);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), before);
-        QCOMPARE(m_rows.size(), rows);
     }
 
     void subtitlesFollowAndLeaveWithTheirMedia()
@@ -151,14 +143,14 @@ private slots:
         QTemporaryDir music;
         const QString sub = m_dir.filePath(QStringLiteral("Song_temp.lrc"));
         touch(sub);
-        m_rows.insert(40, sub);
+        Database::instance()->addDownloadedSubtitle(40, sub);
         m_subtitles->moveSubtitles(40, music.filePath(QStringLiteral("Song.mp3")));
         const QString moved = music.filePath(QStringLiteral("Song.lrc"));
         QVERIFY(QFile::exists(moved));
-        QCOMPARE(m_rows.values(40), QStringList({moved}));
+        QCOMPARE(rows(40), QStringList({moved}));
         m_subtitles->removeSubtitles(40);
         QVERIFY(!QFile::exists(moved));
-        QVERIFY(!m_rows.contains(40));
+        QVERIFY(rows(40).isEmpty());
         m_subtitles->removeSubtitles(41); // no rows: nothing to delete
     }
 };

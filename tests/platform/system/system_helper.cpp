@@ -61,11 +61,17 @@ int main(int argc, char* argv[])
     if (args.value(1) == QLatin1String("child")) {
         BoundProcess bound;
         QProcess plain;
-        QProcess& process = args.value(2) == QLatin1String("bound") ? bound : plain;
-        process.start(args.value(3), args.mid(4));
-        if (!process.waitForStarted(5000))
+        qint64 pid = 0;
+        if (args.value(2) == QLatin1String("bound")) {
+            bound.start(args.value(3), args.mid(4));
+            pid = bound.waitForStarted(5000) ? bound.processId() : 0;
+        } else {
+            plain.start(args.value(3), args.mid(4));
+            pid = plain.waitForStarted(5000) ? plain.processId() : 0;
+        }
+        if (pid <= 0)
             return 5;
-        out << process.processId() << Qt::endl;
+        out << pid << Qt::endl;
         return app.exec();
     }
     return 4;

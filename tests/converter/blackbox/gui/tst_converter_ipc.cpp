@@ -71,6 +71,17 @@ public:
         return windows;
     }
 
+    // The process's mapped pop-ups (menus), which bypass the window manager.
+    int popupCount(qint64 pid)
+    {
+        int count = 0;
+        forEachTopLevel([&](Window w, const XWindowAttributes& a) {
+            if (a.map_state == IsViewable && a.override_redirect && windowPid(w) == pid)
+                ++count;
+        });
+        return count;
+    }
+
     bool isViewable(Window w)
     {
         XWindowAttributes a;
@@ -205,6 +216,9 @@ bool isDimmedCheckedEntry(quint32 pixel)
     return true;
 }
 
+// The program and its web engine start slowly on a loaded machine; no wait below is a time limit.
+constexpr int ProgramWaitMs = 60000;
+
 } // namespace
 
 class TestConverterIpc : public QObject
@@ -227,7 +241,7 @@ private slots:
 
 private:
     QList<QJsonObject> received(const QString& type);
-    // Whether the program has ended, waiting for it up to 15 s.
+    // Whether the program has ended, waiting for it up to ProgramWaitMs.
     bool converterEnded();
     bool entryChecked(int index);
     QPoint device(const QPoint& logical);
@@ -291,16 +305,16 @@ void TestConverterIpc::init()
     m_client = std::make_unique<QLocalSocket>();
     const QString socketPath = m_env->runtimeDir() + QStringLiteral("/Harlune");
     QTRY_VERIFY_WITH_TIMEOUT(
-        (m_client->abort(), m_client->connectToServer(socketPath), m_client->waitForConnected(200)), 15000);
+        (m_client->abort(), m_client->connectToServer(socketPath), m_client->waitForConnected(200)), ProgramWaitMs);
     m_bytes.clear();
     // Speak as the downloader does once it runs: the answer shows the converter has taken this
     // connection, so nothing it sends later can be lost to a connection not yet taken.
     m_client->write(
         QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("connect_suc") } }).toJson());
-    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("info")).size(), 1, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT((m_window = m_x->mainWindow(m_converter->processId())) != 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("info")).size(), 1, ProgramWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT((m_window = m_x->mainWindow(m_converter->processId())) != 0, ProgramWaitMs);
     // The home entry is drawn checked once the window has painted.
-    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(0), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(0), ProgramWaitMs);
 }
 
 void TestConverterIpc::cleanup()
@@ -338,7 +352,7 @@ QList<QJsonObject> TestConverterIpc::received(const QString& type)
 bool TestConverterIpc::converterEnded()
 {
     // The event loops run while waiting for "close" may already have seen the program end.
-    return m_converter->state() == QProcess::NotRunning || m_converter->waitForFinished(15000);
+    return m_converter->state() == QProcess::NotRunning || m_converter->waitForFinished(ProgramWaitMs);
 }
 
 QPoint TestConverterIpc::device(const QPoint& logical)
@@ -373,7 +387,7 @@ void TestConverterIpc::handedOverFilesOpenTheirPage()
     m_client->write(QJsonDocument(
         QJsonObject { { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media } })
                         .toJson());
-    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(entry), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(entry), ProgramWaitMs);
     QVERIFY(!entryChecked(0));
     QVERIFY(m_x->isViewable(m_window));
 }
@@ -397,7 +411,7 @@ void TestConverterIpc::handedOverProblemsAreShownAboveTheWindow()
                                       { QStringLiteral("filePath"), m_dir.filePath(file) } })
                         .toJson());
     const qint64 pid = m_converter->processId();
-    QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() >= 2, ProgramWaitMs);
     // The window brings itself forward a second after a hand-over; the report stays above it.
     QTest::qWait(1500);
     const QList<Window> stack = m_x->stack(pid);
@@ -411,10 +425,10 @@ void TestConverterIpc::showBringsTheHomePageBack()
     m_client->write(QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_trimmer") },
                                       { QStringLiteral("filePath"), m_clip } })
                         .toJson());
-    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(3), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(3), ProgramWaitMs);
     m_client->write(
         QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } }).toJson());
-    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(0), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(0), ProgramWaitMs);
     QVERIFY(!entryChecked(3));
     QVERIFY(m_x->isViewable(m_window));
 }
@@ -431,12 +445,15 @@ void TestConverterIpc::languageChoiceIsStoredAndTold()
 {
     // The menu button sits left of the three window buttons, at the title bar's height.
     const QPoint menu = device(QPoint(908, 24));
+    const qint64 pid = m_converter->processId();
+    const int popups = m_x->popupCount(pid);
     m_x->click(m_window, menu.x(), menu.y());
-    QTest::qWait(500);
+    // The keys go to the menu only once it is open.
+    QTRY_VERIFY_WITH_TIMEOUT(m_x->popupCount(pid) > popups, ProgramWaitMs);
     // Language, into its submenu, past English and Italiano to Deutsch.
     for (KeySym key : { XK_Down, XK_Right, XK_Down, XK_Down, XK_Return })
         m_x->key(m_window, key);
-    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("lan")).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("lan")).size(), 1, ProgramWaitMs);
     QCOMPARE(received(QStringLiteral("lan")).first(),
         (QJsonObject { { QStringLiteral("type"), QStringLiteral("lan") },
             { QStringLiteral("value"), QStringLiteral("de") } }));
@@ -448,7 +465,7 @@ void TestConverterIpc::languageChoiceIsStoredAndTold()
 void TestConverterIpc::closingTellsTheDownloader()
 {
     m_x->requestClose(m_window);
-    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, ProgramWaitMs);
     QVERIFY(converterEnded());
     QCOMPARE(m_converter->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_converter->exitCode(), 0);
@@ -465,9 +482,9 @@ void TestConverterIpc::closingWhileTheConfigurationLoads()
         }
         return false;
     };
-    QTRY_VERIFY(asked());
+    QTRY_VERIFY_WITH_TIMEOUT(asked(), ProgramWaitMs);
     m_x->requestClose(m_window);
-    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, ProgramWaitMs);
     QVERIFY(converterEnded());
     QCOMPARE(m_converter->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_converter->exitCode(), 0);

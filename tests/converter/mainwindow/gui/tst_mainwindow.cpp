@@ -37,7 +37,6 @@
 #include "TestEnvironment.h"
 #include "TestMedia.h"
 #include "TitleBar.h"
-#include "ToolPlaceholderPage.h"
 #include "UserManager.h"
 #include "Utils.h"
 #include "VideoCutDialog.h"
@@ -58,6 +57,7 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -349,10 +349,16 @@ void TestMainWindow::initTestCase()
     m_window->move(200, 150);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QTRY_COMPARE(m_downloaderProgram->calls().size(), 1);
-    // The deferred set-up builds the products page; wait until it has loaded.
-    QTRY_VERIFY_WITH_TIMEOUT(m_window->productView(), 10000);
+    // The deferred set-up offers the products page, but its web view (and the web engine) waits
+    // until the page is first shown; wait until it has loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(child<MenuButton>("btnProduct")->isVisibleTo(m_window), 10000);
+    QVERIFY(!m_window->productView());
+    QVERIFY(!m_window->findChild<QWebEngineView*>());
+    child<MenuButton>("btnProduct")->click();
+    QVERIFY(m_window->productView());
     QSignalSpy loaded(m_window->productView(), &CefViewWidget::sLoadFinished);
     QVERIFY(loaded.wait(30000));
+    child<MenuButton>("btnHome")->click();
 }
 
 void TestMainWindow::init()
@@ -677,10 +683,7 @@ void TestMainWindow::downloaderHandsFilesOver()
 
     m_downloader->send({ { QStringLiteral("type"), type }, { QStringLiteral("filePath"), media } });
     QTRY_COMPARE_WITH_TIMEOUT(currentPage()->objectName(), page, 30000);
-    if (auto* target = m_window->findChild<ToolPlaceholderPage*>(page))
-        QVERIFY(target->files().contains(media));
-    else
-        QTRY_COMPARE(rowsOf(page), QStringList { media });
+    QTRY_COMPARE(rowsOf(page), QStringList { media });
     QVERIFY(m_window->isVisible());
     // A single file handed to the trimmer opens its trim dialog at once.
     if (page == QLatin1String("videoTrimmerPage")) {

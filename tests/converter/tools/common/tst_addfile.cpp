@@ -51,7 +51,7 @@ private slots:
     void menuReportsTheChoiceAndCloses();
     void menuIgnoresTheKeyboard();
     void progressShowsTheFileInHand();
-    void progressBarCreepsAndStops();
+    void progressBarCountsFilesAndCreeps();
     void cancelReachesOnlyALiveDelegate();
     void failedListsExplainWhy_data();
     void failedListsExplainWhy();
@@ -167,18 +167,24 @@ void TestAddFile::progressShowsTheFileInHand()
     QCOMPARE(name->textFormat(), Qt::PlainText);
 }
 
-void TestAddFile::progressBarCreepsAndStops()
+void TestAddFile::progressBarCountsFilesAndCreeps()
 {
     AddFileDialog dialog(nullptr);
     dialog.show();
     QVERIFY(!dialog.isTicking());
-    dialog.setFileNameAndProgress(QStringLiteral("a.mp4"), 1, 2);
+    dialog.setFileNameAndProgress(QStringLiteral("a.mp4"), 0, 4);
     QVERIFY(dialog.isTicking());
+    QCOMPARE(dialog.progress(), 0);
     QTRY_VERIFY(dialog.progress() >= 1);
 
-    // Every new file starts the bar again.
-    dialog.setFileNameAndProgress(QStringLiteral("b.mp4"), 2, 2);
-    QCOMPARE(dialog.progress(), 0);
+    // The bar counts files: it stands at the share done and creeps only within the next share.
+    dialog.setFileNameAndProgress(QStringLiteral("b.mp4"), 2, 50);
+    QCOMPARE(dialog.progress(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.progress(), 5, 4 * AddFileDialog::TickMs);
+    QTest::qWait(2 * AddFileDialog::TickMs);
+    QCOMPARE(dialog.progress(), 5);
+    dialog.setFileNameAndProgress(QStringLiteral("d.mp4"), 50, 50);
+    QCOMPARE(dialog.progress(), 100);
     dialog.hide();
     QVERIFY(!dialog.isTicking());
     QCOMPARE(dialog.progress(), 0);

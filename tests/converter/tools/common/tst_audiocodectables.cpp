@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+// ffprobe answers late on a loaded machine; this is no time limit.
+constexpr int ProbeWaitMs = 60000;
+} // namespace
+
 // The codec and sample-rate tables, the names ffmpeg knows the codecs by, and the source query.
 class TestAudioCodecTables : public QObject
 {
@@ -162,7 +167,7 @@ void TestAudioCodecTables::encodersWriteTheirCodec()
         QVERIFY(process.waitForFinished(30000));
         QVERIFY2(process.exitCode() == 0, qPrintable(it.key() + process.readAllStandardError()));
         SourceAudio source;
-        QVERIFY(source.query(output));
+        QVERIFY(source.query(output, ProbeWaitMs));
         QCOMPARE(source.codec, audioCodecIdOf(it.key()));
     }
 }
@@ -205,7 +210,7 @@ void TestAudioCodecTables::queriesTheFirstAudioStream()
             "-ac:a:0", "1", "-c:a:1", "aac" });
 
     SourceAudio source;
-    QVERIFY(source.query(twoStreams));
+    QVERIFY(source.query(twoStreams, ProbeWaitMs));
     QCOMPARE((QStringList { source.codec, source.sampleRate, source.channels }),
         (QStringList { "mp3", "22050", "1" }));
 

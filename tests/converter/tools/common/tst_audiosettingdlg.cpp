@@ -70,6 +70,8 @@ void TestAudioSettingDlg::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         QSKIP("ffmpeg and ffprobe are needed");
+    // ffprobe answers late on a loaded machine; the dialog must still read every source.
+    AudioSettingDlg::setProbeTimeout(60000);
     const QStringList sine { "-f", "lavfi", "-i", "sine=duration=0.3" };
     make("aac44.m4a", sine + QStringList { "-c:a", "aac", "-ar", "44100", "-ac", "2" });
     make("aac48.m4a", sine + QStringList { "-c:a", "aac", "-ar", "48000", "-ac", "2" });

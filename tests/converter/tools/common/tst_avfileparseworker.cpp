@@ -78,6 +78,7 @@ private slots:
     void shortClipsGetAPicture();
     void cancelWhileCountingParsesNothing();
     void cancelWhileParsingStopsAtTheFileInHand();
+    void filesComeInTheGivenOrderAndAppendedOnesJoin();
     void threadAndWorkerGoWhenTheRunEnds();
 
 private:
@@ -91,6 +92,8 @@ void TestAVFileParseWorker::initTestCase()
     if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
         QSKIP("ffmpeg and ffprobe are needed");
+    // Several probes run at once; on a loaded machine one may outlast the 3 s limit.
+    AVFileParseWorker::setProbeTimeout(60000);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("media/sub/deeper")));
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("media/.hiddendir")));
 
@@ -252,6 +255,39 @@ void TestAVFileParseWorker::cancelWhileParsingStopsAtTheFileInHand()
     QCOMPARE(run.added, QStringList { path("media/clip.mp4") });
     QCOMPARE(run.progress.size(), 2);
     QVERIFY(QDir(StoragePath::instance()->cacheDir()).entryList({ "*thumbnail.png" }, QDir::Files).isEmpty());
+}
+
+void TestAVFileParseWorker::filesComeInTheGivenOrderAndAppendedOnesJoin()
+{
+    // Songs are quick and clips slow (they need a snapshot); several are examined at once, but
+    // the reports keep the order the files were given in.
+    QStringList files;
+    for (int i = 0; i < 4; ++i)
+        files << (i % 2 ? path("media/song.mp3") : path("media/clip.mp4"));
+    const QStringList appended { path("media/sub/deeper/Movie.MOV"), path("media/notes.txt"), path("media/song.mp3") };
+    AVFileParseWorker worker;
+    Run run;
+    run.watch(worker);
+    worker.setNameFilters(supportedMediaExtensions());
+    worker.setFiles(files);
+    bool joined = false;
+    connect(&worker, &AVFileParseWorker::sProgressUpdated, &worker, [&](const QString&, int current) {
+        if (current == 2 && !joined)
+            joined = worker.appendFiles(appended);
+    });
+    worker.process();
+
+    QVERIFY(joined);
+    QCOMPARE(run.finished, 1);
+    const QStringList expected = files + QStringList { appended.at(0), appended.at(2) };
+    QCOMPARE(run.added, expected);
+    QCOMPARE(run.unsupported, QStringList { path("media/notes.txt") });
+    // The count grew with the appended files and the bar ends at the full count.
+    QCOMPARE(run.progress.last(), std::make_tuple(appended.last(), 7, 7));
+    for (int i = 0; i < run.progress.size(); ++i)
+        QCOMPARE(std::get<1>(run.progress.at(i)), i + 1);
+    // A run that is over takes nothing more.
+    QVERIFY(!worker.appendFiles({ path("media/song.mp3") }));
 }
 
 void TestAVFileParseWorker::threadAndWorkerGoWhenTheRunEnds()

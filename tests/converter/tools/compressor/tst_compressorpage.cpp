@@ -202,6 +202,7 @@ void TestCompressorPage::chosenFilesAndFolders()
         });
     m_page->findChild<QPushButton*>(QStringLiteral("btnAddFiles"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(listOf(m_page.get())->count(), 1, 30000);
+    QTRY_VERIFY(!m_page->findChild<AddFileDialog*>()->isVisible());
     QCOMPARE(captions, QStringList { QStringLiteral("Select files") });
     QCOMPARE(StoragePath::instance()->lastAddFileDir(), m_dir.path());
 

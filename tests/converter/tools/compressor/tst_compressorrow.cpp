@@ -53,6 +53,8 @@ private slots:
     void eventBuckets();
     void finishedAndFailedEvents_data();
     void finishedAndFailedEvents();
+    void nothingWrittenFails_data();
+    void nothingWrittenFails();
     void arguments_data();
     void arguments();
     void settingsDialog_data();
@@ -434,6 +436,38 @@ void TestCompressorRow::finishedAndFailedEvents()
         QCOMPARE(QFileInfo(m_item->outputFilePath()).fileName(), QStringLiteral("beach trip.mov"));
         QVERIFY(QFile::remove(m_item->outputFilePath()));
     }
+}
+
+void TestCompressorRow::nothingWrittenFails_data()
+{
+    QTest::addColumn<bool>("emptyFile");
+
+    QTest::newRow("no output") << false;
+    QTest::newRow("empty output") << true;
+}
+
+// An ffmpeg that ends well but wrote nothing has not compressed anything: the row fails, nothing
+// reaches the output folder, and no temporary output stays.
+void TestCompressorRow::nothingWrittenFails()
+{
+    QFETCH(bool, emptyFile);
+    QSignalSpy finished(m_row.get(), &AVCompressorListItemWidget::sItemFinished);
+    // The job starts from the event loop, after the fake and the file are in place.
+    m_row->onBtnConvertClicked();
+    FfmpegJob* started = job();
+    QVERIFY(started);
+    const QString temp = started->objectName();
+    if (emptyFile) {
+        QFile output(temp);
+        QVERIFY(output.open(QIODevice::WriteOnly));
+    }
+    started->setExecutable(m_succeeding->path());
+    QTRY_COMPARE(m_row->state(), int(AbstractJob::Failed));
+    QVERIFY(shown("widget_failed"));
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(m_events.contains(QStringLiteral("Compress_failed")));
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(QDir(StoragePath::instance()->storagePath()).entryList(QDir::Files).isEmpty());
 }
 
 void TestCompressorRow::arguments_data()

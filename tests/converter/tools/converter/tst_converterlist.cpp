@@ -151,7 +151,8 @@ void TestConverterList::startRow(AVConverterListItemWidget* row, AbstractJob::Jo
     auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(row->jobId()));
     QVERIFY(job);
     job->setExecutable(state == AbstractJob::Failed ? m_failing->path() : m_sleeping->path());
-    QTRY_COMPARE(job->state(), state);
+    // Starting a child process took 11 s on a loaded machine.
+    QTRY_COMPARE_WITH_TIMEOUT(job->state(), state, 30000);
 }
 
 void TestConverterList::emptyList()
@@ -344,11 +345,16 @@ void TestConverterList::clearAllRemovesJobs()
     startRow(second, AbstractJob::Failed);
     const int firstJob = first->jobId();
     const int secondJob = second->jobId();
+    const QPointer<QWidget> firstRow = first;
+    const QPointer<QWidget> secondRow = second;
     m_list->clearAll();
     QCOMPARE(m_list->count(), 0);
     QVERIFY(!JobManager::instance()->findJob(firstJob));
     QVERIFY(!JobManager::instance()->findJob(secondJob));
     QVERIFY(!m_list->hasRunningItem());
+    // The row widgets go a few at a time once the loop runs again, and none is left behind.
+    QVERIFY(firstRow && firstRow->isHidden());
+    QTRY_VERIFY(firstRow.isNull() && secondRow.isNull());
 }
 
 HARLUNE_TEST_MAIN(TestConverterList)

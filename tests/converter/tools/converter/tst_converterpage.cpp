@@ -63,6 +63,7 @@ private slots:
     void outputFolder();
     void removingLastRowShowsDropZone();
     void dropOfNonLocalUrls();
+    void handedOverFilesJoinTheRunningAdd();
     void languageChange();
 
 private:
@@ -444,6 +445,47 @@ void TestConverterPage::dropOfNonLocalUrls()
     QVERIFY(progress);
     QTRY_VERIFY(!progress->isVisible());
     QCOMPARE(listOf(m_page.get())->count(), 0);
+}
+
+void TestConverterPage::handedOverFilesJoinTheRunningAdd()
+{
+    // The downloader hands files over one message at a time: they join the add that is going
+    // on, become rows in the order they came, and the one progress dialog stays until the last.
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        const QString copy = m_dir.filePath(QStringLiteral("handed%1.%2").arg(i).arg(i % 2 ? "mp3" : "mp4"));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(i % 2 ? m_song : m_clip, copy));
+        files << copy;
+    }
+    QList<int> rowsWhenHidden;
+    auto* progress = m_page->findChild<AddFileDialog*>();
+    QVERIFY(progress);
+    struct HideWatch : QObject
+    {
+        AVConverterListWidget* list;
+        QList<int>* seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide)
+                *seen << list->count();
+            return false;
+        }
+    } watch;
+    watch.list = listOf(m_page.get());
+    watch.seen = &rowsWhenHidden;
+    progress->installEventFilter(&watch);
+    for (const QString& file : qAsConst(files))
+        m_page->doAddFileAsync({ file });
+
+    QTRY_COMPARE_WITH_TIMEOUT(listOf(m_page.get())->count(), files.size(), 30000);
+    QTRY_VERIFY(!progress->isVisible());
+    progress->removeEventFilter(&watch);
+    QCOMPARE(rowsWhenHidden, QList<int> { int(files.size()) });
+    QStringList rows;
+    for (int i = 0; i < listOf(m_page.get())->count(); ++i)
+        rows << static_cast<AVConverterListWidgetItem*>(listOf(m_page.get())->item(i))->filePath();
+    QCOMPARE(rows, files);
 }
 
 void TestConverterPage::languageChange()

@@ -158,6 +158,7 @@ void TestConverterRow::putInState(AbstractJob::JobState state, FakeTool* failWit
         // The fake writes nothing, so the output it would have written is put in place first.
         QFile output(job->objectName());
         QVERIFY(output.open(QIODevice::WriteOnly));
+        output.write("converted");
         job->setExecutable(m_succeeding->path());
         break;
     }
@@ -165,6 +166,7 @@ void TestConverterRow::putInState(AbstractJob::JobState state, FakeTool* failWit
         if (failWith) {
             QFile output(job->objectName());
             QVERIFY(output.open(QIODevice::WriteOnly));
+            output.write("converted");
         }
         job->setExecutable((failWith ? failWith : m_failing.get())->path());
         break;

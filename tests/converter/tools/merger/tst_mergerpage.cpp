@@ -43,6 +43,7 @@ private slots:
     void lineBreakInANameIsRefused();
     void movesExchangeFiles();
     void duringAJoin();
+    void rowsAddedDuringAJoinWait();
     void failedJoinTellsAndKeepsRows();
     void videoIsRefused();
 
@@ -318,6 +319,31 @@ void TestMergerPage::duringAJoin()
     QTest::qWait(300);
     QVERIFY(m_messages.isEmpty());
     QVERIFY(!JobManager::instance()->findJob(m_page->mergeJobId()));
+}
+
+void TestMergerPage::rowsAddedDuringAJoinWait()
+{
+    // Long enough a join for a file to be added while it runs, also on a busy machine.
+    m_ffmpeg->script(0, QString(), QString(), 8000);
+    addAndWait({ QStringLiteral("a.mp3"), QStringLiteral("b.mp3") }, 2);
+    start();
+    const QList<QStringList> calls = waitForCalls(1);
+    QCOMPARE(calls.size(), 1);
+    // The fake writes nothing; the joined file is put where ffmpeg would write it.
+    QFile joined(calls.first().last());
+    QVERIFY(joined.open(QIODevice::WriteOnly));
+    joined.write("joined");
+    joined.close();
+    addAndWait({ QStringLiteral("c.wav") }, 3);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->isMerging(), 10000);
+    QVERIFY(m_messages.isEmpty());
+    AVConverterListWidget* list = m_page->findChild<AVConverterListWidget*>();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(fileOfRow(0), QStringLiteral("c"));
+    QVERIFY(rowAt(0)->findChild<QWidget*>(QStringLiteral("areaConvert"))->isVisibleTo(rowAt(0)));
+    QVERIFY(QFile::exists(QDir(StoragePath::instance()->storagePath()).filePath(QStringLiteral("a.mp3"))));
+    QVERIFY(QFile::remove(QDir(StoragePath::instance()->storagePath()).filePath(QStringLiteral("a.mp3"))));
 }
 
 void TestMergerPage::failedJoinTellsAndKeepsRows()

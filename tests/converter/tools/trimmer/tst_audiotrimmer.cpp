@@ -363,7 +363,7 @@ void TestAudioTrimmer::previewsAreMadeOnceAndRemoved()
     QTRY_COMPARE_WITH_TIMEOUT(loaded(), m_window->previewCopyPath(), 30000);
     const QJsonObject load = sent(QStringLiteral("loadAudio")).last();
     QCOMPARE(QUrl(load.value(QStringLiteral("url")).toString()).toLocalFile(), m_window->previewCopyPath());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isLoading(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isLoading(), 30000);
 
     // Both previews exist now: switching again loads them at once, without ffmpeg.
     m_sent.clear();

@@ -6,6 +6,8 @@
 #include "AddFileFailedDialog.h"
 #include "AudioTrimmerPage.h"
 #include "Database.h"
+#include "FakeTool.h"
+#include "FfmpegJob.h"
 #include "FinishedWd.h"
 #include "JobManager.h"
 #include "ModalRunner.h"
@@ -19,18 +21,22 @@
 #include "VideoCutDialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include <memory>
 
 // The trimmer page: rows of the trim kind with their source's format and trim kind, the trim
 // window that a single added file opens at once, Convert All and Cancel All, and clearing either
-// tab. Conversions themselves are the end-to-end test's.
+// tab, and the ffmpeg arguments a saved trim leads to, recorded by a fake ffmpeg. Conversions
+// themselves are the end-to-end test's.
 class TestTrimmerPage : public QObject
 {
     Q_OBJECT
@@ -46,6 +52,7 @@ private slots:
     void convertAllThenCancelAll();
     void clearBothTabs();
     void formatForAllOnlyWhileShown();
+    void savedTrimReachesFfmpeg();
 
 private:
     void addAndWait(const QStringList& files, int rows);
@@ -234,6 +241,51 @@ void TestTrimmerPage::formatForAllOnlyWhileShown()
     emit OutputFormatDialog::instance()->outputFormatChanged(chosen);
     QCOMPARE(rowAt(0)->item()->outputFormat().suffix, QStringLiteral("WAV"));
     QCOMPARE(m_page->findChild<QPushButton*>(QStringLiteral("btnSelectOutputFormat"))->text(), chosen.displayName());
+}
+
+void TestTrimmerPage::savedTrimReachesFfmpeg()
+{
+    // Quotes in the name reach ffmpeg untouched, as one argument.
+    const QString song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("Don't \"Stop\".flac")), 8);
+    ModalRunner::setRunner([](QDialog* dialog) {
+        auto* window = qobject_cast<AudioTrimmerPage*>(dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        window->onPageMessage(QStringLiteral("{\"type\":\"audioReady\",\"duration\":8}"));
+        window->findChild<QTimeEdit*>(QStringLiteral("start_time_edit"))->setTime(QTime(0, 0, 1));
+        window->findChild<QTimeEdit*>(QStringLiteral("end_time_edit"))->setTime(QTime(0, 0, 5));
+        window->findChild<QCheckBox*>(QStringLiteral("fadein_check"))->setChecked(true);
+        window->findChild<QSlider*>(QStringLiteral("fadein_slider"))->setValue(2);
+        window->findChild<QCheckBox*>(QStringLiteral("fadeout_check"))->setChecked(true);
+        window->findChild<QCheckBox*>(QStringLiteral("reverse_audio_check"))->setChecked(true);
+        window->findChild<QSlider*>(QStringLiteral("speed_slider"))->setValue(150);
+        window->findChild<QSlider*>(QStringLiteral("volume_slider"))->setValue(-35);
+        window->findChild<QPushButton*>(QStringLiteral("ok_btn"))->click();
+        return int(QDialog::Accepted);
+    });
+    addAndWait({ song }, 1);
+    QTRY_VERIFY(rowAt(0)->item()->cutInfo().effects.trim);
+
+    FakeTool recording(m_dir.filePath(QStringLiteral("recording")), QStringLiteral("ffmpeg"));
+    QVERIFY(recording.install());
+    recording.script(1);
+    rowAt(0)->onBtnConvertClicked();
+    auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(rowAt(0)->jobId()));
+    QVERIFY(job);
+    job->setExecutable(recording.path());
+    JobManager::instance()->setScheduleDelay(0);
+    JobManager::instance()->schedule();
+    QTRY_COMPARE_WITH_TIMEOUT(recording.calls().size(), 1, 10000);
+
+    const QStringList args = recording.calls().first();
+    QCOMPARE(
+        args.at(args.indexOf(QStringLiteral("-i")) + 1), QStringLiteral("file:") + QFileInfo(song).absoluteFilePath());
+    // Reversed before the fades, so the fade-in shapes what is heard first; then speed and volume.
+    QCOMPARE(args.at(args.indexOf(QStringLiteral("-af")) + 1),
+        QStringLiteral("atrim=start=1:end=5,asetpts=PTS-STARTPTS,areverse,afade=t=in:ss=0:d=2,"
+                       "afade=t=out:st=1:d=3,atempo=1.5,volume=0.65"));
+    QVERIFY(args.last().startsWith(StoragePath::instance()->tempDir()));
+    QCOMPARE(QFileInfo(args.last()).suffix(), QStringLiteral("flac"));
 }
 
 HARLUNE_TEST_MAIN(TestTrimmerPage)

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+
+#include <functional>
+
+// The steps every benchmark shares, with nothing of either program linked in: settings from the
+// environment, medians, the process's memory and waiting on the event loop.
+namespace BenchSupport {
+
+// The variable's value when it is a positive whole number, else the fallback.
+int envInt(const char* name, int fallback);
+// The middle value, the upper of the two middle ones for an even count; 0 for none.
+double median(QList<double> values);
+// The process's resident memory now, in KiB.
+double residentKiB();
+// Runs the event loop until done() holds, looking every few milliseconds; the loop sleeps in
+// between, so the waiting takes no processor time from the children. Gives up after timeoutMs
+// unless it is negative; whether done() holds.
+bool spinUntil(const std::function<bool()>& done, int timeoutMs = -1);
+
+} // namespace BenchSupport

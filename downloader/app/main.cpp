@@ -1,0 +1,190 @@
+#include "AppInfo.h"
+#include "AppState.h"
+#include "AppTheme.h"
+#include "AppUrl.h"
+#include "BrowserCookies.h"
+#include "CefBridge.h"
+#include "CrashHandler.h"
+#include "DataManage.h"
+#include "DebugLog.h"
+#include "EditionResources.h"
+#include "GlobalApplication.h"
+#include "KitServices.h"
+#include "MainWindow.h"
+#include "MainWindowSupport.h"
+#include "QCefConfig.h"
+#include "QCefContext.h"
+#include "ReportAnIssue.h"
+#include "Search.h"
+#include "SingleInstance.h"
+#include "Spindrel.h"
+#include "StartupSupport.h"
+#include "StoragePath.h"
+#include "TesselTranslatorManage.h"
+#include "UrlTools.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QMessageBox>
+
+namespace {
+
+const char kBuiltinScheme[] = "CefView";
+
+const char* const kFonts[] = {"OpenSans-Semibold.ttf", "OpenSans-Light.ttf", "OpenSans-Regular.ttf",
+    "Poppins-Black.ttf", "Poppins-BlackItalic.ttf", "Poppins-Bold.ttf", "Poppins-BoldItalic.ttf",
+    "Poppins-ExtraBold.ttf", "Poppins-ExtraBoldItalic.ttf", "Poppins-ExtraLight.ttf",
+    "Poppins-ExtraLightItalic.ttf", "Poppins-Italic.ttf", "Poppins-Light.ttf", "Poppins-LightItalic.ttf",
+    "Poppins-Medium.ttf", "Poppins-MediumItalic.ttf", "Poppins-Regular.ttf", "Poppins-SemiBold.ttf",
+    "Poppins-SemiBoldItalic.ttf", "Poppins-Thin.ttf", "Poppins-ThinItalic.ttf"};
+
+QCefConfig browserConfig()
+{
+    QCefConfig config;
+    config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
+                                       "Gecko) Chrome/127.0.0.0 Safari/537.36"));
+    config.setLogLevel(99);
+    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+    config.setBuiltinSchemeName(QString::fromLatin1(kBuiltinScheme));
+    config.setWindowlessRenderingEnabled(true);
+    config.setSandboxDisabled(true);
+    config.setCachePath(StoragePath::getDataPath() + QStringLiteral("Cache"));
+    config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
+    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
+    config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
+    config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
+    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
+                                         QStringLiteral("no-user-gesture-required"));
+    return config;
+}
+
+// Dumps go to a private folder of the user's data: the working directory of a program started by
+// the converter or the desktop is nobody's to write into.
+void installCrashDumps()
+{
+    const QString folder = StoragePath::getDataPath() + QStringLiteral("dmp/");
+    if (!QDir().mkpath(folder))
+        return;
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    CrashHandler::setNamePart(QStringLiteral("HarluneDownload"));
+    CrashHandler::setVersionPart(AppInfo::instance()->version());
+    CrashHandler::install(folder);
+}
+
+// The widget kit paints with the edition's colours.
+void installKitTheme()
+{
+    const AppTheme* theme = AppTheme::instance();
+    KitServices::setThemeColors({{QStringLiteral("appTheme"), theme->appTheme()},
+        {QStringLiteral("appButton"), theme->appButton()}, {QStringLiteral("appButtonText"), theme->appButtonText()},
+        {QStringLiteral("appButtonHover"), theme->appButtonHover()}, {QStringLiteral("badge"), theme->badge()}});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Web views share the widgets' GL context; both must be set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QCefContext::registerBuiltinScheme(QString::fromLatin1(kBuiltinScheme));
+
+    GlobalApplication app(argc, argv);
+    installCrashDumps();
+    DebugLog::install(StoragePath::getDataPath() + QStringLiteral("log"), QStringLiteral("HarluneDownload"));
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const StartArguments start = readStartArguments(arguments);
+    if (!start.product.isEmpty())
+        AppState::instance().product = start.product;
+    if (!start.version.isEmpty())
+        AppState::instance().version = start.version;
+    // Only our own languages: the code names a catalogue and goes into every page's script.
+    if (isInterfaceLanguage(start.language))
+        StoragePath::languageFile(start.language);
+
+    if (!loadSkinAndSiteConfig()) {
+        qWarning() << "Something lost, please reinstall software.";
+        QMessageBox::critical(nullptr, QStringLiteral("Error"), QStringLiteral("Something lost, please reinstall software."),
+            QMessageBox::Ok);
+        return -1;
+    }
+
+    // Kept for the life of the process: its lock marks this copy as the running one, and its
+    // channel brings the window to the front when the program is started again.
+    auto* singleInstance = new SingleInstance(editionName());
+    if (singleInstance->isSecondInstance())
+        return -1;
+
+    AppUrl::setLanguageSource([] { return StoragePath::languageFile(QString()); });
+    AppUrl::instance()->fetchClientConfig();
+
+    const QCefConfig cefConfig = browserConfig();
+    const FilteredArguments browserArguments = filterCefArguments(argc, argv);
+    QCefContext cefContext(&app, browserArguments.argc, browserArguments.argv, &cefConfig);
+    attachBrowserCookies();
+
+    QFile styleSheet(styleSheetResourcePath(QStringLiteral("pelmora_%1.qss").arg(editionName())));
+    if (styleSheet.open(QIODevice::ReadOnly)) {
+        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+        styleSheet.close();
+    }
+    for (const char* font : kFonts)
+        qDebug() << "strFont:" << loadApplicationFont(fontResourcePath(QLatin1String(font)));
+    QFont font;
+    font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+    installKitTheme();
+
+    StoragePath::getStoragePath();
+
+    Spindrel* engine = Spindrel::instance();
+    setEngineUrlTests([](const QString& url) { return Spindrel::instance()->isSearchlistUrl(url); },
+        [](const QString& url) { return Spindrel::instance()->isSearchMixedUlr(url); });
+    engine->checkUpdateYoutbueDl(StoragePath::getDataPath() + QLatin1Char('"') + QCoreApplication::applicationDirPath()
+        + QStringLiteral("/python3.zip"));
+
+    const QString language = StoragePath::languageFile(QString());
+    TesselTranslatorManage::instance()->setLanguage(language);
+    CefBridge::createInstance(nullptr);
+    CefBridge::instance()->languageChange(language);
+    ReportAnIssue::installAsReportHook();
+
+    // Owned by the application object, so its threads are joined before the process ends.
+    DataManage::instance(&app);
+    MainWindow window;
+    window.setSingleInstance(singleInstance);
+    KitServices::setMainWindow(&window);
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1String("-isLogin=")))
+            AppState::instance().loggedIn = argument.mid(9) == QLatin1String("1");
+    }
+    if (hasStartMinimizedSwitch(arguments)) {
+        window.setStartHidden(true);
+        window.hide();
+        qDebug() << "[MainWindow] hidden";
+    } else {
+        window.show();
+        qDebug() << "[MainWindow] shown";
+    }
+
+    const int code = app.exec();
+    qDebug() << "[Startup] event loop ended with" << code;
+    CefBridge::instance()->stopNotifyWorker();
+    CefBridge::instance()->closeAllTabViews();
+    engine->terminationAll();
+    Search* search = Search::instance();
+    if (search->isRunning()) {
+        search->stop();
+        search->wait();
+    }
+    return code;
+}

@@ -1,0 +1,96 @@
+#include "CountryCity.h"
+
+#include "Config.h"
+#include "DeploymentSettings.h"
+#include "JsonText.h"
+
+#include <QDebug>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QThreadPool>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+
+bool needsLookup(const QString& city, const QString& country, const QString& lastTime, const QDateTime& now)
+{
+    if (lastTime.isEmpty() || country.isEmpty() || city.isEmpty())
+        return true;
+    const QDateTime last = QDateTime::fromString(lastTime, kTimeFormat);
+    // An unreadable time counts as fresh, as does one in the future.
+    const qint64 age = last.isValid() ? last.secsTo(now) : 0;
+    return age >= 86400;
+}
+
+} // namespace
+
+void updateCountryCity(QString& city, QString& country)
+{
+    updateCountryCity(city, country, QDateTime::currentDateTime());
+}
+
+void updateCountryCity(QString& city, QString& country, const QDateTime& now)
+{
+    Config* config = Config::instance();
+    country = config->getCountry();
+    city = config->getCity();
+    if (!needsLookup(city, country, config->getLastOpentime(), now)) {
+        qDebug() << "get country:" << country;
+        return;
+    }
+
+    const QUrl address(DeploymentSettings::instance().value(QStringLiteral("geoIpService")));
+    if (address.scheme() != QLatin1String("https") && address.scheme() != QLatin1String("http")) {
+        qDebug() << "Network error: the geo-IP address is no web address";
+        return;
+    }
+    // A program on its way out does not wait for the geo-IP service: the application's end waits
+    // for this thread.
+    if (QCoreApplication::closingDown())
+        return;
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(QNetworkRequest(address));
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QObject::connect(app, &QCoreApplication::aboutToQuit, reply, &QNetworkReply::abort);
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    limit.start(kCountryCityTimeoutMs);
+    if (!reply->isFinished())
+        loop.exec();
+    limit.stop();
+
+    if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
+        qDebug() << "Network error:" << reply->errorString();
+        delete reply;
+        return;
+    }
+    const QJsonObject answer = jsonObjectFromString(QString::fromUtf8(reply->readAll()));
+    delete reply;
+    city = answer.value(QStringLiteral("city")).toString();
+    country = answer.value(QStringLiteral("country")).toString();
+    if (country.isEmpty())
+        return;
+    config->setCountry(country);
+    config->setCity(city);
+    config->setLastOpentime(now.toString(kTimeFormat));
+    qDebug() << "get country:" << country;
+}
+
+void runLocationLookup(std::function<void(const QString& country, const QString& city)> done)
+{
+    QThreadPool::globalInstance()->start([done] {
+        QString city;
+        QString country;
+        updateCountryCity(city, country);
+        if (done)
+            done(country, city);
+    });
+}

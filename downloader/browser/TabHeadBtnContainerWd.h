@@ -1,0 +1,64 @@
+#pragma once
+
+#include "LanguageNotify.h"
+
+#include <QList>
+#include <QWidget>
+
+class QPushButton;
+class TabHeaderBtnWd;
+
+// The header strip of the site browser: a row of tab headers it lays out and paints behind, with
+// an add button after the last one. It is where the user's clicks, closes and adds start.
+class TabHeadBtnContainerWd final : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(TabHeadBtnContainerWd)
+
+public:
+    static constexpr int ButtonWidth = 125;
+    static constexpr int AddButtonReserve = 38;
+
+    explicit TabHeadBtnContainerWd(QWidget* parent = nullptr);
+
+    TabHeaderBtnWd* tabButton(int index) const;
+    int buttonCount() const { return m_buttons.size(); }
+    int currentIndex() const { return m_currentIndex; }
+    int hoverIndex() const { return m_hoverIndex; }
+    QPushButton* addButton() const { return m_addButton; }
+    void layoutButtons();
+
+    void onLanguageChangedNotify() override;
+
+public slots:
+    void setCurrentIndex(int index, bool sendSinal);
+    void setCurrentIndex(int index);
+    int addNewTab(QString title);
+    int removeTab(int index);
+    void currentHover(int index);
+    void setTabTitle(int index, QString title);
+    void setTabIcon(int index, QIcon icon);
+    void onTabBtnHover();
+    void onTabBtnLeave();
+    void onTabBtnClose();
+    void onTabBtnClicked();
+
+signals:
+    void currentIndexChanged(int index);
+    void removeTabWd(int index);
+    void newTab();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int senderIndex() const;
+    void paintTabShape(class QPainter& painter, const QRect& r, const QColor& color);
+    void retranslateUi();
+
+    QPushButton* m_addButton = nullptr;
+    int m_currentIndex = -1;
+    int m_hoverIndex = -1;
+    QList<TabHeaderBtnWd*> m_buttons;
+};

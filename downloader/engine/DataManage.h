@@ -1,0 +1,241 @@
+#pragma once
+
+#include "LibraryItem.h"
+#include "Stdthread.h"
+#include "threadRunClass.h"
+
+#include <QAtomicInteger>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QObject>
+#include <QPoint>
+#include <QSet>
+#include <QStringList>
+#include <QThread>
+#include <QThreadPool>
+#include <QVector>
+#include <QWaitCondition>
+
+class QNetworkAccessManager;
+
+// The process-wide download queue and library manager between the engine and the views: it makes
+// download records, keeps every queued one in memory, drives them through the engine, turns the
+// engine's events into record states, files finished downloads into the library, removes records
+// with their files, and runs the batch worker that queues lists of links. Lives in the GUI thread;
+// the batch worker calls the record operations from its own thread, so the item maps are locked.
+class DataManage final : public QObject, public threadRunClass
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(DataManage)
+
+public:
+    // What filing one finished download needs and finds, handed between this thread and the
+    // filing pool.
+    struct FinishedFile
+    {
+        qint64 fileId = 0;
+        int kind = 0;
+        QString source;       // the finished file in the downloading folder
+        QString folder;       // the save folder, existing, ending with "/"
+        QString relativePath; // before the unique-name step
+        QString extension;    // with its dot
+        bool tagMusic = false;
+        QString cover, title, artist, album, track;
+        int seconds = 0;
+        qint64 size = 0;
+        QString name;   // below the folder, once held
+        QString target; // folder + name
+        bool placed = false;
+    };
+
+    static DataManage* instance(QObject* parent = nullptr);
+    ~DataManage() override;
+
+    // Creating and keeping records.
+    LibraryItemPtr insertLibraryItem(const QString& snapshot, const QString& favicon, int quality, int has_cc,
+        bool hideSnapshot, const QString& title, qint64 filesize, const QString& duration, const QString& downloadUrl,
+        const QString& sourceUrl, const QString& format, const QString& location, int medialocation, int is_batch,
+        const QString& meta, bool quiet, const QString& playlist_head);
+    void keepItem(const LibraryItemPtr& item);
+    void storeByParseId(int callbackId, const LibraryItemPtr& item);
+    void forgetParseId(int callbackId);
+    LibraryItemPtr findItemByFileId(qint64 fileId, bool queuedOnly);
+    LibraryItemPtr findItemByCallbackId(int id);
+    int extraTaskIdOf(qint64 fileId) const;
+    bool hasUnfinishedTasks();
+    void setAllPaused(bool paused);
+    bool isAllPaused() const;
+    int queuedCount();
+
+    // Driving records; a null record makes each do nothing.
+    void startParse(const LibraryItemPtr& item);
+    void startItem(const LibraryItemPtr& item);
+    void pauseItem(const LibraryItemPtr& item);
+    void reparseItem(const LibraryItemPtr& item);
+    void cancelItem(const LibraryItemPtr& item);
+    void setParseFailed(int callbackId, int replyNumber, int httpError);
+    void setItemFailed(qint64 fileId, int code);
+    void setItemFailedWithText(qint64 fileId, int code, const QString& text);
+
+    // Library list loading.
+    void loadAllLibrary();
+
+    // Completion, archive and removal. Filing is finished later on this thread:
+    // sArchivesLibraryItem, or sUpdateLibraryItem with the record failed.
+    LibraryItemPtr ArchiveLibrary(qint64 fileId);
+    // Files being filed at the moment.
+    int filingCount() const { return m_filing.size(); }
+    bool moveFinishedFile(const LibraryItemPtr& item);
+    LibraryItemPtr insertImageLibraryItem(const QString& snapshot, const QString& favicon, const QString& title,
+        const QString& downloadUrl, const QString& sourceUrl, const QString& format, const QString& location,
+        const QString& relativePath);
+    QMap<qint64, LibraryItemPtr> queryLibraryBatch(bool onlyCached);
+    void addFinishedItem(const LibraryItemPtr& item);
+    void removeFinishedItem(const LibraryItemPtr& item);
+    void removeFinishedFileId(qint64 fileId);
+    bool isDownloaded(const QString& sourceText, const QString& format);
+    void deleteLibraryItem(const LibraryItemPtr& item);
+    void removeItemByFileId(qint64 fileId);
+    void removeItems(const QVector<qint64>& fileIds);
+    void removeLibraryItems(const QVector<qint64>& fileIds);
+    void removeDeadFiles(const QVector<LibraryItemPtr>& list);
+    void changeFileState(qint64 fileId, FILE_STATE state);
+    void viewSourceLink(const QString& url);
+    void viewSourceLinkOf(qint64 fileId);
+    void copySourceLinkOf(qint64 fileId);
+    void updateLibraryRow(qint64 fileId, const QString& duration, const QString& downloadUrl, const QString& title,
+        qint64 filesize, const QString& snapshot, const QString& favicon, int quality, int hasCc, int showSnapshot,
+        int mediaLocation, const QString& meta);
+    int downloadToUniqueName(const QString& folder, const QString& name, const QString& extension, const QString& url);
+    void showLargeDownloadTip();
+    static QString stripQualityTail(const QString& text);
+    static int mediaClassOf(const QString& format);
+
+    // Batch worker.
+    void batchDownload(const QJsonObject& batch, bool ballAnimation);
+    void run() override;
+    void exitRun() override;
+    LibraryItemPtr insertBatchItem(const QString& listUrl, bool ballAnimation, QPoint startPoint);
+    void removeVirtualItem(const LibraryItemPtr& row);
+    static QString playlistTitleOf(const QJsonObject& item, const QString& folder);
+    void reportBatchRecords(const QStringList& qualities);
+    void setStopRequested(bool stop);
+    bool isBatchRunning() const;
+    void stopBatchWorker();
+    void clearBatchQueue();
+    void setBatchHold(bool hold);
+    bool isBatchHold() const;
+    void setKeepRunning(int keep);
+    int isKeepRunning() const;
+    void waitForWork();
+    void wakeWorker();
+    void queueLaterItem(const LibraryItemPtr& item);
+    LibraryItemPtr takeLaterItem();
+    void clearLaterItems();
+    int laterItemCount();
+    int batchQueueCount();
+    static int audioQualityValue(const QString& word);
+    static int videoQualityValue(const QString& word);
+    // Waits until the worker has ended its present run (tests, exit).
+    bool waitForBatchWorker(int ms);
+    // The pause between two parse requests of a batch; tests shorten it.
+    void setBatchPace(int ms) { m_batchPace = ms; }
+
+    // JSON download items.
+    void downloadFromJson(const QJsonObject& item, bool fromParseReply);
+    void reportDownloadRecord(const QString& quality);
+
+    // The folders whose files removals may delete: every save location and the downloading folder.
+    QStringList ownFolders();
+
+signals:
+    void sInsertLibraryItem(LibraryItemPtr item);
+    void sUpdateLibraryItem(LibraryItemPtr item);
+    void sArchivesLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItem(LibraryItemPtr item);
+    void sRemoveLibraryItems(QVector<qint64> fileIds);
+    void sRemoVevirtualLibraryItem(LibraryItemPtr item);
+    void sChangeFileState(qint64 nFileId, FILE_STATE fileState);
+    void sViewSourceLink(QString url, bool flag);
+    void sShowBallAnimation(QPoint point);
+    void sBatchNewItemCount(int conut);
+    void sAllLibraryData(QVector<LibraryItemPtr> vec);
+    void sLibraryDataInit();
+    void sLibraryDataGetAllLibrary(QString sql);
+    void sShowLargeDownloadTip(bool visible);
+    void sReparseAllItems();
+    void sAllTaskComplete();
+    void sUpdateRepeatDownState();
+    void sPlayMusic(qint64 fileId);
+
+public slots:
+    void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);
+    void onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list);
+    void onSDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize, qlonglong threadBlocksize,
+        qlonglong downloadedSize, int downloadSpeed);
+    void onSDownloadDone(int callbackId, int threadIdx);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void ontesselConvertProgress(int callbackId, int filetype, int progress);
+    void onReparseDownloadItem(int fileId);
+
+private:
+    explicit DataManage(QObject* parent);
+    // Stores the record under the engine id it was just given; an engine that refused the request
+    // (-1) leaves the record failed instead of parsing for ever.
+    bool keepEngineId(const LibraryItemPtr& item, int callbackId);
+    // Starts filing a finished download; false when the record is not one to file (now).
+    bool startFiling(const LibraryItemPtr& item);
+    void onFiled(const FinishedFile& job);
+    // The record's save folder, moved to the default one when it cannot be made.
+    QString saveFolderOf(const LibraryItemPtr& item);
+    // Runs on the pool: the length, the tags and the move onto the name held for the file.
+    static void placeFinishedFile(FinishedFile& job);
+    void markFailed(const LibraryItemPtr& item, int code);
+    void forgetItem(const LibraryItemPtr& item);
+    void cleanEmptyListFolder(const QString& filePath);
+    QString safeSaveFolder(const QString& requested);
+    void postReport(const QString& endpoint, const QByteArray& body);
+    void runBatches();
+    // The worker's exits; returns nothing to the batch, it only leaves the state clean.
+    void leaveBatch(const char* out);
+    // Rows of the running batch that were never shown: dropped from the queue and the library.
+    void dropUnannouncedRows(const QList<LibraryItemPtr>& rows);
+    void sendEventOnGuiThread(const QString& eventName);
+
+    QMutex itemsMutex;
+    QMap<int, LibraryItemPtr> itemsByDownloadId;
+    QMap<int, LibraryItemPtr> itemsByCallbackId;
+    QMap<qint64, LibraryItemPtr> itemsByFileId;
+    QMutex finishedMutex;
+    QMap<qint64, LibraryItemPtr> finishedItems;
+    QThread libraryThread;
+    QNetworkAccessManager* networkManager = nullptr;
+    QAtomicInteger<bool> batchRunning = false;
+    QAtomicInteger<bool> batchStopRequested = false;
+    QMutex batchQueueMutex;
+    QList<QJsonObject> batchQueue;
+    // The worker has taken on the queue; guarded by batchQueueMutex so a batch queued while it
+    // is about to return is never left behind.
+    bool workerActive = false;
+    QMutex laterMutex;
+    QList<LibraryItemPtr> laterItems;
+    QAtomicInteger<int> keepRunning = 0;
+    QAtomicInteger<bool> batchHold = false;
+    QAtomicInteger<bool> allPaused = false;
+    QMutex workerMutex;
+    QWaitCondition workerWait;
+    // Rows the running batch inserted, so a stop drops only their unwritten rows.
+    QMutex batchRowsMutex;
+    QVector<qint64> batchRows;
+    int m_batchPace = 100;
+    // Usage reports posted and not yet answered.
+    int m_pendingReports = 0;
+    bool m_ballShown = false;
+    QSet<qint64> m_filing;
+    QThreadPool m_filingPool;
+    // Last: its destructor stops and waits for the worker while the members above still exist.
+    Stdthread batchWorker;
+};

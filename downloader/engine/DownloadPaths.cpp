@@ -1,0 +1,110 @@
+#include "DownloadPaths.h"
+
+#include "JsonText.h"
+#include "SystemUtils.h"
+#include "TextFormat.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+// One folder level from outside text; an empty level is left out rather than giving "a//b".
+QString level(const QString& text)
+{
+    const QString cleaned = sanitizeFileName(text).trimmed();
+    return cleaned.isEmpty() ? QString() : cleaned + QLatin1Char('/');
+}
+
+QString resolvedFolder(const QString& folder)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : canonical;
+}
+
+} // namespace
+
+QString libraryRelativePath(const LibraryItem& item)
+{
+    const QString title = sanitizeFileName(item.title);
+    if (item.playlistHead.trimmed().isEmpty()) {
+        const int kind = item.mediaLocation & ~(LibraryItem::Downloading | LibraryItem::M3u8 | LibraryItem::Mpd);
+        switch (kind) {
+        case LibraryItem::Music:
+            return QStringLiteral("music/") + title;
+        case LibraryItem::Subtitle:
+            return (item.format == QLatin1String("lrc") ? QStringLiteral("music/") : QStringLiteral("video/")) + title;
+        case LibraryItem::Photo:
+            return QStringLiteral("image/") + title;
+        default:
+            return QStringLiteral("video/") + title;
+        }
+    }
+    const QJsonObject head = jsonObjectFromString(item.playlistHead);
+    const QString type = head.value(QStringLiteral("searchType")).toString();
+    QString top = QStringLiteral("channel/");
+    if (type == QLatin1String("playlist"))
+        top = QStringLiteral("playlist/");
+    else if (isTikTokAccountType(type))
+        top = QStringLiteral("account/");
+    else if (type == QLatin1String("tiktok_tag"))
+        top = QStringLiteral("hashtag/");
+    return top + level(head.value(QStringLiteral("playlistTitle")).toString()) + title;
+}
+
+QString safeMediaExtension(const QString& extension, const QString& fallback)
+{
+    static const QSet<QString> allowed{QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("aac"),
+        QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("ogg"), QStringLiteral("opus"),
+        QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("webm"), QStringLiteral("mkv"),
+        QStringLiteral("mov"), QStringLiteral("avi"), QStringLiteral("flv"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("gif"),
+        QStringLiteral("vtt"), QStringLiteral("srt"), QStringLiteral("lrc")};
+    const QString lower = extension.trimmed().toLower();
+    return allowed.contains(lower) ? lower : fallback;
+}
+
+QString joinPath(const QString& folder, const QString& relative)
+{
+    QString head = folder;
+    while (head.endsWith(QLatin1Char('/')))
+        head.chop(1);
+    QString tail = relative;
+    while (tail.startsWith(QLatin1Char('/')))
+        tail.remove(0, 1);
+    return head + QLatin1Char('/') + tail;
+}
+
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // The file itself may be a link or missing; its folder is what must resolve inside.
+    const QString parent = resolvedFolder(info.absolutePath());
+    const QString root = resolvedFolder(folder);
+    const QString full = joinPath(parent, info.fileName());
+    return full.startsWith(root + QLatin1Char('/')) && info.fileName() != QLatin1String("..")
+        && info.fileName() != QLatin1String(".");
+}
+
+bool removeOwnFile(const QString& path, const QStringList& folders)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    bool inside = false;
+    for (const QString& folder : folders)
+        inside = inside || isInsideFolder(path, folder);
+    if (!inside || (info.isDir() && !info.isSymLink())) {
+        qWarning() << "[Remove file] refused, not a file of ours:" << path;
+        return false;
+    }
+    return QFile::remove(path);
+}

@@ -1,0 +1,85 @@
+#include "LibraryData.h"
+
+#include "Database.h"
+#include "DebugLog.h"
+#include "SqlConnectionPool.h"
+#include "StoragePath.h"
+#include "StoredDownloadUrl.h"
+
+#include <QAtomicInt>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QString connectionName()
+{
+    // One loader per program; tests may make more.
+    static QAtomicInt s_count;
+    const int n = s_count.fetchAndAddRelaxed(1);
+    return n == 0 ? QStringLiteral("libraryDataSqlite3") : QStringLiteral("libraryDataSqlite3_%1").arg(n);
+}
+
+} // namespace
+
+LibraryData::LibraryData(const QString& filePath, QObject* parent)
+    : QObject(parent)
+    , m_filePath(filePath)
+{
+    // The lists travel to the GUI thread in queued signals.
+    qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
+    qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
+}
+
+LibraryData::~LibraryData()
+{
+    if (m_connectionName.isEmpty())
+        return;
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void LibraryData::doInit()
+{
+    if (m_db.isValid())
+        return;
+    m_connectionName = connectionName();
+    m_db = SqlConnectionPool::openConnection(
+        m_filePath.isEmpty() ? StoragePath::getDbPath() : m_filePath, m_connectionName);
+}
+
+void LibraryData::doLibraryGet(const QString& sql)
+{
+    emit sLibraryGet(queryLibraryItems(sql));
+}
+
+void LibraryData::doDownloadedGet(const QString& sql)
+{
+    emit sDownloadedGet(queryLibraryItems(sql));
+}
+
+QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
+{
+    QVector<LibraryItemPtr> items;
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        qWarning() << "[LibraryData] query failed" << query.lastError().text();
+        return items;
+    }
+    while (query.next())
+        items.append(queryToLibraryItemPtr(query, LibraryItemPtr(new LibraryItem)));
+    return items;
+}
+
+LibraryItemPtr LibraryData::queryToLibraryItemPtr(const QSqlQuery& query, LibraryItemPtr item)
+{
+    Database::queryToLibraryItemPtr(query, item);
+    item->downloadUrl = StoredDownloadUrl::decode(item->downloadUrl);
+    qDebug() << "[queryToLibraryItemPtr LoadUrl]" << DebugLog::stripQueries(item->downloadUrl);
+    // The last column of Database::librarySelectSql.
+    item->playlistHead = query.value(21).toString();
+    return item;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LibraryItem.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+// Reads lists of library rows into records on a thread of its own, so loading the whole library
+// does not hold up the GUI thread. It has its own connection, opened and used on that thread only,
+// and is the one reader that turns stored download addresses back into clear ones. The records
+// are complete when they leave in the signal.
+class LibraryData final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(LibraryData)
+
+public:
+    // Reads the given file; an empty path reads the program's database.
+    explicit LibraryData(const QString& filePath = QString(), QObject* parent = nullptr);
+    ~LibraryData() override;
+
+    // One record per row of the statement (the columns of Database::librarySelectSql), in order.
+    QVector<LibraryItemPtr> queryLibraryItems(const QString& sql);
+    static LibraryItemPtr queryToLibraryItemPtr(const QSqlQuery& query, LibraryItemPtr item);
+
+public slots:
+    void doInit();
+    void doLibraryGet(const QString& sql);
+    void doDownloadedGet(const QString& sql);
+
+signals:
+    void sLibraryGet(const QVector<LibraryItemPtr>& vec);
+    void sDownloadedGet(const QVector<LibraryItemPtr>& vec);
+
+private:
+    QString m_filePath;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+};

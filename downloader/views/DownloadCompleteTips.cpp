@@ -1,0 +1,45 @@
+#include "DownloadCompleteTips.h"
+#include "ui_DownloadCompleteTips.h"
+
+#include "MainWindow.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+DownloadCompleteTips::DownloadCompleteTips(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::DownloadCompleteTips>())
+{
+    m_ui->setupUi(this);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    move(available.right() - width(), available.bottom() - height());
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->downloadcompletetips_checkBtn->setStyleSheet(
+        QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
+            .arg(QStringLiteral("rgba(185, 125, 255, 1)")));
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCloseClicked);
+    connect(m_ui->downloadcompletetips_checkBtn, &QPushButton::clicked, this, &DownloadCompleteTips::onCheckClicked);
+    m_ui->icon->setScaledContents(true);
+    m_ui->icon->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/logo_2x.png").arg(QStringLiteral("harlune_dl"))));
+    QTimer::singleShot(LifetimeMs, this, &QWidget::close);
+}
+
+DownloadCompleteTips::~DownloadCompleteTips() = default;
+
+void DownloadCompleteTips::onCloseClicked()
+{
+    close();
+}
+
+void DownloadCompleteTips::onCheckClicked()
+{
+    if (MainWindow* main = MainWindow::instance()) {
+        if (main->isMinimized())
+            main->showNormal();
+        main->show();
+        main->switchToPage(MainWindow::DownloadedPageId, true);
+    }
+    close();
+}

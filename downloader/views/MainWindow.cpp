@@ -1,0 +1,651 @@
+#include "MainWindow.h"
+
+#include "AppInfo.h"
+#include "AppState.h"
+#include "AppTheme.h"
+#include "AutoCloseFloatTip.h"
+#include "CefBridge.h"
+#include "Config.h"
+#include "CustomShadowEffect.h"
+#include "DataManage.h"
+#include "DeleteMessageBox.h"
+#include "DownloadWarningWd.h"
+#include "DownloadingWd.h"
+#include "FocusLineEdit.h"
+#include "FullFrameWebview.h"
+#include "GAnalytics.h"
+#include "IPCClient.h"
+#include "JsonText.h"
+#include "LibraryListPage.h"
+#include "MainMidWidget.h"
+#include "MainTitleWd.h"
+#include "MainWindowSupport.h"
+#include "ModalRunner.h"
+#include "Pages.h"
+#include "PasteUrlDialog.h"
+#include "PlayerWidget.h"
+#include "Playlist.h"
+#include "PlaylistBox.h"
+#include "PlaylistWd.h"
+#include "Search.h"
+#include "SearchMusicHistoryList.h"
+#include "SingleInstance.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "SystemUtils.h"
+#include "TesselTranslatorManage.h"
+#include "Upgrade.h"
+#include "UpgradeFlow.h"
+#include "UrlTools.h"
+#include "UserManager.h"
+#include "VolumeWd.h"
+#include "WebFunctions.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScreen>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+MainWindow* g_mainWindow = nullptr;
+
+const char* const Edition = "harlune_dl";
+
+qint32 nowSeconds()
+{
+    return qint32(QDateTime::currentSecsSinceEpoch());
+}
+
+void sendEvent(const QString& category, const QString& name, const QString& parameter, const QString& value)
+{
+    GAnalytics::instance()->sendEvent(category, name, parameter, value);
+}
+
+} // namespace
+
+MainWindow* MainWindow::instance()
+{
+    return g_mainWindow;
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : BaseDialog(parent, true)
+    , m_ui(std::make_unique<Ui::MainWindow>())
+{
+    setWindowFlags(windowFlags() | Qt::WindowMinimizeButtonHint);
+    m_ui->setupUi(contentFrame());
+    setResizable(true);
+    setCaptionVisible(false);
+    setMaximizeOnDoubleClick(true);
+    setMovable(true);
+    setCaptionHeight(59);
+    fitToContent();
+    m_playlistWd = new PlaylistWd(this);
+    m_playlistWd->hide();
+    m_ui->mainPlayerWd->hide();
+    g_mainWindow = this;
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(AppState::instance().product);
+    m_ui->mainTitleWd->setStyleSheet(
+        QStringLiteral("QWidget#mainTitleWd { background:qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 "
+                       "%1,stop:1 %2); }")
+            .arg(AppTheme::instance()->navGradientBegin(), AppTheme::instance()->navGradientEnd()));
+    m_volumeWd = new VolumeWd(this);
+    m_volumeWd->hide();
+    setCustomShadowEffect(m_playlistWd);
+    startEngineVersionPoll();
+
+    MainTitleWd* title = m_ui->titlewd;
+    MainMidWidget* mid = m_ui->mainMidWd;
+    connect(Playlist::instance(), &Playlist::sShowPlayer, this, &MainWindow::onShowPlayer);
+    connect(this, &MainWindow::sOpenForgetPwdDialog, this, &MainWindow::onOpenForgetPwdDialog);
+    connect(this, &MainWindow::sOpenLoginDialog, this, &MainWindow::onOpenLoginDialog);
+    connect(this, &MainWindow::sOpenSignupDialog, this, &MainWindow::onOpenSignupDialog);
+    connect(title, &MainTitleWd::sLoginBtnClicked, this, &MainWindow::onLoginBtnClicked);
+    connect(title, &MainTitleWd::sShowSettingPage, mid, &MainMidWidget::onSettingPageShow);
+    connect(Pages::instance(), &Pages::sShowSettingPage, mid, &MainMidWidget::onSettingPageShow);
+    connect(mid, &MainMidWidget::hasPreQueue, title, &MainTitleWd::onPreBtnEnable);
+    connect(mid, &MainMidWidget::hasBackQueue, title, &MainTitleWd::onBackBtnEnable);
+    connect(title, &MainTitleWd::searchKeyword, this, &MainWindow::onSearchKeyword);
+    connect(title, &MainTitleWd::showAssociate, this, &MainWindow::onShowAssociate);
+    connect(mid, &MainMidWidget::updateSearchKeyWord, title, &MainTitleWd::onOtherSearchTextChanged);
+    connect(mid, &MainMidWidget::searchKeyword, this, &MainWindow::onSearchKeyword);
+    connect(mid, &MainMidWidget::searchTextUpdate, title, &MainTitleWd::onOtherSearchTextChanged);
+    connect(this, &MainWindow::sSwitchToPage, mid, &MainMidWidget::onSwitchToPage);
+
+    m_historyList = new SearchMusicHistoryList(this);
+    m_historyList->setFocusPolicy(Qt::NoFocus);
+    connect(m_historyList, &SearchMusicHistoryList::sSearchText, this, &MainWindow::onHistorySearchText);
+    connect(m_historyList, &SearchMusicHistoryList::sSearchText, title, &MainTitleWd::onOtherSearchTextChanged);
+    m_historyList->hide();
+
+    Spindrel* engine = Spindrel::instance();
+    connect(engine, &Spindrel::sAssociate, this, &MainWindow::onAssociate);
+    connect(engine, &Spindrel::sAssociateHistory, this, &MainWindow::onAssociateHistory);
+    PlayerWidget* player = m_ui->playerwd;
+    connect(player, &PlayerWidget::playlistShow, this, &MainWindow::onPlaylistShow);
+    connect(player, &PlayerWidget::playlistHide, this, &MainWindow::onPlaylistHide);
+    connect(player, &PlayerWidget::sVoiceCtrlClicked, this, &MainWindow::onVoiceCtrlClicked);
+    connect(m_volumeWd, &VolumeWd::changeCurrentVolume, player, &PlayerWidget::onChangeCurrentVolume);
+    connect(player, &PlayerWidget::notifyHistoryVolume, m_volumeWd, &VolumeWd::onNotifyHistoryVolume);
+    if (CefBridge* bridge = CefBridge::instance())
+        connect(bridge, &CefBridge::webJsNotify, this, &MainWindow::onWebJsNotify);
+    connect(Pages::instance(), &Pages::sOpenFullWebviewUrl, this, &MainWindow::onOpenFullWebviewUrl);
+    connect(Pages::instance(), &Pages::sSearchPlaylistUrl, this, &MainWindow::onSearchKeyword);
+    connect(Upgrade::instance(), &Upgrade::sNeedUpgrade, this, &MainWindow::onNeedUpgrade);
+
+    // Lists are emptied only after the overlay over the whole window says so; Escape answers no.
+    LibraryListPage::setConfirmHook(
+        [](const QString& text, QWidget*) { return DeleteMessageBox::confirm(text, MainWindow::instance()); });
+    DownloadingWd::setConfirmHook(
+        [](const QString& text, QWidget*) { return DeleteMessageBox::confirm(text, MainWindow::instance()); });
+
+    PasteUrlDialog::setBallEndPoint([] {
+        MainWindow* window = MainWindow::instance();
+        return window ? window->redBallAnimationEndPoint() : QPoint();
+    });
+    Upgrade::instance()->setParentWidget(this);
+    QTimer::singleShot(UpdateCheckDelayMs, this, &MainWindow::onCheckUpdate);
+    QTimer::singleShot(ProductEventDelayMs, this, &MainWindow::sendProductVersionEvent);
+    UserManager* accounts = UserManager::Instance();
+    accounts->setParentDlg(this);
+    QTimer::singleShot(StartupLoginDelayMs, accounts, &User::tryLogin);
+    lastReloginTime = nowSeconds();
+    // The accounts library opens its default-password window itself on sUserChangePwd, so the
+    // window does not open a second one.
+    connect(accounts, &User::sShowLoginWindow, this, &MainWindow::onLoginBtnClicked);
+    connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
+
+    m_tick.setInterval(TickMs);
+    m_tick.start();
+    connect(&m_tick, &QTimer::timeout, this, &MainWindow::on500Timeout);
+    setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/title_logo.png").arg(QLatin1String(Edition))));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Config::instance()->initFirstTimeInstall();
+    qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
+    qDebug() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
+    installEventFilter(this);
+    Config::instance()->setSkipDownloadedNew(false);
+
+    IPCClient* client = IPCClient::instance();
+    connect(client, &IPCClient::sDataReceived, this, &MainWindow::onDataReceived);
+    connect(client, &IPCClient::sConnectionLost, this, [] { AppState::instance().closeRequested = true; });
+    client->connectToServer(QString::fromLatin1(ConverterServerName));
+}
+
+MainWindow::~MainWindow()
+{
+    m_tick.stop();
+    LibraryListPage::setConfirmHook(nullptr);
+    DownloadingWd::setConfirmHook(nullptr);
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+MainTitleWd* MainWindow::titleBar() const
+{
+    return m_ui->titlewd;
+}
+
+MainMidWidget* MainWindow::midWidget() const
+{
+    return m_ui->mainMidWd;
+}
+
+PlayerWidget* MainWindow::playerBar() const
+{
+    return m_ui->playerwd;
+}
+
+QWidget* MainWindow::playerStrip() const
+{
+    return m_ui->mainPlayerWd;
+}
+
+void MainWindow::switchToPage(int pageId, bool record)
+{
+    emit sSwitchToPage(pageId, record);
+}
+
+void MainWindow::setSingleInstance(SingleInstance* instance)
+{
+    instanceSegment = instance;
+    connect(instance, &SingleInstance::sActivationRequested, this, [this] { m_wakeRequested = true; });
+}
+
+void MainWindow::showToFront()
+{
+    qDebug() << "[MainWindow] shown";
+    showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+// Converter messages and closing.
+
+void MainWindow::onDataReceived(QString data)
+{
+    const QJsonObject object = jsonObjectFromString(data);
+    const QString type = object.value(QStringLiteral("type")).toString();
+    AppState& state = AppState::instance();
+    if (type == QLatin1String("show")) {
+        showToFront();
+    } else if (type == QLatin1String("active")) {
+        state.loggedIn = object.value(QStringLiteral("isLogin")).toBool();
+    } else if (type == QLatin1String("close")) {
+        state.closeRequested = true;
+        qDebug() << "[MainWindow] closing at the converter's request";
+        // Through the event loop's normal end, so settings and the database are written on the
+        // way out and the threads are stopped before the process ends.
+        QCoreApplication::exit(0);
+    } else if (type == QLatin1String("showParsePage")) {
+        // Deferred: the message may come from a press still being handled.
+        QTimer::singleShot(0, m_ui->titlewd, &MainTitleWd::onPasteAndQuery);
+    } else if (type == QLatin1String("info")) {
+        // A member the converter left out keeps what we knew.
+        const auto take = [&object](const char* key, QString& field) {
+            const QJsonValue value = object.value(QLatin1String(key));
+            if (value.isString())
+                field = value.toString();
+        };
+        take("email", state.email);
+        take("product", state.product);
+        take("version", state.version);
+        qDebug().noquote() << QStringLiteral("[MainWindow] state: %1 %2, e-mail: %3")
+                                  .arg(state.product, state.version,
+                                      state.email.isEmpty() ? QStringLiteral("no") : QStringLiteral("yes"));
+    } else if (type == QLatin1String("lan")) {
+        applyLanguage(object.value(QStringLiteral("value")).toString());
+    }
+}
+
+void MainWindow::applyLanguage(const QString& code)
+{
+    // Only our own languages: the code goes into a file name and into every page's script.
+    if (!isInterfaceLanguage(code)) {
+        qDebug() << "[MainWindow] unknown language ignored";
+        return;
+    }
+    StoragePath::languageFile(code);
+    TesselTranslatorManage::instance()->setLanguage(code);
+    if (CefBridge* bridge = CefBridge::instance())
+        bridge->languageChange(code);
+    UserManager::Instance()->changeLanguage(code);
+    qDebug().noquote() << "[MainWindow] language" << code;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    IPCClient::instance()->sendData(jsonObjectToString(QJsonObject{{QStringLiteral("type"), QStringLiteral("show")}}));
+    hide();
+    qDebug() << "[MainWindow] hidden";
+    if (AppState::instance().closeRequested)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Periodic tasks and engine provisioning.
+
+void MainWindow::on500Timeout()
+{
+    m_ui->titlewd->checkClipboard();
+    if (m_wakeRequested) {
+        m_wakeRequested = false;
+        showMinimized();
+        showToFront();
+    }
+    const qint32 now = nowSeconds();
+    const int interval = qMax(10, AppInfo::instance()->checkInterval());
+    if (now - lastReloginTime > interval) {
+        if (UserManager::Instance()->isLogin())
+            UserManager::Instance()->tryLogin();
+        lastReloginTime = nowSeconds();
+    }
+}
+
+void MainWindow::sendProductVersionEvent()
+{
+    QString version = AppInfo::instance()->version();
+    version.replace(QLatin1Char('.'), QLatin1Char('_'));
+    GAnalytics::instance()->sendEvent(QStringLiteral("product_version_%1").arg(version));
+}
+
+void MainWindow::onCheckUpdate()
+{
+    if (updateCheckStarted)
+        return;
+    updateCheckStarted = true;
+    if (Upgrade::isUpgradeDialogShown())
+        return;
+    Upgrade::instance()->check(false);
+}
+
+QString MainWindow::engineVersionPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/.tessel/version3.json");
+}
+
+QString MainWindow::helperProgramSource()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/deno");
+}
+
+QString MainWindow::helperProgramTarget()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/.tessel/deno");
+}
+
+void MainWindow::startEngineVersionPoll()
+{
+    readEngineVersion();
+    m_enginePoll = new QTimer(this);
+    connect(m_enginePoll, &QTimer::timeout, this, &MainWindow::provisionDeno);
+    m_enginePoll->start(EnginePollMs);
+}
+
+void MainWindow::readEngineVersion()
+{
+    QString version;
+    if (!readEngineVersionFile(engineVersionPath(), &version))
+        return;
+    if (version.isEmpty()) {
+        m_ui->titlewd->setVersionText(AppInfo::instance()->version());
+        return;
+    }
+    AppInfo::instance()->setEngineVersion(version);
+    m_ui->titlewd->setVersionText(AppInfo::instance()->version() + QLatin1Char('_') + version);
+}
+
+void MainWindow::provisionDeno()
+{
+    readEngineVersion();
+    if (AppInfo::instance()->engineVersion().isEmpty())
+        return;
+    const bool ok = provisionHelperProgram(helperProgramSource(), helperProgramTarget());
+    qDebug() << "[MainWindow] helper program for the engine" << (ok ? "in place" : "not provided");
+    if (m_enginePoll) {
+        m_enginePoll->stop();
+        m_enginePoll->deleteLater();
+        m_enginePoll = nullptr;
+    }
+}
+
+// Search routing and suggestions.
+
+int MainWindow::siteTypeOfUrl(const QString& url)
+{
+    return Search::siteTypeOf(url);
+}
+
+void MainWindow::onSearchKeyword(QString keyword)
+{
+    const QString text = normalizedSearchText(keyword);
+    GAnalytics* analytics = GAnalytics::instance();
+    MainMidWidget* mid = m_ui->mainMidWd;
+    if (isUrl(text)) {
+        analytics->sendEvent(text.contains(QLatin1String("instagram.com")) ? QStringLiteral("search_ins")
+                                                                           : QStringLiteral("search_url"));
+    } else {
+        analytics->sendEvent(QStringLiteral("search_keywords"));
+        const QString key = mid->checkedSiteKey();
+        if (key == QLatin1String("Videos"))
+            analytics->sendEvent(QStringLiteral("search_keywords_YT_Videos"));
+        else if (key == QLatin1String("Music"))
+            analytics->sendEvent(QStringLiteral("search_keywords_YT_Music"));
+        else if (key == QLatin1String("Shorts"))
+            analytics->sendEvent(QStringLiteral("search_keywords_YT_Shorts"));
+    }
+    if (text.isEmpty())
+        return;
+    mid->setSearchViewState(1);
+    mid->onToPage(MainMidWidget::SearchPage);
+
+    QString query = text;
+    if (isSearchMixedUrl(query) && !query.contains(QLatin1String("PelmoraList=1"))) {
+        PlaylistBox box;
+        box.setUrlText(query);
+        if (ModalRunner::exec(&box) == QDialog::Accepted)
+            query += QStringLiteral("&PelmoraList=1");
+    }
+    const QString user = QStringLiteral("User");
+    if (!isUrl(query))
+        sendEvent(user, QStringLiteral("search_source"), QStringLiteral("search_type"), QStringLiteral("youtube"));
+    sendEvent(user, QStringLiteral("search_os"), QStringLiteral("os_type"), osVersionString());
+    sendEvent(user, QStringLiteral("search_os"), QStringLiteral("app_version"), AppInfo::instance()->version());
+
+    Search* search = Search::instance();
+    search->setSearching(false);
+    emit search->sClearAllList(search->currentSiteType());
+    int siteType = Search::YouTube;
+    QString searchType;
+    if (isUrl(query)) {
+        searchType = QStringLiteral("Videos");
+        siteType = siteTypeOfUrl(query);
+    } else {
+        searchType = mid->checkedSiteKey();
+    }
+    emit search->sChangeSearchType(siteType, searchType);
+    search->searchKeyword(query, siteType, searchType);
+    if (!text.simplified().isEmpty())
+        Spindrel::instance()->saveAssociateHistory(text);
+    qDebug() << "[MainWindow] search on site" << siteType << "as" << searchType;
+}
+
+void MainWindow::onAssociate(int, QString jsonString)
+{
+    showAssociate(jsonString, false);
+}
+
+void MainWindow::onAssociateHistory(int, QString jsonString)
+{
+    showAssociate(jsonString, true);
+}
+
+void MainWindow::showAssociate(QString jsonString, bool isSearchHistory)
+{
+    FocusLineEdit* edit = m_ui->titlewd->searchEdit();
+    if (QApplication::focusWidget() != edit)
+        return;
+    if (edit->text().simplified().isEmpty() && !isSearchHistory)
+        return;
+    QJsonArray array;
+    if (parseJsonArray(jsonString, array) != 0 || array.isEmpty())
+        return;
+    QStringList texts;
+    for (const QJsonValue& value : qAsConst(array))
+        texts.append(value.toString());
+    m_historyList->setHistory(isSearchHistory, texts);
+    if (!m_historyList->isVisible()) {
+        QPoint corner = mapFromGlobal(edit->mapToGlobal(edit->rect().bottomLeft()));
+        corner.ry() += 5;
+        m_historyList->setGeometry(QRect(corner, QSize(edit->width(), m_historyList->height())));
+        m_historyList->show();
+        m_historyList->raise();
+    }
+}
+
+void MainWindow::onShowAssociate(bool show)
+{
+    m_historyList->setVisible(show);
+}
+
+void MainWindow::onHistorySearchText(QString text)
+{
+    onSearchKeyword(text);
+    m_historyList->hide();
+}
+
+// Page notifications, dialogs, popups and layout.
+
+void MainWindow::onWebJsNotify(QString key, QJsonValue)
+{
+    if (key == QLatin1String("show-reset-password")) {
+        emit sOpenForgetPwdDialog();
+    } else if (key == QLatin1String("sites_page_ready")) {
+        WebFunctions::hideAdult(!Config::instance()->getShowAdult());
+    }
+}
+
+void MainWindow::onOpenFullWebviewUrl(QString url)
+{
+    openFullFrameWebview(url);
+}
+
+void MainWindow::openFullFrameWebview(const QString& url)
+{
+    auto* view = new FullFrameWebview(this);
+    view->setGeometry(contentFrame()->geometry());
+    connect(this, &MainWindow::sMainWindowSizeChange, view, &FullFrameWebview::onMainWindowSizeChange);
+    view->loadUrl(url, true, PAGE_TYPE(FullFramePageKind));
+    ModalRunner::exec(view);
+    showDimLayer(false, false);
+    delete view;
+}
+
+void MainWindow::onLoginBtnClicked()
+{
+    onOpenLoginDialog(QString());
+}
+
+void MainWindow::onOpenLoginDialog(QString email)
+{
+    // The accounts library runs the whole chain: sign-in, then sign-up or password reset and back.
+    UserManager::Instance()->showLoginDlg(email);
+}
+
+void MainWindow::onOpenSignupDialog()
+{
+    UserManager::Instance()->showSignupDialog();
+}
+
+void MainWindow::onOpenForgetPwdDialog()
+{
+    UserManager::Instance()->showForgetPwdDialog();
+}
+
+void MainWindow::onUserChangePwd()
+{
+    if (changeDefaultPasswordOpen)
+        return;
+    changeDefaultPasswordOpen = true;
+    UserManager::Instance()->onChangeDefaultPwdDlg();
+    changeDefaultPasswordOpen = false;
+}
+
+void MainWindow::onNeedUpgrade()
+{
+    UpgradeFlow::offerUpdate(this);
+}
+
+int MainWindow::popupMargin() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen && screen->geometry().width() == width() ? 0 : 20;
+}
+
+void MainWindow::onPlaylistShow()
+{
+    m_playlistWd->show();
+    const int m = popupMargin();
+    m_playlistWd->move(width() - m_playlistWd->width() - m, height() - m_playlistWd->height() - m - 60);
+    m_playlistWd->raise();
+}
+
+void MainWindow::onPlaylistHide()
+{
+    m_playlistWd->hide();
+}
+
+void MainWindow::onVoiceCtrlClicked()
+{
+    m_volumeWd->show();
+    m_volumeWd->setFocus();
+    const QRect frame = geometry();
+    int x = frame.right() - 167;
+    int y = frame.bottom() - 300;
+    if (isMaximized()) {
+        x += 18;
+        y += 18;
+    }
+    m_volumeWd->move(mapFromGlobal(QPoint(x, y)));
+    m_volumeWd->setFocus();
+}
+
+void MainWindow::onShowPlayer(bool show)
+{
+    playerShown = show;
+    m_ui->mainPlayerWd->setVisible(show);
+    m_ui->playerwd->setCoverImage(QPixmap());
+    placeLargeDownloadTip();
+}
+
+void MainWindow::onShowLargeDownloadTipWd(bool visible)
+{
+    if (!m_banner)
+        m_banner = new DownloadWarningWd(this);
+    m_banner->setVisible(visible);
+    if (visible) {
+        GAnalytics::instance()->sendEvent(QStringLiteral("dl_batch_download_warning_300"));
+        m_banner->raise();
+    }
+    placeLargeDownloadTip();
+}
+
+void MainWindow::placeLargeDownloadTip()
+{
+    if (!m_banner)
+        return;
+    m_banner->adjustHeight();
+    const int h = m_banner->height();
+    const int p = playerShown ? m_ui->mainPlayerWd->height() : 0;
+    if (isMaximized())
+        m_banner->setGeometry(0, height() - p - h, width(), h);
+    else
+        m_banner->setGeometry(20, height() - p - h - 20, width() - 40, h);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    BaseDialog::resizeEvent(event);
+    const int m = popupMargin();
+    m_playlistWd->move(width() - m_playlistWd->width() - m, height() - m_playlistWd->height() - m - 60);
+    AutoCloseFloatTip::closeMultiSelectTip();
+    AutoCloseFloatTip::closeBrowserDownloadTip();
+    emit sMainWindowSizeChange(contentFrame()->geometry());
+    placeLargeDownloadTip();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == this && event->type() == QEvent::WindowBlocked) {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QFileDialog"))
+                return true;
+            if (top->isVisible() && top->property("m_bNoUseMaskLayer") == QVariant(QStringLiteral("true")))
+                return true;
+        }
+        showDimLayer(true, false);
+        return true;
+    }
+    if (watched == this && event->type() == QEvent::WindowUnblocked) {
+        showDimLayer(false, false);
+        return true;
+    }
+    return BaseDialog::eventFilter(watched, event);
+}
+
+QPoint MainWindow::redBallAnimationEndPoint()
+{
+    return mapToGlobal(QPoint(0, m_ui->mainMidWd->geometry().top()));
+}

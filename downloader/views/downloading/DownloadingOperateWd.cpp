@@ -1,0 +1,582 @@
+#include "DownloadingOperateWd.h"
+#include "ui_DownloadingOperateWd.h"
+
+#include "Config.h"
+#include "DownloadingMenu.h"
+#include "FileUtils.h"
+#include "LibraryBackend.h"
+#include "PopupPlacement.h"
+#include "Spindrel.h"
+#include "StopDownloadMessageBox.h"
+#include "StoragePath.h"
+#include "TextFormat.h"
+#include "UrlTools.h"
+#include "WidgetStyle.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+const char* const Edition = "harlune_dl";
+// Sites whose links may be live streams.
+const char* const LiveSites[] = { "youtube.com", "facebook.com", "tiktok.com", "twitch.tv", "chaturbate.com", "kick.com" };
+
+DownloadingOperateWd::ReportHook& reportHook()
+{
+    static DownloadingOperateWd::ReportHook hook;
+    return hook;
+}
+
+QString image(const char* name)
+{
+    return QStringLiteral(":/image/download_list_widget/") + QString::fromLatin1(name).arg(QLatin1String(Edition));
+}
+
+} // namespace
+
+void DownloadingOperateWd::setReportHook(ReportHook hook)
+{
+    reportHook() = std::move(hook);
+}
+
+DownloadingOperateWd::DownloadingOperateWd(
+    qint64 fileId, int state, QListWidgetItem* listItem, LibraryItemPtr item, QWidget* page)
+    : QWidget(page)
+    , m_ui(std::make_unique<Ui::DownloadingOperateWd>())
+    , m_fileId(fileId)
+    , m_state(state)
+    , m_listItem(listItem)
+    , m_item(std::move(item))
+    , m_page(page)
+{
+    m_ui->setupUi(this);
+    // Titles come from web pages: never read as markup.
+    m_ui->downloadingTitle->setTextFormat(Qt::PlainText);
+    setSubtitleVisible(false);
+    setQualityVisible(false);
+    setStatusVisible(true);
+    if (m_state == PROGRESS_PAUSED) {
+        setStatusText(tr("Paused"), false);
+        statusKey = QStringLiteral("Paused");
+    } else {
+        setStatusText(tr("Stop"), false);
+        statusKey = QStringLiteral("Stop");
+    }
+    m_ui->download_erase_btn->setStyleSheet(
+        QStringLiteral("QPushButton{border: 0; border-image: url(%1);} QPushButton:hover{border-image: url(%2);}")
+            .arg(image("downloading_operate_delete.png"), image("downloading_operate_delete_active_%1.png")));
+    m_ui->download_end_btn->setStyleSheet(QStringLiteral("QPushButton#download_end_btn{border: 0; image: url(%1);}"
+                                                         "QPushButton#download_end_btn:hover{image: url(%2);}"
+                                                         "QPushButton#download_end_btn:disabled{image: url(%3);}")
+                                              .arg(image("stop_n.png"), image("stop_h_%1.png"), image("stop_d.png")));
+    m_ui->tessel_progesstxt->hide();
+    m_ui->tessel_progesstxt_2->show();
+    m_ui->downloading_op_btn->setToolTip(smallTextHtml(tr("Download")));
+    m_ui->download_erase_btn->setToolTip(smallTextHtml(tr("Delete")));
+    fitWidgetWidthToText(tr("Login"), 56, m_ui->downloading_login_btn, 6);
+    connect(m_ui->download_end_btn, &QPushButton::clicked, this, &DownloadingOperateWd::onEndDownloadClicked);
+    connect(m_ui->downloading_op_btn, &QPushButton::clicked, this, &DownloadingOperateWd::onOperateBtnClicked);
+    connect(m_ui->download_erase_btn, &QPushButton::clicked, this, &DownloadingOperateWd::onEraseBtnClicked);
+    connect(m_ui->downloading_login_btn, &QPushButton::clicked, this, &DownloadingOperateWd::onPrivateVideoLoginClicked);
+    connect(m_ui->downloadingStatus, &StdLabel::sClicked, this, &DownloadingOperateWd::onDownloadingStatusClicked);
+    refreshOperateButton();
+    m_ui->download_end_btn->setToolTip(smallTextHtml(tr("End Download")));
+    m_ui->download_end_btn->hide();
+    m_ui->downloading_live_lab->hide();
+    connect(&m_imageTimer, &QTimer::timeout, this, &DownloadingOperateWd::onTimerShowTimeout);
+    Spindrel* engine = Spindrel::instance();
+    connect(engine, &Spindrel::sDownloadDone, this, &DownloadingOperateWd::onDownloadDone);
+    connect(engine, &Spindrel::sDownloadBegin, this, &DownloadingOperateWd::onDownloadBegin);
+    connect(engine, &Spindrel::sDownloadOperateState, this, &DownloadingOperateWd::onSDownloadOperateState);
+}
+
+DownloadingOperateWd::~DownloadingOperateWd()
+{
+    m_imageTimer.stop();
+}
+
+void DownloadingOperateWd::setProgress(int percent)
+{
+    m_ui->downloading_progressbar->setValue(percent);
+    m_ui->tessel_progesstxt->setText(QString::number(percent) + QLatin1Char('%'));
+}
+
+void DownloadingOperateWd::fitTitle(int room)
+{
+    const int width = textWidth(m_title, m_ui->downloadingTitle->font());
+    m_ui->downloadingTitle->setText(
+        room < width ? elideRight(m_title, m_ui->downloadingTitle->font(), room - 20) : m_title);
+}
+
+void DownloadingOperateWd::setTitle(const QString& title)
+{
+    m_title = title;
+    int room = width() - 330;
+    for (const QLabel* badge : { m_ui->downloadingQuality, m_ui->downloading_live_lab, m_ui->downloadingSubtitle }) {
+        if (!badge->isHidden())
+            room -= badge->width() + 11;
+    }
+    fitTitle(room);
+    m_ui->downloadingTitle->setToolTip(smallTextHtml(title.toHtmlEscaped()));
+}
+
+void DownloadingOperateWd::resizeEvent(QResizeEvent* event)
+{
+    if (!m_title.isNull()) {
+        int room = width() - 350;
+        for (const QLabel* badge : { m_ui->downloadingQuality, m_ui->downloadingSubtitle }) {
+            if (!badge->isHidden())
+                room -= badge->width() + 11;
+        }
+        fitTitle(room);
+    }
+    QWidget::resizeEvent(event);
+}
+
+void DownloadingOperateWd::setSizeText(const QString& text)
+{
+    m_ui->downloadingSizeLabel->setText(text);
+}
+
+void DownloadingOperateWd::setSpeedText(const QString& text)
+{
+    m_ui->downloadingSpeedLabel->setText(text);
+    m_ui->downloadingSpeedLabel->setStyleSheet(
+        QStringLiteral("font-family: Open Sans; font-size: 12px; color: rgba(121, 121, 121, 1);"));
+}
+
+void DownloadingOperateWd::setFormat(const QString& format)
+{
+    const QString upper = format.toUpper();
+    m_ui->downloadingFormatLabel->setText(upper);
+    QString icon = QStringLiteral(":/image/download_list_widget/video.png");
+    if (upper == QLatin1String("MP3")) {
+        icon = QStringLiteral(":/image/download_list_widget/audio.png");
+        m_ui->downloadingQuality->setStyleSheet(QStringLiteral(
+            "color: white; font-size: 12px; border-radius: 4px; padding: 0 8px; background: rgba(55, 157, 241, 1);"));
+    }
+    m_ui->label_6->setStyleSheet(QStringLiteral("border-image: url(%1);").arg(icon));
+}
+
+void DownloadingOperateWd::setDuration(const QString& text)
+{
+    m_durationText = text;
+    m_ui->downloadingDuration->setText(text);
+    m_ui->downloadingDuration->setVisible(!text.isEmpty() && text != QLatin1String("00:00"));
+}
+
+void DownloadingOperateWd::setLink(const QString& sourceUrl)
+{
+    m_link = downloadKeyUrl(sourceUrl);
+}
+
+void DownloadingOperateWd::setQualityVisible(bool shown)
+{
+    m_ui->downloadingQuality->setVisible(shown);
+}
+
+void DownloadingOperateWd::setQualityText(const QString& text)
+{
+    m_ui->downloadingQuality->setText(text);
+}
+
+void DownloadingOperateWd::setSubtitleVisible(bool shown)
+{
+    m_ui->downloadingSubtitle->setVisible(shown);
+}
+
+void DownloadingOperateWd::setLyricsBadge()
+{
+    m_ui->downloadingSubtitle->setText(QStringLiteral("LRC"));
+}
+
+void DownloadingOperateWd::setIndex(int n)
+{
+    const QString number = QString::number(n);
+    m_ui->downloadingIndex->setText(n < 10 ? QLatin1Char('0') + number : number);
+}
+
+void DownloadingOperateWd::setState(int bits)
+{
+    if (bits == m_state)
+        return;
+    m_state = bits;
+    refreshOperateButton();
+}
+
+bool DownloadingOperateWd::isLiveShown() const
+{
+    return !m_ui->downloading_live_lab->isHidden();
+}
+
+void DownloadingOperateWd::setLive(bool live)
+{
+    if (live) {
+        bool site = false;
+        for (const char* domain : LiveSites)
+            site |= m_link.contains(QLatin1String(domain));
+        live = !m_durationText.isEmpty() || site;
+    }
+    if (live != isLiveShown()) {
+        m_ui->downloading_live_lab->setVisible(live);
+        setTitle(m_title);
+    }
+    m_ui->download_end_btn->setVisible(live);
+    m_ui->downloading_op_btn->setVisible(!live);
+}
+
+QString DownloadingOperateWd::statusText() const
+{
+    return m_ui->downloadingStatus->text();
+}
+
+void DownloadingOperateWd::setStatusVisible(bool visible)
+{
+    m_ui->downloadingStatus->setVisible(visible);
+    m_ui->downloadingData->setVisible(!visible);
+}
+
+void DownloadingOperateWd::setStatusText(const QString& text, bool isError)
+{
+    QString shown = text;
+    if ((m_errorCode == 10003 || m_errorCode == 100032) && m_item && m_item->siteLoginRestart == 0) {
+        // The first login-required report after a restart with the site's cookies reads as waiting.
+        m_errorCode = 0;
+        isError = false;
+        statusKey = QStringLiteral("Waiting in queue");
+        shown = statusKey;
+        m_item->siteLoginRestart = -1;
+    }
+    m_ui->downloading_login_btn->hide();
+    if (!isError) {
+        m_ui->downloadingStatus->setTextFormat(Qt::PlainText);
+        m_ui->downloadingStatus->setText(shown);
+        m_ui->downloadingStatus->setStyleSheet(QStringLiteral("QLabel#downloadingStatus{color: #9C9C9C; font-size: 12px;}"));
+        return;
+    }
+    m_ui->downloadingStatus->setStyleSheet(QStringLiteral("QLabel#downloadingStatus{color: #ff0000; font-size: 12px;}"));
+    const QString link = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
+    switch (m_errorCode) {
+    case 10003:
+        statusKey = QStringLiteral("Download requires login to the source site.");
+        shown = tr("Download requires login to the source site.").toHtmlEscaped();
+        m_ui->downloading_login_btn->show();
+        break;
+    case 100032:
+        statusKey = QStringLiteral("This is a private video.");
+        shown = tr("This is a private video.").toHtmlEscaped();
+        m_ui->downloading_login_btn->show();
+        break;
+    case 10005:
+    case 30005:
+        statusKey = QStringLiteral("No access to this content.");
+        shown = tr("No access to this content.").toHtmlEscaped();
+        break;
+    case 23:
+    case 35:
+        shown = QStringLiteral("Error: %1").arg(m_errorCode) + link.arg(tr("Retry"));
+        statusKey = shown;
+        break;
+    default:
+        shown = text.toHtmlEscaped() + link.arg(tr("Report"));
+        statusKey = shown;
+        break;
+    }
+    m_ui->downloadingStatus->setTextFormat(Qt::RichText);
+    m_ui->downloadingStatus->setText(shown);
+}
+
+void DownloadingOperateWd::onDownloadingStatusClicked()
+{
+    if (m_errorCode == 10003 || m_errorCode == 100032 || m_errorCode == 10005)
+        return;
+    if (m_errorCode == 23 || m_errorCode == 35) {
+        onOperateBtnClicked();
+        return;
+    }
+    const QString text = statusText();
+    if (!text.contains(tr("Report")) && !text.contains(QLatin1String("Report")))
+        return;
+    const LibraryItemPtr item = LibraryBackend::instance()->findItemByFileId(m_fileId, false);
+    if (!item || (m_errorCode >= 200 && m_errorCode < 400))
+        return;
+    if (reportHook())
+        reportHook()(m_errorCode, m_link, item);
+}
+
+void DownloadingOperateWd::refreshOperateButton()
+{
+    QString normal;
+    QString hover;
+    if (m_state & PROGRESS_WAITING) {
+        m_ui->downloading_op_btn->setEnabled(false);
+        m_ui->download_erase_btn->setEnabled(true);
+        normal = image("downloading_operate_wait.png");
+        hover = image("downloading_operate_wait_active.png");
+        setStatusText(tr("Waiting in queue"), false);
+        statusKey = QStringLiteral("Waiting in queue");
+    } else if (m_state & PROGRESS_DOWNLOADING) {
+        m_ui->downloading_op_btn->setEnabled(true);
+        m_ui->download_erase_btn->setEnabled(true);
+        normal = image("downloading_operate_pause.png");
+        hover = image("downloading_operate_pause_active_%1.png");
+    } else if (m_state & (PROGRESS_CONVERTING | PROGRESS_MERGING)) {
+        m_ui->downloading_op_btn->setEnabled(false);
+        normal = image("downloading_operate_wait.png");
+        hover = image("downloading_operate_wait_active.png");
+        setProgress(0);
+        m_ui->downloading_progressbar->show();
+    } else if ((m_state & (PROGRESS_PAUSED | PROGRESS_FAILED)) || m_state == PROGRESS_NONE) {
+        m_ui->downloading_op_btn->setEnabled(true);
+        m_ui->download_erase_btn->setEnabled(true);
+        normal = image("downloading_operate_download.png");
+        hover = image("downloading_operate_download_active_%1.png");
+    } else if (m_state & PROGRESS_STOPPED) {
+        m_ui->downloading_op_btn->setEnabled(true);
+        m_ui->download_erase_btn->setEnabled(true);
+        normal = image("downloading_operate_download.png");
+        hover = image("downloading_operate_download_active_%1.png");
+        setStatusText(tr("Stop"), false);
+        statusKey = QStringLiteral("Stop");
+        setStatusVisible(true);
+    } else {
+        return;
+    }
+    m_ui->downloading_op_btn->setStyleSheet(QStringLiteral("QPushButton#downloading_op_btn{border: 0; border-image: url(%1);}"
+                                                           "QPushButton#downloading_op_btn:hover{border-image: url(%2);}")
+                                                .arg(normal, hover));
+    setOperateTooltips();
+}
+
+void DownloadingOperateWd::setOperateTooltips()
+{
+    QString tip;
+    switch (m_state) {
+    case PROGRESS_WAITING:
+        tip = tr("Waiting in queue");
+        break;
+    case PROGRESS_DOWNLOADING:
+        tip = tr("Pause");
+        break;
+    case PROGRESS_CONVERTING:
+        tip = tr("Converting music");
+        break;
+    case PROGRESS_MERGING:
+        tip = tr("Mergeing video");
+        break;
+    default:
+        tip = tr("Download");
+        break;
+    }
+    m_ui->downloading_op_btn->setToolTip(smallTextHtml(tip));
+    m_ui->download_erase_btn->setToolTip(smallTextHtml(tr("Delete")));
+}
+
+void DownloadingOperateWd::onOperateBtnClicked()
+{
+    int next = m_state;
+    if (m_state & PROGRESS_DOWNLOADING)
+        next = PROGRESS_PAUSED;
+    else if (m_state & PROGRESS_PAUSED_MERGING)
+        next = PROGRESS_MERGING;
+    else if (m_state & PROGRESS_MERGING)
+        next = PROGRESS_PAUSED_MERGING;
+    else if (m_state & PROGRESS_PAUSED_CONVERTING)
+        next = PROGRESS_CONVERTING;
+    else if (m_state & PROGRESS_CONVERTING)
+        next = PROGRESS_PAUSED_CONVERTING;
+    else if ((m_state & (PROGRESS_PAUSED | PROGRESS_FAILED)) || m_state == PROGRESS_NONE || m_state == PROGRESS_STOPPED)
+        next = PROGRESS_DOWNLOADING;
+    else
+        return;
+    m_state = next;
+    refreshOperateButton();
+    emit oprateBtnClicked(m_fileId, m_state);
+}
+
+void DownloadingOperateWd::onEraseBtnClicked()
+{
+    emit sRemoveItem(m_fileId);
+}
+
+void DownloadingOperateWd::onCopyLink()
+{
+    setClipboardText(m_link);
+    onMenuClose();
+}
+
+void DownloadingOperateWd::onOpenLinkInBrowser()
+{
+    LibraryBackend::instance()->viewSourceLink(m_link);
+    onMenuClose();
+}
+
+void DownloadingOperateWd::onMenuClose()
+{
+    if (m_page)
+        m_page->setStyleSheet(QString());
+}
+
+void DownloadingOperateWd::onEndDownloadClicked()
+{
+    if (Config::instance()->getStopDownloadM3u8DontRemindMeAgain() != 1 && !StopDownloadMessageBox::confirm(this))
+        return;
+    if (const LibraryItemPtr item = LibraryBackend::instance()->findItemByFileId(m_fileId, false))
+        Spindrel::instance()->stopDownload(item->getDownloadId());
+}
+
+void DownloadingOperateWd::onPrivateVideoLoginClicked()
+{
+    const LibraryItemPtr item = LibraryBackend::instance()->findItemByFileId(m_fileId, false);
+    if (item && (m_errorCode == 10003 || m_errorCode == 100032))
+        LibraryBackend::instance()->requestWebLogin(item);
+}
+
+void DownloadingOperateWd::applyThumbnail(const QString& path)
+{
+    const QPixmap picture(path);
+    if (picture.height() == 0)
+        return;
+    const int scaledWidth = picture.width() * 70 / picture.height();
+    QPixmap canvas(124, 70);
+    canvas.fill(QColor(247, 247, 247));
+    QPainter painter(&canvas);
+    painter.drawPixmap((124 - scaledWidth) / 2, 0,
+        picture.scaled(scaledWidth, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.end();
+    m_ui->downloadingSnapshot->setPixmap(canvas);
+}
+
+void DownloadingOperateWd::setThumbnail(const QString& url)
+{
+    if (m_thumbLocked || !isUrl(url))
+        return;
+    const QString path = StoragePath::getSnapshotPath(url);
+    if (QFile::exists(path) && !QPixmap(path).isNull()) {
+        applyThumbnail(path);
+        if (m_mediaLocation != 0)
+            m_thumbLocked = true;
+        return;
+    }
+    m_thumb.start(url, path, 0);
+    if (!m_imageTimer.isActive())
+        m_imageTimer.start(2000);
+}
+
+void DownloadingOperateWd::setFavicon(const QString& url)
+{
+    if (!isUrl(url))
+        return;
+    const QString path = StoragePath::getSnapshotPath(url);
+    if (QFile::exists(path)) {
+        const QPixmap icon(path);
+        if (!icon.isNull()) {
+            m_ui->downloadingFavicon->setPixmap(icon);
+            return;
+        }
+        QFile::remove(path);
+    }
+    // Rows sharing a site icon share its download.
+    m_favicon.start(url, path, -2);
+    if (!m_imageTimer.isActive())
+        m_imageTimer.start(2000);
+}
+
+void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
+{
+    if (threadIdx != -1)
+        return;
+    if (m_thumb.owns(callbackId))
+        applyThumbnail(m_thumb.finish());
+    else if (m_favicon.owns(callbackId))
+        m_ui->downloadingFavicon->setPixmap(QPixmap(m_favicon.finish()));
+}
+
+void DownloadingOperateWd::retryFetch(int callbackId)
+{
+    if (m_thumb.owns(callbackId) && m_thumb.mayRetry())
+        setThumbnail(m_thumb.url());
+    else if (m_favicon.owns(callbackId) && m_favicon.mayRetry())
+        setFavicon(m_favicon.url());
+}
+
+void DownloadingOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
+{
+    Q_UNUSED(totoalSize)
+    Q_UNUSED(isHttpLive)
+    if (httpCode != 200)
+        retryFetch(callbackId);
+}
+
+void DownloadingOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
+{
+    if (operatecode == 64)
+        retryFetch(callbackId);
+}
+
+void DownloadingOperateWd::onTimerShowTimeout()
+{
+    const QString thumbnail = m_thumb.reapply();
+    if (!thumbnail.isEmpty())
+        applyThumbnail(thumbnail);
+    const QString icon = m_favicon.reapply();
+    if (!icon.isEmpty())
+        m_ui->downloadingFavicon->setPixmap(QPixmap(icon));
+    if (m_thumb.settled() && m_favicon.settled())
+        m_imageTimer.stop();
+}
+
+void DownloadingOperateWd::contextMenuEvent(QContextMenuEvent* event)
+{
+    QWidget::contextMenuEvent(event);
+    auto* menu = new DownloadingMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setEndEntryVisible(isLiveShown());
+    const QPoint at
+        = popupTopLeft(menuAnchor(event->globalPos(), this), QPoint(9, 9), menu->size(), primaryAvailableGeometry());
+    menu->move(at);
+    menu->show();
+    menu->setFocus();
+    connect(menu, &DownloadingMenu::sCopyLink, this, &DownloadingOperateWd::onCopyLink);
+    connect(menu, &DownloadingMenu::sOpenLink, this, &DownloadingOperateWd::onOpenLinkInBrowser);
+    connect(menu, &DownloadingMenu::sClose, this, &DownloadingOperateWd::onMenuClose);
+    connect(menu, &DownloadingMenu::sEndClicked, this, &DownloadingOperateWd::onEndDownloadClicked);
+    QPointer<QWidget> page(m_page);
+    QTimer::singleShot(20, this, [page] {
+        if (page)
+            page->setStyleSheet(QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
+    });
+}
+
+void DownloadingOperateWd::enterEvent(QEvent* event)
+{
+    m_ui->tessel_progesstxt->show();
+    m_ui->tessel_progesstxt_2->hide();
+    QWidget::enterEvent(event);
+}
+
+void DownloadingOperateWd::leaveEvent(QEvent* event)
+{
+    m_ui->tessel_progesstxt->hide();
+    m_ui->tessel_progesstxt_2->show();
+    QWidget::leaveEvent(event);
+}
+
+void DownloadingOperateWd::onLanguageChangedNotify()
+{
+    m_ui->downloading_login_btn->setText(tr("Login"));
+    fitWidgetWidthToText(tr("Login"), 56, m_ui->downloading_login_btn, 6);
+    if (m_ui->downloadingStatus->textFormat() == Qt::PlainText) {
+        // The page's own status texts belong to its context.
+        const QByteArray key = statusKey.toUtf8();
+        QString text = QCoreApplication::translate("DownloadingOperateWd", key.constData());
+        if (text == statusKey)
+            text = QCoreApplication::translate("DownloadingWd", key.constData());
+        m_ui->downloadingStatus->setText(text);
+    }
+    setOperateTooltips();
+}

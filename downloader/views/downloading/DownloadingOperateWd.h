@@ -1,0 +1,130 @@
+#pragma once
+
+#include "EngineImageFetch.h"
+#include "LanguageNotify.h"
+#include "LibraryItem.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QListWidgetItem;
+
+namespace Ui {
+class DownloadingOperateWd;
+}
+
+// Run-state bits of a queued download, as kept in LibraryItem::downloadFlags.
+enum PROGRESS_STATE
+{
+    PROGRESS_NONE = 0,
+    PROGRESS_DOWNLOADING = 0x1,
+    PROGRESS_PAUSED = 0x2,
+    PROGRESS_WAITING = 0x8,
+    PROGRESS_CONVERTING = 0x10,
+    PROGRESS_MERGING = 0x20,
+    PROGRESS_FAILED = 0x40,
+    PROGRESS_PAUSED_CONVERTING = 0x100,
+    PROGRESS_PAUSED_MERGING = 0x200,
+    PROGRESS_WAIT_CONVERT = 0x400,
+    PROGRESS_WAIT_MERGE = 0x800,
+    PROGRESS_PARSING = 0x1000,
+    PROGRESS_STOPPED = 0x2000,
+};
+
+// The row of one unfinished download: number, thumbnail, site icon, title with its badges, a
+// status line or speed/size/format, progress, and the End, operate and delete buttons. It turns
+// clicks into requests for its page, retries, reports, asks for site logins and ends live streams.
+class DownloadingOperateWd final : public QWidget, public LanguageNotify
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(DownloadingOperateWd)
+
+public:
+    // Opens the issue report for a failed download; the program installs the dialog, tests their own.
+    using ReportHook = std::function<void(int code, const QString& link, const LibraryItemPtr& item)>;
+    static void setReportHook(ReportHook hook);
+
+    DownloadingOperateWd(qint64 fileId, int state, QListWidgetItem* listItem, LibraryItemPtr item, QWidget* page);
+    ~DownloadingOperateWd() override;
+
+    qint64 fileId() const { return m_fileId; }
+    int state() const { return m_state; }
+    void setProgress(int percent);
+    void setTitle(const QString& title);
+    void setSizeText(const QString& text);
+    void setSpeedText(const QString& text);
+    void setFormat(const QString& format);
+    void setDuration(const QString& text);
+    void setErrorCode(int code) { m_errorCode = code; }
+    void setLink(const QString& sourceUrl);
+    void setMediaLocation(int bits) { m_mediaLocation = bits; }
+    void setThumbnail(const QString& url);
+    void setFavicon(const QString& url);
+    void setQualityVisible(bool shown);
+    void setQualityText(const QString& text);
+    void setSubtitleVisible(bool shown);
+    void setLyricsBadge();
+    void setState(int bits);
+    void setLive(bool live);
+    void setStatusText(const QString& text, bool isError);
+    void setStatusVisible(bool visible);
+    void setIndex(int n);
+    void onLanguageChangedNotify() override;
+
+    QString statusText() const;
+    bool isLiveShown() const;
+    QString link() const { return m_link; }
+
+    // The untranslated status text, translated again after a language switch.
+    QString statusKey;
+
+signals:
+    void oprateBtnClicked(qint64 fileId, int type);
+    void sRemoveItem(qint64 fileId);
+
+public slots:
+    void onOperateBtnClicked();
+    void onEraseBtnClicked();
+    void onDownloadingStatusClicked();
+    void onCopyLink();
+    void onOpenLinkInBrowser();
+    void onMenuClose();
+    void onEndDownloadClicked();
+    void onPrivateVideoLoginClicked();
+    void onDownloadDone(int callbackId, int threadIdx);
+    void onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
+    void onSDownloadOperateState(int callbackId, int operatecode);
+    void onTimerShowTimeout();
+
+protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void refreshOperateButton();
+    void setOperateTooltips();
+    void applyThumbnail(const QString& path);
+    void fitTitle(int room);
+    void retryFetch(int callbackId);
+
+    std::unique_ptr<Ui::DownloadingOperateWd> m_ui;
+    const qint64 m_fileId;
+    int m_state;
+    QListWidgetItem* const m_listItem;
+    const LibraryItemPtr m_item;
+    QWidget* const m_page;
+    int m_errorCode = 0;
+    int m_mediaLocation = 0;
+    QString m_link;
+    QString m_title;
+    QString m_durationText;
+    bool m_thumbLocked = false;
+    EngineImageFetch m_thumb;
+    EngineImageFetch m_favicon;
+    QTimer m_imageTimer;
+};

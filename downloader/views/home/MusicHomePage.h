@@ -1,0 +1,112 @@
+#pragma once
+
+#include "LanguageNotify.h"
+#include "Ad.h"
+
+#include <QFrame>
+#include <QList>
+#include <QSet>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace Ui {
+class MusicHomePage;
+}
+
+class CefViewWidget;
+class QAbstractButton;
+class QButtonGroup;
+class QHBoxLayout;
+class QNetworkAccessManager;
+class QPushButton;
+
+// The downloader's home page: a search box for a keyword or an address with the engine's history
+// and suggestions below it, the search-type buttons kept in step with the search service, the
+// how-to-download button with its first-start tip, the banner band fed by the advertisement
+// service or the remote configuration, and the embedded home web page whose height follows its
+// content.
+class MusicHomePage final : public QFrame, public LanguageNotify
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(MusicHomePage)
+
+public:
+    // The site type whose keyword-search entries make the type buttons.
+    static constexpr int HomeSearchSiteType = 1;
+    // The bridge's page kind of the embedded home download page.
+    static constexpr int HomePageKind = 32769;
+
+    explicit MusicHomePage(QWidget* parent = nullptr);
+    ~MusicHomePage() override;
+
+    // The "key" of the checked search-type button; empty when none is checked.
+    QString checkedSiteKey() const;
+
+    // The texts of the engine's last history or suggestion answer that the box could show.
+    QStringList associateTexts() const { return m_associateTexts; }
+    bool associateIsHistory() const { return m_associateIsHistory; }
+    CefViewWidget* webView() const { return m_webView; }
+
+signals:
+    void updateSearchKeyWord(QString keywordOrUrl);
+    void searchKeywordOrUrl(QString keywordOrUrl);
+    void sHomeHowToDownload();
+
+public slots:
+    void onHidePorn();
+    void showNetworkError();
+    void hideNetworkError();
+    void onSearchEditFocusIn();
+    void onUpdateEditTextChange(QString txt);
+    void onSearchEditTextChange(QString txt);
+    void onKillSearchText(QString txt);
+    void onSearchEditFocusOut();
+    void onSearchEditReturnPressed();
+    void onSearchBtnEnter();
+    void onSearchBtnLeave();
+    void onSearchEditClearPressed();
+    void onHomeHowToDownloadBtnClicked();
+    void onPopularSitesLabelClicked();
+    void onRetry();
+    void onHistorySearchText(QString text);
+    void onHideHomeAdultChange();
+    void onAssociate(int callbackId, QString jsonString);
+    void onAssociateHistory(int callbackId, QString jsonString);
+    void onAdInfoUpdate();
+    void onAdPicClicked();
+    void onUserInfoUpdate(int type);
+    void onHowToDownloadTipClicked();
+    void onContentsSizeChanged(int pageId, QSizeF size);
+    void onPageScrolled(int direction, int position);
+    void onLanguageChangedNotify() override;
+    void onButtonGroupChange(QAbstractButton* btn);
+    void onSearchTypeChange(QString searchType);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void initSearchTypeButtons(int searchSiteType);
+    void showAssociateList(const QString& jsonString, bool isHistory);
+    void createHomeWebView();
+    void loadHomePageAdBanners();
+    // The checked type button's text (its name); empty when none is checked.
+    QString checkedSiteName() const;
+    void searchFor(const QString& text);
+
+    std::unique_ptr<Ui::MusicHomePage> m_ui;
+    QStringList m_associateTexts;
+    bool m_associateIsHistory = false;
+    AdItemPtr m_adItem;
+    QList<QPushButton*> m_typeButtons;
+    QButtonGroup* m_typeGroup = nullptr;
+    QHBoxLayout* m_typeLayout = nullptr;
+    CefViewWidget* m_webView = nullptr;
+    int m_searchSiteType = HomeSearchSiteType;
+    QNetworkAccessManager* m_coverManager = nullptr;
+    int m_pendingCovers = 0;
+    QSet<QString> m_requestedCovers;
+};

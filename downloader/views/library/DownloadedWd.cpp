@@ -1,0 +1,111 @@
+#include "DownloadedWd.h"
+
+#include "DownloadedOperateWd.h"
+#include "FileUtils.h"
+#include "LibraryBackend.h"
+#include "Playlist.h"
+
+#include <QEvent>
+#include <QThread>
+
+namespace {
+
+LibraryListPage::Params allParams()
+{
+    LibraryListPage::Params params;
+    params.fileType = 0;
+    params.prefix = QStringLiteral("downloaded_");
+    params.windowSize = 20;
+    // A bounded window like the other pages: a growing one makes a library of thousands of files
+    // hold a row widget per file once scrolled through.
+    params.sliding = true;
+    params.rowSlot = 0;
+    params.folderKind = 16;
+    return params;
+}
+
+} // namespace
+
+DownloadedWd::DownloadedWd(QWidget* parent)
+    : LibraryListPage(allParams(), parent)
+{
+    setObjectName(QStringLiteral("DownloadedWd"));
+    setStyleSheet(QStringLiteral("QWidget#DownloadedWd{\nbackground:white;\n}"));
+    connect(Playlist::instance(), &Playlist::sAlreadyInPlaylist, this, &LibraryListPage::onAlreadyInPlaylist);
+    updateCount();
+}
+
+bool DownloadedWd::accepts(const LibraryItem& item) const
+{
+    return item.isVideo() || item.isMusic() || item.isPhoto();
+}
+
+bool DownloadedWd::showsKind(const LibraryItem&) const
+{
+    return true;
+}
+
+void DownloadedWd::fillKind(DownloadedOperateWd* row, const LibraryItem& item) const
+{
+    row->setMediaKind(item.mediaLocation);
+    if (item.isVideo())
+        row->setQualityText(QString::number(item.quality) + QLatin1Char('P'));
+    else if (item.isMusic())
+        row->setQualityText(QString::number(item.quality) + QLatin1Char('K'));
+    else if (item.isPhoto())
+        row->setQualityVisible(false);
+    if (item.showSnapshot == 1)
+        row->setThumbnail(item.mediaLocation == LibraryItem::Photo ? item.filePath : item.snapshot);
+}
+
+void DownloadedWd::finishedAdded(const LibraryItemPtr& item)
+{
+    LibraryBackend::instance()->addFinishedItem(item);
+    LibraryBackend::instance()->announceRepeatDownState();
+}
+
+void DownloadedWd::finishedRemoved(const LibraryItemPtr& item, qint64 fileId)
+{
+    if (item)
+        LibraryBackend::instance()->removeFinishedItem(item);
+    else
+        LibraryBackend::instance()->removeFinishedFileId(fileId);
+    LibraryBackend::instance()->announceRepeatDownState();
+}
+
+void DownloadedWd::countChanged(int count)
+{
+    emit sDownloadedCountChange(count);
+}
+
+void DownloadedWd::onPlayVideo(qint64 fileId)
+{
+    if (const LibraryItemPtr item = LibraryBackend::instance()->findItemByFileId(fileId, false))
+        openLocalFile(item->filePath);
+}
+
+void DownloadedWd::deleteMissingFiles()
+{
+    QVector<LibraryItemPtr> candidates;
+    for (const LibraryItemPtr& item : items()) {
+        const int kind = item->mediaLocation;
+        if (kind == LibraryItem::Music || kind == LibraryItem::Video || kind == LibraryItem::Subtitle
+            || kind == LibraryItem::Photo)
+            candidates.append(item);
+    }
+    // Only files that are gone from a folder that is there; never the whole library at once.
+    for (const LibraryItemPtr& item : selectDeadFiles(candidates)) {
+        LibraryBackend::instance()->deleteLibraryItem(item);
+        QThread::msleep(50);
+    }
+}
+
+void DownloadedWd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslatePage();
+        updateCount();
+        return;
+    }
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+class filterItemBtn;
+
+namespace Ui {
+class filterWdClass;
+}
+
+// The panel of YouTube filter chips (features, upload date, duration), filled from the filter
+// list of the latest search reply. A chip click closes the panel and has the search repeated
+// through the chip's address. The page builds a fresh panel for every showing.
+class filterWd final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(filterWd)
+
+public:
+    explicit filterWd(QWidget* parent = nullptr);
+    ~filterWd() override;
+
+    // Applies a search reply's filter list ("data"."fit") to the chips.
+    void setFilterData(const QString& text);
+    // The eleven chips in their fixed order.
+    QList<filterItemBtn*> chips() const { return m_chips; }
+
+public slots:
+    void onFilterClicked(QString strFilter);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::filterWdClass> ui;
+    QList<filterItemBtn*> m_chips;
+};

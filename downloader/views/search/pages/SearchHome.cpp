@@ -1,0 +1,52 @@
+#include "SearchHome.h"
+
+#include "TesselTranslatorManage.h"
+
+#include <QEvent>
+#include <QLabel>
+
+SearchHome::SearchHome(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("SearchHome"));
+    resize(939, 593);
+    setStyleSheet(QStringLiteral("background: #FFF;"));
+    label = new QLabel(this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setGeometry(10, 10, 448, 265);
+    label->setFixedSize(448, 265);
+    label->setScaledContents(true);
+    label->setPixmap(QPixmap(QStringLiteral(":/image/search_tip.png")));
+    const QString tipStyle = QStringLiteral("font-size: 14px;\ncolor: #000000;");
+    label_tip1 = new QLabel(this);
+    label_tip1->setObjectName(QStringLiteral("label_tip1"));
+    label_tip1->setGeometry(50, 250, 308, 111);
+    label_tip1->setStyleSheet(tipStyle);
+    label_tip1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_tip1->setWordWrap(true);
+    label_tip2 = new QLabel(this);
+    label_tip2->setObjectName(QStringLiteral("label_tip2"));
+    label_tip2->setGeometry(450, 210, 371, 121);
+    label_tip2->setStyleSheet(tipStyle);
+    label_tip2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_tip2->setWordWrap(true);
+    updateTips();
+}
+
+void SearchHome::updateTips()
+{
+    label_tip1->setText(tr("Search for any content you want to download."));
+    label_tip2->setText(tr("Copy a music or video link, and click \"+ Paste URL\" to download."));
+    const QString language = TesselTranslatorManage::instance()->language();
+    const bool chinese = language == QLatin1String("zh-cn") || language == QLatin1String("zh-tw");
+    label_tip2->move(450, chinese ? 215 : 210);
+}
+
+void SearchHome::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        updateTips();
+        return;
+    }
+    QFrame::changeEvent(event);
+}

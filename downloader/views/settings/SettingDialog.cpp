@@ -1,0 +1,103 @@
+#include "SettingDialog.h"
+
+#include "DownloadSetting.h"
+#include "GeneralSetting.h"
+#include "NotificationSttting.h"
+#include "SettingAccountPage.h"
+#include "UserManager.h"
+#include "ui_SettingDialog.h"
+
+#include <QTimer>
+
+SettingDialog::SettingDialog(QWidget* parent)
+    : BaseDialog(parent, true)
+    , m_ui(std::make_unique<Ui::settingFrame>())
+{
+    setCaptionVisible(false);
+    setMovable(true);
+    setCaptionHeight(490);
+    m_ui->setupUi(contentFrame());
+    fitToContent();
+    setBorderRadius(8);
+    setMouseTracking(true);
+    if (!UserManager::Instance()->isLogin())
+        QTimer::singleShot(100, this, [this] { m_ui->settingsNavAccountBtn->hide(); });
+    downloadPage = m_ui->downloadPage;
+    generalPage = m_ui->generalPage;
+    m_ui->stackedWidget->setCurrentWidget(m_ui->stackGeneralPage);
+
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &SettingDialog::onCancelClicked);
+    connect(m_ui->settingsNavDownloadBtn, &QPushButton::toggled, this, &SettingDialog::onNavDownloadClicked);
+    connect(m_ui->settingsNavGeneralBtn, &QPushButton::toggled, this, &SettingDialog::onNavGeneralClicked);
+    connect(m_ui->settingsNavAccountBtn, &QPushButton::toggled, this, &SettingDialog::onNavAccountClicked);
+    connect(m_ui->settingsNotificationBtn, &QPushButton::toggled, this, &SettingDialog::onNavNotificationClicked);
+
+    m_ui->title_label->setStyleSheet(
+        QStringLiteral("QLabel#title_label{font-size:16px;font-weight:460;color:#101417;background:transparent;}"));
+    m_ui->menuWd->setStyleSheet(
+        m_ui->menuWd->styleSheet()
+        + QStringLiteral("QPushButton{font-size:14px;font-weight:460;color:#5c5c5c;text-align:left;padding-left:16px;"
+                         "border:none;margin:0px;}QPushButton:checked{color:#FFFFFF;background:%1;}"
+                         "QPushButton:hover:!checked{color:#5c5c5c;background:%2;}")
+              .arg(QStringLiteral("rgba(185, 125, 255, 1)"), QStringLiteral("rgba(0, 0, 0, 0.1)")));
+}
+
+SettingDialog::~SettingDialog() = default;
+
+void SettingDialog::openGeneralPage()
+{
+    m_ui->settingsNavGeneralBtn->toggle();
+}
+
+void SettingDialog::openDownloadPage()
+{
+    m_ui->settingsNavDownloadBtn->toggle();
+}
+
+void SettingDialog::openAccountPage()
+{
+    m_ui->settingsNavAccountBtn->toggle();
+}
+
+QWidget* SettingDialog::currentPage() const
+{
+    return m_ui->stackedWidget->currentWidget();
+}
+
+void SettingDialog::onConfirmClicked()
+{
+    downloadPage->apply();
+    generalPage->apply();
+    close();
+}
+
+void SettingDialog::onCancelClicked()
+{
+    downloadPage->apply();
+    generalPage->apply();
+    close();
+}
+
+void SettingDialog::onNavDownloadClicked(bool bToggled)
+{
+    Q_UNUSED(bToggled)
+    m_ui->stackedWidget->setCurrentWidget(m_ui->stackDownloadPage);
+}
+
+void SettingDialog::onNavGeneralClicked(bool bToggled)
+{
+    Q_UNUSED(bToggled)
+    m_ui->stackedWidget->setCurrentWidget(m_ui->stackGeneralPage);
+}
+
+void SettingDialog::onNavAccountClicked(bool bToggled)
+{
+    Q_UNUSED(bToggled)
+    m_ui->stackedWidget->setCurrentWidget(m_ui->stackAccountPage);
+}
+
+void SettingDialog::onNavNotificationClicked(bool bToggled)
+{
+    Q_UNUSED(bToggled)
+    m_ui->stackedWidget->setCurrentWidget(m_ui->stackNotificationPage);
+}

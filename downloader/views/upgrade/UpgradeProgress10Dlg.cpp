@@ -1,0 +1,199 @@
+#include "UpgradeProgress10Dlg.h"
+
+#include "AppInfo.h"
+#include "Config.h"
+#include "Upgrade.h"
+#include "UpgradeInstallerDownload.h"
+#include "ui_UpgradeProgress10Dlg.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+UpgradeProgress10Dlg* s_instance = nullptr;
+
+} // namespace
+
+UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget* parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::UpgradeProgress10Dlg>())
+    , m_download(new UpgradeInstallerDownload(this))
+{
+    s_instance = this;
+    Upgrade::setUpgradeDialogShown(true);
+    m_ui->setupUi(this);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->failedLabel->hide();
+    m_ui->retryBtnLabel->show();
+    Upgrade::styleInstallerCard(m_ui->widget, m_ui->widget_2);
+    m_ui->retryBtnLabel->setStyleSheet(Upgrade::mainButtonStyle());
+
+    connect(m_ui->retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onRetryBtnClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgress10Dlg::onCloseClicked);
+    connect(m_ui->cancelBtnLabel, &StdLabel::sClicked, this, &UpgradeProgress10Dlg::onCloseClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this, &UpgradeProgress10Dlg::onClickHereDownloadClicked);
+    connect(&m_topMostTimer, &QTimer::timeout, this, &UpgradeProgress10Dlg::onTimerTopMostTimeOut);
+    connect(m_download, &UpgradeInstallerDownload::sProgress, this, &UpgradeProgress10Dlg::onProgress);
+    connect(m_download, &UpgradeInstallerDownload::sFinished, this, &UpgradeProgress10Dlg::onFinished);
+    connect(m_download, &UpgradeInstallerDownload::sFailed, this, &UpgradeProgress10Dlg::onFailed);
+    m_topMostTimer.start(50);
+    startDownload();
+}
+
+UpgradeProgress10Dlg::~UpgradeProgress10Dlg()
+{
+    m_topMostTimer.stop();
+    m_download->cancel();
+    if (s_instance == this)
+        s_instance = nullptr;
+    Upgrade::setUpgradeDialogShown(false);
+}
+
+UpgradeProgress10Dlg* UpgradeProgress10Dlg::instance()
+{
+    return s_instance;
+}
+
+QString UpgradeProgress10Dlg::buttonText() const
+{
+    return m_ui->retryBtnLabel->text();
+}
+
+QString UpgradeProgress10Dlg::progressText() const
+{
+    return m_ui->progressLabel->text();
+}
+
+bool UpgradeProgress10Dlg::isFailedShown() const
+{
+    return !m_ui->failedLabel->isHidden();
+}
+
+void UpgradeProgress10Dlg::startDownload()
+{
+    m_download->start();
+    m_ui->retryBtnLabel->setText(tr("Run in Background"));
+}
+
+void UpgradeProgress10Dlg::onProgress(int percent)
+{
+    m_ui->progressLabel->setText(QString::number(percent) + QLatin1Char('%'));
+    m_ui->progressBar->setValue(percent);
+}
+
+void UpgradeProgress10Dlg::onFinished()
+{
+    QTimer::singleShot(2000, this, [this] {
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+    });
+    m_ui->progressLabel->setText(QStringLiteral("100%"));
+    m_ui->progressBar->setValue(100);
+    Config::instance()->setUpgradeSuccessDialog(true, AppInfo::instance()->buildNumber().toInt());
+    runInstaller();
+}
+
+void UpgradeProgress10Dlg::runInstaller()
+{
+    Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
+    QTimer::singleShot(500, this, [this] { m_download->runInstaller(); });
+}
+
+void UpgradeProgress10Dlg::onFailed()
+{
+    m_failed = true;
+    m_ui->retryBtnLabel->setText(tr("Retry"));
+    m_ui->failedLabel->show();
+    m_ui->progressLabel->hide();
+}
+
+void UpgradeProgress10Dlg::onRetryBtnClicked()
+{
+    if (m_lastClick.isValid() && m_lastClick.elapsed() < 2000)
+        return;
+    m_lastClick.start();
+    if (m_installReady) {
+        runInstaller();
+    } else if (m_failed) {
+        m_ui->failedLabel->hide();
+        m_ui->progressLabel->show();
+        m_failed = false;
+        m_ui->retryBtnLabel->setText(tr("Run in Background"));
+        startDownload();
+    } else {
+        m_background = true;
+        showMinimized();
+    }
+}
+
+void UpgradeProgress10Dlg::onCloseClicked()
+{
+    deleteLater();
+    close();
+}
+
+void UpgradeProgress10Dlg::onClickHereDownloadClicked()
+{
+    Upgrade::openDownloadPage();
+}
+
+void UpgradeProgress10Dlg::onTopMost()
+{
+    m_topMost = true;
+    setVisible(true);
+}
+
+void UpgradeProgress10Dlg::onNoTopMost()
+{
+    m_topMost = false;
+}
+
+void UpgradeProgress10Dlg::onTimerTopMostTimeOut()
+{
+    if (m_active || m_topMost) {
+        // Changing the flags hides a window; only a change is applied.
+        if (!(windowFlags() & Qt::WindowStaysOnTopHint))
+            setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+        if (!isVisible() && !m_background)
+            showNormal();
+    } else if (windowFlags() & Qt::WindowStaysOnTopHint) {
+        const bool visible = isVisible();
+        setWindowFlags(windowFlags() & ~Qt::WindowStaysOnTopHint);
+        if (visible)
+            show();
+    }
+}
+
+bool UpgradeProgress10Dlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_active = true;
+    else if (event->type() == QEvent::WindowDeactivate)
+        m_active = false;
+    return QMainWindow::event(event);
+}
+
+void UpgradeProgress10Dlg::showEvent(QShowEvent* event)
+{
+    m_background = false;
+    QMainWindow::showEvent(event);
+}
+
+void UpgradeProgress10Dlg::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    QMainWindow::mousePressEvent(event);
+}
+
+void UpgradeProgress10Dlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release();
+    QMainWindow::mouseReleaseEvent(event);
+}
+
+void UpgradeProgress10Dlg::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+    QMainWindow::mouseMoveEvent(event);
+}

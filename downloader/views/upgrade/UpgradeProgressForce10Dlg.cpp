@@ -1,0 +1,154 @@
+#include "UpgradeProgressForce10Dlg.h"
+
+#include "AppInfo.h"
+#include "AppTheme.h"
+#include "Config.h"
+#include "Upgrade.h"
+#include "UpgradeInstallerDownload.h"
+#include "ui_UpgradeProgressForce10Dlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget* parent)
+    : QDialog(parent)
+    , m_ui(std::make_unique<Ui::UpgradeProgressForce10Dlg>())
+    , m_download(new UpgradeInstallerDownload(this))
+{
+    m_ui->setupUi(this);
+    setModal(true);
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
+    setAttribute(Qt::WA_TranslucentBackground);
+    m_ui->failedLabel->hide();
+    m_ui->progressLabel->show();
+    m_ui->retryBtnLabel->hide();
+    Upgrade::styleInstallerCard(m_ui->widget, m_ui->widget_2);
+    const AppTheme* theme = AppTheme::instance();
+    m_ui->retryBtnLabel->setStyleSheet(
+        QStringLiteral("background: qlineargradient(spread:pad,x1:0,y1:0,x2:1,y2:0,stop:0 %1,stop:1 %2); box-shadow: "
+                       "1px 5px 10px 0px rgba(0, 76, 0, 0.2); color: %3; border-radius: 24px; font-size: 20px; "
+                       "font-family: 'Open Sans Semibold'; font-weight: 600;")
+            .arg(theme->appGradientButtonBegin(), theme->appGradientButtonEnd(), theme->appButtonText()));
+
+    connect(m_ui->retryBtnLabel, &StdLabel::sClicked, this, &UpgradeProgressForce10Dlg::onRetryBtnClicked);
+    connect(m_ui->clickHereDownloadBtn, &QPushButton::clicked, this,
+            &UpgradeProgressForce10Dlg::onClickHereDownloadClicked);
+    connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeProgressForce10Dlg::onCloseClicked);
+    connect(m_download, &UpgradeInstallerDownload::sProgress, this, &UpgradeProgressForce10Dlg::onProgress);
+    connect(m_download, &UpgradeInstallerDownload::sFinished, this, &UpgradeProgressForce10Dlg::onFinished);
+    connect(m_download, &UpgradeInstallerDownload::sFailed, this, &UpgradeProgressForce10Dlg::onFailed);
+    m_download->start();
+}
+
+UpgradeProgressForce10Dlg::~UpgradeProgressForce10Dlg()
+{
+    m_download->cancel();
+}
+
+QString UpgradeProgressForce10Dlg::buttonText() const
+{
+    return m_ui->retryBtnLabel->text();
+}
+
+bool UpgradeProgressForce10Dlg::isButtonShown() const
+{
+    return !m_ui->retryBtnLabel->isHidden();
+}
+
+QString UpgradeProgressForce10Dlg::progressText() const
+{
+    return m_ui->progressLabel->text();
+}
+
+bool UpgradeProgressForce10Dlg::isFailedShown() const
+{
+    return !m_ui->failedLabel->isHidden();
+}
+
+void UpgradeProgressForce10Dlg::onProgress(int percent)
+{
+    m_ui->progressLabel->setText(QString::number(percent) + QLatin1Char('%'));
+    m_ui->progressBar->setValue(percent);
+}
+
+void UpgradeProgressForce10Dlg::onFinished()
+{
+    QTimer::singleShot(2000, this, [this] {
+        m_installReady = true;
+        m_ui->retryBtnLabel->setText(tr("Install"));
+        m_ui->retryBtnLabel->show();
+    });
+    m_ui->progressLabel->setText(QStringLiteral("100%"));
+    m_ui->progressBar->setValue(100);
+    Config::instance()->setUpgradeSuccessDialog(true, AppInfo::instance()->buildNumber().toInt());
+    runInstaller();
+}
+
+void UpgradeProgressForce10Dlg::runInstaller()
+{
+    QTimer::singleShot(500, this, [this] { m_download->runInstaller(); });
+}
+
+void UpgradeProgressForce10Dlg::onFailed()
+{
+    m_ui->retryBtnLabel->show();
+    m_ui->failedLabel->show();
+    m_ui->progressLabel->hide();
+}
+
+void UpgradeProgressForce10Dlg::onRetryBtnClicked()
+{
+    if (m_installReady) {
+        runInstaller();
+        return;
+    }
+    m_ui->failedLabel->hide();
+    m_ui->progressLabel->show();
+    m_ui->retryBtnLabel->hide();
+    m_download->resume();
+}
+
+void UpgradeProgressForce10Dlg::onClickHereDownloadClicked()
+{
+    Upgrade::openDownloadPage();
+}
+
+void UpgradeProgressForce10Dlg::onCloseClicked()
+{
+    Upgrade::confirmExit(this,
+                         tr("Exit will close %1 and stop update. \nAre you sure you want to exit?")
+                             .arg(QStringLiteral("harlune_dl")),
+                         tr("NO"), tr("YES"));
+}
+
+void UpgradeProgressForce10Dlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void UpgradeProgressForce10Dlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+void UpgradeProgressForce10Dlg::mousePressEvent(QMouseEvent* event)
+{
+    m_drag.press(this, event);
+    QDialog::mousePressEvent(event);
+}
+
+void UpgradeProgressForce10Dlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_drag.release();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void UpgradeProgressForce10Dlg::mouseMoveEvent(QMouseEvent* event)
+{
+    m_drag.move(this, event);
+    QDialog::mouseMoveEvent(event);
+}

@@ -1,0 +1,216 @@
+#include "CustomOutputSettingsDialog.h"
+#include "IImageOutputFormatChangable.h"
+#include "ImageOutputFormatDialog.h"
+#include "ImageOutputFormatRecently.h"
+#include "ModalRunner.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+class Receiver final : public IImageOutputFormatChangable
+{
+public:
+    void setOutputFormat(const ImageOutputFormat& fmt) override { received << fmt; }
+    QList<ImageOutputFormat> received;
+};
+
+template<typename T>
+T* part(const char* name)
+{
+    return ImageOutputFormatDialog::instance()->findChild<T*>(QLatin1String(name));
+}
+
+QStringList tableRows(QTableWidget* table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QString text;
+        for (int column = 1; column < table->columnCount(); ++column)
+            text += (table->item(row, column) ? table->item(row, column)->text() : QString()) + QLatin1Char('|');
+        if (table->cellWidget(row, table->columnCount() - 1))
+            text += table->cellWidget(row, table->columnCount() - 1)->objectName();
+        rows << text;
+    }
+    return rows;
+}
+
+// Answers the custom-size dialog with the given size.
+void answerCustomSize(int width, int height)
+{
+    ModalRunner::setRunner([width, height](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_width"))->setText(QString::number(width));
+        dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit_height"))->setText(QString::number(height));
+        return int(QDialog::Accepted);
+    });
+}
+
+} // namespace
+
+// The image output-format popup: its built-in and custom sizes per type, the custom-size file,
+// filtering, the Recent tab, and where a chosen value goes.
+class TestImageFormatDialog final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void firstShow();
+    void customSizesKeptPerType();
+    void filterSelectsMatchingType();
+    void choiceGoesToTargetOrSignal();
+    void recentTab();
+};
+
+void TestImageFormatDialog::init()
+{
+    QFile::remove(ImageOutputFormatDialog::customFormatsFilePath());
+}
+
+void TestImageFormatDialog::cleanup()
+{
+    ModalRunner::setRunner(nullptr);
+    delete ImageOutputFormatDialog::instance();
+}
+
+void TestImageFormatDialog::firstShow()
+{
+    ImageOutputFormatDialog* dialog = ImageOutputFormatDialog::instance();
+    QCOMPARE(part<QTabWidget>("tabWidget")->currentWidget()->objectName(), QStringLiteral("page_image"));
+    QVERIFY(!part<QWidget>("ImageOutputFormatDialog"));
+    QCOMPARE(dialog->contentFrame()->size(), QSize(540, 440));
+    auto* suffixes = part<QListWidget>("listWidget_image_suffix");
+    QCOMPARE(suffixes->count(), 2);
+    QCOMPARE(suffixes->currentItem()->text(), QStringLiteral("PNG"));
+    QCOMPARE(tableRows(part<QTableWidget>("tableWidget_image_format")),
+        QStringList({ "PNG Same as Source|||", "PNG 1920*1080|1920*1080||" }));
+}
+
+void TestImageFormatDialog::customSizesKeptPerType()
+{
+    answerCustomSize(800, 600);
+    part<QPushButton>("pushButton_add_custom_settings")->click();
+    answerCustomSize(1024, 768);
+    part<QPushButton>("pushButton_add_custom_settings")->click();
+    auto* table = part<QTableWidget>("tableWidget_image_format");
+    QCOMPARE(tableRows(table).mid(2),
+        QStringList({ "PNG 800*600|800*600||btnDeleteVideoFormat", "PNG 1024*768|1024*768||btnDeleteVideoFormat" }));
+    {
+        QSettings file(ImageOutputFormatDialog::customFormatsFilePath(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("PNG/size")).toInt(), 2);
+        QCOMPARE(file.value(QStringLiteral("PNG/1/width")).toInt(), 800);
+        QCOMPARE(file.value(QStringLiteral("PNG/1/suffix")).toString(), QStringLiteral("PNG"));
+        QCOMPARE(file.value(QStringLiteral("PNG/1/custom")).toBool(), true);
+    }
+
+    // After a restart the sizes come back; the other type does not show them.
+    delete ImageOutputFormatDialog::instance();
+    table = part<QTableWidget>("tableWidget_image_format");
+    QCOMPARE(table->rowCount(), 4);
+    part<QListWidget>("listWidget_image_suffix")->setCurrentRow(1);
+    QCOMPARE(table->rowCount(), 2);
+    part<QListWidget>("listWidget_image_suffix")->setCurrentRow(0);
+
+    // Removing the first custom size leaves the second as the file's only one.
+    table->show();
+    ImageOutputFormatDialog::instance()->show();
+    auto* remove = qobject_cast<QPushButton*>(table->cellWidget(2, 3));
+    QVERIFY(remove);
+    QTRY_VERIFY(remove->isVisible());
+    remove->click();
+    QCOMPARE(table->rowCount(), 3);
+    QSettings file(ImageOutputFormatDialog::customFormatsFilePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("PNG/size")).toInt(), 1);
+    QCOMPARE(file.value(QStringLiteral("PNG/1/width")).toInt(), 1024);
+
+    // A cancelled custom-size dialog adds nothing.
+    ModalRunner::setRunner([](QDialog*) { return int(QDialog::Rejected); });
+    part<QPushButton>("pushButton_add_custom_settings")->click();
+    QCOMPARE(table->rowCount(), 3);
+}
+
+void TestImageFormatDialog::filterSelectsMatchingType()
+{
+    auto* suffixes = part<QListWidget>("listWidget_image_suffix");
+    auto* search = part<QLineEdit>("lineEdit_search");
+    search->setText(QStringLiteral("jp"));
+    QVERIFY(suffixes->item(0)->isHidden());
+    QCOMPARE(suffixes->currentItem()->text(), QStringLiteral("JPG"));
+    QCOMPARE(ImageOutputFormatDialog::instance()->currentSuffix(), QStringLiteral("JPG"));
+    search->setText(QStringLiteral("zz"));
+    QVERIFY(suffixes->item(0)->isHidden() && suffixes->item(1)->isHidden());
+    QCOMPARE(ImageOutputFormatDialog::instance()->currentSuffix(), QStringLiteral("JPG"));
+    search->clear();
+    QVERIFY(!suffixes->item(0)->isHidden() && !suffixes->item(1)->isHidden());
+    QCOMPARE(suffixes->currentItem()->text(), QStringLiteral("PNG"));
+}
+
+void TestImageFormatDialog::choiceGoesToTargetOrSignal()
+{
+    ImageOutputFormatDialog* dialog = ImageOutputFormatDialog::instance();
+    QSignalSpy broadcast(dialog, &ImageOutputFormatDialog::outputFormatChanged);
+    Receiver receiver;
+    dialog->setOutputFormatChangable(&receiver);
+    dialog->show();
+    auto* table = part<QTableWidget>("tableWidget_image_format");
+    emit table->cellClicked(1, 3);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(receiver.received.size(), 1);
+    QCOMPARE(receiver.received.first().resolutionText(), QStringLiteral("1920*1080"));
+    QCOMPARE(broadcast.count(), 0);
+
+    ImageOutputFormatDialog::forgetOutputFormatChangable(&receiver);
+    emit table->cellClicked(0, 1);
+    QCOMPARE(receiver.received.size(), 1);
+    QCOMPARE(broadcast.count(), 1);
+    QCOMPARE(broadcast.first().first().value<ImageOutputFormat>().description(), QStringLiteral("PNG Same as Source"));
+}
+
+void TestImageFormatDialog::recentTab()
+{
+    ImageOutputFormatRecently* recent = ImageOutputFormatRecently::instance();
+    recent->clear();
+    ImageOutputFormat first;
+    first.setFormat(QStringLiteral("PNG"));
+    ImageOutputFormat second;
+    second.setFormat(QStringLiteral("ICO"));
+    second.setWidth(128);
+    second.setHeight(128);
+    recent->add(first);
+    recent->add(second);
+    recent->save();
+    auto* table = part<QTableWidget>("tableWidget_recently");
+    QCOMPARE(tableRows(table),
+        QStringList({ "ICO|ICO 128*128|128*128||btnDeleteRecently", "PNG|PNG Same as Source|||btnDeleteRecently" }));
+
+    ImageOutputFormatDialog* dialog = ImageOutputFormatDialog::instance();
+    QSignalSpy broadcast(dialog, &ImageOutputFormatDialog::outputFormatChanged);
+    dialog->setOutputFormatChangable(nullptr);
+    emit table->cellClicked(0, 4);
+    QCOMPARE(broadcast.count(), 0);
+    emit table->cellClicked(1, 2);
+    QCOMPARE(broadcast.count(), 1);
+
+    part<QTabWidget>("tabWidget")->setCurrentIndex(0);
+    dialog->show();
+    auto* remove = qobject_cast<QPushButton*>(table->cellWidget(0, 4));
+    QTRY_VERIFY(remove->isVisible());
+    remove->click();
+    QCOMPARE(tableRows(table), QStringList({ "PNG|PNG Same as Source|||btnDeleteRecently" }));
+    QSettings file(ImageOutputFormatRecently::filePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("HistoryList/size")).toInt(), 1);
+}
+
+HARLUNE_TEST_MAIN(TestImageFormatDialog)
+#include "tst_imageformatdialog.moc"

@@ -1,0 +1,71 @@
+#include "StartupSupport.h"
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+#include <vector>
+
+class TestStartupSupport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void arguments_data();
+    void arguments();
+    void browserArguments();
+    void resourcePaths();
+};
+
+void TestStartupSupport::arguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("hidden");
+
+    QTest::newRow("converter's start")
+        << QStringList{"/opt/h/HarluneDownload", "-m", "-product=Harlune", "-version=3.4.0", "-lan=de", "-isLogin=0"}
+        << "Harlune" << "3.4.0" << "de" << true;
+    QTest::newRow("by hand") << QStringList{"/opt/h/HarluneDownload"} << "" << "" << "" << false;
+    QTest::newRow("contained, first section") << QStringList{"x-version=1=2"} << "" << "1" << "" << false;
+    QTest::newRow("table order decides") << QStringList{"-lan=-product=x"} << "-product" << "" << "" << false;
+    QTest::newRow("-mx is no switch") << QStringList{"-mx"} << "" << "" << "" << false;
+    QTest::newRow("value with equals") << QStringList{"-product=A=B"} << "A" << "" << "" << false;
+}
+
+void TestStartupSupport::arguments()
+{
+    QFETCH(QStringList, arguments);
+    const StartArguments read = readStartArguments(arguments);
+    QTEST(read.product, "product");
+    QTEST(read.version, "version");
+    QTEST(read.language, "language");
+    QTEST(read.hidden, "hidden");
+    QTEST(hasStartMinimizedSwitch(arguments), "hidden");
+}
+
+void TestStartupSupport::browserArguments()
+{
+    std::vector<QByteArray> given{"HarluneDownload", "-m", "-product=Harlune", "-version=3.4.0", "-lan=de",
+        "-isLogin=1", "x-version=2"};
+    std::vector<char*> argv;
+    for (QByteArray& a : given)
+        argv.push_back(a.data());
+    const FilteredArguments filtered = filterCefArguments(int(argv.size()), argv.data());
+    QStringList kept;
+    for (int i = 0; i < filtered.argc; ++i)
+        kept.append(QString::fromLocal8Bit(filtered.argv[i]));
+    QCOMPARE(kept, QStringList({"HarluneDownload", "-m", "-lan=de", "-isLogin=1", "x-version=2"}));
+    QCOMPARE(filtered.argv[filtered.argc], nullptr);
+}
+
+void TestStartupSupport::resourcePaths()
+{
+    QCOMPARE(styleSheetResourcePath(QStringLiteral("pelmora_harlune_dl.qss")), QStringLiteral(":/qss/pelmora_harlune_dl.qss"));
+    QCOMPARE(fontResourcePath(QStringLiteral("Poppins-Regular.ttf")), QStringLiteral(":/font/Poppins-Regular.ttf"));
+    QCOMPARE(loadApplicationFont(QStringLiteral(":/font/none.ttf")), QString());
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestStartupSupport)
+#include "tst_startupsupport.moc"

@@ -1,0 +1,348 @@
+#include "FakeHttpServer.h"
+#include "LocalSocketSecurity.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray kKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+const QByteArray kIv = "fedcba9876543210";
+
+QString binDir()
+{
+    return QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
+}
+
+// The reply of the configuration service: the configuration enciphered by the openssl command line.
+QByteArray configurationReply(const QByteArray& plain)
+{
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+        {QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
+            QString::fromLatin1(kKey.left(32).toHex()), QStringLiteral("-iv"), QString::fromLatin1(kIv.toHex()),
+            QStringLiteral("-base64"), QStringLiteral("-A")});
+    openssl.write(plain);
+    openssl.closeWriteChannel();
+    openssl.waitForFinished();
+    return QJsonDocument(QJsonObject{{QStringLiteral("data"), QString::fromLatin1(openssl.readAllStandardOutput())}})
+        .toJson();
+}
+
+// The converter's end of the socket: a per-user server named "Harlune" in the test's runtime folder.
+class Converter
+{
+public:
+    bool listen() { return LocalSocketSecurity::listen(server, QStringLiteral("Harlune")); }
+    // Waits with the event loop running, so the test's own HTTP services keep answering.
+    bool accept(int ms = 15000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!server.hasPendingConnections() && timer.elapsed() < ms)
+            QTest::qWait(20);
+        if (!server.hasPendingConnections())
+            return false;
+        socket = server.nextPendingConnection();
+        return socket != nullptr;
+    }
+    // The next complete object the downloader sent (it sends indented JSON ending in a line feed).
+    QJsonObject next(int ms = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            const int end = pending.indexOf("\n}\n");
+            if (end >= 0) {
+                const QByteArray message = pending.left(end + 3);
+                pending.remove(0, end + 3);
+                return QJsonDocument::fromJson(message).object();
+            }
+            if (!socket->waitForReadyRead(100))
+                QCoreApplication::processEvents();
+            pending += socket->readAll();
+        }
+        return QJsonObject();
+    }
+    void send(const QJsonObject& object)
+    {
+        socket->write(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        socket->flush();
+    }
+
+    QLocalServer server;
+    QLocalSocket* socket = nullptr;
+    QByteArray pending;
+};
+
+} // namespace
+
+class TestDownloaderStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void announcesItselfAndStoresTheLanguage();
+    void infoKeepsWhatItDoesNotCarry();
+    void converterMessagesReachTheWindow();
+    void closeAndDroppedConnectionEndWithZero_data();
+    void closeAndDroppedConnectionEndWithZero();
+    void retriesWhileNoConverterListens();
+    void remoteConfigurationIsPostedAndApplied();
+    void silentConfigurationServiceDoesNotHoldStartUp();
+    void secondStartEndsWithMinusOne();
+    void missingResourceFileStopsBeforeAnything();
+
+private:
+    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& program = QString());
+    QString log();
+    QString languageFile() const
+    {
+        return m_env->dataHome() + QStringLiteral("/HarluneDownload/storage/.lan");
+    }
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<FakeHttpServer> m_services;
+    QTemporaryDir m_settingsDir;
+    std::unique_ptr<QProcess> m_process;
+    QString m_log;
+};
+
+void TestDownloaderStartup::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_env->apply();
+    m_services = std::make_unique<FakeHttpServer>();
+    QVERIFY(m_services->listen());
+    m_services->route("POST", "/mp/collect", {204, {}, {}, 0});
+    const QString base = m_services->baseUrl().toString();
+    QFile settings(m_settingsDir.filePath(QStringLiteral("deployment.json")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(QJsonDocument(QJsonObject{{QStringLiteral("remoteConfigBaseUrl"), base},
+                                     {QStringLiteral("remoteConfigKey"), QString::fromLatin1(kKey)},
+                                     {QStringLiteral("remoteConfigIv"), QString::fromLatin1(kIv)},
+                                     {QStringLiteral("gaCollectUrl"), base}, {QStringLiteral("gaCookieHomePage"), base},
+                                     {QStringLiteral("geoIpService"), QString(base + QStringLiteral("/geo"))},
+                                     {QStringLiteral("downloaderBackend"), base},
+                                     {QStringLiteral("sitesPageServer"), base}})
+                       .toJson());
+    m_log.clear();
+}
+
+void TestDownloaderStartup::cleanup()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+    m_process.reset();
+    m_services.reset();
+    m_env.reset();
+}
+
+std::unique_ptr<QProcess> TestDownloaderStartup::start(const QStringList& arguments, const QString& program)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = m_env->processEnvironment();
+    env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), m_settingsDir.filePath(QStringLiteral("deployment.json")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process->setProcessEnvironment(env);
+    process->start(program.isEmpty() ? binDir() + QStringLiteral("/HarluneDownload") : program, arguments);
+    return process;
+}
+
+QString TestDownloaderStartup::log()
+{
+    if (m_process)
+        m_log += QString::fromUtf8(m_process->readAllStandardError());
+    return m_log;
+}
+
+void TestDownloaderStartup::announcesItselfAndStoresTheLanguage()
+{
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"),
+        QStringLiteral("-lan=de"), QStringLiteral("-isLogin=0")});
+    QVERIFY(converter.accept());
+    QCOMPARE(converter.next(), QJsonObject({{QStringLiteral("type"), QStringLiteral("connect_suc")}}));
+
+    QFile language(languageFile());
+    QVERIFY(language.open(QIODevice::ReadOnly));
+    QCOMPARE(language.readAll(), QByteArray("de"));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 30000);
+    QVERIFY(!log().contains(QStringLiteral("[MainWindow] shown")));
+
+    // "lan" switches and stores the language.
+    converter.send({{QStringLiteral("type"), QStringLiteral("lan")}, {QStringLiteral("value"), QStringLiteral("fr")}});
+    QTRY_VERIFY_WITH_TIMEOUT(language.reset() && language.readAll() == "fr", 30000);
+}
+
+void TestDownloaderStartup::infoKeepsWhatItDoesNotCarry()
+{
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0")});
+    QVERIFY(converter.accept());
+    converter.next();
+    converter.send({{QStringLiteral("type"), QStringLiteral("info")}, {QStringLiteral("email"), QStringLiteral("a@b.test")}});
+    converter.send({{QStringLiteral("type"), QStringLiteral("info")}, {QStringLiteral("product"), QStringLiteral("Harlune Pro")},
+        {QStringLiteral("version"), QStringLiteral("3.5.0")}});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] state: Harlune Pro 3.5.0, e-mail: yes")), 30000);
+    QVERIFY(log().contains(QStringLiteral("[MainWindow] state: Harlune 3.4.0, e-mail: yes")));
+}
+
+void TestDownloaderStartup::converterMessagesReachTheWindow()
+{
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-lan=en")});
+    QVERIFY(converter.accept());
+    converter.next();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 20000);
+    QVERIFY(!log().contains(QStringLiteral("[MainWindow] shown")));
+    converter.send({{QStringLiteral("type"), QStringLiteral("show")}});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 20000);
+
+    // Two messages in one write; a language outside the list is dropped, the next one taken.
+    converter.socket->write(R"({"type":"lan","value":"x'y"}{"type":"lan","value":"it"})");
+    converter.socket->flush();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] language it")), 20000);
+    QVERIFY(log().contains(QStringLiteral("[MainWindow] unknown language ignored")));
+    QFile language(languageFile());
+    QVERIFY(language.open(QIODevice::ReadOnly));
+    QCOMPARE(language.readAll(), QByteArray("it"));
+
+    converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
+    QVERIFY(m_process->waitForFinished(20000));
+    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY2(log().contains(QStringLiteral("[MainWindow] closing at the converter's request")), qPrintable(log()));
+    QVERIFY(log().contains(QStringLiteral("[Startup] event loop ended")));
+}
+
+void TestDownloaderStartup::closeAndDroppedConnectionEndWithZero_data()
+{
+    QTest::addColumn<bool>("sendClose");
+    QTest::newRow("close") << true;
+    QTest::newRow("dropped connection") << false;
+}
+
+void TestDownloaderStartup::closeAndDroppedConnectionEndWithZero()
+{
+    QFETCH(bool, sendClose);
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m")});
+    QVERIFY(converter.accept());
+    converter.next();
+    if (sendClose) {
+        converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
+    } else {
+        converter.socket->disconnectFromServer();
+        converter.server.close();
+    }
+    QVERIFY(m_process->waitForFinished(60000));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+    // It left through the event loop's end, not by cutting the process short.
+    QVERIFY2(log().contains(QStringLiteral("[Startup] event loop ended")), qPrintable(log()));
+}
+
+void TestDownloaderStartup::retriesWhileNoConverterListens()
+{
+    m_process = start({QStringLiteral("-m")});
+    QTRY_VERIFY_WITH_TIMEOUT(log().count(QStringLiteral("[tovrel]: connectToServer failed")) >= 2, 60000);
+    QCOMPARE(m_process->state(), QProcess::Running);
+    Converter converter;
+    QVERIFY(converter.listen());
+    QVERIFY(converter.accept(5000));
+    QCOMPARE(converter.next().value(QStringLiteral("type")).toString(), QStringLiteral("connect_suc"));
+}
+
+void TestDownloaderStartup::remoteConfigurationIsPostedAndApplied()
+{
+    m_services->route("POST", "/cliconf/harlunedownload",
+        {200, configurationReply(R"({"pageServer":"https://remote.test","about":"/remote-about/"})"), {}, 0});
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m"), QStringLiteral("-lan=de")});
+    QVERIFY(converter.accept());
+    QList<FakeHttpServer::Request> posts;
+    for (const FakeHttpServer::Request& request : m_services->requests()) {
+        if (request.path == "/cliconf/harlunedownload")
+            posts.append(request);
+    }
+    QCOMPARE(posts.size(), 1);
+    QCOMPARE(posts.first().method, QByteArray("POST"));
+    QCOMPARE(posts.first().headers.value("x-version"), QByteArray("10.8.5"));
+    QCOMPARE(posts.first().headers.value("content-type"), QByteArray("application/json"));
+    QCOMPARE(QJsonDocument::fromJson(posts.first().body).object(),
+        QJsonObject({{QStringLiteral("lang"), QStringLiteral("de")}}));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("parseConfig: 2 keys")), 30000);
+    // The key never reaches the log.
+    QVERIFY(!log().contains(QString::fromLatin1(kKey.left(32))));
+}
+
+void TestDownloaderStartup::silentConfigurationServiceDoesNotHoldStartUp()
+{
+    m_services->route("POST", "/cliconf/harlunedownload", {200, configurationReply("{}"), {}, 20000});
+    Converter converter;
+    QVERIFY(converter.listen());
+    QElapsedTimer timer;
+    timer.start();
+    m_process = start({QStringLiteral("-m")});
+    QVERIFY(converter.accept(20000));
+    // Started before the service's late answer (a finer bound fails on a loaded machine).
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(converter.next().value(QStringLiteral("type")).toString(), QStringLiteral("connect_suc"));
+}
+
+void TestDownloaderStartup::secondStartEndsWithMinusOne()
+{
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m")});
+    QVERIFY(converter.accept());
+    converter.next();
+    auto second = start({});
+    QVERIFY(second->waitForFinished(60000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 255); // -1 as seen by the parent
+    // The first copy is asked to come to the front.
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 30000);
+    QVERIFY(!converter.server.hasPendingConnections());
+}
+
+void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("HarluneDownload"));
+    QVERIFY(QFile::copy(binDir() + QStringLiteral("/HarluneDownload"), program));
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m")}, program);
+    QVERIFY(m_process->waitForStarted());
+    // It waits on its error box: no connection, no configuration request, no instance lock.
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("Something lost, please reinstall software.")), 60000);
+    QVERIFY(!converter.accept(1000));
+    QVERIFY(m_services->requests().isEmpty());
+    QVERIFY(!QFile::exists(m_env->runtimeDir() + QStringLiteral("/harlune_dl.lock")));
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestDownloaderStartup)
+#include "tst_downloader_startup.moc"

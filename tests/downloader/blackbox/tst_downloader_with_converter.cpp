@@ -1,0 +1,103 @@
+#include "FakeHttpServer.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// Both programs side by side in a program folder of their own, as installed.
+class Installation
+{
+public:
+    explicit Installation(const QUrl& services)
+    {
+        const QString bin = QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
+        for (const char* name : {"Harlune", "HarluneDownload", "Fenwisk.dll", "libwendle.so"}) {
+            const QString target = m_dir.filePath(QLatin1String(name));
+            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), target);
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
+        QFile settings(m_dir.filePath(QStringLiteral("data/deployment.json")));
+        settings.open(QIODevice::WriteOnly);
+        const QString base = services.toString();
+        QJsonObject values;
+        for (const char* key : {"remoteConfigBaseUrl", "gaCollectUrl", "gaCookieHomePage", "makerWebSite",
+                 "makerFileService", "makerDownloadSite", "accountService", "downloaderBackend", "sitesPageServer"})
+            values.insert(QLatin1String(key), base);
+        values.insert(QStringLiteral("geoIpService"), QString(base + QStringLiteral("/geo")));
+        settings.write(QJsonDocument(values).toJson());
+    }
+
+    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The running downloader holds a lock on its instance file; the lock goes with the process.
+bool downloaderRuns(const TestEnvironment& env)
+{
+    const int fd = ::open(QFile::encodeName(env.runtimeDir() + QStringLiteral("/harlune_dl.lock")).constData(),
+        O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
+
+} // namespace
+
+class TestDownloaderWithConverter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void converterStartsAndTalksToTheDownloader();
+};
+
+void TestDownloaderWithConverter::converterStartsAndTalksToTheDownloader()
+{
+    FakeHttpServer services;
+    QVERIFY(services.listen());
+    services.route("POST", "/mp/collect", {204, {}, {}, 0});
+    Installation install(services.baseUrl());
+    TestEnvironment env;
+
+    QProcess harlune;
+    QProcessEnvironment processEnv = env.processEnvironment();
+    processEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    harlune.setProcessEnvironment(processEnv);
+    harlune.start(install.path("Harlune"), {});
+    QVERIFY(harlune.waitForStarted());
+
+    // The downloader's output reaches the converter's, so both sides of the talk show in one log.
+    QString log;
+    const auto collect = [&] { return log += QString::fromUtf8(harlune.readAllStandardError()); };
+    QTRY_VERIFY_WITH_TIMEOUT(collect().contains(QStringLiteral("\"connect_suc\"")), 30000);
+    // The converter answers with "info" a second later; the downloader keeps what it says.
+    QTRY_VERIFY_WITH_TIMEOUT(collect().contains(QStringLiteral("[MainWindow] state: Quintor 3.4.0, e-mail: no")), 60000);
+    QVERIFY(collect().contains(QStringLiteral("[MainWindow] hidden")));
+    QVERIFY(downloaderRuns(env));
+
+    // The converter ending takes the downloader with it.
+    harlune.terminate();
+    QVERIFY(harlune.waitForFinished(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 60000);
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestDownloaderWithConverter)
+#include "tst_downloader_with_converter.moc"

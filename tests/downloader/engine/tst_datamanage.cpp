@@ -1,0 +1,588 @@
+// The download queue over the fake engine: records and their run states under every engine event,
+// what reaches the engine for each kind of record, the filing of finished files into the library
+// (layout, clashing and unsafe names, failed moves) and removals that touch only our own files.
+
+#include "Config.h"
+#include "DataManage.h"
+#include "Database.h"
+#include "DownloadPaths.h"
+#include "FakeEngine.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content = "media")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+} // namespace
+
+class TestDataManage : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeEngine* m_fake = nullptr;
+    DataManage* m_queue = nullptr;
+    QTemporaryDir m_saveDir;
+    QString m_folder;
+
+    LibraryItemPtr insert(const QString& title, int mediaLocation, const QString& format = QStringLiteral("mp4"),
+        const QString& downloadUrl = QString(), const QString& playlistHead = QString())
+    {
+        return m_queue->insertLibraryItem(QString(), QString(), 720, 0, false, title, 0, QString(), downloadUrl,
+            QStringLiteral("https://v.example/watch?v=") + title, format, m_folder, mediaLocation, 0, QString(),
+            false, playlistHead);
+    }
+
+    // A queued record whose engine download runs under `downloadId`, its file complete.
+    LibraryItemPtr downloaded(const QString& title, int mediaLocation, int downloadId,
+        const QString& format = QStringLiteral("mp4"), const QString& playlistHead = QString())
+    {
+        m_fake->setResults("downloadFile", {downloadId});
+        const LibraryItemPtr item = insert(title, mediaLocation, format, QStringLiteral("https://cdn.example/f"),
+                                           playlistHead);
+        m_queue->startItem(item);
+        m_fake->setResults("downloadFile", {});
+        writeFile(item->filePath);
+        return item;
+    }
+
+    // The engine's end of a download; filing then runs on the queue's own threads.
+    void finish(int downloadId)
+    {
+        emit Spindrel::instance()->sDownloadDone(downloadId, -1);
+        QTRY_COMPARE(m_queue->filingCount(), 0);
+    }
+
+    QString lastCall(const QString& name) const
+    {
+        const QStringList calls = m_fake->callsOf(name);
+        return calls.isEmpty() ? QString() : calls.last();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+        QVERIFY(Spindrel::instance()->isLoaded());
+        m_fake = new FakeEngine;
+        // Rows are written at once, so reads see them without waiting for the insert thread.
+        Database::instance()->flushInsertQueue();
+        m_folder = m_saveDir.path() + QStringLiteral("/");
+        StoragePath::instance()->setLocation(m_folder);
+        m_queue = DataManage::instance();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_queue;
+        delete m_fake;
+    }
+
+    void init()
+    {
+        m_fake->clearCalls();
+        m_queue->setAllPaused(false);
+    }
+
+    void insertingQueuesARowThatWaitsOrIsPaused()
+    {
+        QTest::ignoreMessage(QtDebugMsg, "[Download insertLibrary] filesize(-5) < 0");
+        const LibraryItemPtr item = m_queue->insertLibraryItem(QStringLiteral("s"), QString(), 320, 0, true,
+            QStringLiteral("t"), -5, QString(), QString(), QStringLiteral("https://a.example/x"),
+            QStringLiteral("mp3"), m_folder, 17, 1, QString(), true, QString());
+        QVERIFY(item);
+        QCOMPARE(item->filesize, qint64(0));
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagWaiting));
+        QVERIFY(!item->getCountsInDownloading());
+        QVERIFY(item->filePath.startsWith(StoragePath::getDownloadingPath()));
+        QVERIFY(item->filePath.endsWith(QStringLiteral("}.mp3")));
+        QCOMPARE(m_queue->findItemByFileId(item->fileId, true), item);
+        const LibraryItemPtr row = Database::instance()->getLibraryItemByInsertTime(item->fileId);
+        QVERIFY(row);
+        QCOMPARE(row->mediaLocation, 17);
+        QCOMPARE(row->state, int(FILE_STATE_NEW));
+
+        m_queue->setAllPaused(true);
+        QCOMPARE(insert(QStringLiteral("p"), 18)->downloadFlags, int(LibraryItem::FlagPaused));
+    }
+
+    void startingSendsEachKindToTheEngine_data()
+    {
+        QTest::addColumn<int>("mediaLocation");
+        QTest::addColumn<int>("hasCc");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("flagsQuality");
+        QTest::newRow("video") << 18 << 0 << "https://cdn.example/v.mp4" << "1|2|720";
+        QTest::newRow("music") << 17 << 0 << "https://cdn.example/a.m4a" << "1|1|720";
+        QTest::newRow("hls video") << (18 | 32) << 0 << "https://cdn.example/v.m3u8" << "1|6|720";
+        QTest::newRow("dash music") << (17 | 64) << 0 << "https://cdn.example/a.mpd" << "1|9|720";
+        QTest::newRow("subtitle") << 20 << 0 << "https://cdn.example/s.vtt" << "0|0|-1";
+        QTest::newRow("plain file") << 18 << 2 << "https://cdn.example/f.bin" << "0|0|0";
+    }
+    void startingSendsEachKindToTheEngine()
+    {
+        QFETCH(int, mediaLocation);
+        QFETCH(int, hasCc);
+        QFETCH(QString, url);
+        QFETCH(QString, flagsQuality);
+        const LibraryItemPtr item = insert(QStringLiteral("k"), mediaLocation, QStringLiteral("mp4"), url);
+        item->hasCc = hasCc;
+        m_fake->setResults("downloadFile", {77});
+        QSignalSpy inserted(m_queue, &DataManage::sInsertLibraryItem);
+        m_queue->startItem(item);
+        m_fake->setResults("downloadFile", {});
+        QCOMPARE(lastCall(QStringLiteral("downloadFile")),
+                 QStringLiteral("downloadFile(%1|%2|%3|)").arg(url, item->filePath, flagsQuality));
+        QCOMPARE(item->downloadId, 77);
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagWaiting));
+        QCOMPARE(m_queue->findItemByCallbackId(77), item);
+        QCOMPARE(inserted.size(), 1);
+        m_queue->cancelItem(item);
+    }
+
+    void startingAVideoWithSeparateAudioSavesBoth()
+    {
+        const LibraryItemPtr item
+            = insert(QStringLiteral("va"), 18, QStringLiteral("mp4"), QStringLiteral("https://c/v;https://c/a"));
+        m_queue->startItem(item);
+        QVERIFY(lastCall(QStringLiteral("downloadFile"))
+                    .contains(QStringLiteral("|%1;%1.mp3|").arg(item->filePath)));
+        m_queue->cancelItem(item);
+    }
+
+    void startingChoosesResumeParseOrNothing()
+    {
+        const LibraryItemPtr item = insert(QStringLiteral("r"), 18);
+        // No usable direct link: the source is parsed.
+        m_fake->setResults("parseUrl", {501});
+        m_queue->startItem(item);
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagParsing | LibraryItem::FlagWaiting));
+        QCOMPARE(m_queue->findItemByCallbackId(501), item);
+        QCOMPARE(lastCall(QStringLiteral("parseUrl")),
+                 QStringLiteral("parseUrl(2|%1|720|||%2||0|%3)").arg(item->sourceUrl, m_folder,
+                                                                     QString::number(item->fileId)));
+        // Busy states are left alone.
+        for (const int busy : {0x1, 0x10, 0x20}) {
+            item->downloadFlags = busy;
+            m_fake->clearCalls();
+            QSignalSpy updated(m_queue, &DataManage::sUpdateLibraryItem);
+            m_queue->startItem(item);
+            QVERIFY(m_fake->calls().isEmpty());
+            QCOMPARE(updated.size(), 0);
+        }
+        // A task that exists is resumed.
+        item->downloadFlags = LibraryItem::FlagPaused;
+        item->setDownloadId(88);
+        m_queue->startItem(item);
+        QCOMPARE(lastCall(QStringLiteral("goonDownload")), QStringLiteral("goonDownload(88)"));
+        // 403 and codes below 200 parse again.
+        for (const int code : {403, 0}) {
+            m_fake->clearCalls();
+            item->setHttpCode(code);
+            item->downloadFlags = LibraryItem::FlagFailed;
+            m_queue->startItem(item);
+            QCOMPARE(m_fake->callsOf(QStringLiteral("parseUrl")).size(), 1);
+            QCOMPARE(item->downloadId, -1);
+            QCOMPARE(item->httpCode, 200);
+        }
+        m_queue->cancelItem(item);
+        m_fake->setResults("parseUrl", {});
+    }
+
+    void parsingABatchKeyAsksTheBackend()
+    {
+        const LibraryItemPtr item = insert(QStringLiteral("b"), 17);
+        item->sourceUrl = QStringLiteral("https://v.example/x\"quality*320k\"type*music\"subtitleLan*none\"param*");
+        m_queue->startParse(item);
+        QCOMPARE(lastCall(QStringLiteral("requestFromRemoteWwebServer")),
+                 QStringLiteral("requestFromRemoteWwebServer(%1%2|)").arg(item->sourceUrl, QString::number(item->fileId)));
+        m_queue->cancelItem(item);
+    }
+
+    void aRefusedRequestFailsTheRowInsteadOfParsingForEver()
+    {
+        const LibraryItemPtr item = insert(QStringLiteral("refused"), 18);
+        m_fake->setResults("parseUrl", {-1});
+        m_queue->startParse(item);
+        m_fake->setResults("parseUrl", {});
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagFailed));
+        QCOMPARE(item->callbackId, -1);
+        QVERIFY(!m_queue->findItemByCallbackId(-1));
+        m_queue->cancelItem(item);
+    }
+
+    void beginEventsSetStatesAndReparse403Once()
+    {
+        Spindrel* engine = Spindrel::instance();
+        const LibraryItemPtr item = downloaded(QStringLiteral("begin"), 18, 301);
+        m_fake->setResults("parseUrl", {302});
+        emit engine->sDownloadBegin(301, 403, 0, false);
+        QCOMPARE(m_fake->callsOf(QStringLiteral("parseUrl")).size(), 1);
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagWaiting));
+        QVERIFY(item->isRetriedAfter403());
+        // The re-parse gave the record a new task; its second 403 fails it.
+        emit engine->sDownloadBegin(302, 403, 0, false);
+        QCOMPARE(m_fake->callsOf(QStringLiteral("parseUrl")).size(), 1);
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagFailed));
+        QCOMPARE(item->httpCode, 403);
+        m_fake->setResults("parseUrl", {});
+
+        const LibraryItemPtr ok = downloaded(QStringLiteral("ok"), 18, 303);
+        emit engine->sDownloadBegin(303, 206, 4096, true);
+        QCOMPARE(ok->downloadFlags, int(LibraryItem::FlagDownloading));
+        QCOMPARE(ok->filesize, qint64(4096));
+        QVERIFY(ok->isLiveStream());
+        // A live stream ignores pause requests and engine pauses.
+        m_fake->clearCalls();
+        m_queue->pauseItem(ok);
+        emit engine->sDownloadOperateState(303, 2);
+        QVERIFY(m_fake->callsOf(QStringLiteral("pauseDownload")).isEmpty());
+        QCOMPARE(ok->downloadFlags, int(LibraryItem::FlagDownloading));
+
+        emit engine->sDownloading(303, 0, -1, 8192, 0, 1000, 50);
+        QCOMPARE(ok->downloadedSize, qint64(1000));
+        QCOMPARE(ok->speed, 50);
+        QCOMPARE(ok->totalSize, qint64(8192));
+        emit engine->sConvertProgress(303, 1, 40);
+        QCOMPARE(ok->downloadFlags, int(LibraryItem::FlagConvertingMusic));
+        QCOMPARE(ok->getPercent(), 40);
+        // Any other code fails the record, and the views show its text.
+        const LibraryItemPtr missing = downloaded(QStringLiteral("missing"), 18, 304);
+        emit engine->sDownloadBegin(304, 404, 0, false);
+        QCOMPARE(missing->downloadFlags, int(LibraryItem::FlagFailed));
+        QVERIFY(missing->errorText().startsWith(QStringLiteral("Error Code(404): ")));
+        for (const LibraryItemPtr& each : {item, ok, missing})
+            m_queue->cancelItem(each);
+    }
+
+    void enginePausesMarkTheKindAndPauseRequestsReachTheEngine()
+    {
+        Spindrel* engine = Spindrel::instance();
+        const LibraryItemPtr music = downloaded(QStringLiteral("m"), 17, 311, QStringLiteral("mp3"));
+        const LibraryItemPtr video = downloaded(QStringLiteral("v"), 18, 312);
+        emit engine->sDownloadOperateState(311, 2);
+        emit engine->sDownloadOperateState(312, 2);
+        QCOMPARE(music->downloadFlags, 0x102);
+        QCOMPARE(video->downloadFlags, 0x202);
+        m_queue->pauseItem(video);
+        QCOMPARE(lastCall(QStringLiteral("pauseDownload")), QStringLiteral("pauseDownload(312)"));
+        QCOMPARE(video->downloadFlags, int(LibraryItem::FlagPaused));
+
+        // A record still parsing pauses its request and forgets it.
+        const LibraryItemPtr parsing = insert(QStringLiteral("pp"), 18);
+        m_fake->setResults("parseUrl", {313});
+        m_queue->startParse(parsing);
+        m_fake->setResults("parseUrl", {});
+        m_queue->pauseItem(parsing);
+        QCOMPARE(lastCall(QStringLiteral("pauseDownload")), QStringLiteral("pauseDownload(313)"));
+        QCOMPARE(parsing->callbackId, -1);
+        for (const LibraryItemPtr& item : {music, video, parsing})
+            m_queue->cancelItem(item);
+    }
+
+    void unfinishedTasksIgnorePausedAndFailedRecords()
+    {
+        const LibraryItemPtr item = downloaded(QStringLiteral("u"), 18, 321);
+        QVERIFY(m_queue->hasUnfinishedTasks());
+        m_queue->pauseItem(item);
+        QVERIFY(!m_queue->hasUnfinishedTasks());
+        item->downloadFlags = LibraryItem::FlagDownloading;
+        item->setHttpCode(404);
+        QVERIFY(!m_queue->hasUnfinishedTasks());
+        QCOMPARE(m_queue->extraTaskIdOf(item->fileId), -1);
+        m_queue->cancelItem(item);
+    }
+
+    void failureMarkingKeepsTheCodeAndText()
+    {
+        const LibraryItemPtr item = insert(QStringLiteral("f"), 18);
+        m_fake->setResults("parseUrl", {331});
+        m_queue->startParse(item);
+        m_fake->setResults("parseUrl", {});
+        m_queue->setParseFailed(331, 0, 500);
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagFailed));
+        QCOMPARE(item->httpCode, 500);
+        m_queue->setItemFailedWithText(item->fileId, 10003, QStringLiteral("https://login.example"));
+        QCOMPARE(item->httpCode, 10003);
+        QCOMPARE(item->failureInfo, QStringLiteral("https://login.example"));
+        m_queue->cancelItem(item);
+    }
+
+    void relativePathFollowsKindAndList_data()
+    {
+        QTest::addColumn<int>("mediaLocation");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("path");
+        const auto head = [](const char* type, const char* title) {
+            return QStringLiteral("{\"playlistTitle\":\"%1\",\"searchType\":\"%2\"}")
+                .arg(QLatin1String(title), QLatin1String(type));
+        };
+        QTest::newRow("music") << 1 << "mp3" << QString() << "music/T  x";
+        QTest::newRow("video") << 2 << "mp4" << QString() << "video/T  x";
+        QTest::newRow("lyrics") << 4 << "lrc" << QString() << "music/T  x";
+        QTest::newRow("subtitle") << 4 << "vtt" << QString() << "video/T  x";
+        QTest::newRow("image") << 8 << "jpg" << QString() << "image/T  x";
+        QTest::newRow("playlist") << 2 << "mp4" << head("playlist", "My: list") << "playlist/My  list/T  x";
+        QTest::newRow("account") << 2 << "mp4" << head("tiktok_account_liked", "a") << "account/a/T  x";
+        QTest::newRow("hashtag") << 2 << "mp4" << head("tiktok_tag", "h") << "hashtag/h/T  x";
+        QTest::newRow("channel") << 2 << "mp4" << head("channel", "c") << "channel/c/T  x";
+        QTest::newRow("list title climbing") << 2 << "mp4" << head("playlist", "..") << "playlist/file/T  x";
+        QTest::newRow("empty list title") << 2 << "mp4" << head("playlist", " ") << "playlist/T  x";
+    }
+    void relativePathFollowsKindAndList()
+    {
+        QFETCH(int, mediaLocation);
+        QFETCH(QString, format);
+        QFETCH(QString, head);
+        QFETCH(QString, path);
+        LibraryItem item;
+        item.mediaLocation = mediaLocation;
+        item.format = format;
+        item.playlistHead = head;
+        item.title = QStringLiteral("T/ x");
+        QCOMPARE(libraryRelativePath(item), path.replace(QStringLiteral("T: x"), QStringLiteral("T  x")));
+    }
+
+    void finishedFilesAreFiledWithoutOverwriting()
+    {
+        QSignalSpy archived(m_queue, &DataManage::sArchivesLibraryItem);
+        const LibraryItemPtr first = downloaded(QStringLiteral("Same"), 18, 341);
+        const LibraryItemPtr second = downloaded(QStringLiteral("Same"), 18, 342);
+        writeFile(second->filePath, "second");
+        m_fake->setResults("getMediaDuration", {3725});
+        emit Spindrel::instance()->sDownloadDone(341, 0);
+        QCOMPARE(m_queue->filingCount(), 0);
+        emit Spindrel::instance()->sDownloadDone(341, -1);
+        finish(342);
+        m_fake->setResults("getMediaDuration", {});
+        QCOMPARE(archived.size(), 2);
+        QCOMPARE(first->filePath, m_folder + QStringLiteral("video/Same.mp4"));
+        QCOMPARE(second->filePath, m_folder + QStringLiteral("video/Same(1).mp4"));
+        QCOMPARE(second->relativePath, QStringLiteral("video/Same(1).mp4"));
+        QCOMPARE(second->duration, QStringLiteral("01:02:05"));
+        QCOMPARE(second->mediaLocation, 2);
+        QCOMPARE(second->downloadFlags, 0);
+        QCOMPARE(second->filesize, qint64(6));
+        QFile file(second->filePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("second"));
+        QVERIFY(!m_queue->findItemByFileId(second->fileId, true));
+        const LibraryItemPtr row = Database::instance()->getLibraryItemByInsertTime(second->fileId);
+        QCOMPARE(row->relativePath, QStringLiteral("video/Same(1).mp4"));
+        QCOMPARE(row->mediaLocation, 2);
+    }
+
+    void unsafeTitlesAndFormatsStayInsideTheSaveFolder()
+    {
+        const LibraryItemPtr item = downloaded(QStringLiteral("../../../etc/passwd"), 18, 351,
+                                               QStringLiteral("sh/../../x"));
+        finish(351);
+        QVERIFY2(item->filePath.startsWith(m_folder + QStringLiteral("video/")), qPrintable(item->filePath));
+        QVERIFY(item->filePath.endsWith(QStringLiteral(".mp4")));
+        QVERIFY(QFileInfo::exists(item->filePath));
+        QVERIFY(isInsideFolder(item->filePath, m_folder));
+    }
+
+    void aFailedMoveIsReportedNotFiled()
+    {
+        QSignalSpy archived(m_queue, &DataManage::sArchivesLibraryItem);
+        const LibraryItemPtr item = downloaded(QStringLiteral("lost"), 18, 361);
+        QFile::remove(item->filePath);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download finish move file failed")));
+        QSignalSpy updates(m_queue, &DataManage::sUpdateLibraryItem);
+        finish(361);
+        QCOMPARE(archived.size(), 0);
+        QCOMPARE(updates.size(), 1);
+        // Nothing is left under the name the file would have had.
+        QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("video/lost.mp4")));
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagFailed));
+        QCOMPARE(item->httpCode, 23);
+        QCOMPARE(item->mediaLocation, 18);
+        QCOMPARE(m_queue->findItemByFileId(item->fileId, true), item);
+        QVERIFY(Database::instance()->getLibraryItemByInsertTime(item->fileId)->isDownloading());
+        m_queue->cancelItem(item);
+    }
+
+    void aRecordRemovedWhileItIsFiledLeavesNothing()
+    {
+        QSignalSpy archived(m_queue, &DataManage::sArchivesLibraryItem);
+        const LibraryItemPtr item = downloaded(QStringLiteral("dropped"), 18, 365);
+        emit Spindrel::instance()->sDownloadDone(365, -1);
+        m_queue->deleteLibraryItem(item);
+        QTRY_COMPARE(m_queue->filingCount(), 0);
+        QCOMPARE(archived.size(), 0);
+        QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("video/dropped.mp4")));
+        QVERIFY(!QFileInfo::exists(item->filePath));
+    }
+
+    void archivingSkipsRecordsThatAreNotDownloading()
+    {
+        QSignalSpy archived(m_queue, &DataManage::sArchivesLibraryItem);
+        const LibraryItemPtr item = downloaded(QStringLiteral("n"), 2, 371);
+        QCOMPARE(m_queue->ArchiveLibrary(item->fileId), item);
+        QCOMPARE(m_queue->filingCount(), 0);
+        QCOMPARE(archived.size(), 0);
+        QCOMPARE(m_queue->ArchiveLibrary(987654), LibraryItemPtr());
+        m_queue->cancelItem(item);
+    }
+
+    void removingDeletesOnlyOurOwnFiles()
+    {
+        QTemporaryDir outside;
+        const QString foreign = outside.path() + QStringLiteral("/keep.mp4");
+        writeFile(foreign);
+
+        const LibraryItemPtr item = downloaded(QStringLiteral("gone"), 18, 381);
+        writeFile(item->filePath + QStringLiteral(".mp3"));
+        QSignalSpy removed(m_queue, &DataManage::sRemoveLibraryItem);
+        m_queue->deleteLibraryItem(item);
+        QCOMPARE(removed.size(), 1);
+        QVERIFY(!QFileInfo::exists(item->filePath));
+        QVERIFY(!QFileInfo::exists(item->filePath + QStringLiteral(".mp3")));
+        QCOMPARE(lastCall(QStringLiteral("cancelDownoad")), QStringLiteral("cancelDownoad(381)"));
+        QVERIFY(!Database::instance()->getLibraryItemByInsertTime(item->fileId));
+        QVERIFY(!m_queue->findItemByFileId(item->fileId, false));
+
+        // A record whose path points elsewhere, or through a link, leaves the file alone.
+        const LibraryItemPtr stray = insert(QStringLiteral("stray"), 2);
+        stray->filePath = foreign;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[Remove file\\] refused")));
+        m_queue->deleteLibraryItem(stray);
+        QVERIFY(QFileInfo::exists(foreign));
+
+        QDir().mkpath(m_folder + QStringLiteral("video"));
+        const QString link = m_folder + QStringLiteral("video/link.mp4");
+        QVERIFY(QFile::link(foreign, link));
+        const LibraryItemPtr linked = insert(QStringLiteral("linked"), 2);
+        linked->filePath = link;
+        m_queue->deleteLibraryItem(linked);
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo::exists(foreign));
+    }
+
+    void emptiedListFoldersGoButMediaFoldersStay()
+    {
+        const QString head = QStringLiteral("{\"playlistTitle\":\"Mix\",\"searchType\":\"channel\"}");
+        const LibraryItemPtr inList = downloaded(QStringLiteral("c1"), 18, 391, QStringLiteral("mp4"), head);
+        const LibraryItemPtr plain = downloaded(QStringLiteral("m1"), 17, 392, QStringLiteral("m4a"));
+        finish(391);
+        finish(392);
+        QCOMPARE(inList->filePath, m_folder + QStringLiteral("channel/Mix/c1.mp4"));
+        m_queue->deleteLibraryItem(inList);
+        QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("channel/Mix")));
+        m_queue->deleteLibraryItem(plain);
+        QVERIFY(QFileInfo(m_folder + QStringLiteral("music")).isDir());
+    }
+
+    void removingManyFinishedRowsAtOnce()
+    {
+        QVector<qint64> ids;
+        QStringList paths;
+        for (int i = 0; i < 3; ++i) {
+            const LibraryItemPtr item = downloaded(QStringLiteral("many%1").arg(i), 18, 400 + i);
+            finish(400 + i);
+            ids.append(item->fileId);
+            paths.append(item->filePath);
+        }
+        // Far more ids than one statement may bind.
+        for (qint64 id = 1000000; id < 1040000; ++id)
+            ids.append(id);
+        QSignalSpy removed(m_queue, &DataManage::sRemoveLibraryItems);
+        m_queue->removeLibraryItems(ids);
+        QCOMPARE(removed.size(), 1);
+        for (const QString& path : paths)
+            QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!Database::instance()->getLibraryItemByInsertTime(ids.first()));
+    }
+
+    void deadFilesGoExceptImages()
+    {
+        const LibraryItemPtr music = downloaded(QStringLiteral("dm"), 17, 411, QStringLiteral("mp3"));
+        const LibraryItemPtr image = downloaded(QStringLiteral("di"), 24, 412, QStringLiteral("jpg"));
+        finish(411);
+        finish(412);
+        QFile::remove(music->filePath);
+        QFile::remove(image->filePath);
+        m_queue->removeDeadFiles({music, image});
+        QVERIFY(!Database::instance()->getLibraryItemByInsertTime(music->fileId));
+        QVERIFY(Database::instance()->getLibraryItemByInsertTime(image->fileId));
+    }
+
+    void theFinishedRegistryAnswersSkipDownloaded()
+    {
+        const LibraryItemPtr item = downloaded(QStringLiteral("reg"), 18, 421);
+        item->sourceUrl = QStringLiteral("https://v.example/r\"quality*720p\"type*video\"subtitleLan*none\"param*");
+        finish(421);
+        m_queue->addFinishedItem(item);
+        QVERIFY(m_queue->isDownloaded(QStringLiteral("https://v.example/r"), QStringLiteral("mov")));
+        QVERIFY(!m_queue->isDownloaded(QStringLiteral("https://v.example/r"), QStringLiteral("mp3")));
+        QVERIFY(!m_queue->isDownloaded(QStringLiteral("https://V.example/r"), QStringLiteral("mp4")));
+        QCOMPARE(DataManage::mediaClassOf(QStringLiteral("webm")), DataManage::mediaClassOf(QStringLiteral("flac")));
+        m_queue->removeFinishedItem(item);
+        QVERIFY(!m_queue->isDownloaded(QStringLiteral("https://v.example/r"), QStringLiteral("mp4")));
+        // Rebuilt from the database, finished rows only.
+        QVERIFY(m_queue->queryLibraryBatch(false).contains(item->fileId));
+    }
+
+    void sideFilesGetTheFirstFreeName()
+    {
+        const QString folder = m_folder + QStringLiteral("image/");
+        writeFile(folder + QStringLiteral("a.jpg"));
+        writeFile(folder + QStringLiteral("a(1).jpg"));
+        m_queue->downloadToUniqueName(folder, QStringLiteral("a"), QStringLiteral("jpg"), QStringLiteral("https://i/a"));
+        QCOMPARE(lastCall(QStringLiteral("downloadFile")),
+                 QStringLiteral("downloadFile(https://i/a|%1a(2).jpg|0|0|0|)").arg(folder));
+        m_queue->downloadToUniqueName(folder, QStringLiteral("../b"), QStringLiteral("exe"), QStringLiteral("https://i/b"));
+        QCOMPARE(lastCall(QStringLiteral("downloadFile")),
+                 QStringLiteral("downloadFile(https://i/b|%1.. b.jpg|0|0|0|)").arg(folder));
+    }
+
+    void theLargeDownloadTipShowsOnceADay()
+    {
+        Config* config = Config::instance();
+        QSignalSpy tip(m_queue, &DataManage::sShowLargeDownloadTip);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        config->setLargeDownloadTipTime(now - 86400);
+        m_queue->showLargeDownloadTip();
+        QCOMPARE(tip.size(), 0);
+        config->setLargeDownloadTipTime(now - 86402);
+        m_queue->showLargeDownloadTip();
+        QCOMPARE(tip.size(), 1);
+        QVERIFY(config->getLargeDownloadTipTime() >= now);
+    }
+
+    void theQueuePassing300OffersTheTip()
+    {
+        Config::instance()->setLargeDownloadTipTime(0);
+        QSignalSpy tip(m_queue, &DataManage::sShowLargeDownloadTip);
+        QVector<LibraryItemPtr> items;
+        while (m_queue->queuedCount() < 300)
+            items.append(insert(QStringLiteral("q"), 18));
+        QCOMPARE(tip.size(), 0);
+        items.append(insert(QStringLiteral("q"), 18));
+        QCOMPARE(tip.size(), 1);
+        QVector<qint64> ids;
+        for (const LibraryItemPtr& item : items)
+            ids.append(item->fileId);
+        m_queue->removeItems(ids);
+        QVERIFY(m_queue->queuedCount() < 300);
+    }
+};
+
+HARLUNE_TEST_GUILESS_MAIN(TestDataManage)
+#include "tst_datamanage.moc"

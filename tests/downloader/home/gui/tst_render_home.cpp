@@ -1,0 +1,127 @@
+// Renders the home page, the three download guides and the issue report to PNG files under
+// <build>/render/home for review, and checks that each picture shows its main colours.
+
+#include "BaseDialog.h"
+#include "CefBridge.h"
+#include "Config.h"
+#include "FakeEngine.h"
+#include "HowToDownload10.h"
+#include "HowToDownloadForSearch.h"
+#include "HowToDownloadForSites10.h"
+#include "KitServices.h"
+#include "MusicHomePage.h"
+#include "ReportAnIssue.h"
+#include "SiteSources.h"
+#include "Spindrel.h"
+#include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QResource>
+#include <QtTest>
+
+namespace {
+
+const QColor Accent(185, 125, 255);
+const QColor Panel(0xF7, 0xFB, 0xFF);
+
+} // namespace
+
+class TestRenderHome final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QDir m_out;
+    FakeEngine* m_fake = nullptr;
+    BaseDialog* m_main = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QResource::registerResource(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
+        QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+        m_fake = new FakeEngine;
+        WidgetTestSupport::useInterfaceFonts();
+        m_out = WidgetTestSupport::renderDir(QStringLiteral("home"));
+        QVERIFY(m_out.mkpath(QStringLiteral(".")));
+        const auto entry = [](const char* key, bool checked) {
+            QJsonObject object{{QStringLiteral("key"), QLatin1String(key)}, {QStringLiteral("name"), QLatin1String(key)}};
+            if (checked)
+                object.insert(QStringLiteral("isCheck"), true);
+            return object;
+        };
+        siteSourceList() = QJsonArray{QJsonObject{{QStringLiteral("searchSiteType"), 1},
+            {QStringLiteral("keywordSerch"), QJsonArray{entry("Videos", true), entry("Music", false), entry("Shorts", false)}}}};
+        m_main = new BaseDialog(nullptr, true);
+        m_main->setContentSize(1024, 640);
+        m_main->contentFrame()->setStyleSheet(QStringLiteral("QFrame#baseMainFrame{background:#FFFFFF;}"));
+        m_main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_main));
+        KitServices::setMainWindow(m_main);
+    }
+
+    void cleanupTestCase()
+    {
+        KitServices::setMainWindow(nullptr);
+        delete m_main;
+        delete m_fake;
+    }
+
+    void homePage()
+    {
+        Config::instance()->setFirstTimeShowHomeHowToDownloadTooltip(0);
+        MusicHomePage page;
+        page.resize(916, 640);
+        const QImage picture = WidgetTestSupport::showAndSaveRender(&page, m_out, QStringLiteral("home_page"));
+        QVERIFY(!picture.isNull());
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
+        QVERIFY(WidgetTestSupport::colourCount(picture) > 20);
+    }
+
+    void guides()
+    {
+        HowToDownload10 guide(m_main);
+        QImage picture = WidgetTestSupport::showAndSaveRender(&guide, m_out, QStringLiteral("how_to_download"));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, Panel, 10));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
+
+        HowToDownloadForSites10 sites(m_main);
+        sites.setStep1Text(QStringLiteral("Go to the website that interests you."));
+        sites.setStep2Text(QStringLiteral("Play the music or video you want to download."));
+        sites.setStep3Text(QStringLiteral("Click Download and select the quality."));
+        picture = WidgetTestSupport::showAndSaveRender(&sites, m_out, QStringLiteral("how_to_download_for_sites"));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, Panel, 10));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
+
+        Config::instance()->setSettingsDownloadFormat(QStringLiteral("mp4"));
+        Config::instance()->setSettingsDownloadQuality(1080);
+        QWidget page;
+        page.resize(1024, 640);
+        page.setStyleSheet(QStringLiteral("background:#FFFFFF;"));
+        auto* search = new HowToDownloadForSearch(&page);
+        search->moveTipTo(QPoint(200, 120));
+        picture = WidgetTestSupport::showAndSaveRender(&page, m_out, QStringLiteral("how_to_download_for_search"));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, QColor(0x10, 0x14, 0x17), 90));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
+    }
+
+    void reportDialog()
+    {
+        ReportAnIssue::setLocation(QStringLiteral("Norway"), QStringLiteral("Bergen"));
+        ReportAnIssue dialog;
+        dialog.setErrorInfo(10086, QStringLiteral("https://video.example.test/watch?v=abc"));
+        dialog.setFormatText(QStringLiteral("mp4"));
+        dialog.setQuality(1080);
+        dialog.findChild<QLineEdit*>(QStringLiteral("emailLineEdit"))->setText(QStringLiteral("jane.doe@mail.example"));
+        const QImage picture = WidgetTestSupport::showAndSaveRender(&dialog, m_out, QStringLiteral("report_an_issue"));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, QColor(0xFA, 0xFA, 0xFA), 6));
+        QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
+    }
+};
+
+HARLUNE_TEST_MAIN(TestRenderHome)
+#include "tst_render_home.moc"

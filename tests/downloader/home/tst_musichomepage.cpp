@@ -1,0 +1,448 @@
+// The home page over the fake engine and loopback services: the search box and its signals, the
+// engine's history and suggestions, the search-type buttons in step with the search service, the
+// first-start tip, the banners of the advertisement service and of the remote configuration, and
+// the height and scrolling that follow the embedded page.
+
+#include "Ad.h"
+#include "AppUrl.h"
+#include "CefBridge.h"
+#include "Config.h"
+#include "DeploymentSettings.h"
+#include "DesktopServices.h"
+#include "EditionResources.h"
+#include "FakeEngine.h"
+#include "FakeHttpServer.h"
+#include "FocusLineEdit.h"
+#include "GAnalytics.h"
+#include "GAnalyticsWorker.h"
+#include "MusicHomePage.h"
+#include "Pages.h"
+#include "Search.h"
+#include "SiteSources.h"
+#include "Spindrel.h"
+#include "StdLabel.h"
+#include "StdWidget.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QResource>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+int queuedEvents()
+{
+    return GAnalytics::instance()->worker()->queueLength();
+}
+
+QJsonArray youTubeTypes()
+{
+    const auto entry = [](const char* key, bool checked) {
+        QJsonObject object{{QStringLiteral("key"), QLatin1String(key)}, {QStringLiteral("name"), QLatin1String(key)}};
+        if (checked)
+            object.insert(QStringLiteral("isCheck"), true);
+        return object;
+    };
+    return QJsonArray{QJsonObject{{QStringLiteral("searchSiteType"), 0},
+                          {QStringLiteral("keywordSerch"), QJsonArray{entry("youtube", true)}}},
+        QJsonObject{{QStringLiteral("searchSiteType"), 1},
+            {QStringLiteral("keywordSerch"),
+                QJsonArray{entry("Videos", true), entry("Music", false), entry("Shorts", false)}}}};
+}
+
+QByteArray pngOf(const QColor& colour, int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray adReply(const QJsonObject& broadcastExtra, const QString& width = QStringLiteral("0"))
+{
+    const QJsonObject broadcast{{QStringLiteral("Picture"), QStringLiteral("")}, {QStringLiteral("Text"), QString()},
+        {QStringLiteral("Behavior"),
+            QJsonObject{{QStringLiteral("ClickType"), QStringLiteral("browse")},
+                {QStringLiteral("Url"), QStringLiteral("https://offer.example.test/home")}}}};
+    QJsonObject merged = broadcast;
+    for (auto it = broadcastExtra.begin(); it != broadcastExtra.end(); ++it)
+        merged.insert(it.key(), it.value());
+    const QJsonObject rect{{QStringLiteral("Bar"), QStringLiteral("Home")}, {QStringLiteral("Width"), width},
+        {QStringLiteral("Height"), QStringLiteral("90")},
+        {QStringLiteral("Pos"), QJsonObject{{QStringLiteral("Direction"), QStringLiteral("LeftTop")},
+                                    {QStringLiteral("Point"), QJsonObject{{QStringLiteral("X"), 40}, {QStringLiteral("Y"), 12}}}}}};
+    const QJsonObject entry{{QStringLiteral("Broadcasts"), QJsonArray{merged}}, {QStringLiteral("BroadcastRect"), rect}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("code"), QJsonObject{{QStringLiteral("error"), QStringLiteral("00000")}}},
+                             {QStringLiteral("data"), QJsonArray{entry}}})
+        .toJson();
+}
+
+} // namespace
+
+class TestMusicHomePage : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeEngine* m_fake = nullptr;
+    FakeHttpServer m_server;
+    QList<QUrl> m_opened;
+
+    template <typename T>
+    static T* child(QWidget* page, const char* name)
+    {
+        return page->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    static FocusLineEdit* box(MusicHomePage& page) { return child<FocusLineEdit>(&page, "homeSearchEdit"); }
+
+    static QPushButton* typeButton(MusicHomePage& page, const QString& key)
+    {
+        for (QPushButton* button : child<QWidget>(&page, "widget_8")->findChildren<QPushButton*>())
+            if (button->property("key").toString() == key)
+                return button;
+        return nullptr;
+    }
+
+    void useBackend(const QString& base)
+    {
+        const QString path = QDir::home().filePath(QStringLiteral("deployment.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("downloaderBackend"), base}}).toJson());
+        file.close();
+        qputenv("HARLUNE_DEPLOYMENT_FILE", QFile::encodeName(path));
+        DeploymentSettings::reload();
+    }
+
+    int requestsTo(const QByteArray& path) const
+    {
+        int n = 0;
+        for (const FakeHttpServer::Request& request : m_server.requests())
+            n += request.path == path ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QResource::registerResource(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
+        QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+        m_fake = new FakeEngine;
+        GAnalytics::setFlavour(GAnalytics::Flavour::Downloader);
+        GAnalytics::instance()->setSendingEnabled(false);
+        CefBridge::createInstance(nullptr);
+        siteSourceList() = youTubeTypes();
+        QVERIFY(m_server.listen());
+        useBackend(m_server.baseUrl().toString());
+        DesktopServices::setUrlOpener([this](const QUrl& url) {
+            m_opened.append(url);
+            return true;
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        DesktopServices::setUrlOpener({});
+        delete CefBridge::instance();
+        delete m_fake;
+    }
+
+    void init()
+    {
+        urlJson() = QJsonObject{{QStringLiteral("getAdvertisement"), QStringLiteral("/ad")}};
+        m_server.clearRequests();
+        m_opened.clear();
+        m_fake->clearCalls();
+    }
+
+    void theBoxSearchesItsSimplifiedText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("blanks only") << "   " << "";
+        QTest::newRow("two words") << "  lo-fi    beats " << "lo-fi beats";
+        QTest::newRow("an address") << "https://video.example.test/v?id=1&t=2"
+                                    << "https://video.example.test/v?id=1&t=2";
+    }
+
+    void theBoxSearchesItsSimplifiedText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, searched);
+        MusicHomePage page;
+        QSignalSpy search(&page, &MusicHomePage::searchKeywordOrUrl);
+        QSignalSpy update(&page, &MusicHomePage::updateSearchKeyWord);
+        QSignalSpy type(Search::instance(), &Search::sSearchTypeChange);
+        QStringList order;
+        connect(&page, &MusicHomePage::searchKeywordOrUrl, this, [&order] { order << QStringLiteral("search"); });
+        connect(&page, &MusicHomePage::updateSearchKeyWord, this, [&order] { order << QStringLiteral("update"); });
+        const int events = queuedEvents();
+        box(page)->setText(typed);
+        QTest::keyClick(box(page), Qt::Key_Return);
+        if (searched.isEmpty()) {
+            QVERIFY(search.isEmpty() && update.isEmpty() && type.isEmpty());
+            QCOMPARE(queuedEvents(), events);
+            return;
+        }
+        QCOMPARE(order, (QStringList{QStringLiteral("search"), QStringLiteral("update")}));
+        QCOMPARE(search.first().first().toString(), searched);
+        QCOMPARE(update.first().first().toString(), searched);
+        // The search type set is the checked button's name; the page hears that change too.
+        QCOMPARE(type.first().first().toString(), QStringLiteral("Videos"));
+        QCOMPARE(queuedEvents(), events + 2);
+    }
+
+    void focusAndTypingAskTheEngine()
+    {
+        MusicHomePage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::qWait(150); // the page's own focus round at start
+        m_fake->clearCalls();
+        box(page)->setFocus();
+        QTRY_COMPARE(m_fake->callsOf(QStringLiteral("associateHistory")).size(), 1);
+        QTest::keyClicks(box(page), QStringLiteral("ab"));
+        QCOMPARE(m_fake->callsOf(QStringLiteral("associate")),
+                 (QStringList{QStringLiteral("associate(a)"), QStringLiteral("associate(ab)")}));
+        auto* clear = child<QPushButton>(&page, "homeSearchClearBtn");
+        QVERIFY(clear->isVisible());
+        QSignalSpy update(&page, &MusicHomePage::updateSearchKeyWord);
+        clear->click();
+        QVERIFY(box(page)->text().isEmpty());
+        QVERIFY(!clear->isVisible());
+        QCOMPARE(update.size(), 1);
+        QVERIFY(update.first().first().toString().isEmpty());
+        // A search started elsewhere shows its text; it asks the engine for nothing.
+        m_fake->clearCalls();
+        emit Search::instance()->sSearchKeyword(QStringLiteral("elsewhere"));
+        QCOMPARE(box(page)->text(), QStringLiteral("elsewhere"));
+        QVERIFY(clear->isVisible());
+        QVERIFY(m_fake->callsOf(QStringLiteral("associate")).isEmpty());
+    }
+
+    void answersCountOnlyWhileTheBoxHasTheFocus()
+    {
+        MusicHomePage page;
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTest::qWait(150);
+        const QString nine = QStringLiteral("[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\"]");
+        box(page)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(page)));
+        // History shows with an empty box; suggestions need a text.
+        emit Spindrel::instance()->sAssociate(1, nine);
+        QVERIFY(page.associateTexts().isEmpty());
+        emit Spindrel::instance()->sAssociateHistory(2, QStringLiteral("[\"old one\", 7]"));
+        QCOMPARE(page.associateTexts(), (QStringList{QStringLiteral("old one"), QString()}));
+        QVERIFY(page.associateIsHistory());
+        box(page)->setText(QStringLiteral("  "));
+        emit Spindrel::instance()->sAssociate(3, nine);
+        QVERIFY(page.associateIsHistory());
+        box(page)->setText(QStringLiteral("beat"));
+        for (const char* dropped : {"{\"a\":1}", "[]", "not json"})
+            emit Spindrel::instance()->sAssociate(4, QString::fromLatin1(dropped));
+        QVERIFY(page.associateIsHistory());
+        emit Spindrel::instance()->sAssociate(5, nine);
+        QCOMPARE(page.associateTexts().size(), 9);
+        QVERIFY(!page.associateIsHistory());
+        // Once the box has lost the focus, answers are dropped.
+        page.setFocus();
+        QTRY_VERIFY(!box(page)->hasFocus());
+        QTRY_VERIFY(page.associateTexts().isEmpty());
+        emit Spindrel::instance()->sAssociateHistory(6, QStringLiteral("[\"late\"]"));
+        QVERIFY(page.associateTexts().isEmpty());
+    }
+
+    void typeButtonsFollowTheSearchService()
+    {
+        MusicHomePage page;
+        QCOMPARE(child<QWidget>(&page, "widget_8")->findChildren<QPushButton*>().size(), 3);
+        QCOMPARE(page.checkedSiteKey(), QStringLiteral("Videos"));
+        QSignalSpy changed(Search::instance(), &Search::sChangeSearchType);
+        typeButton(page, QStringLiteral("Music"))->click();
+        QCOMPARE(page.checkedSiteKey(), QStringLiteral("Music"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toInt(), int(MusicHomePage::HomeSearchSiteType));
+        QCOMPARE(changed.first().at(1).toString(), QStringLiteral("Music"));
+
+        // A change reported by the service checks the button without a click of the group.
+        changed.clear();
+        int events = queuedEvents();
+        Search::instance()->setSearchType(QStringLiteral("Shorts"));
+        QCOMPARE(page.checkedSiteKey(), QStringLiteral("Shorts"));
+        QVERIFY(changed.isEmpty());
+        QCOMPARE(queuedEvents(), events + 1);
+        // A type no button carries leaves the check; only the three known types send an event.
+        events = queuedEvents();
+        Search::instance()->setSearchType(QStringLiteral("Podcasts"));
+        QCOMPARE(page.checkedSiteKey(), QStringLiteral("Shorts"));
+        QCOMPARE(queuedEvents(), events);
+    }
+
+    void theTipShowsOnTheFirstTwoStarts()
+    {
+        Config* config = Config::instance();
+        config->setFirstTimeShowHomeHowToDownloadTooltip(0);
+        for (const bool expected : {true, true, false, false}) {
+            MusicHomePage page;
+            QCOMPARE(!child<QWidget>(&page, "widget_tip")->isHidden(), expected);
+        }
+        QCOMPARE(config->getFirstTimeShowHomeHowToDownloadTooltip(), 2);
+        config->setFirstTimeShowHomeHowToDownloadTooltip(0);
+        MusicHomePage page;
+        auto* tip = child<QWidget>(&page, "widget_tip");
+        QVERIFY(!tip->isHidden());
+        emit child<StdLabel>(&page, "howToDownloadTip")->sClicked();
+        QVERIFY(tip->isHidden());
+        QSignalSpy guide(&page, &MusicHomePage::sHomeHowToDownload);
+        emit child<StdWidget>(&page, "homeHowToDownloadBtn")->sClicked();
+        QCOMPARE(guide.size(), 1);
+    }
+
+    void theAnchorOfTheAdvertisementServiceIsText()
+    {
+        m_server.route("GET", "/ad",
+            FakeHttpServer::Response{200,
+                adReply(QJsonObject{{QStringLiteral("showBanner"), true},
+                    {QStringLiteral("bannerUrl"), QStringLiteral("https://offer.example.test/a?x=1&y=2")},
+                    {QStringLiteral("allBannerUrlText"),
+                        QJsonObject{{QStringLiteral("en"), QStringLiteral("<b>50%</b> off")},
+                            {QString(), QStringLiteral("<b>50%</b> off")}}}}),
+                {}, 0});
+        MusicHomePage page;
+        auto* anchor = child<QLabel>(&page, "bannerLab");
+        Ad::instance()->requestAdData();
+        QTRY_VERIFY_WITH_TIMEOUT(!anchor->isHidden(), 10000);
+        // The service's text is shown as text, never as markup of its own.
+        QVERIFY2(anchor->text().contains(QStringLiteral("&lt;b&gt;50%&lt;/b&gt; off")), qPrintable(anchor->text()));
+        QVERIFY(anchor->text().contains(QStringLiteral("https://offer.example.test/a?x=1&amp;y=2")));
+        emit anchor->linkActivated(QStringLiteral("https://offer.example.test/a"));
+        emit anchor->linkActivated(QStringLiteral("file:///etc/passwd"));
+        QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("https://offer.example.test/a"))}));
+    }
+
+    void aNewProductBannerIsPlacedAndOpensByItsKind()
+    {
+        // The banner's picture is already in the snapshot folder, as a finished download leaves it.
+        const QString picture = QStringLiteral("https://img.example.test/banner.png");
+        QFile file(StoragePath::getSnapshotPath(picture));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(pngOf(Qt::red, 300, 90));
+        file.close();
+        m_server.route("GET", "/ad",
+            FakeHttpServer::Response{200,
+                adReply(QJsonObject{{QStringLiteral("showBanner"), false}, {QStringLiteral("newProductBannerUrl"), picture}}),
+                {}, 0});
+        MusicHomePage page;
+        page.resize(916, 1015);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* band = child<QWidget>(&page, "homeAdWd");
+        auto* banner = child<StdLabel>(&page, "homeAdPic");
+        Ad::instance()->requestAdData();
+        QTRY_VERIFY_WITH_TIMEOUT(band->isVisible(), 10000);
+        const int available = child<QWidget>(&page, "widget")->width();
+        // Width 0 takes the room right of X; the picture is centred.
+        QCOMPARE(banner->geometry(), QRect((available - (available - 40)) / 2, 12, available - 40, 90));
+        QCOMPARE(band->height(), 102);
+        QSignalSpy browse(Pages::instance(), &Pages::sBrowseUrl);
+        const int events = queuedEvents();
+        emit banner->sClicked();
+        QCOMPARE(browse.size(), 1);
+        QCOMPARE(browse.first().at(0).toString(), QStringLiteral("https://offer.example.test/home"));
+        QCOMPARE(browse.first().at(1).toBool(), false);
+        QCOMPARE(queuedEvents(), events + 1);
+    }
+
+    void configurationBannersAreFetchedOnce()
+    {
+        const QString good = m_server.baseUrl().toString() + QStringLiteral("/covers/one.png");
+        const QString bad = m_server.baseUrl().toString() + QStringLiteral("/covers/missing.png");
+        m_server.route("GET", "/covers/one.png", FakeHttpServer::Response{200, pngOf(Qt::blue, 142, 42), {}, 0});
+        m_server.route("GET", "/covers/missing.png", FakeHttpServer::Response{404, "gone", {}, 0});
+        urlJson().insert(QStringLiteral("homePageAd"),
+            QJsonObject{{QStringLiteral("show"), true},
+                {QStringLiteral("arry"),
+                    QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("https://one.example.test/")},
+                                   {QStringLiteral("converUrl"), good}, {QStringLiteral("w"), 71},
+                                   {QStringLiteral("h"), 21}, {QStringLiteral("x"), 430}, {QStringLiteral("y"), 10}},
+                        QJsonObject{{QStringLiteral("url"), QStringLiteral("javascript:alert(1)")},
+                            {QStringLiteral("converUrl"), bad}, {QStringLiteral("w"), 71}, {QStringLiteral("h"), 21},
+                            {QStringLiteral("x"), 520}, {QStringLiteral("y"), 10}}}}});
+        {
+            MusicHomePage page;
+            auto* first = child<StdLabel>(&page, "homeAdPic_2");
+            QTRY_VERIFY_WITH_TIMEOUT(!first->pixmap(Qt::ReturnByValue).isNull(), 10000);
+            QCOMPARE(first->geometry(), QRect(430, 10, 71, 21));
+            QCOMPARE(child<QWidget>(&page, "homeAdWd")->maximumHeight(), 31);
+            QTest::qWait(300);
+            // The missing picture is not asked for again and again.
+            QCOMPARE(requestsTo("/covers/missing.png"), 1);
+            QCOMPARE(requestsTo("/covers/one.png"), 1);
+            emit first->sClicked();
+            QCOMPARE(m_opened, (QList<QUrl>{QUrl(QStringLiteral("https://one.example.test/"))}));
+            // The configuration banners keep the advertisement service's banner away.
+            m_server.route("GET", "/ad",
+                FakeHttpServer::Response{200,
+                    adReply(QJsonObject{{QStringLiteral("showBanner"), true},
+                        {QStringLiteral("bannerUrl"), QStringLiteral("https://offer.example.test/")},
+                        {QStringLiteral("allBannerUrlText"), QJsonObject{{QString(), QStringLiteral("Offer")}}}}),
+                    {}, 0});
+            QSignalSpy update(Ad::instance(), &Ad::sAdInfoUpdate);
+            Ad::instance()->requestAdData();
+            QTRY_VERIFY_WITH_TIMEOUT(!update.isEmpty(), 10000);
+            QVERIFY(child<QLabel>(&page, "bannerLab")->isHidden());
+        }
+        // A later page finds the stored picture and asks for it no more.
+        MusicHomePage again;
+        QVERIFY(!child<StdLabel>(&again, "homeAdPic_2")->pixmap(Qt::ReturnByValue).isNull());
+        QTest::qWait(200);
+        QCOMPARE(requestsTo("/covers/one.png"), 1);
+    }
+
+    void theBlockFollowsTheEmbeddedPage()
+    {
+        MusicHomePage page;
+        page.resize(916, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* block = child<QWidget>(&page, "homeBlockWd");
+        const QList<QPair<int, int>> steps{{5000, 5000}, {1200, 5000}, {800, 800}};
+        for (const auto& step : steps) {
+            emit CefBridge::instance()->sContentsSizeChanged(MusicHomePage::HomePageKind, QSizeF(0, step.first));
+            QApplication::processEvents();
+            QCOMPARE(block->minimumHeight(), step.second);
+        }
+        emit CefBridge::instance()->sContentsSizeChanged(12, QSizeF(0, 300));
+        QCOMPARE(block->minimumHeight(), 800);
+
+        emit CefBridge::instance()->sContentsSizeChanged(MusicHomePage::HomePageKind, QSizeF(0, 3000));
+        QApplication::processEvents();
+        QScrollBar* bar = child<QScrollArea>(&page, "scrollArea")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 100);
+        bar->setValue(50);
+        emit CefBridge::instance()->sPageScrolled(-1, 0);
+        QCOMPARE(bar->value(), 75);
+        emit CefBridge::instance()->sPageScrolled(1, 0);
+        QCOMPARE(bar->value(), 50);
+    }
+};
+
+HARLUNE_TEST_MAIN(TestMusicHomePage)
+#include "tst_musichomepage.moc"

@@ -1,0 +1,604 @@
+// The downloader's main window over the fake engine: the form, the page switch and its history,
+// the badge, searches from the title bar with their suggestions, the clipboard watch and the paste
+// button, the converter's messages, closing, the notices and the page notifications.
+
+#include "AppState.h"
+#include "Config.h"
+#include "DataManage.h"
+#include "DeleteMessageBox.h"
+#include "DownloadCompleteTips.h"
+#include "DownloadWarningWd.h"
+#include "FakeEngine.h"
+#include "FocusLineEdit.h"
+#include "IPCClient.h"
+#include "IconRedPointButton.h"
+#include "LanguageNotify.h"
+#include "LocalSocketSecurity.h"
+#include "MainMidWidget.h"
+#include "MainTitleWd.h"
+#include "MainWindow.h"
+#include "MenuButton.h"
+#include "ModalRunner.h"
+#include "PasteUrlDialog.h"
+#include "SearchMusicHistoryList.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "TesselTranslatorManage.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList callsOf(const FakeEngine& engine, const char* name)
+{
+    return engine.callsOf(QLatin1String(name));
+}
+
+QWidget* visibleToast()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<DownloadCompleteTips*>(top) && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+// Counts the language switches that reach the views.
+struct LanguageCounter final : LanguageNotify
+{
+    int count = 0;
+    void onLanguageChangedNotify() override { ++count; }
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void formAndStartPage();
+    void pageSwitchKeepsHistory_data();
+    void pageSwitchKeepsHistory();
+    void badgeFollowsTheCount_data();
+    void badgeFollowsTheCount();
+
+    void titleBarSearchRoutesToTheSite_data();
+    void titleBarSearchRoutesToTheSite();
+    void blankSearchStartsNothing();
+    void suggestionsWaitForAPauseInTyping();
+    void historyDropsDownAndSearches();
+
+    void clipboardLightsThePasteButton();
+    void pasteButtonOpensThePrefilledDialog();
+
+    void closingHidesAndTellsTheConverter();
+    void converterLanguageFromTheKnownList_data();
+    void converterLanguageFromTheKnownList();
+    void showParsePageOpensThePasteDialog();
+
+    void completeToastFollowsItsSetting();
+    void warningBannerSitsOverTheBottom();
+    void deleteConfirmationGoesThroughTheOverlay();
+
+    void pageNotifications();
+    void languageNotificationTakesKnownCodesOnly();
+    void remoteReplyFailureStopsTheItem();
+
+private:
+    void setClipboard(const QString& text);
+
+    std::unique_ptr<FakeEngine> m_engine;
+    QLocalServer m_converter;
+    QLocalSocket* m_socket = nullptr;
+    MainWindow* m_main = nullptr;
+    QByteArray m_received;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(QResource::registerResource(QStringLiteral(HARLUNE_FENWISK_FILE_TEXT)));
+    QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+    m_engine = std::make_unique<FakeEngine>();
+    QVERIFY(m_engine->isLoaded());
+    QVERIFY(Spindrel::instance()->isLoaded());
+    QVERIFY(LocalSocketSecurity::listen(m_converter, QStringLiteral("Harlune")));
+    IPCClient::instance()->setQuitOnConnectionLost(false);
+    setClipboard(QString());
+    AppState::instance().product = QStringLiteral("Harlune");
+    m_main = new MainWindow;
+    QTRY_VERIFY(m_converter.hasPendingConnections());
+    m_socket = m_converter.nextPendingConnection();
+    QTRY_VERIFY(m_socket->bytesAvailable() > 0);
+    m_received = m_socket->readAll();
+    QVERIFY(m_received.contains("connect_suc"));
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    ModalRunner::setRunner(nullptr);
+    delete m_main;
+    QVERIFY(!MainWindow::instance());
+    QVERIFY(!MainMidWidget::instance());
+}
+
+void TestMainWindow::init()
+{
+    ModalRunner::setRunner(nullptr);
+    m_engine->clearCalls();
+}
+
+void TestMainWindow::setClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TestMainWindow::formAndStartPage()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Harlune"));
+    QVERIFY(m_main->findChild<MainTitleWd*>(QStringLiteral("titlewd")));
+    QVERIFY(m_main->findChild<MainMidWidget*>(QStringLiteral("mainMidWd")));
+    QCOMPARE(m_main->contentFrame()->minimumSize(), QSize(1024, 660));
+    QCOMPARE(m_main->titleBar()->height(), 48);
+    QVERIFY(!m_main->playerStrip()->isVisible());
+    QVERIFY(m_main->isEnginePollRunning());
+    MainMidWidget* mid = m_main->midWidget();
+    QCOMPARE(mid->currentPageId(), int(MainMidWidget::HomePage));
+    QVERIFY(mid->pageWidget("mid_home_page")->isVisible());
+    QVERIFY(mid->menuButton(MainMidWidget::HomePage)->isChecked());
+    QCOMPARE(mid->menuButton(MainMidWidget::SearchPage)->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(mid->menuButton(MainMidWidget::DownloadingPage)->cursor().shape(), Qt::ArrowCursor);
+    // The batch option that skips downloaded items is off after every start.
+    QVERIFY(!Config::instance()->getSkipDownloadedNew());
+    // Showing the player strip gives it its 60 pixels and leaves the rest to the middle widget.
+    m_main->onShowPlayer(true);
+    QTRY_COMPARE(m_main->playerStrip()->height(), 60);
+    m_main->onShowPlayer(false);
+    QVERIFY(!m_main->playerStrip()->isVisible());
+}
+
+void TestMainWindow::pageSwitchKeepsHistory_data()
+{
+    // Steps as "page:record", the history after them, the last reports and the checked button.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<int>>("history");
+    QTest::addColumn<bool>("pre");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("recorded visits") << QStringList{"1:1", "4096:1", "128:1"} << QList<int>{1, 4096, 128} << true
+                                     << false << 128;
+    QTest::newRow("revisit moves to the end") << QStringList{"1:1", "4096:1", "128:1", "4096:1"}
+                                              << QList<int>{1, 128, 4096} << true << false << 4096;
+    QTest::newRow("unrecorded switch reports its place") << QStringList{"1:1", "4096:1", "128:1", "4096:0"}
+                                                         << QList<int>{1, 4096, 128} << true << true << 4096;
+    QTest::newRow("hidden pages keep the button") << QStringList{"128:1", "131072:0"} << QList<int>{128} << false
+                                                  << false << 128;
+    QTest::newRow("to-page checks search") << QStringList{"1:1", "256:0"} << QList<int>{1} << false << false << 2;
+}
+
+void TestMainWindow::pageSwitchKeepsHistory()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<int>, history);
+    QFETCH(bool, pre);
+    QFETCH(bool, back);
+    QFETCH(int, checked);
+    auto mid = std::make_unique<MainMidWidget>();
+    mid->resize(900, 600);
+    QSignalSpy preSpy(mid.get(), &MainMidWidget::hasPreQueue);
+    QSignalSpy backSpy(mid.get(), &MainMidWidget::hasBackQueue);
+    for (const QString& step : steps) {
+        const QStringList parts = step.split(QLatin1Char(':'));
+        mid->onSwitchToPage(parts.at(0).toInt(), parts.at(1) == QLatin1String("1"));
+    }
+    QCOMPARE(mid->pageHistory(), history);
+    QVERIFY(!preSpy.isEmpty());
+    QCOMPARE(preSpy.last().at(0).toBool(), pre);
+    QCOMPARE(backSpy.last().at(0).toBool(), back);
+    QVERIFY(mid->menuButton(checked)->isChecked());
+    if (mid->currentPageId() == MainMidWidget::SearchHistoryPage) {
+        for (const char* page : {"mid_home_page", "mid_downloadingwd", "main_downloadedwd", "mid_topage_wd"})
+            QVERIFY2(mid->pageWidget(page)->isHidden(), page);
+    }
+    mid.reset();
+}
+
+void TestMainWindow::badgeFollowsTheCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fontSize");
+    QTest::newRow("none") << 0 << QString() << QString();
+    QTest::newRow("seven") << 7 << "7" << "font-size: 12px";
+    QTest::newRow("ninety-nine") << 99 << "99" << "font-size: 12px";
+    QTest::newRow("a hundred") << 100 << "99+" << "font-size: 10px";
+}
+
+void TestMainWindow::badgeFollowsTheCount()
+{
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QFETCH(QString, fontSize);
+    MainMidWidget* mid = m_main->midWidget();
+    mid->onDownloadingCountChanged(count);
+    auto* badge = qobject_cast<QLabel*>(mid->downloadBadge());
+    QCOMPARE(badge->isVisible(), count > 0);
+    if (count == 0)
+        return;
+    QCOMPARE(badge->text(), text);
+    QVERIFY(badge->styleSheet().contains(fontSize));
+    mid->onDownloadingCountChanged(0);
+}
+
+void TestMainWindow::titleBarSearchRoutesToTheSite_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("keyword with inner blanks") << "lo   fi beats" << "results?search_query=lo%20fi%20beats"
+                                               << "lo fi beats";
+    QTest::newRow("short link") << "https://youtu.be/abc" << "https://www.youtube.com/watch?v=abc"
+                                << "https://www.youtube.com/watch?v=abc";
+    QTest::newRow("site link") << "https://soundcloud.com/artist/song" << "https://soundcloud.com/artist/song"
+                               << "https://soundcloud.com/artist/song";
+}
+
+void TestMainWindow::titleBarSearchRoutesToTheSite()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, searched);
+    QFETCH(QString, stored);
+    FocusLineEdit* edit = m_main->titleBar()->searchEdit();
+    edit->setFocus();
+    edit->setText(typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    MainMidWidget* mid = m_main->midWidget();
+    QCOMPARE(mid->currentPageId(), int(MainMidWidget::SearchPage));
+    QCOMPARE(mid->searchViewState(), 1);
+    const QStringList searches = callsOf(*m_engine, "search");
+    QCOMPARE(searches.size(), 1);
+    QVERIFY2(searches.first().contains(searched), qPrintable(searches.first()));
+    QCOMPARE(callsOf(*m_engine, "saveAssociateHistory"), QStringList{QStringLiteral("saveAssociateHistory(%1)").arg(stored)});
+}
+
+void TestMainWindow::blankSearchStartsNothing()
+{
+    m_main->midWidget()->onSwitchToPage(MainMidWidget::HomePage, false);
+    FocusLineEdit* edit = m_main->titleBar()->searchEdit();
+    edit->setFocus();
+    edit->setText(QStringLiteral("    "));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(callsOf(*m_engine, "search").isEmpty());
+    QCOMPARE(m_main->midWidget()->currentPageId(), int(MainMidWidget::HomePage));
+    // An empty text routed from elsewhere changes no page either.
+    m_main->onSearchKeyword(QString());
+    QCOMPARE(m_main->midWidget()->currentPageId(), int(MainMidWidget::HomePage));
+}
+
+void TestMainWindow::suggestionsWaitForAPauseInTyping()
+{
+    FocusLineEdit* edit = m_main->titleBar()->searchEdit();
+    edit->clear();
+    edit->setFocus();
+    m_engine->clearCalls();
+    QTest::keyClicks(edit, QStringLiteral("daft punk"));
+    // One request for the text as it stands when typing stops, not one per key.
+    QTRY_COMPARE(callsOf(*m_engine, "associate").size(), 1);
+    QCOMPARE(callsOf(*m_engine, "associate").first(), QStringLiteral("associate(daft punk)"));
+    QTest::qWait(2 * MainTitleWd::SuggestionDelayMs);
+    QCOMPARE(callsOf(*m_engine, "associate").size(), 1);
+    // Emptying the edit asks for nothing and hides the list.
+    QSignalSpy hide(m_main->titleBar(), &MainTitleWd::showAssociate);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(hide.count(), 1);
+    QCOMPARE(hide.first().first().toBool(), false);
+    QTest::qWait(2 * MainTitleWd::SuggestionDelayMs);
+    QCOMPARE(callsOf(*m_engine, "associate").size(), 1);
+}
+
+void TestMainWindow::historyDropsDownAndSearches()
+{
+    FocusLineEdit* edit = m_main->titleBar()->searchEdit();
+    edit->clear();
+    m_main->titleBar()->setFocus();
+    m_engine->clearCalls();
+    edit->setFocus();
+    QTRY_VERIFY(!callsOf(*m_engine, "associateHistory").isEmpty());
+    SearchMusicHistoryList* list = m_main->historyList();
+    // Replies that are no list, or empty, change nothing.
+    Spindrel::instance()->emitAssociateHistory(1, QStringLiteral("not json"));
+    Spindrel::instance()->emitAssociateHistory(1, QStringLiteral("[]"));
+    QTest::qWait(50);
+    QVERIFY(!list->isVisible());
+    Spindrel::instance()->emitAssociateHistory(1, QStringLiteral(R"(["one","two","3","4","5","6","7"])"));
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->entries()->count(), SearchMusicHistoryList::MaxRows);
+    QCOMPARE(list->width(), edit->width());
+    // Suggestions for an empty edit are dropped.
+    Spindrel::instance()->emitAssociate(2, QStringLiteral(R"(["sug"])"));
+    QTest::qWait(50);
+    QCOMPARE(list->entries()->count(), SearchMusicHistoryList::MaxRows);
+
+    m_engine->clearCalls();
+    QListWidget* rows = list->entries();
+    // The entry's own widget takes the click where it has one.
+    const QPoint at = rows->visualItemRect(rows->item(1)).center();
+    QWidget* target = rows->viewport()->childAt(at);
+    if (target)
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(rows->viewport(), at));
+    else
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("two"));
+    QCOMPARE(callsOf(*m_engine, "search").size(), 1);
+    // Suggestions arriving once the edit has lost the focus are ignored.
+    m_main->titleBar()->setFocus();
+    Spindrel::instance()->emitAssociate(3, QStringLiteral(R"(["late"])"));
+    QTest::qWait(50);
+    QVERIFY(!list->isVisible());
+}
+
+void TestMainWindow::clipboardLightsThePasteButton()
+{
+    MainTitleWd* title = m_main->titleBar();
+    Config::instance()->setPasteurlNoautoclipboard(true);
+    m_engine->setResults("isUrlInSupportedSites", {1});
+    setClipboard(QStringLiteral("see https://site.test/v/1 and https://site.test/v/2"));
+    QTRY_VERIFY(title->isRedPointShown());
+    // The same addresses again, in another order, are content already seen once taken.
+    bool opened = false;
+    ModalRunner::setRunner([&](QDialog*) {
+        opened = true;
+        return int(QDialog::Rejected);
+    });
+    title->onPasteAndQuery();
+    QVERIFY(opened);
+    QTRY_VERIFY(!title->isRedPointShown());
+    setClipboard(QStringLiteral("https://site.test/v/2\nhttps://site.test/v/1\nhttps://site.test/v/1"));
+    QTest::qWait(2 * MainWindow::TickMs);
+    QVERIFY(!title->isRedPointShown());
+    // Unsupported addresses light nothing.
+    m_engine->setResults("isUrlInSupportedSites", {0});
+    setClipboard(QStringLiteral("https://other.test/x"));
+    QTest::qWait(2 * MainWindow::TickMs);
+    QVERIFY(!title->isRedPointShown());
+    setClipboard(QString());
+}
+
+void TestMainWindow::pasteButtonOpensThePrefilledDialog()
+{
+    QString boxText;
+    ModalRunner::setRunner([&](QDialog* dialog) {
+        if (auto* edit = dialog->findChild<QPlainTextEdit*>())
+            boxText = edit->toPlainText();
+        else if (auto* rich = dialog->findChild<QTextEdit*>())
+            boxText = rich->toPlainText();
+        return int(QDialog::Rejected);
+    });
+    setClipboard(QStringLiteral("https://site.test/a\nhttps://site.test/b"));
+    m_main->titleBar()->onPasteAndQuery();
+    QCOMPARE(boxText, QStringLiteral("https://site.test/a\nhttps://site.test/b"));
+    // Text that starts with words opens an empty box.
+    setClipboard(QStringLiteral("look: https://site.test/a"));
+    m_main->titleBar()->onPasteAndQuery();
+    QCOMPARE(boxText, QString());
+    setClipboard(QString());
+}
+
+void TestMainWindow::closingHidesAndTellsTheConverter()
+{
+    m_socket->readAll();
+    m_main->close();
+    QVERIFY(m_main->isHidden());
+    QVERIFY(MainWindow::instance());
+    QTRY_VERIFY(m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(100));
+    const QJsonObject message = QJsonDocument::fromJson(m_socket->readAll()).object();
+    QCOMPARE(message.value(QStringLiteral("type")).toString(), QStringLiteral("show"));
+    // "show" brings it back; another casing does nothing.
+    m_main->onDataReceived(QStringLiteral(R"({"type":"SHOW"})"));
+    QVERIFY(m_main->isHidden());
+    m_main->onDataReceived(QStringLiteral(R"({"type":"show"})"));
+    QVERIFY(m_main->isVisible());
+    m_main->onDataReceived(QStringLiteral(R"({"type":"active","isLogin":true})"));
+    QVERIFY(AppState::instance().loggedIn);
+    m_main->onDataReceived(QStringLiteral(R"({"type":"active"})"));
+    QVERIFY(!AppState::instance().loggedIn);
+}
+
+void TestMainWindow::converterLanguageFromTheKnownList_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("known") << "de" << "de";
+    QTest::newRow("unknown") << "xx" << "de";
+    QTest::newRow("script") << "en');alert(1);//" << "de";
+    QTest::newRow("back") << "en" << "en";
+}
+
+void TestMainWindow::converterLanguageFromTheKnownList()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QJsonObject message{{QStringLiteral("type"), QStringLiteral("lan")}, {QStringLiteral("value"), code}};
+    m_main->onDataReceived(QString::fromUtf8(QJsonDocument(message).toJson()));
+    QCOMPARE(TesselTranslatorManage::instance()->language(), expected);
+    QString stored = StoragePath::readLanguageFile();
+    QCOMPARE(stored.isEmpty() ? QStringLiteral("en") : stored, expected);
+}
+
+void TestMainWindow::showParsePageOpensThePasteDialog()
+{
+    bool pasteDialog = false;
+    ModalRunner::setRunner([&](QDialog* dialog) {
+        pasteDialog = qobject_cast<PasteUrlDialog*>(dialog) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    emit IPCClient::instance()->sDataReceived(QStringLiteral(R"({"type":"showParsePage"})"));
+    QTRY_VERIFY(pasteDialog);
+}
+
+void TestMainWindow::completeToastFollowsItsSetting()
+{
+    Config::instance()->setSettingsShowNotificationWhenDownloaded(false);
+    emit DataManage::instance()->sAllTaskComplete();
+    QVERIFY(!visibleToast());
+    Config::instance()->setSettingsShowNotificationWhenDownloaded(true);
+    emit DataManage::instance()->sAllTaskComplete();
+    QPointer<QWidget> toast = visibleToast();
+    QVERIFY(toast);
+    QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 3 * DownloadCompleteTips::LifetimeMs);
+}
+
+void TestMainWindow::warningBannerSitsOverTheBottom()
+{
+    m_main->showNormal();
+    m_main->resize(1200, 760);
+    Config::instance()->setLargeDownloadTipTime(QDateTime::currentSecsSinceEpoch() - 86400);
+    DataManage::instance()->showLargeDownloadTip();
+    QTest::qWait(20);
+    QVERIFY(!m_main->warningBanner() || m_main->warningBanner()->isHidden());
+    Config::instance()->setLargeDownloadTipTime(QDateTime::currentSecsSinceEpoch() - 86401);
+    DataManage::instance()->showLargeDownloadTip();
+    DownloadWarningWd* banner = m_main->warningBanner();
+    QTRY_VERIFY(banner && banner->isVisible());
+    const QRect normal = banner->geometry();
+    QCOMPARE(normal.x(), 20);
+    QCOMPARE(normal.width(), m_main->width() - 40);
+    QCOMPARE(normal.bottom(), m_main->height() - 1 - 20);
+    m_main->onShowPlayer(true);
+    QCOMPARE(banner->geometry().bottom(), m_main->height() - 1 - 20 - m_main->playerStrip()->height());
+    m_main->onShowPlayer(false);
+    banner->hide();
+}
+
+void TestMainWindow::deleteConfirmationGoesThroughTheOverlay()
+{
+    // The overlay covers the main window whatever the asking widget; Escape answers no.
+    QRect overlay;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<DeleteMessageBox*>(top); box && box->isVisible()) {
+                overlay = box->geometry();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        }
+    });
+    QWidget list;
+    QVERIFY(!DeleteMessageBox::confirm(QStringLiteral("Do you really want to delete the list?"), &list));
+    QCOMPARE(overlay.size(), m_main->size());
+}
+
+void TestMainWindow::pageNotifications()
+{
+    MainMidWidget* mid = m_main->midWidget();
+    mid->onSwitchToPage(MainMidWidget::HomePage, true);
+    QSignalSpy text(mid, &MainMidWidget::searchTextUpdate);
+    m_engine->clearCalls();
+    mid->onWebJsNotify(QStringLiteral("to-search"), QJsonObject{{QStringLiteral("search"), QStringLiteral("  hello  ")}});
+    QCOMPARE(text.count(), 1);
+    QCOMPARE(text.first().first().toString(), QStringLiteral("hello"));
+    QCOMPARE(mid->lastSearchKeyword(), QStringLiteral("hello"));
+    QCOMPARE(mid->currentPageId(), int(MainMidWidget::SearchPage));
+
+    mid->onWebJsNotify(QStringLiteral("download-index"), QJsonObject{{QStringLiteral("index"), 3}});
+    QCOMPARE(mid->downloadIndex(), 3);
+    mid->onWebJsNotify(QStringLiteral("detail-url"), QJsonObject{{QStringLiteral("url"), QStringLiteral("https://s.test/v")}});
+    const QStringList parses = callsOf(*m_engine, "parseUtubedlUrl");
+    QCOMPARE(parses.size(), 1);
+    QVERIFY(parses.first().contains(QLatin1String("https://s.test/v")));
+
+    // An empty history list leaves the page; a non-empty one hides every page but keeps the button.
+    mid->onWebJsNotify(QStringLiteral("search-history"), QJsonArray{});
+    QCOMPARE(mid->currentPageId(), int(MainMidWidget::SearchPage));
+    mid->onWebJsNotify(QStringLiteral("search-history"), QJsonArray{QStringLiteral("a")});
+    QCOMPARE(mid->currentPageId(), int(MainMidWidget::SearchHistoryPage));
+    QVERIFY(mid->menuButton(MainMidWidget::SearchPage)->isChecked());
+
+    // The folder the user picks answers the page; only "download-location" stores it.
+    QTemporaryDir picked;
+    MainMidWidget::setFolderChooser([&](QWidget*, const QString&, const QString&) { return picked.path(); });
+    const QString before = StoragePath::instance()->getLocation(false);
+    mid->onWebJsNotify(QStringLiteral("change-location"), QJsonValue());
+    QCOMPARE(StoragePath::instance()->getLocation(false), before);
+    mid->onWebJsNotify(QStringLiteral("download-location"), QJsonValue());
+    QCOMPARE(StoragePath::instance()->getLocation(false), picked.path() + QLatin1Char('/'));
+    StoragePath::instance()->setLocation(before);
+    MainMidWidget::setFolderChooser(nullptr);
+
+    // Outside addresses open only as web or mail addresses; the mail gets the report lines.
+    QStringList opened;
+    MainMidWidget::setUrlOpener([&](const QString& address) {
+        opened.append(address);
+        return true;
+    });
+    mid->onWebJsNotify(QStringLiteral("mail-to"),
+        QJsonObject{{QStringLiteral("link"), QStringLiteral("mailto:help@maker.test?subject=Hi&body=Hello")}});
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first().startsWith(QLatin1String("mailto:help@maker.test?subject=Hi&body=Hello%0AProduct%3A%20harlune_dl")));
+    QVERIFY(opened.first().contains(QLatin1String("%0AOs%20Version%3A%20")));
+    MainMidWidget::setUrlOpener(nullptr);
+}
+
+void TestMainWindow::languageNotificationTakesKnownCodesOnly()
+{
+    MainMidWidget* mid = m_main->midWidget();
+    mid->onWebJsNotify(QStringLiteral("multi-language"), QJsonObject{{QStringLiteral("language"), QStringLiteral("fr")}});
+    QCOMPARE(TesselTranslatorManage::instance()->language(), QStringLiteral("fr"));
+    mid->onWebJsNotify(QStringLiteral("multi-language"),
+        QJsonObject{{QStringLiteral("language"), QStringLiteral("fr'); window.evil(); //")}});
+    QCOMPARE(TesselTranslatorManage::instance()->language(), QStringLiteral("fr"));
+    mid->onWebJsNotify(QStringLiteral("multi-language"), QJsonObject{});
+    QCOMPARE(TesselTranslatorManage::instance()->language(), QStringLiteral("en"));
+    // A resize applies nothing while the stored language is the one in use.
+    LanguageCounter counter;
+    m_main->resize(m_main->width() + 10, m_main->height());
+    QTest::qWait(20);
+    m_main->resize(m_main->width() - 10, m_main->height());
+    QTest::qWait(20);
+    QCOMPARE(counter.count, 0);
+    QCOMPARE(TesselTranslatorManage::instance()->language(), QStringLiteral("en"));
+}
+
+void TestMainWindow::remoteReplyFailureStopsTheItem()
+{
+    MainMidWidget* mid = m_main->midWidget();
+    m_engine->clearCalls();
+    // A sign-in failure is recorded and nothing is downloaded for it.
+    const QJsonObject reply{{QStringLiteral("param"), QStringLiteral("77")}, {QStringLiteral("ext"), QString()},
+        {QStringLiteral("downloadInfo"),
+            QJsonObject{{QStringLiteral("code"),
+                QJsonObject{{QStringLiteral("error"), QStringLiteral("10003")},
+                    {QStringLiteral("redirect_url"), QStringLiteral("https://site.test/login")},
+                    {QStringLiteral("source_url"), QStringLiteral("https://site.test/v")}}}}}};
+    mid->onRequestFromRemoteWwebServer(5, 200, QString::fromUtf8(QJsonDocument(reply).toJson()));
+    QVERIFY(callsOf(*m_engine, "downloadFile").isEmpty());
+    // A refused request's body is never opened as an address.
+    mid->onParseUtubedlUrl(6, 429, QStringLiteral("https://evil.test/"), 1, 0);
+    QVERIFY(!mid->hasSiteBrowser());
+}
+
+HARLUNE_TEST_MAIN(TestMainWindow)
+#include "tst_dl_mainwindow.moc"

@@ -1,0 +1,255 @@
+#include "DeleteMessageBox.h"
+#include "DownloadCompleteTips.h"
+#include "DownloadWarningWd.h"
+#include "MainWindow.h"
+#include "MessageDialog.h"
+#include "TesselTranslatorManage.h"
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QResource>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The dialog a modal run is waiting on: shown before its run, a popup dialog is not the active
+// modal widget, so any visible dialog counts.
+QWidget* runningDialog()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && qobject_cast<QDialog*>(top))
+            return top;
+    return nullptr;
+}
+
+// Runs action on the next dialog once its modal run has begun.
+void whenModal(const std::function<void(QWidget*)>& action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* dialog = runningDialog()) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+QPushButton* button(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestMainDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void messageDialogAnswers_data();
+    void messageDialogAnswers();
+    void messageDialogCentresOverItsParent();
+
+    void deleteBoxAnswers_data();
+    void deleteBoxAnswers();
+    void deleteBoxEscapeSaysNoAndSignalsNothing();
+
+    void completeTipsSitsInTheCornerAndChecks();
+    void completeTipsClosesItself();
+
+    void warningHeightFollowsTheLanguage();
+
+private:
+    MainWindow* m_main = nullptr;
+};
+
+void TestMainDialogs::initTestCase()
+{
+    QVERIFY(QResource::registerResource(QStringLiteral(HARLUNE_FENWISK_FILE_TEXT)));
+    m_main = new MainWindow;
+    m_main->setGeometry(100, 80, 900, 600);
+}
+
+void TestMainDialogs::cleanupTestCase()
+{
+    delete m_main;
+    QVERIFY(!MainWindow::instance());
+}
+
+void TestMainDialogs::messageDialogAnswers_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("page 0 accept") << 0 << "tryBtn" << true;
+    QTest::newRow("page 0 cancel") << 0 << "cancelBtn" << false;
+    QTest::newRow("page 0 cross") << 0 << "closeBtn" << false;
+    QTest::newRow("page 1 ok") << 1 << "okBtn" << true;
+    QTest::newRow("page 1 cross") << 1 << "closeBtn" << false;
+}
+
+void TestMainDialogs::messageDialogAnswers()
+{
+    QFETCH(int, page);
+    QFETCH(QString, buttonName);
+    QFETCH(bool, answer);
+    QPointer<QWidget> seen;
+    QString acceptText;
+    QString rejectText;
+    whenModal([&](QWidget* dialog) {
+        seen = dialog;
+        acceptText = button(dialog, "tryBtn")->text();
+        rejectText = button(dialog, "cancelBtn")->text();
+        QCOMPARE(dialog->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentIndex(), page);
+        button(dialog, buttonName.toLatin1().constData())->click();
+    });
+    const bool result = MessageDialog::popup(QStringLiteral("<b>Change</b> the folder?"), QStringLiteral("Change"),
+        m_main, page, QStringLiteral("firstChangePathDlg"), QStringLiteral("Keep"), false);
+    QCOMPARE(result, answer);
+    QCOMPARE(acceptText, QStringLiteral("Change"));
+    QCOMPARE(rejectText, QStringLiteral("Keep"));
+    // Deleted once its run ends.
+    QTRY_VERIFY(seen.isNull());
+}
+
+void TestMainDialogs::messageDialogCentresOverItsParent()
+{
+    QWidget parent;
+    parent.setGeometry(200, 150, 800, 500);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QRect placed;
+    QString name;
+    whenModal([&](QWidget* dialog) {
+        placed = dialog->geometry();
+        name = dialog->objectName();
+        button(dialog, "okBtn")->click();
+    });
+    QVERIFY(MessageDialog::popup(QStringLiteral("Done"), QString(), &parent, 1, QStringLiteral("named"),
+        QString(), false));
+    QCOMPARE(name, QStringLiteral("named"));
+    const QPoint corner = parent.mapToGlobal(QPoint(0, 0));
+    QCOMPARE(placed.left(), corner.x() + (parent.width() / 2 - placed.width() / 2));
+}
+
+void TestMainDialogs::deleteBoxAnswers_data()
+{
+    QTest::addColumn<QString>("buttonName");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("delete") << "deleteMsgBox_deleteBtn" << true;
+    QTest::newRow("cancel") << "cancelBtn" << false;
+}
+
+void TestMainDialogs::deleteBoxAnswers()
+{
+    QFETCH(QString, buttonName);
+    QFETCH(bool, answer);
+    QWidget list;
+    list.resize(200, 100);
+    QRect covered;
+    QString question;
+    whenModal([&](QWidget* dialog) {
+        covered = dialog->geometry();
+        question = dialog->findChild<QLabel*>(QStringLiteral("title"))->text();
+        button(dialog, buttonName.toLatin1().constData())->click();
+    });
+    QCOMPARE(DeleteMessageBox::confirm(QStringLiteral("Do you really want to delete the list?"), &list), answer);
+    QCOMPARE(question, QStringLiteral("Do you really want to delete the list?"));
+    // Whoever asks, the overlay lies over the main window.
+    QCOMPARE(covered, m_main->geometry());
+}
+
+void TestMainDialogs::deleteBoxEscapeSaysNoAndSignalsNothing()
+{
+    DeleteMessageBox box(QStringLiteral("Do you really want to delete the list?"), m_main);
+    QSignalSpy clicked(&box, &DeleteMessageBox::sClicked);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    QCOMPARE(box.result(), int(QDialog::Rejected));
+    QVERIFY(box.isHidden());
+    QCOMPARE(clicked.count(), 0);
+
+    DeleteMessageBox again(QStringLiteral("Again?"), m_main);
+    QSignalSpy clickedAgain(&again, &DeleteMessageBox::sClicked);
+    again.show();
+    button(&again, "deleteMsgBox_deleteBtn")->click();
+    QCOMPARE(clickedAgain.count(), 1);
+    QCOMPARE(clickedAgain.at(0).at(0).toBool(), true);
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+}
+
+void TestMainDialogs::completeTipsSitsInTheCornerAndChecks()
+{
+    m_main->show();
+    m_main->showMinimized();
+    QSignalSpy switched(m_main, &MainWindow::sSwitchToPage);
+    auto* tips = new DownloadCompleteTips;
+    tips->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DownloadCompleteTips> guard(tips);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(tips->pos(), QPoint(available.right() - 338, available.bottom() - 94));
+    QVERIFY(tips->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    tips->show();
+    button(tips, "downloadcompletetips_checkBtn")->click();
+    QVERIFY(!m_main->isMinimized());
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(switched.count(), 1);
+    QCOMPARE(switched.at(0).at(0).toInt(), MainWindow::DownloadedPageId);
+    QCOMPARE(switched.at(0).at(1).toBool(), true);
+    QTRY_VERIFY(guard.isNull());
+    m_main->hide();
+}
+
+void TestMainDialogs::completeTipsClosesItself()
+{
+    auto* tips = new DownloadCompleteTips;
+    tips->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<DownloadCompleteTips> guard(tips);
+    tips->show();
+    QTest::qWait(DownloadCompleteTips::LifetimeMs / 2);
+    QVERIFY(!guard.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), DownloadCompleteTips::LifetimeMs * 2);
+}
+
+void TestMainDialogs::warningHeightFollowsTheLanguage()
+{
+    TesselTranslatorManage* translator = TesselTranslatorManage::instance();
+    translator->setLanguage(QStringLiteral("en"));
+    DownloadWarningWd banner(m_main);
+    QCOMPARE(banner.height(), 52);
+    QVERIFY(banner.findChild<QLabel*>(QStringLiteral("label"))->text().startsWith(QStringLiteral("For YouTube download:")));
+    banner.show();
+    button(&banner, "closeBtn")->click();
+    QVERIFY(banner.isHidden());
+
+    translator->setLanguage(QStringLiteral("de"));
+    QCOMPARE(translator->language(), QStringLiteral("de"));
+    // The language change alone gives the German sentence and the taller strip.
+    QTRY_VERIFY(banner.findChild<QLabel*>(QStringLiteral("label"))->text().startsWith(QStringLiteral("Für YouTube")));
+    QCOMPARE(banner.height(), DownloadWarningWd::TallHeight);
+    // Back in English the strip keeps the taller height.
+    translator->setLanguage(QStringLiteral("en"));
+    banner.adjustHeight();
+    QCOMPARE(banner.height(), DownloadWarningWd::TallHeight);
+}
+
+HARLUNE_TEST_MAIN(TestMainDialogs)
+#include "tst_maindialogs.moc"

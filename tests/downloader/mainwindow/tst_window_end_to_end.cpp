@@ -1,0 +1,158 @@
+// The downloader's window end to end: a link copied to the clipboard is pasted through the title
+// bar's paste button, the real libSpindrel.so parses it with yt-dlp from a loopback server and the
+// window's own reply handling hands the download to the queue; the file lands in the window's
+// library, plays in its player strip, and is handed to the real converter, Harlune, over the local
+// socket, which takes it onto its converter page.
+
+#include "Config.h"
+#include "DataManage.h"
+#include "DownloadBaseListWidget.h"
+#include "DownloadedMainWd.h"
+#include "DownloadedOperateWd.h"
+#include "DownloadedWd.h"
+#include "IPCClient.h"
+#include "MainMidWidget.h"
+#include "MainTitleWd.h"
+#include "MainWindow.h"
+#include "MediaHttpServer.h"
+#include "ModalRunner.h"
+#include "PasteUrlDialog.h"
+#include "PlayerWidget.h"
+#include "Playlist.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QPushButton>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestWindowEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pastedLinkDownloadsPlaysAndGoesToTheConverter();
+
+private:
+    QTemporaryDir m_served;
+    QTemporaryDir m_save;
+    QTemporaryDir m_install;
+    MediaHttpServer* m_server = nullptr;
+    QProcess m_converter;
+    QString m_converterLog;
+};
+
+void TestWindowEndToEnd::initTestCase()
+{
+    QVERIFY(QResource::registerResource(QStringLiteral(HARLUNE_FENWISK_FILE_TEXT)));
+    const QString bin = qEnvironmentVariable("HARLUNE_BIN_DIR");
+    QVERIFY(Spindrel::setEnginePath(bin + QStringLiteral("/libSpindrel.so")));
+    QVERIFY(Spindrel::instance()->isLoaded());
+    TestMedia::makeSong(m_served.filePath(QStringLiteral("song.mp3")), 3);
+    m_server = new MediaHttpServer(m_served.path());
+    QVERIFY(m_server->start());
+    StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/"));
+
+    // The converter from a program folder of its own, without a downloader beside it: this test's
+    // window is the downloader it talks to.
+    for (const char* name : {"Harlune", "libwendle.so"}) {
+        const QString target = m_install.filePath(QLatin1String(name));
+        QVERIFY(QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    m_converter.setProcessEnvironment(env);
+    // Its log is read as it comes, so a full pipe never holds the converter up.
+    connect(&m_converter, &QProcess::readyReadStandardError, this,
+        [this] { m_converterLog += QString::fromUtf8(m_converter.readAllStandardError()); });
+    m_converter.start(m_install.filePath(QStringLiteral("Harlune")), {});
+    QVERIFY(m_converter.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_converterLog.contains(QLatin1String("server started")), 30000);
+    IPCClient::instance()->setQuitOnConnectionLost(false);
+}
+
+void TestWindowEndToEnd::cleanupTestCase()
+{
+    ModalRunner::setRunner(nullptr);
+    m_converter.terminate();
+    if (!m_converter.waitForFinished(15000))
+        m_converter.kill();
+    delete m_server;
+}
+
+void TestWindowEndToEnd::pastedLinkDownloadsPlaysAndGoesToTheConverter()
+{
+    qRegisterMetaType<Playlist::PlaylistState>();
+    Config* config = Config::instance();
+    config->setPasteurlFormat(QStringLiteral("MP3"));
+    config->setPasteurlQuality(QStringLiteral("320"));
+    config->setPasteurlLang(QStringLiteral("none"));
+
+    MainWindow window;
+    window.show();
+    QTRY_VERIFY_WITH_TIMEOUT(IPCClient::instance()->isConnected(), 30000);
+
+    // The paste button opens the dialog prefilled with the copied link; its Download starts it.
+    const QString link = m_server->url(QStringLiteral("song.mp3"));
+    QGuiApplication::clipboard()->setText(link);
+    QString prefilled;
+    ModalRunner::setRunner([&](QDialog* dialog) {
+        auto* paste = qobject_cast<PasteUrlDialog*>(dialog);
+        if (!paste)
+            return int(QDialog::Rejected);
+        QElapsedTimer waited;
+        waited.start();
+        while (!paste->isReady() && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        paste->findChild<QPushButton*>(QStringLiteral("parseDownloadBtn"))->click();
+        prefilled = QStringLiteral("sent");
+        return int(QDialog::Accepted);
+    });
+    QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+    window.titleBar()->onPasteAndQuery();
+    QCOMPARE(prefilled, QStringLiteral("sent"));
+    QVERIFY(archived.wait(120000));
+    const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+    QVERIFY(QFileInfo(item->filePath).isFile());
+    QVERIFY(item->filePath.startsWith(m_save.path()));
+
+    // In the window's library, and playing in its player strip.
+    auto* library = window.midWidget()->findChild<DownloadedMainWd*>(QStringLiteral("main_downloadedwd"));
+    QVERIFY(library);
+    QTRY_VERIFY_WITH_TIMEOUT(library->allPage()->count() >= 1, 20000);
+    Playlist::instance()->playMusic(item->fileId, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.playerStrip()->isVisible(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.playerBar()->player()->state(), QMediaPlayer::PlayingState, 20000);
+    window.playerBar()->stopPlayback();
+
+    // The row hands the file to the converter, which takes it onto its converter page.
+    DownloadedOperateWd* row = nullptr;
+    DownloadedWd* all = library->allPage();
+    for (int i = 0; i < all->fullList()->count() && !row; ++i) {
+        DownloadedOperateWd* candidate = all->rowAt(all->fullList(), i);
+        if (candidate && candidate->fileId() == item->fileId)
+            row = candidate;
+    }
+    QVERIFY(row);
+    row->onQuintorMenu(0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_converterLog.contains(QLatin1String("\"video_converter\"")), 30000);
+    QVERIFY(m_converterLog.contains(QFileInfo(item->filePath).fileName()));
+    QTest::qWait(500);
+    QVERIFY2(!m_converterLog.contains(QLatin1String("handed-over file does not exist")), qPrintable(m_converterLog));
+}
+
+HARLUNE_TEST_MAIN(TestWindowEndToEnd)
+#include "tst_window_end_to_end.moc"

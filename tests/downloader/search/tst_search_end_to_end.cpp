@@ -1,0 +1,128 @@
+// A search through the real engine against a loopback "site": yt-dlp reads the site's list, the
+// result page shows its rows, and a row's download lands in the library.
+#include "ButtonV2.h"
+#include "DataManage.h"
+#include "Database.h"
+#include "DownloadBaseListWidget.h"
+#include "FakeHttpServer.h"
+#include "LoopbackBackend.h"
+#include "MediaHttpServer.h"
+#include "Search.h"
+#include "SearchListItemQualityWd.h"
+#include "SearchListItemWd.h"
+#include "SearchPage.h"
+#include "SearchResultList.h"
+#include "SearchTestSupport.h"
+#include "SearchViewServices.h"
+#include "SiteSources.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSearchEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void aLoopbackListBecomesRowsAndADownload();
+
+private:
+    QTemporaryDir m_served;
+    QTemporaryDir m_save;
+    MediaHttpServer* m_server = nullptr;
+    FakeHttpServer m_backend;
+};
+
+void TestSearchEndToEnd::initTestCase()
+{
+    QVERIFY(SearchTestSupport::registerEditionResources());
+    loadSiteSourceList(siteSourceList());
+    QVERIFY(m_backend.listen());
+    m_backend.route("POST", "/downloadRecord", {});
+    QVERIFY(useLoopbackBackend(m_backend, m_save.path(), {{QStringLiteral("downloadRecord"), QStringLiteral("/downloadRecord")}}));
+    QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+    QVERIFY(Spindrel::instance()->isLoaded());
+    Database::instance()->flushInsertQueue();
+    StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/library/"));
+    m_server = new MediaHttpServer(m_served.path());
+    QVERIFY(m_server->start());
+    TestMedia::makeClip(m_served.filePath(QStringLiteral("clip.mp4")), 2);
+    QString items;
+    for (int i = 1; i <= 3; ++i) {
+        items += QStringLiteral("<item><title>Episode %1</title><link>%2</link>"
+                                "<enclosure url=\"%2\" type=\"video/mp4\" length=\"1\"/></item>")
+                     .arg(i)
+                     .arg(m_server->url(QStringLiteral("clip.mp4?episode=%1").arg(i)));
+    }
+    QFile feed(m_served.filePath(QStringLiteral("feed.xml")));
+    QVERIFY(feed.open(QIODevice::WriteOnly));
+    feed.write(QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback feed</title>"
+                              "<link>%1</link>%2</channel></rss>")
+                   .arg(m_server->url(QStringLiteral("feed.xml")), items)
+                   .toUtf8());
+    feed.close();
+    SearchViewServices::Hooks hooks;
+    hooks.downloadFromJson = [](const QJsonObject& json) { DataManage::instance()->downloadFromJson(json, false); };
+    hooks.requestImage = [](const QString&) { return -1; };
+    SearchViewServices::instance()->setHooks(hooks);
+}
+
+void TestSearchEndToEnd::cleanupTestCase()
+{
+    Search::instance()->stop();
+    delete m_server;
+}
+
+void TestSearchEndToEnd::aLoopbackListBecomesRowsAndADownload()
+{
+    auto shared = std::make_shared<SearchItemSharedState>();
+    SearchPage page;
+    page.resize(900, 700);
+    page.setSite(0, shared);
+    page.createResultLists(0);
+    page.buildSearchTypeTabs(0);
+    page.show();
+
+    Search::instance()->searchKeyword(m_server->url(QStringLiteral("feed.xml")), 0, QStringLiteral("Videos"));
+    QVERIFY(page.requestId() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(page.currentListWidget() && page.currentListWidget()->count() == 3, 90000);
+    DownloadBaseListWidget* list = page.currentListWidget();
+    auto* row = qobject_cast<SearchListItemWd*>(list->itemWidget(list->item(0)));
+    QVERIFY(row);
+    QCOMPARE(row->title(), QStringLiteral("Episode 1"));
+
+    // Parse on demand: yt-dlp reads the item's page and the panel lists its qualities.
+    row->form().searchItemDownloadBtn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(row->isDetailOpen() || row->isParseFailed(), 90000);
+    QVERIFY(row->isDetailOpen());
+    QVERIFY(!row->qualityRows().isEmpty());
+    SearchListItemQualityWd* video = nullptr;
+    for (SearchListItemQualityWd* quality : row->qualityRows()) {
+        if (quality->mediaType() == 2 && !quality->url().isEmpty())
+            video = quality;
+    }
+    QVERIFY(video);
+    video->button()->click();
+
+    QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+    row->detailForm()->searchItemQualityDownloadBtn->click();
+    QVERIFY(archived.wait(120000) || !archived.isEmpty());
+    const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+    QVERIFY(item);
+    QVERIFY2(item->fileExists(), qPrintable(item->filePath));
+    QVERIFY(QFileInfo(item->filePath).absoluteFilePath().startsWith(QFileInfo(m_save.path()).absoluteFilePath()));
+    QVERIFY(QFileInfo(item->filePath).size() > 1000);
+}
+
+HARLUNE_TEST_MAIN(TestSearchEndToEnd)
+#include "tst_search_end_to_end.moc"

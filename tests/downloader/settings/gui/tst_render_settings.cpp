@@ -1,0 +1,90 @@
+// Pictures of the settings dialog on each of its pages, signed in and out, and of the e-mail change
+// window, written under <build>/render/downloader_settings for review.
+
+#include "ChangeEmailWindow.h"
+#include "FakeEngine.h"
+#include "SettingDialog.h"
+#include "Spindrel.h"
+#include "TestEnvironment.h"
+#include "UserManager.h"
+#include "WidgetTestSupport.h"
+
+#include <QAbstractButton>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WidgetTestSupport;
+
+class TestRenderSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+        m_fake = std::make_unique<FakeEngine>();
+        useInterfaceFonts();
+        m_dir = renderDir(QStringLiteral("downloader_settings"));
+        QVERIFY(m_dir.mkpath(QStringLiteral(".")));
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("download") << false << "settingsNavDownloadBtn" << "stackDownloadPage";
+        QTest::newRow("general") << false << "settingsNavGeneralBtn" << "stackGeneralPage";
+        QTest::newRow("notification") << false << "settingsNotificationBtn" << "stackNotificationPage";
+        QTest::newRow("account") << true << "settingsNavAccountBtn" << "stackAccountPage";
+    }
+
+    void pages()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QString, button);
+        QFETCH(QString, page);
+        if (signedIn) {
+            UserManager* user = UserManager::Instance();
+            user->updateData(QJsonObject{{QStringLiteral("token"), QStringLiteral("t0k3n")},
+                                         {QStringLiteral("email"), QStringLiteral("first.last+dl@example.org")},
+                                         {QStringLiteral("id"), 7}});
+            user->updateData2(false);
+        }
+        SettingDialog dialog(nullptr);
+        dialog.show();
+        auto* nav = dialog.findChild<QAbstractButton*>(button);
+        QVERIFY2(nav, qPrintable(button));
+        QTRY_VERIFY(nav->isVisible());
+        // The Download button starts checked over the General page, so leave it first.
+        dialog.findChild<QAbstractButton*>(QStringLiteral("settingsNavGeneralBtn"))->click();
+        nav->click();
+        QCOMPARE(dialog.currentPage()->objectName(), page);
+        check(&dialog, QStringLiteral("settings_") + QString::fromLatin1(QTest::currentDataTag()));
+        if (signedIn)
+            UserManager::Instance()->updateUserInfo(0, QString(), QString(), false);
+    }
+
+    void changeEmail()
+    {
+        ChangeEmailWindow window(nullptr);
+        check(&window, QStringLiteral("change_email"));
+    }
+
+private:
+    void check(QWidget* widget, const QString& name)
+    {
+        const QImage picture = showAndSaveRender(widget, m_dir, name);
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QVERIFY2(colourCount(picture) > 2, qPrintable(name));
+    }
+
+    std::unique_ptr<FakeEngine> m_fake;
+    QDir m_dir;
+};
+
+HARLUNE_TEST_MAIN(TestRenderSettings)
+#include "tst_render_settings.moc"

@@ -1,0 +1,284 @@
+// The settings dialog and its pages: which page opens, what each page stores and when, the
+// session autostart entry, the cache line, and an account page that follows the sign-in state.
+
+#include "Config.h"
+#include "Database.h"
+#include "DownloadSetting.h"
+#include "FakeEngine.h"
+#include "GeneralSetting.h"
+#include "NotificationSttting.h"
+#include "SettingAccountPage.h"
+#include "SettingDialog.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "SystemUtils.h"
+#include "TestEnvironment.h"
+#include "UserManager.h"
+#include "WebCache.h"
+#include "WidgetTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QtTest>
+
+namespace {
+
+QString stored(const char* key)
+{
+    return Database::instance()->getConfig(QString::fromLatin1(key));
+}
+
+template <typename T>
+T* child(QWidget* parent, const char* name)
+{
+    T* widget = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning() << "no widget" << name;
+    return widget;
+}
+
+void signIn(const QString& email)
+{
+    UserManager* user = UserManager::Instance();
+    user->updateData(QJsonObject{{QStringLiteral("token"), QStringLiteral("t0k3n")},
+                                 {QStringLiteral("email"), email}, {QStringLiteral("id"), 7}});
+    user->updateData2(false);
+}
+
+// The account's state as the account service would end a session.
+void signOut()
+{
+    UserManager::Instance()->updateUserInfo(0, QString(), QString(), false);
+}
+
+} // namespace
+
+class TestDownloaderSettings : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeEngine* m_fake = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+        m_fake = new FakeEngine;
+    }
+
+    void cleanupTestCase() { delete m_fake; }
+
+    void cleanup() { signOut(); }
+
+    // First, while the settings store is new.
+    void aFirstOpeningStoresTheAdultSitesRow()
+    {
+        QVERIFY(!Config::instance()->hasShowAdult());
+        QSignalSpy adult(Config::instance(), &Config::sHideHomeAdultChange);
+        GeneralSetting page;
+        QCOMPARE(stored("show_adult"), QStringLiteral("1"));
+        QCOMPARE(adult.size(), 1);
+        QVERIFY(child<QCheckBox>(&page, "sdult_box")->isHidden());
+        GeneralSetting again;
+        QCOMPARE(adult.size(), 1);
+    }
+
+    void theDialogOpensOnTheAskedPage()
+    {
+        SettingDialog dialog(nullptr);
+        auto* general = child<QAbstractButton>(&dialog, "settingsNavGeneralBtn");
+        auto* download = child<QAbstractButton>(&dialog, "settingsNavDownloadBtn");
+        QCOMPARE(dialog.currentPage()->objectName(), QStringLiteral("stackGeneralPage"));
+        QVERIFY(download->isChecked());
+        // The Download button is already checked, so asking for its page changes nothing.
+        dialog.openDownloadPage();
+        QCOMPARE(dialog.currentPage()->objectName(), QStringLiteral("stackGeneralPage"));
+        dialog.onNavDownloadClicked(true);
+        QCOMPARE(dialog.currentPage()->objectName(), QStringLiteral("stackDownloadPage"));
+        dialog.openGeneralPage();
+        QVERIFY(general->isChecked());
+        QCOMPARE(dialog.currentPage()->objectName(), QStringLiteral("stackGeneralPage"));
+        child<QAbstractButton>(&dialog, "settingsNotificationBtn")->click();
+        QCOMPARE(dialog.currentPage()->objectName(), QStringLiteral("stackNotificationPage"));
+    }
+
+    void theAccountButtonFollowsTheSignIn()
+    {
+        {
+            SettingDialog dialog(nullptr);
+            dialog.show();
+            auto* account = child<QAbstractButton>(&dialog, "settingsNavAccountBtn");
+            QVERIFY(account->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!account->isVisible(), 1000);
+        }
+        signIn(QStringLiteral("first.last+dl@example.test"));
+        SettingDialog dialog(nullptr);
+        dialog.show();
+        QTest::qWait(300);
+        QVERIFY(child<QAbstractButton>(&dialog, "settingsNavAccountBtn")->isVisible());
+    }
+
+    void theAccountPageNeverShowsAnAccountThatWent()
+    {
+        SettingAccountPage page;
+        QCOMPARE(page.shownEmail(), QString());
+        QCOMPARE(page.shownPassword().size(), 6);
+        signIn(QStringLiteral("first.last+dl@example.test"));
+        QCOMPARE(page.shownEmail(), QStringLiteral("first.last+dl@example.test"));
+        signOut();
+        QCOMPARE(page.shownEmail(), QString());
+        signIn(QStringLiteral("other@example.test"));
+        QCOMPARE(page.shownEmail(), QStringLiteral("other@example.test"));
+        QVERIFY(!page.shownPassword().contains(QLatin1String("t0k3n")));
+    }
+
+    void notificationOptionsAreStoredAsToggled()
+    {
+        Database::instance()->setConfig(QStringLiteral("settings_show_notification_when_downloaded"), QString());
+        {
+            NotificationSttting page;
+            QVERIFY(child<QCheckBox>(&page, "showNotificationWhenDownloadedBtn")->isChecked());
+            QVERIFY(!child<QCheckBox>(&page, "systemTrayWhenCloseBtn")->isChecked());
+            QVERIFY(child<QCheckBox>(&page, "showHomeAdultBtn")->isHidden());
+        }
+        // Opening and closing stores nothing.
+        QCOMPARE(stored("settings_show_notification_when_downloaded"), QString());
+        QCOMPARE(stored("settings_use_system_tray_when_close"), QString());
+        NotificationSttting page;
+        child<QCheckBox>(&page, "showNotificationWhenDownloadedBtn")->click();
+        QCOMPARE(stored("settings_show_notification_when_downloaded"), QStringLiteral("0"));
+        child<QCheckBox>(&page, "systemTrayWhenCloseBtn")->click();
+        QCOMPARE(stored("settings_use_system_tray_when_close"), QStringLiteral("1"));
+        child<QCheckBox>(&page, "showNotificationWhenDownloadedBtn")->click();
+        QCOMPARE(stored("settings_show_notification_when_downloaded"), QStringLiteral("1"));
+    }
+
+    void startingWithTheSessionWritesTheEntryFirst()
+    {
+        QFile::remove(autoStartFilePath());
+        GeneralSetting page;
+        auto* box = child<QCheckBox>(&page, "autoStartup");
+        QVERIFY(!box->isChecked());
+        box->click();
+        QVERIFY(QFile::exists(autoStartFilePath()));
+        QCOMPARE(stored("auto_sys_startup"), QStringLiteral("yes"));
+        box->click();
+        QVERIFY(!QFile::exists(autoStartFilePath()));
+        QCOMPARE(stored("auto_sys_startup"), QString());
+
+        // An entry that cannot be written leaves the box and the setting as they were.
+        const QString folder = QFileInfo(autoStartFilePath()).absolutePath();
+        QDir(folder).removeRecursively();
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        box->click();
+        QVERIFY(!box->isChecked());
+        QCOMPARE(stored("auto_sys_startup"), QString());
+        QFile::remove(folder);
+    }
+
+    void aChosenFolderBecomesTheDownloadLocation()
+    {
+        const QString folder = QDir::home().filePath(QStringLiteral("Chosen Downloads"));
+        QVERIFY(QDir().mkpath(folder));
+        QString caption;
+        GeneralSetting::setFolderChooser([&](QWidget*, const QString& title, const QString&) {
+            caption = title;
+            return folder;
+        });
+        GeneralSetting page;
+        QSignalSpy changed(StoragePath::instance(), &StoragePath::sGlobalLocationChange);
+        child<QAbstractButton>(&page, "settingChangeLocation")->click();
+        QCOMPARE(caption, QStringLiteral("Select Save Location"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toString(), folder + QLatin1Char('/'));
+        QVERIFY(!page.isChanged());
+        // The same folder again changes nothing.
+        child<QAbstractButton>(&page, "settingChangeLocation")->click();
+        QCOMPARE(changed.size(), 1);
+        GeneralSetting::setFolderChooser([](QWidget*, const QString&, const QString&) { return QString(); });
+        child<QAbstractButton>(&page, "settingChangeLocation")->click();
+        QCOMPARE(changed.size(), 1);
+        GeneralSetting::setFolderChooser(nullptr);
+    }
+
+    void theCacheLineShowsTheMeasuredSize()
+    {
+        const QString cache = WebCache::folder();
+        QVERIFY(QDir().mkpath(cache + QStringLiteral("/Cache_Data")));
+        QFile file(cache + QStringLiteral("/Cache_Data/.hidden"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3 * 1024 * 1024, 'x'));
+        file.close();
+        QCOMPARE(WebCache::size(), qint64(3 * 1024 * 1024));
+        GeneralSetting page;
+        QVERIFY2(page.cacheLine().contains(QLatin1String("3.00 MB of cache,")), qPrintable(page.cacheLine()));
+        QDir(cache).removeRecursively();
+        QCOMPARE(WebCache::size(), qint64(0));
+    }
+
+    void downloadSettingsStoreOnlyWhatChanges()
+    {
+        Config* config = Config::instance();
+        config->setSettingsDownloadFormat(QStringLiteral("mp4"));
+        config->setSettingsDownloadQuality(1080);
+        config->setSettingsMaxDownloadTasks(2);
+        m_fake->clearCalls();
+        {
+            DownloadSetting page;
+            auto* quality = child<QComboBox>(&page, "settingQuality");
+            QCOMPARE(quality->count(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(quality->count(), 9, 2000);
+            QCOMPARE(quality->currentText(), QStringLiteral("1080p (HD)"));
+            page.apply();
+        }
+        // Opened and closed without a change: nothing was written.
+        QCOMPARE(config->getSettingsDownloadQuality(), 1080);
+        QVERIFY(m_fake->callsOf(QStringLiteral("setDownloadTask")).isEmpty());
+
+        DownloadSetting page;
+        auto* format = child<QComboBox>(&page, "settingFormat");
+        auto* quality = child<QComboBox>(&page, "settingQuality");
+        QTRY_COMPARE_WITH_TIMEOUT(quality->count(), 9, 2000);
+        format->setCurrentIndex(1);
+        QCOMPARE(config->getSettingsDownloadFormat(), QStringLiteral("mp3"));
+        QCOMPARE(config->getSettingsDownloadQuality(), 320);
+        QCOMPARE(quality->currentText(), QStringLiteral("320k"));
+        format->setCurrentIndex(0);
+        QCOMPARE(config->getSettingsDownloadFormat(), QStringLiteral("mp4"));
+        QCOMPARE(config->getSettingsDownloadQuality(), 8640);
+        child<QComboBox>(&page, "settingMaxDownloadTasks")->setCurrentIndex(2);
+        QCOMPARE(config->getSettingsMaxDownloadTasks(), 3);
+        QCOMPARE(m_fake->callsOf(QStringLiteral("setDownloadTask")), QStringList{QStringLiteral("setDownloadTask(3)")});
+        child<QComboBox>(&page, "settingSubtitlesLang")->setCurrentIndex(0);
+        QCOMPARE(stored("settings_subtitle_language"), QStringLiteral("none"));
+        child<QComboBox>(&page, "settingAudioTrackLang")->setCurrentIndex(0);
+        QCOMPARE(stored("settings_audiotrack_language"), QStringLiteral("Original Audio"));
+        auto* skip = child<QCheckBox>(&page, "skip_box");
+        const bool before = config->getSkipDownloadedNew();
+        skip->click();
+        QCOMPARE(config->getSkipDownloadedNew(), !before);
+        // Each state under its own key and word: unchecked "noSkip", checked empty.
+        skip->setChecked(false);
+        QCOMPARE(stored("skip_downloaded_new"), QStringLiteral("noSkip"));
+        skip->setChecked(true);
+        QCOMPARE(stored("skip_downloaded_new"), QString());
+        // A write elsewhere re-checks the box without writing back.
+        config->setSkipDownloadedNew(false);
+        QVERIFY(!skip->isChecked());
+        QCOMPARE(stored("skip_downloaded_new"), QStringLiteral("noSkip"));
+    }
+};
+
+HARLUNE_TEST_MAIN(TestDownloaderSettings)
+#include "tst_dl_settings.moc"

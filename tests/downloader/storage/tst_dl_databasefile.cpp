@@ -1,0 +1,342 @@
+#include "Database.h"
+#include "DatabaseSchema.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QStringList kLibraryColumns { "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format", "duration",
+    "meta", "createtm", "medialocation", "state", "locationId", "relativepath", "snapshot", "favicon", "quality",
+    "has_cc", "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time" };
+
+const QStringList kTables { "config", "downloaded_subtitles", "library", "location", "login_emails", "playlist",
+    "playlistcategory" };
+
+// A connection of the test's own to look at a file from outside the code under test.
+class Peek final
+{
+public:
+    explicit Peek(const QString& path)
+        : m_name(QStringLiteral("peek_%1").arg(++s_count))
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(path);
+        m_db.open();
+    }
+    ~Peek()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase& db() { return m_db; }
+    bool run(const QString& sql)
+    {
+        QSqlQuery query(m_db);
+        const bool ok = query.exec(sql);
+        if (!ok)
+            qWarning() << sql << query.lastError().text();
+        return ok;
+    }
+    QList<QStringList> rows(const QString& sql)
+    {
+        QList<QStringList> result;
+        QSqlQuery query(m_db);
+        if (!query.exec(sql))
+            return result;
+        while (query.next()) {
+            QStringList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row.append(query.value(i).toString());
+            result.append(row);
+        }
+        return result;
+    }
+    QString value(const QString& sql)
+    {
+        const auto all = rows(sql);
+        return all.isEmpty() ? QString() : all.first().value(0);
+    }
+    QStringList columns(const QString& table)
+    {
+        QStringList names;
+        for (const QStringList& row : rows(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            names.append(row.value(1));
+        return names;
+    }
+    QStringList tables()
+    {
+        QStringList names;
+        for (const QStringList& row :
+            rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
+                                "ORDER BY name")))
+            names.append(row.value(0));
+        return names;
+    }
+
+private:
+    static int s_count;
+    QString m_name;
+    QSqlDatabase m_db;
+};
+int Peek::s_count = 0;
+
+// Writes the file an older version left at `version`: the first tables, then what each step up to
+// that version added, and a few library rows.
+void writeOldFile(const QString& path, int version)
+{
+    Peek peek(path);
+    peek.run("CREATE TABLE library (fileId  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title  TEXT,filesize  "
+             "INTEGER,downloadUrl  TEXT,sourceUrl  TEXT,format  TEXT,duration TEXT,createtm TIMESTAMP default "
+             "(datetime('now', 'localtime')),medialocation  INTEGER,state  INTEGER default 1 not null,locationId "
+             "INTEGER default 1 not null,relativepath  TEXT)");
+    peek.run("CREATE TABLE playlistcategory (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,title TEXT)");
+    peek.run("CREATE TABLE playlist (id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL,fileId  INTEGER,categoryId  "
+             "INTEGER default 1 not null,path  TEXT,url  TEXT,duration  TEXT,title TEXT)");
+    peek.run("CREATE TABLE location ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, path  TEXT NOT NULL)");
+    peek.run("CREATE TABLE config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, param  TEXT NOT NULL, value  "
+             "TEXT NOT NULL)");
+    if (version >= 3) {
+        for (const char* column : { "snapshot TEXT DEFAULT '' NOT NULL", "favicon TEXT DEFAULT '' NOT NULL",
+                 "quality INTEGER DEFAULT 0 NOT NULL", "has_cc INTEGER DEFAULT 0 NOT NULL",
+                 "show_snapshot INTEGER DEFAULT 0 NOT NULL", "is_batch INTEGER DEFAULT 0 NOT NULL",
+                 "spec_quality INTEGER DEFAULT 0 NOT NULL" })
+            peek.run(QStringLiteral("ALTER TABLE library ADD COLUMN %1").arg(QLatin1String(column)));
+    }
+    if (version >= 5)
+        peek.run("CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, email  TEXT NOT "
+                 "NULL, pwd  TEXT NOT NULL,createtm TIMESTAMP default (datetime('now', 'localtime')))");
+    if (version >= 7)
+        peek.run("ALTER TABLE library ADD COLUMN meta TEXT DEFAULT '' NOT NULL");
+    if (version >= 8)
+        peek.run("CREATE TABLE downloaded_subtitles (fileId INTEGER, path TEXT)");
+    if (version >= 10)
+        peek.run("ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL");
+    if (version >= 11)
+        peek.run("ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL");
+    peek.run("INSERT INTO playlistcategory(title) VALUES('default')");
+    peek.run("INSERT INTO location(id, path) VALUES(1, '/old/default/')");
+    peek.run(QStringLiteral("INSERT INTO config(param, value) VALUES('dbversion', '%1')").arg(version));
+    peek.run("INSERT INTO config(param, value) VALUES('CurLocationId', '1')");
+    peek.run("INSERT INTO config(param, value) VALUES('cache/clear_web_cache_flag', 'kept')");
+    peek.run("INSERT INTO library(title, sourceUrl, medialocation, locationId, relativepath) VALUES('one', "
+             "'https://a.example/1', 1, 1, 'music/one.mp3')");
+    peek.run("INSERT INTO library(title, sourceUrl, medialocation, locationId, relativepath) VALUES('two', "
+             "'https://a.example/2', 2, -1, 'video/two.mp4')");
+}
+
+} // namespace
+
+class TestDatabaseFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstStart();
+    void migrations_data();
+    void migrations();
+    void existingFileKeepsItsLocation();
+    void failedMigrationLeavesOldFileUsable();
+    void killDuringWritesLeavesIntactFile();
+
+private:
+    QTemporaryDir m_dir;
+    int m_count = 0;
+    QString newPath() { return m_dir.filePath(QStringLiteral("db%1.db").arg(++m_count)); }
+};
+
+void TestDatabaseFile::firstStart()
+{
+    Database* database = Database::instance();
+    const QString path = StoragePath::getDbPath();
+    QCOMPARE(database->filePath(), path);
+    QVERIFY(path.startsWith(StoragePath::getDataPath() + ".10c5d0172/dd03a29b/257bd3/ef764b/"));
+    QVERIFY(path.endsWith("/.tessel.db"));
+    QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(StoragePath::getDbFolder()).permissions() & 0x0077, QFileDevice::Permissions());
+
+    Peek peek(path);
+    QCOMPARE(peek.tables(), kTables);
+    QCOMPARE(peek.columns("library"), kLibraryColumns);
+    const QList<QStringList> expectedConfig {
+        { "dbversion", "16" },
+        { "DownloadTipShowNum", "0" },
+        { "show_sites_download_tip", "1" },
+        { "member_remember_login", "1" },
+        { "pasteurl_noautoclipboard", "yes" },
+        { "CurLocationId", "1" },
+        { "cache/clear_web_cache_flag", "0" },
+        { "settings_audiotrack_language", "Original Audio" },
+    };
+    QCOMPARE(peek.rows("SELECT param, value FROM config ORDER BY id"), expectedConfig);
+    QCOMPARE(peek.rows("SELECT id, title FROM playlistcategory"), (QList<QStringList> { { "1", "default" } }));
+    QCOMPARE(peek.rows("SELECT id, path FROM location"),
+        (QList<QStringList> { { "1", StoragePath::getDefaultLocation() } }));
+    QVERIFY(StoragePath::getDefaultLocation().endsWith("/Harlune/"));
+    QCOMPARE(StoragePath::instance()->currentLocationId(), 1);
+    QCOMPARE(StoragePath::instance()->getLocation(false), StoragePath::getDefaultLocation());
+    QCOMPARE(database->openedVersion(), 0);
+}
+
+void TestDatabaseFile::migrations_data()
+{
+    QTest::addColumn<int>("version");
+    // What the steps write, by the version a file had.
+    QTest::addColumn<QString>("cacheFlag");
+    QTest::addColumn<QString>("rememberLogin");
+    QTest::addColumn<QString>("noAutoClipboard");
+    for (int version : { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15 }) {
+        QTest::addRow("from %d", version) << version << QString(version < 9 ? "1" : "0")
+                                          << QString(version < 4 ? "1" : "") << QString(version < 9 ? "yes" : "");
+    }
+    QTest::addRow("from 16") << 16 << QString("kept") << QString() << QString();
+}
+
+void TestDatabaseFile::migrations()
+{
+    QFETCH(int, version);
+    QFETCH(QString, cacheFlag);
+    QFETCH(QString, rememberLogin);
+    QFETCH(QString, noAutoClipboard);
+    const QString path = newPath();
+    writeOldFile(path, version);
+    {
+        Database database(path, QStringLiteral("mig%1_").arg(version));
+        database.open();
+        QCOMPARE(database.openedVersion(), version);
+    }
+    Peek peek(path);
+    QCOMPARE(peek.tables(), kTables);
+    QStringList columns = peek.columns("library");
+    QStringList expected = kLibraryColumns;
+    QCOMPARE(columns.size(), expected.size());
+    std::sort(columns.begin(), columns.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(columns, expected);
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='dbversion'"), QStringLiteral("16"));
+    QCOMPARE(peek.value("SELECT count(*) FROM config WHERE param='dbversion'"), QStringLiteral("1"));
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='cache/clear_web_cache_flag'"), cacheFlag);
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='member_remember_login'"), rememberLogin);
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='pasteurl_noautoclipboard'"), noAutoClipboard);
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='settings_audiotrack_language'"),
+        QStringLiteral("Original Audio"));
+    // Rows of files older than 11 take their fileId as key; newer files keep theirs.
+    const QString keys = version < 11 ? "1,2" : "0,0";
+    QCOMPARE(peek.value("SELECT group_concat(insert_time) FROM (SELECT insert_time FROM library ORDER BY fileId)"),
+        keys);
+    QCOMPARE(peek.value("SELECT group_concat(locationId) FROM library"), QStringLiteral("1,1"));
+    // The rows only a new file gets are not added.
+    QCOMPARE(peek.value("SELECT count(*) FROM config WHERE param='DownloadTipShowNum'"), QStringLiteral("0"));
+    QCOMPARE(peek.value("SELECT count(*) FROM playlistcategory"), QStringLiteral("1"));
+    QCOMPARE(peek.value("PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+void TestDatabaseFile::existingFileKeepsItsLocation()
+{
+    QTemporaryDir media;
+    const QString windowsStyle = QDir::toNativeSeparators(media.path()).replace('/', '\\');
+    const QString path = newPath();
+    writeOldFile(path, 16);
+    {
+        Peek peek(path);
+        peek.run(QStringLiteral("INSERT INTO location(id, path) VALUES(7, '%1')").arg(windowsStyle));
+        peek.run("UPDATE config SET value='7' WHERE param='CurLocationId'");
+    }
+    {
+        Database database(path, QStringLiteral("loc_"));
+        database.open();
+        QCOMPARE(StoragePath::instance()->currentLocationId(), 7);
+        QCOMPARE(StoragePath::instance()->getLocation(false), media.path() + "/");
+    }
+
+    // Without a current location the default folder becomes one, and the setting names its row.
+    const QString second = newPath();
+    writeOldFile(second, 16);
+    {
+        Peek peek(second);
+        peek.run("DELETE FROM config WHERE param='CurLocationId'");
+    }
+    {
+        Database database(second, QStringLiteral("loc2_"));
+        database.open();
+        Peek peek(second);
+        const QString id = peek.value("SELECT value FROM config WHERE param='CurLocationId'");
+        QVERIFY(id.toInt() > 1);
+        QCOMPARE(peek.value(QStringLiteral("SELECT path FROM location WHERE id=%1").arg(id)),
+            StoragePath::getDefaultLocation());
+        QCOMPARE(peek.value("SELECT path FROM location WHERE id=1"), QStringLiteral("/old/default/"));
+        QCOMPARE(StoragePath::instance()->currentLocationId(), id.toInt());
+    }
+}
+
+void TestDatabaseFile::failedMigrationLeavesOldFileUsable()
+{
+    const QString path = newPath();
+    writeOldFile(path, 10);
+    {
+        Peek peek(path);
+        // Makes the key fill-in of step 11 fail half-way.
+        peek.run("CREATE TRIGGER refuse BEFORE UPDATE ON library BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+    {
+        Database database(path, QStringLiteral("fail_"));
+        database.open();
+    }
+    Peek peek(path);
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='dbversion'"), QStringLiteral("10"));
+    QVERIFY(!peek.columns("library").contains("insert_time"));
+    QCOMPARE(peek.value("SELECT count(*) FROM library"), QStringLiteral("2"));
+    QCOMPARE(peek.value("PRAGMA integrity_check"), QStringLiteral("ok"));
+
+    // Once the obstacle is gone the next start finishes the migration.
+    peek.run("DROP TRIGGER refuse");
+    {
+        Database database(path, QStringLiteral("fail2_"));
+        database.open();
+        QCOMPARE(database.openedVersion(), 10);
+    }
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='dbversion'"), QStringLiteral("16"));
+    QCOMPARE(peek.value("SELECT group_concat(insert_time) FROM library"), QStringLiteral("1,2"));
+}
+
+void TestDatabaseFile::killDuringWritesLeavesIntactFile()
+{
+    const QString writer = qEnvironmentVariable("HARLUNE_TEST_BIN_DIR") + "/storage_writer";
+    QVERIFY(QFileInfo::exists(writer));
+    for (int round = 0; round < 3; ++round) {
+        const QString path = newPath();
+        QProcess process;
+        process.start(writer, { path });
+        QVERIFY(process.waitForStarted());
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += process.readAllStandardOutput()).contains("ready"), 20000);
+        QTest::qWait(150 + round * 200);
+        process.kill();
+        QVERIFY(process.waitForFinished());
+
+        Peek peek(path);
+        QCOMPARE(peek.value("PRAGMA integrity_check"), QStringLiteral("ok"));
+        const int rows = peek.value("SELECT count(*) FROM library").toInt();
+        QVERIFY(rows > 0);
+        {
+            Database database(path, QStringLiteral("killed%1_").arg(round));
+            database.open();
+            QCOMPARE(database.getConfig("dbversion"), QStringLiteral("16"));
+            const qint64 key = database.libraryInsertQueued({}, {}, 0, 0, 0, "after", 1, "mp3", {}, 1, 1, "a.mp3", {},
+                {}, "https://after.example", 0, 3, {});
+            QVERIFY(key > database.getLastInsertTime());
+        }
+        QCOMPARE(peek.value("SELECT count(*) FROM library").toInt(), rows + 1);
+    }
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestDatabaseFile)
+#include "tst_dl_databasefile.moc"

@@ -1,0 +1,189 @@
+#include "Database.h"
+#include "DesktopServices.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestStoragePath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fixedPaths();
+    void setLocationNormalisesAndReusesRows();
+    void mediaFolders();
+    void missingFolderFallsBackToStorage();
+    void missingFolderFallsBackToDefault();
+    void languageFile_data();
+    void languageFile();
+    void writingLanguageFile();
+
+private:
+    StoragePath* m_storage = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestStoragePath::initTestCase()
+{
+    Database::instance();
+    m_storage = StoragePath::instance();
+    // The opening announces its location half a second later; the tests start after that.
+    QTest::qWait(700);
+}
+
+void TestStoragePath::fixedPaths()
+{
+    const QString data = StoragePath::getDataPath();
+    QVERIFY(data.endsWith('/'));
+    QCOMPARE(StoragePath::getStoragePath(), data + "storage/");
+    QVERIFY(QFileInfo(StoragePath::getStoragePath()).isDir());
+    QCOMPARE(StoragePath::getDownloadingPath(), data + ".10c5d0172/5a869/58bb80/downloading/");
+    QVERIFY(QFileInfo(StoragePath::getDownloadingPath()).isDir());
+    QCOMPARE(StoragePath::getCurrentMusicFile(), data + "storage/curnMusic.data");
+    QCOMPARE(StoragePath::getHistoryPath(), data + ".tessel/results/history.txt");
+
+    const QString snapshot = StoragePath::getSnapshotPath("https://img.example/a.jpg");
+    QCOMPARE(StoragePath::getSnapshotPath("https://img.example/a.jpg"), snapshot);
+    QVERIFY(snapshot != StoragePath::getSnapshotPath("https://img.example/b.jpg"));
+    QVERIFY(QRegularExpression("/\\.\\./\\.10c5d0172/5a869/58bb80/snapshot/[0-9a-f]{32}\\.png$").match(snapshot).hasMatch());
+    QVERIFY(QFileInfo(QFileInfo(snapshot).path()).isDir());
+    QVERIFY(StoragePath::getPlayerUrl().startsWith("file:///"));
+    QVERIFY(StoragePath::getPlayerUrl().endsWith("/player/"));
+}
+
+void TestStoragePath::setLocationNormalisesAndReusesRows()
+{
+    const QString folder = m_dir.filePath("Media");
+    QSignalSpy global(m_storage, &StoragePath::sGlobalLocationChange);
+    QSignalSpy used(m_storage, &StoragePath::sUseLocation);
+
+    QString backslashed = folder;
+    backslashed.replace('/', '\\');
+    const int id = m_storage->setLocation(backslashed);
+    QVERIFY(id > 1);
+    QCOMPARE(global.takeFirst().at(0).toString(), folder + "/");
+    QCOMPARE(m_storage->getLocation(false), folder + "/");
+    QCOMPARE(Database::instance()->getConfig("CurLocationId"), QString::number(id));
+    QCOMPARE(Database::instance()->getLocationPath(id), folder + "/");
+    // The location is announced half a second later.
+    QTRY_COMPARE(used.count(), 1);
+    QCOMPARE(used.first().at(0).toInt(), id);
+    QCOMPARE(used.first().at(1).toString(), folder + "/");
+
+    QCOMPARE(m_storage->setLocation(folder + "/"), id);
+    QCOMPARE(m_storage->getLocationId(folder + "/"), id);
+    QCOMPARE(m_storage->getLocationId(QString()), id);
+    // Other letter case is another folder.
+    const int other = m_storage->setLocation(m_dir.filePath("MEDIA/"));
+    QVERIFY(other != id);
+    m_storage->setLocation(folder);
+
+    // An id without a row reads as the current folder.
+    QCOMPARE(m_storage->getLocationPath(9999), folder + "/");
+    QCOMPARE(m_storage->getLocationPath(id), folder + "/");
+}
+
+void TestStoragePath::mediaFolders()
+{
+    const QString folder = m_dir.filePath("Library");
+    m_storage->setLocation(folder);
+    QCOMPARE(m_storage->getNativeLocation(), QDir::toNativeSeparators(folder));
+    QCOMPARE(m_storage->getMusicFolder(), QDir::toNativeSeparators(folder + "/music"));
+    QVERIFY(QFileInfo(folder + "/music").isDir());
+    QCOMPARE(m_storage->getVideoFolder(), QDir::toNativeSeparators(folder + "/video"));
+    QCOMPARE(m_storage->getImageFolder(), m_storage->getVideoFolder());
+
+    QList<QUrl> opened;
+    DesktopServices::setUrlOpener([&opened](const QUrl& url) {
+        opened.append(url);
+        return true;
+    });
+    m_storage->openMediaFolder(1);
+    m_storage->openMediaFolder(4);
+    m_storage->openMediaFolder(8);
+    DesktopServices::setUrlOpener({});
+    QCOMPARE(opened,
+        (QList<QUrl> { QUrl::fromLocalFile(folder + "/music"), QUrl::fromLocalFile(folder + "/video"),
+            QUrl::fromLocalFile(folder + "/") }));
+}
+
+void TestStoragePath::missingFolderFallsBackToStorage()
+{
+    // The folder of the current location goes away and cannot be made again, like a folder on a
+    // drive that was removed.
+    const QString drive = m_dir.filePath("drive");
+    const QString gone = drive + "/Media/";
+    m_storage->setCurrentLocation(77, gone);
+    QCOMPARE(m_storage->getLocation(false), gone);
+    QVERIFY(QDir(drive).removeRecursively());
+    QFile blocker(drive);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QSignalSpy used(m_storage, &StoragePath::sUseLocation);
+    const QString location = m_storage->getLocation(false);
+    QCOMPARE(location, StoragePath::getStoragePath());
+    QCOMPARE(used.count(), 1);
+    const int id = used.first().at(0).toInt();
+    QVERIFY(id > 0 && id != 77);
+    QCOMPARE(used.first().at(1).toString(), location);
+    QCOMPARE(m_storage->currentLocationId(), id);
+    QCOMPARE(Database::instance()->getConfig("CurLocationId"), QString::number(id));
+}
+
+void TestStoragePath::missingFolderFallsBackToDefault()
+{
+    m_storage->setCurrentLocation(78, m_dir.filePath("never-made/"));
+    QDir(m_dir.filePath("never-made")).removeRecursively();
+    QCOMPARE(m_storage->getLocationOrDefault(false), StoragePath::getDefaultLocation());
+    QCOMPARE(m_storage->getLocation(false), StoragePath::getDefaultLocation());
+    QCOMPARE(m_storage->getLocationId(StoragePath::getDefaultLocation()), 1);
+}
+
+void TestStoragePath::languageFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("display name") << QByteArray("German") << "de";
+    QTest::newRow("English name") << QByteArray("English") << "";
+    QTest::newRow("chinese name") << QByteArray("TC-Chinese") << "zh-tw";
+    QTest::newRow("code") << QByteArray("de") << "de";
+    QTest::newRow("code with line break") << QByteArray("fr\n") << "fr";
+    QTest::newRow("name with windows line break") << QByteArray("Korean\r\n") << "ko";
+    QTest::newRow("only the first line") << QByteArray("ja\nde\n") << "ja";
+    QTest::newRow("empty") << QByteArray() << "";
+}
+
+void TestStoragePath::languageFile()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, code);
+    QFile file(StoragePath::languageFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    QCOMPARE(StoragePath::readLanguageFile(), code);
+    QCOMPARE(StoragePath::languageFile(QString()), code);
+}
+
+void TestStoragePath::writingLanguageFile()
+{
+    QFile::remove(StoragePath::languageFilePath());
+    QCOMPARE(StoragePath::readLanguageFile(), QString());
+    QCOMPARE(StoragePath::languageFile(QString()), QStringLiteral("en"));
+
+    QCOMPARE(StoragePath::languageFile("zh-tw"), QStringLiteral("zh-tw"));
+    QCOMPARE(StoragePath::readLanguageFile(), QStringLiteral("zh-tw"));
+    QCOMPARE(StoragePath::languageFile("en"), QStringLiteral("en"));
+    QCOMPARE(QFileInfo(StoragePath::languageFilePath()).size(), 0);
+    QCOMPARE(StoragePath::languageFile(QString()), QString());
+}
+
+HARLUNE_TEST_GUILESS_MAIN(TestStoragePath)
+#include "tst_dl_storagepath.moc"

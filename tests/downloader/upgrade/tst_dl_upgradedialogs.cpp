@@ -1,0 +1,286 @@
+// The downloader's update windows offscreen over the fake engine: the checking dialog's bar and
+// follow-ups, the update-available, failed, forced and up-to-date dialogs, and the two installer
+// windows' states; pictures of each for review.
+
+#include "DesktopServices.h"
+#include "DeploymentSettings.h"
+#include "EditionResources.h"
+#include "FakeEngine.h"
+#include "ModalRunner.h"
+#include "Pages.h"
+#include "Spindrel.h"
+#include "StdLabel.h"
+#include "StdMessageBox.h"
+#include "TestEnvironment.h"
+#include "Upgrade.h"
+#include "Upgrade10Dlg.h"
+#include "UpgradeChecking.h"
+#include "UpgradeFailed10Dlg.h"
+#include "UpgradeFlow.h"
+#include "UpgradeForce10Dlg.h"
+#include "UpgradeInstallerDownload.h"
+#include "UpgradeLatestVersion.h"
+#include "UpgradeProgress10Dlg.h"
+#include "UpgradeProgressForce10Dlg.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace WidgetTestSupport;
+
+class TestDownloaderUpgradeDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeEngine* m_fake = nullptr;
+    QStringList m_modal;          // class names of the dialogs run through the seam
+    int m_modalAnswer = QDialog::Rejected;
+    QList<QUrl> m_opened;
+    int m_quits = 0;
+    QDir m_render;
+
+    int nextId()
+    {
+        const int id = Spindrel::instance()->downloadFile(QStringLiteral("https://probe.test/x"),
+                                                          QDir::temp().filePath(QStringLiteral("probe")), QString(),
+                                                          false, 0, 0);
+        m_fake->clearCalls();
+        return id + 1;
+    }
+
+    static void click(StdLabel* label) { emit label->sClicked(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QResource::registerResource(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
+        QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+        m_fake = new FakeEngine;
+        useInterfaceFonts();
+        m_render = renderDir(QStringLiteral("downloader_upgrade"));
+        m_render.mkpath(QStringLiteral("."));
+        const QString settings = QDir::home().filePath(QStringLiteral("deployment.json"));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{QStringLiteral("sitesPageServer"), QStringLiteral("https://sites.test")},
+                                     {QStringLiteral("makerDownloadSite"), QStringLiteral("https://download.test")}})
+                       .toJson());
+        file.close();
+        qputenv("HARLUNE_DEPLOYMENT_FILE", QFile::encodeName(settings));
+        DeploymentSettings::reload();
+        urlJson() = QJsonObject{{QStringLiteral("upgradeJsonWin"), QStringLiteral("/upgrade.json")},
+            {QStringLiteral("downloadFileUrlWin"), QStringLiteral("/files/setup")},
+            {QStringLiteral("pageServer"), QStringLiteral("https://www.maker.test")},
+            {QStringLiteral("downloadPageWin"), QStringLiteral("/download")}};
+        ModalRunner::setRunner([this](QDialog* dialog) {
+            m_modal.append(QString::fromLatin1(dialog->metaObject()->className()));
+            saveRender(dialog, m_render, QString::fromLatin1(dialog->metaObject()->className()).toLower());
+            return m_modalAnswer;
+        });
+        DesktopServices::setUrlOpener([this](const QUrl& url) {
+            m_opened.append(url);
+            return true;
+        });
+        Upgrade::setQuitHandler([this] { ++m_quits; });
+        Upgrade::instance()->setCheckTimeout(60000);
+    }
+
+    void cleanupTestCase() { delete m_fake; }
+
+    void init()
+    {
+        m_modal.clear();
+        m_opened.clear();
+        m_quits = 0;
+        m_modalAnswer = QDialog::Rejected;
+    }
+
+    void theCheckingDialogHandsOverToItsFollowUp()
+    {
+        {
+            UpgradeChecking checking(false, nullptr);
+            QCOMPARE(m_fake->callsOf(QStringLiteral("downloadFile")).size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(checking.progress(), 10, 1500);
+            saveRender(&checking, m_render, QStringLiteral("upgradechecking"));
+            emit Upgrade::instance()->sNotNeedUpgrade(true, QStringLiteral("99.0"));
+            QCOMPARE(m_modal, QStringList{QStringLiteral("UpgradeLatestVersion")});
+            QVERIFY(!checking.isVisible());
+        }
+        {
+            UpgradeChecking checking(false, nullptr);
+            emit Upgrade::instance()->sUpgrade404(28);
+            QCOMPARE(m_modal.last(), QStringLiteral("UpgradeFailed10Dlg"));
+        }
+        // A closed checking dialog hears nothing more.
+        m_modal.clear();
+        emit Upgrade::instance()->sUpgrade404(28);
+        QVERIFY(m_modal.isEmpty());
+    }
+
+    void theUpToDateCardShowsTheRunningVersion()
+    {
+        UpgradeLatestVersion dialog(nullptr);
+        QCOMPARE(dialog.versionText(), QStringLiteral("You're on the latest version 10.8.5"));
+        dialog.setVersion(QString());
+        QCOMPARE(dialog.versionText(), QStringLiteral("You're on the latest version "));
+        dialog.show();
+        dialog.findChild<QPushButton*>(QStringLiteral("okBtn"))->click();
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void theUpdateDialogHandsOverToOneInstallerWindow()
+    {
+        Upgrade10Dlg dialog(nullptr);
+        dialog.setVersion(QStringLiteral("<b>10.9</b>"));
+        dialog.setRemark(QStringLiteral("<p>1. <b>Faster</b></p>"));
+        auto* version = dialog.findChild<QTextBrowser*>(QStringLiteral("versionText"));
+        auto* notes = dialog.findChild<QTextBrowser*>(QStringLiteral("releaseNotesText"));
+        QCOMPARE(version->toPlainText(),
+                 QStringLiteral("A new version <b>10.9</b> is available. Would you like to update now?"));
+        QCOMPARE(notes->toPlainText(), QStringLiteral("1. Faster"));
+        dialog.setRemark(QStringLiteral("1. Faster\n2. Smaller"));
+        QCOMPARE(notes->toPlainText(), QStringLiteral("1. Faster\n2. Smaller"));
+        QVERIFY(!notes->openLinks());
+        dialog.show();
+        showAndSaveRender(&dialog, m_render, QStringLiteral("upgrade10dlg"));
+        QVERIFY(!UpgradeProgress10Dlg::instance());
+        click(dialog.findChild<StdLabel*>(QStringLiteral("updateBtnLabel")));
+        QVERIFY(!dialog.isVisible());
+        UpgradeProgress10Dlg* window = UpgradeProgress10Dlg::instance();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(Upgrade::isUpgradeDialogShown());
+        // Asking to check again brings this window back instead.
+        window->hide();
+        UpgradeFlow::showChecking(nullptr);
+        QVERIFY(window->isVisible());
+        QVERIFY(m_modal.isEmpty());
+        window->onCloseClicked();
+        QTRY_VERIFY(!UpgradeProgress10Dlg::instance());
+        QVERIFY(!Upgrade::isUpgradeDialogShown());
+    }
+
+    void theFailedDialogOpensTheDownloadPage()
+    {
+        {
+            UpgradeFailed10Dlg dialog(nullptr);
+            QVERIFY(Upgrade::isUpgradeDialogShown());
+            dialog.findChild<QPushButton*>(QStringLiteral("clickHereDownloadBtn"))->click();
+            QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://www.maker.test/download"))});
+            showAndSaveRender(&dialog, m_render, QStringLiteral("upgradefailed10dlg"));
+            urlJson().insert(QStringLiteral("useOemSitePage"), true);
+            urlJson().insert(QStringLiteral("oemProductPage"), QStringLiteral("https://oem.test/product"));
+            QSignalSpy browse(Pages::instance(), &Pages::sBrowseUrl);
+            dialog.findChild<QPushButton*>(QStringLiteral("clickHereDownloadBtn"))->click();
+            QCOMPARE(browse.size(), 1);
+            QCOMPARE(browse.first().first().toString(), QStringLiteral("https://oem.test/product"));
+            // A product page that is no web address opens nowhere.
+            urlJson().insert(QStringLiteral("oemProductPage"), QStringLiteral("file:///etc/passwd"));
+            urlJson().insert(QStringLiteral("useSysBrowseOemSitePage"), true);
+            dialog.findChild<QPushButton*>(QStringLiteral("clickHereDownloadBtn"))->click();
+            QCOMPARE(m_opened.size(), 1);
+            urlJson().remove(QStringLiteral("useOemSitePage"));
+            urlJson().remove(QStringLiteral("useSysBrowseOemSitePage"));
+            QVERIFY(dialog.isVisible());
+        }
+        QVERIFY(!Upgrade::isUpgradeDialogShown());
+    }
+
+    void aForcedUpdateCannotBeDismissed()
+    {
+        UpgradeForce10Dlg dialog(nullptr);
+        dialog.setVersion(QStringLiteral("11.0"));
+        dialog.setRemark(QStringLiteral("Needed."));
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+        showAndSaveRender(&dialog, m_render, QStringLiteral("upgradeforce10dlg"));
+        QVERIFY(!dialog.findChild<QTextBrowser*>(QStringLiteral("releaseNotesText"))->toPlainText().contains(
+            QLatin1String("11.0")));
+        m_modalAnswer = QDialog::Accepted; // "NO"
+        dialog.findChild<QPushButton*>(QStringLiteral("closeBtn"))->click();
+        QCOMPARE(m_modal, QStringList{QStringLiteral("StdMessageBox")});
+        QCOMPARE(m_quits, 0);
+        m_modalAnswer = QDialog::Rejected; // "YES" or the box closed
+        dialog.findChild<QPushButton*>(QStringLiteral("closeBtn"))->click();
+        QCOMPARE(m_quits, 1);
+        // "Update" runs the forced installer download.
+        m_modal.clear();
+        click(dialog.findChild<StdLabel*>(QStringLiteral("updateBtnLabel")));
+        QCOMPARE(m_modal, QStringList{QStringLiteral("UpgradeProgressForce10Dlg")});
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void theInstallerWindowFollowsItsTask()
+    {
+        const int id = nextId();
+        auto* window = new UpgradeProgress10Dlg(nullptr);
+        window->show();
+        QCOMPARE(window->buttonText(), QStringLiteral("Run in Background"));
+        emit Spindrel::instance()->sDownloading(id, 1, -1, 1000, 0, 999, 0);
+        QCOMPARE(window->progressText(), QStringLiteral("99%"));
+        emit Spindrel::instance()->sDownloading(id + 5, 1, -1, 1000, 0, 10, 0);
+        QCOMPARE(window->progressText(), QStringLiteral("99%"));
+        showAndSaveRender(window, m_render, QStringLiteral("upgradeprogress10dlg"));
+        emit Spindrel::instance()->sDownloadOperateState(id, 64);
+        QCOMPARE(window->buttonText(), QStringLiteral("Retry"));
+        QVERIFY(window->isFailedShown());
+        // Retry starts a new task from nothing.
+        const QString path = UpgradeInstallerDownload::installerPath();
+        QFile partial(path);
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("half");
+        partial.close();
+        m_fake->clearCalls();
+        click(window->findChild<StdLabel*>(QStringLiteral("retryBtnLabel")));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(window->buttonText(), QStringLiteral("Run in Background"));
+        QCOMPARE(m_fake->callsOf(QStringLiteral("downloadFile")).size(), 1);
+        // A second click within two seconds does nothing.
+        click(window->findChild<StdLabel*>(QStringLiteral("retryBtnLabel")));
+        QVERIFY(window->isVisible());
+        const int retried = id + 1;
+        emit Spindrel::instance()->sDownloadDone(retried, -1);
+        emit Spindrel::instance()->sDownloadDone(retried + 1, -1); // the signature
+        QCOMPARE(window->progressText(), QStringLiteral("100%"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->buttonText(), QStringLiteral("Install"), 3000);
+        window->onCloseClicked();
+        QTRY_VERIFY(!UpgradeProgress10Dlg::instance());
+        QVERIFY(m_fake->callsOf(QStringLiteral("cancelDownoad")).contains(QStringLiteral("cancelDownoad(%1)").arg(retried)));
+    }
+
+    void theForcedInstallerResumesItsTask()
+    {
+        const int id = nextId();
+        UpgradeProgressForce10Dlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(!dialog.isButtonShown());
+        emit Spindrel::instance()->sDownloadOperateState(id, 64);
+        QVERIFY(dialog.isButtonShown());
+        QVERIFY(dialog.isFailedShown());
+        showAndSaveRender(&dialog, m_render, QStringLiteral("upgradeprogressforce10dlg"));
+        click(dialog.findChild<StdLabel*>(QStringLiteral("retryBtnLabel")));
+        QCOMPARE(m_fake->callsOf(QStringLiteral("goonDownload")), QStringList{QStringLiteral("goonDownload(%1)").arg(id)});
+        QVERIFY(!dialog.isButtonShown());
+        emit Spindrel::instance()->sDownloading(id, 1, -1, 200, 0, 100, 0);
+        QCOMPARE(dialog.progressText(), QStringLiteral("50%"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        QVERIFY(dialog.isVisible());
+    }
+};
+
+HARLUNE_TEST_MAIN(TestDownloaderUpgradeDialogs)
+#include "tst_dl_upgradedialogs.moc"

@@ -1,0 +1,74 @@
+// A link downloaded by the real engine from a loopback server: its row shows on the Downloading
+// page, the finished file lands in the library and plays in the music player.
+#include "Config.h"
+#include "DataManage.h"
+#include "DownloadedWd.h"
+#include "DownloadingOperateWd.h"
+#include "DownloadingWd.h"
+#include "MediaHttpServer.h"
+#include "PlayerWidget.h"
+#include "Playlist.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDownloadToPlayer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void downloadShowsLandsAndPlays();
+
+private:
+    QTemporaryDir m_served;
+};
+
+void TestDownloadToPlayer::initTestCase()
+{
+    QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+    QVERIFY(Spindrel::instance()->isLoaded());
+    // Given already: the folder tip is a modal question 5 s after the first download, which a
+    // loaded machine reaches, and nothing here would answer it.
+    Config::instance()->setPathTip(true);
+    TestMedia::makeSong(m_served.filePath(QStringLiteral("song.mp3")), 3);
+}
+
+void TestDownloadToPlayer::downloadShowsLandsAndPlays()
+{
+    qRegisterMetaType<Playlist::PlaylistState>();
+    MediaHttpServer server(m_served.path());
+    QVERIFY(server.start());
+    DownloadingWd downloading;
+    DownloadedWd library;
+    library.setLibraryItems({});
+    PlayerWidget bar;
+    DataManage* queue = DataManage::instance();
+    const QString location = StoragePath::instance()->getLocation(false);
+    const LibraryItemPtr item = queue->insertLibraryItem(QString(), QString(), 128, 0, false, QStringLiteral("Loopback song"),
+        0, QStringLiteral("00:03"), server.url(QStringLiteral("/song.mp3")), QStringLiteral("https://page.example/song"),
+        QStringLiteral("mp3"), location, LibraryItem::Music | LibraryItem::Downloading, 0, QString(), false, QString());
+    QVERIFY(item);
+    emit queue->sInsertLibraryItem(item);
+    QTRY_VERIFY(downloading.rowOf(item->fileId));
+    QCOMPARE(downloading.shownCount(), 1);
+    queue->startItem(item);
+    QTRY_COMPARE_WITH_TIMEOUT(library.count(), 1, 60000);
+    QCOMPARE(library.items().first()->fileId, item->fileId);
+    QVERIFY(QFile::exists(library.items().first()->filePath));
+    QTRY_COMPARE(downloading.recordCount(), 0);
+
+    Playlist::instance()->playMusic(item->fileId, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), QMediaPlayer::PlayingState, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 200, 10000);
+    bar.player()->stop();
+    bar.stopPlayback();
+}
+
+HARLUNE_TEST_MAIN(TestDownloadToPlayer)
+#include "tst_download_to_player.moc"

@@ -1,0 +1,535 @@
+#include "Config.h"
+#include "DownloadBaseListWidget.h"
+#include "DownloadingMenu.h"
+#include "DownloadingOperateWd.h"
+#include "DownloadingWd.h"
+#include "LibraryFixture.h"
+#include "StdIconDropdownGray.h"
+#include "StopDownloadMessageBox.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+LibraryItemPtr queued(qint64 fileId, int flags = 0x8, const QString& source = QString())
+{
+    LibraryItemPtr item = makeRecord(fileId, LibraryItem::Video | LibraryItem::Downloading, QStringLiteral("clip %1").arg(fileId));
+    item->downloadFlags = flags;
+    item->sourceUrl = source.isEmpty() ? QStringLiteral("https://video.example/watch?v=%1").arg(fileId) : source;
+    return item;
+}
+
+QList<LibraryItemPtr> queue(int count)
+{
+    QList<LibraryItemPtr> list;
+    for (int i = 1; i <= count; ++i)
+        list << queued(i);
+    return list;
+}
+
+QString number(DownloadingOperateWd* row)
+{
+    return row->findChild<QLabel*>(QStringLiteral("downloadingIndex"))->text();
+}
+
+} // namespace
+
+class TestDownloadingWd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowSlides();
+    void queuedWhileTheWindowIsFull();
+    void statusLines();
+    void forbiddenRecordsAreRecreatedFourTimes();
+    void archivingTheLastRecord();
+    void batchCounts();
+    void startAllGoesOnPastBusyRecords();
+    void pauseAllDuringABatch();
+    void maxTasks();
+    void deletingRows();
+    void deleteAll();
+    void continueAfterLoginMatchesTheHost();
+    void operateToggle_data();
+    void operateToggle();
+    void rowErrorLines_data();
+    void rowErrorLines();
+    void liveRowsAndTheirMenu();
+    void endingALiveStreamAsksUnlessTold();
+    void downloadingFolderKeepsItsPictures();
+    void firstQueuedDownloadTipsOnce();
+
+private:
+    std::unique_ptr<FakeLibraryBackend> m_backend;
+};
+
+void TestDownloadingWd::init()
+{
+    m_backend = std::make_unique<FakeLibraryBackend>();
+    // The folder tip, a modal question 5 s after the first queued download, is the concern of
+    // one case only: elsewhere a case that outlasts 5 s on a loaded machine would wait on it.
+    Config::instance()->setPathTip(true);
+}
+
+void TestDownloadingWd::cleanup()
+{
+    m_backend.reset();
+    DownloadingWd::setConfirmHook(nullptr);
+    StopDownloadMessageBox::setConfirmHook(nullptr);
+}
+
+void TestDownloadingWd::windowSlides()
+{
+    DownloadingWd page;
+    QSignalSpy counts(&page, &DownloadingWd::sDownloadingCountChanged);
+    page.loadAllDbLibraryItemVec(queue(25));
+    QCOMPARE(page.list()->count(), 20);
+    QCOMPARE(page.shownCount(), 25);
+    QCOMPARE(counts.last().at(0).toInt(), 25);
+    QCOMPARE(number(page.rowAt(0)), QStringLiteral("01"));
+    QCOMPARE(page.rowAt(0)->statusText(), QStringLiteral("Stop"));
+    QVERIFY(page.buttonBar()->isEnabled());
+    emit page.list()->sScrollBarMax();
+    QCOMPARE(page.list()->count(), 20);
+    QCOMPARE(page.rowAt(0)->fileId(), qint64(2));
+    QCOMPARE(page.rowAt(19)->fileId(), qint64(21));
+    QCOMPARE(number(page.rowAt(19)), QStringLiteral("21"));
+    emit page.list()->sScrollBarMin();
+    QCOMPARE(page.rowAt(0)->fileId(), qint64(1));
+    QCOMPARE(page.rowAt(19)->fileId(), qint64(20));
+
+    DownloadingWd small;
+    small.loadAllDbLibraryItemVec(queue(5));
+    emit small.list()->sScrollBarMax();
+    QCOMPARE(small.list()->count(), 5);
+}
+
+void TestDownloadingWd::queuedWhileTheWindowIsFull()
+{
+    DownloadingWd page;
+    page.loadAllDbLibraryItemVec(queue(20));
+    QCOMPARE(page.stackPage(), 1);
+    emit m_backend->sInsertLibraryItem(queued(500));
+    QCOMPARE(page.shownCount(), 21);
+    QCOMPARE(page.list()->count(), 20);
+    QVERIFY(!page.rowOf(500));
+    // A record that is not downloading never reaches the page.
+    emit m_backend->sInsertLibraryItem(makeRecord(501, LibraryItem::Video, QStringLiteral("done")));
+    QCOMPARE(page.shownCount(), 21);
+    // Counted in advance by a batch announcement: not counted again.
+    LibraryItemPtr batch = queued(502);
+    batch->countsInDownloading = false;
+    emit m_backend->sInsertLibraryItem(batch);
+    QCOMPARE(page.shownCount(), 21);
+}
+
+// The tip about the save folder comes a few seconds after the very first queued download, once
+// in the program's life, as a question that can be turned down.
+void TestDownloadingWd::firstQueuedDownloadTipsOnce()
+{
+    int questions = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&questions] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++questions;
+            dialog->reject();
+        }
+    });
+    answer.start(50);
+
+    Config::instance()->setPathTip(false);
+    DownloadingWd page;
+    QSignalSpy tip(&page, &DownloadingWd::sTipChangeSavePath);
+    emit m_backend->sInsertLibraryItem(queued(600));
+    emit m_backend->sInsertLibraryItem(queued(601));
+    QVERIFY(Config::instance()->getPathTip());
+    QCOMPARE(tip.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 30000);
+    // A second tip would have been due at nearly the same moment as the first.
+    QTest::qWait(300);
+    QCOMPARE(tip.size(), 1);
+    QCOMPARE(questions, 1);
+
+    DownloadingWd later;
+    QSignalSpy none(&later, &DownloadingWd::sTipChangeSavePath);
+    emit m_backend->sInsertLibraryItem(queued(602));
+    QVERIFY(!none.wait(6000));
+    QCOMPARE(questions, 1);
+}
+
+void TestDownloadingWd::statusLines()
+{
+    DownloadingWd page;
+    LibraryItemPtr item = queued(1, 0x8);
+    emit m_backend->sInsertLibraryItem(item);
+    DownloadingOperateWd* row = page.rowOf(1);
+    QVERIFY(row);
+    QCOMPARE(row->statusText(), QStringLiteral("Waiting in queue"));
+    const struct
+    {
+        int flags;
+        int code;
+        const char* text;
+    } cases[] = { { 0x10, 200, "Converting music ..." }, { 0x20, 200, "Merging video ..." }, { 0x2, 200, "Paused" },
+        { 0x2000, 200, "Stop" } };
+    for (const auto& c : cases) {
+        item->downloadFlags = c.flags;
+        item->httpCode = c.code;
+        emit m_backend->sUpdateLibraryItem(item);
+        QCOMPARE(row->statusText(), QLatin1String(c.text));
+        QCOMPARE(row->statusKey, QLatin1String(c.text));
+    }
+    // Failed with a code: the error text and a Report link; a failure reported as success shows no line.
+    item->downloadFlags = 0x40;
+    item->httpCode = 404;
+    emit m_backend->sUpdateLibraryItem(item);
+    QVERIFY(row->statusText().contains(QStringLiteral("404")));
+    QVERIFY(row->statusText().contains(QStringLiteral("Report")));
+    item->httpCode = 206;
+    item->downloadFlags = 0x1;
+    emit m_backend->sUpdateLibraryItem(item);
+    QVERIFY(row->findChild<QWidget*>(QStringLiteral("downloadingStatus"))->isHidden());
+    QVERIFY(!row->findChild<QWidget*>(QStringLiteral("downloadingData"))->isHidden());
+}
+
+void TestDownloadingWd::forbiddenRecordsAreRecreatedFourTimes()
+{
+    DownloadingWd page;
+    LibraryItemPtr current = queued(1, 0x1);
+    emit m_backend->sInsertLibraryItem(current);
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        current->httpCode = 403;
+        current->downloadFlags = 0x40;
+        current->specQuality = 720;
+        emit m_backend->sUpdateLibraryItem(current);
+        if (attempt <= 4) {
+            QCOMPARE(m_backend->recreated.size(), attempt);
+            QVERIFY(!page.rowOf(current->fileId));
+            current = m_backend->records.value(m_backend->lastId);
+            QVERIFY(page.rowOf(current->fileId));
+        }
+    }
+    QCOMPARE(m_backend->recreated.size(), 4);
+    QVERIFY(page.rowOf(current->fileId)->statusText().contains(QStringLiteral("403")));
+    QCOMPARE(page.recordCount(), 1);
+}
+
+void TestDownloadingWd::archivingTheLastRecord()
+{
+    const QString folder = StoragePath::getDownloadingPath();
+    QFile junk(folder + QStringLiteral("partial.mp4.part"));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.close();
+    QFile keep(folder + QStringLiteral("cover.png"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    DownloadingWd page;
+    LibraryItemPtr item = queued(1, 0x1);
+    emit m_backend->sInsertLibraryItem(item);
+    QSignalSpy done(m_backend.get(), &LibraryBackend::sAllTaskComplete);
+    emit m_backend->sArchivesLibraryItem(item);
+    QCOMPARE(page.list()->count(), 0);
+    QCOMPARE(page.stackPage(), 2);
+    QCOMPARE(page.shownCount(), 0);
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!QFile::exists(junk.fileName()));
+    QVERIFY(QFile::exists(keep.fileName()));
+}
+
+void TestDownloadingWd::batchCounts()
+{
+    DownloadingWd page;
+    page.loadAllDbLibraryItemVec(queue(3));
+    emit m_backend->sBatchNewItemCount(10);
+    QCOMPARE(page.shownCount(), 13);
+    emit m_backend->sBatchNewItemCount(-1);
+    QCOMPARE(page.shownCount(), 3);
+}
+
+void TestDownloadingWd::startAllGoesOnPastBusyRecords()
+{
+    DownloadingWd page;
+    page.loadAllDbLibraryItemVec({ queued(1), queued(2), queued(3), queued(4), queued(5) });
+    m_backend->records.value(1)->downloadFlags = 0x2;
+    m_backend->records.value(2)->downloadFlags = 0x10;
+    m_backend->records.value(3)->downloadFlags = 0x2;
+    m_backend->records.value(4)->downloadFlags = 0x100;
+    m_backend->records.value(5)->downloadFlags = 0x20;
+    page.onStartall();
+    QCOMPARE(m_backend->started, (QVector<qint64> { 1, 3, 4 }));
+}
+
+void TestDownloadingWd::pauseAllDuringABatch()
+{
+    DownloadingWd page;
+    page.loadAllDbLibraryItemVec(queue(3));
+    page.onPauseAll();
+    QVERIFY(!m_backend->allPaused);
+    QCOMPARE(m_backend->paused.size(), 3);
+    m_backend->batchInserting = true;
+    page.onPauseAll();
+    QVERIFY(m_backend->allPaused);
+}
+
+void TestDownloadingWd::maxTasks()
+{
+    DownloadingWd page;
+    QCOMPARE(page.maxTasksBox()->count(), 6);
+    page.maxTasksBox()->setCurrentIndex(2);
+    QCOMPARE(Config::instance()->getSettingsMaxDownloadTasks(), 3);
+    Config::instance()->setSettingsMaxDownloadTasks(5);
+    QCOMPARE(page.maxTasksBox()->currentIndex(), 4);
+    page.onMaxDownloadTasksIndexChange(-1);
+    QCOMPARE(Config::instance()->getSettingsMaxDownloadTasks(), 5);
+}
+
+void TestDownloadingWd::deletingRows()
+{
+    DownloadingWd page;
+    QList<LibraryItemPtr> list = queue(25);
+    list[3]->mediaLocation = LibraryItem::PlaylistRow;
+    page.loadAllDbLibraryItemVec(list);
+    page.onOperateWdRemoveItem(5);
+    QCOMPARE(m_backend->removed, QVector<qint64> { 5 });
+    QCOMPARE(page.list()->count(), 20);
+    QCOMPARE(page.rowAt(19)->fileId(), qint64(21));
+    QCOMPARE(page.shownCount(), 24);
+    QCOMPARE(number(page.rowAt(4)), QStringLiteral("05"));
+    page.onOperateWdRemoveItem(4);
+    QCOMPARE(m_backend->stoppedLoaders, QVector<qint64> { 4 });
+    page.onOperateWdRemoveItem(999);
+    QCOMPARE(page.shownCount(), 23);
+}
+
+void TestDownloadingWd::deleteAll()
+{
+    DownloadingWd page;
+    int asked = 0;
+    bool answer = false;
+    DownloadingWd::setConfirmHook([&](const QString&, QWidget*) {
+        ++asked;
+        return answer;
+    });
+    page.onEmptyall();
+    QCOMPARE(asked, 0);
+    page.loadAllDbLibraryItemVec(queue(4));
+    page.onEmptyall();
+    QCOMPARE(asked, 1);
+    QCOMPARE(page.list()->count(), 4);
+    QCOMPARE(m_backend->clearing, (QVector<bool> { true, false }));
+    answer = true;
+    page.onEmptyall();
+    QCOMPARE(page.list()->count(), 4);
+    QTRY_COMPARE(page.list()->count(), 0);
+    QCOMPARE(m_backend->removedTogether.size(), 4);
+    QCOMPARE(page.shownCount(), 0);
+    QVERIFY(!page.buttonBar()->isEnabled());
+}
+
+void TestDownloadingWd::continueAfterLoginMatchesTheHost()
+{
+    DownloadingWd page;
+    page.loadAllDbLibraryItemVec({ queued(1, 0, QStringLiteral("https://www.video.example/a")),
+        queued(2, 0, QStringLiteral("https://other.example/?next=video.example")),
+        queued(3, 0, QStringLiteral("https://video.example/b")) });
+    for (qint64 id : { 1, 2, 3 })
+        m_backend->records.value(id)->downloadFlags = 0x40;
+    page.onContinueDownload(QStringLiteral("https://video.example/login"));
+    QCOMPARE(page.rowOf(1)->state(), 0x1);
+    QCOMPARE(page.rowOf(2)->state(), 0x2000);
+    QCOMPARE(page.rowOf(3)->state(), 0x1);
+    QCOMPARE(m_backend->started, (QVector<qint64> { 1, 3 }));
+    page.onContinueDownload(QStringLiteral("not a link"));
+    QCOMPARE(m_backend->started.size(), 2);
+}
+
+void TestDownloadingWd::operateToggle_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("downloading") << 0x1 << 0x2;
+    QTest::newRow("paused while merging") << 0x200 << 0x20;
+    QTest::newRow("merging") << 0x20 << 0x200;
+    QTest::newRow("paused while converting") << 0x100 << 0x10;
+    QTest::newRow("converting and waiting to convert") << 0x410 << 0x100;
+    QTest::newRow("paused") << 0x2 << 0x1;
+    QTest::newRow("failed") << 0x40 << 0x1;
+    QTest::newRow("new") << 0 << 0x1;
+    QTest::newRow("stopped") << 0x2000 << 0x1;
+    QTest::newRow("waiting") << 0x8 << -1;
+    QTest::newRow("parsing") << 0x1000 << -1;
+}
+
+void TestDownloadingWd::operateToggle()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QWidget page;
+    DownloadingOperateWd row(1, from, nullptr, queued(1, from), &page);
+    QSignalSpy asked(&row, &DownloadingOperateWd::oprateBtnClicked);
+    row.onOperateBtnClicked();
+    if (to < 0) {
+        QCOMPARE(asked.count(), 0);
+        QCOMPARE(row.state(), from);
+        return;
+    }
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(asked.at(0).at(1).toInt(), to);
+    QCOMPARE(row.state(), to);
+}
+
+void TestDownloadingWd::rowErrorLines_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("login");
+    QTest::addColumn<bool>("retries");
+    QTest::newRow("login") << 10003 << "Download requires login to the source site." << true << false;
+    QTest::newRow("private") << 100032 << "This is a private video." << true << false;
+    QTest::newRow("no access") << 30005 << "No access to this content." << false << false;
+    QTest::newRow("transfer") << 23 << "Error: 23" << false << true;
+    QTest::newRow("other") << 404 << "Report" << false << false;
+}
+
+void TestDownloadingWd::rowErrorLines()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+    QFETCH(bool, login);
+    QFETCH(bool, retries);
+    QWidget page;
+    LibraryItemPtr item = queued(1, 0x40);
+    m_backend->add(item);
+    DownloadingOperateWd row(1, 0x40, nullptr, item, &page);
+    row.setErrorCode(code);
+    row.setStatusText(QStringLiteral("<b>Error Code(404)</b>"), true);
+    QVERIFY(row.statusText().contains(shown));
+    QCOMPARE(!row.findChild<QPushButton*>(QStringLiteral("downloading_login_btn"))->isHidden(), login);
+    // Text from outside never turns into markup.
+    if (code == 404)
+        QVERIFY(row.statusText().contains(QStringLiteral("&lt;b&gt;")));
+    QSignalSpy asked(&row, &DownloadingOperateWd::oprateBtnClicked);
+    int reports = 0;
+    DownloadingOperateWd::setReportHook([&reports](int, const QString&, const LibraryItemPtr&) { ++reports; });
+    row.onDownloadingStatusClicked();
+    QCOMPARE(asked.count(), retries ? 1 : 0);
+    QCOMPARE(reports, code == 404 ? 1 : 0);
+    DownloadingOperateWd::setReportHook(nullptr);
+
+    // Right after a restart with the site's cookies, a login report reads as waiting once.
+    if (login) {
+        item->siteLoginRestart = 0;
+        row.setErrorCode(code);
+        row.setStatusText(QStringLiteral("x"), true);
+        QCOMPARE(row.statusText(), QStringLiteral("Waiting in queue"));
+        QCOMPARE(item->siteLoginRestart, -1);
+    }
+}
+
+void TestDownloadingWd::liveRowsAndTheirMenu()
+{
+    QWidget page;
+    DownloadingOperateWd row(1, 0x1, nullptr, queued(1, 0x1), &page);
+    row.setLink(QStringLiteral("https://unlisted.example/stream"));
+    row.setLive(true);
+    QVERIFY(!row.isLiveShown());
+    row.setDuration(QStringLiteral("00:00"));
+    row.setLive(true);
+    QVERIFY(row.isLiveShown());
+    QVERIFY(!row.findChild<QPushButton*>(QStringLiteral("download_end_btn"))->isHidden());
+    QVERIFY(row.findChild<QPushButton*>(QStringLiteral("downloading_op_btn"))->isHidden());
+
+    DownloadingMenu menu(&row);
+    menu.setEndEntryVisible(false);
+    QCOMPARE(menu.height(), 96);
+    const QPushButton* openLink = menu.entries().at(1);
+    const int textWidth = QFontMetrics(openLink->font()).horizontalAdvance(openLink->text());
+    QCOMPARE(menu.width(), textWidth + 100 > 186 ? textWidth + 110 : 186);
+    QVERIFY(menu.entries().at(0)->isHidden());
+    menu.setEndEntryVisible(true);
+    QCOMPARE(menu.height(), 143);
+    QSignalSpy end(&menu, &DownloadingMenu::sEndClicked);
+    menu.show();
+    menu.entries().at(0)->click();
+    QCOMPARE(end.count(), 1);
+    QVERIFY(!menu.isVisible());
+}
+
+void TestDownloadingWd::endingALiveStreamAsksUnlessTold()
+{
+    QWidget page;
+    LibraryItemPtr item = queued(1, 0x1);
+    m_backend->add(item);
+    DownloadingOperateWd row(1, 0x1, nullptr, item, &page);
+    int asked = 0;
+    StopDownloadMessageBox::setConfirmHook([&asked](QWidget*) {
+        ++asked;
+        return false;
+    });
+    Config::instance()->setStopDownloadM3u8DontRemindMeAgain(0);
+    row.onEndDownloadClicked();
+    QCOMPARE(asked, 1);
+    Config::instance()->setStopDownloadM3u8DontRemindMeAgain(1);
+    row.onEndDownloadClicked();
+    QCOMPARE(asked, 1);
+
+    // The check is stored only with Confirm.
+    StopDownloadMessageBox::setConfirmHook(nullptr);
+    Config::instance()->setStopDownloadM3u8DontRemindMeAgain(0);
+    {
+        StopDownloadMessageBox box(nullptr);
+        QVERIFY(!box.dontRemind());
+        box.onDontRemindMeAgain();
+        box.reject();
+    }
+    QCOMPARE(Config::instance()->getStopDownloadM3u8DontRemindMeAgain(), 0);
+    {
+        StopDownloadMessageBox box(nullptr);
+        box.onDontRemindMeAgain();
+        box.onAccept();
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(Config::instance()->getStopDownloadM3u8DontRemindMeAgain(), 1);
+}
+
+void TestDownloadingWd::downloadingFolderKeepsItsPictures()
+{
+    QTemporaryDir outside;
+    QFile target(outside.filePath(QStringLiteral("precious.mp4")));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.close();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("downloading"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+    for (const char* name : { "a.part", "sub/b.tmp", "keep.png", "meta.json", "pack.zip" }) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(outside.path(), folder + QStringLiteral("/link")));
+    DownloadingWd::removeDownloadingFiles(folder);
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/a.part")));
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/sub")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/keep.png")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/meta.json")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/pack.zip")));
+    QVERIFY(!QFileInfo(folder + QStringLiteral("/link")).isSymLink());
+    QVERIFY(QFile::exists(target.fileName()));
+}
+
+HARLUNE_TEST_MAIN(TestDownloadingWd)
+#include "tst_downloadingwd.moc"

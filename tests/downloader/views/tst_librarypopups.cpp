@@ -1,0 +1,161 @@
+#include "DownloadedMenu.h"
+#include "NoFilesYet.h"
+#include "Pages.h"
+#include "PopupPlacement.h"
+#include "QuintorMenu.h"
+#include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+// The row menus, their placement and the empty-list placeholder.
+class TestLibraryPopups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menuEntriesEmitOnceAndClose();
+    void quintorEntriesCarryTheirIndex();
+    void menuHeights();
+    void focusLossClosesWithSClose();
+    void placementStaysOnScreen_data();
+    void placementStaysOnScreen();
+    void placeholderShowsTheGuide();
+    void hintNavigatesOnceAndKeepsItsMode();
+};
+
+void TestLibraryPopups::menuEntriesEmitOnceAndClose()
+{
+    // The signals in the order of the entries.
+    const QVector<void (DownloadedMenu::*)()> entrySignals = { &DownloadedMenu::sPlay, &DownloadedMenu::sAddPlaylist,
+        &DownloadedMenu::sFileLocation, &DownloadedMenu::sOpenLink, &DownloadedMenu::sCopyLink,
+        &DownloadedMenu::sOpenLinkID3, &DownloadedMenu::sOpenLinkLrc, &DownloadedMenu::sDelete };
+    QWidget row;
+    for (int entry = 0; entry < entrySignals.size(); ++entry) {
+        auto* menu = new DownloadedMenu(&row);
+        menu->show();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (auto signal : entrySignals)
+            spies.push_back(std::make_unique<QSignalSpy>(menu, signal));
+        menu->entries().at(entry)->click();
+        for (int i = 0; i < entrySignals.size(); ++i)
+            QCOMPARE(spies.at(i)->count(), i == entry ? 1 : 0);
+        QVERIFY(!menu->isVisible());
+    }
+}
+
+void TestLibraryPopups::quintorEntriesCarryTheirIndex()
+{
+    QWidget row;
+    for (int i = 0; i < 4; ++i) {
+        auto* menu = new QuintorMenu(&row);
+        menu->show();
+        QSignalSpy spy(menu, &QuintorMenu::sAddConverter);
+        menu->entries().at(i)->click();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), i);
+        QVERIFY(!menu->isVisible());
+    }
+}
+
+void TestLibraryPopups::menuHeights()
+{
+    QWidget row;
+    DownloadedMenu menu(&row);
+    QCOMPARE(menu.size(), QSize(232, 323));
+    menu.setPlaylistEntryVisible(false);
+    QCOMPARE(menu.height(), 246);
+    menu.setExtraEntriesVisible(true);
+    QCOMPARE(menu.height(), 280);
+    menu.setPlayEntryVisible(false);
+    menu.setExtraEntriesVisible(false);
+    QCOMPARE(menu.height(), 260);
+    QVERIFY(menu.entries().at(0)->isHidden());
+    QVERIFY(menu.entries().at(1)->isHidden());
+    QVERIFY(menu.entries().at(5)->isHidden());
+    QVERIFY(menu.entries().at(6)->isHidden());
+
+    QuintorMenu quintor(&row);
+    QCOMPARE(quintor.size(), QSize(230, 238));
+    quintor.setMergerEntryVisible(false);
+    QCOMPARE(quintor.height(), 156);
+    QVERIFY(quintor.entries().at(3)->isHidden());
+}
+
+void TestLibraryPopups::focusLossClosesWithSClose()
+{
+    QWidget row;
+    auto* menu = new DownloadedMenu(&row);
+    QSignalSpy closed(menu, &DownloadedMenu::sClose);
+    menu->show();
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(menu, &out);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!menu->isVisible());
+
+    auto* quintor = new QuintorMenu(&row);
+    QSignalSpy quintorClosed(quintor, &QuintorMenu::sClose);
+    quintor->show();
+    QApplication::sendEvent(quintor, &out);
+    QCOMPARE(quintorClosed.count(), 1);
+    QVERIFY(!quintor->isVisible());
+}
+
+void TestLibraryPopups::placementStaysOnScreen_data()
+{
+    QTest::addColumn<QPoint>("anchor");
+    QTest::addColumn<QPoint>("expected");
+    const QRect screen(0, 0, 1000, 800);
+    QTest::newRow("inside") << QPoint(100, 100) << QPoint(91, 91);
+    QTest::newRow("right edge") << QPoint(950, 100) << QPoint(screen.right() - 232, 91);
+    QTest::newRow("bottom edge") << QPoint(100, 790) << QPoint(91, screen.bottom() - 323);
+}
+
+void TestLibraryPopups::placementStaysOnScreen()
+{
+    QFETCH(QPoint, anchor);
+    QFETCH(QPoint, expected);
+    QCOMPARE(popupTopLeft(anchor, QPoint(9, 9), QSize(232, 323), QRect(0, 0, 1000, 800)), expected);
+}
+
+void TestLibraryPopups::placeholderShowsTheGuide()
+{
+    NoFilesYet placeholder(nullptr);
+    QCOMPARE(placeholder.currentPage(), 1);
+    QVERIFY(placeholder.hintText().isEmpty());
+}
+
+void TestLibraryPopups::hintNavigatesOnceAndKeepsItsMode()
+{
+    NoFilesYet home(nullptr);
+    QSignalSpy toHome(Pages::instance(), &Pages::sGotoHome);
+    QSignalSpy toLibrary(Pages::instance(), &Pages::sGotoDownloaded);
+    home.showHomeHint();
+    home.showHomeHint();
+    home.onLanguageChangedNotify();
+    QVERIFY(home.hintText().contains(QLatin1String("Home")));
+    QVERIFY(home.hintText().contains(QLatin1String("rgba(185, 125, 255, 1)")));
+    auto* label = home.findChild<QLabel*>(QStringLiteral("toOtherPageLabel"));
+    QVERIFY(label);
+    QTest::mouseRelease(label, Qt::LeftButton);
+    QCOMPARE(toHome.count(), 1);
+    QCOMPARE(toLibrary.count(), 0);
+
+    NoFilesYet downloading(nullptr);
+    downloading.showDownloadedHint();
+    downloading.onLanguageChangedNotify();
+    QVERIFY(downloading.hintText().contains(QLatin1String("Downloaded")));
+    QVERIFY(downloading.hintText().contains(QLatin1String("rgba(185, 125, 255, 1)")));
+    QTest::mouseRelease(downloading.findChild<QLabel*>(QStringLiteral("toOtherPageLabel")), Qt::LeftButton);
+    QCOMPARE(toLibrary.count(), 1);
+    QCOMPARE(toHome.count(), 1);
+}
+
+HARLUNE_TEST_MAIN(TestLibraryPopups)
+#include "tst_librarypopups.moc"

@@ -1,0 +1,337 @@
+// The paste dialog, the playlist-or-clip question and the paste guide, offscreen over the fake
+// engine: validation of the pasted text, the remembered choices, the save folder, and what a press
+// on Download hands to the queue, the engine and the list loader.
+
+#include "Config.h"
+#include "DataManage.h"
+#include "Database.h"
+#include "DesktopServices.h"
+#include "FakeEngine.h"
+#include "IPCClient.h"
+#include "ParseUrlGuid.h"
+#include "PasteUrlDialog.h"
+#include "PlaylistBox.h"
+#include "PlaylistLoadMananger.h"
+#include "Spindrel.h"
+#include "StdLabel.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "UrlTools.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+bool listTest(const QString& url)
+{
+    return url.contains(QLatin1String("/playlist?list="));
+}
+
+bool mixedTest(const QString& url)
+{
+    return url.contains(QLatin1String("watch?v=")) && url.contains(QLatin1String("&list="));
+}
+
+} // namespace
+
+class TestPasteUrlDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeEngine* m_fake = nullptr;
+    QWidget m_window;
+    QWidget* m_parent = nullptr;
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QStringList m_questions;
+    int m_answer = QDialog::Rejected;
+
+    template <typename T>
+    T* child(PasteUrlDialog& dialog, const char* name)
+    {
+        return dialog.findChild<T*>(QLatin1String(name));
+    }
+
+    QStringList parses() const { return m_fake->callsOf(QStringLiteral("parseUrl")); }
+
+    // Pastes the text, presses Download and returns the records announced to the queue view.
+    QVector<LibraryItemPtr> submit(PasteUrlDialog& dialog, const QString& text)
+    {
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        dialog.setUrlText(text);
+        child<QPushButton>(dialog, "parseDownloadBtn")->click();
+        QVector<LibraryItemPtr> items;
+        for (const QList<QVariant>& args : inserted)
+            items.append(args.first().value<LibraryItemPtr>());
+        return items;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+        m_fake = new FakeEngine;
+        setEngineUrlTests(listTest, mixedTest);
+        Database::instance()->flushInsertQueue();
+        m_folder = m_dir.path() + QStringLiteral("/save/");
+        StoragePath::instance()->setLocation(m_folder);
+        m_parent = new QWidget(&m_window);
+        m_window.resize(1000, 800);
+        PasteUrlDialog::setPlaylistQuestion([this](const QString& text) {
+            m_questions.append(text);
+            return m_answer;
+        });
+        PasteUrlDialog::setBallEndPoint([] { return QPoint(10, 10); });
+        DesktopServices::setUrlOpener([](const QUrl&) { return true; });
+    }
+
+    void cleanupTestCase()
+    {
+        PlaylistLoadMananger::instance()->stopAll();
+        delete DataManage::instance();
+        delete m_fake;
+    }
+
+    void init()
+    {
+        m_fake->clearCalls();
+        m_questions.clear();
+        PlaylistLoadMananger::instance()->stopAll();
+        Config* config = Config::instance();
+        config->setPasteurlFormat(QStringLiteral("MP3"));
+        config->setPasteurlQuality(QStringLiteral("320"));
+        config->setPasteurlLang(QStringLiteral("none"));
+        config->setSettingsPasteAudiotrackLanguage(QStringLiteral("Original Audio"));
+    }
+
+    void theTextIsCheckedAsItIsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("words") << "two words" << false << "No valid URL";
+        QTest::newRow("glued") << "(https://a.example/v)" << false << "No valid URL";
+        QTest::newRow("apart") << "see | https://a.example/v ，more" << true << "";
+        QTest::newRow("www") << "www.example.com/v" << true << "";
+        QTest::newRow("upper case") << "HTTPS://A.EXAMPLE/V" << true << "";
+        QTest::newRow("list") << "https://v.example/playlist?list=9" << true << "";
+    }
+    void theTextIsCheckedAsItIsTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        QFETCH(QString, message);
+        PasteUrlDialog dialog(m_parent);
+        dialog.setUrlText(QStringLiteral("x"));
+        dialog.setUrlText(text);
+        QCOMPARE(child<QPushButton>(dialog, "parseDownloadBtn")->isEnabled(), enabled);
+        QCOMPARE(child<QLabel>(dialog, "parseNoticeLink_1")->text(), message);
+        QVERIFY(PasteUrlDialog::isOpen());
+    }
+
+    void theStoredChoicesAreShownAndOnlyChangesStored()
+    {
+        Config* config = Config::instance();
+        config->setPasteurlFormat(QStringLiteral("MP4"));
+        config->setPasteurlQuality(QStringLiteral("1080"));
+        PasteUrlDialog dialog(m_parent);
+        auto* format = child<QComboBox>(dialog, "parseFormatCombo");
+        auto* quality = child<QComboBox>(dialog, "parseQualityCombo");
+        QCOMPARE(format->currentText(), QStringLiteral("MP4"));
+        QCOMPARE(quality->currentText(), QStringLiteral("1080p (HD)"));
+        QCOMPARE(dialog.mediaType(), 1);
+        QCOMPARE(dialog.chosenQuality(), 1080);
+        QTRY_VERIFY(dialog.isReady());
+        format->setCurrentIndex(0);
+        QCOMPARE(config->getPasteurlFormat(), QStringLiteral("MP3"));
+        QCOMPARE(quality->currentText(), QStringLiteral("320k"));
+        QCOMPARE(config->getPasteurlQuality(), QStringLiteral("1080"));
+        QCOMPARE(dialog.mediaType(), 2);
+        format->setCurrentIndex(1);
+        QCOMPARE(quality->currentText(), QStringLiteral("1080p (HD)"));
+        quality->setCurrentIndex(5);
+        QCOMPARE(config->getPasteurlQuality(), QStringLiteral("720"));
+    }
+
+    void nothingIsStoredWhileTheDialogIsBuilt()
+    {
+        Config* config = Config::instance();
+        config->setPasteurlQuality(QStringLiteral("999"));
+        PasteUrlDialog dialog(m_parent);
+        QCOMPARE(child<QComboBox>(dialog, "parseQualityCombo")->currentIndex(), 0);
+        QCOMPARE(config->getPasteurlFormat(), QStringLiteral("MP3"));
+        QCOMPARE(config->getPasteurlQuality(), QStringLiteral("999"));
+    }
+
+    void languageAudioTrackAndAutoDetect()
+    {
+        Config* config = Config::instance();
+        config->setPasteurlLang(QString());
+        config->setPasteurlNoautoclipboard(true);
+        QLocale::setDefault(QLocale(QLocale::Cherokee));
+        PasteUrlDialog dialog(m_parent);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(config->getPasteurlLang(), QStringLiteral("en"));
+        auto* check = child<QPushButton>(dialog, "parseAutoCheck");
+        QVERIFY(!check->isChecked());
+        QTest::mouseClick(child<QLabel>(dialog, "parseAutoCheckLabel"), Qt::LeftButton);
+        QVERIFY(check->isChecked());
+        QVERIFY(!config->getPasteurlNoautoclipboard());
+
+        auto* tracks = child<QComboBox>(dialog, "audioTrackCombo");
+        const int english = tracks->findText(QStringLiteral("English"));
+        QVERIFY(english > 0);
+        tracks->setCurrentIndex(english);
+        QCOMPARE(dialog.audioTrackName(), QStringLiteral("English"));
+        tracks->setCurrentIndex(0);
+        QCOMPARE(config->getSettingsPasteAudiotrackLanguage(), QStringLiteral("Original Audio"));
+        QVERIFY(dialog.audioTrackName().isEmpty());
+    }
+
+    void aChosenFolderBecomesTheDownloadLocation()
+    {
+        PasteUrlDialog dialog(m_parent);
+        const QString chosen = m_dir.path() + QStringLiteral("/chosen");
+        PasteUrlDialog::setFolderChooser([chosen](QWidget*, const QString& title, const QString&) {
+            return title == QLatin1String("Select Save Location") ? chosen : QString();
+        });
+        child<QPushButton>(dialog, "parseLocationBtn")->click();
+        QCOMPARE(dialog.saveFolder(), chosen + QStringLiteral("/"));
+        QCOMPARE(StoragePath::instance()->getLocation(false), chosen + QStringLiteral("/"));
+        QVERIFY(child<QLabel>(dialog, "parseLocationEdit")->text().contains(QLatin1Char('\\')));
+        PasteUrlDialog::setFolderChooser([](QWidget*, const QString&, const QString&) { return QString(); });
+        child<QPushButton>(dialog, "parseLocationBtn")->click();
+        QCOMPARE(dialog.saveFolder(), chosen + QStringLiteral("/"));
+        StoragePath::instance()->setLocation(m_folder);
+    }
+
+    void singleLinksBecomeRecordsParsedByTheEngine()
+    {
+        Config::instance()->setPasteurlLang(QStringLiteral("de"));
+        PasteUrlDialog dialog(m_parent);
+        const QVector<LibraryItemPtr> items = submit(dialog,
+            QStringLiteral("https://youtu.be/abc?t=5\nhttps://www.youtube.com/watch?v=abc?t=5 https://a.example/v "
+                           "https://a.example/v https://youtube.com/watch?v=abc?t=5"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->title, QStringLiteral("https://a.example/v"));
+        QCOMPARE(items[1]->sourceUrl, QStringLiteral("https://www.youtube.com/watch?v=abc?t=5"));
+        QCOMPARE(items[2]->sourceUrl, QStringLiteral("https://youtube.com/watch?v=abc?t=5"));
+        for (const LibraryItemPtr& item : items) {
+            QCOMPARE(item->mediaLocation, 17);
+            QCOMPARE(item->format, QStringLiteral("mp3"));
+            QCOMPARE(item->quality, 320);
+            QCOMPARE(item->isBatch, 1);
+        }
+        QCOMPARE(parses().first(), QStringLiteral("parseUrl(1|https://a.example/v|320|lrc|de|%1||0|%2)")
+                                       .arg(m_folder, QString::number(items[0]->fileId)));
+        QCOMPARE(parses().size(), 3);
+    }
+
+    void videoWithAnAudioTrackAndNoSubtitles()
+    {
+        Config::instance()->setPasteurlFormat(QStringLiteral("MP4"));
+        Config::instance()->setPasteurlQuality(QStringLiteral("720"));
+        Config::instance()->setSettingsPasteAudiotrackLanguage(QStringLiteral("en"));
+        PasteUrlDialog dialog(m_parent);
+        QCOMPARE(dialog.audioTrackName(), QStringLiteral("English"));
+        const QVector<LibraryItemPtr> items = submit(dialog, QStringLiteral("https://a.example/clip"));
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0]->mediaLocation, 18);
+        QCOMPARE(parses(), QStringList({QStringLiteral("parseUrl(2|https://a.example/clip|720|||%1||0|%2#audiotrack:English)")
+                                            .arg(m_folder, QString::number(items[0]->fileId))}));
+    }
+
+    void listLinksGoToTheLoaderOnly()
+    {
+        PasteUrlDialog dialog(m_parent);
+        const QString list = QStringLiteral("https://youtu.be/playlist?list=7");
+        const QVector<LibraryItemPtr> items = submit(dialog, list + QLatin1Char('\n') + list);
+        QCOMPARE(items.size(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(PlaylistLoadMananger::instance()->loaderCount(), 2);
+        QVERIFY(parses().isEmpty());
+    }
+
+    void mixedLinksAskOnceForAll_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("whole list") << int(QDialog::Accepted);
+        QTest::newRow("clip") << int(QDialog::Rejected);
+    }
+    void mixedLinksAskOnceForAll()
+    {
+        QFETCH(int, answer);
+        m_answer = answer;
+        PasteUrlDialog dialog(m_parent);
+        const QString one = QStringLiteral("https://youtu.be/watch?v=1&list=L");
+        const QString two = QStringLiteral("https://www.youtube.com/watch?v=2&list=L");
+        const QVector<LibraryItemPtr> items = submit(dialog, one + QLatin1Char(' ') + two + QStringLiteral(" https://a.example/z"));
+        QCOMPARE(m_questions, QStringList({QString()}));
+        if (answer == QDialog::Accepted) {
+            QCOMPARE(items.size(), 1);
+            QCOMPARE(PlaylistLoadMananger::instance()->loaderCount(), 2);
+            QCOMPARE(m_fake->callsOf(QStringLiteral("search")).size(), 1);
+            QVERIFY(m_fake->callsOf(QStringLiteral("search")).first().contains(QStringLiteral("&PelmoraList=1")));
+        } else {
+            QCOMPARE(items.size(), 3);
+            QCOMPARE(items[0]->sourceUrl, QStringLiteral("https://a.example/z"));
+            QCOMPARE(items[1]->sourceUrl, QStringLiteral("https://www.youtube.com/watch?v=watch?v=1&list=L"));
+            QCOMPARE(items[2]->sourceUrl, two);
+        }
+        m_questions.clear();
+        PasteUrlDialog single(m_parent);
+        submit(single, one);
+        QCOMPARE(m_questions, QStringList({one}));
+    }
+
+    void thePlaylistQuestion()
+    {
+        PlaylistBox box;
+        auto* link = box.findChild<StdLabel*>(QStringLiteral("urlText"));
+        const QString url = QStringLiteral("https://www.youtube.com/watch?v=") + QString(200, QLatin1Char('x'));
+        box.setUrlText(url);
+        QVERIFY(link->text().contains(QChar(0x2026)));
+        QStringList opened;
+        DesktopServices::setUrlOpener([&opened](const QUrl& u) {
+            opened.append(u.toString());
+            return true;
+        });
+        emit link->sClicked();
+        QCOMPARE(opened, QStringList({url}));
+        DesktopServices::setUrlOpener([](const QUrl&) { return true; });
+        QTimer::singleShot(0, &box, [&box] { box.findChild<QPushButton*>(QStringLiteral("showPlaylistBtn"))->click(); });
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+
+        PlaylistBox several;
+        several.setUrlText(QString());
+        QVERIFY(several.findChild<StdLabel*>(QStringLiteral("urlText"))->isHidden());
+        QVERIFY(several.findChild<QLabel*>(QStringLiteral("msgText"))->text().startsWith(QStringLiteral("Some links")));
+        QTimer::singleShot(0, &several, [&several] { several.findChild<QPushButton*>(QStringLiteral("showClipBtn"))->click(); });
+        QCOMPARE(several.exec(), int(QDialog::Rejected));
+    }
+
+    void theGuideAsksForThePasteDialog()
+    {
+        ParseUrlGuid guide;
+        QCOMPARE(guide.objectName(), QStringLiteral("parse_url_guidClass"));
+        QSignalSpy messages(IPCClient::instance(), &IPCClient::sDataReceived);
+        QTest::mousePress(&guide, Qt::RightButton, {}, QPoint(2, 2));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(messages[0][0].toString().toUtf8()).object(),
+                 QJsonObject({{QStringLiteral("type"), QStringLiteral("showParsePage")}}));
+    }
+};
+
+HARLUNE_TEST_MAIN(TestPasteUrlDialog)
+#include "tst_pasteurldialog.moc"
