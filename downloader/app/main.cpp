@@ -157,6 +157,7 @@ int main(int argc, char* argv[])
     CefBridge::createInstance(nullptr);
     CefBridge::instance()->languageChange(language);
     ReportAnIssue::installAsReportHook();
+    ReportAnIssue::startLocationLookup();
 
     // Owned by the application object, so its threads are joined before the process ends.
     DataManage::instance(&app);

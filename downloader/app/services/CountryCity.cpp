@@ -7,8 +7,11 @@
 #include <QDebug>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
@@ -25,6 +28,43 @@ bool needsLookup(const QString& city, const QString& country, const QString& las
     // An unreadable time counts as fresh, as does one in the future.
     const qint64 age = last.isValid() ? last.secsTo(now) : 0;
     return age >= 86400;
+}
+
+// The geo-IP requests in flight, so that the application's end can cut them short: the end of
+// the program waits for the pool thread that waits for the service. A request is entered and
+// left under the lock by its own thread, which is also the only one that deletes it.
+struct InFlight
+{
+    QMutex mutex;
+    QSet<QNetworkReply*> replies;
+    bool quitting = false;
+};
+
+InFlight& inFlight()
+{
+    static InFlight state;
+    return state;
+}
+
+// Marks the program as quitting and aborts every request in flight, on the request's own thread.
+void abandonLookups()
+{
+    InFlight& state = inFlight();
+    QMutexLocker lock(&state.mutex);
+    state.quitting = true;
+    for (QNetworkReply* reply : qAsConst(state.replies))
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+}
+
+// Called on the GUI thread before any lookup task starts.
+void watchForQuit()
+{
+    static bool watching = false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (watching || !app)
+        return;
+    watching = true;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, &abandonLookups, Qt::DirectConnection);
 }
 
 } // namespace
@@ -55,8 +95,14 @@ void updateCountryCity(QString& city, QString& country, const QDateTime& now)
         return;
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.get(QNetworkRequest(address));
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, reply, &QNetworkReply::abort);
+    InFlight& state = inFlight();
+    {
+        QMutexLocker lock(&state.mutex);
+        if (state.quitting)
+            reply->abort();
+        else
+            state.replies.insert(reply);
+    }
     QEventLoop loop;
     QTimer limit;
     limit.setSingleShot(true);
@@ -66,7 +112,18 @@ void updateCountryCity(QString& city, QString& country, const QDateTime& now)
     if (!reply->isFinished())
         loop.exec();
     limit.stop();
+    bool abandoned = false;
+    {
+        QMutexLocker lock(&state.mutex);
+        state.replies.remove(reply);
+        abandoned = state.quitting;
+    }
 
+    if (abandoned) {
+        qDebug() << "[Location] lookup abandoned: the program is quitting";
+        delete reply;
+        return;
+    }
     if (!reply->isFinished() || reply->error() != QNetworkReply::NoError) {
         qDebug() << "Network error:" << reply->errorString();
         delete reply;
@@ -86,6 +143,7 @@ void updateCountryCity(QString& city, QString& country, const QDateTime& now)
 
 void runLocationLookup(std::function<void(const QString& country, const QString& city)> done)
 {
+    watchForQuit();
     QThreadPool::globalInstance()->start([done] {
         QString city;
         QString country;

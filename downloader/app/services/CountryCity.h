@@ -15,4 +15,6 @@ void updateCountryCity(QString& city, QString& country, const QDateTime& now);
 constexpr int kCountryCityTimeoutMs = 10000;
 
 // Runs one lookup on Qt's global thread pool and returns at once; `done` runs on that thread.
+// Called on the GUI thread; from the application's aboutToQuit on, the lookup gives up its request,
+// so the end of the program never waits for the geo-IP service.
 void runLocationLookup(std::function<void(const QString& country, const QString& city)> done = {});

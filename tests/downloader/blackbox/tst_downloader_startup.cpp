@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -102,6 +103,8 @@ private slots:
     void converterMessagesReachTheWindow();
     void closeAndDroppedConnectionEndWithZero_data();
     void closeAndDroppedConnectionEndWithZero();
+    void theStartUpLooksUpThePlaceOnce();
+    void aSilentGeoServiceDoesNotHoldTheEnd();
     void retriesWhileNoConverterListens();
     void remoteConfigurationIsPostedAndApplied();
     void silentConfigurationServiceDoesNotHoldStartUp();
@@ -110,6 +113,7 @@ private slots:
 
 private:
     std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& program = QString());
+    void writeSettings(const QString& geoIpService);
     QString log();
     QString languageFile() const
     {
@@ -130,18 +134,23 @@ void TestDownloaderStartup::init()
     m_services = std::make_unique<FakeHttpServer>();
     QVERIFY(m_services->listen());
     m_services->route("POST", "/mp/collect", {204, {}, {}, 0});
+    writeSettings(m_services->baseUrl().toString() + QStringLiteral("/geo"));
+    m_log.clear();
+}
+
+void TestDownloaderStartup::writeSettings(const QString& geoIpService)
+{
     const QString base = m_services->baseUrl().toString();
     QFile settings(m_settingsDir.filePath(QStringLiteral("deployment.json")));
-    QVERIFY(settings.open(QIODevice::WriteOnly));
+    QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
     settings.write(QJsonDocument(QJsonObject{{QStringLiteral("remoteConfigBaseUrl"), base},
                                      {QStringLiteral("remoteConfigKey"), QString::fromLatin1(kKey)},
                                      {QStringLiteral("remoteConfigIv"), QString::fromLatin1(kIv)},
                                      {QStringLiteral("gaCollectUrl"), base}, {QStringLiteral("gaCookieHomePage"), base},
-                                     {QStringLiteral("geoIpService"), QString(base + QStringLiteral("/geo"))},
+                                     {QStringLiteral("geoIpService"), geoIpService},
                                      {QStringLiteral("downloaderBackend"), base},
                                      {QStringLiteral("sitesPageServer"), base}})
                        .toJson());
-    m_log.clear();
 }
 
 void TestDownloaderStartup::cleanup()
@@ -261,6 +270,47 @@ void TestDownloaderStartup::closeAndDroppedConnectionEndWithZero()
     QCOMPARE(m_process->exitCode(), 0);
     // It left through the event loop's end, not by cutting the process short.
     QVERIFY2(log().contains(QStringLiteral("[Startup] event loop ended")), qPrintable(log()));
+}
+
+void TestDownloaderStartup::theStartUpLooksUpThePlaceOnce()
+{
+    m_services->route("GET", "/geo", {200, R"({"country":"Norway","city":"Bergen"})", {}, 0});
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m")});
+    QVERIFY(converter.accept());
+    converter.next();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("get country: \"Norway\"")), 30000);
+    int lookups = 0;
+    for (const FakeHttpServer::Request& request : m_services->requests())
+        lookups += request.path == "/geo" ? 1 : 0;
+    QCOMPARE(lookups, 1);
+    converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
+    QVERIFY(m_process->waitForFinished(60000));
+    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY(!log().contains(QStringLiteral("[Location] lookup abandoned")));
+}
+
+void TestDownloaderStartup::aSilentGeoServiceDoesNotHoldTheEnd()
+{
+    // Takes the connection and never answers it.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    writeSettings(QStringLiteral("http://127.0.0.1:%1/json").arg(silent.serverPort()));
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m")});
+    QVERIFY2(converter.accept(), qPrintable(log()));
+    converter.next();
+    // The start-up lookup is waiting on the silent service when the converter says "close".
+    QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 30000);
+    converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
+    QVERIFY(m_process->waitForFinished(60000));
+    QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY2(log().contains(QStringLiteral("[Startup] event loop ended")), qPrintable(log()));
+    // The quit ended the wait, not the lookup's own time limit.
+    QVERIFY2(log().contains(QStringLiteral("[Location] lookup abandoned: the program is quitting")), qPrintable(log()));
 }
 
 void TestDownloaderStartup::retriesWhileNoConverterListens()
