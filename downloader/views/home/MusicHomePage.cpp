@@ -10,6 +10,7 @@
 #include "Pages.h"
 #include "QCefSetting.h"
 #include "Search.h"
+#include "SearchMusicHistoryList.h"
 #include "SiteSources.h"
 #include "Spindrel.h"
 #include "StdLoading.h"
@@ -127,6 +128,16 @@ MusicHomePage::MusicHomePage(QWidget* parent)
     connect(Ad::instance(), &Ad::sAdInfoUpdate, this, &MusicHomePage::onAdInfoUpdate);
     connect(UserManager::Instance(), &User::sUserInfoUpdate, this, &MusicHomePage::onUserInfoUpdate);
     connect(m_ui->homeAdPic, &StdLabel::sClicked, this, &MusicHomePage::onAdPicClicked);
+    m_historyList = new SearchMusicHistoryList(this);
+    m_historyList->setFocusPolicy(Qt::NoFocus);
+    m_historyList->hide();
+    connect(m_historyList, &SearchMusicHistoryList::sSearchText, this, &MusicHomePage::onHistorySearchText);
+    connect(m_historyList, &SearchMusicHistoryList::sKillSearchText, this, &MusicHomePage::onKillSearchText);
+    // One request per pause in typing rather than one per key: the engine answers every request.
+    m_suggestionPause = new QTimer(this);
+    m_suggestionPause->setSingleShot(true);
+    m_suggestionPause->setInterval(SuggestionPauseMs);
+    connect(m_suggestionPause, &QTimer::timeout, this, &MusicHomePage::askForSuggestions);
     m_ui->homeSearchClearBtn->hide();
 
     auto* shadow = new QGraphicsDropShadowEffect(m_ui->homeSearchEdit);
@@ -263,10 +274,19 @@ void MusicHomePage::onSearchEditFocusIn()
 void MusicHomePage::onSearchEditTextChange(QString txt)
 {
     m_ui->homeSearchClearBtn->setVisible(!txt.trimmed().isEmpty());
-    if (!txt.isEmpty())
-        Spindrel::instance()->associate(txt);
-    else
-        m_associateTexts.clear();
+    if (!txt.isEmpty()) {
+        m_suggestionPause->start();
+    } else {
+        m_suggestionPause->stop();
+        m_historyList->hide();
+    }
+}
+
+void MusicHomePage::askForSuggestions()
+{
+    const QString text = m_ui->homeSearchEdit->text();
+    if (!text.isEmpty())
+        Spindrel::instance()->associate(text);
 }
 
 void MusicHomePage::onAssociate(int callbackId, QString jsonString)
@@ -293,20 +313,28 @@ void MusicHomePage::showAssociateList(const QString& jsonString, bool isHistory)
     QStringList texts;
     for (const QJsonValue& value : qAsConst(array))
         texts.append(value.toString());
-    m_associateTexts = texts;
-    m_associateIsHistory = isHistory;
+    m_historyList->setHistory(isHistory, texts);
+    if (!m_historyList->isVisible()) {
+        FocusLineEdit* edit = m_ui->homeSearchEdit;
+        const QPoint below = edit->mapTo(this, QPoint(0, edit->height())) + QPoint(0, 5);
+        m_historyList->setGeometry(below.x(), below.y(), edit->width(), m_historyList->height());
+        m_historyList->show();
+        m_historyList->raise();
+    }
 }
 
 void MusicHomePage::onSearchEditFocusOut()
 {
     QTimer::singleShot(200, this, [this] {
         if (!m_ui->homeSearchEdit->hasFocus())
-            m_associateTexts.clear();
+            m_historyList->hide();
     });
 }
 
 void MusicHomePage::searchFor(const QString& text)
 {
+    // The text is searched; suggestions for it would only come after the fact.
+    m_suggestionPause->stop();
     Search::instance()->setSearchType(checkedSiteName());
     emit searchKeywordOrUrl(text);
     emit updateSearchKeyWord(text);
@@ -332,6 +360,7 @@ void MusicHomePage::onSearchBtnLeave()
 
 void MusicHomePage::onSearchEditClearPressed()
 {
+    m_suggestionPause->stop();
     m_ui->homeSearchEdit->clear();
     m_ui->homeSearchClearBtn->hide();
     emit updateSearchKeyWord(QString());

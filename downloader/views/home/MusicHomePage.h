@@ -22,6 +22,8 @@ class QButtonGroup;
 class QHBoxLayout;
 class QNetworkAccessManager;
 class QPushButton;
+class QTimer;
+class SearchMusicHistoryList;
 
 // The downloader's home page: a search box for a keyword or an address with the engine's history
 // and suggestions below it, the search-type buttons kept in step with the search service, the
@@ -36,6 +38,8 @@ class MusicHomePage final : public QFrame, public LanguageNotify
 public:
     // The site type whose keyword-search entries make the type buttons.
     static constexpr int HomeSearchSiteType = 1;
+    // Typing pauses this long before the engine is asked for suggestions.
+    static constexpr int SuggestionPauseMs = 300;
     // The bridge's page kind of the embedded home download page.
     static constexpr int HomePageKind = 32769;
 
@@ -45,9 +49,8 @@ public:
     // The "key" of the checked search-type button; empty when none is checked.
     QString checkedSiteKey() const;
 
-    // The texts of the engine's last history or suggestion answer that the box could show.
-    QStringList associateTexts() const { return m_associateTexts; }
-    bool associateIsHistory() const { return m_associateIsHistory; }
+    // The dropdown of the engine's history or suggestions under the search box.
+    SearchMusicHistoryList* historyList() const { return m_historyList; }
     CefViewWidget* webView() const { return m_webView; }
 
 signals:
@@ -97,9 +100,11 @@ private:
     QString checkedSiteName() const;
     void searchFor(const QString& text);
 
+    void askForSuggestions();
+
     std::unique_ptr<Ui::MusicHomePage> m_ui;
-    QStringList m_associateTexts;
-    bool m_associateIsHistory = false;
+    SearchMusicHistoryList* m_historyList = nullptr;
+    QTimer* m_suggestionPause = nullptr;
     AdItemPtr m_adItem;
     QList<QPushButton*> m_typeButtons;
     QButtonGroup* m_typeGroup = nullptr;

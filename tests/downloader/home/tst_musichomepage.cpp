@@ -18,6 +18,8 @@
 #include "MusicHomePage.h"
 #include "Pages.h"
 #include "Search.h"
+#include "SearchMusicHistoryList.h"
+#include "SearchMusicHistoryListItem.h"
 #include "SiteSources.h"
 #include "Spindrel.h"
 #include "StdLabel.h"
@@ -32,12 +34,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QPushButton>
 #include <QResource>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <thread>
 
 namespace {
 
@@ -109,6 +114,46 @@ private:
     }
 
     static FocusLineEdit* box(MusicHomePage& page) { return child<FocusLineEdit>(&page, "homeSearchEdit"); }
+
+    // Shows the page as the active window and puts the focus in its search box; the engine's
+    // calls are counted from there.
+    FocusLineEdit* focusBox(MusicHomePage& page)
+    {
+        page.resize(916, 1015);
+        page.show();
+        page.activateWindow();
+        if (!QTest::qWaitForWindowActive(&page))
+            qWarning("the page did not become active");
+        QTest::qWait(150); // the page's own focus round at start
+        m_fake->clearCalls();
+        box(page)->setFocus();
+        if (!QTest::qWaitFor([&page] { return QApplication::focusWidget() == box(page); }, 20000))
+            qWarning("the box did not take the focus");
+        return box(page);
+    }
+
+    // The engine answers on its own thread, as the real one does; the binding queues the answer.
+    void engineAnswers(const char* setter, const QByteArray& json)
+    {
+        using TextCallback = void (*)(int, const char*);
+        const TextCallback callback = m_fake->callback<TextCallback>(setter);
+        QVERIFY(callback);
+        std::thread engine([callback, json] { callback(41, json.constData()); });
+        engine.join();
+    }
+
+    static SearchMusicHistoryListItem* entry(SearchMusicHistoryList* list, int row)
+    {
+        return qobject_cast<SearchMusicHistoryListItem*>(list->entries()->itemWidget(list->entries()->item(row)));
+    }
+
+    static QStringList entryTexts(SearchMusicHistoryList* list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list->entries()->count(); ++row)
+            texts.append(entry(list, row)->text());
+        return texts;
+    }
 
     static QPushButton* typeButton(MusicHomePage& page, const QString& key)
     {
@@ -207,66 +252,164 @@ private slots:
         QCOMPARE(queuedEvents(), events + 2);
     }
 
-    void focusAndTypingAskTheEngine()
+    void historyIsShownChosenAndCleared()
     {
         MusicHomePage page;
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTest::qWait(150); // the page's own focus round at start
-        m_fake->clearCalls();
-        box(page)->setFocus();
+        FocusLineEdit* edit = focusBox(page);
         QTRY_COMPARE(m_fake->callsOf(QStringLiteral("associateHistory")).size(), 1);
-        QTest::keyClicks(box(page), QStringLiteral("ab"));
-        QCOMPARE(m_fake->callsOf(QStringLiteral("associate")),
-                 (QStringList{QStringLiteral("associate(a)"), QStringLiteral("associate(ab)")}));
+        SearchMusicHistoryList* list = page.historyList();
+        QVERIFY(!list->isVisible());
+        engineAnswers("setAssociateHistoryCallback", "[\"lo-fi beats\",\"jazz\",\"rain sounds\"]");
+        QTRY_VERIFY(list->isVisible());
+        // Under the box, 5 px lower, as wide as the box; three rows under the history title.
+        QCOMPARE(list->geometry(), QRect(edit->mapTo(&page, QPoint(0, edit->height() + 5)),
+                                       QSize(edit->width(), 3 * 26 + 8 + 16 + 29)));
+        QVERIFY(list->titleRow()->isVisible());
+        QCOMPARE(entryTexts(list), (QStringList{QStringLiteral("lo-fi beats"), QStringLiteral("jazz"),
+                                       QStringLiteral("rain sounds")}));
+
+        // An entry deleted: the engine forgets it, the list shrinks by a row, the box keeps the focus.
+        const QRect before = list->geometry();
+        entry(list, 1)->closeButton()->click();
+        QCOMPARE(m_fake->callsOf(QStringLiteral("eraseAssociateHistory")),
+                 QStringList{QStringLiteral("eraseAssociateHistory(jazz)")});
+        QCOMPARE(list->geometry(), before.adjusted(0, 0, 0, -26));
+        QVERIFY(edit->hasFocus());
+
+        // An entry chosen: searched as it is, then the page takes the focus and the list goes.
+        QSignalSpy search(&page, &MusicHomePage::searchKeywordOrUrl);
+        QSignalSpy update(&page, &MusicHomePage::updateSearchKeyWord);
+        const int events = queuedEvents();
+        entry(list, 1)->entryButton()->click();
+        QCOMPARE(search.size(), 1);
+        QCOMPARE(search.first().first().toString(), QStringLiteral("rain sounds"));
+        QCOMPARE(update.first().first().toString(), QStringLiteral("rain sounds"));
+        QCOMPARE(edit->text(), QStringLiteral("rain sounds"));
+        // Only the search type's own event: a pick sends no search event.
+        QCOMPARE(queuedEvents(), events + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!list->isVisible(), 20000);
+
+        // Clear all: every text of the engine's history file is erased and the list closes.
+        const QString history = StoragePath::getHistoryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(history).path()));
+        QFile file(history);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[\"lo-fi beats\",\"rain sounds\"]");
+        file.close();
+        edit->setFocus();
+        engineAnswers("setAssociateHistoryCallback", "[\"lo-fi beats\",\"rain sounds\"]");
+        QTRY_VERIFY(list->isVisible());
+        m_fake->clearCalls();
+        list->clearButton()->click();
+        QCOMPARE(m_fake->callsOf(QStringLiteral("eraseAssociateHistory")),
+                 (QStringList{QStringLiteral("eraseAssociateHistory(lo-fi beats)"),
+                     QStringLiteral("eraseAssociateHistory(rain sounds)")}));
+        QVERIFY(!list->isVisible());
+        QFile::remove(history);
+    }
+
+    void suggestionsFollowAPauseInTyping()
+    {
+        MusicHomePage page;
+        FocusLineEdit* edit = focusBox(page);
+        SearchMusicHistoryList* list = page.historyList();
+        m_fake->clearCalls();
+        QTest::keyClicks(edit, QStringLiteral("lo f"));
+        // One request for the whole burst of keys, with the text as typed.
+        QTRY_COMPARE(m_fake->callsOf(QStringLiteral("associate")), QStringList{QStringLiteral("associate(lo f)")});
         auto* clear = child<QPushButton>(&page, "homeSearchClearBtn");
         QVERIFY(clear->isVisible());
+
+        const QByteArray nine = "[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\"]";
+        engineAnswers("setAssociateCallback", nine);
+        QTRY_VERIFY(list->isVisible());
+        // Six rows at most, without the history title and without delete buttons.
+        QCOMPARE(list->entries()->count(), 6);
+        QCOMPARE(list->height(), 6 * 26 + 8 + 16);
+        QVERIFY(!list->titleRow()->isVisible());
+        QVERIFY(!entry(list, 0)->closeButton()->isVisible());
+        // A visible list keeps its place; answers that are no list of texts leave it as it was.
+        list->move(list->x() + 7, list->y());
+        const QPoint moved = list->pos();
+        engineAnswers("setAssociateCallback", "[\"lofi girl\", 7]");
+        QTRY_COMPARE(list->entries()->count(), 2);
+        QCOMPARE(list->pos(), moved);
+        QCOMPARE(list->height(), 2 * 26 + 8 + 16);
+        QCOMPARE(entryTexts(list), (QStringList{QStringLiteral("lofi girl"), QString()}));
+        for (const char* dropped : {"{\"a\":1}", "[]", "not json"}) {
+            emit Spindrel::instance()->sAssociate(4, QString::fromLatin1(dropped));
+            QCOMPARE(list->entries()->count(), 2);
+        }
+
+        // Emptying the box hides the list and asks for nothing more.
+        m_fake->clearCalls();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(!list->isVisible());
+        QVERIFY(!clear->isVisible());
+        QTest::qWait(MusicHomePage::SuggestionPauseMs + 100);
+        QVERIFY(m_fake->callsOf(QStringLiteral("associate")).isEmpty());
+
+        // Suggestions need a text in the box; history shows with an empty box.
+        engineAnswers("setAssociateCallback", nine);
+        engineAnswers("setAssociateHistoryCallback", "[\"old one\"]");
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(entryTexts(list), QStringList{QStringLiteral("old one")});
+        edit->setText(QStringLiteral("   "));
+        emit Spindrel::instance()->sAssociate(5, QString::fromLatin1(nine));
+        QCOMPARE(entryTexts(list), QStringList{QStringLiteral("old one")});
+    }
+
+    void theClearButtonAndOutsideSearchesKeepTheList()
+    {
+        MusicHomePage page;
+        FocusLineEdit* edit = focusBox(page);
+        QTest::keyClicks(edit, QStringLiteral("ab"));
+        auto* clear = child<QPushButton>(&page, "homeSearchClearBtn");
+        engineAnswers("setAssociateCallback", "[\"abba\"]");
+        QTRY_VERIFY(page.historyList()->isVisible());
         QSignalSpy update(&page, &MusicHomePage::updateSearchKeyWord);
         clear->click();
-        QVERIFY(box(page)->text().isEmpty());
+        QVERIFY(edit->text().isEmpty());
         QVERIFY(!clear->isVisible());
         QCOMPARE(update.size(), 1);
         QVERIFY(update.first().first().toString().isEmpty());
+        // Clearing leaves the list alone.
+        QVERIFY(page.historyList()->isVisible());
         // A search started elsewhere shows its text; it asks the engine for nothing.
         m_fake->clearCalls();
         emit Search::instance()->sSearchKeyword(QStringLiteral("elsewhere"));
-        QCOMPARE(box(page)->text(), QStringLiteral("elsewhere"));
+        QCOMPARE(edit->text(), QStringLiteral("elsewhere"));
         QVERIFY(clear->isVisible());
+        QTest::qWait(MusicHomePage::SuggestionPauseMs + 100);
         QVERIFY(m_fake->callsOf(QStringLiteral("associate")).isEmpty());
     }
 
-    void answersCountOnlyWhileTheBoxHasTheFocus()
+    void answersAfterTheFocusWentAreDropped()
     {
         MusicHomePage page;
-        page.show();
-        page.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
-        QTest::qWait(150);
-        const QString nine = QStringLiteral("[\"1\",\"2\",\"3\",\"4\",\"5\",\"6\",\"7\",\"8\",\"9\"]");
-        box(page)->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box(page)));
-        // History shows with an empty box; suggestions need a text.
-        emit Spindrel::instance()->sAssociate(1, nine);
-        QVERIFY(page.associateTexts().isEmpty());
-        emit Spindrel::instance()->sAssociateHistory(2, QStringLiteral("[\"old one\", 7]"));
-        QCOMPARE(page.associateTexts(), (QStringList{QStringLiteral("old one"), QString()}));
-        QVERIFY(page.associateIsHistory());
-        box(page)->setText(QStringLiteral("  "));
-        emit Spindrel::instance()->sAssociate(3, nine);
-        QVERIFY(page.associateIsHistory());
-        box(page)->setText(QStringLiteral("beat"));
-        for (const char* dropped : {"{\"a\":1}", "[]", "not json"})
-            emit Spindrel::instance()->sAssociate(4, QString::fromLatin1(dropped));
-        QVERIFY(page.associateIsHistory());
-        emit Spindrel::instance()->sAssociate(5, nine);
-        QCOMPARE(page.associateTexts().size(), 9);
-        QVERIFY(!page.associateIsHistory());
-        // Once the box has lost the focus, answers are dropped.
+        FocusLineEdit* edit = focusBox(page);
+        edit->setText(QStringLiteral("beat"));
+        engineAnswers("setAssociateCallback", "[\"beat it\"]");
+        QTRY_VERIFY(page.historyList()->isVisible());
+        // Losing the focus hides the list after a moment; later answers do not bring it back.
         page.setFocus();
-        QTRY_VERIFY(!box(page)->hasFocus());
-        QTRY_VERIFY(page.associateTexts().isEmpty());
+        QTRY_VERIFY(!edit->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(!page.historyList()->isVisible(), 20000);
         emit Spindrel::instance()->sAssociateHistory(6, QStringLiteral("[\"late\"]"));
-        QVERIFY(page.associateTexts().isEmpty());
+        emit Spindrel::instance()->sAssociate(7, QStringLiteral("[\"late\"]"));
+        QVERIFY(!page.historyList()->isVisible());
+        // Enter on blanks searches nothing and still lets the list go.
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        engineAnswers("setAssociateHistoryCallback", "[\"old\"]");
+        QTRY_VERIFY(page.historyList()->isVisible());
+        QSignalSpy search(&page, &MusicHomePage::searchKeywordOrUrl);
+        edit->setText(QStringLiteral("  "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        page.setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(!page.historyList()->isVisible(), 20000);
+        QVERIFY(search.isEmpty());
     }
 
     void typeButtonsFollowTheSearchService()
