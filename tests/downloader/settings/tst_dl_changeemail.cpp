@@ -80,7 +80,11 @@ private slots:
         Config::instance()->setAccountToken(QStringLiteral("tok-123"));
     }
 
-    void init() { m_server.clearRequests(); }
+    void init()
+    {
+        m_server.clearRequests();
+        useBackend(m_server.baseUrl().toString());
+    }
 
     void localChecksComeFirst_data()
     {
@@ -166,14 +170,31 @@ private slots:
         QCOMPARE(requestsTo("/changeEmail").size(), 1);
     }
 
+    void anUnreachableServiceIsTriedSevenTimes_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("service error") << true;
+        QTest::newRow("no connection") << false;
+    }
+
     void anUnreachableServiceIsTriedSevenTimes()
     {
+        QFETCH(bool, listening);
         m_server.route("POST", "/changeEmail", FakeHttpServer::Response{503, "down", {}, 0});
+        if (!listening)
+            useBackend(QStringLiteral("http://127.0.0.1:1"));
         ChangeEmailWindow window(nullptr);
+        window.show();
         type(window, QStringLiteral("new@example.test"), QStringLiteral("secret12"));
+        // A check that cannot be answered is only logged; it shows nothing.
+        window.onChangeNewEmailEditFocusOut();
         window.onSubmitBtnClicked();
-        QTRY_COMPARE_WITH_TIMEOUT(label(window, "changePwdLabel"), QStringLiteral("Network error. Please try again."), 15000);
+        QVERIFY(window.isLoading());
+        QTRY_COMPARE_WITH_TIMEOUT(label(window, "changePwdLabel"), QStringLiteral("Network error. Please try again."), 20000);
         QVERIFY(!window.isLoading());
+        QVERIFY(label(window, "changeNewEmailLabel").isEmpty());
+        if (!listening)
+            return;
         QCOMPARE(requestsTo("/changeEmail").size(), 7);
         // Every re-send carries the password as typed, never an emptied one.
         for (const FakeHttpServer::Request& request : requestsTo("/changeEmail"))
@@ -204,7 +225,6 @@ private slots:
         window.onSubmitBtnClicked();
         QCOMPARE(label(window, "changePwdLabel"), QStringLiteral("Network error. Please try again."));
         QVERIFY(!window.isLoading());
-        useBackend(m_server.baseUrl().toString());
     }
 };
 
