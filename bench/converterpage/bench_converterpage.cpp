@@ -27,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -135,14 +136,22 @@ AddRun pageAdd(const QStringList& files, bool oneByOne)
     const double withRows = residentKiB();
     run.rowKiB = (withRows - before) / files.size();
 
+    QList<QPointer<QWidget>> rowWidgets;
+    for (int i = 0; i < list->count(); ++i) {
+        if (QWidget* widget = list->itemWidget(list->item(i)))
+            rowWidgets << widget;
+    }
     ModalRunner::setRunner([](QDialog*) { return int(QDialog::Accepted); });
     monitor.start();
     clock.restart();
     page.findChild<QPushButton*>(QStringLiteral("btnClearList"))->click();
-    spinUntil([list] { return list->count() == 0; }, 600 * 1000);
-    // Rows are deleted once the loop comes back to them.
-    rest(50);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Done when the entries are gone and every row widget has been deleted.
+    spinUntil(
+        [list, &rowWidgets] {
+            return list->count() == 0
+                && std::all_of(rowWidgets.begin(), rowWidgets.end(), [](const QPointer<QWidget>& row) { return !row; });
+        },
+        600 * 1000);
     run.clearMs = clock.nsecsElapsed() / 1e6;
     monitor.stop();
     ModalRunner::setRunner(nullptr);

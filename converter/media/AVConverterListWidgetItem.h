@@ -16,6 +16,21 @@
 class AVConverterListWidgetItem final : public QListWidgetItem
 {
 public:
+    // What a row widget holds beyond the fields below, kept here while a long list has no widget
+    // for the row (it is far from the view) and given back to the widget made when it returns.
+    struct RowMemo
+    {
+        int jobId = -1;
+        // AbstractJob::JobState values; 0 is New.
+        int state = 0;
+        // The audio settings chosen on the row.
+        QString codec;
+        QString sampleRate;
+        QString channel;
+        // The trimmed length the row shows instead of the source's; empty when untrimmed.
+        QString outputDurationText;
+    };
+
     // kind is the Database::ConvertType of the page that made the entry.
     explicit AVConverterListWidgetItem(int kind);
     AVConverterListWidgetItem(const QString& filePath, int kind);
@@ -84,6 +99,10 @@ public:
 
     static void swap(AVConverterListWidgetItem* a, AVConverterListWidgetItem* b);
 
+    // Meaningful only while the row has no widget.
+    const RowMemo& rowMemo() const { return m_rowMemo; }
+    void setRowMemo(const RowMemo& memo) { m_rowMemo = memo; }
+
 private:
     int m_kind;
     QPixmap m_thumbnail;
@@ -93,4 +112,5 @@ private:
     AVOutputFormat m_outputFormat;
     AVCutInfo m_cutInfo;
     ProbeResult m_mediaInfo;
+    RowMemo m_rowMemo;
 };

@@ -1,5 +1,9 @@
 #include "FreeMemory.h"
 
+// Any C library header defines __GLIBC__ where the C library is glibc; without one the test below
+// would always fail.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

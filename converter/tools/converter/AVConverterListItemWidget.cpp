@@ -20,15 +20,25 @@
 #include "VideoCutDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
 
-const QString AccentStyle = QStringLiteral("color: #7419E3;");
+// A label shown in the accent colour by the list's sheet ("modified" rules).
+void setAccent(QLabel* label)
+{
+    if (label->property("modified").toBool())
+        return;
+    label->setProperty("modified", true);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
 const QString VideoIcon = QStringLiteral(":/image/center.list.video.png");
 const QString MusicIcon = QStringLiteral(":/image/audio_tool/music.png");
 constexpr int AudioButtonTextMargin = 25;
@@ -57,7 +67,7 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget* parent)
     SharedIcons::set(ui->btnCancelConvert, QStringLiteral(":/image/center.list.reomoveitem.png"));
     SharedIcons::set(ui->btnOutputFormat, QStringLiteral(":/image/center.list.outputformat.png"));
     SharedIcons::set(ui->btnVideoCut, QStringLiteral(":/image/center.list.cut.png"));
-    m_progressBar->setStyleSheet(QStringLiteral("background-color: #F2E5FF"));
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->hide();
 
     ui->lineEditRename->hide();
@@ -67,7 +77,6 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget* parent)
     ui->iconFinished->hide();
     ui->btnRemoveItem->hide();
     ui->contactSupportTeam->hide();
-    ui->btnRemoveItem->setStyleSheet(toolTipButtonStyleSheet());
     ui->widget_right->setFixedWidth(106);
 
     connect(ui->btnAudio, &QPushButton::clicked, this, &AVConverterListItemWidget::onBtnAudioClicked);
@@ -110,8 +119,16 @@ AVConverterListItemWidget QLabel {
     font-size: 12px;
     color: #101417;
 }
-AVConverterListItemWidget QLabel#lblOutputFormat[modified="true"] {
+AVConverterListItemWidget QLabel#lblOutputFormat[modified="true"],
+AVConverterListItemWidget QLabel#lblOutputResolution[modified="true"],
+AVConverterListItemWidget QLabel#outputDuration[modified="true"] {
     color: #7419E3;
+}
+AVConverterListItemWidget QWidget#progressBar {
+    background-color: #F2E5FF;
+}
+AVConverterListItemWidget QLabel#audioArrow {
+    border-image: url(:/image/audio_tool/arrow.png);
 }
 AVConverterListItemWidget QLabel#progressText {
     qproperty-alignment: 'AlignHCenter | AlignVCenter';
@@ -213,7 +230,7 @@ void AVConverterListItemWidget::setItem(AVConverterListWidgetItem* item)
 
     if (!m_audioArrow) {
         m_audioArrow = new QLabel(ui->btnAudio);
-        m_audioArrow->setStyleSheet(QStringLiteral("border-image:url(:/image/audio_tool/arrow.png)"));
+        m_audioArrow->setObjectName(QStringLiteral("audioArrow"));
         m_audioArrow->setGeometry(78, 3, 12, 12);
     }
 
@@ -332,8 +349,8 @@ void AVConverterListItemWidget::setOutputFormat(const AVOutputFormat& format)
 
 void AVConverterListItemWidget::showOutputFormat(const AVOutputFormat& format)
 {
-    ui->lblOutputFormat->setStyleSheet(AccentStyle);
-    ui->lblOutputResolution->setStyleSheet(AccentStyle);
+    setAccent(ui->lblOutputFormat);
+    setAccent(ui->lblOutputResolution);
     ui->lblOutputFormat->setText(format.suffix.toUpper());
     const QString quality = m_item->outputFormat().qualityText();
     ui->lblOutputResolution->setText(quality.isEmpty() ? ui->lblResolution->text() : quality);
@@ -416,18 +433,88 @@ void AVConverterListItemWidget::onBtnConvertClicked()
         return;
     if (!m_item)
         return;
-    ConverterUsageEvents::send(QStringLiteral("Converterting"));
-
-    JobManager* manager = JobManager::instance();
-    manager->removeJob(m_jobId);
-    FfmpegJob* job = ConvertJobFactory::createJob(m_item);
-    manager->addJob(job);
+    AbstractJob* job = addJob(m_item, m_jobId);
     m_jobId = job->jobId();
     job->setQueued();
-
     updateUI();
     QCoreApplication::processEvents();
-    manager->schedule();
+    JobManager::instance()->schedule();
+}
+
+AbstractJob* AVConverterListItemWidget::addJob(AVConverterListWidgetItem* item, int oldJobId)
+{
+    ConverterUsageEvents::send(QStringLiteral("Converterting"));
+    JobManager* manager = JobManager::instance();
+    manager->removeJob(oldJobId);
+    FfmpegJob* job = ConvertJobFactory::createJob(item);
+    manager->addJob(job);
+    return job;
+}
+
+bool AVConverterListItemWidget::canPark() const
+{
+    if (!m_item || m_state == AbstractJob::Running || underMouse() || isAncestorOf(QApplication::focusWidget()))
+        return false;
+    if (ui->lineEditRename->isVisible() || (m_audioSettingDlg && m_audioSettingDlg->isVisible()))
+        return false;
+    if (cutDialogInUse && VideoCutDialog::instance()->sourceItem() == m_item)
+        return false;
+    // The audio trimmer runs as a child of its row.
+    for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible())
+            return false;
+    }
+    return true;
+}
+
+void AVConverterListItemWidget::park()
+{
+    if (!m_item)
+        return;
+    AVConverterListWidgetItem::RowMemo memo;
+    memo.jobId = m_jobId;
+    memo.state = m_state;
+    memo.codec = m_codec;
+    memo.sampleRate = m_sampleRate;
+    memo.channel = m_channel;
+    if (ui->outputDuration->property("modified").toBool())
+        memo.outputDurationText = ui->outputDuration->text();
+    m_item->setRowMemo(memo);
+    m_item = nullptr;
+    // The job now belongs to the entry: this widget's end must not take it out of the queue.
+    m_jobId = -1;
+    disconnect(JobManager::instance(), nullptr, this, nullptr);
+}
+
+void AVConverterListItemWidget::restoreFromItem()
+{
+    if (!m_item)
+        return;
+    const AVConverterListWidgetItem::RowMemo memo = m_item->rowMemo();
+    m_item->setRowMemo({});
+    m_jobId = memo.jobId;
+    m_state = memo.state;
+    // A job may have started meanwhile; its end is still to come and is heard as a change.
+    if (const AbstractJob* job = JobManager::instance()->findJob(m_jobId);
+        job && (job->state() == AbstractJob::Queued || job->state() == AbstractJob::Running))
+        m_state = job->state();
+    m_codec = memo.codec;
+    m_sampleRate = memo.sampleRate;
+    m_channel = memo.channel;
+    const AVOutputFormat format = m_item->outputFormat();
+    showOutputFormat(format);
+    if (format.noAudio) {
+        ui->btnAudio->setText(tr("No Audio"));
+        ui->btnAudio->setToolTip(QString());
+    } else if (format.audio.useCodecSettings) {
+        setAudioButtonText(
+            RowAudioSettings::label(m_codec, m_item->audioCodec(), m_item->audioBitrate(), m_sampleRate));
+    }
+    if (!memo.outputDurationText.isEmpty()) {
+        ui->outputDuration->setText(memo.outputDurationText);
+        setAccent(ui->outputDuration);
+    }
+    updateUI();
 }
 
 void AVConverterListItemWidget::onBtnCancelConvertClicked()
@@ -602,7 +689,7 @@ void AVConverterListItemWidget::storeCutInfo(const AVCutInfo& cut, const QString
 {
     m_item->setCutInfo(cut);
     if (ui->outputDuration->text() != durationText) {
-        ui->outputDuration->setStyleSheet(AccentStyle);
+        setAccent(ui->outputDuration);
         ui->outputDuration->setText(durationText);
     }
 }
@@ -670,6 +757,10 @@ bool AVConverterListItemWidget::eventFilter(QObject* watched, QEvent* event)
 
 void AVConverterListItemWidget::enterEvent(QEvent* event)
 {
+    // Its tooltip's look is the button's own sheet, set on the first hover rather than on every
+    // row that is never hovered.
+    if (ui->btnRemoveItem->styleSheet().isEmpty())
+        ui->btnRemoveItem->setStyleSheet(toolTipButtonStyleSheet());
     ui->btnPlayVideo->show();
     ui->btnRemoveItem->show();
     QWidget::enterEvent(event);

@@ -43,6 +43,16 @@ public:
     // The list calls this before it deletes the entry, since the row itself goes a little later.
     void releaseItem() override;
 
+    // For a row made anew for an entry whose widget was parked: takes back the job, the state
+    // and the settings kept with the entry. Call after setItem.
+    void restoreFromItem();
+    bool canPark() const override;
+    void park() override;
+    // Adds a new conversion job for the entry to the queue in place of oldJobId, not queued yet:
+    // the caller keeps its id first, so the change to queued reaches it. What the Convert button
+    // does, also for rows that have no widget.
+    static AbstractJob* addJob(AVConverterListWidgetItem* item, int oldJobId);
+
     // Shows the look of the current state.
     void updateUI();
     // A format for this row; ignored while its job is queued, running, completed or failed.

@@ -22,6 +22,7 @@ namespace {
 constexpr int WheelDivisor = 14;
 // How long one turn of the loop may spend deleting rows of a cleared list.
 constexpr int RetireSliceMs = 20;
+constexpr int ReleaseDelayMs = 300;
 
 bool isQueuedOrRunning(const AbstractJob* job)
 {
@@ -43,6 +44,126 @@ AVConverterListWidget::AVConverterListWidget(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_retireTimer.setInterval(0);
     connect(&m_retireTimer, &QTimer::timeout, this, &AVConverterListWidget::deleteRetiredRows);
+    // Rows removed one after the other (finished conversions, Delete) give their memory back
+    // once, a little after the last.
+    m_releaseTimer.setSingleShot(true);
+    m_releaseTimer.setInterval(ReleaseDelayMs);
+    connect(&m_releaseTimer, &QTimer::timeout, this, [] { FreeMemory::releaseToSystem(); });
+    connect(model(), &QAbstractItemModel::rowsRemoved, &m_releaseTimer, qOverload<>(&QTimer::start));
+    connect(model(), &QAbstractItemModel::modelReset, &m_releaseTimer, qOverload<>(&QTimer::start));
+    m_parkTimer.setSingleShot(true);
+    m_parkTimer.setInterval(0);
+    connect(&m_parkTimer, &QTimer::timeout, this, &AVConverterListWidget::updateParking);
+}
+
+void AVConverterListWidget::enableRowParking(RowFactory factory, ParkedStarter starter)
+{
+    m_rowFactory = std::move(factory);
+    m_parkedStarter = std::move(starter);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &AVConverterListWidget::scheduleParking);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, &AVConverterListWidget::scheduleParking);
+    // At once, so rows scrolled into the view never show without their widgets.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &AVConverterListWidget::updateParking);
+    connect(JobManager::instance(), &JobManager::jobStateChanged, this,
+        [this](int jobId, AbstractJob::JobState state) { onJobStateChanged(jobId, state); });
+}
+
+void AVConverterListWidget::scheduleParking()
+{
+    if (m_rowFactory && !m_parkTimer.isActive())
+        m_parkTimer.start();
+}
+
+bool AVConverterListWidget::isParked(int index) const
+{
+    return m_rowFactory && !itemWidget(item(index));
+}
+
+int AVConverterListWidget::jobIdAt(int index) const
+{
+    if (const IAVConverterListRow* row = rowAt(index))
+        return row->jobId();
+    const auto* entry = dynamic_cast<const AVConverterListWidgetItem*>(item(index));
+    return entry && m_rowFactory ? entry->rowMemo().jobId : -1;
+}
+
+IAVConverterListRow* AVConverterListWidget::ensureRow(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    if (isParked(index))
+        m_rowFactory(item(index));
+    return rowAt(index);
+}
+
+void AVConverterListWidget::updateParking()
+{
+    m_parkTimer.stop();
+    const int rows = count();
+    if (!m_rowFactory || rows == 0)
+        return;
+    // Rows are all of one height, so their places grow with their numbers.
+    int first = 0;
+    int last = rows - 1;
+    if (rows > KeepAllRows) {
+        const int height = viewport()->height();
+        int low = 0;
+        int high = rows - 1;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (visualItemRect(item(middle)).bottom() < 0)
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        first = low;
+        high = rows - 1;
+        while (low < high) {
+            const int middle = (low + high + 1) / 2;
+            if (visualItemRect(item(middle)).top() > height)
+                high = middle - 1;
+            else
+                low = middle;
+        }
+        last = low;
+        first = qMax(0, first - RowsAroundView);
+        last = qMin(rows - 1, last + RowsAroundView);
+    }
+    for (int i = 0; i < rows; ++i) {
+        QListWidgetItem* entry = item(i);
+        QWidget* widget = itemWidget(entry);
+        if (i >= first && i <= last) {
+            if (!widget)
+                m_rowFactory(entry);
+            continue;
+        }
+        auto* row = dynamic_cast<IAVConverterListRow*>(widget);
+        if (!row || !row->canPark())
+            continue;
+        row->park();
+        // The view deletes the widget at the next turn of the loop.
+        removeItemWidget(entry);
+    }
+}
+
+void AVConverterListWidget::onJobStateChanged(int jobId, int state)
+{
+    if (jobId < 0 || (state != AbstractJob::Completed && state != AbstractJob::Failed))
+        return;
+    for (int i = 0; i < count(); ++i) {
+        if (!isParked(i) || jobIdAt(i) != jobId)
+            continue;
+        // Made after the signal went out, the widget has not heard it: it is told here.
+        if (auto* row = dynamic_cast<AVConverterListItemWidget*>(ensureRow(i)))
+            row->onJobStateChanged(jobId, static_cast<AbstractJob::JobState>(state));
+        return;
+    }
+}
+
+void AVConverterListWidget::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    scheduleParking();
 }
 
 IAVConverterListRow* AVConverterListWidget::rowAt(int index) const
@@ -52,18 +173,38 @@ IAVConverterListRow* AVConverterListWidget::rowAt(int index) const
 
 void AVConverterListWidget::convertAll()
 {
+    bool startedParked = false;
     for (int i = 0; i < count(); ++i) {
-        if (IAVConverterListRow* row = rowAt(i); row && row->runsOwnJob())
+        if (isParked(i)) {
+            m_parkedStarter(item(i));
+            startedParked = true;
+        } else if (IAVConverterListRow* row = rowAt(i); row && row->runsOwnJob()) {
             row->onBtnConvertClicked();
+        }
     }
+    if (startedParked)
+        JobManager::instance()->schedule();
 }
 
 void AVConverterListWidget::cancelAll()
 {
+    bool cancelledParked = false;
     for (int i = 0; i < count(); ++i) {
-        if (IAVConverterListRow* row = rowAt(i); row && row->runsOwnJob())
+        if (isParked(i)) {
+            cancelledParked = true;
+            auto* entry = dynamic_cast<AVConverterListWidgetItem*>(item(i));
+            AVConverterListWidgetItem::RowMemo memo = entry->rowMemo();
+            if (memo.state == AbstractJob::Completed || memo.state == AbstractJob::Failed)
+                continue;
+            JobManager::instance()->removeJob(memo.jobId);
+            memo.state = AbstractJob::Stopped;
+            entry->setRowMemo(memo);
+        } else if (IAVConverterListRow* row = rowAt(i); row && row->runsOwnJob()) {
             row->onBtnCancelConvertClicked();
+        }
     }
+    if (cancelledParked)
+        JobManager::instance()->schedule();
 }
 
 void AVConverterListWidget::clearAll()
@@ -74,8 +215,10 @@ void AVConverterListWidget::clearAll()
         if (QWidget* widget = itemWidget(item(i)))
             rows << widget;
         IAVConverterListRow* row = rowAt(i);
-        if (!row)
+        if (!row) {
+            JobManager::instance()->removeJob(jobIdAt(i));
             continue;
+        }
         if (row->runsOwnJob())
             JobManager::instance()->removeJob(row->jobId());
         row->releaseItem();
@@ -101,13 +244,22 @@ void AVConverterListWidget::deleteRetiredRows()
     if (!m_retiredRows.isEmpty())
         return;
     m_retireTimer.stop();
-    FreeMemory::releaseToSystem();
+    m_releaseTimer.start();
 }
 
 void AVConverterListWidget::setOutputFormatToIdleItems(const AVOutputFormat& format)
 {
     for (int i = 0; i < count(); ++i) {
         auto* entry = dynamic_cast<AVConverterListWidgetItem*>(item(i));
+        if (entry && isParked(i)) {
+            // What the row's own setOutputFormat does once it has a widget again.
+            const int state = entry->rowMemo().state;
+            if (state == AbstractJob::New || state == AbstractJob::Stopped) {
+                entry->setOutputFormat(format);
+                entry->limitOutputResolution();
+            }
+            continue;
+        }
         IAVConverterListRow* row = rowAt(i);
         if (!entry || !row)
             continue;
@@ -120,7 +272,7 @@ bool AVConverterListWidget::hasRunningItem() const
 {
     for (int i = 0; i < count(); ++i) {
         IAVConverterListRow* row = rowAt(i);
-        if (row && row->runsOwnJob() && isQueuedOrRunning(JobManager::instance()->findJob(row->jobId())))
+        if ((row ? row->runsOwnJob() : isParked(i)) && isQueuedOrRunning(JobManager::instance()->findJob(jobIdAt(i))))
             return true;
     }
     return false;
@@ -130,9 +282,9 @@ bool AVConverterListWidget::isAllFinishedOrFailed() const
 {
     for (int i = 0; i < count(); ++i) {
         IAVConverterListRow* row = rowAt(i);
-        if (!row || !row->runsOwnJob())
+        if (row ? !row->runsOwnJob() : !isParked(i))
             continue;
-        const AbstractJob* job = JobManager::instance()->findJob(row->jobId());
+        const AbstractJob* job = JobManager::instance()->findJob(jobIdAt(i));
         if (job && job->state() != AbstractJob::Completed && job->state() != AbstractJob::Failed)
             return false;
     }
@@ -143,7 +295,7 @@ void AVConverterListWidget::cutLastItem()
 {
     if (count() == 0)
         return;
-    if (IAVConverterListRow* row = rowAt(count() - 1); row && row->runsOwnJob())
+    if (IAVConverterListRow* row = ensureRow(count() - 1); row && row->runsOwnJob())
         row->onBtnCutClicked();
 }
 
@@ -173,7 +325,7 @@ void AVConverterListWidget::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Delete) {
         const QList<QListWidgetItem*> selected = selectedItems();
         for (QListWidgetItem* entry : selected) {
-            if (auto* row = dynamic_cast<IAVConverterListRow*>(itemWidget(entry)))
+            if (auto* row = ensureRow(this->row(entry)))
                 row->onBtnRemoveItemClicked();
         }
         setFocus();
@@ -189,10 +341,7 @@ void AVConverterListWidget::openJobLog()
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty())
         return;
-    const auto* row = dynamic_cast<IAVConverterListRow*>(itemWidget(selected.first()));
-    if (!row)
-        return;
-    auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(row->jobId()));
+    auto* job = qobject_cast<FfmpegJob*>(JobManager::instance()->findJob(jobIdAt(row(selected.first()))));
     if (!job)
         return;
     auto* log = new QTextBrowser;

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 struct AVOutputFormat;
 class IAVConverterListRow;
 
@@ -37,7 +39,28 @@ public:
     // Takes the entry whose row widget is rowWidget out of the list and deletes it.
     void removeItemOfWidget(QWidget* rowWidget);
 
+    // The row's widget; null for a parked row.
     IAVConverterListRow* rowAt(int index) const;
+
+    // Makes and sets the widget of an entry that has none: a new one or one whose widget was
+    // parked (its state is with the entry then).
+    using RowFactory = std::function<QWidget*(QListWidgetItem* entry)>;
+    // Starts the conversion of a parked row as its Convert button would.
+    using ParkedStarter = std::function<void(QListWidgetItem* entry)>;
+    // From now on a long list keeps row widgets only for the rows in and near the view: a row
+    // far from it is parked (its entry alone, the widget deleted) and given a new widget when it
+    // comes near again, is worked on or its job ends. A thousand rows then cost a thousand
+    // entries and a screenful of widgets, not a thousand widgets.
+    void enableRowParking(RowFactory factory, ParkedStarter starter);
+    // The row's widget, made first if the row was parked.
+    IAVConverterListRow* ensureRow(int index);
+    // Parks and unparks rows for the current view at once.
+    void updateParking();
+
+    // Lists no longer than this keep every row's widget.
+    static constexpr int KeepAllRows = 32;
+    // Rows above and below the view that keep their widgets.
+    static constexpr int RowsAroundView = 4;
 
 signals:
     // Valid only while delivered: receivers are connected directly and read it at once.
@@ -45,6 +68,7 @@ signals:
     void sItemRemoved();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -54,6 +78,17 @@ protected:
 private:
     void openJobLog();
     void deleteRetiredRows();
+    // The row's job, also of a parked row.
+    int jobIdAt(int index) const;
+    bool isParked(int index) const;
+    void scheduleParking();
+    // A parked row whose job has ended gets its widget, which then does what the row does then.
+    void onJobStateChanged(int jobId, int state);
+
+    RowFactory m_rowFactory;
+    ParkedStarter m_parkedStarter;
+    QTimer m_parkTimer;
+    QTimer m_releaseTimer;
 
     QList<QPointer<QWidget>> m_retiredRows;
     QTimer m_retireTimer;

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -140,6 +141,18 @@ void AVConverterPage::initConnections()
 
 void AVConverterPage::initFinishedList()
 {
+    ui->avconverterListWidget->enableRowParking([this](QListWidgetItem* entry) -> QWidget* { return createRow(entry); },
+        [](QListWidgetItem* entry) {
+            auto* item = static_cast<AVConverterListWidgetItem*>(entry);
+            AVConverterListWidgetItem::RowMemo memo = item->rowMemo();
+            if (memo.state != AbstractJob::New && memo.state != AbstractJob::Stopped)
+                return;
+            AbstractJob* job = AVConverterListItemWidget::addJob(item, memo.jobId);
+            memo.jobId = job->jobId();
+            memo.state = AbstractJob::Queued;
+            item->setRowMemo(memo);
+            job->setQueued();
+        });
     ui->page_finished->setConvertType(Database::Convert);
 }
 
@@ -266,20 +279,8 @@ void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInf
     item->setThumbnail(thumbnailOf(avFileInfo.thumbnail));
     item->setMediaInfo(avFileInfo.probeResult);
     ui->avconverterListWidget->addItem(item);
-
-    auto* row = new AVConverterListItemWidget;
-    const ProbeResult& probe = avFileInfo.probeResult;
-    if (!probe.video.present && probe.audio.present)
-        row->setCutButtonToolTip(tr("Trim Audio"));
-    row->setItem(item);
-    row->updateUI();
-    ui->avconverterListWidget->setItemWidget(item, row);
-    static_cast<IOutputFormatChangable*>(row)->setOutputFormat(m_outputFormat);
-
-    connect(row, &AVConverterListItemWidget::sRemoveItem, this, &AVConverterPage::removeItemFromList);
-    connect(row, &AVConverterListItemWidget::sItemFinished, this, &AVConverterPage::onItemConvertFinished);
-    connect(
-        row, &AVConverterListItemWidget::sApplyAllAudioCodec, this, &AVConverterPage::onApplyAllAudioCodec);
+    QPointer<AVConverterListItemWidget> row = createRow(item);
+    static_cast<IOutputFormatChangable*>(row.data())->setOutputFormat(m_outputFormat);
     ui->avconverterListWidget->scrollToBottom();
     updateUI();
 
@@ -291,8 +292,26 @@ void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInf
         QCoreApplication::processEvents();
         processing = false;
     }
-    if (openAudioSetting)
+    if (openAudioSetting && row)
         row->showAudioSettingDialog();
+}
+
+AVConverterListItemWidget* AVConverterPage::createRow(QListWidgetItem* entry)
+{
+    auto* item = static_cast<AVConverterListWidgetItem*>(entry);
+    auto* row = new AVConverterListItemWidget;
+    const ProbeResult& probe = item->mediaInfo();
+    if (!probe.video.present && probe.audio.present)
+        row->setCutButtonToolTip(tr("Trim Audio"));
+    row->setItem(item);
+    row->restoreFromItem();
+    ui->avconverterListWidget->setItemWidget(item, row);
+
+    connect(row, &AVConverterListItemWidget::sRemoveItem, this, &AVConverterPage::removeItemFromList);
+    connect(row, &AVConverterListItemWidget::sItemFinished, this, &AVConverterPage::onItemConvertFinished);
+    connect(
+        row, &AVConverterListItemWidget::sApplyAllAudioCodec, this, &AVConverterPage::onApplyAllAudioCodec);
+    return row;
 }
 
 void AVConverterPage::onItemConvertFinished(AVConverterListItemWidget* item)
@@ -305,10 +324,12 @@ void AVConverterPage::onApplyAllAudioCodec(
     const QString& codec, const QString& sampleRate, const QString& channel, bool bResetCodec)
 {
     AVConverterListWidget* list = ui->avconverterListWidget;
+    // Parked rows get their widgets for this and are parked again afterwards.
     for (int i = 0; i < list->count(); ++i) {
-        if (auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(i))))
+        if (auto* row = dynamic_cast<AVConverterListItemWidget*>(list->ensureRow(i)))
             row->applyAudioCodec(codec, sampleRate, channel, bResetCodec);
     }
+    list->updateParking();
 }
 
 void AVConverterPage::onBtnAddFilesClicked()

@@ -14,6 +14,7 @@
 class AVConverterListItemWidget;
 class AddFileDialog;
 class QDropEvent;
+class QListWidgetItem;
 
 namespace Ui {
 class AVConverterPage;
@@ -84,6 +85,8 @@ private:
     void initFinishedList();
     void showProcessingPage();
     void showFinishedPage();
+    // The row widget of an entry, new or coming back from being parked.
+    AVConverterListItemWidget* createRow(QListWidgetItem* entry);
     void onAddFinished(const QStringList& unsupportedFileList, const QStringList& cantParseFileList);
     void applyOutputFormatForAll(const AVOutputFormat& format);
     void chooseOutputFolder();

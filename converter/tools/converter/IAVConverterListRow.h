@@ -30,6 +30,12 @@ public:
     virtual void onBtnRemoveItemClicked() = 0;
     // The list is about to delete the row's entry; the widget itself is deleted a little later.
     virtual void releaseItem() { }
+    // Whether the widget may go while its entry stays (a long list keeps widgets only near the
+    // view): nothing open on it and nothing that only the widget knows.
+    virtual bool canPark() const { return false; }
+    // Leaves what the widget holds with its entry and lets go of both entry and job; the widget
+    // is deleted afterwards and a new one made from the entry when the row is needed again.
+    virtual void park() { }
 
 protected:
     IAVConverterListRow() = default;

@@ -64,6 +64,7 @@ private slots:
     void removingLastRowShowsDropZone();
     void dropOfNonLocalUrls();
     void handedOverFilesJoinTheRunningAdd();
+    void longListKeepsWidgetsNearTheView();
     void languageChange();
 
 private:
@@ -486,6 +487,71 @@ void TestConverterPage::handedOverFilesJoinTheRunningAdd()
     for (int i = 0; i < listOf(m_page.get())->count(); ++i)
         rows << static_cast<AVConverterListWidgetItem*>(listOf(m_page.get())->item(i))->filePath();
     QCOMPARE(rows, files);
+}
+
+void TestConverterPage::longListKeepsWidgetsNearTheView()
+{
+    const int rows = AVConverterListWidget::KeepAllRows + 8;
+    QStringList files;
+    for (int i = 0; i < rows; ++i) {
+        const QString copy = m_dir.filePath(QStringLiteral("long%1.%2").arg(i).arg(i % 2 ? "mp3" : "mp4"));
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(i % 2 ? m_song : m_clip, copy));
+        files << copy;
+    }
+    m_page->show();
+    addAndWait(*m_page, files, rows);
+    AVConverterListWidget* list = listOf(m_page.get());
+    const auto widgets = [list] {
+        list->updateParking();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int made = 0;
+        for (int i = 0; i < list->count(); ++i)
+            made += list->itemWidget(list->item(i)) ? 1 : 0;
+        return made;
+    };
+    // Added last, the bottom rows are in view; the top ones are entries alone.
+    QVERIFY(widgets() < rows);
+    QVERIFY(!rowOf(*m_page, 0));
+    QVERIFY(rowOf(*m_page, rows - 1));
+
+    // What a row shows comes back with its widget.
+    list->scrollToTop();
+    AVConverterListItemWidget* first = rowOf(*m_page, 0);
+    QVERIFY(first);
+    AVCutInfo cut = first->item()->cutInfo();
+    cut.effects.trim = true;
+    cut.effects.startSeconds = 0;
+    cut.effects.endSeconds = 1;
+    first->onAudioTrimInfoChanged(cut);
+    const QString trimmed = first->findChild<QLabel*>(QStringLiteral("outputDuration"))->text();
+    list->scrollToBottom();
+    QVERIFY(widgets() < rows);
+    QVERIFY(!rowOf(*m_page, 0));
+    list->scrollToTop();
+    first = rowOf(*m_page, 0);
+    QVERIFY(first);
+    auto* duration = first->findChild<QLabel*>(QStringLiteral("outputDuration"));
+    QCOMPARE(duration->text(), trimmed);
+    QVERIFY(duration->property("modified").toBool());
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("lblOutputFormat"))->text(), QStringLiteral("MP3"));
+
+    // Convert All and Cancel All reach the rows without widgets too.
+    list->scrollToBottom();
+    QVERIFY(widgets() < rows);
+    m_page->findChild<QPushButton*>(QStringLiteral("btnConvertAll"))->click();
+    QVERIFY(list->hasRunningItem());
+    for (int i = 0; i < rows; ++i) {
+        auto* row = dynamic_cast<AVConverterListItemWidget*>(list->ensureRow(i));
+        QVERIFY(row);
+        QCOMPARE(row->state(), int(AbstractJob::Queued));
+        QVERIFY(JobManager::instance()->findJob(row->jobId()));
+    }
+    QVERIFY(widgets() < rows);
+    list->cancelAll();
+    QVERIFY(!list->hasRunningItem());
+    for (int i = 0; i < rows; ++i)
+        QCOMPARE(dynamic_cast<AVConverterListItemWidget*>(list->ensureRow(i))->state(), int(AbstractJob::Stopped));
 }
 
 void TestConverterPage::languageChange()

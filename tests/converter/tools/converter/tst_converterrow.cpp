@@ -295,11 +295,7 @@ void TestConverterRow::progress()
     putInState(AbstractJob::Running);
     m_row->onProgressUpdated(m_row->jobId(), percent);
     QCOMPARE(textOf("progressText"), text);
-    QWidget* bar = nullptr;
-    for (QWidget* child : m_row->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child->styleSheet() == QLatin1String("background-color: #F2E5FF"))
-            bar = child;
-    }
+    auto* bar = m_row->findChild<QWidget*>(QStringLiteral("progressBar"), Qt::FindDirectChildrenOnly);
     QVERIFY(bar);
     QVERIFY(!bar->isHidden());
     QCOMPARE(bar->width(), barWidth);
@@ -422,8 +418,7 @@ void TestConverterRow::largeSourceShowsCappedSize()
     mp4.suffix = QStringLiteral("MP4");
     m_row->setOutputFormat(mp4);
     QCOMPARE(textOf("lblOutputResolution"), QStringLiteral("1920*1080"));
-    QCOMPARE(m_row->findChild<QLabel*>(QStringLiteral("lblOutputFormat"))->styleSheet(),
-        QStringLiteral("color: #7419E3;"));
+    QVERIFY(m_row->findChild<QLabel*>(QStringLiteral("lblOutputFormat"))->property("modified").toBool());
 }
 
 void TestConverterRow::audioMenuEntries_data()
@@ -683,12 +678,12 @@ void TestConverterRow::audioTrimResult()
     m_row->onAudioTrimInfoChanged(cut);
     QCOMPARE(textOf("outputDuration"), QStringLiteral("00:00:07"));
     auto* label = m_row->findChild<QLabel*>(QStringLiteral("outputDuration"));
-    QCOMPARE(label->styleSheet(), QStringLiteral("color: #7419E3;"));
+    QVERIFY(label->property("modified").toBool());
     QVERIFY(m_item->cutInfo().effects.trim);
 
-    label->setStyleSheet(QString());
+    label->setProperty("modified", false);
     m_row->onAudioTrimInfoChanged(cut);
-    QVERIFY(label->styleSheet().isEmpty());
+    QVERIFY(!label->property("modified").toBool());
 }
 
 void TestConverterRow::audioTrimmerPlugsIn()
