@@ -1,4 +1,6 @@
 #include "StdMessageBox.h"
+
+#include "ModalRunner.h"
 #include "ui_StdMessageBox.h"
 
 #include "KitServices.h"
@@ -70,7 +72,8 @@ bool StdMessageBox::question(
     box->setConfirmText(confirmText);
     box->setCancelText(cancelText);
     moveToCenter(box, false);
-    const int result = box->exec();
+    // Through the runner, so a question raised by a timer can be answered without a user.
+    const int result = ModalRunner::exec(box);
     delete box.data();
     return result == QDialog::Accepted;
 }

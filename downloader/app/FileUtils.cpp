@@ -79,7 +79,12 @@ QString ensureDir(const QString& path)
 
 QString ensureSubDir(const QString& base, const QString& subPath)
 {
-    return ensureDir(base + subPath);
+    // Resolved here: the engine refuses paths with "." or ".." steps, and some folders are
+    // named relative to a sibling.
+    QString path = QDir::cleanPath(base + subPath);
+    if (subPath.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return ensureDir(path);
 }
 
 QString clipboardText()

@@ -76,7 +76,8 @@ QString joinPath(const QString& folder, const QString& relative)
     QString tail = relative;
     while (tail.startsWith(QLatin1Char('/')))
         tail.remove(0, 1);
-    return head + QLatin1Char('/') + tail;
+    // Stored relative paths may step up out of the folder they are joined to.
+    return QDir::cleanPath(head + QLatin1Char('/') + tail);
 }
 
 bool isInsideFolder(const QString& path, const QString& folder)

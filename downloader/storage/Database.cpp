@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -58,13 +59,9 @@ QString joinPath(const QString& folder, const QString& relative)
 {
     if (folder.isEmpty())
         return relative;
-    const bool folderSlash = folder.endsWith(QLatin1Char('/'));
-    const bool relativeSlash = relative.startsWith(QLatin1Char('/'));
-    if (folderSlash && relativeSlash)
-        return folder + relative.mid(1);
-    if (folderSlash || relativeSlash)
-        return folder + relative;
-    return folder + QLatin1Char('/') + relative;
+    // Resolved: unfinished downloads are stored relative to a sibling of the storage folder,
+    // and the engine refuses paths with ".." steps.
+    return QDir::cleanPath(folder + QLatin1Char('/') + relative);
 }
 
 // "yyyy-MM-dd hh:mm[:ss[.zzz]]" as SQLite writes it, shown as "yyyy/MM/dd hh:mm"; empty when the

@@ -350,6 +350,8 @@ void TestLibrary::readingRows()
     const qint64 a = queueRow(&db, "a", 2, bare, "video/a.mp4");
     const qint64 b = queueRow(&db, "b", 2, slashed, "video/a.mp4");
     const qint64 downloading = queueRow(&db, "c", 18, slashed, "x/c.mp4.part");
+    // Unfinished files are stored relative to the storage folder's sibling; the engine refuses "..".
+    const qint64 sibling = queueRow(&db, "s", 18, slashed, "../.hidden/downloading/s.mp4");
     const qint64 orphan = queueRow(&db, "d", 2, 999, "video/d.mp4");
     const qint64 deleted = queueRow(&db, "e", 2, slashed, "video/e.mp4", QString(), FILE_STATE_DELETED);
     db.flushInsertQueue();
@@ -370,6 +372,9 @@ void TestLibrary::readingRows()
     QVERIFY(!itemA->downloadUrl.startsWith("http"));
     QCOMPARE(StoredDownloadUrl::decode(itemA->downloadUrl), QStringLiteral("https://media.example/a"));
     QCOMPARE(db.getLibraryItemByInsertTime(downloading)->filePath, StoragePath::getStoragePath() + "x/c.mp4.part");
+    QCOMPARE(db.getLibraryItemByInsertTime(sibling)->filePath,
+        QDir::cleanPath(StoragePath::getStoragePath() + "../.hidden/downloading/s.mp4"));
+    QVERIFY(!db.getLibraryItemByInsertTime(sibling)->filePath.contains("/../"));
     QVERIFY(!db.getLibraryItemByInsertTime(orphan));
     QVERIFY(!db.getLibraryItemByInsertTime(deleted));
     QVERIFY(!db.getLibraryItemByInsertTime(123456));

@@ -51,7 +51,9 @@ void TestStoragePath::fixedPaths()
     const QString snapshot = StoragePath::getSnapshotPath("https://img.example/a.jpg");
     QCOMPARE(StoragePath::getSnapshotPath("https://img.example/a.jpg"), snapshot);
     QVERIFY(snapshot != StoragePath::getSnapshotPath("https://img.example/b.jpg"));
-    QVERIFY(QRegularExpression("/\\.\\./\\.10c5d0172/5a869/58bb80/snapshot/[0-9a-f]{32}\\.png$").match(snapshot).hasMatch());
+    // Resolved to the storage folder's sibling: the engine refuses paths with ".." steps.
+    QVERIFY(QRegularExpression("^" + QRegularExpression::escape(data)
+        + "\\.10c5d0172/5a869/58bb80/snapshot/[0-9a-f]{32}\\.png$").match(snapshot).hasMatch());
     QVERIFY(QFileInfo(QFileInfo(snapshot).path()).isDir());
     QVERIFY(StoragePath::getPlayerUrl().startsWith("file:///"));
     QVERIFY(StoragePath::getPlayerUrl().endsWith("/player/"));
