@@ -11,11 +11,13 @@
 #include "KitServices.h"
 #include "MusicHomePage.h"
 #include "ReportAnIssue.h"
+#include "SearchMusicHistoryList.h"
 #include "SiteSources.h"
 #include "Spindrel.h"
 #include "TestEnvironment.h"
 #include "WidgetTestSupport.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -80,6 +82,30 @@ private slots:
         QVERIFY(!picture.isNull());
         QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
         QVERIFY(WidgetTestSupport::colourCount(picture) > 20);
+    }
+
+    void homePageWithHistory()
+    {
+        Config::instance()->setFirstTimeShowHomeHowToDownloadTooltip(2);
+        MusicHomePage page;
+        page.resize(916, 640);
+        page.show();
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QTest::qWait(150); // the page's own focus round at start
+        auto* box = page.findChild<QLineEdit*>(QStringLiteral("homeSearchEdit"));
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        emit Spindrel::instance()->sAssociateHistory(
+            1, QStringLiteral("[\"lo-fi beats to study\",\"jazz piano\",\"https://video.example.test/watch?v=abc\"]"));
+        QVERIFY(page.historyList()->isVisible());
+        const QImage picture = WidgetTestSupport::showAndSaveRender(&page, m_out, QStringLiteral("home_page_history"));
+        QVERIFY(!picture.isNull());
+        // The list covers the band under the box with its white rows.
+        const QRect list = page.historyList()->geometry();
+        const qreal scale = qreal(picture.width()) / page.width();
+        const QColor middle = picture.pixelColor(int((list.left() + 40) * scale), int(list.center().y() * scale));
+        QVERIFY2(middle.lightness() > 230, qPrintable(middle.name()));
     }
 
     void guides()
