@@ -4,8 +4,8 @@
 #include "DeploymentSettings.h"
 #include "JsonText.h"
 
-#include <QDebug>
 #include <QCoreApplication>
+#include <QDebug>
 #include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>

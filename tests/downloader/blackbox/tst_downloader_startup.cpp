@@ -310,7 +310,8 @@ void TestDownloaderStartup::aSilentGeoServiceDoesNotHoldTheEnd()
     QCOMPARE(m_process->exitCode(), 0);
     QVERIFY2(log().contains(QStringLiteral("[Startup] event loop ended")), qPrintable(log()));
     // The quit ended the wait, not the lookup's own time limit.
-    QVERIFY2(log().contains(QStringLiteral("[Location] lookup abandoned: the program is quitting")), qPrintable(log()));
+    QVERIFY2(log().contains(QStringLiteral("[Location] lookup abandoned: the program is quitting")),
+        qPrintable(log()));
 }
 
 void TestDownloaderStartup::retriesWhileNoConverterListens()

@@ -9,12 +9,14 @@
 #include "HowToDownloadForSites10.h"
 #include "KitServices.h"
 #include "StdLabel.h"
+#include "TesselTranslatorManage.h"
 #include "TestEnvironment.h"
 #include "Upgrade.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,6 +36,8 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(QResource::registerResource(
+            qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
         m_main = new BaseDialog(nullptr, true);
         m_main->setContentSize(1024, 640);
         m_main->move(120, 80);
@@ -88,6 +92,27 @@ private slots:
             QTest::keyClick(&guide, Qt::Key_Escape);
         QCOMPARE(open.size(), emitted);
         QVERIFY(!guide.isVisible());
+    }
+
+    void theGuideFollowsTheLanguage()
+    {
+        TesselTranslatorManage* translator = TesselTranslatorManage::instance();
+        translator->setLanguage(QStringLiteral("en"));
+        HowToDownload10 guide(m_main);
+        // The caller's help line gives way to the dialog's own in the new language.
+        guide.setHelpText(QStringLiteral("Help from the caller"));
+        guide.show();
+        const auto text = [&guide](const char* name) {
+            return guide.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        };
+        QVERIFY(text("howtodl_label2").startsWith(QStringLiteral("Tip 1.")));
+        translator->setLanguage(QStringLiteral("de"));
+        QTRY_VERIFY(text("howtodl_label2").startsWith(QStringLiteral("Tipp 1.")));
+        QVERIFY(text("howtodl_label3").startsWith(QStringLiteral("Tipp 2.")));
+        QVERIFY2(text("stillHaveQuestionLabel").contains(QStringLiteral("Noch Fragen?")),
+            qPrintable(text("stillHaveQuestionLabel")));
+        translator->setLanguage(QStringLiteral("en"));
+        QTRY_VERIFY(text("howtodl_label2").startsWith(QStringLiteral("Tip 1.")));
     }
 
     void theSitesGuideShrinksTowardTheHelpButton()

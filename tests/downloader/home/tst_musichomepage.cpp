@@ -144,7 +144,8 @@ private:
 
     static SearchMusicHistoryListItem* entry(SearchMusicHistoryList* list, int row)
     {
-        return qobject_cast<SearchMusicHistoryListItem*>(list->entries()->itemWidget(list->entries()->item(row)));
+        return qobject_cast<SearchMusicHistoryListItem*>(
+            list->entries()->itemWidget(list->entries()->item(row)));
     }
 
     static QStringList entryTexts(SearchMusicHistoryList* list)
@@ -316,7 +317,8 @@ private slots:
         m_fake->clearCalls();
         QTest::keyClicks(edit, QStringLiteral("lo f"));
         // One request for the whole burst of keys, with the text as typed.
-        QTRY_COMPARE(m_fake->callsOf(QStringLiteral("associate")), QStringList{QStringLiteral("associate(lo f)")});
+        QTRY_COMPARE(
+            m_fake->callsOf(QStringLiteral("associate")), QStringList{QStringLiteral("associate(lo f)")});
         auto* clear = child<QPushButton>(&page, "homeSearchClearBtn");
         QVERIFY(clear->isVisible());
 

@@ -190,7 +190,8 @@ private slots:
         window.onChangeNewEmailEditFocusOut();
         window.onSubmitBtnClicked();
         QVERIFY(window.isLoading());
-        QTRY_COMPARE_WITH_TIMEOUT(label(window, "changePwdLabel"), QStringLiteral("Network error. Please try again."), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            label(window, "changePwdLabel"), QStringLiteral("Network error. Please try again."), 20000);
         QVERIFY(!window.isLoading());
         QVERIFY(label(window, "changeNewEmailLabel").isEmpty());
         if (!listening)

@@ -96,15 +96,18 @@ private slots:
         auto* box = page.findChild<QLineEdit*>(QStringLiteral("homeSearchEdit"));
         box->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
-        emit Spindrel::instance()->sAssociateHistory(
-            1, QStringLiteral("[\"lo-fi beats to study\",\"jazz piano\",\"https://video.example.test/watch?v=abc\"]"));
+        emit Spindrel::instance()->sAssociateHistory(1,
+            QStringLiteral("[\"lo-fi beats to study\",\"jazz piano\","
+                           "\"https://video.example.test/watch?v=abc\"]"));
         QVERIFY(page.historyList()->isVisible());
-        const QImage picture = WidgetTestSupport::showAndSaveRender(&page, m_out, QStringLiteral("home_page_history"));
+        const QImage picture
+            = WidgetTestSupport::showAndSaveRender(&page, m_out, QStringLiteral("home_page_history"));
         QVERIFY(!picture.isNull());
         // The list covers the band under the box with its white rows.
         const QRect list = page.historyList()->geometry();
         const qreal scale = qreal(picture.width()) / page.width();
-        const QColor middle = picture.pixelColor(int((list.left() + 40) * scale), int(list.center().y() * scale));
+        const QColor middle
+            = picture.pixelColor(int((list.left() + 40) * scale), int(list.center().y() * scale));
         QVERIFY2(middle.lightness() > 230, qPrintable(middle.name()));
     }
 
