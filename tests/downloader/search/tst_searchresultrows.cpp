@@ -1,3 +1,4 @@
+#include "AutoCloseFloatTip.h"
 #include "AppInfo.h"
 #include "ButtonV2.h"
 #include "Config.h"
@@ -408,15 +409,58 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
     QVERIFY2(calls.at(1).contains(second), qPrintable(calls.at(1)));
     QCOMPARE(row->pendingPhotos().size(), 2);
     QCOMPARE(StoragePath::instance()->photoFolder(), folder.path() + QLatin1Char('/'));
+    // Nothing is announced while the engine is still fetching.
+    QVERIFY(m_toasts.isEmpty());
+
+    // The engine's own callbacks, queued to the row as in the program.
+    const auto begin = m_fake->callback<void (*)(int, int, int64_t)>("setDownloadBeginCallback");
+    const auto state = m_fake->callback<void (*)(int, int)>("setDownloadOperateStateCallback");
+    const auto done = m_fake->callback<void (*)(int, int)>("setDownloadDoneCallback");
+    QVERIFY(begin && state && done);
+    // Only the watched (latest) download reports a failed start.
+    begin(41, 404, 0);
+    begin(42, 404, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 1, 20000);
+    QCOMPARE(m_toasts.last(), qMakePair(false, QStringLiteral("Please check your network connection")));
+    state(42, 64);
+    QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 2, 20000);
+    QCOMPARE(m_toasts.last(), qMakePair(false, QStringLiteral("Download failed, please try again")));
+    // A failed photo is never reported as added, even when a done report follows.
+    done(42, -1);
+    // A finished part of a file fetched over several connections is not the end of the file.
+    done(41, 0);
+    QTest::qWait(200);
+    QCOMPARE(m_toasts.size(), 2);
+    QVERIFY(!row->pendingPhotos().contains(42));
+    QVERIFY(row->pendingPhotos().contains(41));
+    done(41, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 3, 20000);
     QVERIFY(m_toasts.last().first);
     QVERIFY(m_toasts.last().second.startsWith(QStringLiteral("Photo Added to local folder: ")));
-    // Only the watched download reports a failed start.
-    row->onDownloadBegin(41, 404, 0, false);
-    QCOMPARE(m_toasts.size(), 2);
-    row->onDownloadBegin(42, 404, 0, false);
-    QCOMPARE(m_toasts.last(), qMakePair(false, QStringLiteral("Please check your network connection")));
-    row->onDownloadOperateState(42, 64);
+
+    // A photo saved from the format panel names its file only once it is saved.
+    const auto tipsShown = [] {
+        int shown = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            shown += qobject_cast<AutoCloseFloatTip*>(widget) && widget->isVisible() ? 1 : 0;
+        return shown;
+    };
+    m_fake->setResults("downloadFile", {51, 52});
+    row->ensureDetailPanel();
+    row->downloadPhotoToFolder();
+    row->downloadPhotoToFolder();
+    QCOMPARE(row->folderPhotos().size(), 2);
+    QCOMPARE(tipsShown(), 0);
+    state(51, 64);
+    QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 4, 20000);
     QCOMPARE(m_toasts.last(), qMakePair(false, QStringLiteral("Download failed, please try again")));
+    done(51, -1);
+    QTest::qWait(100);
+    QCOMPARE(tipsShown(), 0);
+    done(52, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(tipsShown(), 1, 20000);
+    QVERIFY(row->folderPhotos().isEmpty());
+    QCOMPARE(m_toasts.size(), 4);
 }
 
 void TestSearchResultRows::historyDropdownHeightsAndClearing()

@@ -681,9 +681,26 @@ void SearchInsListItemWd::onFastDownloadFormatChanged()
 
 void SearchInsListItemWd::onDownloadDone(int callbackId, int threadIdx)
 {
-    Q_UNUSED(threadIdx)
-    if (!m_pendingPhotos.contains(callbackId))
+    // A file fetched over several connections reports each part; only -1 means the whole file.
+    if (threadIdx != -1)
         return;
+    const auto folderPhoto = m_folderPhotos.find(callbackId);
+    if (folderPhoto != m_folderPhotos.end()) {
+        const QString filePath = folderPhoto.value();
+        m_folderPhotos.erase(folderPhoto);
+        if (m_detail) {
+            const QWidget* button = m_detail->searchItemQualityDownloadBtn;
+            AutoCloseFloatTip::showTipAt(button->mapToGlobal(QPoint(button->width() / 2, -30)), filePath);
+        }
+        return;
+    }
+    const auto pending = m_pendingPhotos.constFind(callbackId);
+    if (pending == m_pendingPhotos.constEnd())
+        return;
+    SearchRowSeams::showToast(m_owningPage, true,
+        tr("Photo Added to local folder: ")
+            + elideMiddle(pending.value().folder, AutoCloseMessageBox::messageFont(), 200),
+        pageRect());
     // The timer belongs to the row: a row destroyed meanwhile archives nothing.
     QTimer::singleShot(100, this, [this, callbackId] { archivePhoto(callbackId); });
 }
@@ -755,10 +772,8 @@ void SearchInsListItemWd::onSearchItemDownloadBtnClicked()
         const QString filePath = QDir(folder).filePath(name);
         const int id = Spindrel::instance()->downloadFile(m_thumbnailUrl, filePath, QString(), false, 0, 0);
         m_photoDownloadId = id;
+        // The "added" toast waits for the engine to report the whole file saved.
         m_pendingPhotos.insert(id, PhotoDownloadRecord{filePath, m_title, folder, name, m_url});
-        SearchRowSeams::showToast(m_owningPage, true,
-            tr("Photo Added to local folder: ") + elideMiddle(folder, AutoCloseMessageBox::messageFont(), 200),
-            pageRect());
     } else {
         claimPopup();
         if (isDetailOpen()) {
@@ -788,9 +803,13 @@ void SearchInsListItemWd::onDownloadBegin(int callbackId, int httpCode, int toto
 
 void SearchInsListItemWd::onDownloadOperateState(int callbackId, int operatecode)
 {
-    if (callbackId != m_photoDownloadId || m_photoDownloadId == 0 || operatecode != 64)
+    if (operatecode != 64)
         return;
-    SearchRowSeams::showToast(m_owningPage, false, tr("Download failed, please try again"), pageRect());
+    // A failed photo never enters the library and never gets the "added" toast.
+    const bool folderPhoto = m_folderPhotos.remove(callbackId) > 0;
+    m_pendingPhotos.remove(callbackId);
+    if (folderPhoto || (callbackId == m_photoDownloadId && m_photoDownloadId != 0))
+        SearchRowSeams::showToast(m_owningPage, false, tr("Download failed, please try again"), pageRect());
 }
 
 void SearchInsListItemWd::onSearchItemQualityDownloadBtnClicked()
@@ -870,9 +889,10 @@ void SearchInsListItemWd::downloadPhotoToFolder()
     name = SearchSafety::uniqueFileName(
         m_ownFolder, info.completeBaseName(), SearchSafety::photoExtension(info.suffix()));
     const QString filePath = QDir(m_ownFolder).filePath(name);
-    Spindrel::instance()->downloadFile(m_thumbnailUrl, filePath, QString(), false, 0, 0);
-    const QWidget* button = m_detail->searchItemQualityDownloadBtn;
-    AutoCloseFloatTip::showTipAt(button->mapToGlobal(QPoint(button->width() / 2, -30)), filePath);
+    // The tip naming the file waits for the engine to report it saved.
+    const int id = Spindrel::instance()->downloadFile(m_thumbnailUrl, filePath, QString(), false, 0, 0);
+    if (id > 0)
+        m_folderPhotos.insert(id, filePath);
 }
 
 bool SearchInsListItemWd::changeSaveFolder()

@@ -81,6 +81,7 @@ public:
     QString player() const { return m_player; }
     int photoDownloadId() const { return m_photoDownloadId; }
     QMap<int, PhotoDownloadRecord> pendingPhotos() const { return m_pendingPhotos; }
+    QMap<int, QString> folderPhotos() const { return m_folderPhotos; }
     QList<SearchListItemQualityWd*> formatRows() const;
     QWidget* imageButton() const;
     QWidget* quickButton() const;
@@ -148,4 +149,6 @@ private:
     QButtonGroup* m_formatButtons = nullptr;
     AdItemPtr m_adItem;
     QMap<int, PhotoDownloadRecord> m_pendingPhotos;
+    // Photos saved from the format panel: engine id to file path, until the engine reports the end.
+    QMap<int, QString> m_folderPhotos;
 };

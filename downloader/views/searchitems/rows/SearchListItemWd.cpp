@@ -634,7 +634,6 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem* item, ListItem
 
 SearchListItemWd::~SearchListItemWd()
 {
-    qDebug() << "~SearchListItemWd()";
     delete m_audioTrackTip;
 }
 
