@@ -75,6 +75,7 @@ struct Figures
     double showMs = 0;
     double kibPerResult = 0;
     int rows = 0;
+    int widgets = 0;
     double stallMs = 0;
     double p99Ms = 0;
 };
@@ -124,9 +125,19 @@ Figures resultPage(int count)
     page.onSearchResult(true, 0, 1, 200, reply, QStringLiteral("Videos"), QStringLiteral("https://www.youtube.com/"), 7);
     QCoreApplication::processEvents();
     figures.showMs = clock.nsecsElapsed() / 1e6;
-    figures.kibPerResult = (residentKiB() - before) / count;
+    // Memory is counted once the window has settled: rows built in idle turns count too.
     DownloadBaseListWidget* rows = page.currentListWidget();
+    const auto built = [rows] {
+        int widgets = 0;
+        for (int i = 0; i < rows->count(); ++i)
+            widgets += rows->itemWidget(rows->item(i)) ? 1 : 0;
+        return widgets;
+    };
+    for (int turn = 0; turn < 100 && built() < rows->count(); ++turn)
+        QCoreApplication::processEvents();
+    figures.kibPerResult = (residentKiB() - before) / count;
     figures.rows = rows->count();
+    figures.widgets = built();
     StepClock steps;
     for (int i = 0; i < count; ++i) {
         steps.step([rows] {
@@ -161,10 +172,10 @@ int main(int argc, char** argv)
     for (int count : counts) {
         const Figures bare = bareList(count);
         const Figures own = resultPage(count);
-        std::printf("%6d results: show %7.1f ms (%.2fx bare list %.1f ms)  memory %.2f KiB/result with %d row widgets "
+        std::printf("%6d results: show %7.1f ms (%.2fx bare list %.1f ms)  memory %.2f KiB/result with %d rows, %d built "
                     "(bare %.2f KiB/item)  scrolling to the end: longest step %6.1f ms (%.2fx bare %.1f ms), 99%% of "
                     "steps under %5.1f ms (%.2fx bare)\n",
-            count, own.showMs, own.showMs / qMax(0.01, bare.showMs), bare.showMs, own.kibPerResult, own.rows,
+            count, own.showMs, own.showMs / qMax(0.01, bare.showMs), bare.showMs, own.kibPerResult, own.rows, own.widgets,
             bare.kibPerResult, own.stallMs, own.stallMs / qMax(0.01, bare.stallMs), bare.stallMs, own.p99Ms,
             own.p99Ms / qMax(0.01, bare.p99Ms));
         std::fflush(stdout);

@@ -66,7 +66,14 @@ ListItemPrivateData* SearchResultList::dataFor(int uuid)
 
 int SearchResultList::rowUuid(int row) const
 {
-    const auto* rowWidget = qobject_cast<BaseSearchItemObject*>(m_listWidget->itemWidget(m_listWidget->item(row)));
+    // Entries carry their uuid: a row widget is built only once its entry comes into view.
+    QListWidgetItem* entry = m_listWidget->item(row);
+    if (!entry)
+        return -1;
+    const QVariant uuid = entry->data(UuidRole);
+    if (uuid.isValid())
+        return uuid.toInt();
+    const auto* rowWidget = qobject_cast<BaseSearchItemObject*>(m_listWidget->itemWidget(entry));
     return rowWidget ? rowWidget->uuid() : -1;
 }
 

@@ -16,6 +16,9 @@ class ListItemPrivateData;
 class SearchResultList final
 {
 public:
+    // The list entry's data role holding the uuid of the item it shows.
+    static constexpr int UuidRole = Qt::UserRole + 1;
+
     SearchResultList(const QString& name, int type);
     ~SearchResultList();
     SearchResultList(const SearchResultList&) = delete;

@@ -220,6 +220,14 @@ void TestSearchPage::windowAndPagingWithTheFooter()
     QCOMPARE(first->form().searchViewsLabel->text(), QStringLiteral("Someone - 12K views - 2 days ago"));
     // The second item counts as downloaded in this test.
     QVERIFY(qobject_cast<SearchListItemWd*>(list->itemWidget(list->item(1)))->isRepeatDownShown());
+    // Rows far below the view get their widgets in idle turns, each with its own item.
+    QVERIFY(!list->itemWidget(list->item(SearchPage::WindowRows - 1)));
+    QTRY_VERIFY_WITH_TIMEOUT(list->itemWidget(list->item(SearchPage::WindowRows - 1)), 20000);
+    for (int i = 0; i < list->count(); ++i) {
+        const auto* row = qobject_cast<SearchListItemWd*>(list->itemWidget(list->item(i)));
+        QVERIFY(row);
+        QCOMPARE(row->rowNumberText(), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
 
     // Scrolling down moves the window one row; up brings the first row back.
     emit list->sScrollBarMax();
@@ -442,6 +450,7 @@ void TestSearchPage::batchAutoLoadPausesAtAThousand()
 void TestSearchPage::gridRowsForPhotosAndVideos()
 {
     m_page = std::make_unique<SearchPage>();
+    m_page->resize(900, 700);
     m_page->setSite(6, m_shared);
     m_page->createResultLists(6);
     const QJsonArray posts{

@@ -20,6 +20,7 @@
 #include "SearchNoFound.h"
 #include "SearchNoFoundUrl.h"
 #include "SearchResultList.h"
+#include "SearchRowCache.h"
 #include "SearchRowSeams.h"
 #include "SearchSafety.h"
 #include "SearchTitleWd.h"
@@ -291,6 +292,7 @@ void SearchPage::createResultLists(int site)
         DownloadBaseListWidget* widget = list->listWidget();
         widget->setParent(listWidgetContainer);
         widget->hide();
+        widget->installEventFilter(this);
         connect(widget, &DownloadBaseListWidget::sScrollBarMax, this, &SearchPage::onListWidgetScrollBarMax);
         connect(widget, &DownloadBaseListWidget::sScrollBarMin, this, &SearchPage::onListWidgetScrollBarMin);
         connect(widget, &DownloadBaseListWidget::sValueChanged, this, &SearchPage::onListWidgetValueChange);
@@ -825,6 +827,7 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
         m_currentList->setPhotoList(grid);
         appendResults(grid, items, datetime, response, searchType);
         listWidgetContainer->show();
+        buildVisibleRows();
         refreshBatchCounter();
         nextSearchWd->setBusy(false);
         nextSearchWd->resetRetryCount();
@@ -1065,6 +1068,7 @@ void SearchPage::fillWindow()
         const QJsonObject next = m_currentList->neighbourItem(true);
         if (!next.isEmpty())
             createRow(next, true);
+        buildVisibleRows();
         return;
     }
     const int m = qMin(WindowRows - rows, m_currentList->itemsAfterLastRow());
@@ -1074,29 +1078,99 @@ void SearchPage::fillWindow()
             break;
         createRow(next, true);
     }
+    buildVisibleRows();
 }
 
 QListWidgetItem* SearchPage::createRow(const QJsonObject& item, bool append)
 {
-    return m_currentList->isPhotoList() ? createInsRow(item, append) : createVideoRow(item, append);
-}
-
-QString SearchPage::repeatDownFormat() const
-{
-    return batchTitleWd->isVisible() ? batchTitleWd->currentFormat() : Config::instance()->getSettingsDownloadFormat();
-}
-
-QListWidgetItem* SearchPage::createVideoRow(const QJsonObject& item, bool append)
-{
-    const int uuid = item.value(QLatin1String("uuid")).toInt();
+    // The entry holds the row's place; its widget is built when the entry comes into view.
     auto* entry = new QListWidgetItem;
-    entry->setSizeHint(QSize(0, 117));
+    entry->setSizeHint(QSize(0, m_currentList->isPhotoList() ? 114 : 117));
+    entry->setData(SearchResultList::UuidRole, item.value(QLatin1String("uuid")).toInt());
     if (append)
         m_currentListWidget->addItem(entry);
     else
         m_currentListWidget->insertItem(0, entry);
+    return entry;
+}
+
+void SearchPage::buildRowWidget(QListWidgetItem* entry)
+{
+    const QJsonObject item = m_currentList->item(entry->data(SearchResultList::UuidRole).toInt());
+    if (item.isEmpty())
+        return;
+    if (m_currentList->isPhotoList())
+        createInsRow(item, entry);
+    else
+        createVideoRow(item, entry);
+}
+
+void SearchPage::buildVisibleRows()
+{
+    if (!m_currentList || !m_currentListWidget || !m_currentListWidget->isVisible())
+        return;
+    // One row beyond each edge, so a short scroll finds its next row ready.
+    const QRect area = m_currentListWidget->viewport()->rect().adjusted(0, -117, 0, 117);
+    QList<QListWidgetItem*> due;
+    for (int i = 0; i < m_currentListWidget->count(); ++i) {
+        QListWidgetItem* entry = m_currentListWidget->item(i);
+        if (!m_currentListWidget->itemWidget(entry) && m_currentListWidget->visualItemRect(entry).intersects(area))
+            due.append(entry);
+    }
+    if (!due.isEmpty()) {
+        // One repaint for the whole batch instead of one per row.
+        m_currentListWidget->setUpdatesEnabled(false);
+        for (QListWidgetItem* entry : qAsConst(due))
+            buildRowWidget(entry);
+        m_currentListWidget->setUpdatesEnabled(true);
+    }
+    scheduleIdleRow();
+}
+
+void SearchPage::scheduleIdleRow()
+{
+    if (m_idleRowPending)
+        return;
+    m_idleRowPending = true;
+    QTimer::singleShot(0, this, &SearchPage::buildIdleRow);
+}
+
+void SearchPage::buildIdleRow()
+{
+    m_idleRowPending = false;
+    if (!m_currentList || !m_currentListWidget || !m_currentListWidget->isVisible())
+        return;
+    // The rest of the window is built one row per turn of the event loop, nearest to the view
+    // first, so that a jump within the window finds its rows ready and nothing waits long.
+    const int middle = m_currentListWidget->viewport()->height() / 2;
+    QListWidgetItem* nearest = nullptr;
+    int nearestDistance = 0;
+    for (int i = 0; i < m_currentListWidget->count(); ++i) {
+        QListWidgetItem* entry = m_currentListWidget->item(i);
+        if (m_currentListWidget->itemWidget(entry))
+            continue;
+        const int distance = qAbs(m_currentListWidget->visualItemRect(entry).center().y() - middle);
+        if (!nearest || distance < nearestDistance) {
+            nearest = entry;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest)
+        return;
+    buildRowWidget(nearest);
+    scheduleIdleRow();
+}
+
+QString SearchPage::repeatDownFormat() const
+{
+    return batchTitleWd->isVisible() ? batchTitleWd->currentFormat() : SearchRowCache::downloadFormat();
+}
+
+void SearchPage::createVideoRow(const QJsonObject& item, QListWidgetItem* entry)
+{
+    const int uuid = item.value(QLatin1String("uuid")).toInt();
     ListItemPrivateData* data = m_currentList->dataFor(uuid);
-    auto* row = new SearchListItemWd(m_siteType, entry, data, this);
+    auto* row = new SearchListItemWd(m_siteType, entry, data, m_currentListWidget->viewport());
     connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
@@ -1150,18 +1224,11 @@ QListWidgetItem* SearchPage::createVideoRow(const QJsonObject& item, bool append
         row->setChecked(data->isChecked());
     row->setSharedState(m_sharedPreview);
     m_currentListWidget->setItemWidget(entry, row);
-    return entry;
 }
 
-QListWidgetItem* SearchPage::createInsRow(const QJsonObject& item, bool append)
+void SearchPage::createInsRow(const QJsonObject& item, QListWidgetItem* entry)
 {
     const int uuid = item.value(QLatin1String("uuid")).toInt();
-    auto* entry = new QListWidgetItem;
-    entry->setSizeHint(QSize(0, 114));
-    if (append)
-        m_currentListWidget->addItem(entry);
-    else
-        m_currentListWidget->insertItem(0, entry);
     auto* row = new SearchInsListItemWd(entry, m_currentList->dataFor(uuid), this);
     connect(batch_title_all_btn, &QPushButton::clicked, row, &SearchInsListItemWd::onChecked);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
@@ -1197,7 +1264,6 @@ QListWidgetItem* SearchPage::createInsRow(const QJsonObject& item, bool append)
     row->setSharedState(m_sharedPreview);
     row->setRow(item.value(QLatin1String("row")).toInt());
     m_currentListWidget->setItemWidget(entry, row);
-    return entry;
 }
 
 void SearchPage::showUrlResult(const QString& response)
@@ -1428,6 +1494,7 @@ void SearchPage::onListWidgetScrollBarMax()
         m_currentList->removeEdgeRow(false);
     QListWidgetItem* entry = createRow(next, true);
     m_currentListWidget->scrollToItem(entry, QAbstractItemView::EnsureVisible);
+    buildVisibleRows();
 }
 
 void SearchPage::onListWidgetScrollBarMin()
@@ -1441,6 +1508,7 @@ void SearchPage::onListWidgetScrollBarMin()
         m_currentList->removeEdgeRow(true);
     QListWidgetItem* entry = createRow(previous, false);
     m_currentListWidget->scrollToItem(entry, QAbstractItemView::PositionAtBottom);
+    buildVisibleRows();
 }
 
 void SearchPage::onListWidgetValueChange(int value)
@@ -1449,6 +1517,7 @@ void SearchPage::onListWidgetValueChange(int value)
         return;
     if (m_currentListWidget->verticalScrollBar()->maximum() - value > 20)
         nomoreLabel->hide();
+    buildVisibleRows();
 }
 
 void SearchPage::onUpdateRepeatDownState()
@@ -1496,6 +1565,9 @@ bool SearchPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == listWidgetContainer && event->type() == QEvent::Resize)
         layoutList();
+    else if (m_currentListWidget && watched == m_currentListWidget
+        && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        buildVisibleRows();
     return QFrame::eventFilter(watched, event);
 }
 

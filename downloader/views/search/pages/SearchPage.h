@@ -71,6 +71,9 @@ public:
     bool isLoading() const { return m_loading; }
     void retryNextPage(int delayMs);
     void layoutList();
+    // Gives the entries in and near the visible part of the shown list their row widgets at once,
+    // and the rest of the window in idle turns of the event loop.
+    void buildVisibleRows();
 
     static bool hasFitFilters(const QString& replyText);
     static bool isChannelSearchType(const QString& searchType);
@@ -165,9 +168,13 @@ private:
     void appendResults(bool grid, const QJsonArray& items, int datetime, const QString& response,
         const QString& searchType);
     void storeResultItems(const QJsonArray& items, bool capping, const QJsonObject& context);
-    QListWidgetItem* createVideoRow(const QJsonObject& item, bool append);
-    QListWidgetItem* createInsRow(const QJsonObject& item, bool append);
+    void createVideoRow(const QJsonObject& item, QListWidgetItem* entry);
+    void createInsRow(const QJsonObject& item, QListWidgetItem* entry);
+    // Adds the entry of a stored item at the end or the start of the window; no widget yet.
     QListWidgetItem* createRow(const QJsonObject& item, bool append);
+    void buildRowWidget(QListWidgetItem* entry);
+    void scheduleIdleRow();
+    void buildIdleRow();
     void fillWindow();
     void stopRowsOfCurrentList();
     QString repeatDownFormat() const;
@@ -218,6 +225,7 @@ private:
     QPointer<filterWd> m_filterChips;
     QString m_fitReply;
     int m_requestId = -1;
+    bool m_idleRowPending = false;
     // The login prompt's pending action: the request it repeats after the site login.
     QMetaObject::Connection m_loginConnection;
 };

@@ -12,6 +12,7 @@
 #include "Search.h"
 #include "SearchListItemQualityWd.h"
 #include "SearchListItemWd.h"
+#include "SearchRowCache.h"
 #include "SearchRowSeams.h"
 #include "SearchSafety.h"
 #include "SearchViewServices.h"
@@ -217,9 +218,9 @@ SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem* item, ListItemPrivateD
         button->layout()->setSpacing(8);
         styleButton(button);
     }
-    ui->mp3BtnText->setText(Config::instance()->getSettingsDownloadFormat().toUpper());
-    ui->imgBtnIcon->setPixmap(QPixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
-    ui->mp3BtnIcon->setPixmap(QPixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
+    ui->mp3BtnText->setText(SearchRowCache::downloadFormat().toUpper());
+    ui->imgBtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
+    ui->mp3BtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
     onDownloadBtnLeave();
 
     connect(ui->searchItemDownloadBtn, &Button::sEnter, this, &SearchInsListItemWd::onDownloadBtnEnter);
@@ -290,14 +291,14 @@ void SearchInsListItemWd::setupUi()
     ui->searchItemSnapshot->setObjectName(QStringLiteral("searchItemSnapshot"));
     ui->searchItemSnapshot->setScaledContents(true);
     ui->searchItemSnapshot->setFixedSize(160, 90);
-    ui->searchItemSnapshot->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    ui->searchItemSnapshot->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/downloading_picture.png")));
     ui->searchItemPlayBtn = new QPushButton(ui->searchItemSnapshot);
     ui->searchItemPlayBtn->setObjectName(QStringLiteral("searchItemPlayBtn"));
     ui->searchItemPlayBtn->setGeometry(60, 22, 40, 40);
     ui->searchItemPlayBtn->setIconSize(QSize(40, 40));
     ui->searchItemPlayBtn->setCursor(Qt::PointingHandCursor);
     ui->searchItemPlayBtn->setStyleSheet(QStringLiteral("border: 0; background: none;"));
-    ui->searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play@2x.png")));
+    ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_play@2x.png")));
     ui->searchItemTypeWd = new QWidget(ui->searchItemSnapshot);
     ui->searchItemTypeWd->setObjectName(QStringLiteral("searchItemTypeWd"));
     ui->searchItemTypeWd->setGeometry(136, 0, 24, 24);
@@ -308,7 +309,7 @@ void SearchInsListItemWd::setupUi()
     ui->searchItemTypeIcon->setGeometry(4, 4, 16, 16);
     ui->searchItemTypeIcon->setScaledContents(true);
     ui->searchItemTypeIcon->setStyleSheet(QStringLiteral("background: none;"));
-    ui->searchItemTypeIcon->setPixmap(QPixmap(QStringLiteral(":/image/ins_picture_sm@2x.png")));
+    ui->searchItemTypeIcon->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/ins_picture_sm@2x.png")));
     main->addWidget(ui->searchItemSnapshot);
     main->addSpacing(16);
     ui->stackedWidget = new QStackedWidget(ui->mainBlock);
@@ -406,12 +407,12 @@ void SearchInsListItemWd::setMediaBit(int bit)
 {
     m_mediaBit = bit;
     if (bit == 4) {
-        ui->searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
-        ui->searchItemTypeIcon->setPixmap(QPixmap(QStringLiteral(":/image/ins_picture_sm@2x.png")));
+        ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_photo@2x.png")));
+        ui->searchItemTypeIcon->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/ins_picture_sm@2x.png")));
         ui->downloadBtnIcon->hide();
     } else {
-        ui->searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play@2x.png")));
-        ui->searchItemTypeIcon->setPixmap(QPixmap(QStringLiteral(":/image/ins_video_sm@2x.png")));
+        ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_play@2x.png")));
+        ui->searchItemTypeIcon->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/ins_video_sm@2x.png")));
     }
 }
 
@@ -557,10 +558,10 @@ void SearchInsListItemWd::stopPreview()
     setPreviewing(false);
     SearchViewServices::instance()->setPreviewVideoData(QString());
     if (m_mediaBit == 4) {
-        ui->searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
+        ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_photo@2x.png")));
         ui->downloadBtnIcon->hide();
     } else {
-        ui->searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play@2x.png")));
+        ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_play@2x.png")));
     }
 }
 
@@ -590,8 +591,8 @@ void SearchInsListItemWd::ensureDetailPanel()
     m_detail->searchItemQualityDownloadBtn->layout()->setSpacing(8);
     m_detail->mp3BtnIcon_2->setStyleSheet(
         QStringLiteral("color:%1;font-size: 14px;font-weight: 460;").arg(QLatin1String(Accent)));
-    ui->mp3BtnIcon->setPixmap(QPixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
-    m_detail->mp3BtnTitle_2->setPixmap(QPixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
+    ui->mp3BtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
+    m_detail->mp3BtnTitle_2->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
     styleButton(m_detail->searchItemQualityDownloadBtn);
     connect(m_detail->adPic, &StdLabel::sClicked, this, &SearchInsListItemWd::onAdPicClicked);
     connect(m_detail->searchItemChangeBtn, &QPushButton::clicked, this,
@@ -676,7 +677,7 @@ void SearchInsListItemWd::onChecked(bool ischecked)
 
 void SearchInsListItemWd::onFastDownloadFormatChanged()
 {
-    ui->mp3BtnText->setText(Config::instance()->getSettingsDownloadFormat().toLower());
+    ui->mp3BtnText->setText(SearchRowCache::downloadFormat().toLower());
 }
 
 void SearchInsListItemWd::onDownloadDone(int callbackId, int threadIdx)
@@ -721,7 +722,7 @@ void SearchInsListItemWd::archivePhoto(int callbackId)
 
 void SearchInsListItemWd::onDownloadBtnEnter()
 {
-    ui->downloadBtnIcon->setPixmap(QPixmap(isDetailOpen() ? edition(":/image/download_list_widget/arrow_up_%1.png")
+    ui->downloadBtnIcon->setPixmap(SearchRowCache::pixmap(isDetailOpen() ? edition(":/image/download_list_widget/arrow_up_%1.png")
                                                           : edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
 
@@ -927,8 +928,8 @@ void SearchInsListItemWd::onUseLocation(int locationId, QString location)
 
 void SearchInsListItemWd::onQuickDownloadBtnClicked()
 {
-    const int type = Config::instance()->getSettingsDownloadFormat() == QLatin1String("mp4") ? 2 : 1;
-    const int quality = Config::instance()->getSettingsDownloadQuality();
+    const int type = SearchRowCache::downloadFormat() == QLatin1String("mp4") ? 2 : 1;
+    const int quality = SearchRowCache::downloadQuality();
     SearchViewServices::instance()->sendEvent(QStringLiteral("dl_one_click"));
     startQuickDownload(type, quality);
 }
@@ -980,7 +981,7 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
         return;
     }
     claimPreview();
-    ui->searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_stop@2x.png")));
+    ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_stop@2x.png")));
     if (std::shared_ptr<SearchItemSharedState> shared = sharedState()) {
         shared->previewHost = this;
         if (QWidget* player = shared->previewContainer) {

@@ -16,6 +16,7 @@
 #include "SearchListItemAudioWd.h"
 #include "SearchListItemQualityWd.h"
 #include "SearchListItemVideoWd.h"
+#include "SearchRowCache.h"
 #include "SearchRowSeams.h"
 #include "SearchSafety.h"
 #include "SearchViewServices.h"
@@ -150,7 +151,7 @@ void SearchListItemWd::Form::setupUi(QWidget* host)
     searchItemSnapshot = new QLabel(mainBlock);
     searchItemSnapshot->setObjectName(QStringLiteral("searchItemSnapshot"));
     searchItemSnapshot->setFixedSize(160, 90);
-    searchItemSnapshot->setPixmap(QPixmap(QStringLiteral(":/image/downloading_picture.png")));
+    searchItemSnapshot->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/downloading_picture.png")));
     searchItemSnapshot->setScaledContents(true);
     auto* horizontalLayout_5 = new QHBoxLayout(searchItemSnapshot);
     horizontalLayout_5->setSpacing(6);
@@ -177,7 +178,7 @@ void SearchListItemWd::Form::setupUi(QWidget* host)
     searchItemPlayBtn->setGeometry(60, 22, 40, 40);
     searchItemPlayBtn->setCursor(Qt::PointingHandCursor);
     searchItemPlayBtn->setStyleSheet(QStringLiteral("border: 0; background: none;"));
-    searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play@2x.png")));
+    searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_play@2x.png")));
     searchItemPlayBtn->setIconSize(QSize(40, 40));
     widget_7->raise();
     searchItemPlayBtn->raise();
@@ -215,7 +216,7 @@ void SearchListItemWd::Form::setupUi(QWidget* host)
     searchItemDescBtn->setObjectName(QStringLiteral("searchItemDescBtn"));
     searchItemDescBtn->setMinimumSize(20, 20);
     searchItemDescBtn->setStyleSheet(QStringLiteral("border: 0;"));
-    searchItemDescBtn->setIcon(QIcon(QStringLiteral(":/image/search_item_down@2x.png")));
+    searchItemDescBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/search_item_down@2x.png")));
     searchItemDescBtn->setIconSize(QSize(10, 10));
     horizontalLayout_3->addWidget(searchItemDescBtn);
     verticalLayout_3->addWidget(titleConWd);
@@ -249,7 +250,7 @@ void SearchListItemWd::Form::setupUi(QWidget* host)
     mp3BtnIcon->setObjectName(QStringLiteral("mp3BtnIcon"));
     mp3BtnIcon->setFixedSize(16, 16);
     mp3BtnIcon->setStyleSheet(QStringLiteral("background: none;"));
-    mp3BtnIcon->setPixmap(QPixmap(QStringLiteral(":/image/download_list_widget/download_arrow.png")));
+    mp3BtnIcon->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/download_list_widget/download_arrow.png")));
     mp3BtnIcon->setScaledContents(true);
     horizontalLayout->addWidget(mp3BtnIcon);
     mp3BtnText = new QLabel(searchItemQuickDownloadBtn);
@@ -382,7 +383,7 @@ void SearchListItemWd::DetailForm::setupUi(QWidget* host)
     label_6->setObjectName(QStringLiteral("label_6"));
     label_6->setFixedSize(120, 100);
     label_6->setScaledContents(true);
-    label_6->setPixmap(QPixmap(QStringLiteral(":/image/no_result_found@2x.png")));
+    label_6->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/no_result_found@2x.png")));
     verticalLayout_5->addWidget(label_6, 0, Qt::AlignHCenter);
     label_8 = new QLabel(widget_9);
     label_8->setObjectName(QStringLiteral("label_8"));
@@ -476,7 +477,7 @@ void SearchListItemWd::DetailForm::setupUi(QWidget* host)
     helpBtn->setObjectName(QStringLiteral("helpBtn"));
     helpBtn->setFixedSize(16, 16);
     helpBtn->setStyleSheet(QStringLiteral("border: 0; background: none;"));
-    helpBtn->setIcon(QIcon(QStringLiteral(":/image/help@2x.png")));
+    helpBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/help@2x.png")));
     horizontalLayout_2->addWidget(helpBtn);
     audioTrackCombo = new IconDropdown(audioTrackWd);
     audioTrackCombo->setObjectName(QStringLiteral("audioTrackCombo"));
@@ -587,8 +588,8 @@ SearchListItemWd::SearchListItemWd(int siteType, QListWidgetItem* item, ListItem
         button->setRadius(8);
     }
     ui.mp3BtnText->setPixmap(QPixmap());
-    ui.mp3BtnText->setText(Config::instance()->getSettingsDownloadFormat().toUpper());
-    ui.mp3BtnIcon->setPixmap(QPixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
+    ui.mp3BtnText->setText(SearchRowCache::downloadFormat().toUpper());
+    ui.mp3BtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/download_arrow_%1.png")));
     ui.batchItemCheckbox->setStyleSheet(
         QStringLiteral("QPushButton{margin-right: 16px; border-image: url(:/image/batch_chackable.png);}"
                        "QPushButton:checked{border-image: url(%1);}")
@@ -753,7 +754,7 @@ void SearchListItemWd::setRepeatDown(bool on)
         m_repeatDownMark->setFixedSize(20, 20);
         m_repeatDownMark->move(ui.searchItemSnapshot->width() - 20, 0);
         m_repeatDownMark->setScaledContents(true);
-        m_repeatDownMark->setPixmap(QPixmap(QStringLiteral(":/image/download_list_widget/downloaded.png")));
+        m_repeatDownMark->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/download_list_widget/downloaded.png")));
     }
     m_repeatDownMark->setVisible(on);
     if (data())
@@ -799,8 +800,8 @@ void SearchListItemWd::setMetaText(const QJsonObject& data)
 
 void SearchListItemWd::updateQuickDownloadTip()
 {
-    const QString format = Config::instance()->getSettingsDownloadFormat().toUpper();
-    const int quality = Config::instance()->getSettingsDownloadQuality();
+    const QString format = SearchRowCache::downloadFormat().toUpper();
+    const int quality = SearchRowCache::downloadQuality();
     QString qualityText;
     if (format == QLatin1String("MP3")) {
         if (quality == 320 || quality == 192 || quality == 128)
@@ -839,7 +840,7 @@ void SearchListItemWd::stopPreview()
     ensureDetailPanel();
     setPreviewing(false);
     SearchViewServices::instance()->setPreviewVideoData(QString());
-    ui.searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_play@2x.png")));
+    ui.searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_play@2x.png")));
 }
 
 void SearchListItemWd::collapseDetail()
@@ -847,7 +848,7 @@ void SearchListItemWd::collapseDetail()
     ensureDetailPanel();
     setParsing(false);
     ui.downloadBtnTitle->setText(tr("Download"));
-    ui.downloadBtnIcon->setPixmap(QPixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
+    ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
 
 void SearchListItemWd::ensureDetailPanel()
@@ -864,7 +865,7 @@ void SearchListItemWd::ensureDetailPanel()
     m_detail->loadingLabel->setMaxDotSize(6.0F);
     m_detail->loadingLabel->setMinDotSize(1.0F);
     m_detail->loadingLabel->start();
-    m_detail->mp3BtnTitle_3->setPixmap(QPixmap(QStringLiteral(":/image/parse_retry.png")));
+    m_detail->mp3BtnTitle_3->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/parse_retry.png")));
     const QString accent = QLatin1String(Accent);
     const QString buttonText = AppTheme::instance()->appButtonText();
     m_detail->label_3->setStyleSheet(QStringLiteral("font-size: 14px;  color: %1;").arg(accent));
@@ -879,7 +880,7 @@ void SearchListItemWd::ensureDetailPanel()
         + QStringLiteral("QPushButton#searchItemQualityDownloadBtn { background: %1; border-radius: 8px; font-size: "
                          "16px; color: %3; }QPushButton#searchItemQualityDownloadBtn:hover { background: %2; }")
               .arg(accent, QLatin1String(AccentHover), buttonText));
-    m_detail->mp3BtnTitle_2->setPixmap(QPixmap(QStringLiteral(":/image/download_list_widget/download_white.png")));
+    m_detail->mp3BtnTitle_2->setPixmap(SearchRowCache::pixmap(QStringLiteral(":/image/download_list_widget/download_white.png")));
     connect(m_detail->searchItemRetryBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemRetryBtnClicked);
     connect(m_detail->searchItemChangeBtn, &QPushButton::clicked, this, &SearchListItemWd::onSearchItemChangeBtnClicked);
     connect(m_detail->searchItemQualityDownloadBtn, &QPushButton::clicked, this,
@@ -1012,7 +1013,7 @@ void SearchListItemWd::onQuickDownloadBtnLeave() {}
 void SearchListItemWd::updateArrow()
 {
     const bool open = isParsing() || isParseFailed() || isDetailOpen();
-    ui.downloadBtnIcon->setPixmap(QPixmap(open ? edition(":/image/download_list_widget/arrow_up_%1.png")
+    ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(open ? edition(":/image/download_list_widget/arrow_up_%1.png")
                                                : edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
 
@@ -1052,7 +1053,7 @@ void SearchListItemWd::onSearchItemDownloadBtnClicked()
     }
     if (isParseFailed() && !isDetailOpen()) {
         setParseFailed(false);
-        ui.downloadBtnIcon->setPixmap(QPixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
+        ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
         setDownloadButton(QCoreApplication::translate("WebParseWd", "Download"));
         m_parseCallbackId = 0;
         return;
@@ -1079,7 +1080,7 @@ void SearchListItemWd::onSearchItemDownloadBtnClicked()
     if (QListWidget* list = listItem() ? listItem()->listWidget() : nullptr)
         list->scrollToItem(listItem(), QAbstractItemView::EnsureVisible);
     const bool open = m_detail->detailBlock->isVisible() || m_detail->loadingBlock->isVisible();
-    ui.downloadBtnIcon->setPixmap(QPixmap(open ? edition(":/image/download_list_widget/arrow_up_%1.png")
+    ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(open ? edition(":/image/download_list_widget/arrow_up_%1.png")
                                                : edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
 
@@ -1388,7 +1389,7 @@ void SearchListItemWd::onSearchItemRetryBtnClicked()
         m_parseCallbackId = 0;
         resetState(true);
         setAdShown(false);
-        ui.downloadBtnIcon->setPixmap(QPixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
+        ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
         setDownloadButton(QCoreApplication::translate("WebParseWd", "Download"));
         return;
     }
@@ -1404,7 +1405,7 @@ void SearchListItemWd::onSearchItemPlayBtnClicked()
         return;
     }
     claimPreview();
-    ui.searchItemPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_stop@2x.png")));
+    ui.searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_stop@2x.png")));
     if (std::shared_ptr<SearchItemSharedState> shared = sharedState()) {
         shared->previewHost = this;
         if (QWidget* player = shared->previewContainer) {
@@ -1557,8 +1558,8 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
 
 void SearchListItemWd::onQuickDownloadBtnClicked()
 {
-    const int type = Config::instance()->getSettingsDownloadFormat() == QLatin1String("mp4") ? 2 : 1;
-    const int quality = Config::instance()->getSettingsDownloadQuality();
+    const int type = SearchRowCache::downloadFormat() == QLatin1String("mp4") ? 2 : 1;
+    const int quality = SearchRowCache::downloadQuality();
     SearchViewServices::instance()->sendEvent(QStringLiteral("dl_one_click"));
     startQuickDownload(type, quality);
 }
@@ -1727,7 +1728,7 @@ void SearchListItemWd::onUpdateRepeatDownTag(QString format)
 
 void SearchListItemWd::onFastDownloadFormatChanged()
 {
-    const QString format = Config::instance()->getSettingsDownloadFormat().toLower();
+    const QString format = SearchRowCache::downloadFormat().toLower();
     ui.mp3BtnText->setText(format);
     if (!ui.batchItemCheckbox->isHidden())
         return;
@@ -1755,7 +1756,7 @@ void SearchListItemWd::changeEvent(QEvent* event)
         BaseSearchItemObject::changeEvent(event);
         return;
     }
-    ui.mp3BtnText->setText(Config::instance()->getSettingsDownloadFormat().toUpper());
+    ui.mp3BtnText->setText(SearchRowCache::downloadFormat().toUpper());
     if (m_detail) {
         const bool open = isParsing() || isParseFailed() || isDetailOpen();
         ui.downloadBtnTitle->setText(open ? tr("Cancel") : tr("Download"));
