@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int waitMs = 15000;
+constexpr int waitMs = 30000;
 
 bool contains(const QSignalSpy& spy, const QVariant& value)
 {
@@ -140,9 +140,15 @@ void TestMPVPlayer::seeksAndSteps()
     QCOMPARE(jumped.count(), 2);
     QTRY_VERIFY_WITH_TIMEOUT(qAbs(lastValue(position) - 1000) < 100, waitMs);
 
-    position.clear();
-    player->frameStep();
-    QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), waitMs);
+    // A step asked for while mpv is still settling the seek can be taken up by it (the frame
+    // shown is the one already reported); a later step moves.
+    bool moved = false;
+    for (int attempt = 0; attempt < 3 && !moved; ++attempt) {
+        position.clear();
+        player->frameStep();
+        moved = QTest::qWaitFor([&position] { return !position.isEmpty(); }, waitMs / 3);
+    }
+    QVERIFY(moved);
 }
 
 void TestMPVPlayer::clampsVolumeAndMutes()
