@@ -3,6 +3,7 @@
 #include "Config.h"
 #include "DownloadBaseListWidget.h"
 #include "FakeEngine.h"
+#include "HowToDownloadForSearch.h"
 #include "ListItemPrivateData.h"
 #include "RequestLoginWd.h"
 #include "Search.h"
@@ -87,6 +88,7 @@ private slots:
     void gridRowsForPhotosAndVideos();
     void collectionHeaderSwitchesTheList();
     void searchTypeHelpers();
+    void downloadGuideShowsOverTheFirstResultsUntilDismissed();
 
 private:
     void searchAndAnswer(const QString& type, const QString& replyText, int datetime = 0);
@@ -525,6 +527,42 @@ void TestSearchPage::searchTypeHelpers()
     QVERIFY(SearchPage::hasFitFilters(reply("0000", QJsonObject{{"fit", QJsonArray{1}}})));
     QVERIFY(!SearchPage::hasFitFilters(reply("0000", QJsonObject{{"fit", QJsonArray()}})));
     QVERIFY(!SearchPage::hasFitFilters(QStringLiteral("[]")));
+}
+
+
+void TestSearchPage::downloadGuideShowsOverTheFirstResultsUntilDismissed()
+{
+    Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
+    // The guide's frame is at least 1024 x 640, as the page in the main window is.
+    m_page->resize(1200, 800);
+    HowToDownloadForSearch* guide = m_page->searchGuide();
+    // A search that begins before the guide is due cancels it.
+    searchAndAnswer(QStringLiteral("Videos"), page(3));
+    Search::instance()->searchKeyword(QStringLiteral("dogs"), 1, QStringLiteral("Videos"));
+    answer(page(3, QString(), 10));
+    QVERIFY(guide->isHidden());
+    // 2 s after the results the guide covers the page, its bubble above the first row's one-click
+    // button.
+    QTRY_VERIFY_WITH_TIMEOUT(guide->isVisible(), 20000);
+    QCOMPARE(guide->geometry(), m_page->rect());
+    const auto* first = qobject_cast<SearchListItemWd*>(
+        m_page->currentListWidget()->itemWidget(m_page->currentListWidget()->item(0)));
+    QVERIFY(first);
+    const QWidget* bubble = guide->findChild<QWidget*>(QStringLiteral("widget"));
+    QCOMPARE(bubble->pos(), m_page->mapFromGlobal(first->quickDownloadBtnGlobalPos()) + QPoint(68, -73));
+    m_page->resize(1300, 820);
+    QCOMPARE(guide->geometry(), m_page->rect());
+    // A new search hides it; "OK, I see." dismisses it for good.
+    Search::instance()->searchKeyword(QStringLiteral("birds"), 1, QStringLiteral("Videos"));
+    QVERIFY(guide->isHidden());
+    answer(page(3, QString(), 20));
+    QTRY_VERIFY_WITH_TIMEOUT(guide->isVisible(), 20000);
+    QTest::mouseClick(guide->findChild<StdLabel*>(QStringLiteral("close")), Qt::LeftButton);
+    QVERIFY(guide->isHidden());
+    QVERIFY(!Config::instance()->getFirstTimeShowSearchHowToDownloadTooltip());
+    searchAndAnswer(QStringLiteral("Videos"), page(3, QString(), 30));
+    QTest::qWait(2500);
+    QVERIFY(guide->isHidden());
 }
 
 HARLUNE_TEST_MAIN(TestSearchPage)

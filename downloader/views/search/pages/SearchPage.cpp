@@ -10,6 +10,7 @@
 #include "DataManage.h"
 #include "DownloadBaseListWidget.h"
 #include "FilterList.h"
+#include "HowToDownloadForSearch.h"
 #include "JsonText.h"
 #include "ListItemPrivateData.h"
 #include "RequestLoginWd.h"
@@ -134,6 +135,10 @@ SearchPage::SearchPage(QWidget* parent)
     m_nextPageRequested = false;
     resetFilter();
 
+    downloadGuide = new HowToDownloadForSearch(this);
+    downloadGuide->hide();
+    connect(downloadGuide, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
+
     m_batchIcons[0] = QIcon(QStringLiteral(":/image/batch_checked@2x_%1.png").arg(QLatin1String(Edition)));
     m_batchIcons[1] = QIcon(QStringLiteral(":/image/batch_select@2x_%1.png").arg(QLatin1String(Edition)));
     m_batchIcons[2] = QIcon(QStringLiteral(":/image/batch_chackable@2x.png"));
@@ -146,6 +151,7 @@ SearchPage::~SearchPage()
     qDeleteAll(m_resultLists);
     m_resultLists.clear();
     delete loadingWd;
+    delete downloadGuide;
     m_sharedPreview.reset();
 }
 
@@ -539,6 +545,22 @@ void SearchPage::placeDownloadGuide(int site)
         || !Config::instance()->getFirstTimeShowSearchHowToDownloadTooltip())
         return;
     emit sShowAssociate(false);
+    if (!m_currentListWidget || m_currentListWidget->count() == 0)
+        return;
+    // A search that begins meanwhile (it hides the guide) cancels this showing.
+    const int search = m_guideSearch;
+    QTimer::singleShot(2000, this, [this, search] {
+        if (search != m_guideSearch || !isVisible() || !m_currentListWidget || m_currentListWidget->count() == 0
+            || !Config::instance()->getFirstTimeShowSearchHowToDownloadTooltip())
+            return;
+        const auto* first = qobject_cast<SearchListItemWd*>(m_currentListWidget->itemWidget(m_currentListWidget->item(0)));
+        if (!first)
+            return;
+        downloadGuide->setGeometry(rect());
+        downloadGuide->moveTipTo(mapFromGlobal(first->quickDownloadBtnGlobalPos()) + QPoint(68, -73));
+        downloadGuide->show();
+        downloadGuide->raise();
+    });
 }
 
 void SearchPage::onItemCheckStateChanged(bool ischeck)
@@ -666,6 +688,9 @@ void SearchPage::onBeginSearch()
     loadingWd->show();
     loadingWd->raise();
     searchTitleWd2->setEnabled(false);
+    ++m_guideSearch;
+    downloadGuide->setGeometry(rect());
+    downloadGuide->hide();
 }
 
 void SearchPage::onToSource(Search::SiteType sourceSite, bool isClear, bool isSearchKeyword, bool isFromFilter,
@@ -1575,6 +1600,7 @@ void SearchPage::resizeEvent(QResizeEvent* event)
 {
     loadingWd->setGeometry(rect());
     layoutList();
+    downloadGuide->setGeometry(rect());
     QFrame::resizeEvent(event);
 }
 

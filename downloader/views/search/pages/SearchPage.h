@@ -16,6 +16,7 @@
 class BatchTitleWd;
 class DownloadBaseListWidget;
 class FilterList;
+class HowToDownloadForSearch;
 class QLabel;
 class QListWidgetItem;
 class QPushButton;
@@ -97,6 +98,7 @@ public:
     SearchNoFoundUrl* noFoundUrl() const { return searchNoFoundUrl; }
     RequestLoginWd* loginPrompt() const { return requestLoginWd; }
     SearchLoadingWd* loadingOverlay() const { return loadingWd; }
+    HowToDownloadForSearch* searchGuide() const { return downloadGuide; }
     SourceList* sourceChooser() const { return sourceList; }
     QLabel* noMoreLabel() const { return nomoreLabel; }
     QLabel* batchNumberLabel() const { return batch_title_number_label; }
@@ -206,6 +208,9 @@ private:
     SearchNoFoundUrl* searchNoFoundUrl = nullptr;
 
     SearchLoadingWd* loadingWd = nullptr;
+    HowToDownloadForSearch* downloadGuide = nullptr;
+    // Counts the searches begun, so that a guide due from an earlier reply stays hidden.
+    int m_guideSearch = 0;
     FilterList* filterList = nullptr;
     SourceList* sourceList = nullptr;
     std::shared_ptr<SearchItemSharedState> m_sharedPreview;
