@@ -130,17 +130,27 @@ QString BatchTitleWd::currentFormat() const
     return ui->fmtCombox->currentText().toLower();
 }
 
+void BatchTitleWd::setAudioExists(bool exists)
+{
+    Q_UNUSED(exists)
+}
+
+void BatchTitleWd::setVideoExists(bool exists)
+{
+    Q_UNUSED(exists)
+}
+
 void BatchTitleWd::setDownloadEnabled(bool enabled)
 {
     ui->batch_title_download_btn->setEnabled(enabled);
 }
 
-void BatchTitleWd::loadFormatFromSettings()
+void BatchTitleWd::resetFormat()
 {
     ui->fmtCombox->setCurrentIndex(Config::instance()->getSettingsDownloadFormat() == QLatin1String("mp3") ? 0 : 1);
 }
 
-void BatchTitleWd::setCompact(bool compact)
+void BatchTitleWd::setPhotoMode(bool compact)
 {
     if (compact)
         ui->verticalSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -21,10 +21,10 @@ public:
     ~RequestLoginWd() override;
 
     // True: the sign-in request; false: the no-access notice.
-    void showLoginPage(bool login);
+    void setLoginPage(bool login);
     // Replaces the two lines of the no-access notice until the next language change.
-    void setNoAccessText(const QString& first, const QString& second);
-    void setSearchAgainHintVisible(bool visible);
+    void setNoAccessTexts(const QString& first, const QString& second);
+    void setMixcloudHintVisible(bool visible);
 
 signals:
     void sLogin();

@@ -27,23 +27,23 @@ public:
     ~SearchTitlesWd() override;
 
     // Builds the keyword tabs of the site from the site source list.
-    void setSiteSearchTypes(int searchSiteType);
-    void setSearchUrl(const QString& url);
+    void buildSearchTypeTabs(int searchSiteType);
+    void setHeaderUrl(const QString& url);
     QString searchUrl() const { return m_searchUrl; }
     // 0 keyword results, 1 playlist or tag, 2 channel, 3 account.
-    void setHeaderPage(int page);
+    void setHeaderMode(int page);
     int headerPage() const { return m_pageIndex; }
     // The playlist header (true) or the channel header (false).
     void setListHeader(bool isPlaylist, const QString& title, const QString& imageUrl, const QString& videoCount);
     void setAccountHeader(const QString& title, const QString& imageUrl, const QString& videoCount);
-    void setPlaylistBatchText(const QString& text);
-    void setChannelType(int index);
-    void setAccountType(int index);
+    void setPlaylistDownloadText(const QString& text);
+    void checkChannelTab(int index);
+    void checkAccountTab(int index);
     void setBatchButtonEnabled(int page, bool enabled);
-    void setFilterBarVisible(bool shown);
-    bool isFilterBarVisible() const;
-    void setTabsVisible(bool visible);
-    void clearHeaderImages();
+    void setFilterVisible(bool shown);
+    bool isFilterVisible() const;
+    void setSearchTypeButtonsVisible(bool visible);
+    void clearAvatars();
 
 public slots:
     void onChannelSearchTypeClicked(QAbstractButton* btn);

@@ -132,16 +132,16 @@ SearchPage::SearchPage(QWidget* parent)
     connect(nextSearchWd, &SearchListNextWd::sRetry, this, &SearchPage::onNextPage);
 
     m_siteType = 0;
-    m_nextPageRequested = false;
+    nextPageRequested = false;
     resetFilter();
 
     downloadGuide = new HowToDownloadForSearch(this);
     downloadGuide->hide();
     connect(downloadGuide, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
 
-    m_batchIcons[0] = QIcon(QStringLiteral(":/image/batch_checked@2x_%1.png").arg(QLatin1String(Edition)));
-    m_batchIcons[1] = QIcon(QStringLiteral(":/image/batch_select@2x_%1.png").arg(QLatin1String(Edition)));
-    m_batchIcons[2] = QIcon(QStringLiteral(":/image/batch_chackable@2x.png"));
+    batchIcons[0] = QIcon(QStringLiteral(":/image/batch_checked@2x_%1.png").arg(QLatin1String(Edition)));
+    batchIcons[1] = QIcon(QStringLiteral(":/image/batch_select@2x_%1.png").arg(QLatin1String(Edition)));
+    batchIcons[2] = QIcon(QStringLiteral(":/image/batch_chackable@2x.png"));
 }
 
 SearchPage::~SearchPage()
@@ -280,7 +280,7 @@ void SearchPage::retranslateUi()
     label_2->setText(QString());
 }
 
-void SearchPage::setSite(int siteType, const std::shared_ptr<SearchItemSharedState>& sharedPreview)
+void SearchPage::setSite(int siteType, const std::shared_ptr<SharedPreviewState>& sharedPreview)
 {
     m_siteType = siteType;
     m_sharedPreview = sharedPreview;
@@ -310,7 +310,7 @@ void SearchPage::createResultLists(int site)
 
 void SearchPage::buildSearchTypeTabs(int site)
 {
-    searchTitleWd2->setSiteSearchTypes(site);
+    searchTitleWd2->buildSearchTypeTabs(site);
 }
 
 void SearchPage::setPageMode(int mode)
@@ -322,8 +322,8 @@ void SearchPage::setPageMode(int mode)
         allSelectWd->hide();
         nextSearchWd->hide();
         searchTitleWd2->show();
-        batchTitleWd->loadFormatFromSettings();
-        if (m_nextPageRequested && m_currentListWidget) {
+        batchTitleWd->resetFormat();
+        if (nextPageRequested && m_currentListWidget) {
             const QScrollBar* bar = m_currentListWidget->verticalScrollBar();
             if (bar->value() > bar->maximum() - 30)
                 nextSearchWd->show();
@@ -332,7 +332,7 @@ void SearchPage::setPageMode(int mode)
         searchTitleWd2->hide();
         allSelectWd->show();
         batchTitleWd->show();
-        batchTitleWd->setCompact(mode == 4);
+        batchTitleWd->setPhotoMode(mode == 4);
         batchTitleWd->setFixedHeight(mode == 2 ? 141 : 113);
         nextSearchWd->hide();
         updateBatchCounter();
@@ -354,7 +354,7 @@ int SearchPage::switchBatchState(bool state)
 void SearchPage::updateTabsForReply(bool isSearchKeyword, const QString& searchType, const QString& searchUrl,
     const QString& errorCode, int itemCount)
 {
-    searchTitleWd2->setTabsVisible(isSearchKeyword);
+    searchTitleWd2->setSearchTypeButtonsVisible(isSearchKeyword);
     if (batchTitleWd->isVisible())
         return;
     if (!isSearchKeyword && !isChannelSearchType(searchType) && !searchUrl.contains(QLatin1String("instagram.com"))
@@ -363,22 +363,22 @@ void SearchPage::updateTabsForReply(bool isSearchKeyword, const QString& searchT
         return;
     }
     if (searchType == QLatin1String("yt_channel_videos")) {
-        searchTitleWd2->setHeaderPage(2);
-        searchTitleWd2->setChannelType(0);
+        searchTitleWd2->setHeaderMode(2);
+        searchTitleWd2->checkChannelTab(0);
     } else if (searchType == QLatin1String("yt_channel_shorts")) {
-        searchTitleWd2->setHeaderPage(2);
-        searchTitleWd2->setChannelType(1);
+        searchTitleWd2->setHeaderMode(2);
+        searchTitleWd2->checkChannelTab(1);
     } else if (searchType == QLatin1String("yt_channel_streams")) {
-        searchTitleWd2->setHeaderPage(2);
-        searchTitleWd2->setChannelType(2);
+        searchTitleWd2->setHeaderMode(2);
+        searchTitleWd2->checkChannelTab(2);
     } else if (searchType == QLatin1String("playlist") || searchType == QLatin1String("tiktok_tag")) {
-        searchTitleWd2->setHeaderPage(1);
+        searchTitleWd2->setHeaderMode(1);
     } else if (searchType == QLatin1String("tiktok_account_videos")
         || searchType == QLatin1String("tiktok_account_liked")
         || searchType == QLatin1String("tiktok_account_favorites")) {
-        searchTitleWd2->setHeaderPage(3);
+        searchTitleWd2->setHeaderMode(3);
     } else {
-        searchTitleWd2->setHeaderPage(0);
+        searchTitleWd2->setHeaderMode(0);
     }
     if (errorCode == QLatin1String("0000")) {
         searchTitleWd2->show();
@@ -406,7 +406,7 @@ void SearchPage::updateBatchCounter()
     bool any = false;
     if (m_currentList) {
         m_currentList->countChecked(checked, unchecked);
-        any = m_currentList->anyChecked();
+        any = m_currentList->hasChecked();
     }
     if (checked == 0)
         batch_title_all_btn->setChecked(false);
@@ -414,11 +414,11 @@ void SearchPage::updateBatchCounter()
         batch_title_all_btn->setChecked(true);
     batch_title_number_label->setText(QString::asprintf("(%d/%d)", checked, checked + unchecked));
     if (checked > 0 && unchecked == 0)
-        batch_title_all_btn->setIcon(m_batchIcons[0]);
+        batch_title_all_btn->setIcon(batchIcons[0]);
     else if (any)
-        batch_title_all_btn->setIcon(m_batchIcons[1]);
+        batch_title_all_btn->setIcon(batchIcons[1]);
     else
-        batch_title_all_btn->setIcon(m_batchIcons[2]);
+        batch_title_all_btn->setIcon(batchIcons[2]);
 }
 
 void SearchPage::refreshBatchCounter()
@@ -446,7 +446,7 @@ void SearchPage::stopRowsOfCurrentList()
             continue;
         if (row->isPreviewing())
             row->stopPreview();
-        if (row->isParsing())
+        if (row->isPanelOpen())
             row->collapseDetail();
     }
 }
@@ -459,7 +459,7 @@ void SearchPage::switchList(int site, const QString& searchType)
         if (site != m_siteType)
             return;
         nomoreLabel->hide();
-        m_nextPageRequested = false;
+        nextPageRequested = false;
         loadingWd->hide();
         SearchResultList* list = findResultList(site, searchType);
         if (!list)
@@ -579,21 +579,21 @@ void SearchPage::resetFilter()
 
 void SearchPage::onShowFilterWd()
 {
-    if (m_filterChips && m_filterChips->isVisible())
+    if (filterChips && filterChips->isVisible())
         return;
-    if (m_filterChips)
-        m_filterChips->deleteLater();
-    m_filterChips = new filterWd(this);
-    m_filterChips->move(10, 100);
-    m_filterChips->setFilterData(m_fitReply);
-    m_filterChips->show();
-    m_filterChips->setFocus();
+    if (filterChips)
+        filterChips->deleteLater();
+    filterChips = new filterWd(this);
+    filterChips->move(10, 100);
+    filterChips->setFilters(m_fitReply);
+    filterChips->show();
+    filterChips->setFocus();
 }
 
 void SearchPage::onFilterLeave()
 {
-    if (m_filterChips && m_filterChips->hasFocus())
-        m_filterChips->hide();
+    if (filterChips && filterChips->hasFocus())
+        filterChips->hide();
 }
 
 void SearchPage::onBatchClose()
@@ -611,20 +611,20 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
     const bool skip = Config::instance()->getSkipDownloadedNew();
     QJsonArray entries;
     QString lastExt;
-    bool anyChecked = false;
+    bool hasChecked = false;
     for (const int uuid : m_currentList->uuids()) {
-        const ListItemPrivateData* data = m_currentList->dataFor(uuid);
+        const ListItemPrivateData* data = m_currentList->itemData(uuid);
         if (!data)
             continue;
         if (data->isChecked())
-            anyChecked = true;
+            hasChecked = true;
         if (skip && data->repeatDownState()) {
             qDebug() << "[SearchPage] already downloaded, skipped:" << SearchSafety::withoutQuery(data->url());
             continue;
         }
         if (!data->isChecked())
             continue;
-        const int kind = grid ? data->bit() : type;
+        const int kind = grid ? data->mediaBit() : type;
         QJsonObject entry;
         entry.insert(QStringLiteral("checkedTitle"), data->title().simplified());
         entry.insert(QStringLiteral("checkedUrl"), data->url());
@@ -660,7 +660,7 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
         SearchViewServices::instance()->batchDownload(batch, true);
         return;
     }
-    if (anyChecked)
+    if (hasChecked)
         SearchRowSeams::showToast(this, true, tr("Files are already downloaded."), globalRect(this));
     else
         SearchRowSeams::showToast(this, false, tr("Select to download."), globalRect(this));
@@ -677,7 +677,7 @@ void SearchPage::onClearAllList(int searchSiteType)
 {
     if (searchSiteType != m_siteType)
         return;
-    searchTitleWd2->clearHeaderImages();
+    searchTitleWd2->clearAvatars();
     for (SearchResultList* list : qAsConst(m_resultLists))
         list->clear();
 }
@@ -711,12 +711,12 @@ void SearchPage::onToSource(Search::SiteType sourceSite, bool isClear, bool isSe
     if (isClear || isFromFilter) {
         setPageMode(0);
         if (m_sharedPreview) {
-            if (m_sharedPreview->previewContainer) {
-                m_sharedPreview->previewContainer->setParent(this);
-                m_sharedPreview->previewContainer->hide();
+            if (m_sharedPreview->playerWidget) {
+                m_sharedPreview->playerWidget->setParent(this);
+                m_sharedPreview->playerWidget->hide();
             }
-            m_sharedPreview->previewHost = nullptr;
-            m_sharedPreview->popupOwner = nullptr;
+            m_sharedPreview->playerHost = nullptr;
+            m_sharedPreview->panelOwner = nullptr;
             m_sharedPreview->previewOwner = nullptr;
         }
         if (m_currentList)
@@ -746,17 +746,17 @@ bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, c
         const QString sourceUrl = text(code, "source_url");
         QString cookies;
         const bool loggedIn = CefCookiesManage::instance()->getLoginCookies(redirectUrl, cookies);
-        requestLoginWd->setSearchAgainHintVisible(searchUrl.contains(QLatin1String("mixcloud.com")));
+        requestLoginWd->setMixcloudHintVisible(searchUrl.contains(QLatin1String("mixcloud.com")));
         if (loggedIn) {
             requestLoginWd->hide();
             return false;
         }
         listWidgetContainer->hide();
-        m_nextPageRequested = false;
+        nextPageRequested = false;
         loadingWd->hide();
         searchNoFound->hide();
         searchNoFoundUrl->hide();
-        requestLoginWd->showLoginPage(true);
+        requestLoginWd->setLoginPage(true);
         requestLoginWd->show();
         disconnect(m_loginConnection);
         m_loginConnection = connect(requestLoginWd, &RequestLoginWd::sLogin, this,
@@ -766,14 +766,14 @@ bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, c
         return true;
     }
     if (error == QLatin1String("10005") || error == QLatin1String("30005")) {
-        m_nextPageRequested = false;
+        nextPageRequested = false;
         loadingWd->hide();
-        requestLoginWd->showLoginPage(false);
+        requestLoginWd->setLoginPage(false);
         requestLoginWd->show();
         if (error == QLatin1String("30005")) {
             if (searchType == QLatin1String("tiktok_account_favorites"))
                 return false;
-            requestLoginWd->setNoAccessText(tr("Authorize TikTok to enable in-app search and unlock"),
+            requestLoginWd->setNoAccessTexts(tr("Authorize TikTok to enable in-app search and unlock"),
                 tr("of Favorites, Liked, and private videos."));
         }
         return true;
@@ -796,7 +796,7 @@ void SearchPage::startLoginAction(
     CefCookiesManage::appendSemicolonNumber(siteType, param);
     CefCookiesManage::instance()->requestWebLogin(
         redirectUrl, sourceUrl, param, CefCookiesManage::OperateSearch, -1);
-    m_nextPageRequested = true;
+    nextPageRequested = true;
     loadingWd->setGeometry(rect());
     loadingWd->show();
     requestLoginWd->hide();
@@ -821,11 +821,11 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     showForSite(m_siteType);
     if (m_siteType == Search::YouTube && hasFitFilters(response))
         m_fitReply = response;
-    m_nextPageRequested = false;
+    nextPageRequested = false;
     loadingWd->hide();
     searchTitleWd2->setEnabled(true);
     searchTitleWd2->setBatchButtonEnabled(3, true);
-    searchTitleWd2->setFilterBarVisible(
+    searchTitleWd2->setFilterVisible(
         m_siteType == Search::YouTube && searchType == QLatin1String("Videos") && isSearchKeyword);
 
     QJsonObject reply;
@@ -849,13 +849,15 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
         }
         listWidgetContainer->hide();
         const bool grid = m_siteType == Search::Instagram || m_isPhotoCategory;
-        m_currentList->setPhotoList(grid);
+        m_currentList->setGridList(grid);
         appendResults(grid, items, datetime, response, searchType);
         listWidgetContainer->show();
         buildVisibleRows();
         refreshBatchCounter();
         nextSearchWd->setBusy(false);
         nextSearchWd->resetRetryCount();
+        batchTitleWd->setVideoExists(data.value(QLatin1String("is_video_exists")).toBool());
+        batchTitleWd->setAudioExists(data.value(QLatin1String("is_audio_exists")).toBool());
         // The rows are painted by the event loop; the guide waits for them on its own timer.
         placeDownloadGuide(m_siteType);
         updateTabBatchButton(searchType);
@@ -934,27 +936,27 @@ bool SearchPage::fillHeader(const QString& response, int siteType, QString& sear
     const QJsonObject reply = jsonObjectFromString(response);
     const QJsonObject data = reply.value(QLatin1String("data")).toObject();
     if (!data.value(QLatin1String("header")).toObject().isEmpty())
-        searchTitleWd2->setSearchUrl(searchUrl);
+        searchTitleWd2->setHeaderUrl(searchUrl);
     const QString type = data.value(QLatin1String("type")).toString();
     if (type == QLatin1String("playlist") || type == QLatin1String("tiktok_tag")) {
         searchType = type;
         switchList(siteType, searchType);
         fillListHeader(response, true, searchType);
-        searchTitleWd2->setHeaderPage(1);
+        searchTitleWd2->setHeaderMode(1);
         return true;
     }
     if (type == QLatin1String("channel")) {
         searchType = channelSearchTypeFromUrl(searchUrl);
         switchList(siteType, searchType);
         fillListHeader(response, false, searchType);
-        searchTitleWd2->setHeaderPage(2);
+        searchTitleWd2->setHeaderMode(2);
         return true;
     }
     if (type == QLatin1String("tiktok_account")) {
         searchType = accountSearchTypeFromUrl(searchUrl);
         switchList(siteType, searchType);
         fillAccountHeader(response, searchType);
-        searchTitleWd2->setHeaderPage(3);
+        searchTitleWd2->setHeaderMode(3);
         return true;
     }
     return false;
@@ -968,19 +970,19 @@ void SearchPage::fillListHeader(const QString& response, bool isPlaylist, const 
         return;
     const QString type = data.value(QLatin1String("type")).toString();
     if (type == QLatin1String("tiktok_tag"))
-        searchTitleWd2->setPlaylistBatchText(tr("Download Hashtag"));
+        searchTitleWd2->setPlaylistDownloadText(tr("Download Hashtag"));
     else if (type == QLatin1String("playlist"))
-        searchTitleWd2->setPlaylistBatchText(tr("Download Playlist"));
+        searchTitleWd2->setPlaylistDownloadText(tr("Download Playlist"));
     const QJsonArray covers = header.value(QLatin1String("cover")).toArray();
     const QString cover = covers.isEmpty() ? QString() : covers.last().toObject().value(QLatin1String("url")).toString();
     searchTitleWd2->setListHeader(
         isPlaylist, text(header, "title"), cover, header.value(QLatin1String("videoCount")).toString());
     if (!isPlaylist) {
-        searchTitleWd2->setChannelType(searchType == QLatin1String("yt_channel_shorts") ? 1
+        searchTitleWd2->checkChannelTab(searchType == QLatin1String("yt_channel_shorts") ? 1
                 : searchType == QLatin1String("yt_channel_streams")                   ? 2
                                                                                        : 0);
     }
-    searchTitleWd2->setHeaderPage(isPlaylist ? 1 : 2);
+    searchTitleWd2->setHeaderMode(isPlaylist ? 1 : 2);
     searchTitleWd2->show();
 }
 
@@ -996,10 +998,10 @@ void SearchPage::fillAccountHeader(const QString& response, const QString& searc
     const QJsonArray covers = header.value(QLatin1String("cover")).toArray();
     const QString cover = covers.isEmpty() ? QString() : covers.last().toObject().value(QLatin1String("url")).toString();
     searchTitleWd2->setAccountHeader(text(header, "title"), cover, header.value(QLatin1String("videoCount")).toString());
-    searchTitleWd2->setAccountType(searchType == QLatin1String("tiktok_account_liked") ? 1
+    searchTitleWd2->checkAccountTab(searchType == QLatin1String("tiktok_account_liked") ? 1
             : searchType == QLatin1String("tiktok_account_favorites")                ? 2
                                                                                       : 0);
-    searchTitleWd2->setHeaderPage(3);
+    searchTitleWd2->setHeaderMode(3);
     searchTitleWd2->show();
 }
 
@@ -1048,7 +1050,7 @@ void SearchPage::appendResults(
     QString playlistTitle = data.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString();
     if (playlistTitle.isEmpty()
         && (isChannelSearchType(searchType) || isTikTokAccountType(searchType) || isTagSearchType(searchType)))
-        playlistTitle = m_currentList->playlistTitle();
+        playlistTitle = m_currentList->firstPlaylistTitle();
     QJsonObject context;
     context.insert(QStringLiteral("searchType"), searchType);
     context.insert(QStringLiteral("playlistTitle"), playlistTitle);
@@ -1076,7 +1078,7 @@ void SearchPage::storeResultItems(const QJsonArray& items, bool capping, const Q
         m_currentList->storeItem(uuid, item);
         auto* data = new ListItemPrivateData(m_currentList->item(uuid));
         connect(this, &SearchPage::sUpdateRepeatDownState, data, &ListItemPrivateData::onUpdateRepeatDownState);
-        if (!m_currentList->storeData(uuid, data))
+        if (!m_currentList->storeItemData(uuid, data))
             delete data;
         ++s_itemCounter;
     }
@@ -1096,7 +1098,7 @@ void SearchPage::fillWindow()
         buildVisibleRows();
         return;
     }
-    const int m = qMin(WindowRows - rows, m_currentList->itemsAfterLastRow());
+    const int m = qMin(WindowRows - rows, m_currentList->countAfterLastRow());
     for (int i = 0; i < m; ++i) {
         const QJsonObject next = m_currentList->neighbourItem(true);
         if (next.isEmpty())
@@ -1110,7 +1112,7 @@ QListWidgetItem* SearchPage::createRow(const QJsonObject& item, bool append)
 {
     // The entry holds the row's place; its widget is built when the entry comes into view.
     auto* entry = new QListWidgetItem;
-    entry->setSizeHint(QSize(0, m_currentList->isPhotoList() ? 114 : 117));
+    entry->setSizeHint(QSize(0, m_currentList->isGridList() ? 114 : 117));
     entry->setData(SearchResultList::UuidRole, item.value(QLatin1String("uuid")).toInt());
     if (append)
         m_currentListWidget->addItem(entry);
@@ -1124,7 +1126,7 @@ void SearchPage::buildRowWidget(QListWidgetItem* entry)
     const QJsonObject item = m_currentList->item(entry->data(SearchResultList::UuidRole).toInt());
     if (item.isEmpty())
         return;
-    if (m_currentList->isPhotoList())
+    if (m_currentList->isGridList())
         createInsRow(item, entry);
     else
         createVideoRow(item, entry);
@@ -1194,7 +1196,7 @@ QString SearchPage::repeatDownFormat() const
 void SearchPage::createVideoRow(const QJsonObject& item, QListWidgetItem* entry)
 {
     const int uuid = item.value(QLatin1String("uuid")).toInt();
-    ListItemPrivateData* data = m_currentList->dataFor(uuid);
+    ListItemPrivateData* data = m_currentList->itemData(uuid);
     auto* row = new SearchListItemWd(m_siteType, entry, data, m_currentListWidget->viewport());
     connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
@@ -1243,7 +1245,7 @@ void SearchPage::createVideoRow(const QJsonObject& item, QListWidgetItem* entry)
     row->setFormat(text(item, "format"));
     row->setMediaBit(item.value(QLatin1String("bit")).toInt());
     row->setBatchState(batchTitleWd->isVisible());
-    if (!data || data->followsSelectAll())
+    if (!data || data->isCheckUntouched())
         row->setChecked(batch_title_all_btn->isChecked());
     else
         row->setChecked(data->isChecked());
@@ -1254,7 +1256,7 @@ void SearchPage::createVideoRow(const QJsonObject& item, QListWidgetItem* entry)
 void SearchPage::createInsRow(const QJsonObject& item, QListWidgetItem* entry)
 {
     const int uuid = item.value(QLatin1String("uuid")).toInt();
-    auto* row = new SearchInsListItemWd(entry, m_currentList->dataFor(uuid), this);
+    auto* row = new SearchInsListItemWd(entry, m_currentList->itemData(uuid), this);
     connect(batch_title_all_btn, &QPushButton::clicked, row, &SearchInsListItemWd::onChecked);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
@@ -1370,7 +1372,7 @@ void SearchPage::onNextPage()
     nextSearchWd->showLoading();
     Search::instance()->startSearch(
         url, true, m_isSearchKeyword, filterList->isFilterActive(), m_siteType, name, false);
-    m_nextPageRequested = true;
+    nextPageRequested = true;
 }
 
 void SearchPage::requestBatchPage(bool force)
@@ -1428,11 +1430,11 @@ void SearchPage::bufferNextPage(const QString& response, const QString& searchTy
         QString playlistTitle = data.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString();
         if (playlistTitle.isEmpty()
             && (isChannelSearchType(searchType) || isTikTokAccountType(searchType) || isTagSearchType(searchType)))
-            playlistTitle = m_currentList->playlistTitle();
+            playlistTitle = m_currentList->firstPlaylistTitle();
         QJsonObject context;
         context.insert(QStringLiteral("searchType"), searchType);
         context.insert(QStringLiteral("playlistTitle"), playlistTitle);
-        storeResultItems(items, !m_currentList->isAllShown(), context);
+        storeResultItems(items, !m_currentList->isShowAll(), context);
         updateBatchCounter();
     }
     if (items.isEmpty() || !data.value(QLatin1String("is_next_page")).toBool()) {
@@ -1441,7 +1443,7 @@ void SearchPage::bufferNextPage(const QString& response, const QString& searchTy
         loadingErrorWd->hide();
         return;
     }
-    if (!m_currentList->isAllShown() && m_currentList->itemCount() >= PauseItems) {
+    if (!m_currentList->isShowAll() && m_currentList->itemCount() >= PauseItems) {
         setLoading(false);
         showAll->show();
         return;
@@ -1468,7 +1470,7 @@ void SearchPage::onShowBatchList(bool bAutoLoad)
     searchNoFound->hide();
     requestLoginWd->hide();
     setPageMode(switchBatchState(true));
-    m_nextPageRequested = false;
+    nextPageRequested = false;
     loadingWd->hide();
     emit sUpdateRepeatDownState(batchTitleWd->currentFormat());
     if (!bAutoLoad || !m_currentList)
@@ -1511,7 +1513,7 @@ void SearchPage::onListWidgetScrollBarMax()
         return;
     const QJsonObject next = m_currentList->neighbourItem(true);
     if (next.isEmpty()) {
-        if (!Search::instance()->isSearching() && !m_nextPageRequested && !nextSearchWd->isBusy())
+        if (!Search::instance()->isSearching() && !nextPageRequested && !nextSearchWd->isBusy())
             onNextPage();
         return;
     }
@@ -1569,7 +1571,7 @@ void SearchPage::onShowAllPage()
     if (!m_currentList)
         return;
     showAll->hide();
-    m_currentList->setAllShown(true);
+    m_currentList->setShowAll(true);
     m_currentList->takePendingItems(s_itemCounter);
     updateBatchCounter();
     retryNextPage(0);

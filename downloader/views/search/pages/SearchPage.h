@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Search.h"
-#include "SearchItemSharedState.h"
+#include "SharedPreviewState.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -51,7 +51,7 @@ public:
     explicit SearchPage(QWidget* parent = nullptr);
     ~SearchPage() override;
 
-    void setSite(int siteType, const std::shared_ptr<SearchItemSharedState>& sharedPreview);
+    void setSite(int siteType, const std::shared_ptr<SharedPreviewState>& sharedPreview);
     int site() const { return m_siteType; }
     void createResultLists(int site);
     void buildSearchTypeTabs(int site);
@@ -89,7 +89,7 @@ public:
     const QList<SearchResultList*>& resultLists() const { return m_resultLists; }
     int requestId() const { return m_requestId; }
     bool isPhotoCategory() const { return m_isPhotoCategory; }
-    bool isNextPageRequested() const { return m_nextPageRequested; }
+    bool isNextPageRequested() const { return nextPageRequested; }
     QString fitReply() const { return m_fitReply; }
     SearchTitlesWd* searchTitles() const { return searchTitleWd2; }
     BatchTitleWd* batchTitle() const { return batchTitleWd; }
@@ -213,21 +213,21 @@ private:
     int m_guideSearch = 0;
     FilterList* filterList = nullptr;
     SourceList* sourceList = nullptr;
-    std::shared_ptr<SearchItemSharedState> m_sharedPreview;
+    std::shared_ptr<SharedPreviewState> m_sharedPreview;
     bool m_isSearchKeyword = true;
     int m_pageMode = 0;
     int m_siteType = 0;
-    bool m_nextPageRequested = false;
+    bool nextPageRequested = false;
     bool m_isPhotoCategory = false;
     bool m_loading = false;
     int m_durationIndex = 0;
     int m_dateIndex = 0;
-    QIcon m_batchIcons[3];
+    QIcon batchIcons[3];
     QList<SearchResultList*> m_resultLists;
     SearchResultList* m_currentList = nullptr;
     QMutex m_mutex;
     DownloadBaseListWidget* m_currentListWidget = nullptr;
-    QPointer<filterWd> m_filterChips;
+    QPointer<filterWd> filterChips;
     QString m_fitReply;
     int m_requestId = -1;
     bool m_idleRowPending = false;

@@ -568,7 +568,7 @@ void SearchInsListItemWd::stopPreview()
 void SearchInsListItemWd::collapseDetail()
 {
     ensureDetailPanel();
-    setParsing(false);
+    setPanelOpen(false);
     ui->downloadBtnTitle->setText(tr("Download"));
 }
 
@@ -619,7 +619,7 @@ void SearchInsListItemWd::updateRowLayout()
         return;
     }
     int h = 114;
-    if (isDetailOpen()) {
+    if (isMediaPanelOpen()) {
         h += detailHeight();
         if (m_detail)
             m_detail->detailBlock->setFixedHeight(detailHeight() - 10);
@@ -632,7 +632,7 @@ void SearchInsListItemWd::updateRowLayout()
     setFixedHeight(h);
     if (m_detail) {
         m_detail->moviePlayerBlock->setVisible(isPreviewing());
-        m_detail->detailBlock->setVisible(isDetailOpen());
+        m_detail->detailBlock->setVisible(isMediaPanelOpen());
         m_detail->adBlock->setVisible(isAdShown());
     }
 }
@@ -722,7 +722,7 @@ void SearchInsListItemWd::archivePhoto(int callbackId)
 
 void SearchInsListItemWd::onDownloadBtnEnter()
 {
-    ui->downloadBtnIcon->setPixmap(SearchRowCache::pixmap(isDetailOpen() ? edition(":/image/download_list_widget/arrow_up_%1.png")
+    ui->downloadBtnIcon->setPixmap(SearchRowCache::pixmap(isMediaPanelOpen() ? edition(":/image/download_list_widget/arrow_up_%1.png")
                                                           : edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
 
@@ -777,11 +777,11 @@ void SearchInsListItemWd::onSearchItemDownloadBtnClicked()
         m_pendingPhotos.insert(id, PhotoDownloadRecord{filePath, m_title, folder, name, m_url});
     } else {
         claimPopup();
-        if (isDetailOpen()) {
-            setDetailOpen(false);
+        if (isMediaPanelOpen()) {
+            setMediaPanelOpen(false);
             ui->downloadBtnTitle->setText(tr("Download"));
         } else {
-            setDetailOpen(true);
+            setMediaPanelOpen(true);
             ui->downloadBtnTitle->setText(tr("Cancel"));
         }
         m_detail->searchItemPathLabel->setText(elideMiddle(
@@ -982,9 +982,9 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
     }
     claimPreview();
     ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_stop@2x.png")));
-    if (std::shared_ptr<SearchItemSharedState> shared = sharedState()) {
-        shared->previewHost = this;
-        if (QWidget* player = shared->previewContainer) {
+    if (std::shared_ptr<SharedPreviewState> shared = sharedState()) {
+        shared->playerHost = this;
+        if (QWidget* player = shared->playerWidget) {
             m_detail->moviePlayerBlock->layout()->addWidget(player);
             player->show();
         }
