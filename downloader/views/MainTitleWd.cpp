@@ -29,10 +29,11 @@ const QRect RedPointRect(19, 4, 8, 8);
 
 QString windowButtonStyle(const QString& name, const QString& stem)
 {
+    // Quoted: the style-sheet parser rejects an unquoted address with "@" in it.
     return QStringLiteral("QPushButton#%1 {border-radius:4px; background: transparent; image: "
-                          "url(:/image/title_tool/%2/%3@2x.png); } QPushButton#%1:hover {image: "
-                          "url(:/image/title_tool/%2/%3_hover@2x.png); } QPushButton#%1:pressed {image: "
-                          "url(:/image/title_tool/%2/%3_hover_main@2x.png);}")
+                          "url(\":/image/title_tool/%2/%3@2x.png\"); } QPushButton#%1:hover {image: "
+                          "url(\":/image/title_tool/%2/%3_hover@2x.png\"); } QPushButton#%1:pressed {image: "
+                          "url(\":/image/title_tool/%2/%3_hover_main@2x.png\");}")
         .arg(name, QLatin1String(Edition), stem);
 }
 

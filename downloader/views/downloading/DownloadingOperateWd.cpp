@@ -33,7 +33,11 @@ DownloadingOperateWd::ReportHook& reportHook()
 
 QString image(const char* name)
 {
-    return QStringLiteral(":/image/download_list_widget/") + QString::fromLatin1(name).arg(QLatin1String(Edition));
+    // Only some pictures come in an edition's colour.
+    QString file = QString::fromLatin1(name);
+    if (file.contains(QLatin1String("%1")))
+        file = file.arg(QLatin1String(Edition));
+    return QStringLiteral(":/image/download_list_widget/") + file;
 }
 
 } // namespace
