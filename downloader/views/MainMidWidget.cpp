@@ -17,11 +17,17 @@
 #include "EraseWatermarkWd.h"
 #include "FileUtils.h"
 #include "GAnalytics.h"
+#include "HowToDownload10.h"
+#include "HowToDownloadForSites10.h"
 #include "MainWindowSupport.h"
 #include "MenuButton.h"
 #include "ModalRunner.h"
+#include "MultiCefBrowser.h"
+#include "MusicHomePage.h"
 #include "OpenFrameWebview.h"
 #include "Pages.h"
+#include "SearchHome.h"
+#include "SearchPages.h"
 #include "PlaylistLoadMananger.h"
 #include "SettingDialog.h"
 #include "Spindrel.h"
@@ -126,6 +132,10 @@ MainMidWidget::MainMidWidget(QWidget* parent)
     connect(m_ui->mid_prodsbtn, &QPushButton::clicked, this, &MainMidWidget::onProductsBtnClicked);
     connect(m_ui->mid_downloadingwd, &DownloadingWd::sDownloadingCountChanged, this,
         &MainMidWidget::onDownloadingCountChanged);
+    MusicHomePage* home = m_ui->mid_home_page;
+    connect(home, &MusicHomePage::searchKeywordOrUrl, this, &MainMidWidget::searchKeyword);
+    connect(home, &MusicHomePage::updateSearchKeyWord, this, &MainMidWidget::updateSearchKeyWord);
+    connect(home, &MusicHomePage::sHomeHowToDownload, this, &MainMidWidget::onShowHowToDownload);
     if (CefBridge* bridge = CefBridge::instance()) {
         connect(bridge, &CefBridge::webJsNotify, this, &MainMidWidget::onWebJsNotify);
         connect(bridge, &CefBridge::sNewAppBrowser, this, &MainMidWidget::onNewAppBrowser);
@@ -162,6 +172,8 @@ MainMidWidget::MainMidWidget(QWidget* parent)
     productsLayout->setContentsMargins(0, 0, 0, 0);
     auto* sitesLayout = new QVBoxLayout(m_ui->mid_siteswd);
     sitesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* searchLayout = new QVBoxLayout(m_ui->mid_search_page);
+    searchLayout->setContentsMargins(0, 0, 0, 0);
 }
 
 MainMidWidget::~MainMidWidget()
@@ -245,6 +257,7 @@ CefBrowserWidget* MainMidWidget::siteBrowser()
         m_siteBrowser = new CefBrowserWidget(m_ui->mid_siteswd);
         m_ui->mid_siteswd->layout()->addWidget(m_siteBrowser);
         connect(m_siteBrowser, &CefBrowserWidget::switchToSitePage, this, &MainMidWidget::onSwitchToSitePage);
+        connect(m_siteBrowser, &CefBrowserWidget::showHelp, this, &MainMidWidget::onHelpBtnClicked);
     }
     return m_siteBrowser;
 }
@@ -421,13 +434,29 @@ void MainMidWidget::openToPageUrl(const QString& url, int pageKind)
 void MainMidWidget::setSearchViewState(int state)
 {
     m_searchViewState = state;
+    if (state == 1)
+        searchPages();
 }
 
 QString MainMidWidget::checkedSiteKey() const
 {
-    // The home page's site buttons choose the key; until one is chosen the search is for videos.
-    const QVariant key = m_ui->mid_home_page->property("checkedSiteKey");
-    return key.isValid() ? key.toString() : QStringLiteral("Videos");
+    return m_ui->mid_home_page->checkedSiteKey();
+}
+
+MusicHomePage* MainMidWidget::homePage() const
+{
+    return m_ui->mid_home_page;
+}
+
+SearchPages* MainMidWidget::searchPages()
+{
+    // Made with the first search: nine result pages and a preview web view are not needed before.
+    if (!m_searchPages) {
+        m_searchPages = new SearchPages(m_ui->mid_search_page);
+        m_ui->mid_search_page->layout()->addWidget(m_searchPages);
+        connect(m_searchPages, &SearchPages::sShowAssociate, this, &MainMidWidget::sShowAssociate);
+    }
+    return m_searchPages;
 }
 
 void MainMidWidget::startIdleDownloads()
@@ -542,7 +571,7 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
 void MainMidWidget::onCheckInvalidFiles()
 {
     if (m_downloadingCount == 0)
-        m_ui->main_downloadedwd->checkInvalidFiles();
+        m_ui->main_downloadedwd->removeMissingFiles();
 }
 
 void MainMidWidget::toHelp()
@@ -564,16 +593,31 @@ void MainMidWidget::onOpenHelpCenter()
     toHelp();
 }
 
+HowToDownload10* MainMidWidget::showDownloadGuide()
+{
+    // Shown without waiting; it goes away with its last close.
+    auto* guide = new HowToDownload10(this);
+    guide->setAttribute(Qt::WA_DeleteOnClose);
+    connect(guide, &HowToDownload10::sOpenHelpCenter, this, &MainMidWidget::onOpenHelpCenter);
+    guide->show();
+    return guide;
+}
+
 void MainMidWidget::onShowHowToDownload()
 {
-    // The how-to guides come with the home page; until then the help centre stands in.
-    toHelp();
+    showDownloadGuide();
 }
 
 void MainMidWidget::onHelpBtnClicked()
 {
-    qDebug() << "[MainMidWidget] site browser guide:" << tr("Go to the website that interests you.")
-             << tr("Play the music or video you want to download.") << tr("Click Download and select the quality.");
+    // The guide closes and deletes itself once its closing picture has reached the help button.
+    auto* guide = new HowToDownloadForSites10(this);
+    guide->setStep1Text(tr("Go to the website that interests you."));
+    guide->setStep2Text(tr("Play the music or video you want to download."));
+    guide->setStep3Text(tr("Click Download and select the quality."));
+    if (MultiCefBrowser* tab = siteBrowser()->currentBrowser())
+        guide->setAnchorRect(tab->helpButtonRect());
+    guide->show();
 }
 
 void MainMidWidget::onViewSourceLink(QString url, bool bNew)
@@ -818,7 +862,9 @@ void MainMidWidget::onWebJsNotify(QString key, QJsonValue value)
         const QString url = text("url");
         QTimer::singleShot(PageFrameDelayMs, this, [this, url] { openFrame(url); });
     } else if (key == QLatin1String("download-guide")) {
-        onShowHowToDownload();
+        showDownloadGuide()->setHelpText(
+            tr("<html><head/><body><p>Have question? Go to <span style=\"text-decoration: underline;\">Help "
+               "Center</span> &gt;</p></body></html>"));
     } else if (key == QLatin1String("search-history")) {
         if (!value.toArray().isEmpty())
             onSwitchToPage(SearchHistoryPage, false);

@@ -22,10 +22,13 @@ class BallWd;
 class CefBrowserWidget;
 class CefViewWidget;
 class DataManage;
+class HowToDownload10;
 class OpenFrameWebview;
 class QButtonGroup;
 class QCefSetting;
 class MenuButton;
+class MusicHomePage;
+class SearchPages;
 
 // The working area under the title bar: the navigation column on the left and the pages on the
 // right, one shown at a time, with the page history. Every request to show a page ends in
@@ -73,6 +76,10 @@ public:
     void setSearchViewState(int state);
     int searchViewState() const { return m_searchViewState; }
     QString checkedSiteKey() const;
+    MusicHomePage* homePage() const;
+    // The result pages, made on first need.
+    SearchPages* searchPages();
+    bool hasSearchPages() const { return m_searchPages != nullptr; }
     void startIdleDownloads();
     int currentPageId() const { return m_currentPageId; }
     QList<int> pageHistory() const { return m_pageHistory; }
@@ -99,6 +106,8 @@ signals:
     void searchKeyword(QString keyword);
     void updateSearchKeyWord(QString keyword);
     void sSwitchToPage(int pageId, bool insertQueue = false);
+    // A result page asks to show or hide the drop-down under the title bar's search box.
+    void sShowAssociate(bool show);
 
 public slots:
     void onSwitchToPage(int pageId, bool insertQueue = false);
@@ -149,6 +158,7 @@ private:
     void chooseLocation(bool store);
     void changeLanguage(const QString& requested);
     void layoutPages();
+    HowToDownload10* showDownloadGuide();
 
     int m_downloadIndex = -1;
     DataManage* m_dataManage = nullptr;
@@ -165,4 +175,5 @@ private:
     CefViewWidget* m_toPageView = nullptr;
     CefViewWidget* m_productsView = nullptr;
     CefBrowserWidget* m_siteBrowser = nullptr;
+    SearchPages* m_searchPages = nullptr;
 };

@@ -121,6 +121,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(mid, &MainMidWidget::searchKeyword, this, &MainWindow::onSearchKeyword);
     connect(mid, &MainMidWidget::searchTextUpdate, title, &MainTitleWd::onOtherSearchTextChanged);
     connect(this, &MainWindow::sSwitchToPage, mid, &MainMidWidget::onSwitchToPage);
+    // A result page hides the drop-down before it shows its own tip.
+    connect(mid, &MainMidWidget::sShowAssociate, this, &MainWindow::onShowAssociate);
 
     m_historyList = new SearchMusicHistoryList(this);
     m_historyList->setFocusPolicy(Qt::NoFocus);

@@ -205,7 +205,7 @@ void DownloadedMainWd::onAllLibraryData(const QVector<LibraryItemPtr>& allItems)
     m_imagePage->setLibraryItems(image);
 }
 
-void DownloadedMainWd::checkInvalidFiles()
+void DownloadedMainWd::removeMissingFiles()
 {
     m_allPage->deleteMissingFiles();
 }

@@ -26,7 +26,7 @@ public:
     explicit DownloadedMainWd(QWidget* parent = nullptr);
 
     // Asks the All page to drop the records whose files are gone.
-    void checkInvalidFiles();
+    void removeMissingFiles();
 
     DownloadedWd* allPage() const { return m_allPage; }
     MusicWd* musicPage() const { return m_musicPage; }

@@ -239,7 +239,7 @@ void TestDownloaderStartup::converterMessagesReachTheWindow()
 
     converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
     QVERIFY(m_process->waitForFinished(20000));
-    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY2(m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0, qPrintable(log()));
     QVERIFY2(log().contains(QStringLiteral("[MainWindow] closing at the converter's request")), qPrintable(log()));
     QVERIFY(log().contains(QStringLiteral("[Startup] event loop ended")));
 }

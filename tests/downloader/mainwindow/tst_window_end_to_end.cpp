@@ -100,6 +100,8 @@ void TestWindowEndToEnd::pastedLinkDownloadsPlaysAndGoesToTheConverter()
     config->setPasteurlFormat(QStringLiteral("MP3"));
     config->setPasteurlQuality(QStringLiteral("320"));
     config->setPasteurlLang(QStringLiteral("none"));
+    // The first download would ask about its folder first.
+    config->setPathTip(true);
 
     MainWindow window;
     window.show();

@@ -3,18 +3,27 @@
 #include "DownloadWarningWd.h"
 #include "FakeEngine.h"
 #include "FocusLineEdit.h"
+#include "HowToDownload10.h"
 #include "IPCClient.h"
 #include "MainMidWidget.h"
 #include "MainTitleWd.h"
 #include "MainWindow.h"
+#include "MusicHomePage.h"
 #include "SearchMusicHistoryList.h"
+#include "SearchPages.h"
+#include "SiteSources.h"
 #include "Spindrel.h"
 #include "TesselTranslatorManage.h"
 #include "TestEnvironment.h"
 #include "WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
 #include <QResource>
 #include <QtTest>
 
@@ -22,8 +31,26 @@
 
 using namespace WidgetTestSupport;
 
+namespace {
+
+// An engine search reply with a few results.
+QByteArray searchReply()
+{
+    QJsonArray items;
+    for (int i = 1; i <= 6; ++i) {
+        items.append(QJsonObject{{"title", QStringLiteral("Result %1: a song with a fairly long title").arg(i)},
+            {"url", QStringLiteral("https://www.youtube.com/watch?v=%1").arg(i)}, {"duration", "4:13"},
+            {"viewCount", "1.2M"}, {"creator", "Channel"}, {"publishedAt", "3 years ago"}, {"bit", 2}});
+    }
+    return QJsonDocument(QJsonObject{{"code", QJsonObject{{"error", "0000"}}}, {"data", QJsonObject{{"items", items}}}})
+        .toJson();
+}
+
+} // namespace
+
 // Pictures of the whole downloader window, written under <build>/render/downloader_mainwindow for
-// review: the start page, the pages of the navigation with the badge, the search box with its
+// review: the start page (the home page), the empty-search page, the how-to-download guide, the
+// result pages after a search, the pages of the navigation with the badge, the search box with its
 // history, the warning banner with the player strip, maximised, and in German.
 class TestRenderMainWindow : public QObject
 {
@@ -45,6 +72,7 @@ private:
 void TestRenderMainWindow::initTestCase()
 {
     QVERIFY(QResource::registerResource(QStringLiteral(HARLUNE_FENWISK_FILE_TEXT)));
+    loadSiteSourceList(siteSourceList());
     useInterfaceFonts();
     QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
     m_engine = std::make_unique<FakeEngine>();
@@ -76,6 +104,28 @@ void TestRenderMainWindow::window()
     check(QStringLiteral("start"));
 
     MainMidWidget* mid = m_main->midWidget();
+    QVERIFY(qobject_cast<MusicHomePage*>(mid->pageWidget("mid_home_page"))->isVisible());
+    mid->onSwitchToPage(MainMidWidget::SearchPage, true);
+    QVERIFY(mid->pageWidget("mid_search_home")->isVisible());
+    check(QStringLiteral("search_empty"));
+
+    mid->onSwitchToPage(MainMidWidget::HomePage, true);
+    emit mid->homePage()->sHomeHowToDownload();
+    QPointer<HowToDownload10> guide = m_main->findChild<HowToDownload10*>();
+    QVERIFY(guide);
+    QTRY_VERIFY(guide->isVisible());
+    const QImage guidePicture = showAndSaveRender(guide, m_dir, QStringLiteral("home_guide"));
+    QVERIFY(colourCount(guidePicture) > 2);
+    guide->close();
+    QTRY_VERIFY(guide.isNull());
+
+    m_engine->setImmediateReply("search", 200, searchReply());
+    auto* homeEdit = mid->homePage()->findChild<QLineEdit*>(QStringLiteral("homeSearchEdit"));
+    homeEdit->setText(QStringLiteral("lo fi beats"));
+    QTest::keyClick(homeEdit, Qt::Key_Return);
+    QVERIFY(mid->hasSearchPages() && mid->searchPages()->isVisible());
+    check(QStringLiteral("search_results"));
+
     mid->onDownloadingCountChanged(7);
     mid->onSwitchToPage(MainMidWidget::DownloadingPage, true);
     check(QStringLiteral("downloading_badge_7"));
