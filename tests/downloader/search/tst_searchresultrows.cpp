@@ -97,6 +97,8 @@ private slots:
     void footerAndNoResultPages();
     void sourceChooserAndStack();
     void safetyHelpers();
+    void previewGetsOnlyTheSitesEmbedAddress_data();
+    void previewGetsOnlyTheSitesEmbedAddress();
 
 private:
     SearchListItemWd* newRow(const QString& url = QStringLiteral("https://www.youtube.com/watch?v=abc"));
@@ -359,7 +361,8 @@ void TestSearchResultRows::qualityNumbers_data()
     QTest::addColumn<int>("grid");
     QTest::newRow("320k") << 1 << "320k" << 320 << 320;
     QTest::newRow("1080p") << 2 << "1080p" << 1080 << 1080;
-    QTest::newRow("1080p60") << 2 << "1080p60" << 1080 << 0;
+    QTest::newRow("1080p60") << 2 << "1080p60" << 1080 << 1080;
+    QTest::newRow("photo") << 4 << "1080" << 1080 << 1080;
     QTest::newRow("no digits") << 2 << "best" << 0 << 0;
 }
 
@@ -568,12 +571,46 @@ void TestSearchResultRows::safetyHelpers()
     QVERIFY(!SearchSafety::isSameSite("https://youtube.com.evil.example/x", "https://www.youtube.com/y"));
     QVERIFY(SearchSafety::isSameSite("https://a.example.co.uk/", "https://b.example.co.uk/"));
     QVERIFY(!SearchSafety::isWebAddress("javascript:alert(1)"));
-    QCOMPARE(SearchSafety::previewAddress("<iframe src=\"https://www.youtube.com/embed/x?a=1&amp;b=2\"></iframe>"),
+    // The preview takes only an https address of the result's own site, never the reply's HTML.
+    const QString page = QStringLiteral("https://www.youtube.com/watch?v=x");
+    QCOMPARE(SearchSafety::previewAddress("<iframe src=\"https://www.youtube.com/embed/x?a=1&amp;b=2\"></iframe>", page),
         QStringLiteral("https://www.youtube.com/embed/x?a=1&b=2"));
-    QCOMPARE(SearchSafety::previewAddress("<iframe src=\"http://plain.example/x\"></iframe><script>x()</script>"), QString());
-    QCOMPARE(SearchSafety::previewAddress("file:///etc/passwd"), QString());
+    QCOMPARE(SearchSafety::previewAddress("<iframe src=\"http://www.youtube.com/embed/x\"></iframe><script>x()</script>", page),
+        QString());
+    QCOMPARE(SearchSafety::previewAddress("<iframe src=\"https://evil.example/embed/x\"></iframe>", page), QString());
+    QCOMPARE(SearchSafety::previewAddress("https://www.youtube.com.evil.example/embed/x", page), QString());
+    QCOMPARE(SearchSafety::previewAddress("https://m.youtube.com/embed/x", page), QStringLiteral("https://m.youtube.com/embed/x"));
+    QCOMPARE(SearchSafety::previewAddress("file:///etc/passwd", page), QString());
     QCOMPARE(SearchSafety::photoExtension("exe"), QStringLiteral("jpg"));
     QCOMPARE(SearchSafety::photoExtension("PNG"), QStringLiteral("png"));
+}
+
+void TestSearchResultRows::previewGetsOnlyTheSitesEmbedAddress_data()
+{
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("embed HTML") << "<iframe src=\"https://www.youtube.com/embed/abc?sig=SECRET\"></iframe><script>x()</script>"
+                                << "https://www.youtube.com/embed/abc?sig=SECRET";
+    QTest::newRow("another site") << "<iframe src=\"https://player.example/abc?sig=SECRET\"></iframe>" << "";
+    QTest::newRow("plain http") << "http://www.youtube.com/embed/abc?sig=SECRET" << "";
+    QTest::newRow("script only") << "<script>x('https://www.youtube.com/embed/abc?sig=SECRET')</script>" << "";
+}
+
+void TestSearchResultRows::previewGetsOnlyTheSitesEmbedAddress()
+{
+    QFETCH(QString, player);
+    QFETCH(QString, shown);
+    SearchListItemWd* row = newRow();
+    row->setPlayer(player);
+    m_preview = QStringLiteral("untouched");
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(recordLog);
+    row->form().searchItemPlayBtn->click();
+    qInstallMessageHandler(previous);
+    QVERIFY(row->isPreviewing());
+    // The preview page is told an address or nothing; the reply's HTML never reaches it.
+    QCOMPARE(m_preview, shown);
+    QVERIFY(std::none_of(g_log.cbegin(), g_log.cend(), [](const QString& line) { return line.contains("SECRET"); }));
 }
 
 HARLUNE_TEST_MAIN(TestSearchResultRows)

@@ -91,11 +91,12 @@ QString uniqueFileName(const QString& folder, const QString& baseName, const QSt
     return name;
 }
 
-QString previewAddress(const QString& player)
+QString previewAddress(const QString& player, const QString& pageUrl)
 {
     const QString text = player.trimmed();
-    const auto isHttps = [](const QString& url) {
-        return isWebAddress(url) && QUrl(url.trimmed()).scheme().toLower() == QLatin1String("https");
+    const auto isHttps = [&pageUrl](const QString& url) {
+        return isWebAddress(url) && QUrl(url.trimmed()).scheme().toLower() == QLatin1String("https")
+            && isSameSite(url, pageUrl);
     };
     if (isHttps(text))
         return text;

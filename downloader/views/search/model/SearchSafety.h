@@ -25,8 +25,8 @@ QString photoExtension(const QString& ext);
 // "name (1).ext", "name (2).ext" and so on. `baseName` must already be sanitised.
 QString uniqueFileName(const QString& folder, const QString& baseName, const QString& ext);
 // The https address the preview may show for a result's player text: the text itself when it is
-// an https address, else the https address of the first frame, video or source in the HTML; empty
-// when there is none.
-QString previewAddress(const QString& player);
+// an https address, else the https address of the first frame, video or source in the HTML; only
+// an address of the result page's own site counts; empty when there is none.
+QString previewAddress(const QString& player, const QString& pageUrl);
 
 } // namespace SearchSafety

@@ -39,6 +39,7 @@
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -501,8 +502,12 @@ QString SearchInsListItemWd::padTimeText(const QString& text)
 int SearchInsListItemWd::qualityNumber(int type, const QString& quality)
 {
     QString number = quality;
-    if (type >= 1 && type <= 3)
-        number.chop(1);
+    // The number before the unit letter: "320k" is 320, and "1080p60" is 1080 like "1080p".
+    if (type >= 1 && type <= 3) {
+        const int unit = quality.indexOf(QRegularExpression(QStringLiteral("[kKpP]")));
+        if (unit >= 0)
+            number = quality.left(unit);
+    }
     bool ok = false;
     const int value = number.toInt(&ok);
     return ok ? value : 0;
@@ -992,7 +997,7 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
     SearchViewServices::instance()->sendEvent(QStringLiteral("search_result_preview"));
     setPreviewing(true);
     // Only the site's https embed address reaches the preview page, never the reply's HTML.
-    SearchViewServices::instance()->setPreviewVideoData(SearchSafety::previewAddress(m_player));
+    SearchViewServices::instance()->setPreviewVideoData(SearchSafety::previewAddress(m_player, m_url));
     if (QListWidget* list = listItem() ? listItem()->listWidget() : nullptr)
         list->scrollToItem(listItem(), QAbstractItemView::EnsureVisible);
 }

@@ -61,7 +61,8 @@ public:
     // The photo's file name: the title and the extension, both made safe.
     QString fileName() const;
     static QString padTimeText(const QString& text);
-    // The grid rule: the quality text without its last letter, so "1080p60" reads as 1080.
+    // The number before the "k" or "p" of an audio or video quality ("1080p60" reads as 1080); the
+    // whole text for other types; 0 when it is not a number.
     static int qualityNumber(int type, const QString& quality);
     bool changeSaveFolder();
     void downloadPhotoToFolder();

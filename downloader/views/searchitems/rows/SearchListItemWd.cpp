@@ -1417,7 +1417,7 @@ void SearchListItemWd::onSearchItemPlayBtnClicked()
         QStringLiteral("User"), QStringLiteral("search_result_preview"), QStringLiteral("view_time"), m_duration);
     setPreviewing(true);
     // The preview page gets only a site's https embed address, never the reply's HTML.
-    const QString address = SearchSafety::previewAddress(m_player);
+    const QString address = SearchSafety::previewAddress(m_player, m_url);
     qDebug() << "[Player]" << SearchSafety::withoutQuery(address);
     SearchViewServices::instance()->setPreviewVideoData(address);
     if (QListWidget* list = listItem() ? listItem()->listWidget() : nullptr) {
