@@ -85,6 +85,7 @@ private slots:
     void batchSelectionSendsTheCheckedItems();
     void batchWithNothingToDownloadSaysWhy();
     void batchAutoLoadPausesAtAThousand();
+    void failedAutoLoadRetriesWithoutBlocking();
     void gridRowsForPhotosAndVideos();
     void collectionHeaderSwitchesTheList();
     void searchTypeHelpers();
@@ -563,6 +564,36 @@ void TestSearchPage::downloadGuideShowsOverTheFirstResultsUntilDismissed()
     searchAndAnswer(QStringLiteral("Videos"), page(3, QString(), 30));
     QTest::qWait(2500);
     QVERIFY(guide->isHidden());
+}
+
+void TestSearchPage::failedAutoLoadRetriesWithoutBlocking()
+{
+    searchAndAnswer(QStringLiteral("Videos"), page(20, QStringLiteral("https://www.youtube.com/next?p=1")));
+    emit m_page->searchTitles()->sShowBatchList(true);
+    QVERIFY(m_page->isLoading());
+    answer(reply(QStringLiteral("1001"), QJsonObject()), 1);
+    QVERIFY(!m_page->isLoading());
+    QVERIFY(m_page->loadingErrorBox()->isVisibleTo(m_page.get()));
+    // "Try again" waits about a second on the event loop, not in a loop of its own: the click
+    // returns before the page is asked for, and the page is asked for once the wait is over.
+    const int before = m_fake->callsOf(QStringLiteral("search")).size();
+    emit m_page->findChild<StdLabel*>(QStringLiteral("trayAgain"))->sClicked();
+    QVERIFY(m_page->isLoading());
+    QVERIFY(!m_page->loadingErrorBox()->isVisibleTo(m_page.get()));
+    QCOMPARE(m_fake->callsOf(QStringLiteral("search")).size(), before);
+    QTRY_COMPARE_WITH_TIMEOUT(m_fake->callsOf(QStringLiteral("search")).size(), before + 1, 20000);
+    QVERIFY(m_page->requestId() > 0);
+    answer(page(5, QString(), 100), 2);
+    QVERIFY(!m_page->isLoading());
+    QCOMPARE(m_page->currentList()->itemCount(), 25);
+
+    // Closing the batch selection during the wait cancels the repeat.
+    m_page->currentList()->setNextPageToken(QStringLiteral("https://www.youtube.com/next?p=9"));
+    emit m_page->findChild<StdLabel*>(QStringLiteral("trayAgain"))->sClicked();
+    emit m_page->batchTitle()->sClose();
+    QTest::qWait(1500);
+    QCOMPARE(m_fake->callsOf(QStringLiteral("search")).size(), before + 1);
+    QVERIFY(!Search::instance()->isSearching());
 }
 
 HARLUNE_TEST_MAIN(TestSearchPage)
