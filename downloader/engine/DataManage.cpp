@@ -976,6 +976,13 @@ void DataManage::changeFileState(qint64 fileId, FILE_STATE state)
 
 void DataManage::viewSourceLink(const QString& url)
 {
+    // Source addresses come from web pages: only a web address is opened in the browser.
+    const QUrl target(url);
+    if (!target.isValid()
+        || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https"))) {
+        qWarning() << "[DataManage] source link refused: not a web address";
+        return;
+    }
     emit sViewSourceLink(url, false);
 }
 
@@ -983,7 +990,7 @@ void DataManage::viewSourceLinkOf(qint64 fileId)
 {
     const LibraryItemPtr row = Database::instance()->getLibraryItemByInsertTime(fileId);
     if (row)
-        emit sViewSourceLink(downloadKeyUrl(row->sourceUrl), false);
+        viewSourceLink(downloadKeyUrl(row->sourceUrl));
 }
 
 void DataManage::copySourceLinkOf(qint64 fileId)

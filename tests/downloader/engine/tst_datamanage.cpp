@@ -582,6 +582,18 @@ private slots:
         m_queue->removeItems(ids);
         QVERIFY(m_queue->queuedCount() < 300);
     }
+
+    void onlyWebSourceLinksReachTheBrowser()
+    {
+        QSignalSpy viewed(m_queue, &DataManage::sViewSourceLink);
+        for (const QString& refused : { QStringLiteral("file:///etc/passwd"), QStringLiteral("javascript:alert(1)"),
+                 QStringLiteral("CefView://settings"), QString() })
+            m_queue->viewSourceLink(refused);
+        QCOMPARE(viewed.size(), 0);
+        m_queue->viewSourceLink(QStringLiteral("https://video.example/watch?v=1"));
+        QCOMPARE(viewed.size(), 1);
+        QCOMPARE(viewed.first().first().toString(), QStringLiteral("https://video.example/watch?v=1"));
+    }
 };
 
 HARLUNE_TEST_GUILESS_MAIN(TestDataManage)
