@@ -33,7 +33,7 @@
 #include "Spindrel.h"
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
-#include "UpgradeFlow.h"
+#include "Upgrade.h"
 #include "UserManager.h"
 #include "WebFunctions.h"
 #include "ui_MainMidWidget.h"
@@ -857,7 +857,7 @@ void MainMidWidget::onWebJsNotify(QString key, QJsonValue value)
         if (m_siteBrowser && m_ui->mid_siteswd->isVisible())
             m_siteBrowser->setParseButtonHidden(false);
     } else if (key == QLatin1String("check-update")) {
-        UpgradeFlow::showChecking(window());
+        Upgrade::instance()->check(true);
     } else if (key == QLatin1String("page-frame")) {
         const QString url = text("url");
         QTimer::singleShot(PageFrameDelayMs, this, [this, url] { openFrame(url); });

@@ -333,6 +333,16 @@ void MainWindow::onCheckUpdate()
     Upgrade::instance()->check(false);
 }
 
+void MainWindow::onCheckForUpdates()
+{
+    Upgrade::instance()->check(true);
+}
+
+void MainWindow::onShowUpgradeChecking()
+{
+    UpgradeFlow::showChecking(this);
+}
+
 QString MainWindow::engineVersionPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/.tessel/version3.json");

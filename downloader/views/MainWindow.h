@@ -103,6 +103,9 @@ public slots:
     void onOpenForgetPwdDialog();
     void onUserChangePwd();
     void onCheckUpdate();
+    // A check whose result page shows, and the modal checking dialog.
+    void onCheckForUpdates();
+    void onShowUpgradeChecking();
     QPoint redBallAnimationEndPoint();
     void onShowPlayer(bool show);
     void onShowLargeDownloadTipWd(bool visible);
