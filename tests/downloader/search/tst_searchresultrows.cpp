@@ -2,6 +2,7 @@
 #include "AppInfo.h"
 #include "ButtonV2.h"
 #include "Config.h"
+#include "DataManage.h"
 #include "FakeEngine.h"
 #include "IconDropdown.h"
 #include "ListItemPrivateData.h"
@@ -464,6 +465,19 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
     QTRY_COMPARE_WITH_TIMEOUT(tipsShown(), 1, 20000);
     QVERIFY(row->folderPhotos().isEmpty());
     QCOMPARE(m_toasts.size(), 4);
+
+    // A photo whose row left the result window is still announced and enters the library.
+    QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+    m_fake->setResults("downloadFile", {61});
+    static_cast<QAbstractButton*>(row->imageButton())->click();
+    QCOMPARE(row->pendingPhotos().keys(), QList<int>{61});
+    m_list->removeItemWidget(entry);
+    delete row;
+    done(61, -1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 5, 20000);
+    QVERIFY(m_toasts.last().first);
+    QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), 20000);
+    QCOMPARE(archived.last().first().value<LibraryItemPtr>()->title, QStringLiteral("../../etc/passwd"));
 }
 
 void TestSearchResultRows::historyDropdownHeightsAndClearing()

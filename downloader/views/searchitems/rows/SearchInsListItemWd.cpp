@@ -1,17 +1,15 @@
 #include "SearchInsListItemWd.h"
 
 #include "AppTheme.h"
-#include "AutoCloseFloatTip.h"
-#include "AutoCloseMessageBox.h"
 #include "ButtonV2.h"
 #include "Config.h"
-#include "DataManage.h"
 #include "FileUtils.h"
 #include "ListItemPrivateData.h"
 #include "Pages.h"
 #include "Search.h"
 #include "SearchListItemQualityWd.h"
 #include "SearchListItemWd.h"
+#include "SearchPhotoDownloads.h"
 #include "SearchRowCache.h"
 #include "SearchRowSeams.h"
 #include "SearchSafety.h"
@@ -40,7 +38,6 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -237,13 +234,10 @@ SearchInsListItemWd::SearchInsListItemWd(QListWidgetItem* item, ListItemPrivateD
     connect(Config::instance(), &Config::sShowAdWidget, this, &SearchInsListItemWd::onAdInfoUpdate);
     connect(ui->batchItemCheckbox, &QPushButton::toggled, this, &BaseSearchItemObject::checkStateChanged);
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &SearchInsListItemWd::onUseLocation);
-    Spindrel* engine = Spindrel::instance();
-    connect(engine, &Spindrel::sDownloadBegin, this,
-        [this](int id, int code, qlonglong size, bool live) { onDownloadBegin(id, code, int(size), live); });
-    connect(engine, &Spindrel::sDownloadOperateState, this, &SearchInsListItemWd::onDownloadOperateState);
     connect(Config::instance(), &Config::sSettingDownloadFormatChanged, this,
         &SearchInsListItemWd::onFastDownloadFormatChanged);
-    connect(engine, &Spindrel::sDownloadDone, this, &SearchInsListItemWd::onDownloadDone, Qt::QueuedConnection);
+    // The engine's reports of photo downloads go to the photo list, which outlives the row.
+    SearchPhotoDownloads::instance();
     updateBatchUi();
 }
 
@@ -685,44 +679,19 @@ void SearchInsListItemWd::onFastDownloadFormatChanged()
     ui->mp3BtnText->setText(SearchRowCache::downloadFormat().toLower());
 }
 
-void SearchInsListItemWd::onDownloadDone(int callbackId, int threadIdx)
+QMap<int, PhotoDownloadRecord> SearchInsListItemWd::pendingPhotos() const
 {
-    // A file fetched over several connections reports each part; only -1 means the whole file.
-    if (threadIdx != -1)
-        return;
-    const auto folderPhoto = m_folderPhotos.find(callbackId);
-    if (folderPhoto != m_folderPhotos.end()) {
-        const QString filePath = folderPhoto.value();
-        m_folderPhotos.erase(folderPhoto);
-        if (m_detail) {
-            const QWidget* button = m_detail->searchItemQualityDownloadBtn;
-            AutoCloseFloatTip::showTipAt(button->mapToGlobal(QPoint(button->width() / 2, -30)), filePath);
-        }
-        return;
-    }
-    const auto pending = m_pendingPhotos.constFind(callbackId);
-    if (pending == m_pendingPhotos.constEnd())
-        return;
-    SearchRowSeams::showToast(m_owningPage, true,
-        tr("Photo Added to local folder: ")
-            + elideMiddle(pending.value().folder, AutoCloseMessageBox::messageFont(), 200),
-        pageRect());
-    // The timer belongs to the row: a row destroyed meanwhile archives nothing.
-    QTimer::singleShot(100, this, [this, callbackId] { archivePhoto(callbackId); });
+    return SearchPhotoDownloads::instance()->libraryPhotos(this);
 }
 
-void SearchInsListItemWd::archivePhoto(int callbackId)
+QMap<int, QString> SearchInsListItemWd::folderPhotos() const
 {
-    const auto it = m_pendingPhotos.find(callbackId);
-    if (it == m_pendingPhotos.end())
-        return;
-    const PhotoDownloadRecord record = it.value();
-    m_pendingPhotos.erase(it);
-    DataManage* queue = DataManage::instance();
-    const LibraryItemPtr item = queue->insertImageLibraryItem(record.filePath, QString(), record.title, QString(),
-        record.pageUrl, QStringLiteral("JPG"), record.folder, record.fileName);
-    if (item)
-        emit queue->sArchivesLibraryItem(item);
+    return SearchPhotoDownloads::instance()->folderPhotos(this);
+}
+
+void SearchInsListItemWd::onDownloadDone(int callbackId, int threadIdx)
+{
+    SearchPhotoDownloads::instance()->onDownloadDone(callbackId, threadIdx);
 }
 
 void SearchInsListItemWd::onDownloadBtnEnter()
@@ -771,15 +740,14 @@ void SearchInsListItemWd::onSearchItemDownloadBtnClicked()
         const QString base = QFileInfo(safeName).completeBaseName();
         const QString ext = QFileInfo(safeName).suffix();
         QString name = SearchSafety::uniqueFileName(folder, base, ext);
-        for (int n = 1; std::any_of(m_pendingPhotos.cbegin(), m_pendingPhotos.cend(),
-                            [&name](const PhotoDownloadRecord& r) { return r.fileName == name; });
-             ++n)
+        SearchPhotoDownloads* photos = SearchPhotoDownloads::instance();
+        for (int n = 1; photos->isPending(QDir(folder).filePath(name)); ++n)
             name = SearchSafety::uniqueFileName(folder, QStringLiteral("%1 (%2)").arg(base).arg(n), ext);
         const QString filePath = QDir(folder).filePath(name);
         const int id = Spindrel::instance()->downloadFile(m_thumbnailUrl, filePath, QString(), false, 0, 0);
         m_photoDownloadId = id;
         // The "added" toast waits for the engine to report the whole file saved.
-        m_pendingPhotos.insert(id, PhotoDownloadRecord{filePath, m_title, folder, name, m_url});
+        photos->addLibraryPhoto(this, id, PhotoDownloadRecord{filePath, m_title, folder, name, m_url}, m_owningPage);
     } else {
         claimPopup();
         if (isMediaPanelOpen()) {
@@ -801,21 +769,12 @@ void SearchInsListItemWd::onDownloadBegin(int callbackId, int httpCode, int toto
 {
     Q_UNUSED(totoalSize)
     Q_UNUSED(isHttpLive)
-    if (callbackId != m_photoDownloadId || m_photoDownloadId == 0 || httpCode == 200 || httpCode >= 499)
-        return;
-    qDebug() << "[Ins Download Error]callbackId=" << callbackId << " [httpCode]" << httpCode;
-    SearchRowSeams::showToast(m_owningPage, false, tr("Please check your network connection"), pageRect());
+    SearchPhotoDownloads::instance()->onDownloadBegin(callbackId, httpCode);
 }
 
 void SearchInsListItemWd::onDownloadOperateState(int callbackId, int operatecode)
 {
-    if (operatecode != 64)
-        return;
-    // A failed photo never enters the library and never gets the "added" toast.
-    const bool folderPhoto = m_folderPhotos.remove(callbackId) > 0;
-    m_pendingPhotos.remove(callbackId);
-    if (folderPhoto || (callbackId == m_photoDownloadId && m_photoDownloadId != 0))
-        SearchRowSeams::showToast(m_owningPage, false, tr("Download failed, please try again"), pageRect());
+    SearchPhotoDownloads::instance()->onDownloadOperateState(callbackId, operatecode);
 }
 
 void SearchInsListItemWd::onSearchItemQualityDownloadBtnClicked()
@@ -892,13 +851,16 @@ void SearchInsListItemWd::downloadPhotoToFolder()
     if (name.isEmpty())
         name = QStringLiteral("photo.jpg");
     const QFileInfo info(name);
-    name = SearchSafety::uniqueFileName(
-        m_ownFolder, info.completeBaseName(), SearchSafety::photoExtension(info.suffix()));
+    const QString base = info.completeBaseName();
+    const QString ext = SearchSafety::photoExtension(info.suffix());
+    name = SearchSafety::uniqueFileName(m_ownFolder, base, ext);
+    SearchPhotoDownloads* photos = SearchPhotoDownloads::instance();
+    for (int n = 1; photos->isPending(QDir(m_ownFolder).filePath(name)); ++n)
+        name = SearchSafety::uniqueFileName(m_ownFolder, QStringLiteral("%1 (%2)").arg(base).arg(n), ext);
     const QString filePath = QDir(m_ownFolder).filePath(name);
     // The tip naming the file waits for the engine to report it saved.
     const int id = Spindrel::instance()->downloadFile(m_thumbnailUrl, filePath, QString(), false, 0, 0);
-    if (id > 0)
-        m_folderPhotos.insert(id, filePath);
+    photos->addFolderPhoto(this, id, filePath, m_detail->searchItemQualityDownloadBtn, m_owningPage);
 }
 
 bool SearchInsListItemWd::changeSaveFolder()

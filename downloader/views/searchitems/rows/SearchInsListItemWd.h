@@ -3,6 +3,7 @@
 #include "Ad.h"
 #include "BaseSearchItemObject.h"
 #include "LanguageNotify.h"
+#include "SearchPhotoDownloads.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,16 +21,6 @@ class QSpacerItem;
 class QStackedWidget;
 class SearchListItemQualityWd;
 class StdLabel;
-
-// A photo download started by a grid row, kept until the engine says it is done.
-struct PhotoDownloadRecord
-{
-    QString filePath;
-    QString title;
-    QString folder;
-    QString fileName;
-    QString pageUrl;
-};
 
 // One post of a photo site (or of a photo-category reply) in a result list: a photo is saved
 // straight into the photo folder, a video opens a list of its formats. GUI thread.
@@ -81,8 +72,8 @@ public:
     QString rowText() const;
     QString player() const { return m_player; }
     int photoDownloadId() const { return m_photoDownloadId; }
-    QMap<int, PhotoDownloadRecord> pendingPhotos() const { return m_pendingPhotos; }
-    QMap<int, QString> folderPhotos() const { return m_folderPhotos; }
+    QMap<int, PhotoDownloadRecord> pendingPhotos() const;
+    QMap<int, QString> folderPhotos() const;
     QList<SearchListItemQualityWd*> formatRows() const;
     QWidget* imageButton() const;
     QWidget* quickButton() const;
@@ -125,7 +116,6 @@ private:
     QRect pageRect() const;
     QRect toastBand() const;
     SearchListItemQualityWd* checkedFormatRow() const;
-    void archivePhoto(int callbackId);
 
     std::unique_ptr<Form> ui;
     std::unique_ptr<DetailForm> m_detail;
@@ -149,7 +139,4 @@ private:
     QString m_ownFolder;
     QButtonGroup* m_formatButtons = nullptr;
     AdItemPtr m_adItem;
-    QMap<int, PhotoDownloadRecord> m_pendingPhotos;
-    // Photos saved from the format panel: engine id to file path, until the engine reports the end.
-    QMap<int, QString> m_folderPhotos;
 };
