@@ -8,8 +8,6 @@
 #include "KeepAwake.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
-#include "QCefConfig.h"
-#include "QCefContext.h"
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
 #include "Utils.h"
@@ -22,7 +20,6 @@
 #include <QTimer>
 #include <QFile>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QThread>
 #include <QUuid>
 
@@ -41,30 +38,6 @@ const char* const kFonts[] = {
     ":/font/Poppins-Regular.ttf",      ":/font/Poppins-SemiBold.ttf",        ":/font/Poppins-SemiBoldItalic.ttf",
     ":/font/Poppins-Thin.ttf",         ":/font/Poppins-ThinItalic.ttf",
 };
-
-const char kBuiltinScheme[] = "CefView";
-
-QCefConfig browserConfig()
-{
-    QCefConfig config;
-    config.setUserAgent(QStringLiteral("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like "
-                                       "Gecko) Chrome/127.0.0.0 Safari/537.36"));
-    config.setLogLevel(99);
-    config.setBridgeObjectName(QStringLiteral("CefViewClient"));
-    config.setBuiltinSchemeName(QString::fromLatin1(kBuiltinScheme));
-    config.setWindowlessRenderingEnabled(true);
-    config.setSandboxDisabled(true);
-    config.addCommandLineSwitch(QStringLiteral("use-mock-keychain"));
-    config.addCommandLineSwitch(QStringLiteral("allow-file-access-from-files"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("renderer-process-limit"), QStringLiteral("1"));
-    config.addCommandLineSwitch(QStringLiteral("enable-begin-frame-scheduling"));
-    config.addCommandLineSwitch(QStringLiteral("disable-pinch"));
-    config.setCachePath(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-                        + QStringLiteral("/Cache"));
-    config.addCommandLineSwitchWithValue(QStringLiteral("autoplay-policy"),
-                                         QStringLiteral("no-user-gesture-required"));
-    return config;
-}
 
 void setUpAnalytics()
 {
@@ -99,9 +72,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // Web views share the widgets' GL context; this must be set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QCefContext::registerBuiltinScheme(QString::fromLatin1(kBuiltinScheme));
+    // The web engine and its browser context come with the first web page shown
+    // (EmbeddedWebView), not with the start.
 
     GlobalApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
@@ -168,9 +140,6 @@ int main(int argc, char* argv[])
     QApplication::setFont(font);
 
     StoragePath::instance()->tesselDir();
-
-    const QCefConfig cefConfig = browserConfig();
-    QCefContext cefContext(&app, argc, argv, &cefConfig);
 
     MainWindow* window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);

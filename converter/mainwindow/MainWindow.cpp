@@ -7,7 +7,7 @@
 #include "AboutDialog.h"
 #include "AudioTrimmerPage.h"
 #include "AbstractJob.h"
-#include "CefViewWidget.h"
+#include "EmbeddedWebView.h"
 #include "FileHandOff.h"
 #include "GAnalytics.h"
 #include "IPCServer.h"
@@ -50,6 +50,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -296,7 +297,7 @@ void MainWindow::setupProductPage()
     const QString address = UrlConfig::instance()->productUrl();
     const QUrl url(address);
     const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    if (address.isEmpty() || !web || !CefViewWidget::isBrowserAvailable()) {
+    if (address.isEmpty() || !web || !EmbeddedWebView::isAvailable()) {
         if (!address.isEmpty())
             qDebug() << "[MainWindow] no products page: not a web address or no web engine here";
         m_ui->line->hide();
@@ -318,19 +319,28 @@ void MainWindow::createProductView()
     // until the page is first shown.
     if (m_productView || m_productAddress.isEmpty())
         return;
-    QCefSetting setting;
-    setting.setWindowlessFrameRate(60);
-    m_productView = new CefViewWidget(m_productAddress, &setting, ProductPageType, m_ui->productPage);
-    m_productView->setObjectName(QStringLiteral("productView"));
-    connect(m_productView, &CefViewWidget::sLoadFinished, this, &MainWindow::onProductPageLoadFinished);
-    connect(m_productView, &CefViewWidget::sWebCall, this, &MainWindow::onProductPageWebCall);
-    m_ui->productPage->layout()->addWidget(m_productView);
+    EmbeddedWebView::Options options;
+    options.url = m_productAddress;
+    options.frameRate = 60;
+    options.pageType = ProductPageType;
+    options.loadFinished = [this](bool ok) { onProductPageLoadFinished(ok); };
+    options.webCall = [this](const QString& data, int viewId, int pageId) { onProductPageWebCall(data, viewId, pageId); };
+    m_productView = EmbeddedWebView::create(options, m_ui->productPage);
+    if (!m_productView)
+        return;
+    m_productView->widget()->setObjectName(QStringLiteral("productView"));
+    m_ui->productPage->layout()->addWidget(m_productView->widget());
+}
+
+QWidget* MainWindow::productView() const
+{
+    return m_productView ? m_productView->widget() : nullptr;
 }
 
 void MainWindow::onProductPageLoadFinished(bool ok)
 {
     Q_UNUSED(ok)
-    m_productView->show();
+    m_productView->widget()->show();
     m_productView->runJavascript(languageScript(StoragePath::instance()->languageCode(QString())));
 }
 

@@ -12,7 +12,7 @@
 namespace Ui {
 class MainWindow;
 }
-class CefViewWidget;
+class EmbeddedWebView;
 class MenuButton;
 class QLabel;
 class QMenu;
@@ -37,7 +37,8 @@ public:
     // Stores a known interface language, installs it and tells the products page and the downloader.
     void setLanguage(const QString& code);
 
-    CefViewWidget* productView() const { return m_productView; }
+    // The products page's web view once it has been made; null before.
+    QWidget* productView() const;
     QWidget* downloaderMask() const { return m_downloaderMask; }
     QWidget* modalMask() const { return m_modalMask; }
     QMenu* optionMenu() const { return m_optionMenu; }
@@ -116,7 +117,7 @@ private:
     std::unique_ptr<Ui::MainWindow> m_ui;
     QWidget* m_downloaderMask = nullptr;
     QWidget* m_modalMask = nullptr;
-    CefViewWidget* m_productView = nullptr;
+    EmbeddedWebView* m_productView = nullptr;
     // Set once a products page is configured; its view is made when the page is first shown.
     QString m_productAddress;
     QLabel* m_aiBadge = nullptr;

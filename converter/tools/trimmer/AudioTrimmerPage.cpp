@@ -5,10 +5,9 @@
 #include "AVConverterListWidgetItem.h"
 #include "AudioEffectArgs.h"
 #include "BoundProcess.h"
-#include "CefViewWidget.h"
+#include "EmbeddedWebView.h"
 #include "MessageDialog.h"
 #include "ModalRunner.h"
-#include "QCefSetting.h"
 #include "StdButton.h"
 #include "StoragePath.h"
 #include "ToolLocator.h"
@@ -25,8 +24,6 @@
 #include <QJsonValue>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
 
 namespace {
 
@@ -151,19 +148,20 @@ void AudioTrimmerPage::installAsRowTrimmer()
 
 void AudioTrimmerPage::initWebView()
 {
-    if (!CefViewWidget::isBrowserAvailable())
-        return;
-    QCefSetting setting;
-    setting.setWindowlessFrameRate(60);
     const QString page = QCoreApplication::applicationDirPath() + QStringLiteral("/web/waveform.html");
-    m_view = new CefViewWidget(QUrl::fromLocalFile(page).toString(), &setting, -1, m_form->cefContaint);
-    m_view->setObjectName(QStringLiteral("waveformView"));
+    EmbeddedWebView::Options options;
+    options.url = QUrl::fromLocalFile(page).toString();
+    options.frameRate = 60;
     // Play is pressed in the window, not in the page, so the page may start sound by itself.
-    m_view->page()->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+    options.playbackWithoutGesture = true;
+    options.loadFinished = [this](bool) { onPageLoaded(); };
+    options.webCall = [this](const QString& data, int, int) { onPageMessage(data); };
+    m_web = EmbeddedWebView::create(options, m_form->cefContaint);
+    if (!m_web)
+        return;
+    m_view = m_web->widget();
+    m_view->setObjectName(QStringLiteral("waveformView"));
     m_view->hide();
-    connect(m_view, &CefViewWidget::sLoadFinished, this, &AudioTrimmerPage::onPageLoaded);
-    connect(m_view, &CefViewWidget::sWebCall, this,
-        [this](const QString& data, int, int) { onPageMessage(data); });
     auto* layout = new QHBoxLayout(m_form->cefContaint);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -281,8 +279,8 @@ void AudioTrimmerPage::loadAudio(const QString& path)
 void AudioTrimmerPage::sendToPage(const QJsonObject& object)
 {
     const QString code = WaveformMessages::script(object);
-    if (m_view)
-        m_view->runJavascript(code);
+    if (m_web)
+        m_web->runJavascript(code);
     else if (const ScriptSink& sink = scriptSink())
         sink(code);
 }

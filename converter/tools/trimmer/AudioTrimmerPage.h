@@ -16,7 +16,7 @@
 
 class AVConverterListWidgetItem;
 class BoundProcess;
-class CefViewWidget;
+class EmbeddedWebView;
 class QSlider;
 
 namespace Ui {
@@ -60,7 +60,8 @@ public:
     qint64 position() const { return m_position; }
     qint64 duration() const { return m_duration; }
     double speedFactor() const { return m_speed; }
-    CefViewWidget* view() const { return m_view; }
+    // The waveform page's view; null where pages cannot be shown.
+    QWidget* view() const { return m_view; }
 
 signals:
     void videoCutInfoChanged(AVCutInfo trimInfo);
@@ -106,7 +107,9 @@ private:
     static QString secondsToHms(qint64 seconds);
     static int timeToSeconds(const QTime& time);
 
-    CefViewWidget* m_view = nullptr;
+    EmbeddedWebView* m_web = nullptr;
+    // m_web's widget.
+    QWidget* m_view = nullptr;
     std::unique_ptr<Ui::audio_trimmer_pageClass> m_form;
     qint64 m_position = 0;
     qint64 m_duration = 0;

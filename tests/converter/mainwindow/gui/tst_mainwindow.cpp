@@ -356,7 +356,7 @@ void TestMainWindow::initTestCase()
     QVERIFY(!m_window->findChild<QWebEngineView*>());
     child<MenuButton>("btnProduct")->click();
     QVERIFY(m_window->productView());
-    QSignalSpy loaded(m_window->productView(), &CefViewWidget::sLoadFinished);
+    QSignalSpy loaded(qobject_cast<CefViewWidget*>(m_window->productView()), &CefViewWidget::sLoadFinished);
     QVERIFY(loaded.wait(30000));
     child<MenuButton>("btnHome")->click();
 }
@@ -973,7 +973,7 @@ void TestMainWindow::languageSwitch()
             action = a;
     }
     QVERIFY(action);
-    QSignalSpy calls(m_window->productView(), &CefViewWidget::sWebCall);
+    QSignalSpy calls(qobject_cast<CefViewWidget*>(m_window->productView()), &CefViewWidget::sWebCall);
     action->trigger();
 
     QFile file(StoragePath::instance()->languageFile());
@@ -1017,7 +1017,8 @@ void TestMainWindow::productsPage()
     QFETCH(QString, address);
     QFETCH(bool, opened);
     child<MenuButton>("btnProduct")->click();
-    CefViewWidget* view = m_window->productView();
+    auto* view = qobject_cast<CefViewWidget*>(m_window->productView());
+    QVERIFY(view);
     QCOMPARE(view->parentWidget(), child<QWidget>("productPage"));
     QCOMPARE(view->geometry(), child<QWidget>("productPage")->rect());
     QUrl url = m_server->baseUrl();

@@ -82,7 +82,7 @@ void TestWaveformPage::cleanupTestCase()
 
 QVariant TestWaveformPage::evaluate(const QString& script)
 {
-    CefViewWidget* view = m_window->view();
+    auto* view = qobject_cast<CefViewWidget*>(m_window->view());
     // A busy page may drop an answer; the question is asked again then. Each question has a
     // context of its own, so a late answer to an earlier one is never taken for this one.
     QSignalSpy results(view, &QCefView::reportJavascriptResult);
