@@ -20,6 +20,13 @@
 
 namespace {
 
+// A window of the program may go between listing it and asking about it; Xlib's default handler
+// would end the test then. The calls that failed answer zero and are read as no window.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The converter's window seen from outside, through the X server the program runs on.
 class XWindows final
 {
@@ -27,6 +34,7 @@ public:
     XWindows()
         : m_display(XOpenDisplay(nullptr))
     {
+        XSetErrorHandler(ignoreXError);
     }
     ~XWindows()
     {
