@@ -1,5 +1,5 @@
-// Draws the settings and update images of the downloader's resource file. Run once after a
-// change, then commit the PNG files:
+// Draws the downloader's own pictures (window buttons, search bar, result rows, settings, update
+// and the rest of its resource file). Run once after a change, then commit the PNG files:
 //   g++ -std=c++17 -fPIC draw_images.cpp -o /tmp/draw_images $(pkg-config --cflags --libs Qt5Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_images .
 
@@ -76,11 +76,12 @@ static QImage card(int w, int h, int radius, bool header)
     return img;
 }
 
-static QImage checkbox(bool checked)
+static QImage checkbox(bool checked, int size = 16)
 {
-    QImage img = canvas(16, 16);
+    QImage img = canvas(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
     if (checked) {
         p.setPen(Qt::NoPen);
         p.setBrush(Accent);
@@ -625,7 +626,255 @@ static QImage playerButton(bool pause, const QColor& colour, int size)
 // The "don't remind me" box of the stop question.
 static QImage batchBox(bool checked)
 {
-    return checkbox(checked).scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return checkbox(checked, 32);
+}
+
+// The window buttons of the title bar, drawn in a 48x48 square (shown at 24x24).
+enum class WindowButton { Close, Max, Min, Option, Restore };
+
+static QImage windowButton(WindowButton kind, const QColor& colour, bool tinted)
+{
+    QImage img = canvas(48, 48);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (tinted) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(Accent.red(), Accent.green(), Accent.blue(), 36));
+        p.drawRoundedRect(QRectF(0, 0, 48, 48), 8, 8);
+    }
+    p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    switch (kind) {
+    case WindowButton::Close:
+        p.drawLine(QPointF(16, 16), QPointF(32, 32));
+        p.drawLine(QPointF(32, 16), QPointF(16, 32));
+        break;
+    case WindowButton::Max:
+        p.drawRoundedRect(QRectF(15, 15, 18, 18), 3, 3);
+        break;
+    case WindowButton::Min:
+        p.drawLine(QPointF(15, 24), QPointF(33, 24));
+        break;
+    case WindowButton::Option:
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(15, 16 + i * 8), QPointF(33, 16 + i * 8));
+        break;
+    case WindowButton::Restore:
+        p.drawRoundedRect(QRectF(14, 19, 15, 15), 3, 3);
+        p.drawPolyline(QPolygonF({QPointF(19, 14.5), QPointF(31, 14.5), QPointF(33.5, 17), QPointF(33.5, 29)}));
+        break;
+    }
+    return img;
+}
+
+static QImage user(int size, const QColor& colour)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 28.0, size / 28.0);
+    p.setPen(QPen(colour, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(2, 2, 24, 24));
+    QPainterPath figure;
+    figure.addEllipse(QPointF(14, 11), 4.2, 4.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(figure);
+    QPainterPath body;
+    body.moveTo(7, 22.5);
+    body.cubicTo(8, 17.5, 20, 17.5, 21, 22.5);
+    body.cubicTo(19, 24.5, 9, 24.5, 7, 22.5);
+    p.drawPath(body);
+    return img;
+}
+
+// A plus in white: the icon of the purple "Paste URL" button.
+static QImage plus(int size, const QColor& colour)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, size / 10.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(size / 2.0, size * 0.2), QPointF(size / 2.0, size * 0.8));
+    p.drawLine(QPointF(size * 0.2, size / 2.0), QPointF(size * 0.8, size / 2.0));
+    return img;
+}
+
+static QImage chevron(int size, bool up, const QColor& colour, qreal width)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal s = size;
+    const qreal top = up ? s * 0.62 : s * 0.38;
+    const qreal bottom = up ? s * 0.38 : s * 0.62;
+    p.drawPolyline(QPolygonF({QPointF(s * 0.25, top), QPointF(s * 0.5, bottom), QPointF(s * 0.75, top)}));
+    return img;
+}
+
+// The funnel of the search filter: three bars, each shorter than the one above.
+static QImage filter(int size, const QColor& colour)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 18.0, size / 18.0);
+    p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2.5, 4.5), QPointF(15.5, 4.5));
+    p.drawLine(QPointF(5, 9), QPointF(13, 9));
+    p.drawLine(QPointF(7.5, 13.5), QPointF(10.5, 13.5));
+    return img;
+}
+
+// The "some rows chosen" state of the batch box: accent box with a white bar.
+static QImage partialBox()
+{
+    QImage img = canvas(32, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9, 16), QPointF(23, 16));
+    return img;
+}
+
+// A round arrow: try again.
+static QImage retry(int size, const QColor& colour)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 16.0, size / 16.0);
+    p.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 290 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({QPointF(9.5, 0.8), QPointF(13.6, 3.4), QPointF(9.4, 6)}));
+    return img;
+}
+
+// A white mark on a dark see-through disc, laid over a thumbnail: play, stop, or (square) a type badge.
+static QImage overlay(int size, Glyph mark, bool round)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x14, 0x17, 128));
+    if (round)
+        p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    else
+        p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    if (mark == Glyph::Stop) {
+        p.setBrush(Qt::white);
+        const qreal a = size * 0.36;
+        p.drawRoundedRect(QRectF(a, a, size - 2 * a, size - 2 * a), size / 20.0, size / 20.0);
+    } else if (mark == Glyph::Play) {
+        p.setBrush(Qt::white);
+        const qreal s = size / 24.0;
+        p.drawPolygon(QPolygonF({QPointF(9.5 * s, 7 * s), QPointF(17.5 * s, 12 * s), QPointF(9.5 * s, 17 * s)}));
+    } else {
+        const qreal m = size * 0.12;
+        p.drawImage(QRectF(m, m, size - 2 * m, size - 2 * m), glyph(mark, size, Qt::white));
+    }
+    return img;
+}
+
+// The small mark on a thumbnail already downloaded: accent disc with a white tick.
+static QImage tick(int size)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, size / 20.0));
+    p.setBrush(Accent);
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.scale(size / 20.0, size / 20.0);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(5.5, 10.5), QPointF(8.5, 13.5), QPointF(14.5, 7)}));
+    return img;
+}
+
+static QImage liveBadge(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF0, 0x3E, 0x4F));
+    p.drawRoundedRect(QRectF(0, 0, w, h), h / 2.0, h / 2.0);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(h * 0.55, h / 2.0), h * 0.13, h * 0.13);
+    QFont f;
+    f.setPixelSize(int(h * 0.55));
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(h * 0.8, 0, w - h * 0.95, h), Qt::AlignCenter, QStringLiteral("LIVE"));
+    return img;
+}
+
+// No result: an empty card with a magnifier over it.
+static QImage noResult(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(w / 120.0, h / 100.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xF1, 0xF4, 0xF8));
+    p.drawEllipse(QPointF(60, 52), 46, 46);
+    p.setPen(QPen(QColor(0xDE, 0xE3, 0xEF), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(30, 22, 50, 62), 6, 6);
+    bar(p, QRectF(38, 32, 34, 5), QColor(0xC5, 0xC5, 0xC5), 2.5);
+    bar(p, QRectF(38, 43, 26, 5), QColor(0xDE, 0xE3, 0xEF), 2.5);
+    bar(p, QRectF(38, 54, 30, 5), QColor(0xDE, 0xE3, 0xEF), 2.5);
+    p.setPen(QPen(Accent, 5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawEllipse(QPointF(76, 62), 14, 14);
+    p.drawLine(QPointF(86.5, 72.5), QPointF(97, 83));
+    p.setPen(QPen(Accent, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(71, 57), QPointF(81, 67));
+    p.drawLine(QPointF(81, 57), QPointF(71, 67));
+    return img;
+}
+
+// The search page's welcome picture: the title bar's search box and "Paste URL" button, each
+// with its number; the two tips sit below and right of it.
+static QImage searchTip(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = window(p, QRectF(40, 20, w - 60, h - 80));
+    const QRectF box(body.left() + 10, body.top() + 8, body.width() * 0.56, 30);
+    p.setPen(QPen(Accent, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(box, 15, 15);
+    bar(p, QRectF(box.left() + 14, box.center().y() - 3, box.width() * 0.45, 6), QColor(0xC5, 0xC5, 0xC5), 3);
+    p.drawImage(QPointF(box.right() - 28, box.top() + 5), magnifier(20, Accent));
+    const QRectF paste(box.right() + 14, box.top(), body.right() - box.right() - 24, 30);
+    bar(p, paste, Accent, 8);
+    p.drawImage(QRectF(paste.left() + 10, paste.top() + 7, 16, 16), plus(32, Qt::white));
+    bar(p, QRectF(paste.left() + 32, paste.center().y() - 3, paste.width() - 44, 6), QColor(255, 255, 255, 200), 3);
+    for (int i = 0; i < 2; ++i)
+        resultRow(p, QRectF(body.left() + 10, box.bottom() + 14 + i * 40, body.width() - 20, 34), i == 0);
+    p.drawImage(QPointF(box.left() - 26, box.bottom() + 2), badge(28, 28, QStringLiteral("1")));
+    p.drawImage(QPointF(paste.right() - 14, paste.bottom() + 2), badge(28, 28, QStringLiteral("2")));
+    // Dashed leads from the numbers toward their tips.
+    p.setPen(QPen(Accent, 1.5, Qt::DashLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(box.left() - 12, box.bottom() + 32), QPointF(box.left() - 12, h - 26));
+    QPainterPath lead;
+    lead.moveTo(paste.right(), paste.bottom() + 32);
+    lead.cubicTo(paste.right() + 4, h - 60, w - 30, h - 56, w - 6, h - 56);
+    p.drawPath(lead);
+    return img;
 }
 
 int main(int argc, char* argv[])
@@ -725,5 +974,50 @@ int main(int argc, char* argv[])
         save(glyph(mode.first, 40, Disabled), dir, mode.second + QStringLiteral("-disable.png"));
         save(glyph(mode.first, 40, Accent), dir, mode.second + QStringLiteral("_h_harlune_dl.png"));
     }
+    // The title bar: plain pictures named by the form, and the edition's normal, hover and pressed ones.
+    const QList<QPair<WindowButton, QString>> buttons{{WindowButton::Close, QStringLiteral("nav_close")},
+        {WindowButton::Max, QStringLiteral("nav_max")}, {WindowButton::Min, QStringLiteral("nav_min")},
+        {WindowButton::Option, QStringLiteral("nav_option")}, {WindowButton::Restore, QStringLiteral("nav_restore")}};
+    for (const auto& button : buttons) {
+        const QString stem = QStringLiteral("title_tool/") + button.second;
+        const QString edition = QStringLiteral("title_tool/harlune_dl/") + button.second;
+        save(windowButton(button.first, Ink, false), dir, stem + QStringLiteral("@2x.png"));
+        save(windowButton(button.first, Ink, false), dir, edition + QStringLiteral("@2x.png"));
+        save(windowButton(button.first, Accent, true), dir, edition + QStringLiteral("_hover@2x.png"));
+        save(windowButton(button.first, Accent.darker(125), true), dir, edition + QStringLiteral("_hover_main@2x.png"));
+    }
+    save(magnifier(32, Light), dir, QStringLiteral("title_tool/nav_search@2x.png"));
+    save(clearCircle(32), dir, QStringLiteral("title_tool/nav_search_delete@2x.png"));
+    save(user(56, Normal), dir, QStringLiteral("title_tool/nav_user@2x.png"));
+    save(glyph(Glyph::Help, 48, Normal), dir, QStringLiteral("id3/help.png"));
+    save(glyph(Glyph::Logo, 64, Accent), dir, QStringLiteral("logo/harlune_dl/title_logo.png"));
+    save(plus(32, Qt::white), dir, QStringLiteral("nav_paste.png"));
+    // The search page's bar and its start picture.
+    save(chevron(22, false, Normal, 2.2), dir, QStringLiteral("button_down@2x.png"));
+    save(chevron(22, false, Accent, 2.2), dir, QStringLiteral("button_down_blue@2x.png"));
+    save(filter(36, QColor(0x58, 0x58, 0x58)), dir, QStringLiteral("search_filter@2x.png"));
+    save(filter(36, Accent), dir, QStringLiteral("search_filter_active@2x.png"));
+    save(glyph(Glyph::Download, 28, Accent), dir, QStringLiteral("batch_download@2x.png"));
+    save(partialBox(), dir, QStringLiteral("batch_select@2x_harlune_dl.png"));
+    save(searchTip(448, 265), dir, QStringLiteral("search_tip.png"));
+    // The result rows.
+    save(batchBox(false), dir, QStringLiteral("batch_chackable.png"));
+    save(batchBox(true), dir, QStringLiteral("batch_checked_harlune_dl.png"));
+    save(glyph(Glyph::Download, 32, Normal), dir, list + QStringLiteral("download_arrow.png"));
+    save(glyph(Glyph::Download, 32, Accent), dir, list + QStringLiteral("download_arrow_harlune_dl.png"));
+    save(glyph(Glyph::Download, 32, Qt::white), dir, list + QStringLiteral("download_white.png"));
+    save(chevron(40, false, Accent, 3.4), dir, list + QStringLiteral("arrow_down_harlune_dl.png"));
+    save(chevron(40, true, Accent, 3.4), dir, list + QStringLiteral("arrow_up_harlune_dl.png"));
+    save(tick(40), dir, list + QStringLiteral("downloaded.png"));
+    save(liveBadge(96, 40), dir, list + QStringLiteral("live.png"));
+    save(overlay(80, Glyph::Play, true), dir, QStringLiteral("downloaded_play@2x.png"));
+    save(overlay(80, Glyph::Stop, true), dir, QStringLiteral("downloaded_stop@2x.png"));
+    save(overlay(32, Glyph::Picture, false), dir, QStringLiteral("ins_picture_sm@2x.png"));
+    save(overlay(32, Glyph::Film, false), dir, QStringLiteral("ins_video_sm@2x.png"));
+    save(glyph(Glyph::Help, 32, Light), dir, QStringLiteral("help@2x.png"));
+    save(chevron(20, false, Light, 2), dir, QStringLiteral("search_item_down@2x.png"));
+    save(noResult(240, 200), dir, QStringLiteral("no_result_found@2x.png"));
+    save(retry(32, Light), dir, QStringLiteral("retry_gray.png"));
+    save(retry(32, Accent), dir, QStringLiteral("retry_blue_harlune_dl.png"));
     return 0;
 }
