@@ -757,29 +757,22 @@ static QImage retry(int size, const QColor& colour)
     return img;
 }
 
-// A white mark on a dark see-through disc, laid over a thumbnail: play, stop, or (square) a type badge.
-static QImage overlay(int size, Glyph mark, bool round)
+// A white play or stop mark on a dark see-through disc, laid over a thumbnail.
+static QImage overlay(int size, Glyph mark)
 {
     QImage img = canvas(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x10, 0x14, 0x17, 128));
-    if (round)
-        p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    else
-        p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    p.setBrush(Qt::white);
     if (mark == Glyph::Stop) {
-        p.setBrush(Qt::white);
         const qreal a = size * 0.36;
         p.drawRoundedRect(QRectF(a, a, size - 2 * a, size - 2 * a), size / 20.0, size / 20.0);
-    } else if (mark == Glyph::Play) {
-        p.setBrush(Qt::white);
+    } else {
         const qreal s = size / 24.0;
         p.drawPolygon(QPolygonF({QPointF(9.5 * s, 7 * s), QPointF(17.5 * s, 12 * s), QPointF(9.5 * s, 17 * s)}));
-    } else {
-        const qreal m = size * 0.12;
-        p.drawImage(QRectF(m, m, size - 2 * m, size - 2 * m), glyph(mark, size, Qt::white));
     }
     return img;
 }
@@ -1010,10 +1003,11 @@ int main(int argc, char* argv[])
     save(chevron(40, true, Accent, 3.4), dir, list + QStringLiteral("arrow_up_harlune_dl.png"));
     save(tick(40), dir, list + QStringLiteral("downloaded.png"));
     save(liveBadge(96, 40), dir, list + QStringLiteral("live.png"));
-    save(overlay(80, Glyph::Play, true), dir, QStringLiteral("downloaded_play@2x.png"));
-    save(overlay(80, Glyph::Stop, true), dir, QStringLiteral("downloaded_stop@2x.png"));
-    save(overlay(32, Glyph::Picture, false), dir, QStringLiteral("ins_picture_sm@2x.png"));
-    save(overlay(32, Glyph::Film, false), dir, QStringLiteral("ins_video_sm@2x.png"));
+    save(overlay(80, Glyph::Play), dir, QStringLiteral("downloaded_play@2x.png"));
+    save(overlay(80, Glyph::Stop), dir, QStringLiteral("downloaded_stop@2x.png"));
+    // The type marks sit on the thumbnail's own dark corner: white glyphs alone.
+    save(glyph(Glyph::Picture, 32, Qt::white), dir, QStringLiteral("ins_picture_sm@2x.png"));
+    save(glyph(Glyph::Film, 32, Qt::white), dir, QStringLiteral("ins_video_sm@2x.png"));
     save(glyph(Glyph::Help, 32, Light), dir, QStringLiteral("help@2x.png"));
     save(chevron(20, false, Light, 2), dir, QStringLiteral("search_item_down@2x.png"));
     save(noResult(240, 200), dir, QStringLiteral("no_result_found@2x.png"));
