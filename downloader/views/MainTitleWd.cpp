@@ -19,6 +19,7 @@
 #include "UrlTools.h"
 #include "ui_TitleWd.h"
 
+#include <QIcon>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -76,6 +77,9 @@ MainTitleWd::MainTitleWd(QWidget* parent)
     connect(m_ui->title_searchedit, &FocusLineEdit::clicked, this, &MainTitleWd::onSearchEditFocused);
     connect(m_ui->title_searchedit, &FocusLineEdit::sUnfocus, this, &MainTitleWd::onSearchEditUnfocused);
     connect(m_ui->title_login2btn, &QPushButton::clicked, this, &MainTitleWd::sLoginBtnClicked);
+    // Bare pictures inside the search box, without a button frame.
+    for (QPushButton* inBox : { m_ui->title_clearbtn, m_ui->title_enterbtn })
+        inBox->setStyleSheet(QStringLiteral("QPushButton { border: 0; background: transparent; }"));
     m_ui->title_clearbtn->hide();
     resolveWindow();
     if (auto* dialog = qobject_cast<BaseDialog*>(m_window.data()))
@@ -106,8 +110,11 @@ void MainTitleWd::applyWindowButtonStyles()
     const QPair<QPushButton*, const char*> buttons[] = {{m_ui->title_closebtn, "nav_close"},
         {m_ui->title_maxbtn, "nav_max"}, {m_ui->title_minbtn, "nav_min"}, {m_ui->title_optbtn, "nav_option"},
         {m_ui->title_resbtn, "nav_restore"}};
-    for (const auto& button : buttons)
+    for (const auto& button : buttons) {
+        // The sheet's picture is the whole button: the form's icon would cover its hover state.
+        button.first->setIcon(QIcon());
         button.first->setStyleSheet(windowButtonStyle(button.first->objectName(), QLatin1String(button.second)));
+    }
 }
 
 void MainTitleWd::setupPasteButton()

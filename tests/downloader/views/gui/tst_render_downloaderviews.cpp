@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QResource>
 #include <QtTest>
 
 #include <memory>
@@ -46,6 +47,7 @@ private:
 void TestRenderDownloaderViews::initTestCase()
 {
     useInterfaceFonts();
+    QVERIFY(QResource::registerResource(QStringLiteral(HARLUNE_FENWISK_FILE_TEXT)));
     m_backend = std::make_unique<FakeLibraryBackend>();
     m_dir = renderDir(QStringLiteral("downloader_views"));
     QVERIFY(m_dir.mkpath(QStringLiteral(".")));
