@@ -1,4 +1,5 @@
 #include "FakeHttpServer.h"
+#include "BoundTestProcess.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -77,7 +78,7 @@ void TestDownloaderWithConverter::converterStartsAndTalksToTheDownloader()
     Installation install(services.baseUrl());
     TestEnvironment env;
 
-    QProcess harlune;
+    BoundTestProcess harlune;
     QProcessEnvironment processEnv = env.processEnvironment();
     processEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     harlune.setProcessEnvironment(processEnv);

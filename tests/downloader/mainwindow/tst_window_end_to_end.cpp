@@ -21,6 +21,7 @@
 #include "Playlist.h"
 #include "Spindrel.h"
 #include "StoragePath.h"
+#include "BoundTestProcess.h"
 #include "TestEnvironment.h"
 #include "TestMedia.h"
 
@@ -50,7 +51,7 @@ private:
     QTemporaryDir m_save;
     QTemporaryDir m_install;
     MediaHttpServer* m_server = nullptr;
-    QProcess m_converter;
+    BoundTestProcess m_converter;
     QString m_converterLog;
 };
 

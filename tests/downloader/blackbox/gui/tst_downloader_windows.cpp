@@ -4,6 +4,7 @@
 // windows on the X server and the two programs' logs.
 
 #include "FakeHttpServer.h"
+#include "BoundTestProcess.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
@@ -199,7 +200,7 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     Installation install(services.baseUrl());
     TestEnvironment env;
 
-    QProcess harlune;
+    BoundTestProcess harlune;
     QProcessEnvironment processEnv = env.processEnvironment();
     processEnv.remove(QStringLiteral("QT_QPA_PLATFORM"));
     harlune.setProcessEnvironment(processEnv);
@@ -219,7 +220,7 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     QCOMPARE(x.shownWindowOf(downloader), xcb_window_t(0));
 
     // A second start leaves at once and the running downloader shows its window.
-    QProcess second;
+    BoundTestProcess second;
     second.setProcessEnvironment(processEnv);
     second.start(install.path("HarluneDownload"), {});
     QVERIFY(second.waitForFinished(60000));
