@@ -44,6 +44,7 @@
 #include <QMutexLocker>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -496,11 +497,28 @@ bool SearchPage::hasFitFilters(const QString& replyText)
     QJsonObject reply;
     if (parseJsonObject(replyText, reply) != 0)
         return false;
+    return hasFitArray(reply);
+}
+
+bool SearchPage::hasFitArray(const QJsonObject& reply)
+{
     const QJsonValue data = reply.value(QLatin1String("data"));
     if (!data.isObject())
         return false;
     const QJsonValue fit = data.toObject().value(QLatin1String("fit"));
     return fit.isArray() && !fit.toArray().isEmpty();
+}
+
+QJsonObject SearchPage::parsedReply(const QString& text)
+{
+    // The steps of one reply each read the same text; a reply of many results is parsed once.
+    if (!m_parsedText.isSharedWith(text)) {
+        m_parsedText = text;
+        m_parsedOk = parseJsonObject(text, m_parsedReply) == 0;
+        if (!m_parsedOk)
+            m_parsedReply = QJsonObject();
+    }
+    return m_parsedReply;
 }
 
 bool SearchPage::isChannelSearchType(const QString& searchType)
@@ -739,7 +757,7 @@ void SearchPage::onToSource(Search::SiteType sourceSite, bool isClear, bool isSe
 bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, const QString& response,
     const QString& searchUrl, const QString& searchType)
 {
-    const QJsonObject code = jsonObjectFromString(response).value(QLatin1String("code")).toObject();
+    const QJsonObject code = parsedReply(response).value(QLatin1String("code")).toObject();
     const QString error = code.value(QLatin1String("error")).toString();
     if (error == QLatin1String("10003") || error == QLatin1String("100032")) {
         const QString redirectUrl = text(code, "redirect_url");
@@ -805,6 +823,11 @@ void SearchPage::startLoginAction(
 void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSiteType, int httpcode,
     QString response, QString searchType, QString searchUrl, int requestId)
 {
+    // The parsed reply is kept only while this reply is handled.
+    const auto forgetReply = qScopeGuard([this] {
+        m_parsedText.clear();
+        m_parsedReply = QJsonObject();
+    });
     {
         QMutexLocker lock(&m_mutex);
         if (searchSiteType != m_siteType || requestId != m_requestId)
@@ -819,7 +842,7 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     Ad::instance()->isSearchKeyword = isSearchKeyword;
     fillHeader(response, m_siteType, searchType, searchUrl);
     showForSite(m_siteType);
-    if (m_siteType == Search::YouTube && hasFitFilters(response))
+    if (m_siteType == Search::YouTube && hasFitArray(parsedReply(response)))
         m_fitReply = response;
     nextPageRequested = false;
     loadingWd->hide();
@@ -828,8 +851,8 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     searchTitleWd2->setFilterVisible(
         m_siteType == Search::YouTube && searchType == QLatin1String("Videos") && isSearchKeyword);
 
-    QJsonObject reply;
-    const bool parsed = parseJsonObject(response, reply) == 0;
+    const QJsonObject reply = parsedReply(response);
+    const bool parsed = m_parsedOk;
     const QJsonObject code = reply.value(QLatin1String("code")).toObject();
     const QString error = code.value(QLatin1String("error")).toString();
     const bool ok = httpcode == 200 && parsed && error == QLatin1String("0000");
@@ -933,7 +956,7 @@ void SearchPage::logSearchFailed(int siteType, const QString& searchType, bool i
 
 bool SearchPage::fillHeader(const QString& response, int siteType, QString& searchType, const QString& searchUrl)
 {
-    const QJsonObject reply = jsonObjectFromString(response);
+    const QJsonObject reply = parsedReply(response);
     const QJsonObject data = reply.value(QLatin1String("data")).toObject();
     if (!data.value(QLatin1String("header")).toObject().isEmpty())
         searchTitleWd2->setHeaderUrl(searchUrl);
@@ -964,7 +987,7 @@ bool SearchPage::fillHeader(const QString& response, int siteType, QString& sear
 
 void SearchPage::fillListHeader(const QString& response, bool isPlaylist, const QString& searchType)
 {
-    const QJsonObject data = jsonObjectFromString(response).value(QLatin1String("data")).toObject();
+    const QJsonObject data = parsedReply(response).value(QLatin1String("data")).toObject();
     const QJsonObject header = data.value(QLatin1String("header")).toObject();
     if (header.isEmpty())
         return;
@@ -988,7 +1011,7 @@ void SearchPage::fillListHeader(const QString& response, bool isPlaylist, const 
 
 void SearchPage::fillAccountHeader(const QString& response, const QString& searchType)
 {
-    const QJsonObject header = jsonObjectFromString(response)
+    const QJsonObject header = parsedReply(response)
                                    .value(QLatin1String("data"))
                                    .toObject()
                                    .value(QLatin1String("header"))
@@ -1046,7 +1069,7 @@ void SearchPage::appendResults(
 {
     Q_UNUSED(grid)
     Q_UNUSED(datetime)
-    const QJsonObject data = jsonObjectFromString(response).value(QLatin1String("data")).toObject();
+    const QJsonObject data = parsedReply(response).value(QLatin1String("data")).toObject();
     QString playlistTitle = data.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString();
     if (playlistTitle.isEmpty()
         && (isChannelSearchType(searchType) || isTikTokAccountType(searchType) || isTagSearchType(searchType)))
@@ -1297,7 +1320,7 @@ void SearchPage::showUrlResult(const QString& response)
 {
     if (!m_currentListWidget)
         return;
-    const QJsonObject reply = jsonObjectFromString(response);
+    const QJsonObject reply = parsedReply(response);
     const QJsonObject info = reply.value(QLatin1String("data")).toObject().value(QLatin1String("info")).toObject();
     const QString sourceUrl = reply.value(QLatin1String("code")).toObject().value(QLatin1String("source_url")).toString();
     const QString views = text(info, "view_count");
@@ -1415,8 +1438,8 @@ void SearchPage::bufferNextPage(const QString& response, const QString& searchTy
 {
     if (!m_currentList)
         return;
-    QJsonObject reply;
-    if (parseJsonObject(response, reply) != 0
+    const QJsonObject reply = parsedReply(response);
+    if (!m_parsedOk
         || reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString()
             != QLatin1String("0000")) {
         setLoading(false);

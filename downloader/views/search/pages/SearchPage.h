@@ -77,6 +77,7 @@ public:
     void buildVisibleRows();
 
     static bool hasFitFilters(const QString& replyText);
+    static bool hasFitArray(const QJsonObject& reply);
     static bool isChannelSearchType(const QString& searchType);
     static bool isAccountSearchType(const QString& searchType);
     static bool isTagSearchType(const QString& searchType);
@@ -157,6 +158,7 @@ protected:
 private:
     void setupUi();
     void retranslateUi();
+    QJsonObject parsedReply(const QString& text);
     bool checkLoginRequired(int datetime, int siteType, int requestId, const QString& response,
         const QString& searchUrl, const QString& searchType);
     void bufferNextPage(const QString& response, const QString& searchType);
@@ -231,6 +233,10 @@ private:
     QString m_fitReply;
     int m_requestId = -1;
     bool m_idleRowPending = false;
+    // The reply text being handled and what it parsed to (empty when it is not a JSON object).
+    QString m_parsedText;
+    QJsonObject m_parsedReply;
+    bool m_parsedOk = false;
     // The login prompt's pending action: the request it repeats after the site login.
     QMetaObject::Connection m_loginConnection;
 };
