@@ -459,6 +459,10 @@ bool AVConverterListItemWidget::canPark() const
         return false;
     if (cutDialogInUse && VideoCutDialog::instance()->sourceItem() == m_item)
         return false;
+    // The format chooser opened for this row would hand its choice to all rows once it is gone.
+    if (m_openedFormatChooser && OutputFormatDialog::instance()->isVisible()
+        && OutputFormatDialog::instance()->choosesFor(this))
+        return false;
     // The audio trimmer runs as a child of its row.
     for (const QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() && child->isVisible())
@@ -544,6 +548,7 @@ void AVConverterListItemWidget::onBtnOutputFormatClicked()
     const int bottom = mainWindow()->geometry().bottomLeft().y() - dialog->height() - 40;
     position.setY(qMin(position.y() - 70, bottom));
     dialog->setOutputFormatChangable(this);
+    m_openedFormatChooser = true;
     dialog->move(position);
     dialog->show();
 }

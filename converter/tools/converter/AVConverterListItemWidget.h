@@ -135,6 +135,7 @@ private:
     int m_state = AbstractJob::New;
     AudioSettingDlg* m_audioSettingDlg = nullptr;
     QLabel* m_audioArrow = nullptr;
+    bool m_openedFormatChooser = false;
     QString m_codec;
     QString m_sampleRate;
     QString m_channel;

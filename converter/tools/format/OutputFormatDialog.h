@@ -39,6 +39,8 @@ public:
     // The target must be a QObject; the next choice goes to it while it lives. Null clears it, and a
     // target that has been destroyed counts as cleared.
     void setOutputFormatChangable(IOutputFormatChangable* target);
+    // Whether the next choice goes to this object alone.
+    bool choosesFor(const QObject* object) const { return object && m_targetObject == object; }
     // Switches to the Audio tab and chooses its first row as if it had been clicked.
     void selectFirstAudioFormat();
 

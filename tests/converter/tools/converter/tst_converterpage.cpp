@@ -536,6 +536,13 @@ void TestConverterPage::longListKeepsWidgetsNearTheView()
     QVERIFY(duration->property("modified").toBool());
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("lblOutputFormat"))->text(), QStringLiteral("MP3"));
 
+    // A row whose format chooser is open keeps its widget, so the choice still reaches it alone.
+    first->onBtnOutputFormatClicked();
+    list->scrollToBottom();
+    widgets();
+    QCOMPARE(rowOf(*m_page, 0), first);
+    OutputFormatDialog::instance()->hide();
+
     // Convert All and Cancel All reach the rows without widgets too.
     list->scrollToBottom();
     QVERIFY(widgets() < rows);
