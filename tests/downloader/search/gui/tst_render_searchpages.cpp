@@ -1,3 +1,5 @@
+#include "Config.h"
+#include "HowToDownloadForSearch.h"
 #include "RequestLoginWd.h"
 #include "ListItemPrivateData.h"
 #include "SearchHome.h"
@@ -99,11 +101,16 @@ SearchPage* TestRenderSearchPages::newPage(int site)
 
 void TestRenderSearchPages::resultPages()
 {
+    Config::instance()->setFirstTimeShowSearchHowToDownloadTooltip(true);
     SearchPage* page = newPage(1);
     page->onToSource(Search::YouTube, true, true, false, QStringLiteral("Videos"), 11);
     page->onSearchResult(true, 0, 1, 200, reply("0000", QJsonObject{{"items", results(8)}, {"is_next_page", true}, {"next_page", "x"}}),
         QStringLiteral("Videos"), QStringLiteral("https://www.youtube.com/results"), 11);
     check(page, QStringLiteral("results_keyword"));
+    // The first-time guide over the first results.
+    QTRY_VERIFY_WITH_TIMEOUT(page->searchGuide()->isVisible(), 20000);
+    check(page, QStringLiteral("results_guide"));
+    page->searchGuide()->hide();
     page->onShowBatchList(false);
     check(page, QStringLiteral("results_batch"));
 
