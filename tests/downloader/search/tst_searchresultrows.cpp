@@ -1,8 +1,10 @@
+#include "Ad.h"
 #include "AutoCloseFloatTip.h"
 #include "AppInfo.h"
 #include "ButtonV2.h"
 #include "Config.h"
 #include "DataManage.h"
+#include "DesktopServices.h"
 #include "FakeEngine.h"
 #include "IconDropdown.h"
 #include "ListItemPrivateData.h"
@@ -22,6 +24,7 @@
 #include "SearchViewServices.h"
 #include "SourceList.h"
 #include "Spindrel.h"
+#include "StdLabel.h"
 #include "StoragePath.h"
 #include "TestEnvironment.h"
 #include "TextFormat.h"
@@ -100,6 +103,8 @@ private slots:
     void safetyHelpers();
     void previewGetsOnlyTheSitesEmbedAddress_data();
     void previewGetsOnlyTheSitesEmbedAddress();
+    void adBannerOpensOnlyWebAddresses_data();
+    void adBannerOpensOnlyWebAddresses();
 
 private:
     SearchListItemWd* newRow(const QString& url = QStringLiteral("https://www.youtube.com/watch?v=abc"));
@@ -625,6 +630,45 @@ void TestSearchResultRows::previewGetsOnlyTheSitesEmbedAddress()
     // The preview page is told an address or nothing; the reply's HTML never reaches it.
     QCOMPARE(m_preview, shown);
     QVERIFY(std::none_of(g_log.cbegin(), g_log.cend(), [](const QString& line) { return line.contains("SECRET"); }));
+}
+
+void TestSearchResultRows::adBannerOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https") << "https://ads.example/offer?id=1" << true;
+    QTest::newRow("http") << "http://ads.example/offer" << true;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("program") << "/usr/bin/xterm" << false;
+}
+
+void TestSearchResultRows::adBannerOpensOnlyWebAddresses()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, opened);
+    // The result-row banner placement as the advertisement service sends it, opened outside.
+    const QJsonObject broadcast{{"Picture", "none"}, {"Text", "Offer"}, {"showBanner", true},
+        {"Behavior", QJsonObject{{"ClickType", "explorer"}, {"Url", address}}}};
+    const QJsonObject rect{{"Bar", "SearchResultList"}, {"Width", "300"}, {"Height", "60"},
+        {"Pos", QJsonObject{{"Direction", "LeftTop"}, {"Point", QJsonObject{{"X", 0.0}, {"Y", 0.0}}}}}};
+    QVERIFY(Ad::instance()->parseAdData(QJsonArray{QJsonObject{{"Broadcasts", QJsonArray{broadcast}}, {"BroadcastRect", rect}}}));
+    QVERIFY(Ad::instance()->adItem(QStringLiteral("SearchResultList")));
+    QList<QUrl> openedUrls;
+    DesktopServices::setUrlOpener([&openedUrls](const QUrl& url) {
+        openedUrls << url;
+        return true;
+    });
+    SearchListItemWd* row = newRow();
+    // The first row of a list carries the banner; it looks for it when its title is set.
+    row->setRowNumber(1);
+    row->setTitle(QStringLiteral("First"));
+    row->ensureDetailPanel();
+    emit row->detailForm()->adPic->sClicked();
+    DesktopServices::setUrlOpener({});
+    QCOMPARE(openedUrls.size(), opened ? 1 : 0);
+    if (opened)
+        QCOMPARE(openedUrls.first(), QUrl(address));
 }
 
 HARLUNE_TEST_MAIN(TestSearchResultRows)
