@@ -18,6 +18,7 @@
 #include "KitServices.h"
 #include "MenuButton.h"
 #include "MessageDialog.h"
+#include "OutputFormatRecently.h"
 #include "ModalRunner.h"
 #include "ProductWebCall.h"
 #include "QDrawShadowHelper.h"
@@ -49,6 +50,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QWindow>
 
@@ -230,18 +232,89 @@ void MainWindow::setupNavButtons()
 
 void MainWindow::setupToolPages()
 {
-    // A page comes to the front once a file has been added to it.
-    connect(m_ui->videoConvertPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
-    connect(m_ui->avCompressorPage, &AVCompressorPage::sShowPageRequested, this, &MainWindow::onBtnCompressorClicked);
-    connect(m_ui->videoTrimmerPage, &AVTrimmerPage::sShowPageRequested, this, &MainWindow::onBtnTrimmerClicked);
-    connect(m_ui->videoMergerPage, &AVMergerPage::sShowPageRequested, this, &MainWindow::onBtnMergerClicked);
-    connect(m_ui->videoToGifPage, &VideoToGifPage::sShowPageRequested, this, &MainWindow::onBtnVideoToGifClicked);
-    connect(m_ui->imageConverterPage, &ImageConverterPage::sShowPageRequested, this,
-        &MainWindow::onBtnImageConverterClicked);
+    // Finished conversions record their format among the recent ones whichever page ran them.
+    OutputFormatRecently::instance();
     AudioTrimmerPage::installAsRowTrimmer();
 
     FileHandOff::setReceiver(
         [this](FileHandOff::Tool tool, const QString& filePath) { handOverFile(tool, filePath); });
+}
+
+void MainWindow::replacePlaceholder(QWidget*& slot, QWidget* page)
+{
+    QStackedWidget* stack = m_ui->rightWd;
+    QWidget* placeholder = slot;
+    const bool current = stack->currentWidget() == placeholder;
+    page->setObjectName(placeholder->objectName());
+    // Navigation relies on the order of the stack, so the page takes the placeholder's index.
+    stack->insertWidget(stack->indexOf(placeholder), page);
+    if (current)
+        stack->setCurrentWidget(page);
+    stack->removeWidget(placeholder);
+    delete placeholder;
+    slot = page;
+}
+
+AVConverterPage* MainWindow::converterPage()
+{
+    if (!m_converterPage) {
+        m_converterPage = new AVConverterPage;
+        replacePlaceholder(m_ui->videoConvertPage, m_converterPage);
+        // A page comes to the front once a file has been added to it.
+        connect(m_converterPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
+    }
+    return m_converterPage;
+}
+
+AVCompressorPage* MainWindow::compressorPage()
+{
+    if (!m_compressorPage) {
+        m_compressorPage = new AVCompressorPage;
+        replacePlaceholder(m_ui->avCompressorPage, m_compressorPage);
+        connect(m_compressorPage, &AVCompressorPage::sShowPageRequested, this, &MainWindow::onBtnCompressorClicked);
+    }
+    return m_compressorPage;
+}
+
+AVTrimmerPage* MainWindow::trimmerPage()
+{
+    if (!m_trimmerPage) {
+        m_trimmerPage = new AVTrimmerPage;
+        replacePlaceholder(m_ui->videoTrimmerPage, m_trimmerPage);
+        connect(m_trimmerPage, &AVTrimmerPage::sShowPageRequested, this, &MainWindow::onBtnTrimmerClicked);
+    }
+    return m_trimmerPage;
+}
+
+AVMergerPage* MainWindow::mergerPage()
+{
+    if (!m_mergerPage) {
+        m_mergerPage = new AVMergerPage;
+        replacePlaceholder(m_ui->videoMergerPage, m_mergerPage);
+        connect(m_mergerPage, &AVMergerPage::sShowPageRequested, this, &MainWindow::onBtnMergerClicked);
+    }
+    return m_mergerPage;
+}
+
+VideoToGifPage* MainWindow::videoToGifPage()
+{
+    if (!m_videoToGifPage) {
+        m_videoToGifPage = new VideoToGifPage;
+        replacePlaceholder(m_ui->videoToGifPage, m_videoToGifPage);
+        connect(m_videoToGifPage, &VideoToGifPage::sShowPageRequested, this, &MainWindow::onBtnVideoToGifClicked);
+    }
+    return m_videoToGifPage;
+}
+
+ImageConverterPage* MainWindow::imageConverterPage()
+{
+    if (!m_imageConverterPage) {
+        m_imageConverterPage = new ImageConverterPage;
+        replacePlaceholder(m_ui->imageConverterPage, m_imageConverterPage);
+        connect(m_imageConverterPage, &ImageConverterPage::sShowPageRequested, this,
+            &MainWindow::onBtnImageConverterClicked);
+    }
+    return m_imageConverterPage;
 }
 
 void MainWindow::handOverFile(FileHandOff::Tool tool, const QString& filePath)
@@ -476,32 +549,32 @@ void MainWindow::onBtnHomeClicked()
 
 void MainWindow::onBtnConverterClicked()
 {
-    navigate(m_ui->btnConverter, m_ui->videoConvertPage, QStringLiteral("home_Converter"));
+    navigate(m_ui->btnConverter, converterPage(), QStringLiteral("home_Converter"));
 }
 
 void MainWindow::onBtnVideoToGifClicked()
 {
-    navigate(m_ui->btnVideoToGif, m_ui->videoToGifPage, QStringLiteral("home_GIF"));
+    navigate(m_ui->btnVideoToGif, videoToGifPage(), QStringLiteral("home_GIF"));
 }
 
 void MainWindow::onBtnTrimmerClicked()
 {
-    navigate(m_ui->btnTrimmer, m_ui->videoTrimmerPage, QStringLiteral("home_trimmer"));
+    navigate(m_ui->btnTrimmer, trimmerPage(), QStringLiteral("home_trimmer"));
 }
 
 void MainWindow::onBtnMergerClicked()
 {
-    navigate(m_ui->btnMerger, m_ui->videoMergerPage, QStringLiteral("home_merger"));
+    navigate(m_ui->btnMerger, mergerPage(), QStringLiteral("home_merger"));
 }
 
 void MainWindow::onBtnImageConverterClicked()
 {
-    navigate(m_ui->btnImageConverter, m_ui->imageConverterPage, QStringLiteral("home_image_converter"));
+    navigate(m_ui->btnImageConverter, imageConverterPage(), QStringLiteral("home_image_converter"));
 }
 
 void MainWindow::onBtnCompressorClicked()
 {
-    navigate(m_ui->btnCompressor, m_ui->avCompressorPage, QStringLiteral("home_compressor"));
+    navigate(m_ui->btnCompressor, compressorPage(), QStringLiteral("home_compressor"));
 }
 
 void MainWindow::onBtnPorductClicked()
@@ -521,9 +594,9 @@ void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool ope
     case HomePage::Converter:
         m_ui->btnConverter->click();
         if (openAudioSetting)
-            m_ui->videoConvertPage->addFileForAudioSetting();
+            converterPage()->addFileForAudioSetting();
         else if (openFile)
-            m_ui->videoConvertPage->onBtnAddFilesClicked();
+            converterPage()->onBtnAddFilesClicked();
         break;
     case HomePage::Downloader:
         m_ui->btnDownloader->click();
@@ -537,7 +610,7 @@ void MainWindow::onHomePageBtnClicked(HomePage::HomePageType nPageType, bool ope
     case HomePage::Trimmer:
         m_ui->btnTrimmer->click();
         if (openFile)
-            m_ui->videoTrimmerPage->onBtnAddFilesClicked();
+            trimmerPage()->onBtnAddFilesClicked();
         break;
     case HomePage::Merger:
         m_ui->btnMerger->click();
@@ -553,7 +626,7 @@ void MainWindow::addFileToConverter(QString fileName)
     // A path that is not there would only bring up the page's "cannot add" report.
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
-    m_ui->videoConvertPage->doAddFileAsync({ fileName }, false);
+    converterPage()->doAddFileAsync({ fileName }, false);
 }
 
 void MainWindow::addFileToCompressor(QString fileName)
@@ -561,17 +634,17 @@ void MainWindow::addFileToCompressor(QString fileName)
     // A path that is not there would only bring up the page's "cannot add" report.
     if (fileName.isEmpty() || !QFileInfo::exists(fileName))
         return;
-    m_ui->avCompressorPage->doAddFileAsync({ fileName });
+    compressorPage()->doAddFileAsync({ fileName });
 }
 
 void MainWindow::addFileToTrimmer(QString fileName)
 {
-    m_ui->videoTrimmerPage->doAddFileAsync({ fileName });
+    trimmerPage()->doAddFileAsync({ fileName });
 }
 
 void MainWindow::addFileToMerger(QString fileName)
 {
-    m_ui->videoMergerPage->doAddFileAsync({ fileName });
+    mergerPage()->doAddFileAsync({ fileName });
 }
 
 void MainWindow::showHomeForDownloader()

@@ -12,7 +12,13 @@
 namespace Ui {
 class MainWindow;
 }
+class AVCompressorPage;
+class AVConverterPage;
+class AVMergerPage;
+class AVTrimmerPage;
 class EmbeddedWebView;
+class ImageConverterPage;
+class VideoToGifPage;
 class MenuButton;
 class QLabel;
 class QMenu;
@@ -44,6 +50,14 @@ public:
     QMenu* optionMenu() const { return m_optionMenu; }
     // Retry timers still waiting for the downloader to announce itself.
     int pendingDownloaderRetries() const { return m_runningRetries; }
+
+    // The tool pages, each made and put in its place in the page stack when first asked for.
+    AVConverterPage* converterPage();
+    AVCompressorPage* compressorPage();
+    AVTrimmerPage* trimmerPage();
+    AVMergerPage* mergerPage();
+    VideoToGifPage* videoToGifPage();
+    ImageConverterPage* imageConverterPage();
 
 signals:
     void showAssociate(bool);
@@ -91,6 +105,8 @@ private:
 
     void setupNavButtons();
     void setupToolPages();
+    // Puts page in the stack where slot's placeholder was and points slot at it.
+    void replacePlaceholder(QWidget*& slot, QWidget* page);
     void handOverFile(FileHandOff::Tool tool, const QString& filePath);
     void initServices();
     void setupProductPage();
@@ -115,6 +131,13 @@ private:
     bool maskIsSuppressed(bool countHiddenFileDialogs) const;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    // Building every page up front cost most of the start-up; each waits for its first use.
+    AVConverterPage* m_converterPage = nullptr;
+    AVCompressorPage* m_compressorPage = nullptr;
+    AVTrimmerPage* m_trimmerPage = nullptr;
+    AVMergerPage* m_mergerPage = nullptr;
+    VideoToGifPage* m_videoToGifPage = nullptr;
+    ImageConverterPage* m_imageConverterPage = nullptr;
     QWidget* m_downloaderMask = nullptr;
     QWidget* m_modalMask = nullptr;
     EmbeddedWebView* m_productView = nullptr;

@@ -1,7 +1,10 @@
 #include "AVConverterListItemWidget.h"
 #include "AVConverterListWidget.h"
 #include "AVConverterListWidgetItem.h"
+#include "AVCompressorPage.h"
 #include "AVConverterPage.h"
+#include "AVMergerPage.h"
+#include "AVTrimmerPage.h"
 #include "AboutDialog.h"
 #include "AddFileDialog.h"
 #include "AbstractJob.h"
@@ -20,6 +23,7 @@
 #include "HomePage.h"
 #include "HomePageBtn_2.h"
 #include "HoverMoveWd.h"
+#include "ImageConverterPage.h"
 #include "IPCServer.h"
 #include "JobManager.h"
 #include "JsonMessageBuffer.h"
@@ -40,6 +44,7 @@
 #include "UserManager.h"
 #include "Utils.h"
 #include "VideoCutDialog.h"
+#include "VideoToGifPage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -168,6 +173,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    void toolPagesAreMadeOnFirstUse();
     void startsAtHomeWithTheColumnInPlace();
     void homePageScreenshots();
     void navigationButtonsReachTheirPages_data();
@@ -206,7 +212,7 @@ private:
     }
     QWidget* currentPage() const { return child<QStackedWidget>("rightWd")->currentWidget(); }
     void goHome();
-    AVConverterPage* converterPage() const { return child<AVConverterPage>("videoConvertPage"); }
+    AVConverterPage* converterPage() const { return m_window->converterPage(); }
     AVConverterListWidget* converterList() const
     {
         return converterPage()->findChild<AVConverterListWidget*>(QStringLiteral("avconverterListWidget"));
@@ -268,7 +274,8 @@ void TestMainWindow::initTestCase()
             "ber uns" },
         { "TitleBar", "Login", "Anmelden" }, { "TitleBar", "Restore", "Wiederherstellen" },
         { "HomePage", "Audio Tools", "Audio-Werkzeuge" },
-        { "HomePage", "Change Volume", "Lautst\xC3\xA4rke" } };
+        { "HomePage", "Change Volume", "Lautst\xC3\xA4rke" },
+        { "AVCompressorPage", "Clear List", "Liste leeren" }, { "AVMergerPage", "Clear List", "Liste leeren" } };
     QFile deFile(de);
     QVERIFY(deFile.open(QIODevice::WriteOnly));
     deFile.write(catalogue("de", texts));
@@ -387,7 +394,8 @@ void TestMainWindow::cleanup()
     if (!m_window->isVisible())
         m_window->show();
     m_window->showNormal();
-    converterList()->clearAll();
+    if (child<AVConverterPage>("videoConvertPage"))
+        converterList()->clearAll();
     goHome();
 }
 
@@ -436,6 +444,57 @@ QStringList TestMainWindow::analyticsEvents() const
             names << event.toObject().value(QStringLiteral("name")).toString();
     }
     return names;
+}
+
+void TestMainWindow::toolPagesAreMadeOnFirstUse()
+{
+    const auto pageNames = [this] {
+        QStringList names;
+        auto* stack = child<QStackedWidget>("rightWd");
+        for (int i = 0; i < stack->count(); ++i)
+            names << stack->widget(i)->objectName();
+        return names;
+    };
+    const auto buttonTexts = [](QWidget* page) {
+        QStringList texts;
+        for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            texts << button->text();
+        return texts;
+    };
+    const QStringList order { "homePage", "avCompressorPage", "videoTrimmerPage", "videoConvertPage",
+        "videoToGifPage", "videoMergerPage", "downloaderPage", "imageConverterPage", "productPage" };
+    QCOMPARE(pageNames(), order);
+    QVERIFY(!m_window->findChild<AVConverterPage*>());
+    QVERIFY(!m_window->findChild<AVCompressorPage*>());
+    QVERIFY(!m_window->findChild<AVTrimmerPage*>());
+    QVERIFY(!m_window->findChild<AVMergerPage*>());
+    QVERIFY(!m_window->findChild<VideoToGifPage*>());
+    QVERIFY(!m_window->findChild<ImageConverterPage*>());
+
+    // A page takes its placeholder's place; the others stay unmade.
+    child<MenuButton>("btnCompressor")->click();
+    auto* compressor = m_window->findChild<AVCompressorPage*>();
+    QVERIFY(compressor);
+    QCOMPARE(currentPage(), compressor);
+    QCOMPARE(child<QStackedWidget>("rightWd")->indexOf(compressor), 1);
+    QCOMPARE(pageNames(), order);
+    QVERIFY(!m_window->findChild<AVMergerPage*>());
+    goHome();
+    child<MenuButton>("btnCompressor")->click();
+    QCOMPARE(m_window->findChildren<AVCompressorPage*>(), QList<AVCompressorPage*> { compressor });
+    QCOMPARE(m_window->compressorPage(), compressor);
+    goHome();
+
+    // A language change reaches the page made before it, and a page made after starts in it.
+    m_window->setLanguage(QStringLiteral("de"));
+    QTRY_VERIFY(buttonTexts(compressor).contains(QStringLiteral("Liste leeren")));
+    AVMergerPage* merger = m_window->mergerPage();
+    QCOMPARE(child<QStackedWidget>("rightWd")->indexOf(merger), 5);
+    QVERIFY(buttonTexts(merger).contains(QStringLiteral("Liste leeren")));
+    QCOMPARE(currentPage(), child<QWidget>("homePage"));
+    m_window->setLanguage(QStringLiteral("en"));
+    QTRY_VERIFY(buttonTexts(merger).contains(QStringLiteral("Clear List")));
+    QCOMPARE(pageNames(), order);
 }
 
 void TestMainWindow::startsAtHomeWithTheColumnInPlace()
