@@ -134,6 +134,56 @@ private slots:
             QCOMPARE(QFileInfo(item->filePath).size(), qint64(kFileSize));
         }
     }
+
+    void pausingOneLetsTheNextRun()
+    {
+        // One download at a time: pausing the running record frees its place, so the waiting one
+        // runs to the end while the paused one keeps its partial file.
+        DataManage* queue = DataManage::instance();
+        Spindrel::instance()->setDownloadTask(1);
+        MediaHttpServer::Rule crawl;
+        crawl.bytesPerSecond = 16 * 1024;
+        QList<LibraryItemPtr> records;
+        for (const QString& name : { QStringLiteral("paused.mp4"), QStringLiteral("next.mp4") }) {
+            QFile file(m_served.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(kFileSize * 4, 'p'));
+            file.close();
+            m_server->setRule(name, crawl);
+            const QString url = m_server->url(name);
+            records.append(queue->insertLibraryItem(QString(), QString(), 720, 0, false, name, 0, QString(), url, url,
+                QStringLiteral("mp4"), m_save.path(), 18, 0, QString(), false, QString()));
+            QVERIFY(records.last());
+        }
+        const LibraryItemPtr paused = records.at(0);
+        const LibraryItemPtr next = records.at(1);
+        QSet<int> begun;
+        const auto begin = connect(Spindrel::instance(), &Spindrel::sDownloadBegin, this,
+            [&](int id, int code, qlonglong, bool) {
+                if (code == 200 || code == 206)
+                    begun.insert(id);
+            });
+        bool nextArchived = false;
+        bool pausedArchived = false;
+        const auto archive = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) {
+            nextArchived = nextArchived || item == next;
+            pausedArchived = pausedArchived || item == paused;
+        });
+        queue->startItem(paused);
+        queue->startItem(next);
+        QTRY_VERIFY_WITH_TIMEOUT(begun.contains(paused->downloadId), 30000);
+        QVERIFY(!begun.contains(next->downloadId));
+
+        queue->pauseItem(paused);
+        // The slow server sends the waiting file in about 12 s.
+        QTRY_VERIFY_WITH_TIMEOUT(nextArchived, 60000);
+        disconnect(begin);
+        disconnect(archive);
+        QVERIFY(!pausedArchived);
+        QCOMPARE(QFileInfo(next->filePath).size(), qint64(kFileSize * 4));
+        queue->removeItems({ paused->fileId });
+        Spindrel::instance()->setDownloadTask(3);
+    }
 };
 
 HARLUNE_TEST_GUILESS_MAIN(TestQueueLimits)
