@@ -330,9 +330,11 @@ void TestDatabaseFile::killDuringWritesLeavesIntactFile()
             Database database(path, QStringLiteral("killed%1_").arg(round));
             database.open();
             QCOMPARE(database.getConfig("dbversion"), QStringLiteral("16"));
+            // Read first: the queued row may be written (and become the largest key) at once.
+            const qint64 largest = database.getLastInsertTime();
             const qint64 key = database.libraryInsertQueued({}, {}, 0, 0, 0, "after", 1, "mp3", {}, 1, 1, "a.mp3", {},
                 {}, "https://after.example", 0, 3, {});
-            QVERIFY(key > database.getLastInsertTime());
+            QVERIFY(key > largest);
         }
         QCOMPARE(peek.value("SELECT count(*) FROM library").toInt(), rows + 1);
     }
