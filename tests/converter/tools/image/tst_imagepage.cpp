@@ -197,6 +197,7 @@ void TestImagePage::cancelAllAsksFirst()
 {
     addAndWait({ m_jpg }, 1);
     JobManager::instance()->setScheduleDelay(3600 * 1000);
+    QTest::qWait(30);
     auto* convertAll = m_page->findChild<QPushButton*>(QStringLiteral("btnConvertAll"));
     convertAll->click();
     QCOMPARE(convertAll->text(), QStringLiteral("Cancel All"));
@@ -216,7 +217,9 @@ void TestImagePage::cancelAllAsksFirst()
 void TestImagePage::formatChoiceIsKept()
 {
     addAndWait({ m_jpg }, 1);
+    // Passes asked for under the short delay go by first; none falls due while the row waits.
     JobManager::instance()->setScheduleDelay(3600 * 1000);
+    QTest::qWait(30);
     rowAt(0)->onBtnConvertClicked();
     addAndWait({ m_png }, 2);
     pageCombo()->setCurrentText(QStringLiteral("PNG"));
