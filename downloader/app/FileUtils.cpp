@@ -87,6 +87,19 @@ QString ensureSubDir(const QString& base, const QString& subPath)
     return ensureDir(path);
 }
 
+QString joinPath(const QString& folder, const QString& relative)
+{
+    if (folder.isEmpty())
+        return relative;
+    return QDir::cleanPath(folder + QLatin1Char('/') + relative);
+}
+
+bool isWebUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 QString clipboardText()
 {
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);

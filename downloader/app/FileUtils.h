@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 // Handing addresses and files to the desktop, testing and creating files and folders, recognising
 // pictures, and the clipboard. The desktop and clipboard functions need the GUI thread; the others
 // run anywhere.
@@ -23,6 +25,11 @@ bool ensureDirExists(const QString& path);
 QString ensureDir(const QString& path);
 // `base` and `subPath` joined as they stand (base ends with "/"), created when missing.
 QString ensureSubDir(const QString& base, const QString& subPath);
+// `relative` below `folder` with exactly one separator, "." and ".." steps resolved (the engine
+// refuses paths with them); an empty folder leaves `relative` as it is.
+QString joinPath(const QString& folder, const QString& relative);
+// Whether the address is an http or https one, the only kind opened from page or stored data.
+bool isWebUrl(const QUrl& url);
 
 QString clipboardText();
 void setClipboardText(const QString& text);

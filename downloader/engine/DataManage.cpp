@@ -977,9 +977,7 @@ void DataManage::changeFileState(qint64 fileId, FILE_STATE state)
 void DataManage::viewSourceLink(const QString& url)
 {
     // Source addresses come from web pages: only a web address is opened in the browser.
-    const QUrl target(url);
-    if (!target.isValid()
-        || (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https"))) {
+    if (!isWebUrl(QUrl(url))) {
         qWarning() << "[DataManage] source link refused: not a web address";
         return;
     }

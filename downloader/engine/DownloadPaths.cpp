@@ -1,5 +1,7 @@
 #include "DownloadPaths.h"
 
+#include "FileUtils.h"
+
 #include "JsonText.h"
 #include "SystemUtils.h"
 #include "TextFormat.h"
@@ -68,17 +70,6 @@ QString safeMediaExtension(const QString& extension, const QString& fallback)
     return allowed.contains(lower) ? lower : fallback;
 }
 
-QString joinPath(const QString& folder, const QString& relative)
-{
-    QString head = folder;
-    while (head.endsWith(QLatin1Char('/')))
-        head.chop(1);
-    QString tail = relative;
-    while (tail.startsWith(QLatin1Char('/')))
-        tail.remove(0, 1);
-    // Stored relative paths may step up out of the folder they are joined to.
-    return QDir::cleanPath(head + QLatin1Char('/') + tail);
-}
 
 bool isInsideFolder(const QString& path, const QString& folder)
 {

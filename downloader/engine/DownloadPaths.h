@@ -16,9 +16,6 @@ QString libraryRelativePath(const LibraryItem& item);
 // produce, in lower case; anything else (empty, unknown, with separators) gives `fallback`.
 QString safeMediaExtension(const QString& extension, const QString& fallback);
 
-// `folder` and `relative` with exactly one "/" between them.
-QString joinPath(const QString& folder, const QString& relative);
-
 // Whether `path` lies below `folder` once both are resolved (symbolic links in the folders
 // included). A path equal to the folder is not inside it.
 bool isInsideFolder(const QString& path, const QString& folder);

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "FileUtils.h"
+
 #include "DatabaseSchema.h"
 #include "LibraryUrlCipher.h"
 #include "SecretStore.h"
@@ -55,14 +57,6 @@ QString cleanTitle(QString title)
     return title.remove(symbols);
 }
 
-QString joinPath(const QString& folder, const QString& relative)
-{
-    if (folder.isEmpty())
-        return relative;
-    // Resolved: unfinished downloads are stored relative to a sibling of the storage folder,
-    // and the engine refuses paths with ".." steps.
-    return QDir::cleanPath(folder + QLatin1Char('/') + relative);
-}
 
 // "yyyy-MM-dd hh:mm[:ss[.zzz]]" as SQLite writes it, shown as "yyyy/MM/dd hh:mm"; empty when the
 // text is no such time. Parsed by hand: whole libraries are read at start-up.

@@ -2,6 +2,7 @@
 
 #include "AppUrl.h"
 #include "DownloadedWd.h"
+#include "FileUtils.h"
 #include "GAnalytics.h"
 #include "ImageButton.h"
 #include "MediaFileWd.h"
@@ -219,8 +220,7 @@ void DownloadedMainWd::updateRemoteAnchor()
     // The address and word come from the remote settings: only a web address becomes a link,
     // and the word is shown as text.
     const QUrl target(url);
-    const bool web = target.isValid()
-        && (target.scheme() == QLatin1String("http") || target.scheme() == QLatin1String("https"));
+    const bool web = isWebUrl(target);
     m_anchor->setOpenExternalLinks(true);
     m_anchor->setVisible(open != 0);
     if (open == 0)
