@@ -7,6 +7,7 @@
 #include "CefViewWidget.h"
 #include "Config.h"
 #include "DeploymentSettings.h"
+#include "EditionResources.h"
 #include "FocusLineEdit.h"
 #include "KitServices.h"
 #include "Pages.h"
@@ -26,7 +27,6 @@
 namespace {
 
 const char Accent[] = "rgba(185, 125, 255, 1)";
-const char Edition[] = "harlune_dl";
 
 // The bubble under a site's sign-in button. %1 message, %2 accent, %3 button text, %4 font sheet,
 // %5 the elements to decorate; every value arrives as the content of a quoted string.
@@ -198,7 +198,7 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget* view, QWidget* parent)
                                          .arg(QLatin1String(Accent)));
     m_helpBtn->setStyleSheet(QStringLiteral("QPushButton{border-image:url(:/image/sites_tabs_help_%1.png)}"
                                             "QPushButton#link_helpbtn:hover {background: %2; }")
-                                 .arg(QLatin1String(Edition), QLatin1String(Accent)));
+                                 .arg(editionName(), QLatin1String(Accent)));
 
     connect(m_helpBtn, &QPushButton::clicked, this, &MultiCefBrowser::showHelp);
     connect(m_prevBtn, &QPushButton::clicked, this, &MultiCefBrowser::onBack);
@@ -289,7 +289,7 @@ void MultiCefBrowser::setParseButtonClose(bool close)
         m_parseBtn->setProperty("state", QStringLiteral("close"));
         m_tooltipText = QStringLiteral("Close");
     } else {
-        image = QStringLiteral("parse_btn_download\\@2x_%1.png").arg(QLatin1String(Edition));
+        image = QStringLiteral("parse_btn_download\\@2x_%1.png").arg(editionName());
         m_parsePanel->hide();
         m_tooltipText = QStringLiteral("Fast Download button");
         m_parseBtn->setProperty("state", QStringLiteral("download"));

@@ -5,6 +5,7 @@
 #include "BaseDialog.h"
 #include "CefBridge.h"
 #include "Config.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "FocusLineEdit.h"
 #include "GAnalytics.h"
@@ -16,8 +17,8 @@
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
 #include "TextFormat.h"
-#include "UrlTools.h"
 #include "ui_TitleWd.h"
+#include "UrlTools.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -25,7 +26,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const QRect RedPointRect(19, 4, 8, 8);
 
 QString windowButtonStyle(const QString& name, const QString& stem)
@@ -35,7 +35,7 @@ QString windowButtonStyle(const QString& name, const QString& stem)
                           "url(\":/image/title_tool/%2/%3@2x.png\"); } QPushButton#%1:hover {image: "
                           "url(\":/image/title_tool/%2/%3_hover@2x.png\"); } QPushButton#%1:pressed {image: "
                           "url(\":/image/title_tool/%2/%3_hover_main@2x.png\");}")
-        .arg(name, QLatin1String(Edition), stem);
+        .arg(name, editionName(), stem);
 }
 
 void sendEvent(const char* category, const char* name, const char* parameter, const char* value)
@@ -57,7 +57,7 @@ MainTitleWd::MainTitleWd(QWidget* parent)
     setCursor(Qt::ArrowCursor);
     setupPasteButton();
     rememberClipboardUrls();
-    m_ui->label_logo->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/title_logo.png").arg(QLatin1String(Edition))));
+    m_ui->label_logo->setPixmap(QPixmap(QStringLiteral(":/image/logo/%1/title_logo.png").arg(editionName())));
     m_ui->appVersion->setText(AppInfo::instance()->version());
 
     m_suggestionTimer.setSingleShot(true);

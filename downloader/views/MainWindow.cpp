@@ -9,8 +9,9 @@
 #include "CustomShadowEffect.h"
 #include "DataManage.h"
 #include "DeleteMessageBox.h"
-#include "DownloadWarningWd.h"
 #include "DownloadingWd.h"
+#include "DownloadWarningWd.h"
+#include "EditionResources.h"
 #include "FocusLineEdit.h"
 #include "FullFrameWebview.h"
 #include "GAnalytics.h"
@@ -34,13 +35,13 @@
 #include "StoragePath.h"
 #include "SystemUtils.h"
 #include "TesselTranslatorManage.h"
+#include "ui_MainWindow.h"
 #include "Upgrade.h"
 #include "UpgradeFlow.h"
 #include "UrlTools.h"
 #include "UserManager.h"
 #include "VolumeWd.h"
 #include "WebFunctions.h"
-#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,7 +59,6 @@ namespace {
 
 MainWindow* g_mainWindow = nullptr;
 
-const char* const Edition = "harlune_dl";
 
 qint32 nowSeconds()
 {
@@ -170,7 +170,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_tick.setInterval(TickMs);
     m_tick.start();
     connect(&m_tick, &QTimer::timeout, this, &MainWindow::on500Timeout);
-    setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/title_logo.png").arg(QLatin1String(Edition))));
+    setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/title_logo.png").arg(editionName())));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Config::instance()->initFirstTimeInstall();
     qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();

@@ -3,6 +3,7 @@
 
 #include "Config.h"
 #include "DownloadingMenu.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "LibraryBackend.h"
 #include "PopupPlacement.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 // Sites whose links may be live streams.
 const char* const LiveSites[] = { "youtube.com", "facebook.com", "tiktok.com", "twitch.tv", "chaturbate.com", "kick.com" };
 
@@ -36,7 +36,7 @@ QString image(const char* name)
     // Only some pictures come in an edition's colour.
     QString file = QString::fromLatin1(name);
     if (file.contains(QLatin1String("%1")))
-        file = file.arg(QLatin1String(Edition));
+        file = file.arg(editionName());
     return QStringLiteral(":/image/download_list_widget/") + file;
 }
 

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "DownloadBaseListWidget.h"
 #include "DownloadingOperateWd.h"
+#include "EditionResources.h"
 #include "GAnalytics.h"
 #include "LibraryBackend.h"
 #include "NoFilesYet.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 
 DownloadingWd::ConfirmHook& confirmOverride()
 {
@@ -113,13 +113,13 @@ DownloadingWd::DownloadingWd(QWidget* parent)
     connect(this, &DownloadingWd::sTipChangeSavePath, this, &DownloadingWd::onChangeSavePath);
     connect(m_startAll, &QPushButton::clicked, this, &DownloadingWd::onStartall);
     connect(m_startAll, &Button::sEnter, this, [this] {
-        m_startAll->setIcon(QIcon(QStringLiteral(":/image/download_list_widget/start_all_h_%1.png").arg(QLatin1String(Edition))));
+        m_startAll->setIcon(QIcon(QStringLiteral(":/image/download_list_widget/start_all_h_%1.png").arg(editionName())));
     });
     connect(m_startAll, &Button::sLeave, this,
         [this] { m_startAll->setIcon(QIcon(QStringLiteral(":/image/download_list_widget/start_all_n.png"))); });
     connect(m_pauseAll, &QPushButton::clicked, this, &DownloadingWd::onPauseAll);
     connect(m_pauseAll, &Button::sEnter, this, [this] {
-        m_pauseAll->setIcon(QIcon(QStringLiteral(":/image/download_list_widget/all_pause_h_%1.png").arg(QLatin1String(Edition))));
+        m_pauseAll->setIcon(QIcon(QStringLiteral(":/image/download_list_widget/all_pause_h_%1.png").arg(editionName())));
     });
     connect(m_pauseAll, &Button::sLeave, this,
         [this] { m_pauseAll->setIcon(QIcon(QStringLiteral(":/image/download_list_widget/all_pause_n.png"))); });

@@ -1,6 +1,7 @@
 #include "HowToDownload10.h"
 
 #include "AppTheme.h"
+#include "EditionResources.h"
 #include "GuideCover.h"
 #include "ui_HowToDownload10.h"
 
@@ -8,7 +9,6 @@
 #include <QPainter>
 
 namespace {
-const char* const Edition = "harlune_dl";
 }
 
 HowToDownload10::HowToDownload10(QWidget* parent)
@@ -29,9 +29,9 @@ HowToDownload10::HowToDownload10(QWidget* parent)
     setStyleSheet(QStringLiteral("QWidget#background { border-radius: 8px; background-color: %1; }")
                       .arg(QStringLiteral("#F7FBFF")));
     const QString picture = QStringLiteral("border-image:url(:/image/HowToDownload_%1_%2.png)");
-    m_ui->HowToDownload_1->setStyleSheet(picture.arg(1).arg(QLatin1String(Edition)));
-    m_ui->HowToDownload_2->setStyleSheet(picture.arg(2).arg(QLatin1String(Edition)));
-    m_ui->HowToDownload_3->setStyleSheet(picture.arg(3).arg(QLatin1String(Edition)));
+    m_ui->HowToDownload_1->setStyleSheet(picture.arg(1).arg(editionName()));
+    m_ui->HowToDownload_2->setStyleSheet(picture.arg(2).arg(editionName()));
+    m_ui->HowToDownload_3->setStyleSheet(picture.arg(3).arg(editionName()));
 
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &HowToDownload10::onCloseClicked);
     connect(m_ui->howtodownload_gotitBtn, &QPushButton::clicked, this, &HowToDownload10::onGotItClicked);

@@ -1,16 +1,16 @@
 #include "HowToDownloadForSites10.h"
 
 #include "AppTheme.h"
+#include "EditionResources.h"
 #include "GuideCover.h"
-#include "Upgrade.h"
 #include "ui_HowToDownloadForSites10.h"
+#include "Upgrade.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
 namespace {
-const char* const Edition = "harlune_dl";
 }
 
 HowToDownloadForSites10::HowToDownloadForSites10(QWidget* parent)
@@ -33,7 +33,7 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget* parent)
         {m_ui->label_9, QStringLiteral(":/image/HowDLSites_2_%1.png")},
         {m_ui->label_10, QStringLiteral(":/image/HowDLSites_3_%1.png")}};
     for (const auto& picture : pictures) {
-        picture.first->setPixmap(QPixmap(picture.second.arg(QLatin1String(Edition))));
+        picture.first->setPixmap(QPixmap(picture.second.arg(editionName())));
         picture.first->setScaledContents(true);
     }
 

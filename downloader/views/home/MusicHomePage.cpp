@@ -4,6 +4,7 @@
 #include "CefBridge.h"
 #include "CefViewWidget.h"
 #include "Config.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "GAnalytics.h"
 #include "JsonText.h"
@@ -15,8 +16,8 @@
 #include "Spindrel.h"
 #include "StdLoading.h"
 #include "StoragePath.h"
-#include "UserManager.h"
 #include "ui_MusicHomePage.h"
+#include "UserManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,7 +40,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const char* const Accent = "rgba(185, 125, 255, 1)";
 
 // Addresses from the services open only as web addresses.
@@ -90,7 +90,7 @@ MusicHomePage::MusicHomePage(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFocus();
 
-    m_ui->homeSearchBtn->setIcon(QIcon(QStringLiteral(":/image/home_search@2x_%1.png").arg(QLatin1String(Edition))));
+    m_ui->homeSearchBtn->setIcon(QIcon(QStringLiteral(":/image/home_search@2x_%1.png").arg(editionName())));
 
     QTimer::singleShot(100, this, [this] {
         m_ui->homeSearchEdit->setFocus();

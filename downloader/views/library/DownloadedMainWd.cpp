@@ -2,6 +2,7 @@
 
 #include "AppUrl.h"
 #include "DownloadedWd.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "GAnalytics.h"
 #include "ImageButton.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const char* const AccentColour = "rgba(185, 125, 255, 1)";
 const QPoint AnchorHome(135, 77);
 
@@ -90,7 +90,7 @@ QList<ImageButton*> DownloadedMainWd::tabs() const
 
 void DownloadedMainWd::initTabs()
 {
-    const QString edition = QLatin1String(Edition);
+    const QString edition = editionName();
     const struct
     {
         ImageButton* button;

@@ -3,6 +3,7 @@
 
 #include "AutoCloseFailedBox.h"
 #include "DownloadedMenu.h"
+#include "EditionResources.h"
 #include "GAnalytics.h"
 #include "IPCClient.h"
 #include "LibraryBackend.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const char* const AccentColour = "rgba(185, 125, 255, 1)";
 
 void sendEvent(const char* name)
@@ -63,7 +63,7 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
     m_ui->widget_7->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui->downloadedSnapshot->setFixedSize(ThumbnailWidth, ThumbnailHeight);
     setTooltips();
-    const QString edition = QLatin1String(Edition);
+    const QString edition = editionName();
     m_ui->addBtn->setStyleSheet(buttonStyle(QStringLiteral("ormo_add_n.png"), QStringLiteral("ormo_add_h.png")));
     m_ui->downloadedLocationBtn->setStyleSheet(
         buttonStyle(QStringLiteral("open_folder_n.png"), QStringLiteral("open_folder_h_%1.png").arg(edition)));

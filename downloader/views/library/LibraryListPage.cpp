@@ -4,6 +4,7 @@
 #include "BallWd.h"
 #include "DownloadBaseListWidget.h"
 #include "DownloadedOperateWd.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "LibraryBackend.h"
 #include "NoFilesYet.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const char* const AccentColour = "rgba(185, 125, 255, 1)";
 
 LibraryListPage::ConfirmHook& confirmOverride()
@@ -41,7 +41,7 @@ bool confirmDelete(const QString& text, QWidget* parent)
 
 QString barButtonStyle(const QString& name)
 {
-    const QString edition = QLatin1String(Edition);
+    const QString edition = editionName();
     return QStringLiteral("QPushButton{border: 0; border-image: url(:/image/download_list_widget/%1_n.png);}"
                           "QPushButton:hover, QPushButton:pressed{border-image: "
                           "url(:/image/download_list_widget/%1_h_%2.png);}"

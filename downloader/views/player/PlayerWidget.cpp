@@ -2,6 +2,7 @@
 #include "ui_PlayerWidget.h"
 
 #include "AutoCloseFailedBox.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "LibraryBackend.h"
 #include "Search.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const char* const AccentColour = "rgba(185, 125, 255, 1)";
 
 QString edition(const char* name)
 {
-    return QString::fromLatin1(name).arg(QLatin1String(Edition));
+    return QString::fromLatin1(name).arg(editionName());
 }
 
 } // namespace
@@ -273,7 +273,7 @@ void PlayerWidget::onMediaError(QMediaPlayer::Error error)
         if (current->path.toLower().endsWith(QLatin1String(".m4a"))) {
             const QRect area(mapToGlobal(QPoint(0, 0)) - QPoint(0, 300), size());
             AutoCloseFailedBox::showMessage(
-                tr("M4A audio is not supported on %1").arg(QLatin1String(Edition)), area, this, true);
+                tr("M4A audio is not supported on %1").arg(editionName()), area, this, true);
         }
     }
     m_queue->mediaEnded();

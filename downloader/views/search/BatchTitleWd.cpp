@@ -1,6 +1,7 @@
 #include "BatchTitleWd.h"
 
 #include "Config.h"
+#include "EditionResources.h"
 #include "SearchViewServices.h"
 #include "StoragePath.h"
 #include "TextFormat.h"
@@ -15,7 +16,6 @@ namespace {
 const QString kAccent = QStringLiteral("rgba(185, 125, 255, 1)");
 const QString kAccentHover = QStringLiteral("rgba(185, 125, 255, 0.7)");
 const QString kAccentDisabled = QStringLiteral("rgba(185, 125, 255, 0.3)");
-const QString kEdition = QStringLiteral("harlune_dl");
 
 BatchTitleWd::FolderChooser& folderChooser()
 {
@@ -78,7 +78,7 @@ BatchTitleWd::BatchTitleWd(QWidget* parent)
                   .arg(close.first->objectName(), kAccentDisabled));
         close.second->setStyleSheet(QStringLiteral("font-size: 14px;font-weight:460; color: %1").arg(kAccent));
     }
-    const QPixmap back(QStringLiteral(":/image/back_blue@2x_%1.png").arg(kEdition));
+    const QPixmap back(QStringLiteral(":/image/back_blue@2x_%1.png").arg(editionName()));
     ui->batch_title_close_icon->setPixmap(back);
     ui->batch_title_close_icon_2->setPixmap(back);
     ui->batch_title_path_btn->setStyleSheet(QStringLiteral("QPushButton{border: 0; font-size: 12px; color: %1;}").arg(kAccent)

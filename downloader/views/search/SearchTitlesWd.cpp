@@ -1,11 +1,12 @@
 #include "SearchTitlesWd.h"
 
+#include "EditionResources.h"
 #include "SearchViewServices.h"
 #include "SiteSources.h"
 #include "SystemUtils.h"
 #include "TextFormat.h"
-#include "WidgetStyle.h"
 #include "ui_SearchTitlesWd.h"
+#include "WidgetStyle.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -17,7 +18,6 @@
 namespace {
 
 const QString kAccent = QStringLiteral("rgba(185, 125, 255, 1)");
-const QString kEdition = QStringLiteral("harlune_dl");
 
 // Markers the search service adds to list addresses; they never belong in a type tab's address.
 const QStringList kSearchMarkers { QStringLiteral("/&pelmorasearch=1"), QStringLiteral("/&PelmoraSearch=1"),
@@ -392,7 +392,7 @@ bool SearchTitlesWd::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Enter:
             ui->normal_filter_text->setStyleSheet(
                 QStringLiteral("font-size: 14px;font-weight: 400;color: %1;").arg(kAccent));
-            ui->filterIcon->setPixmap(QPixmap(QStringLiteral(":/image/filter_h_%1.png").arg(kEdition)));
+            ui->filterIcon->setPixmap(QPixmap(QStringLiteral(":/image/filter_h_%1.png").arg(editionName())));
             emit sShowFilterWd();
             break;
         case QEvent::Leave:

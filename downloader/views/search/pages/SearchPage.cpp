@@ -9,7 +9,9 @@
 #include "Config.h"
 #include "DataManage.h"
 #include "DownloadBaseListWidget.h"
+#include "EditionResources.h"
 #include "FilterList.h"
+#include "filterWd.h"
 #include "HowToDownloadForSearch.h"
 #include "JsonText.h"
 #include "ListItemPrivateData.h"
@@ -24,8 +26,8 @@
 #include "SearchRowCache.h"
 #include "SearchRowSeams.h"
 #include "SearchSafety.h"
-#include "SearchTitleWd.h"
 #include "SearchTitlesWd.h"
+#include "SearchTitleWd.h"
 #include "SearchViewServices.h"
 #include "SettingDialog.h"
 #include "SiteSources.h"
@@ -34,7 +36,6 @@
 #include "StdLoading.h"
 #include "SystemUtils.h"
 #include "UrlTools.h"
-#include "filterWd.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -54,7 +55,6 @@ int SearchPage::s_urlRowId = -2;
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 
 QString text(const QJsonObject& object, const char* key)
 {
@@ -140,8 +140,8 @@ SearchPage::SearchPage(QWidget* parent)
     downloadGuide->hide();
     connect(downloadGuide, &HowToDownloadForSearch::sOpenSettings, this, &SearchPage::onShowSettings);
 
-    batchIcons[0] = QIcon(QStringLiteral(":/image/batch_checked@2x_%1.png").arg(QLatin1String(Edition)));
-    batchIcons[1] = QIcon(QStringLiteral(":/image/batch_select@2x_%1.png").arg(QLatin1String(Edition)));
+    batchIcons[0] = QIcon(QStringLiteral(":/image/batch_checked@2x_%1.png").arg(editionName()));
+    batchIcons[1] = QIcon(QStringLiteral(":/image/batch_select@2x_%1.png").arg(editionName()));
     batchIcons[2] = QIcon(QStringLiteral(":/image/batch_chackable@2x.png"));
 }
 

@@ -3,6 +3,7 @@
 #include "AppTheme.h"
 #include "ButtonV2.h"
 #include "Config.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "ListItemPrivateData.h"
 #include "Pages.h"
@@ -43,13 +44,12 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const char* const Accent = "rgba(185, 125, 255, 1)";
 const char* const AccentTint = "rgba(185, 125, 255, 0.08)";
 
 QString edition(const char* pattern)
 {
-    return QString::fromLatin1(pattern).arg(QLatin1String(Edition));
+    return QString::fromLatin1(pattern).arg(editionName());
 }
 
 void styleButton(ButtonV2* button)

@@ -7,6 +7,7 @@
 #include "CefCookiesManage.h"
 #include "Config.h"
 #include "DebugLog.h"
+#include "EditionResources.h"
 #include "FileUtils.h"
 #include "IconDropdown.h"
 #include "JsonText.h"
@@ -50,7 +51,6 @@
 
 namespace {
 
-const char* const Edition = "harlune_dl";
 const char* const Accent = "rgba(185, 125, 255, 1)";
 const char* const AccentTint = "rgba(185, 125, 255, 0.08)";
 const char* const AccentHover = "rgba(185, 125, 255, 0.7)";
@@ -59,7 +59,7 @@ constexpr int AudioTrackUrlRole = 1235;
 
 QString edition(const char* pattern)
 {
-    return QString::fromLatin1(pattern).arg(QLatin1String(Edition));
+    return QString::fromLatin1(pattern).arg(editionName());
 }
 
 QSpacerItem* hSpacer(int w = 40, int h = 20)
