@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 TestEnvironment::TestEnvironment()
 {
@@ -50,4 +55,19 @@ void TestEnvironment::apply() const
                              "XDG_MUSIC_DIR"})
         qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
+bool placeBuiltFile(const char* name, const QString& folder)
+{
+    const QString source = QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR")) + QLatin1Char('/') + QLatin1String(name);
+    const QString target = folder + QLatin1Char('/') + QLatin1String(name);
+    QFile::remove(target);
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    const int linkError = errno;
+    if (!QFile::copy(source, target)) {
+        qWarning("cannot place %s in %s: link: %s; copy failed", name, qPrintable(folder), std::strerror(linkError));
+        return false;
+    }
+    return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

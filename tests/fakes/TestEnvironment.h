@@ -26,6 +26,12 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Places a built file (program, library, resource file) of the build's program folder into
+// `folder` under the same name, as an installation would. A hard link where the file system
+// allows it: a copy of every program per test fills a small disk and, being written just before
+// it is started, can still be busy when it is. Returns false with a warning when it could not.
+bool placeBuiltFile(const char* name, const QString& folder);
+
 // Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment.
 #define HARLUNE_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char* argv[])                                                              \

@@ -33,9 +33,7 @@ class Installation
 public:
     explicit Installation(const QUrl& services)
     {
-        const QString bin = QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
-        QFile::copy(bin + QStringLiteral("/Harlune"), program());
-        QFile::setPermissions(program(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        m_placed = placeBuiltFile("Harlune", m_dir.path());
         downloader.install();
         downloader.script(0, QString(), QString(), 60000);
         QDir().mkpath(m_dir.path() + QStringLiteral("/data"));
@@ -66,7 +64,10 @@ public:
         return process;
     }
 
+    bool isPlaced() const { return m_placed; }
+
     QTemporaryDir m_dir;
+    bool m_placed = true;
     FakeTool downloader{m_dir.path(), QStringLiteral("HarluneDownload")};
 };
 
@@ -120,6 +121,7 @@ void TestConverterStartup::init()
     QVERIFY(m_server->listen());
     m_server->route("POST", "/mp/collect", {204, {}, {}, 0});
     m_install = std::make_unique<Installation>(m_server->baseUrl());
+    QVERIFY(m_install->isPlaced());
     m_env = std::make_unique<TestEnvironment>();
 }
 

@@ -383,7 +383,7 @@ void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()
 {
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("HarluneDownload"));
-    QVERIFY(QFile::copy(binDir() + QStringLiteral("/HarluneDownload"), program));
+    QVERIFY(placeBuiltFile("HarluneDownload", folder.path()));
     Converter converter;
     QVERIFY(converter.listen());
     m_process = start({QStringLiteral("-m")}, program);

@@ -24,12 +24,8 @@ class Installation
 public:
     explicit Installation(const QUrl& services)
     {
-        const QString bin = QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
-        for (const char* name : {"Harlune", "HarluneDownload", "Fenwisk.dll", "libwendle.so"}) {
-            const QString target = m_dir.filePath(QLatin1String(name));
-            QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), target);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        for (const char* name : {"Harlune", "HarluneDownload", "Fenwisk.dll", "libwendle.so"})
+            m_placed = placeBuiltFile(name, m_dir.path()) && m_placed;
         QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
         QFile settings(m_dir.filePath(QStringLiteral("data/deployment.json")));
         settings.open(QIODevice::WriteOnly);
@@ -44,8 +40,11 @@ public:
 
     QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
 
+    bool isPlaced() const { return m_placed; }
+
 private:
     QTemporaryDir m_dir;
+    bool m_placed = true;
 };
 
 // The running downloader holds a lock on its instance file; the lock goes with the process.
@@ -76,6 +75,7 @@ void TestDownloaderWithConverter::converterStartsAndTalksToTheDownloader()
     QVERIFY(services.listen());
     services.route("POST", "/mp/collect", {204, {}, {}, 0});
     Installation install(services.baseUrl());
+    QVERIFY(install.isPlaced());
     TestEnvironment env;
 
     BoundTestProcess harlune;

@@ -68,11 +68,8 @@ void TestWindowEndToEnd::initTestCase()
 
     // The converter from a program folder of its own, without a downloader beside it: this test's
     // window is the downloader it talks to.
-    for (const char* name : {"Harlune", "libwendle.so"}) {
-        const QString target = m_install.filePath(QLatin1String(name));
-        QVERIFY(QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), target));
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    for (const char* name : {"Harlune", "libwendle.so"})
+        QVERIFY(placeBuiltFile(name, m_install.path()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     m_converter.setProcessEnvironment(env);

@@ -271,10 +271,7 @@ void TestConverterIpc::initTestCase()
 {
     m_x = std::make_unique<XWindows>();
     QVERIFY(m_x->isOpen());
-    const QString bin = QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
-    QVERIFY(QFile::copy(bin + QStringLiteral("/Harlune"), m_dir.filePath(QStringLiteral("Harlune"))));
-    QFile::setPermissions(
-        m_dir.filePath(QStringLiteral("Harlune")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(placeBuiltFile("Harlune", m_dir.path()));
     m_downloaderProgram = std::make_unique<FakeTool>(m_dir.path(), QStringLiteral("HarluneDownload"));
     QVERIFY(m_downloaderProgram->install());
     m_downloaderProgram->script(0, QString(), QString(), 60000);
