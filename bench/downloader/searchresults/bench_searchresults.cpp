@@ -113,7 +113,7 @@ Figures resultPage(int count)
     const QString reply = replyOf(count);
     SearchPage page;
     page.resize(900, 700);
-    page.setSite(1, std::make_shared<SharedPreviewState>());
+    page.setSite(1, std::make_shared<SearchItemSharedState>());
     page.createResultLists(1);
     page.buildSearchTypeTabs(1);
     page.show();

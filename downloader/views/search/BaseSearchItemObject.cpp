@@ -26,19 +26,19 @@ BaseSearchItemObject::~BaseSearchItemObject()
     QMutexLocker lock(&m_mutex);
     if (!m_sharedState)
         return;
-    if (m_sharedState->playerHost == this) {
+    if (m_sharedState->previewHost == this) {
         // The container belongs to the page stack: it must outlive the row that shows it.
         SearchViewServices::instance()->setPreviewVideoData(QString());
-        if (m_sharedState->playerWidget)
-            m_sharedState->playerWidget->setParent(nullptr);
-        m_sharedState->playerHost = nullptr;
+        if (m_sharedState->previewContainer)
+            m_sharedState->previewContainer->setParent(nullptr);
+        m_sharedState->previewHost = nullptr;
     }
-    m_sharedState->panelOwner = nullptr;
+    m_sharedState->popupOwner = nullptr;
     m_sharedState->previewOwner = nullptr;
     m_sharedState.reset();
 }
 
-void BaseSearchItemObject::setSharedState(const std::shared_ptr<SharedPreviewState>& sharedState)
+void BaseSearchItemObject::setSharedState(const std::shared_ptr<SearchItemSharedState>& sharedState)
 {
     m_sharedState = sharedState;
 }
@@ -69,17 +69,17 @@ void BaseSearchItemObject::setFlag(SearchItemState flag, bool on)
     updateRowLayout();
 }
 
-void BaseSearchItemObject::setPanelOpen(bool on)
+void BaseSearchItemObject::setParsing(bool on)
 {
     setFlag(Parsing, on);
 }
 
-void BaseSearchItemObject::setRetryPanelOpen(bool on)
+void BaseSearchItemObject::setParseFailed(bool on)
 {
     setFlag(ParseFailed, on);
 }
 
-void BaseSearchItemObject::setMediaPanelOpen(bool on)
+void BaseSearchItemObject::setDetailOpen(bool on)
 {
     setFlag(DetailOpen, on);
 }
@@ -94,7 +94,7 @@ void BaseSearchItemObject::setPreviewing(bool on)
     setFlag(Previewing, on);
 }
 
-void BaseSearchItemObject::clearPanels(bool withPreview)
+void BaseSearchItemObject::resetState(bool withPreview)
 {
     m_state &= ~kPanelFlags;
     if (withPreview)
@@ -107,7 +107,7 @@ void BaseSearchItemObject::setBatchState(bool on)
     m_batchState = on;
     if (on && isPreviewing())
         stopPreview();
-    if (on && isPanelOpen())
+    if (on && isParsing())
         collapseDetail();
     updateBatchUi();
 }
@@ -132,12 +132,12 @@ void BaseSearchItemObject::claimPopup()
     QMutexLocker lock(&m_mutex);
     if (!m_sharedState)
         return;
-    BaseSearchItemObject* owner = m_sharedState->panelOwner;
+    BaseSearchItemObject* owner = m_sharedState->popupOwner;
     if (owner && owner != this) {
         owner->collapseDetail();
-        owner->clearPanels(false);
+        owner->resetState(false);
     }
-    m_sharedState->panelOwner = this;
+    m_sharedState->popupOwner = this;
 }
 
 void BaseSearchItemObject::resetSharedState()
@@ -149,10 +149,10 @@ void BaseSearchItemObject::resetSharedState()
     claimPopup();
     collapseDetail();
     QMutexLocker lock(&m_mutex);
-    if (m_sharedState->panelOwner)
-        m_sharedState->panelOwner->clearPanels(true);
+    if (m_sharedState->popupOwner)
+        m_sharedState->popupOwner->resetState(true);
     if (m_sharedState->previewOwner)
-        m_sharedState->previewOwner->clearPanels(true);
+        m_sharedState->previewOwner->resetState(true);
 }
 
 void BaseSearchItemObject::onBatchState(bool isBatchState)

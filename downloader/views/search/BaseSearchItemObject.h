@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedPreviewState.h"
+#include "SearchItemSharedState.h"
 
 #include <QMutex>
 #include <QWidget>
@@ -34,8 +34,8 @@ public:
 
     void setUuid(int uuid) { m_uuid = uuid; }
     int uuid() const { return m_uuid; }
-    void setSharedState(const std::shared_ptr<SharedPreviewState>& sharedState);
-    std::shared_ptr<SharedPreviewState> sharedState() const { return m_sharedState; }
+    void setSharedState(const std::shared_ptr<SearchItemSharedState>& sharedState);
+    std::shared_ptr<SearchItemSharedState> sharedState() const { return m_sharedState; }
     int siteType() const { return m_siteType; }
     QListWidgetItem* listItem() const { return m_listItem; }
     ListItemPrivateData* data() const { return m_data; }
@@ -46,17 +46,17 @@ public:
     int itemHeight() const;
 
     bool isIdle() const { return m_state == 0; }
-    bool isPanelOpen() const { return m_state & Parsing; }
-    bool isRetryPanelOpen() const { return m_state & ParseFailed; }
-    bool isMediaPanelOpen() const { return m_state & DetailOpen; }
+    bool isParsing() const { return m_state & Parsing; }
+    bool isParseFailed() const { return m_state & ParseFailed; }
+    bool isDetailOpen() const { return m_state & DetailOpen; }
     bool isPreviewing() const { return m_state & Previewing; }
     bool isAdShown() const { return m_state & AdShown; }
     void setAdShown(bool on);
-    void setPanelOpen(bool on);
-    void setRetryPanelOpen(bool on);
-    void setMediaPanelOpen(bool on);
+    void setParsing(bool on);
+    void setParseFailed(bool on);
+    void setDetailOpen(bool on);
     void setPreviewing(bool on);
-    void clearPanels(bool withPreview);
+    void resetState(bool withPreview);
 
     virtual void setBatchState(bool on);
     virtual bool isBatchState() const;
@@ -89,7 +89,7 @@ private:
     const int m_siteType;
     SearchItemState m_state = 0;
     bool m_batchState = false;
-    std::shared_ptr<SharedPreviewState> m_sharedState;
+    std::shared_ptr<SearchItemSharedState> m_sharedState;
     QListWidgetItem* const m_listItem;
     int m_detailHeight = 0;
     int m_uuid = -1;

@@ -130,27 +130,17 @@ QString BatchTitleWd::currentFormat() const
     return ui->fmtCombox->currentText().toLower();
 }
 
-void BatchTitleWd::setAudioExists(bool exists)
-{
-    Q_UNUSED(exists)
-}
-
-void BatchTitleWd::setVideoExists(bool exists)
-{
-    Q_UNUSED(exists)
-}
-
 void BatchTitleWd::setDownloadEnabled(bool enabled)
 {
     ui->batch_title_download_btn->setEnabled(enabled);
 }
 
-void BatchTitleWd::resetFormat()
+void BatchTitleWd::loadFormatFromSettings()
 {
     ui->fmtCombox->setCurrentIndex(Config::instance()->getSettingsDownloadFormat() == QLatin1String("mp3") ? 0 : 1);
 }
 
-void BatchTitleWd::setPhotoMode(bool compact)
+void BatchTitleWd::setCompact(bool compact)
 {
     if (compact)
         ui->verticalSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -35,13 +35,10 @@ public:
     // "mp3" or "mp4".
     QString currentFormat() const;
     void setDownloadEnabled(bool enabled);
-    // A reply's "is_audio_exists" and "is_video_exists"; both formats stay offered either way.
-    void setAudioExists(bool exists);
-    void setVideoExists(bool exists);
     // Each batch starts from the format of the settings.
-    void resetFormat();
+    void loadFormatFromSettings();
     // The compact layout for photo results: no format row, no skip option, Close on the folder row.
-    void setPhotoMode(bool compact);
+    void setCompact(bool compact);
     QString shownPath() const { return m_shownPath; }
 
     void onLanguageChangedNotify() override;

@@ -14,19 +14,19 @@ RequestLoginWd::RequestLoginWd(QWidget* parent)
 
 RequestLoginWd::~RequestLoginWd() = default;
 
-void RequestLoginWd::setLoginPage(bool login)
+void RequestLoginWd::showLoginPage(bool login)
 {
     ui->stackedWidget->setCurrentWidget(login ? ui->loginPage : ui->noAccessPage);
 }
 
-void RequestLoginWd::setNoAccessTexts(const QString& first, const QString& second)
+void RequestLoginWd::setNoAccessText(const QString& first, const QString& second)
 {
     ui->label_5->setText(first);
     ui->label_6->setText(second);
     ui->label_6->show();
 }
 
-void RequestLoginWd::setMixcloudHintVisible(bool visible)
+void RequestLoginWd::setSearchAgainHintVisible(bool visible)
 {
     ui->mixcloudLab->setVisible(visible);
 }

@@ -21,10 +21,10 @@ public:
     ~RequestLoginWd() override;
 
     // True: the sign-in request; false: the no-access notice.
-    void setLoginPage(bool login);
+    void showLoginPage(bool login);
     // Replaces the two lines of the no-access notice until the next language change.
-    void setNoAccessTexts(const QString& first, const QString& second);
-    void setMixcloudHintVisible(bool visible);
+    void setNoAccessText(const QString& first, const QString& second);
+    void setSearchAgainHintVisible(bool visible);
 
 signals:
     void sLogin();

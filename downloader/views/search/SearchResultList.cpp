@@ -49,7 +49,7 @@ void SearchResultList::storeItem(int uuid, QJsonObject item)
     m_items.insert(uuid, item);
 }
 
-bool SearchResultList::storeItemData(int uuid, ListItemPrivateData* data)
+bool SearchResultList::storeData(int uuid, ListItemPrivateData* data)
 {
     QMutexLocker lock(&m_mutex);
     if (m_datas.contains(uuid))
@@ -58,7 +58,7 @@ bool SearchResultList::storeItemData(int uuid, ListItemPrivateData* data)
     return true;
 }
 
-ListItemPrivateData* SearchResultList::itemData(int uuid)
+ListItemPrivateData* SearchResultList::dataFor(int uuid)
 {
     QMutexLocker lock(&m_mutex);
     return m_datas.value(uuid, nullptr);
@@ -94,7 +94,7 @@ QJsonObject SearchResultList::neighbourItem(bool after) const
     return it == m_items.constBegin() ? QJsonObject() : (--it).value();
 }
 
-int SearchResultList::countAfterLastRow() const
+int SearchResultList::itemsAfterLastRow() const
 {
     if (m_listWidget->count() == 0)
         return itemCount();
@@ -130,7 +130,7 @@ void SearchResultList::takePendingItems(int& counter)
         item.insert(QStringLiteral("uuid"), counter);
         storeItem(counter, item);
         auto* data = new ListItemPrivateData(item);
-        if (!storeItemData(counter, data))
+        if (!storeData(counter, data))
             delete data;
         ++counter;
     }
@@ -167,7 +167,7 @@ void SearchResultList::countChecked(int& checked, int& unchecked)
         (data->isChecked() ? checked : unchecked)++;
 }
 
-bool SearchResultList::hasChecked()
+bool SearchResultList::anyChecked()
 {
     QMutexLocker lock(&m_mutex);
     for (const ListItemPrivateData* data : qAsConst(m_datas)) {
@@ -177,7 +177,7 @@ bool SearchResultList::hasChecked()
     return false;
 }
 
-QString SearchResultList::firstPlaylistTitle() const
+QString SearchResultList::playlistTitle() const
 {
     if (m_items.isEmpty())
         return QString();

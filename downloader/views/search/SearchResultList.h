@@ -29,17 +29,17 @@ public:
     QString name() const { return m_name; }
     QString nextPageToken() const { return m_nextPageToken; }
     void setNextPageToken(const QString& token) { m_nextPageToken = token; }
-    bool isShowAll() const { return m_allShown; }
-    void setShowAll(bool allShown) { m_allShown = allShown; }
-    bool isGridList() const { return m_isPhotoList; }
-    void setGridList(bool photo) { m_isPhotoList = photo; }
+    bool isAllShown() const { return m_allShown; }
+    void setAllShown(bool allShown) { m_allShown = allShown; }
+    bool isPhotoList() const { return m_isPhotoList; }
+    void setPhotoList(bool photo) { m_isPhotoList = photo; }
 
     // Stores the item under its number and gives it its 1-based "row"; a number already stored
     // keeps its item.
     void storeItem(int uuid, QJsonObject item);
     // False, and the object not taken, when the number already has a data object.
-    bool storeItemData(int uuid, ListItemPrivateData* data);
-    ListItemPrivateData* itemData(int uuid);
+    bool storeData(int uuid, ListItemPrivateData* data);
+    ListItemPrivateData* dataFor(int uuid);
     QJsonObject item(int uuid) const { return m_items.value(uuid); }
     int itemCount() const { return m_items.size(); }
     // The stored items' uuids in arrival order.
@@ -50,7 +50,7 @@ public:
     QJsonObject neighbourItem(bool after) const;
     // Stored items after the last row's; all of them with no rows; -1 when the last row's item is
     // not stored.
-    int countAfterLastRow() const;
+    int itemsAfterLastRow() const;
     // Takes the last or the first row out of the widget; its row widget is deleted later.
     void removeEdgeRow(bool last);
 
@@ -63,8 +63,8 @@ public:
 
     void setAllChecked(bool checked);
     void countChecked(int& checked, int& unchecked);
-    bool hasChecked();
-    QString firstPlaylistTitle() const;
+    bool anyChecked();
+    QString playlistTitle() const;
 
 private:
     // The item number of the row widget at that position of the list widget; -1 for none.

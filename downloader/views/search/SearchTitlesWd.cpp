@@ -67,8 +67,8 @@ SearchTitlesWd::SearchTitlesWd(QWidget* parent)
     , ui(std::make_unique<Ui::SearchTitlesWd>())
 {
     initUi();
-    setFilterVisible(false);
-    setHeaderMode(0);
+    setFilterBarVisible(false);
+    setHeaderPage(0);
 
     connect(ui->normal_batch_down, &QPushButton::clicked, this, [this] {
         emit sShowBatchList(false);
@@ -156,7 +156,7 @@ void SearchTitlesWd::updateFixedHeight()
     }
 }
 
-void SearchTitlesWd::buildSearchTypeTabs(int searchSiteType)
+void SearchTitlesWd::setSiteSearchTypes(int searchSiteType)
 {
     if (m_searchTypeGroup)
         m_searchTypeGroup->deleteLater();
@@ -194,12 +194,12 @@ void SearchTitlesWd::buildSearchTypeTabs(int searchSiteType)
     row->addStretch();
 }
 
-void SearchTitlesWd::setHeaderUrl(const QString& url)
+void SearchTitlesWd::setSearchUrl(const QString& url)
 {
     m_searchUrl = url;
 }
 
-void SearchTitlesWd::setHeaderMode(int page)
+void SearchTitlesWd::setHeaderPage(int page)
 {
     m_pageIndex = page;
     ui->stack_widget->setCurrentIndex(page);
@@ -236,19 +236,19 @@ void SearchTitlesWd::setAccountHeader(const QString& title, const QString& image
         m_accountImageId = SearchViewServices::instance()->requestImage(imageUrl);
 }
 
-void SearchTitlesWd::setPlaylistDownloadText(const QString& text)
+void SearchTitlesWd::setPlaylistBatchText(const QString& text)
 {
     ui->playlist_batch_down->setText(text);
 }
 
-void SearchTitlesWd::checkChannelTab(int index)
+void SearchTitlesWd::setChannelType(int index)
 {
     const QList<QPushButton*> buttons { ui->channel_video_btn, ui->channel_short_btn, ui->channel_live_btn };
     if (index >= 0 && index < buttons.size())
         buttons.at(index)->setChecked(true);
 }
 
-void SearchTitlesWd::checkAccountTab(int index)
+void SearchTitlesWd::setAccountType(int index)
 {
     const QList<QPushButton*> buttons { ui->account_videos_btn, ui->account_liked_btn, ui->account_favorites_btn };
     if (index >= 0 && index < buttons.size())
@@ -263,19 +263,19 @@ void SearchTitlesWd::setBatchButtonEnabled(int page, bool enabled)
         buttons.at(page)->setEnabled(enabled);
 }
 
-void SearchTitlesWd::setFilterVisible(bool shown)
+void SearchTitlesWd::setFilterBarVisible(bool shown)
 {
     m_filterBarShown = shown;
     ui->normalVideoFilterWd->setVisible(shown);
     updateFixedHeight();
 }
 
-bool SearchTitlesWd::isFilterVisible() const
+bool SearchTitlesWd::isFilterBarVisible() const
 {
     return !ui->normalVideoFilterWd->isHidden();
 }
 
-void SearchTitlesWd::setSearchTypeButtonsVisible(bool visible)
+void SearchTitlesWd::setTabsVisible(bool visible)
 {
     if (!m_searchTypeGroup)
         return;
@@ -283,7 +283,7 @@ void SearchTitlesWd::setSearchTypeButtonsVisible(bool visible)
         button->setVisible(visible);
 }
 
-void SearchTitlesWd::clearAvatars()
+void SearchTitlesWd::clearHeaderImages()
 {
     ui->playlist_avatar->setPixmap(QPixmap());
     ui->channel_avatar->setPixmap(QPixmap());
@@ -293,7 +293,7 @@ void SearchTitlesWd::onSearchTypeClicked(QAbstractButton* btn)
 {
     const int siteType = btn->property("searchSiteType").toInt();
     const QString key = btn->property("searchType").toString();
-    setFilterVisible(siteType == 1 && key == QLatin1String("Videos"));
+    setFilterBarVisible(siteType == 1 && key == QLatin1String("Videos"));
     SearchViewServices::instance()->changeSearchType(siteType, key);
 }
 

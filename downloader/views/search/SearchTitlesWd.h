@@ -27,23 +27,23 @@ public:
     ~SearchTitlesWd() override;
 
     // Builds the keyword tabs of the site from the site source list.
-    void buildSearchTypeTabs(int searchSiteType);
-    void setHeaderUrl(const QString& url);
+    void setSiteSearchTypes(int searchSiteType);
+    void setSearchUrl(const QString& url);
     QString searchUrl() const { return m_searchUrl; }
     // 0 keyword results, 1 playlist or tag, 2 channel, 3 account.
-    void setHeaderMode(int page);
+    void setHeaderPage(int page);
     int headerPage() const { return m_pageIndex; }
     // The playlist header (true) or the channel header (false).
     void setListHeader(bool isPlaylist, const QString& title, const QString& imageUrl, const QString& videoCount);
     void setAccountHeader(const QString& title, const QString& imageUrl, const QString& videoCount);
-    void setPlaylistDownloadText(const QString& text);
-    void checkChannelTab(int index);
-    void checkAccountTab(int index);
+    void setPlaylistBatchText(const QString& text);
+    void setChannelType(int index);
+    void setAccountType(int index);
     void setBatchButtonEnabled(int page, bool enabled);
-    void setFilterVisible(bool shown);
-    bool isFilterVisible() const;
-    void setSearchTypeButtonsVisible(bool visible);
-    void clearAvatars();
+    void setFilterBarVisible(bool shown);
+    bool isFilterBarVisible() const;
+    void setTabsVisible(bool visible);
+    void clearHeaderImages();
 
 public slots:
     void onChannelSearchTypeClicked(QAbstractButton* btn);

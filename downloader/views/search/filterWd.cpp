@@ -31,7 +31,7 @@ filterWd::filterWd(QWidget* parent)
 
 filterWd::~filterWd() = default;
 
-void filterWd::setFilters(const QString& text)
+void filterWd::setFilterData(const QString& text)
 {
     const QJsonObject reply = jsonObjectFromString(text);
     if (!reply.contains(QLatin1String("data")))

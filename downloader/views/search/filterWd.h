@@ -24,7 +24,7 @@ public:
     ~filterWd() override;
 
     // Applies a search reply's filter list ("data"."fit") to the chips.
-    void setFilters(const QString& text);
+    void setFilterData(const QString& text);
     // The eleven chips in their fixed order.
     QList<filterItemBtn*> chips() const { return m_chips; }
 

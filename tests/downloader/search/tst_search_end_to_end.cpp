@@ -85,7 +85,7 @@ void TestSearchEndToEnd::cleanupTestCase()
 
 void TestSearchEndToEnd::aLoopbackListBecomesRowsAndADownload()
 {
-    auto shared = std::make_shared<SharedPreviewState>();
+    auto shared = std::make_shared<SearchItemSharedState>();
     SearchPage page;
     page.resize(900, 700);
     page.setSite(0, shared);
@@ -103,8 +103,8 @@ void TestSearchEndToEnd::aLoopbackListBecomesRowsAndADownload()
 
     // Parse on demand: yt-dlp reads the item's page and the panel lists its qualities.
     row->form().searchItemDownloadBtn->click();
-    QTRY_VERIFY_WITH_TIMEOUT(row->isMediaPanelOpen() || row->isRetryPanelOpen(), 90000);
-    QVERIFY(row->isMediaPanelOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(row->isDetailOpen() || row->isParseFailed(), 90000);
+    QVERIFY(row->isDetailOpen());
     QVERIFY(!row->qualityRows().isEmpty());
     SearchListItemQualityWd* video = nullptr;
     for (SearchListItemQualityWd* quality : row->qualityRows()) {

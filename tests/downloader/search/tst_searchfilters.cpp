@@ -344,7 +344,7 @@ void TestSearchFilters::panelAppliesReply()
     QCOMPARE(chips.at(5)->pos(), QPoint(146, 42));
     QCOMPARE(chips.at(10)->pos(), QPoint(291, 84));
 
-    panel.setFilters(replyWithFilters({ chipFilter("This week", "FILTER_STATUS_SELECTED", "/results?q=a&sp=week"),
+    panel.setFilterData(replyWithFilters({ chipFilter("This week", "FILTER_STATUS_SELECTED", "/results?q=a&sp=week"),
         chipFilter("4K", "FILTER_STATUS_DISABLED", "/results?q=a&sp=4k"),
         chipFilter("HD", "FILTER_STATUS_AVAILABLE", "/results?q=a&sp=hd"), chipFilter("Live", "", QString()) }));
     QCOMPARE(chips.at(5)->status(), 0);
@@ -376,7 +376,7 @@ void TestSearchFilters::panelIgnoresMissingOrForeignFilters()
 {
     QFETCH(QString, reply);
     filterWd panel;
-    panel.setFilters(reply);
+    panel.setFilterData(reply);
     for (filterItemBtn* chip : panel.chips()) {
         QCOMPARE(chip->status(), 1);
         QVERIFY(chip->url().isEmpty());
@@ -390,7 +390,7 @@ void TestSearchFilters::chipClickHidesThenSearches()
     page.resize(600, 400);
     auto* panel = new filterWd(&page);
     m_panel = panel;
-    panel->setFilters(replyWithFilters({ chipFilter("Today", "FILTER_STATUS_AVAILABLE", "/results?sp=today") }));
+    panel->setFilterData(replyWithFilters({ chipFilter("Today", "FILTER_STATUS_AVAILABLE", "/results?sp=today") }));
     page.show();
     panel->move(10, 100);
     panel->show();
@@ -427,23 +427,23 @@ void TestSearchFilters::loginPromptPages()
     QTest::mouseClick(prompt.findChild<QPushButton*>("loginBtn"), Qt::LeftButton);
     QCOMPARE(login.count(), 2);
 
-    prompt.setMixcloudHintVisible(false);
+    prompt.setSearchAgainHintVisible(false);
     QVERIFY(prompt.findChild<QLabel*>("mixcloudLab")->isHidden());
-    prompt.setMixcloudHintVisible(true);
+    prompt.setSearchAgainHintVisible(true);
     QVERIFY(!prompt.findChild<QLabel*>("mixcloudLab")->isHidden());
 
-    prompt.setLoginPage(false);
+    prompt.showLoginPage(false);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("noAccessPage"));
     QVERIFY(stack->currentWidget()->findChildren<QPushButton*>().isEmpty());
-    prompt.setLoginPage(true);
+    prompt.showLoginPage(true);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("loginPage"));
 }
 
 void TestSearchFilters::loginPromptLanguageChange()
 {
     RequestLoginWd prompt;
-    prompt.setLoginPage(false);
-    prompt.setNoAccessTexts(QStringLiteral("Authorize TikTok to enable in-app search and unlock"),
+    prompt.showLoginPage(false);
+    prompt.setNoAccessText(QStringLiteral("Authorize TikTok to enable in-app search and unlock"),
         QStringLiteral("of Favorites, Liked, and private videos."));
     QCOMPARE(prompt.findChild<QLabel*>("label_5")->text(),
         QStringLiteral("Authorize TikTok to enable in-app search and unlock"));
@@ -478,14 +478,14 @@ void TestSearchFilters::renderScreens()
     QVERIFY(WidgetTestSupport::colourCount(WidgetTestSupport::saveRender(&page, dir, "filter_popup")) > 2);
 
     filterWd panel;
-    panel.setFilters(replyWithFilters({ chipFilter("This week", "FILTER_STATUS_SELECTED", "/r?sp=w"),
+    panel.setFilterData(replyWithFilters({ chipFilter("This week", "FILTER_STATUS_SELECTED", "/r?sp=w"),
         chipFilter("4K", "FILTER_STATUS_DISABLED", QString()) }));
     const QImage chips = WidgetTestSupport::showAndSaveRender(&panel, dir, "filter_chips");
     QVERIFY(WidgetTestSupport::hasColourNear(chips, QColor(185, 125, 255)));
 
     RequestLoginWd prompt;
     QVERIFY(WidgetTestSupport::colourCount(WidgetTestSupport::showAndSaveRender(&prompt, dir, "login_prompt")) > 2);
-    prompt.setLoginPage(false);
+    prompt.showLoginPage(false);
     WidgetTestSupport::showAndSaveRender(&prompt, dir, "login_prompt_no_access");
 }
 

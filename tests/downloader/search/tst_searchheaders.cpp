@@ -159,8 +159,8 @@ void TestSearchHeaders::keywordTabsFromSiteList()
 
     SearchTitlesWd strip;
     // A second build replaces the first.
-    strip.buildSearchTypeTabs(1);
-    strip.buildSearchTypeTabs(siteType);
+    strip.setSiteSearchTypes(1);
+    strip.setSiteSearchTypes(siteType);
     strip.resize(1000, strip.height());
     strip.show();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -178,7 +178,7 @@ void TestSearchHeaders::keywordTabsFromSiteList()
     QCOMPARE(shown, names);
     QCOMPARE(checkedKey, checked);
 
-    strip.setSearchTypeButtonsVisible(false);
+    strip.setTabsVisible(false);
     for (QPushButton* button : tabs)
         QVERIFY(button->isHidden());
 }
@@ -188,18 +188,18 @@ void TestSearchHeaders::keywordTabPressChangesTypeEverywhere()
     SearchTitlesWd youtube;
     SearchTitlesWd youtube2;
     SearchTitlesWd tiktok;
-    youtube.buildSearchTypeTabs(1);
-    youtube2.buildSearchTypeTabs(1);
-    tiktok.buildSearchTypeTabs(7);
+    youtube.setSiteSearchTypes(1);
+    youtube2.setSiteSearchTypes(1);
+    tiktok.setSiteSearchTypes(7);
     QCOMPARE(youtube.height(), 60);
     // Before any tabs exist, changes and visibility do nothing.
     SearchTitlesWd bare;
-    bare.setSearchTypeButtonsVisible(false);
+    bare.setTabsVisible(false);
     bare.onSearchTypeChange(1, "Music");
 
     QTest::mousePress(keywordTabs(youtube).at(1), Qt::LeftButton);
     QCOMPARE(m_typeChanges, (QList<QPair<int, QString>> { { 1, "Music" } }));
-    QVERIFY(!youtube.isFilterVisible());
+    QVERIFY(!youtube.isFilterBarVisible());
     QCOMPARE(youtube.height(), 60);
     QVERIFY(keywordTabs(youtube2).at(1)->isChecked());
     QVERIFY(!keywordTabs(youtube2).at(0)->isChecked());
@@ -207,14 +207,14 @@ void TestSearchHeaders::keywordTabPressChangesTypeEverywhere()
     QVERIFY(keywordTabs(tiktok).at(1)->isChecked());
 
     QTest::mousePress(keywordTabs(youtube).at(0), Qt::LeftButton);
-    QVERIFY(youtube.isFilterVisible());
+    QVERIFY(youtube.isFilterBarVisible());
     QCOMPARE(youtube.height(), 120);
     QTest::mousePress(keywordTabs(youtube).at(2), Qt::LeftButton);
     QCOMPARE(youtube.height(), 60);
 
     // TikTok's "Videos" tab is not YouTube's.
     QTest::mousePress(keywordTabs(tiktok).at(0), Qt::LeftButton);
-    QVERIFY(!tiktok.isFilterVisible());
+    QVERIFY(!tiktok.isFilterBarVisible());
     QCOMPARE(m_typeChanges.last(), qMakePair(7, QStringLiteral("tiktok_videos")));
     QVERIFY(keywordTabs(tiktok).at(0)->isChecked());
 
@@ -246,8 +246,8 @@ void TestSearchHeaders::channelTabAddresses()
     QFETCH(QString, button);
     QFETCH(QString, expected);
     SearchTitlesWd strip;
-    strip.setHeaderUrl(url);
-    strip.setHeaderMode(2);
+    strip.setSearchUrl(url);
+    strip.setHeaderPage(2);
     QSignalSpy changed(&strip, &SearchTitlesWd::sChannelSearchTypeChange);
     auto* pressed = strip.findChild<QPushButton*>(button);
     QTest::mousePress(pressed, Qt::LeftButton);
@@ -276,8 +276,8 @@ void TestSearchHeaders::accountTabAddresses()
     QFETCH(QString, button);
     QFETCH(QString, expected);
     SearchTitlesWd strip;
-    strip.setHeaderUrl(url);
-    strip.setHeaderMode(3);
+    strip.setSearchUrl(url);
+    strip.setHeaderPage(3);
     QSignalSpy changed(&strip, &SearchTitlesWd::sChannelSearchTypeChange);
     auto* pressed = strip.findChild<QPushButton*>(button);
     QTest::mousePress(pressed, Qt::LeftButton);
@@ -295,27 +295,27 @@ void TestSearchHeaders::headerPagesAndHeights()
     QCOMPARE(strip.height(), 60);
     const QList<QPair<int, int>> heights { { 1, 122 }, { 2, 168 }, { 3, 168 }, { 0, 60 } };
     for (const auto& page : heights) {
-        strip.setHeaderMode(page.first);
+        strip.setHeaderPage(page.first);
         QCOMPARE(strip.height(), page.second);
     }
-    strip.setFilterVisible(true);
+    strip.setFilterBarVisible(true);
     QCOMPARE(strip.height(), 120);
-    strip.setHeaderMode(1);
+    strip.setHeaderPage(1);
     QCOMPARE(strip.height(), 122);
-    strip.setHeaderMode(0);
+    strip.setHeaderPage(0);
     QCOMPARE(strip.height(), 120);
 
     // Checking a type button through the setters emits nothing; out-of-range indexes do nothing.
     QSignalSpy changed(&strip, &SearchTitlesWd::sChannelSearchTypeChange);
-    strip.checkChannelTab(1);
+    strip.setChannelType(1);
     QVERIFY(strip.findChild<QPushButton*>("channel_short_btn")->isChecked());
-    strip.checkChannelTab(5);
+    strip.setChannelType(5);
     QVERIFY(strip.findChild<QPushButton*>("channel_short_btn")->isChecked());
     QVERIFY(strip.findChild<QPushButton*>("account_videos_btn")->isChecked());
-    strip.checkAccountTab(2);
+    strip.setAccountType(2);
     QVERIFY(strip.findChild<QPushButton*>("account_favorites_btn")->isChecked());
     QVERIFY(!strip.findChild<QPushButton*>("account_videos_btn")->isChecked());
-    strip.checkAccountTab(-1);
+    strip.setAccountType(-1);
     QTest::qWait(150);
     QCOMPARE(changed.count(), 0);
 
@@ -363,7 +363,7 @@ void TestSearchHeaders::headerTextsAndImages()
     strip.onUpdateImage(102, solidImage(80, 80, Qt::blue));
     QCOMPARE(accountAvatar->pixmap(Qt::ReturnByValue).toImage().pixelColor(40, 40), QColor(Qt::blue));
 
-    strip.clearAvatars();
+    strip.clearHeaderImages();
     QVERIFY(channelAvatar->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(strip.findChild<QLabel*>("playlist_avatar")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!accountAvatar->pixmap(Qt::ReturnByValue).isNull());
@@ -371,7 +371,7 @@ void TestSearchHeaders::headerTextsAndImages()
     // A newer playlist header with a count shows its count again.
     strip.setListHeader(true, QStringLiteral("Another"), QString(), QStringLiteral("7"));
     QVERIFY(!playlistCount->isHidden());
-    strip.setPlaylistDownloadText(QStringLiteral("Download Hashtag"));
+    strip.setPlaylistBatchText(QStringLiteral("Download Hashtag"));
     QCOMPARE(strip.findChild<QPushButton*>("playlist_batch_down")->text(), QStringLiteral("Download Hashtag"));
 }
 
@@ -407,15 +407,15 @@ void TestSearchHeaders::batchButtonsAndFilterButton()
         { "playlist_batch_down", "dl_batch_button_playlist" }, { "channel_batch_down", "dl_batch_button_channel" },
         { "account_batch_down", "dl_batch_button_account" } };
     for (int page = 0; page < buttons.size(); ++page) {
-        strip.setHeaderMode(page);
+        strip.setHeaderPage(page);
         QTest::mouseClick(strip.findChild<QPushButton*>(buttons.at(page).first), Qt::LeftButton);
         QCOMPARE(batch.count(), page + 1);
         QCOMPARE(batch.last().first().toBool(), page != 0);
         QCOMPARE(m_events.last(), buttons.at(page).second);
     }
 
-    strip.setHeaderMode(0);
-    strip.setFilterVisible(true);
+    strip.setHeaderPage(0);
+    strip.setFilterBarVisible(true);
     strip.show();
     QSignalSpy show(&strip, &SearchTitlesWd::sShowFilterWd);
     QSignalSpy leave(&strip, &SearchTitlesWd::sFilterLeave);
@@ -436,7 +436,7 @@ void TestSearchHeaders::batchButtonsAndFilterButton()
 void TestSearchHeaders::stripLanguageChange()
 {
     SearchTitlesWd strip;
-    strip.setPlaylistDownloadText(QStringLiteral("Download Hashtag"));
+    strip.setPlaylistBatchText(QStringLiteral("Download Hashtag"));
     auto* normal = strip.findChild<QPushButton*>("normal_batch_down");
     auto* playlist = strip.findChild<QPushButton*>("playlist_batch_down");
     auto* channel = strip.findChild<QPushButton*>("channel_batch_down");
@@ -600,19 +600,19 @@ void TestSearchHeaders::formatFromSettingsAndLayouts()
     header.resize(727, 141);
     header.show();
     Config::instance()->setSettingsDownloadFormat(QStringLiteral("mp4"));
-    header.resetFormat();
+    header.loadFormatFromSettings();
     QCOMPARE(header.currentFormat(), QStringLiteral("mp4"));
     Config::instance()->setSettingsDownloadFormat(QStringLiteral("mp3"));
-    header.resetFormat();
+    header.loadFormatFromSettings();
     QCOMPARE(header.currentFormat(), QStringLiteral("mp3"));
 
     auto* secondClose = header.findChild<QPushButton*>("batch_title_close_btn_2");
     QVERIFY(secondClose->isHidden());
-    header.setPhotoMode(true);
+    header.setCompact(true);
     QVERIFY(header.findChild<QWidget*>("widget_2")->isHidden());
     QVERIFY(header.findChild<QCheckBox*>("skipDownCheckbox")->isHidden());
     QVERIFY(!secondClose->isHidden());
-    header.setPhotoMode(false);
+    header.setCompact(false);
     QVERIFY(!header.findChild<QWidget*>("widget_2")->isHidden());
     QVERIFY(secondClose->isHidden());
 
@@ -636,23 +636,23 @@ void TestSearchHeaders::renderScreens()
 
     SearchTitlesWd strip;
     strip.resize(1000, strip.height());
-    strip.buildSearchTypeTabs(1);
-    strip.setFilterVisible(true);
+    strip.setSiteSearchTypes(1);
+    strip.setFilterBarVisible(true);
     WidgetTestSupport::showAndSaveRender(&strip, dir, "search_titles_keyword");
     strip.setListHeader(false, QStringLiteral("A channel with a name"), QString(), QStringLiteral("1,024"));
-    strip.checkChannelTab(0);
-    strip.setHeaderMode(2);
+    strip.setChannelType(0);
+    strip.setHeaderPage(2);
     const QImage channel = WidgetTestSupport::showAndSaveRender(&strip, dir, "search_titles_channel");
     QVERIFY(WidgetTestSupport::hasColourNear(channel, QColor(185, 125, 255)));
     strip.setListHeader(true, QStringLiteral("A playlist"), QString(), QStringLiteral("12"));
-    strip.setHeaderMode(1);
+    strip.setHeaderPage(1);
     WidgetTestSupport::showAndSaveRender(&strip, dir, "search_titles_playlist");
 
     BatchTitleWd header;
     header.resize(900, 141);
     const QImage batch = WidgetTestSupport::showAndSaveRender(&header, dir, "batch_header");
     QVERIFY(WidgetTestSupport::hasColourNear(batch, QColor(0xEA, 0xEF, 0xF3)));
-    header.setPhotoMode(true);
+    header.setCompact(true);
     header.setFixedHeight(113);
     WidgetTestSupport::showAndSaveRender(&header, dir, "batch_header_compact");
 }

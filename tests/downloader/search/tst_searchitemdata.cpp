@@ -48,7 +48,7 @@ void TestSearchItemData::readsItemFields()
     QVERIFY(data.isChecked());
     QVERIFY(!data.isParsed());
     QCOMPARE(data.parseCallbackId(), -1);
-    QVERIFY(data.isCheckUntouched());
+    QVERIFY(data.followsSelectAll());
     QVERIFY(!data.repeatDownState());
 
     // Absent keys read as empty, 0 or false; in particular an item is unchecked without the key.
@@ -56,7 +56,7 @@ void TestSearchItemData::readsItemFields()
     QVERIFY(!empty.isChecked());
     QVERIFY(empty.title().isEmpty());
     QVERIFY(empty.duration().isEmpty());
-    QCOMPARE(empty.mediaBit(), 0);
+    QCOMPARE(empty.bit(), 0);
 }
 
 void TestSearchItemData::mediaArrayByKind_data()
@@ -88,17 +88,17 @@ void TestSearchItemData::mediaArrayByKind()
     ListItemPrivateData data(item);
     QCOMPARE(data.mediaArray().size(), count);
     QCOMPARE(data.mediaUrl(), mediaUrl);
-    QCOMPARE(data.mediaBit(), bit);
+    QCOMPARE(data.bit(), bit);
 }
 
 void TestSearchItemData::checkedStateFollowsSelectAllUntilSet()
 {
     ListItemPrivateData data(QJsonObject { { "isChecked", false } });
     QSignalSpy checked(&data, &ListItemPrivateData::sChecked);
-    QVERIFY(data.isCheckUntouched());
+    QVERIFY(data.followsSelectAll());
     data.setChecked(true);
     QVERIFY(data.isChecked());
-    QVERIFY(!data.isCheckUntouched());
+    QVERIFY(!data.followsSelectAll());
     data.setChecked(false);
     QVERIFY(!data.isChecked());
     QCOMPARE(checked.count(), 2);

@@ -97,7 +97,7 @@ private:
 
     FakeEngine* m_fake = nullptr;
     std::unique_ptr<SearchPage> m_page;
-    std::shared_ptr<SharedPreviewState> m_shared;
+    std::shared_ptr<SearchItemSharedState> m_shared;
     QStringList m_events;
     QList<QJsonObject> m_batches;
     QList<QPair<bool, QString>> m_toasts;
@@ -128,7 +128,7 @@ void TestSearchPage::init()
     m_batches.clear();
     m_toasts.clear();
     Search::instance()->setSearching(false);
-    m_shared = std::make_shared<SharedPreviewState>();
+    m_shared = std::make_shared<SearchItemSharedState>();
     m_page = std::make_unique<SearchPage>();
     m_page->resize(900, 700);
     m_page->setSite(1, m_shared);
@@ -512,7 +512,7 @@ void TestSearchPage::collectionHeaderSwitchesTheList()
     QCOMPARE(m_page->currentList()->name(), QStringLiteral("playlist"));
     QCOMPARE(m_page->currentList()->itemCount(), 4);
     QCOMPARE(m_page->searchTitles()->headerPage(), 1);
-    const ListItemPrivateData* data = m_page->currentList()->itemData(m_page->currentList()->uuids().first());
+    const ListItemPrivateData* data = m_page->currentList()->dataFor(m_page->currentList()->uuids().first());
     QCOMPARE(data->playlistTitle(), QStringLiteral("My list"));
     QCOMPARE(data->searchType(), QStringLiteral("playlist"));
 }

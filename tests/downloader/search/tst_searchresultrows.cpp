@@ -221,15 +221,15 @@ void TestSearchResultRows::parseOnDemandFillsTheQualityPanel()
     row->form().searchItemDownloadBtn->click();
     QCOMPARE(m_events, QStringList{QStringLiteral("dl_more_format")});
     QCOMPARE(m_fake->callsOf(QStringLiteral("parseUtubedlUrl")).size(), 1);
-    QVERIFY(row->isPanelOpen());
+    QVERIFY(row->isParsing());
     QCOMPARE(row->height(), 114 + 85);
     const int id = row->parseCallbackId();
     QVERIFY(id > 1);
     // Another row's reply is ignored; this one builds the panel.
     emit Spindrel::instance()->sParseUtubedlUrl(id + 77, 200, reply("0000", parseData()), 0, 0);
-    QVERIFY(row->isPanelOpen());
+    QVERIFY(row->isParsing());
     emit Spindrel::instance()->sParseUtubedlUrl(id, 200, reply("0000", parseData()), 0, 0);
-    QVERIFY(row->isMediaPanelOpen());
+    QVERIFY(row->isDetailOpen());
     // Audio rows: the first m4a and the webm; then both video rows.
     const QList<SearchListItemQualityWd*> rows = row->qualityRows();
     QCOMPARE(rows.size(), 4);
@@ -247,13 +247,13 @@ void TestSearchResultRows::parseOnDemandFillsTheQualityPanel()
 
     // Closing and reopening uses the cached reply: no second parse.
     row->form().searchItemDownloadBtn->click();
-    QVERIFY(!row->isMediaPanelOpen());
+    QVERIFY(!row->isDetailOpen());
     auto* entry = new QListWidgetItem;
     m_list->addItem(entry);
     auto* again = new SearchListItemWd(1, entry, m_datas.first(), m_list.get());
     again->setUrl(QStringLiteral("https://www.youtube.com/watch?v=abc"));
     again->form().searchItemDownloadBtn->click();
-    QVERIFY(again->isMediaPanelOpen());
+    QVERIFY(again->isDetailOpen());
     QCOMPARE(m_fake->callsOf(QStringLiteral("parseUtubedlUrl")).size(), 1);
     delete again;
 }
@@ -291,7 +291,7 @@ void TestSearchResultRows::qualityDownloadRequests()
     QFETCH(QString, event);
     SearchListItemWd* row = newRow();
     row->takeParseReply(reply("0000", parseData()));
-    QVERIFY(row->isMediaPanelOpen());
+    QVERIFY(row->isDetailOpen());
     row->qualityRows().at(choice)->button()->click();
     row->detailForm()->audioTrackCombo->setCurrentIndex(track);
     row->detailForm()->subtitlesCombo->setCurrentIndex(0);
@@ -323,19 +323,19 @@ void TestSearchResultRows::parseFailuresOfferRetryOrLogin()
     SearchListItemWd* row = newRow();
     row->form().searchItemDownloadBtn->click();
     emit Spindrel::instance()->sParseUtubedlUrl(row->parseCallbackId(), 500, QString(), 0, 0);
-    QVERIFY(row->isRetryPanelOpen());
+    QVERIFY(row->isParseFailed());
     QCOMPARE(row->height(), 114 + 248);
     QVERIFY(row->detailForm()->label_7->isVisibleTo(row));
     QCOMPARE(row->detailForm()->mp3BtnIcon_3->text(), QStringLiteral("Retry"));
     row->detailForm()->searchItemRetryBtn->click();
-    QVERIFY(row->isPanelOpen());
+    QVERIFY(row->isParsing());
     QCOMPARE(m_fake->callsOf(QStringLiteral("parseUtubedlUrl")).size(), 2);
     emit Spindrel::instance()->sParseUtubedlUrl(row->parseCallbackId(), 200, reply("10003", QJsonObject()), 0, 0);
-    QVERIFY(row->isRetryPanelOpen());
+    QVERIFY(row->isParseFailed());
     QCOMPARE(row->detailForm()->mp3BtnIcon_3->text(), QStringLiteral("Login"));
     QVERIFY(row->detailForm()->label_10->isVisibleTo(row));
     row->detailForm()->searchItemRetryBtn->click();
-    QVERIFY(!row->isRetryPanelOpen());
+    QVERIFY(!row->isParseFailed());
     QCOMPARE(row->height(), 114);
 }
 

@@ -31,7 +31,7 @@ public:
     void collapseDetail() override
     {
         calls << QStringLiteral("collapseDetail");
-        setPanelOpen(false);
+        setParsing(false);
     }
     void ensureDetailPanel() override { calls << QStringLiteral("ensureDetailPanel"); }
     void updateRowLayout() override { ++layouts; }
@@ -122,19 +122,19 @@ void TestSearchRows::stateFlagsExcludeEachOther()
     RecordingRow row(1, nullptr, nullptr);
     QVERIFY(row.isIdle());
     row.setPreviewing(true);
-    row.setPanelOpen(true);
+    row.setParsing(true);
     QCOMPARE(row.state(), BaseSearchItemObject::Parsing | BaseSearchItemObject::Previewing);
-    row.setRetryPanelOpen(true);
+    row.setParseFailed(true);
     QCOMPARE(row.state(), BaseSearchItemObject::ParseFailed | BaseSearchItemObject::Previewing);
-    row.setMediaPanelOpen(true);
+    row.setDetailOpen(true);
     QCOMPARE(row.state(), BaseSearchItemObject::DetailOpen | BaseSearchItemObject::Previewing);
     // Clearing a flag that is not set leaves the others.
-    row.setPanelOpen(false);
+    row.setParsing(false);
     QCOMPARE(row.state(), BaseSearchItemObject::DetailOpen | BaseSearchItemObject::Previewing);
-    row.clearPanels(false);
+    row.resetState(false);
     QCOMPARE(row.state(), BaseSearchItemObject::Previewing);
-    row.setMediaPanelOpen(true);
-    row.clearPanels(true);
+    row.setDetailOpen(true);
+    row.resetState(true);
     QVERIFY(row.isIdle());
     // Every setter lays the row out again.
     QCOMPARE(row.layouts, 8);
@@ -143,19 +143,19 @@ void TestSearchRows::stateFlagsExcludeEachOther()
 void TestSearchRows::withoutSharedStateClaimsDoNothing()
 {
     RecordingRow row(1, nullptr, nullptr);
-    row.setMediaPanelOpen(true);
+    row.setDetailOpen(true);
     row.claimPreview();
     row.claimPopup();
     row.resetSharedState();
     QVERIFY(row.calls.isEmpty());
-    QVERIFY(row.isMediaPanelOpen());
+    QVERIFY(row.isDetailOpen());
 }
 
 void TestSearchRows::batchModeStopsPreviewAndCollapses()
 {
     RecordingRow row(1, nullptr, nullptr);
     row.setPreviewing(true);
-    row.setPanelOpen(true);
+    row.setParsing(true);
     row.onBatchState(true);
     QVERIFY(row.isBatchState());
     QCOMPARE(row.calls, (QStringList { "stopPreview", "collapseDetail", "updateBatchUi" }));
@@ -163,11 +163,11 @@ void TestSearchRows::batchModeStopsPreviewAndCollapses()
 
     // A detail panel that is open (not parsing) stays; leaving batch mode only updates the row.
     row.calls.clear();
-    row.setMediaPanelOpen(true);
+    row.setDetailOpen(true);
     row.setPreviewing(true);
     row.onBatchState(false);
     QCOMPARE(row.calls, QStringList { "updateBatchUi" });
-    QVERIFY(row.isMediaPanelOpen() && row.isPreviewing());
+    QVERIFY(row.isDetailOpen() && row.isPreviewing());
 }
 
 void TestSearchRows::leftClickTogglesOnlyInBatchMode()
@@ -193,7 +193,7 @@ void TestSearchRows::leftClickTogglesOnlyInBatchMode()
 
 void TestSearchRows::onePreviewAndOnePopupOwner()
 {
-    auto shared = std::make_shared<SharedPreviewState>();
+    auto shared = std::make_shared<SearchItemSharedState>();
     RecordingRow a(1, nullptr, nullptr);
     RecordingRow b(1, nullptr, nullptr);
     a.setSharedState(shared);
@@ -213,26 +213,26 @@ void TestSearchRows::onePreviewAndOnePopupOwner()
 
     a.calls.clear();
     a.claimPopup();
-    a.setMediaPanelOpen(true);
+    a.setDetailOpen(true);
     a.claimPopup();
     QVERIFY(a.calls.isEmpty());
-    QVERIFY(a.isMediaPanelOpen());
+    QVERIFY(a.isDetailOpen());
     b.claimPopup();
     QCOMPARE(a.calls, QStringList { "collapseDetail" });
-    QVERIFY(!a.isMediaPanelOpen());
-    QCOMPARE(shared->panelOwner, &b);
+    QVERIFY(!a.isDetailOpen());
+    QCOMPARE(shared->popupOwner, &b);
 }
 
 void TestSearchRows::resetSharedStateClearsBothOwners()
 {
-    auto shared = std::make_shared<SharedPreviewState>();
+    auto shared = std::make_shared<SearchItemSharedState>();
     RecordingRow a(1, nullptr, nullptr);
     RecordingRow b(1, nullptr, nullptr);
     RecordingRow c(1, nullptr, nullptr);
     for (RecordingRow* row : { &a, &b, &c })
         row->setSharedState(shared);
     a.claimPopup();
-    a.setMediaPanelOpen(true);
+    a.setDetailOpen(true);
     b.claimPreview();
     b.setPreviewing(true);
 
@@ -240,7 +240,7 @@ void TestSearchRows::resetSharedStateClearsBothOwners()
     QVERIFY(a.isIdle());
     QVERIFY(b.isIdle());
     QVERIFY(c.isIdle());
-    QCOMPARE(shared->panelOwner, &c);
+    QCOMPARE(shared->popupOwner, &c);
     QCOMPARE(shared->previewOwner, &c);
 }
 
@@ -250,9 +250,9 @@ void TestSearchRows::destroyingTheHostKeepsTheContainer()
     hooks.setPreviewVideoData = [this](const QString& json) { m_videoData << json; };
     SearchViewServices::instance()->setHooks(hooks);
 
-    auto shared = std::make_shared<SharedPreviewState>();
+    auto shared = std::make_shared<SearchItemSharedState>();
     auto* container = new QWidget;
-    shared->playerWidget = container;
+    shared->previewContainer = container;
     RecordingRow other(1, nullptr, nullptr);
     other.setSharedState(shared);
     {
@@ -261,14 +261,14 @@ void TestSearchRows::destroyingTheHostKeepsTheContainer()
         host.claimPreview();
         host.claimPopup();
         container->setParent(&host);
-        shared->playerHost = &host;
+        shared->previewHost = &host;
         QCOMPARE(shared.use_count(), 3);
     }
     QVERIFY(!container->parent());
     QCOMPARE(m_videoData, QStringList { QString() });
-    QVERIFY(!shared->playerHost);
+    QVERIFY(!shared->previewHost);
     QVERIFY(!shared->previewOwner);
-    QVERIFY(!shared->panelOwner);
+    QVERIFY(!shared->popupOwner);
     QCOMPARE(shared.use_count(), 2);
 
     // Any other row only drops both owner references.
@@ -279,7 +279,7 @@ void TestSearchRows::destroyingTheHostKeepsTheContainer()
         third.setSharedState(shared);
     }
     QVERIFY(m_videoData.isEmpty());
-    QVERIFY(!shared->panelOwner);
+    QVERIFY(!shared->popupOwner);
     delete container;
 }
 
@@ -288,7 +288,7 @@ void TestSearchRows::showRows(SearchResultList& list, int first, int last)
     QListWidget* widget = list.listWidget();
     for (int uuid = first; uuid <= last; ++uuid) {
         auto* entry = new QListWidgetItem(widget);
-        auto* row = new RecordingRow(list.type(), entry, list.itemData(uuid));
+        auto* row = new RecordingRow(list.type(), entry, list.dataFor(uuid));
         row->setUuid(uuid);
         widget->setItemWidget(entry, row);
     }
@@ -300,9 +300,9 @@ void TestSearchRows::emptyList()
     QVERIFY(list.neighbourItem(true).isEmpty());
     QVERIFY(list.neighbourItem(false).isEmpty());
     QCOMPARE(list.itemCount(), 0);
-    QCOMPARE(list.countAfterLastRow(), 0);
-    QVERIFY(list.firstPlaylistTitle().isEmpty());
-    QVERIFY(!list.hasChecked());
+    QCOMPARE(list.itemsAfterLastRow(), 0);
+    QVERIFY(list.playlistTitle().isEmpty());
+    QVERIFY(!list.anyChecked());
     int checked = -1, unchecked = -1;
     list.countChecked(checked, unchecked);
     QCOMPARE(checked, 0);
@@ -329,14 +329,14 @@ void TestSearchRows::storeKeepsFirstItemAndRow()
     QCOMPARE(list.item(10).value("title").toString(), QStringLiteral("Item 10"));
     QCOMPARE(list.item(10).value("row").toInt(), 1);
     QCOMPARE(list.item(11).value("row").toInt(), 2);
-    QCOMPARE(list.firstPlaylistTitle(), QStringLiteral("List of 10"));
+    QCOMPARE(list.playlistTitle(), QStringLiteral("List of 10"));
 
     auto* first = new ListItemPrivateData(numberedItem(10));
     ListItemPrivateData second(numberedItem(10));
-    QVERIFY(list.storeItemData(10, first));
-    QVERIFY(!list.storeItemData(10, &second));
-    QCOMPARE(list.itemData(10), first);
-    QCOMPARE(list.itemData(11), nullptr);
+    QVERIFY(list.storeData(10, first));
+    QVERIFY(!list.storeData(10, &second));
+    QCOMPARE(list.dataFor(10), first);
+    QCOMPARE(list.dataFor(11), nullptr);
 }
 
 void TestSearchRows::windowNeighbours()
@@ -344,17 +344,17 @@ void TestSearchRows::windowNeighbours()
     SearchResultList list(QStringLiteral("Videos"), 1);
     for (int uuid = 1; uuid <= 30; ++uuid) {
         list.storeItem(uuid, numberedItem(uuid));
-        list.storeItemData(uuid, new ListItemPrivateData(numberedItem(uuid)));
+        list.storeData(uuid, new ListItemPrivateData(numberedItem(uuid)));
     }
     // No rows yet: both directions give the first item.
     QCOMPARE(list.neighbourItem(true).value("uuid").toInt(), 1);
     QCOMPARE(list.neighbourItem(false).value("uuid").toInt(), 1);
-    QCOMPARE(list.countAfterLastRow(), 30);
+    QCOMPARE(list.itemsAfterLastRow(), 30);
 
     showRows(list, 5, 24);
     QCOMPARE(list.neighbourItem(true).value("uuid").toInt(), 25);
     QCOMPARE(list.neighbourItem(false).value("uuid").toInt(), 4);
-    QCOMPARE(list.countAfterLastRow(), 6);
+    QCOMPARE(list.itemsAfterLastRow(), 6);
 
     // Moving the window down by one: the first row goes, its widget is deleted later.
     QPointer<QWidget> firstRow = list.listWidget()->itemWidget(list.listWidget()->item(0));
@@ -369,7 +369,7 @@ void TestSearchRows::windowNeighbours()
     list.removeEdgeRow(true);
     showRows(list, 24, 30);
     QVERIFY(list.neighbourItem(true).isEmpty());
-    QCOMPARE(list.countAfterLastRow(), 0);
+    QCOMPARE(list.itemsAfterLastRow(), 0);
     list.clear();
     showRows(list, 1, 1);
     for (int uuid = 1; uuid <= 3; ++uuid)
@@ -383,7 +383,7 @@ void TestSearchRows::windowNeighbours()
     showRows(list, 50, 50);
     QVERIFY(list.neighbourItem(true).isEmpty());
     QVERIFY(list.neighbourItem(false).isEmpty());
-    QCOMPARE(list.countAfterLastRow(), -1);
+    QCOMPARE(list.itemsAfterLastRow(), -1);
 }
 
 void TestSearchRows::pendingItemsAreNumberedFromTheCounter()
@@ -407,40 +407,40 @@ void TestSearchRows::pendingItemsAreNumberedFromTheCounter()
         QCOMPARE(item.value("uuid").toInt(), 41 + i);
         QCOMPARE(item.value("row").toInt(), 6 + i);
         QCOMPARE(item.value("title").toString(), titles.at(i));
-        QVERIFY(list.itemData(41 + i));
-        QCOMPARE(list.itemData(41 + i)->title(), titles.at(i));
+        QVERIFY(list.dataFor(41 + i));
+        QCOMPARE(list.dataFor(41 + i)->title(), titles.at(i));
     }
-    QVERIFY(list.itemData(41)->isChecked());
-    QVERIFY(!list.itemData(42)->isChecked());
+    QVERIFY(list.dataFor(41)->isChecked());
+    QVERIFY(!list.dataFor(42)->isChecked());
 }
 
 void TestSearchRows::clearRemovesEveryRow()
 {
     SearchResultList list(QStringLiteral("Photos"), 6);
-    list.setGridList(true);
+    list.setPhotoList(true);
     QList<QPointer<QWidget>> rows;
     QPointer<ListItemPrivateData> data;
     for (int uuid = 1; uuid <= 20; ++uuid) {
         list.storeItem(uuid, numberedItem(uuid));
-        list.storeItemData(uuid, new ListItemPrivateData(numberedItem(uuid)));
+        list.storeData(uuid, new ListItemPrivateData(numberedItem(uuid)));
     }
-    data = list.itemData(1);
+    data = list.dataFor(1);
     showRows(list, 1, 20);
     for (int i = 0; i < 20; ++i)
         rows << list.listWidget()->itemWidget(list.listWidget()->item(i));
     list.setNextPageToken(QStringLiteral("token"));
     list.setPendingItems(QJsonArray { numberedItem(0) });
-    list.setShowAll(true);
+    list.setAllShown(true);
 
     list.clear();
     QCOMPARE(list.listWidget()->count(), 0);
     QCOMPARE(list.itemCount(), 0);
     QVERIFY(list.nextPageToken().isEmpty());
     QVERIFY(list.pendingItems().isEmpty());
-    QVERIFY(!list.isShowAll());
-    QVERIFY(list.isGridList());
+    QVERIFY(!list.isAllShown());
+    QVERIFY(list.isPhotoList());
     QCOMPARE(list.name(), QStringLiteral("Photos"));
-    QCOMPARE(list.itemData(1), nullptr);
+    QCOMPARE(list.dataFor(1), nullptr);
     // Rows still hold their data until the event loop deletes both, rows first.
     QVERIFY(data);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -454,13 +454,13 @@ void TestSearchRows::checkedStateOfAllData()
     SearchResultList list(QStringLiteral("Videos"), 1);
     for (int uuid = 1; uuid <= 4; ++uuid) {
         list.storeItem(uuid, numberedItem(uuid));
-        list.storeItemData(uuid, new ListItemPrivateData(numberedItem(uuid)));
+        list.storeData(uuid, new ListItemPrivateData(numberedItem(uuid)));
     }
-    QVERIFY(!list.hasChecked());
+    QVERIFY(!list.anyChecked());
     // A row showing an item follows its data object.
     showRows(list, 2, 2);
     auto* row = static_cast<RecordingRow*>(list.listWidget()->itemWidget(list.listWidget()->item(0)));
-    QSignalSpy rowData(list.itemData(2), &ListItemPrivateData::sChecked);
+    QSignalSpy rowData(list.dataFor(2), &ListItemPrivateData::sChecked);
 
     list.setAllChecked(true);
     int checked = 0, unchecked = 0;
@@ -468,18 +468,18 @@ void TestSearchRows::checkedStateOfAllData()
     QCOMPARE(checked, 4);
     QCOMPARE(unchecked, 0);
     QCOMPARE(rowData.count(), 1);
-    QVERIFY(!list.itemData(3)->isCheckUntouched());
+    QVERIFY(!list.dataFor(3)->followsSelectAll());
 
     row->toggleChecked();
     QVERIFY(row->checked);
-    list.itemData(1)->setChecked(false);
-    list.itemData(3)->setChecked(false);
+    list.dataFor(1)->setChecked(false);
+    list.dataFor(3)->setChecked(false);
     list.countChecked(checked, unchecked);
     QCOMPARE(checked, 2);
     QCOMPARE(unchecked, 2);
-    QVERIFY(list.hasChecked());
+    QVERIFY(list.anyChecked());
     list.setAllChecked(false);
-    QVERIFY(!list.hasChecked());
+    QVERIFY(!list.anyChecked());
 }
 
 HARLUNE_TEST_MAIN(TestSearchRows)

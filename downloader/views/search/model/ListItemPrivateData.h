@@ -21,10 +21,10 @@ public:
     bool isParsed() const { return m_isParsed; }
     bool isChecked() const { return m_isChecked; }
     // While true, a row built for the item follows the page's select-all box instead of isChecked.
-    bool isCheckUntouched() const { return m_followsSelectAll; }
+    bool followsSelectAll() const { return m_followsSelectAll; }
     bool isShort() const { return m_isShort; }
     bool repeatDownState() const { return m_repeatDownState; }
-    int mediaBit() const { return m_bit; }
+    int bit() const { return m_bit; }
     int parseCallbackId() const { return m_parseCallbackId; }
     QString thumbnail() const { return m_thumbnail; }
     QString title() const { return m_title; }

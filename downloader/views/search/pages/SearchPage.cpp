@@ -281,7 +281,7 @@ void SearchPage::retranslateUi()
     label_2->setText(QString());
 }
 
-void SearchPage::setSite(int siteType, const std::shared_ptr<SharedPreviewState>& sharedPreview)
+void SearchPage::setSite(int siteType, const std::shared_ptr<SearchItemSharedState>& sharedPreview)
 {
     m_siteType = siteType;
     m_sharedPreview = sharedPreview;
@@ -311,7 +311,7 @@ void SearchPage::createResultLists(int site)
 
 void SearchPage::buildSearchTypeTabs(int site)
 {
-    searchTitleWd2->buildSearchTypeTabs(site);
+    searchTitleWd2->setSiteSearchTypes(site);
 }
 
 void SearchPage::setPageMode(int mode)
@@ -323,7 +323,7 @@ void SearchPage::setPageMode(int mode)
         allSelectWd->hide();
         nextSearchWd->hide();
         searchTitleWd2->show();
-        batchTitleWd->resetFormat();
+        batchTitleWd->loadFormatFromSettings();
         if (nextPageRequested && m_currentListWidget) {
             const QScrollBar* bar = m_currentListWidget->verticalScrollBar();
             if (bar->value() > bar->maximum() - 30)
@@ -333,7 +333,7 @@ void SearchPage::setPageMode(int mode)
         searchTitleWd2->hide();
         allSelectWd->show();
         batchTitleWd->show();
-        batchTitleWd->setPhotoMode(mode == 4);
+        batchTitleWd->setCompact(mode == 4);
         batchTitleWd->setFixedHeight(mode == 2 ? 141 : 113);
         nextSearchWd->hide();
         updateBatchCounter();
@@ -355,7 +355,7 @@ int SearchPage::switchBatchState(bool state)
 void SearchPage::updateTabsForReply(bool isSearchKeyword, const QString& searchType, const QString& searchUrl,
     const QString& errorCode, int itemCount)
 {
-    searchTitleWd2->setSearchTypeButtonsVisible(isSearchKeyword);
+    searchTitleWd2->setTabsVisible(isSearchKeyword);
     if (batchTitleWd->isVisible())
         return;
     if (!isSearchKeyword && !isChannelSearchType(searchType) && !searchUrl.contains(QLatin1String("instagram.com"))
@@ -364,22 +364,22 @@ void SearchPage::updateTabsForReply(bool isSearchKeyword, const QString& searchT
         return;
     }
     if (searchType == QLatin1String("yt_channel_videos")) {
-        searchTitleWd2->setHeaderMode(2);
-        searchTitleWd2->checkChannelTab(0);
+        searchTitleWd2->setHeaderPage(2);
+        searchTitleWd2->setChannelType(0);
     } else if (searchType == QLatin1String("yt_channel_shorts")) {
-        searchTitleWd2->setHeaderMode(2);
-        searchTitleWd2->checkChannelTab(1);
+        searchTitleWd2->setHeaderPage(2);
+        searchTitleWd2->setChannelType(1);
     } else if (searchType == QLatin1String("yt_channel_streams")) {
-        searchTitleWd2->setHeaderMode(2);
-        searchTitleWd2->checkChannelTab(2);
+        searchTitleWd2->setHeaderPage(2);
+        searchTitleWd2->setChannelType(2);
     } else if (searchType == QLatin1String("playlist") || searchType == QLatin1String("tiktok_tag")) {
-        searchTitleWd2->setHeaderMode(1);
+        searchTitleWd2->setHeaderPage(1);
     } else if (searchType == QLatin1String("tiktok_account_videos")
         || searchType == QLatin1String("tiktok_account_liked")
         || searchType == QLatin1String("tiktok_account_favorites")) {
-        searchTitleWd2->setHeaderMode(3);
+        searchTitleWd2->setHeaderPage(3);
     } else {
-        searchTitleWd2->setHeaderMode(0);
+        searchTitleWd2->setHeaderPage(0);
     }
     if (errorCode == QLatin1String("0000")) {
         searchTitleWd2->show();
@@ -407,7 +407,7 @@ void SearchPage::updateBatchCounter()
     bool any = false;
     if (m_currentList) {
         m_currentList->countChecked(checked, unchecked);
-        any = m_currentList->hasChecked();
+        any = m_currentList->anyChecked();
     }
     if (checked == 0)
         batch_title_all_btn->setChecked(false);
@@ -447,7 +447,7 @@ void SearchPage::stopRowsOfCurrentList()
             continue;
         if (row->isPreviewing())
             row->stopPreview();
-        if (row->isPanelOpen())
+        if (row->isParsing())
             row->collapseDetail();
     }
 }
@@ -603,7 +603,7 @@ void SearchPage::onShowFilterWd()
         filterChips->deleteLater();
     filterChips = new filterWd(this);
     filterChips->move(10, 100);
-    filterChips->setFilters(m_fitReply);
+    filterChips->setFilterData(m_fitReply);
     filterChips->show();
     filterChips->setFocus();
 }
@@ -629,20 +629,20 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
     const bool skip = Config::instance()->getSkipDownloadedNew();
     QJsonArray entries;
     QString lastExt;
-    bool hasChecked = false;
+    bool anyChecked = false;
     for (const int uuid : m_currentList->uuids()) {
-        const ListItemPrivateData* data = m_currentList->itemData(uuid);
+        const ListItemPrivateData* data = m_currentList->dataFor(uuid);
         if (!data)
             continue;
         if (data->isChecked())
-            hasChecked = true;
+            anyChecked = true;
         if (skip && data->repeatDownState()) {
             qDebug() << "[SearchPage] already downloaded, skipped:" << SearchSafety::withoutQuery(data->url());
             continue;
         }
         if (!data->isChecked())
             continue;
-        const int kind = grid ? data->mediaBit() : type;
+        const int kind = grid ? data->bit() : type;
         QJsonObject entry;
         entry.insert(QStringLiteral("checkedTitle"), data->title().simplified());
         entry.insert(QStringLiteral("checkedUrl"), data->url());
@@ -678,7 +678,7 @@ void SearchPage::onBatchDownload(int type, QString quality, QString path)
         SearchViewServices::instance()->batchDownload(batch, true);
         return;
     }
-    if (hasChecked)
+    if (anyChecked)
         SearchRowSeams::showToast(this, true, tr("Files are already downloaded."), globalRect(this));
     else
         SearchRowSeams::showToast(this, false, tr("Select to download."), globalRect(this));
@@ -695,7 +695,7 @@ void SearchPage::onClearAllList(int searchSiteType)
 {
     if (searchSiteType != m_siteType)
         return;
-    searchTitleWd2->clearAvatars();
+    searchTitleWd2->clearHeaderImages();
     for (SearchResultList* list : qAsConst(m_resultLists))
         list->clear();
 }
@@ -729,12 +729,12 @@ void SearchPage::onToSource(Search::SiteType sourceSite, bool isClear, bool isSe
     if (isClear || isFromFilter) {
         setPageMode(0);
         if (m_sharedPreview) {
-            if (m_sharedPreview->playerWidget) {
-                m_sharedPreview->playerWidget->setParent(this);
-                m_sharedPreview->playerWidget->hide();
+            if (m_sharedPreview->previewContainer) {
+                m_sharedPreview->previewContainer->setParent(this);
+                m_sharedPreview->previewContainer->hide();
             }
-            m_sharedPreview->playerHost = nullptr;
-            m_sharedPreview->panelOwner = nullptr;
+            m_sharedPreview->previewHost = nullptr;
+            m_sharedPreview->popupOwner = nullptr;
             m_sharedPreview->previewOwner = nullptr;
         }
         if (m_currentList)
@@ -764,7 +764,7 @@ bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, c
         const QString sourceUrl = text(code, "source_url");
         QString cookies;
         const bool loggedIn = CefCookiesManage::instance()->getLoginCookies(redirectUrl, cookies);
-        requestLoginWd->setMixcloudHintVisible(searchUrl.contains(QLatin1String("mixcloud.com")));
+        requestLoginWd->setSearchAgainHintVisible(searchUrl.contains(QLatin1String("mixcloud.com")));
         if (loggedIn) {
             requestLoginWd->hide();
             return false;
@@ -774,7 +774,7 @@ bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, c
         loadingWd->hide();
         searchNoFound->hide();
         searchNoFoundUrl->hide();
-        requestLoginWd->setLoginPage(true);
+        requestLoginWd->showLoginPage(true);
         requestLoginWd->show();
         disconnect(m_loginConnection);
         m_loginConnection = connect(requestLoginWd, &RequestLoginWd::sLogin, this,
@@ -786,12 +786,12 @@ bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, c
     if (error == QLatin1String("10005") || error == QLatin1String("30005")) {
         nextPageRequested = false;
         loadingWd->hide();
-        requestLoginWd->setLoginPage(false);
+        requestLoginWd->showLoginPage(false);
         requestLoginWd->show();
         if (error == QLatin1String("30005")) {
             if (searchType == QLatin1String("tiktok_account_favorites"))
                 return false;
-            requestLoginWd->setNoAccessTexts(tr("Authorize TikTok to enable in-app search and unlock"),
+            requestLoginWd->setNoAccessText(tr("Authorize TikTok to enable in-app search and unlock"),
                 tr("of Favorites, Liked, and private videos."));
         }
         return true;
@@ -848,7 +848,7 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     loadingWd->hide();
     searchTitleWd2->setEnabled(true);
     searchTitleWd2->setBatchButtonEnabled(3, true);
-    searchTitleWd2->setFilterVisible(
+    searchTitleWd2->setFilterBarVisible(
         m_siteType == Search::YouTube && searchType == QLatin1String("Videos") && isSearchKeyword);
 
     const QJsonObject reply = parsedReply(response);
@@ -872,15 +872,13 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
         }
         listWidgetContainer->hide();
         const bool grid = m_siteType == Search::Instagram || m_isPhotoCategory;
-        m_currentList->setGridList(grid);
+        m_currentList->setPhotoList(grid);
         appendResults(grid, items, datetime, response, searchType);
         listWidgetContainer->show();
         buildVisibleRows();
         refreshBatchCounter();
         nextSearchWd->setBusy(false);
         nextSearchWd->resetRetryCount();
-        batchTitleWd->setVideoExists(data.value(QLatin1String("is_video_exists")).toBool());
-        batchTitleWd->setAudioExists(data.value(QLatin1String("is_audio_exists")).toBool());
         // The rows are painted by the event loop; the guide waits for them on its own timer.
         placeDownloadGuide(m_siteType);
         updateTabBatchButton(searchType);
@@ -959,27 +957,27 @@ bool SearchPage::fillHeader(const QString& response, int siteType, QString& sear
     const QJsonObject reply = parsedReply(response);
     const QJsonObject data = reply.value(QLatin1String("data")).toObject();
     if (!data.value(QLatin1String("header")).toObject().isEmpty())
-        searchTitleWd2->setHeaderUrl(searchUrl);
+        searchTitleWd2->setSearchUrl(searchUrl);
     const QString type = data.value(QLatin1String("type")).toString();
     if (type == QLatin1String("playlist") || type == QLatin1String("tiktok_tag")) {
         searchType = type;
         switchList(siteType, searchType);
         fillListHeader(response, true, searchType);
-        searchTitleWd2->setHeaderMode(1);
+        searchTitleWd2->setHeaderPage(1);
         return true;
     }
     if (type == QLatin1String("channel")) {
         searchType = channelSearchTypeFromUrl(searchUrl);
         switchList(siteType, searchType);
         fillListHeader(response, false, searchType);
-        searchTitleWd2->setHeaderMode(2);
+        searchTitleWd2->setHeaderPage(2);
         return true;
     }
     if (type == QLatin1String("tiktok_account")) {
         searchType = accountSearchTypeFromUrl(searchUrl);
         switchList(siteType, searchType);
         fillAccountHeader(response, searchType);
-        searchTitleWd2->setHeaderMode(3);
+        searchTitleWd2->setHeaderPage(3);
         return true;
     }
     return false;
@@ -993,19 +991,19 @@ void SearchPage::fillListHeader(const QString& response, bool isPlaylist, const 
         return;
     const QString type = data.value(QLatin1String("type")).toString();
     if (type == QLatin1String("tiktok_tag"))
-        searchTitleWd2->setPlaylistDownloadText(tr("Download Hashtag"));
+        searchTitleWd2->setPlaylistBatchText(tr("Download Hashtag"));
     else if (type == QLatin1String("playlist"))
-        searchTitleWd2->setPlaylistDownloadText(tr("Download Playlist"));
+        searchTitleWd2->setPlaylistBatchText(tr("Download Playlist"));
     const QJsonArray covers = header.value(QLatin1String("cover")).toArray();
     const QString cover = covers.isEmpty() ? QString() : covers.last().toObject().value(QLatin1String("url")).toString();
     searchTitleWd2->setListHeader(
         isPlaylist, text(header, "title"), cover, header.value(QLatin1String("videoCount")).toString());
     if (!isPlaylist) {
-        searchTitleWd2->checkChannelTab(searchType == QLatin1String("yt_channel_shorts") ? 1
+        searchTitleWd2->setChannelType(searchType == QLatin1String("yt_channel_shorts") ? 1
                 : searchType == QLatin1String("yt_channel_streams")                   ? 2
                                                                                        : 0);
     }
-    searchTitleWd2->setHeaderMode(isPlaylist ? 1 : 2);
+    searchTitleWd2->setHeaderPage(isPlaylist ? 1 : 2);
     searchTitleWd2->show();
 }
 
@@ -1021,10 +1019,10 @@ void SearchPage::fillAccountHeader(const QString& response, const QString& searc
     const QJsonArray covers = header.value(QLatin1String("cover")).toArray();
     const QString cover = covers.isEmpty() ? QString() : covers.last().toObject().value(QLatin1String("url")).toString();
     searchTitleWd2->setAccountHeader(text(header, "title"), cover, header.value(QLatin1String("videoCount")).toString());
-    searchTitleWd2->checkAccountTab(searchType == QLatin1String("tiktok_account_liked") ? 1
+    searchTitleWd2->setAccountType(searchType == QLatin1String("tiktok_account_liked") ? 1
             : searchType == QLatin1String("tiktok_account_favorites")                ? 2
                                                                                       : 0);
-    searchTitleWd2->setHeaderMode(3);
+    searchTitleWd2->setHeaderPage(3);
     searchTitleWd2->show();
 }
 
@@ -1073,7 +1071,7 @@ void SearchPage::appendResults(
     QString playlistTitle = data.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString();
     if (playlistTitle.isEmpty()
         && (isChannelSearchType(searchType) || isTikTokAccountType(searchType) || isTagSearchType(searchType)))
-        playlistTitle = m_currentList->firstPlaylistTitle();
+        playlistTitle = m_currentList->playlistTitle();
     QJsonObject context;
     context.insert(QStringLiteral("searchType"), searchType);
     context.insert(QStringLiteral("playlistTitle"), playlistTitle);
@@ -1101,7 +1099,7 @@ void SearchPage::storeResultItems(const QJsonArray& items, bool capping, const Q
         m_currentList->storeItem(uuid, item);
         auto* data = new ListItemPrivateData(m_currentList->item(uuid));
         connect(this, &SearchPage::sUpdateRepeatDownState, data, &ListItemPrivateData::onUpdateRepeatDownState);
-        if (!m_currentList->storeItemData(uuid, data))
+        if (!m_currentList->storeData(uuid, data))
             delete data;
         ++s_itemCounter;
     }
@@ -1121,7 +1119,7 @@ void SearchPage::fillWindow()
         buildVisibleRows();
         return;
     }
-    const int m = qMin(WindowRows - rows, m_currentList->countAfterLastRow());
+    const int m = qMin(WindowRows - rows, m_currentList->itemsAfterLastRow());
     for (int i = 0; i < m; ++i) {
         const QJsonObject next = m_currentList->neighbourItem(true);
         if (next.isEmpty())
@@ -1135,7 +1133,7 @@ QListWidgetItem* SearchPage::createRow(const QJsonObject& item, bool append)
 {
     // The entry holds the row's place; its widget is built when the entry comes into view.
     auto* entry = new QListWidgetItem;
-    entry->setSizeHint(QSize(0, m_currentList->isGridList() ? 114 : 117));
+    entry->setSizeHint(QSize(0, m_currentList->isPhotoList() ? 114 : 117));
     entry->setData(SearchResultList::UuidRole, item.value(QLatin1String("uuid")).toInt());
     if (append)
         m_currentListWidget->addItem(entry);
@@ -1149,7 +1147,7 @@ void SearchPage::buildRowWidget(QListWidgetItem* entry)
     const QJsonObject item = m_currentList->item(entry->data(SearchResultList::UuidRole).toInt());
     if (item.isEmpty())
         return;
-    if (m_currentList->isGridList())
+    if (m_currentList->isPhotoList())
         createInsRow(item, entry);
     else
         createVideoRow(item, entry);
@@ -1219,7 +1217,7 @@ QString SearchPage::repeatDownFormat() const
 void SearchPage::createVideoRow(const QJsonObject& item, QListWidgetItem* entry)
 {
     const int uuid = item.value(QLatin1String("uuid")).toInt();
-    ListItemPrivateData* data = m_currentList->itemData(uuid);
+    ListItemPrivateData* data = m_currentList->dataFor(uuid);
     auto* row = new SearchListItemWd(m_siteType, entry, data, m_currentListWidget->viewport());
     connect(this, &SearchPage::sUpdateRepeatDownState, row, &SearchListItemWd::onUpdateRepeatDownTag);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
@@ -1268,7 +1266,7 @@ void SearchPage::createVideoRow(const QJsonObject& item, QListWidgetItem* entry)
     row->setFormat(text(item, "format"));
     row->setMediaBit(item.value(QLatin1String("bit")).toInt());
     row->setBatchState(batchTitleWd->isVisible());
-    if (!data || data->isCheckUntouched())
+    if (!data || data->followsSelectAll())
         row->setChecked(batch_title_all_btn->isChecked());
     else
         row->setChecked(data->isChecked());
@@ -1279,7 +1277,7 @@ void SearchPage::createVideoRow(const QJsonObject& item, QListWidgetItem* entry)
 void SearchPage::createInsRow(const QJsonObject& item, QListWidgetItem* entry)
 {
     const int uuid = item.value(QLatin1String("uuid")).toInt();
-    auto* row = new SearchInsListItemWd(entry, m_currentList->itemData(uuid), this);
+    auto* row = new SearchInsListItemWd(entry, m_currentList->dataFor(uuid), this);
     connect(batch_title_all_btn, &QPushButton::clicked, row, &SearchInsListItemWd::onChecked);
     connect(this, &SearchPage::changeBatchState, row, &BaseSearchItemObject::onBatchState);
     connect(row, &BaseSearchItemObject::checkStateChanged, this, &SearchPage::onItemCheckStateChanged);
@@ -1453,11 +1451,11 @@ void SearchPage::bufferNextPage(const QString& response, const QString& searchTy
         QString playlistTitle = data.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString();
         if (playlistTitle.isEmpty()
             && (isChannelSearchType(searchType) || isTikTokAccountType(searchType) || isTagSearchType(searchType)))
-            playlistTitle = m_currentList->firstPlaylistTitle();
+            playlistTitle = m_currentList->playlistTitle();
         QJsonObject context;
         context.insert(QStringLiteral("searchType"), searchType);
         context.insert(QStringLiteral("playlistTitle"), playlistTitle);
-        storeResultItems(items, !m_currentList->isShowAll(), context);
+        storeResultItems(items, !m_currentList->isAllShown(), context);
         updateBatchCounter();
     }
     if (items.isEmpty() || !data.value(QLatin1String("is_next_page")).toBool()) {
@@ -1466,7 +1464,7 @@ void SearchPage::bufferNextPage(const QString& response, const QString& searchTy
         loadingErrorWd->hide();
         return;
     }
-    if (!m_currentList->isShowAll() && m_currentList->itemCount() >= PauseItems) {
+    if (!m_currentList->isAllShown() && m_currentList->itemCount() >= PauseItems) {
         setLoading(false);
         showAll->show();
         return;
@@ -1594,7 +1592,7 @@ void SearchPage::onShowAllPage()
     if (!m_currentList)
         return;
     showAll->hide();
-    m_currentList->setShowAll(true);
+    m_currentList->setAllShown(true);
     m_currentList->takePendingItems(s_itemCounter);
     updateBatchCounter();
     retryNextPage(0);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Search.h"
-#include "SharedPreviewState.h"
+#include "SearchItemSharedState.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -51,7 +51,7 @@ public:
     explicit SearchPage(QWidget* parent = nullptr);
     ~SearchPage() override;
 
-    void setSite(int siteType, const std::shared_ptr<SharedPreviewState>& sharedPreview);
+    void setSite(int siteType, const std::shared_ptr<SearchItemSharedState>& sharedPreview);
     int site() const { return m_siteType; }
     void createResultLists(int site);
     void buildSearchTypeTabs(int site);
@@ -215,7 +215,7 @@ private:
     int m_guideSearch = 0;
     FilterList* filterList = nullptr;
     SourceList* sourceList = nullptr;
-    std::shared_ptr<SharedPreviewState> m_sharedPreview;
+    std::shared_ptr<SearchItemSharedState> m_sharedPreview;
     bool m_isSearchKeyword = true;
     int m_pageMode = 0;
     int m_siteType = 0;

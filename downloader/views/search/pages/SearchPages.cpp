@@ -87,14 +87,14 @@ SearchPages::SearchPages(QWidget* parent)
     tiktokSearchListWd = makePage("tiktokSearchListWd");
     orvantaSearchListWd = makePage("orvantaSearchListWd");
 
-    m_sharedPreview = std::make_shared<SharedPreviewState>();
+    m_sharedPreview = std::make_shared<SearchItemSharedState>();
     auto* playerWidget = new QWidget(this);
     playerWidget->setObjectName(QStringLiteral("playerWidget"));
     playerWidget->hide();
     playerWidget->setFixedSize(688, 284);
     auto* playerLayout = new QVBoxLayout(playerWidget);
     playerLayout->setContentsMargins(0, 0, 0, 0);
-    m_sharedPreview->playerWidget = playerWidget;
+    m_sharedPreview->previewContainer = playerWidget;
 
     // The preview page only plays a site's https embed address in a sandboxed frame: it gets no
     // bridge to native code.
@@ -131,8 +131,8 @@ SearchPages::SearchPages(QWidget* parent)
 
 SearchPages::~SearchPages()
 {
-    if (m_sharedPreview && m_sharedPreview->playerWidget)
-        m_sharedPreview->playerWidget->deleteLater();
+    if (m_sharedPreview && m_sharedPreview->previewContainer)
+        m_sharedPreview->previewContainer->deleteLater();
     m_sharedPreview.reset();
 }
 
@@ -164,7 +164,7 @@ SearchPage* SearchPages::page(int siteType) const
 
 QWidget* SearchPages::playerWidget() const
 {
-    return m_sharedPreview ? m_sharedPreview->playerWidget.data() : nullptr;
+    return m_sharedPreview ? m_sharedPreview->previewContainer.data() : nullptr;
 }
 
 void SearchPages::sourceOf(const QString& source, int& siteType, int& index)

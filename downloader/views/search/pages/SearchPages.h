@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SharedPreviewState.h"
+#include "SearchItemSharedState.h"
 
 #include <QFrame>
 
@@ -23,7 +23,7 @@ public:
 
     // The page of a site type 0 to 8; null for any other value.
     SearchPage* page(int siteType) const;
-    std::shared_ptr<SharedPreviewState> sharedPreview() const { return m_sharedPreview; }
+    std::shared_ptr<SearchItemSharedState> sharedPreview() const { return m_sharedPreview; }
     QWidget* playerWidget() const;
 
     // The site type and source-chooser row of a source key.
@@ -49,6 +49,6 @@ private:
     SearchPage* youtubeSearchListWd = nullptr;
     SearchPage* tiktokSearchListWd = nullptr;
     SearchPage* orvantaSearchListWd = nullptr;
-    std::shared_ptr<SharedPreviewState> m_sharedPreview;
+    std::shared_ptr<SearchItemSharedState> m_sharedPreview;
     CefViewWidget* m_playerView = nullptr;
 };

@@ -567,7 +567,7 @@ void SearchInsListItemWd::stopPreview()
 void SearchInsListItemWd::collapseDetail()
 {
     ensureDetailPanel();
-    setPanelOpen(false);
+    setParsing(false);
     ui->downloadBtnTitle->setText(tr("Download"));
 }
 
@@ -618,7 +618,7 @@ void SearchInsListItemWd::updateRowLayout()
         return;
     }
     int h = 114;
-    if (isMediaPanelOpen()) {
+    if (isDetailOpen()) {
         h += detailHeight();
         if (m_detail)
             m_detail->detailBlock->setFixedHeight(detailHeight() - 10);
@@ -631,7 +631,7 @@ void SearchInsListItemWd::updateRowLayout()
     setFixedHeight(h);
     if (m_detail) {
         m_detail->moviePlayerBlock->setVisible(isPreviewing());
-        m_detail->detailBlock->setVisible(isMediaPanelOpen());
+        m_detail->detailBlock->setVisible(isDetailOpen());
         m_detail->adBlock->setVisible(isAdShown());
     }
 }
@@ -696,7 +696,7 @@ void SearchInsListItemWd::onDownloadDone(int callbackId, int threadIdx)
 
 void SearchInsListItemWd::onDownloadBtnEnter()
 {
-    ui->downloadBtnIcon->setPixmap(SearchRowCache::pixmap(isMediaPanelOpen() ? edition(":/image/download_list_widget/arrow_up_%1.png")
+    ui->downloadBtnIcon->setPixmap(SearchRowCache::pixmap(isDetailOpen() ? edition(":/image/download_list_widget/arrow_up_%1.png")
                                                           : edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
 
@@ -750,11 +750,11 @@ void SearchInsListItemWd::onSearchItemDownloadBtnClicked()
         photos->addLibraryPhoto(this, id, PhotoDownloadRecord{filePath, m_title, folder, name, m_url}, m_owningPage);
     } else {
         claimPopup();
-        if (isMediaPanelOpen()) {
-            setMediaPanelOpen(false);
+        if (isDetailOpen()) {
+            setDetailOpen(false);
             ui->downloadBtnTitle->setText(tr("Download"));
         } else {
-            setMediaPanelOpen(true);
+            setDetailOpen(true);
             ui->downloadBtnTitle->setText(tr("Cancel"));
         }
         m_detail->searchItemPathLabel->setText(elideMiddle(
@@ -949,9 +949,9 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
     }
     claimPreview();
     ui->searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_stop@2x.png")));
-    if (std::shared_ptr<SharedPreviewState> shared = sharedState()) {
-        shared->playerHost = this;
-        if (QWidget* player = shared->playerWidget) {
+    if (std::shared_ptr<SearchItemSharedState> shared = sharedState()) {
+        shared->previewHost = this;
+        if (QWidget* player = shared->previewContainer) {
             m_detail->moviePlayerBlock->layout()->addWidget(player);
             player->show();
         }

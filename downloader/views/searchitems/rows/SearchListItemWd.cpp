@@ -846,7 +846,7 @@ void SearchListItemWd::stopPreview()
 void SearchListItemWd::collapseDetail()
 {
     ensureDetailPanel();
-    setPanelOpen(false);
+    setParsing(false);
     ui.downloadBtnTitle->setText(tr("Download"));
     ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
@@ -924,11 +924,11 @@ void SearchListItemWd::updateRowLayout()
         ui.headConWd->setFixedWidth(70);
     } else {
         int h = 114;
-        if (isPanelOpen())
+        if (isParsing())
             h += 85;
-        if (isRetryPanelOpen())
+        if (isParseFailed())
             h += 248;
-        if (isMediaPanelOpen()) {
+        if (isDetailOpen()) {
             h += detailHeight();
             if (m_detail)
                 m_detail->detailBlock->setFixedHeight(qMax(0, detailHeight() - 10));
@@ -947,10 +947,10 @@ void SearchListItemWd::updateRowLayout()
         ui.horizontalLayout_4->setContentsMargins(8, 12, 0, 12);
         setFixedHeight(h);
         if (m_detail) {
-            m_detail->retryBlock->setVisible(isRetryPanelOpen());
+            m_detail->retryBlock->setVisible(isParseFailed());
             m_detail->moviePlayerBlock->setVisible(isPreviewing());
-            m_detail->loadingBlock->setVisible(isPanelOpen());
-            m_detail->detailBlock->setVisible(isMediaPanelOpen());
+            m_detail->loadingBlock->setVisible(isParsing());
+            m_detail->detailBlock->setVisible(isDetailOpen());
             m_detail->adBlock->setVisible(isAdShown());
         }
         ui.headConWd->setFixedWidth(40);
@@ -1012,7 +1012,7 @@ void SearchListItemWd::onQuickDownloadBtnLeave() {}
 
 void SearchListItemWd::updateArrow()
 {
-    const bool open = isPanelOpen() || isRetryPanelOpen() || isMediaPanelOpen();
+    const bool open = isParsing() || isParseFailed() || isDetailOpen();
     ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(open ? edition(":/image/download_list_widget/arrow_up_%1.png")
                                                : edition(":/image/download_list_widget/arrow_down_%1.png")));
 }
@@ -1047,12 +1047,12 @@ void SearchListItemWd::onSearchItemDownloadBtnClicked()
         SearchViewServices::instance()->sendEvent(QStringLiteral("dl_more_format"));
     }
     ensureDetailPanel();
-    if (isPanelOpen()) {
+    if (isParsing()) {
         collapseDetail();
         return;
     }
-    if (isRetryPanelOpen() && !isMediaPanelOpen()) {
-        setRetryPanelOpen(false);
+    if (isParseFailed() && !isDetailOpen()) {
+        setParseFailed(false);
         ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
         setDownloadButton(QCoreApplication::translate("WebParseWd", "Download"));
         m_parseCallbackId = 0;
@@ -1060,14 +1060,14 @@ void SearchListItemWd::onSearchItemDownloadBtnClicked()
     }
     QString buttonText = tr("Cancel");
     claimPopup();
-    if (isMediaPanelOpen()) {
-        setMediaPanelOpen(false);
+    if (isDetailOpen()) {
+        setDetailOpen(false);
         buttonText = QCoreApplication::translate("WebParseWd", "Download");
     } else if (m_rowsReady) {
-        setMediaPanelOpen(true);
+        setDetailOpen(true);
     } else {
         m_detail->loadingBlock->setVisible(true);
-        setPanelOpen(true);
+        setParsing(true);
     }
     setDownloadButton(buttonText);
     refreshFolderLabel();
@@ -1105,8 +1105,8 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     ensureDetailPanel();
     if (httpcode != 200) {
         m_parseCallbackId = 0;
-        if (isPanelOpen()) {
-            setRetryPanelOpen(true);
+        if (isParsing()) {
+            setParseFailed(true);
             setRetryMode(false);
         }
         return;
@@ -1114,15 +1114,15 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     QJsonObject reply;
     if (parseJsonObject(response, reply) != 0) {
         m_parseCallbackId = 0;
-        if (isPanelOpen())
-            setRetryPanelOpen(true);
+        if (isParsing())
+            setParseFailed(true);
         return;
     }
     const QString error = reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString();
     if (error != QLatin1String("0000")) {
         m_parseCallbackId = 0;
-        if (isPanelOpen())
-            setRetryPanelOpen(true);
+        if (isParsing())
+            setParseFailed(true);
         setRetryMode(error == QLatin1String("10003") || error == QLatin1String("100032"));
         return;
     }
@@ -1135,8 +1135,8 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
         m_mediaBit = !videos.isEmpty() ? 3 : !audios.isEmpty() ? 1 : !images.isEmpty() ? 4 : -1;
     if (audios.isEmpty() && videos.isEmpty() && images.isEmpty()) {
         m_parseCallbackId = 0;
-        if (isPanelOpen())
-            setRetryPanelOpen(true);
+        if (isParsing())
+            setParseFailed(true);
         return;
     }
     m_rowsBuilt = true;
@@ -1167,8 +1167,8 @@ void SearchListItemWd::onParseUtubedlUrl(int callbackId, int httpcode, QString r
     if (!m_anyChecked && m_lastCheckButton)
         m_lastCheckButton->setChecked(true);
     m_rowsReady = true;
-    if (isPanelOpen())
-        setMediaPanelOpen(true);
+    if (isParsing())
+        setDetailOpen(true);
     if (m_defaultChecked)
         setRepeatDown(SearchViewServices::instance()->isDownloaded(m_url, m_defaultChecked->format()));
 }
@@ -1368,7 +1368,7 @@ SearchListItemQualityWd* SearchListItemWd::checkedQualityRow() const
 void SearchListItemWd::onSearchItemRetryBtnClicked()
 {
     ensureDetailPanel();
-    if (m_parseCallbackId != 0 || !isRetryPanelOpen())
+    if (m_parseCallbackId != 0 || !isParseFailed())
         return;
     if (m_retryIconHidden) {
         const QJsonObject code = jsonObjectFromString(data() ? data()->parseResult() : QString())
@@ -1385,15 +1385,15 @@ void SearchListItemWd::onSearchItemRetryBtnClicked()
         }
         if (data())
             data()->clearParseResult(false);
-        setRetryPanelOpen(false);
+        setParseFailed(false);
         m_parseCallbackId = 0;
-        clearPanels(true);
+        resetState(true);
         setAdShown(false);
         ui.downloadBtnIcon->setPixmap(SearchRowCache::pixmap(edition(":/image/download_list_widget/arrow_down_%1.png")));
         setDownloadButton(QCoreApplication::translate("WebParseWd", "Download"));
         return;
     }
-    setPanelOpen(true);
+    setParsing(true);
     startParse();
 }
 
@@ -1406,9 +1406,9 @@ void SearchListItemWd::onSearchItemPlayBtnClicked()
     }
     claimPreview();
     ui.searchItemPlayBtn->setIcon(SearchRowCache::icon(QStringLiteral(":/image/downloaded_stop@2x.png")));
-    if (std::shared_ptr<SharedPreviewState> shared = sharedState()) {
-        shared->playerHost = this;
-        if (QWidget* player = shared->playerWidget) {
+    if (std::shared_ptr<SearchItemSharedState> shared = sharedState()) {
+        shared->previewHost = this;
+        if (QWidget* player = shared->previewContainer) {
             m_detail->moviePlayerBlock->layout()->addWidget(player);
             player->show();
         }
@@ -1758,7 +1758,7 @@ void SearchListItemWd::changeEvent(QEvent* event)
     }
     ui.mp3BtnText->setText(SearchRowCache::downloadFormat().toUpper());
     if (m_detail) {
-        const bool open = isPanelOpen() || isRetryPanelOpen() || isMediaPanelOpen();
+        const bool open = isParsing() || isParseFailed() || isDetailOpen();
         ui.downloadBtnTitle->setText(open ? tr("Cancel") : tr("Download"));
         m_detail->retranslateUi();
         if (m_audioTrackTip) {

@@ -63,7 +63,7 @@ private:
     SearchPage* newPage(int site);
 
     QDir m_dir;
-    std::shared_ptr<SharedPreviewState> m_shared = std::make_shared<SharedPreviewState>();
+    std::shared_ptr<SearchItemSharedState> m_shared = std::make_shared<SearchItemSharedState>();
     QList<SearchPage*> m_pages;
 };
 
