@@ -164,7 +164,6 @@ MusicHomePage::MusicHomePage(QWidget* parent)
     }
     m_ui->homeSitesBlockWd->hide();
 
-    createHomeWebView();
     loadHomePageAdBanners();
 }
 
@@ -174,6 +173,15 @@ void MusicHomePage::resizeEvent(QResizeEvent* event)
 {
     // The layouts place everything; the frame's own handling is not wanted here.
     Q_UNUSED(event)
+}
+
+void MusicHomePage::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (!m_webViewTried) {
+        m_webViewTried = true;
+        createHomeWebView();
+    }
 }
 
 void MusicHomePage::initSearchTypeButtons(int searchSiteType)
@@ -446,6 +454,7 @@ void MusicHomePage::createHomeWebView()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
     bridge->registerAppView(m_webView);
+    qDebug() << "[MusicHomePage] web page made";
 }
 
 void MusicHomePage::onContentsSizeChanged(int pageId, QSizeF size)

@@ -90,6 +90,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The embedded web page is made on the first show: a hidden window starts no web engine.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void initSearchTypeButtons(int searchSiteType);
@@ -110,6 +112,7 @@ private:
     QButtonGroup* m_typeGroup = nullptr;
     QHBoxLayout* m_typeLayout = nullptr;
     CefViewWidget* m_webView = nullptr;
+    bool m_webViewTried = false;
     int m_searchSiteType = HomeSearchSiteType;
     QNetworkAccessManager* m_coverManager = nullptr;
     int m_pendingCovers = 0;

@@ -96,19 +96,6 @@ SearchPages::SearchPages(QWidget* parent)
     playerLayout->setContentsMargins(0, 0, 0, 0);
     m_sharedPreview->previewContainer = playerWidget;
 
-    // The preview page only plays a site's https embed address in a sandboxed frame: it gets no
-    // bridge to native code.
-    if (CefBridge* bridge = CefBridge::instance()) {
-        QCefSetting setting;
-        setting.setWindowlessFrameRate(60);
-        setting.setJavascriptAccessClipboard(true);
-        const int viewId = bridge->newViewId(false);
-        m_playerView = new CefViewWidget(CefBridge::pageUrl(PlayerPageKind), &setting, PlayerPageKind, this);
-        m_playerView->setViewId(viewId);
-        playerLayout->addWidget(m_playerView);
-        bridge->registerAppView(m_playerView);
-    }
-
     const struct
     {
         SearchPage* page;
@@ -127,6 +114,31 @@ SearchPages::SearchPages(QWidget* parent)
         connect(p, &SearchPage::sUseSource, this, &SearchPages::onUseSource);
         connect(p, &SearchPage::sShowAssociate, this, &SearchPages::sShowAssociate);
     }
+}
+
+void SearchPages::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    createPlayerView();
+}
+
+void SearchPages::createPlayerView()
+{
+    QWidget* container = playerWidget();
+    CefBridge* bridge = CefBridge::instance();
+    if (m_playerViewMade || !bridge || !container)
+        return;
+    m_playerViewMade = true;
+    // The preview page only plays a site's https embed address in a sandboxed frame: it gets no
+    // bridge to native code.
+    QCefSetting setting;
+    setting.setWindowlessFrameRate(60);
+    setting.setJavascriptAccessClipboard(true);
+    const int viewId = bridge->newViewId(false);
+    auto* view = new CefViewWidget(CefBridge::pageUrl(PlayerPageKind), &setting, PlayerPageKind, container);
+    view->setViewId(viewId);
+    container->layout()->addWidget(view);
+    bridge->registerAppView(view);
 }
 
 SearchPages::~SearchPages()

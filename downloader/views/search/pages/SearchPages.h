@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class CefViewWidget;
 class SearchPage;
 
 // The search area of the downloader window: one result page per search site and the one preview
@@ -38,8 +37,12 @@ private slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // The preview page is made on the first show: a hidden window starts no web engine.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void createPlayerView();
+
     SearchPage* archiveSearchListWd = nullptr;
     SearchPage* foursharedSearchListWd = nullptr;
     SearchPage* instagramSearchListWd = nullptr;
@@ -50,5 +53,5 @@ private:
     SearchPage* tiktokSearchListWd = nullptr;
     SearchPage* orvantaSearchListWd = nullptr;
     std::shared_ptr<SearchItemSharedState> m_sharedPreview;
-    CefViewWidget* m_playerView = nullptr;
+    bool m_playerViewMade = false;
 };

@@ -218,6 +218,9 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     // Started with -m: no window of the downloader on the screen.
     QVERIFY(log.contains(QLatin1String("[MainWindow] hidden")));
     QCOMPARE(x.shownWindowOf(downloader), xcb_window_t(0));
+    // Hidden, it makes no web page and starts no web engine.
+    QVERIFY(!log.contains(QLatin1String("[MusicHomePage] web page made")));
+    QCOMPARE(childNamed(downloader, "QtWebEngineProc"), qint64(-1));
 
     // A second start leaves at once and the running downloader shows its window.
     BoundTestProcess second;
@@ -226,6 +229,9 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitCode(), 255);
     QTRY_VERIFY_WITH_TIMEOUT(x.shownWindowOf(downloader) != 0, 30000);
+    // Shown, its home page makes its web page and the engine starts.
+    QTRY_VERIFY_WITH_TIMEOUT(log.contains(QLatin1String("[MusicHomePage] web page made")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(childNamed(downloader, "QtWebEngineProc") > 0, 60000);
 
     // Closing the downloader's window hides it, keeps it running and tells the converter.
     const int received = log.count(QLatin1String("[quintor ipc received data]"));
