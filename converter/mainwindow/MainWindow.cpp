@@ -132,7 +132,10 @@ MainWindow::MainWindow()
     // A downloader that went away cannot take its mask down any more.
     connect(server, &IPCServer::sDisconnected, m_downloaderMask, &QWidget::hide);
     server->start(QStringLiteral("Harlune"));
-    server->launchDownloader();
+    // Starting the downloader (its arguments read the account store, the old one is looked for and
+    // ended, the child is forked) would hold the window back; it starts from the event loop once
+    // the window is up, before the deferred set-up below can change the login state it reports.
+    QTimer::singleShot(0, server, &IPCServer::launchDownloader);
 
     QTimer::singleShot(0, this, &MainWindow::initServices);
 }
