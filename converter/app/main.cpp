@@ -29,14 +29,21 @@ namespace {
 
 const char* const kVersion = "3.4.0";
 
-const char* const kFonts[] = {
-    ":/font/OpenSans-Semibold.ttf",    ":/font/OpenSans-Regular.ttf",        ":/font/Poppins-Black.ttf",
-    ":/font/Poppins-BlackItalic.ttf",  ":/font/Poppins-Bold.ttf",            ":/font/Poppins-BoldItalic.ttf",
-    ":/font/Poppins-ExtraBold.ttf",    ":/font/Poppins-ExtraBoldItalic.ttf", ":/font/Poppins-ExtraLight.ttf",
-    ":/font/Poppins-ExtraLightItalic.ttf", ":/font/Poppins-Italic.ttf",      ":/font/Poppins-Light.ttf",
-    ":/font/Poppins-LightItalic.ttf",  ":/font/Poppins-Medium.ttf",          ":/font/Poppins-MediumItalic.ttf",
-    ":/font/Poppins-Regular.ttf",      ":/font/Poppins-SemiBold.ttf",        ":/font/Poppins-SemiBoldItalic.ttf",
-    ":/font/Poppins-Thin.ttf",         ":/font/Poppins-ThinItalic.ttf",
+// The faces the interface draws with: its style sheets ask for the regular and semibold Open Sans
+// and for Poppins at weights 400 to 700, upright only. They are registered before the first window.
+const char* const kInterfaceFonts[] = {
+    ":/font/OpenSans-Semibold.ttf", ":/font/OpenSans-Regular.ttf", ":/font/Poppins-Bold.ttf",
+    ":/font/Poppins-Medium.ttf", ":/font/Poppins-Regular.ttf", ":/font/Poppins-SemiBold.ttf",
+};
+
+// The rest of the family: no widget selects them, so registering them (each face is parsed) waits
+// until the window is up.
+const char* const kOtherFonts[] = {
+    ":/font/Poppins-Black.ttf", ":/font/Poppins-BlackItalic.ttf", ":/font/Poppins-BoldItalic.ttf",
+    ":/font/Poppins-ExtraBold.ttf", ":/font/Poppins-ExtraBoldItalic.ttf", ":/font/Poppins-ExtraLight.ttf",
+    ":/font/Poppins-ExtraLightItalic.ttf", ":/font/Poppins-Italic.ttf", ":/font/Poppins-Light.ttf",
+    ":/font/Poppins-LightItalic.ttf", ":/font/Poppins-MediumItalic.ttf", ":/font/Poppins-SemiBoldItalic.ttf",
+    ":/font/Poppins-Thin.ttf", ":/font/Poppins-ThinItalic.ttf",
 };
 
 void setUpAnalytics()
@@ -131,7 +138,7 @@ int main(int argc, char* argv[])
         qDebug() << "load app style sheet failed";
     }
 
-    for (const char* font : kFonts)
+    for (const char* font : kInterfaceFonts)
         loadApplicationFont(QString::fromLatin1(font));
     QFont font;
     font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
@@ -155,6 +162,10 @@ int main(int argc, char* argv[])
 
     QTimer::singleShot(0, window, [&sinceStart] {
         qInfo("[Startup] main window shown after %lld ms", sinceStart.elapsed());
+    });
+    QTimer::singleShot(0, window, [] {
+        for (const char* font : kOtherFonts)
+            loadApplicationFont(QString::fromLatin1(font));
     });
 
     setUpAnalytics();
