@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <vector>
 
@@ -40,13 +41,22 @@ QString fontResourcePath(const QString& name)
 
 QString loadApplicationFont(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Open font file error";
-        return QString();
+    // A font stored uncompressed in a resource is handed over in place: the resource stays
+    // registered for the whole run, and a copy would hold the font's full size on the heap (some
+    // 4 MB for the fonts of the edition file) as long as the program runs.
+    const QResource resource(path);
+    QByteArray data;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size()));
+    if (data.isEmpty()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qDebug() << "Open font file error";
+            return QString();
+        }
+        data = file.readAll();
     }
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
-    file.close();
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? QString() : families.first();
 }

@@ -1,6 +1,10 @@
 #include "StartupSupport.h"
 #include "TestEnvironment.h"
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QResource>
 #include <QtTest>
 
 #include <vector>
@@ -14,6 +18,8 @@ private slots:
     void arguments();
     void browserArguments();
     void resourcePaths();
+    void fontsAreRegistered_data();
+    void fontsAreRegistered();
 };
 
 void TestStartupSupport::arguments_data()
@@ -67,5 +73,43 @@ void TestStartupSupport::resourcePaths()
     QCOMPARE(loadApplicationFont(QStringLiteral(":/font/none.ttf")), QString());
 }
 
-HARLUNE_TEST_GUILESS_MAIN(TestStartupSupport)
+void TestStartupSupport::fontsAreRegistered_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("family");
+    // Fonts of the edition file are used where they lie; a file on disk is read.
+    QTest::newRow("edition file") << fontResourcePath(QStringLiteral("Poppins-Regular.ttf")) << "Poppins";
+    QTest::newRow("edition file, other family") << fontResourcePath(QStringLiteral("OpenSans-Regular.ttf")) << "Open Sans";
+    QTest::newRow("file on disk") << QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Light.ttf")
+                                  << "Open Sans";
+}
+
+void TestStartupSupport::fontsAreRegistered()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, family);
+    QVERIFY(QResource::registerResource(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
+    if (!QFile::exists(path))
+        QSKIP("the font is not installed");
+    QCOMPARE(loadApplicationFont(path), family);
+
+    // The glyphs are drawn from the registered data.
+    QFont font(family);
+    font.setPixelSize(24);
+    QImage image(120, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Hg"));
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    QVERIFY(dark > 20);
+}
+
+HARLUNE_TEST_MAIN(TestStartupSupport)
 #include "tst_startupsupport.moc"
