@@ -30,7 +30,6 @@ QString edition(const char* name)
 PlayerWidget::PlayerWidget(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::PlayerWidget>())
-    , m_player(new QMediaPlayer(this))
     , m_queue(new LPlayerList(this))
 {
     m_ui->setupUi(this);
@@ -50,11 +49,6 @@ PlayerWidget::PlayerWidget(QWidget* parent)
     connect(m_queue, &LPlayerList::currentMediaShow, this, &PlayerWidget::onCurrentMediaShow);
     connect(m_queue, &LPlayerList::sUpdatePlayerThumbnail, this, &PlayerWidget::onUpdatePlayerThumbnail);
     connect(m_queue, &LPlayerList::sPlayMusic, LibraryBackend::instance(), &LibraryBackend::sPlayMusic);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &PlayerWidget::onDurationChanged);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerWidget::onPositionChanged);
-    connect(m_player, &QMediaPlayer::stateChanged, this, &PlayerWidget::onStateChanged);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &PlayerWidget::onMediaStatusChanged);
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &PlayerWidget::onMediaError);
     connect(m_ui->playwd_playbtn, &QPushButton::clicked, this, &PlayerWidget::onPlayBtnClicked);
     connect(m_ui->playwd_prebtn, &QPushButton::clicked, this, &PlayerWidget::onPlayPre);
     connect(m_ui->playwd_nextbtn, &QPushButton::clicked, this, &PlayerWidget::onPlayNext);
@@ -70,8 +64,6 @@ PlayerWidget::PlayerWidget(QWidget* parent)
 
     m_ui->playwd_progessbar->setEnabled(false);
     m_queue->setPlaybackMode(LPlayerList::Sequential);
-    m_player->setVolume(50);
-    m_progressTimer.start(200);
     m_queue->setMedias(playlist->getMusics(1));
     m_queue->setCurrentIndex(-1);
     m_ui->playwd_musictime->setText(QString());
@@ -91,6 +83,40 @@ PlayerWidget::~PlayerWidget()
 {
     stopPlayback();
     m_progressTimer.stop();
+}
+
+QMediaPlayer* PlayerWidget::player()
+{
+    if (m_player)
+        return m_player;
+    m_player = new QMediaPlayer(this);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &PlayerWidget::onDurationChanged);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerWidget::onPositionChanged);
+    connect(m_player, &QMediaPlayer::stateChanged, this, &PlayerWidget::onStateChanged);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &PlayerWidget::onMediaStatusChanged);
+    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &PlayerWidget::onMediaError);
+    m_player->setVolume(m_volume);
+    if (!m_pendingMedia.isNull()) {
+        m_player->setMedia(m_pendingMedia);
+        m_player->setPosition(m_pendingPosition);
+        m_pendingMedia = QMediaContent();
+    }
+    m_progressTimer.start(200);
+    return m_player;
+}
+
+QMediaPlayer::State PlayerWidget::playerState() const
+{
+    return m_player ? m_player->state() : QMediaPlayer::StoppedState;
+}
+
+void PlayerWidget::clearMedia()
+{
+    m_pendingMedia = QMediaContent();
+    if (!m_player)
+        return;
+    m_player->stop();
+    m_player->setMedia(QUrl());
 }
 
 void PlayerWidget::stopPlayback()
@@ -140,7 +166,7 @@ void PlayerWidget::onCurrentMediaStateChanged(qint64 fileId, Playlist::PlaylistS
     LibraryBackend::instance()->changeFileState(fileId, FILE_STATE_VIEWED);
     if (state == Playlist::Playing)
         m_queue->playFileId(fileId);
-    else if (m_queue->isCurrent(fileId))
+    else if (m_queue->isCurrent(fileId) && m_player)
         m_player->pause();
 }
 
@@ -149,9 +175,10 @@ void PlayerWidget::onCurrentMediaChanged(qint64 fileId, const QMediaContent& med
     LibraryBackend::instance()->changeFileState(fileId, FILE_STATE_VIEWED);
     if (media.isNull())
         return;
-    m_player->setMedia(media);
-    m_player->play();
-    m_duration = m_player->duration();
+    QMediaPlayer* mediaPlayer = player();
+    mediaPlayer->setMedia(media);
+    mediaPlayer->play();
+    m_duration = mediaPlayer->duration();
     m_title = title;
     updateTitleText();
     updateControls();
@@ -164,13 +191,19 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent& media, const QString&
         return;
     m_title = title;
     updateTitleText();
-    m_player->setMedia(media);
     m_duration = allDuration;
     m_restoredPosition = duration;
     m_ui->playwd_progessbar->setValue(
         allDuration == 0 ? 0 : static_cast<int>(double(duration) / allDuration * SliderRange));
-    m_player->setPosition(duration);
-    m_player->setVolume(volume);
+    m_volume = volume;
+    if (m_player) {
+        m_player->setMedia(media);
+        m_player->setPosition(duration);
+        m_player->setVolume(volume);
+    } else {
+        m_pendingMedia = media;
+        m_pendingPosition = duration;
+    }
     onPlaybackModeChanged(static_cast<LPlayerList::PlaybackMode>(playMode));
     QTimer::singleShot(RestoreDisplayDelayMs, this, &PlayerWidget::onRereshRecordDuration);
 }
@@ -178,7 +211,7 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent& media, const QString&
 void PlayerWidget::onRereshRecordDuration()
 {
     updateTimeText(m_restoredPosition);
-    emit notifyHistoryVolume(m_player->volume());
+    emit notifyHistoryVolume(m_player ? m_player->volume() : m_volume);
 }
 
 void PlayerWidget::onUpdatePlayerThumbnail(qint64 fileId)
@@ -234,7 +267,7 @@ void PlayerWidget::setPlayButtonImages(const QString& normal, const QString& hov
 void PlayerWidget::setPlayTooltip()
 {
     m_ui->playwd_playbtn->setToolTip(
-        smallTextHtml(m_player->state() == QMediaPlayer::PlayingState ? tr("Pause") : tr("Play")));
+        smallTextHtml(playerState() == QMediaPlayer::PlayingState ? tr("Pause") : tr("Play")));
 }
 
 void PlayerWidget::onStateChanged(QMediaPlayer::State state)
@@ -283,10 +316,10 @@ void PlayerWidget::onPlayBtnClicked()
 {
     if (m_queue->currentIndex() < 0)
         m_queue->setCurrentIndex(0);
-    else if (m_player->state() == QMediaPlayer::PlayingState)
+    else if (playerState() == QMediaPlayer::PlayingState)
         m_player->pause();
     else
-        m_player->play();
+        player()->play();
 }
 
 void PlayerWidget::onPlayPre()
@@ -364,18 +397,20 @@ void PlayerWidget::seekToSliderValue(int value)
     // The very end would end the file at once; stop just before it.
     if (target == m_duration)
         target -= 500;
-    m_player->setPosition(target);
+    player()->setPosition(target);
     m_dragging = false;
 }
 
 void PlayerWidget::onTimeout()
 {
-    m_ui->playwd_progessbar->setEnabled(m_player->state() != QMediaPlayer::StoppedState);
+    m_ui->playwd_progessbar->setEnabled(playerState() != QMediaPlayer::StoppedState);
 }
 
 void PlayerWidget::onChangeCurrentVolume(int val)
 {
-    m_player->setVolume(val);
+    m_volume = val;
+    if (m_player)
+        m_player->setVolume(val);
 }
 
 void PlayerWidget::onAddMusic(qint64 fileId, qint64 playlistId)
@@ -390,8 +425,7 @@ void PlayerWidget::onRemoveMusic(qint64 fileId)
     m_queue->removeFileId(fileId);
     if (m_queue->mediaCount() == 0) {
         m_title.clear();
-        m_player->stop();
-        m_player->setMedia(QUrl());
+        clearMedia();
         Playlist::instance()->setMediaState(-1, Playlist::Stopped);
         updateTitleText();
     }
@@ -403,8 +437,7 @@ void PlayerWidget::onClearMusics(int categoryId)
     Q_UNUSED(categoryId)
     m_title.clear();
     m_queue->clear();
-    m_player->stop();
-    m_player->setMedia(QUrl());
+    clearMedia();
     Playlist::instance()->setMediaState(-1, Playlist::Stopped);
     updateControls();
     updateTitleText();
@@ -426,11 +459,10 @@ void PlayerWidget::updateControls()
     if (m_queue->playbackMode() == LPlayerList::Random)
         return;
     if (hasEntries) {
-        m_ui->playwd_progessbar->setEnabled(m_player->state() != QMediaPlayer::StoppedState);
+        m_ui->playwd_progessbar->setEnabled(playerState() != QMediaPlayer::StoppedState);
         return;
     }
-    m_player->stop();
-    m_player->setMedia(QUrl());
+    clearMedia();
     m_ui->playwd_progessbar->setEnabled(false);
     m_ui->playwd_prebtn->setEnabled(false);
     m_ui->playwd_nextbtn->setEnabled(false);

@@ -34,7 +34,8 @@ public:
     void setCoverImage(const QPixmap& pixmap);
     void onLanguageChangedNotify() override;
 
-    QMediaPlayer* player() const { return m_player; }
+    // The media player, made on first use: a bar that never plays loads no media framework.
+    QMediaPlayer* player();
     LPlayerList* queue() const { return m_queue; }
     qint64 duration() const { return m_duration; }
     QString timeText() const;
@@ -92,9 +93,16 @@ private:
     void setModeButtonImages(const QString& normal, const QString& disabled, const QString& hover);
     void setSliderFromPosition(qint64 position);
     void setPlayTooltip();
+    QMediaPlayer::State playerState() const;
+    // Drops the media, as stopping with an empty source does, without making the player.
+    void clearMedia();
 
     std::unique_ptr<Ui::PlayerWidget> m_ui;
-    QMediaPlayer* m_player;
+    QMediaPlayer* m_player = nullptr;
+    // What the player gets when it is made: the volume, and the restored last track and position.
+    int m_volume = 50;
+    QMediaContent m_pendingMedia;
+    qint64 m_pendingPosition = 0;
     LPlayerList* m_queue;
     qint64 m_duration = 0;
     qint64 m_restoredPosition = 0;

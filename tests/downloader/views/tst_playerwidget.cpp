@@ -56,6 +56,7 @@ private slots:
     void timeText();
     void playsASongAndSavesItsState();
     void playButtonWithoutCurrentEntry();
+    void restoredSongWaitsForPlay();
     void modeCycles();
     void seekingAtTheEndStopsShort();
     void failingFilesStepOnAndM4aSaysWhy();
@@ -176,6 +177,33 @@ void TestPlayerWidget::playButtonWithoutCurrentEntry()
     empty.onPlayPre();
     QCOMPARE(changed.count(), 1);
     empty.player()->stop();
+}
+
+void TestPlayerWidget::restoredSongWaitsForPlay()
+{
+    const qint64 song = addSong(QStringLiteral("restored.mp3"), QStringLiteral("Restored song"));
+    Playlist::instance()->addMusic(song, 1);
+    QFile state(StoragePath::getCurrentMusicFile());
+    QVERIFY(state.open(QIODevice::WriteOnly));
+    QDataStream out(&state);
+    out << qint32(song) << qint32(1500) << qint32(3000) << qint32(LPlayerList::Sequential) << qint32(30);
+    state.close();
+
+    PlayerWidget bar;
+    QSignalSpy volume(&bar, &PlayerWidget::notifyHistoryVolume);
+    QCOMPARE(bar.titleText(), QStringLiteral("Restored song"));
+    // Shown, not loaded: no media player until something plays.
+    QCOMPARE(bar.findChild<QMediaPlayer*>(), nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(volume.count(), 1, 20000);
+    QCOMPARE(volume.first().at(0).toInt(), 30);
+    QCOMPARE(bar.findChild<QMediaPlayer*>(), nullptr);
+
+    bar.onPlayBtnClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), QMediaPlayer::PlayingState, 10000);
+    QCOMPARE(bar.queue()->currentFileId(), song);
+    QCOMPARE(bar.player()->volume(), 30);
+    QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 1500, 10000);
+    bar.player()->stop();
 }
 
 void TestPlayerWidget::modeCycles()
