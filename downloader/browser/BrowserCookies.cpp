@@ -12,8 +12,13 @@ void attachBrowserCookies()
         return;
     CefCookiesManage* cookies = CefCookiesManage::instance();
     cookies->setCookieCache([](const QString& address) {
-        const QCefContext* current = QCefContext::instance();
-        return current ? current->cookieCache().cookieText(QUrl(address)) : QString();
+        QCefContext* current = QCefContext::instance();
+        if (!current)
+            return QString();
+        // The cookie store starts with the first page shown; a parse or download that needs a
+        // site's cookies before that (the window still hidden) has it started here.
+        current->loadCookieStore();
+        return current->cookieCache().cookieText(QUrl(address));
     });
     cookies->setVisitAllCookies([] {
         if (QCefContext* current = QCefContext::instance())

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineCookieStore>
+#include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -110,6 +111,25 @@ void QCefContext::installBuiltinSchemeHandler(QWebEngineProfile* profile)
     if (scheme.isEmpty() || QWebEngineUrlScheme::schemeByName(scheme).name() != scheme)
         return;
     profile->installUrlSchemeHandler(scheme, new RefusingSchemeHandler(this));
+}
+
+void QCefContext::loadCookieStore()
+{
+    if (m_cookieStoreAsked.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            // A web view made the profile already, and its first load starts the store.
+            if (m_profileConfigured)
+                return;
+            // The store reports nothing before the profile's first navigation: a blank page
+            // makes it, and goes once it has loaded.
+            auto* page = new QWebEnginePage(profile(), this);
+            connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
+            page->load(QUrl(QStringLiteral("about:blank")));
+        },
+        Qt::QueuedConnection);
 }
 
 void QCefContext::watchCookies(QWebEngineProfile* profile)

@@ -4,6 +4,8 @@
 #include "QCefCookieCache.h"
 
 #include <QHash>
+
+#include <atomic>
 #include <QObject>
 
 class QCoreApplication;
@@ -34,6 +36,13 @@ public:
     // The text for QTWEBENGINE_CHROMIUM_FLAGS built from the configured switches.
     static QString chromiumFlags(const QCefConfig& config, const QString& existingFlags);
 
+    // Whether the default profile has been made (by a web view, or for the cookies).
+    bool hasProfile() const { return m_profileConfigured; }
+    // Asks for the profile and its cookie store, which fills the cookie cache, to be started on
+    // this object's thread where no web view has done it; callable from any thread. This starts
+    // the browser engine. Until the store has loaded, the cache holds what it has reported.
+    void loadCookieStore();
+
     // Cookies, from a cache the profile's cookie store keeps current. The answers arrive later,
     // as sGetUrlCookiesComplete and sGetAllCookiesComplete.
     void VisitUrlCookies(const QString& url);
@@ -52,6 +61,7 @@ private:
 
     QCefConfig m_config;
     bool m_profileConfigured = false;
+    std::atomic<bool> m_cookieStoreAsked { false };
     QCefCookieCache m_cookies;
     // Cookie text by the host of the visited address.
     QHash<QString, QString> m_visitedCookies;

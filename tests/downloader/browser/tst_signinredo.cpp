@@ -20,6 +20,9 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkCookie>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -48,6 +51,8 @@ class TestSignInRedo : public QObject
 
 private slots:
     void initTestCase();
+    // Runs first: no page has been made in this process before it.
+    void cookieStoreStartsWhenCookiesAreFirstNeeded();
     void signInCookieReachesTheRedoneParseOnly();
 
 private:
@@ -72,6 +77,26 @@ void TestSignInRedo::initTestCase()
     m_fake->setLoginCookie(QStringLiteral("localhost"), QStringLiteral("tracker"));
     WebParseWd::setServices(WebParseWd::defaultServices());
     WidgetTestSupport::useInterfaceFonts();
+}
+
+void TestSignInRedo::cookieStoreStartsWhenCookiesAreFirstNeeded()
+{
+    QCefContext* context = QCefContext::instance();
+    QVERIFY(!context->hasProfile());
+    CefCookiesManage* cookies = CefCookiesManage::instance();
+    const QString site = m_support->pageServer().baseUrl().toString() + QStringLiteral("/watch?v=1");
+    // Asked before any page was shown: nothing known yet, and the store starts.
+    QString text;
+    QVERIFY(!cookies->getLoginCookies(site, text));
+    QTRY_VERIFY_WITH_TIMEOUT(context->hasProfile(), 20000);
+
+    QNetworkCookie cookie("sessionid", "early");
+    cookie.setPath(QStringLiteral("/"));
+    context->profile()->cookieStore()->setCookie(cookie, QUrl(site));
+    QTRY_VERIFY_WITH_TIMEOUT(cookies->getLoginCookies(site, text), 20000);
+    QCOMPARE(text, QStringLiteral("sessionid=early"));
+    context->profile()->cookieStore()->deleteCookie(cookie, QUrl(site));
+    QTRY_VERIFY_WITH_TIMEOUT(!cookies->getLoginCookies(site, text), 20000);
 }
 
 void TestSignInRedo::signInCookieReachesTheRedoneParseOnly()
