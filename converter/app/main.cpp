@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,6 +70,29 @@ void setUpAnalytics()
     }
     analytics->sendEvent(QStringLiteral("G_total_user"));
 }
+
+// Runs a task once the window has been drawn: a shown window's first paint is queued at low
+// priority, and so is the task, behind it.
+class AfterFirstPaint final : public QObject
+{
+public:
+    explicit AfterFirstPaint(std::function<void()> task)
+        : QObject(QCoreApplication::instance())
+        , m_task(std::move(task))
+    {
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+    }
+
+protected:
+    void customEvent(QEvent*) override
+    {
+        m_task();
+        deleteLater();
+    }
+
+private:
+    std::function<void()> m_task;
+};
 
 } // namespace
 
@@ -168,7 +192,8 @@ int main(int argc, char* argv[])
             loadApplicationFont(QString::fromLatin1(font));
     });
 
-    setUpAnalytics();
+    // Opening the settings store and recording the start wait until the window has been drawn.
+    new AfterFirstPaint(setUpAnalytics);
 
     const QString language = StoragePath::instance()->languageCode(QString());
     TesselTranslatorManage::instance()->loadContextMap(QStringLiteral(":/ts/en.ts"));
