@@ -555,6 +555,11 @@ void TestSearchResultRows::footerAndNoResultPages()
     SearchHome home;
     const auto* tip2 = home.findChild<QLabel*>(QStringLiteral("label_tip2"));
     QCOMPARE(tip2->pos(), QPoint(450, 210));
+    // The illustration comes with the first show.
+    const auto* illustration = home.findChild<QLabel*>(QStringLiteral("label"));
+    QVERIFY(illustration->pixmap(Qt::ReturnByValue).isNull());
+    home.show();
+    QVERIFY(!illustration->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestSearchResultRows::sourceChooserAndStack()

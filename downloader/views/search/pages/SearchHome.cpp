@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 
 SearchHome::SearchHome(QWidget* parent)
     : QFrame(parent)
@@ -16,7 +17,6 @@ SearchHome::SearchHome(QWidget* parent)
     label->setGeometry(10, 10, 448, 265);
     label->setFixedSize(448, 265);
     label->setScaledContents(true);
-    label->setPixmap(QPixmap(QStringLiteral(":/image/search_tip.png")));
     const QString tipStyle = QStringLiteral("font-size: 14px;\ncolor: #000000;");
     label_tip1 = new QLabel(this);
     label_tip1->setObjectName(QStringLiteral("label_tip1"));
@@ -40,6 +40,16 @@ void SearchHome::updateTips()
     const QString language = TesselTranslatorManage::instance()->language();
     const bool chinese = language == QLatin1String("zh-cn") || language == QLatin1String("zh-tw");
     label_tip2->move(450, chinese ? 215 : 210);
+}
+
+void SearchHome::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    // The illustration is decoded when the page first shows, not in every hidden start.
+    if (!m_illustrated) {
+        m_illustrated = true;
+        label->setPixmap(QPixmap(QStringLiteral(":/image/search_tip.png")));
+    }
 }
 
 void SearchHome::changeEvent(QEvent* event)

@@ -18,9 +18,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* label = nullptr;
     QLabel* label_tip1 = nullptr;
     QLabel* label_tip2 = nullptr;
+    bool m_illustrated = false;
 };
