@@ -200,12 +200,21 @@ void AVConverterListItemWidget::setAudioTrimmerOpener(AudioTrimmerOpener opener)
     audioTrimmerOpener() = std::move(opener);
 }
 
+void AVConverterListItemWidget::prepareEntry(AVConverterListWidgetItem* item)
+{
+    item->limitOutputResolution();
+    AVCutInfo cut = item->cutInfo();
+    cut.sourceVideoWidth = item->videoWidth();
+    cut.sourceVideoHeight = item->videoHeight();
+    item->setCutInfo(cut);
+}
+
 void AVConverterListItemWidget::setItem(AVConverterListWidgetItem* item)
 {
     m_item = item;
     if (!m_item)
         return;
-    m_item->limitOutputResolution();
+    prepareEntry(m_item);
 
     const QString durationText = formatHms(m_item->duration());
     ui->duration->setText(durationText);
@@ -217,11 +226,6 @@ void AVConverterListItemWidget::setItem(AVConverterListWidgetItem* item)
     setElidedFileName(outputName.isEmpty() ? source.completeBaseName() : outputName);
     ui->lblFormat->setText(source.suffix().toUpper());
     ui->thumbnail->setPixmap(m_item->thumbnail());
-
-    AVCutInfo cut = m_item->cutInfo();
-    cut.sourceVideoWidth = m_item->videoWidth();
-    cut.sourceVideoHeight = m_item->videoHeight();
-    m_item->setCutInfo(cut);
 
     ui->lblResolution->setText(m_item->sourceResolutionText());
     ui->lblOutputResolution->setText(m_item->outputFormat().qualityText());

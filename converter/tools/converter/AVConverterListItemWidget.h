@@ -39,6 +39,9 @@ public:
 
     // Binds the row to its entry, once; the list owns the entry.
     void setItem(AVConverterListWidgetItem* item);
+    // What binding a row sets on its entry (the output size within limits, the source size the
+    // trim starts from), for an entry that is added without a widget. Once its format is set.
+    static void prepareEntry(AVConverterListWidgetItem* item);
     AVConverterListWidgetItem* item() const { return m_item; }
     // The list calls this before it deletes the entry, since the row itself goes a little later.
     void releaseItem() override;

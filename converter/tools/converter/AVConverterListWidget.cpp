@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextBrowser>
 #include <QWheelEvent>
 
@@ -23,6 +24,8 @@ constexpr int WheelDivisor = 14;
 // How long one turn of the loop may spend deleting rows of a cleared list.
 constexpr int RetireSliceMs = 20;
 constexpr int ReleaseDelayMs = 300;
+// How long one turn of the loop may spend making row widgets for rows that were added or removed.
+constexpr int BuildSliceMs = 8;
 
 bool isQueuedOrRunning(const AbstractJob* job)
 {
@@ -53,7 +56,7 @@ AVConverterListWidget::AVConverterListWidget(QWidget* parent)
     connect(model(), &QAbstractItemModel::modelReset, &m_releaseTimer, qOverload<>(&QTimer::start));
     m_parkTimer.setSingleShot(true);
     m_parkTimer.setInterval(0);
-    connect(&m_parkTimer, &QTimer::timeout, this, &AVConverterListWidget::updateParking);
+    connect(&m_parkTimer, &QTimer::timeout, this, [this] { parkAndBuild(BuildSliceMs); });
 }
 
 void AVConverterListWidget::enableRowParking(RowFactory factory, ParkedStarter starter)
@@ -63,9 +66,21 @@ void AVConverterListWidget::enableRowParking(RowFactory factory, ParkedStarter s
     connect(model(), &QAbstractItemModel::rowsInserted, this, &AVConverterListWidget::scheduleParking);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, &AVConverterListWidget::scheduleParking);
     // At once, so rows scrolled into the view never show without their widgets.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &AVConverterListWidget::updateParking);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (m_deferBuilding)
+            scheduleParking();
+        else
+            updateParking();
+    });
     connect(JobManager::instance(), &JobManager::jobStateChanged, this,
         [this](int jobId, AbstractJob::JobState state) { onJobStateChanged(jobId, state); });
+}
+
+void AVConverterListWidget::followLastRow()
+{
+    m_deferBuilding = true;
+    scrollToBottom();
+    m_deferBuilding = false;
 }
 
 void AVConverterListWidget::scheduleParking()
@@ -92,19 +107,36 @@ IAVConverterListRow* AVConverterListWidget::ensureRow(int index)
     if (index < 0 || index >= count())
         return nullptr;
     if (isParked(index))
-        m_rowFactory(item(index));
+        buildRow(item(index));
     return rowAt(index);
+}
+
+void AVConverterListWidget::buildRow(QListWidgetItem* entry)
+{
+    m_rowFactory(entry);
+    m_built.emplace_back(indexFromItem(entry));
 }
 
 void AVConverterListWidget::updateParking()
 {
+    parkAndBuild(-1);
+}
+
+void AVConverterListWidget::parkAndBuild(int sliceMs)
+{
     m_parkTimer.stop();
     const int rows = count();
-    if (!m_rowFactory || rows == 0)
+    if (!m_rowFactory)
         return;
+    if (rows == 0) {
+        m_built.clear();
+        return;
+    }
     // Rows are all of one height, so their places grow with their numbers.
     int first = 0;
     int last = rows - 1;
+    int viewFirst = first;
+    int viewLast = last;
     if (rows > KeepAllRows) {
         const int height = viewport()->height();
         int low = 0;
@@ -116,7 +148,7 @@ void AVConverterListWidget::updateParking()
             else
                 high = middle;
         }
-        first = low;
+        viewFirst = low;
         high = rows - 1;
         while (low < high) {
             const int middle = (low + high + 1) / 2;
@@ -125,25 +157,49 @@ void AVConverterListWidget::updateParking()
             else
                 low = middle;
         }
-        last = low;
-        first = qMax(0, first - RowsAroundView);
-        last = qMin(rows - 1, last + RowsAroundView);
+        viewLast = low;
+        first = qMax(0, viewFirst - RowsAroundView);
+        last = qMin(rows - 1, viewLast + RowsAroundView);
     }
-    for (int i = 0; i < rows; ++i) {
-        QListWidgetItem* entry = item(i);
-        QWidget* widget = itemWidget(entry);
-        if (i >= first && i <= last) {
-            if (!widget)
-                m_rowFactory(entry);
+    std::vector<QPersistentModelIndex> kept;
+    kept.reserve(m_built.size());
+    QSet<int> seen;
+    for (const QPersistentModelIndex& index : m_built) {
+        QListWidgetItem* entry = index.isValid() ? itemFromIndex(index) : nullptr;
+        QWidget* widget = entry ? itemWidget(entry) : nullptr;
+        const int i = index.row();
+        if (!widget || seen.contains(i))
+            continue;
+        seen.insert(i);
+        auto* row = dynamic_cast<IAVConverterListRow*>(widget);
+        if ((i >= first && i <= last) || !row || !row->canPark()) {
+            kept.push_back(index);
             continue;
         }
-        auto* row = dynamic_cast<IAVConverterListRow*>(widget);
-        if (!row || !row->canPark())
-            continue;
         row->park();
         // The view deletes the widget at the next turn of the loop.
         removeItemWidget(entry);
     }
+    m_built.swap(kept);
+
+    // The rows in view first, then those just above and below it.
+    QElapsedTimer slice;
+    slice.start();
+    bool builtOne = false;
+    const auto build = [&](int from, int to) {
+        for (int i = from; i <= to; ++i) {
+            QListWidgetItem* entry = item(i);
+            if (itemWidget(entry))
+                continue;
+            if (sliceMs >= 0 && builtOne && slice.elapsed() >= sliceMs)
+                return false;
+            buildRow(entry);
+            builtOne = true;
+        }
+        return true;
+    };
+    if (!build(viewFirst, viewLast) || !build(first, viewFirst - 1) || !build(viewLast + 1, last))
+        m_parkTimer.start();
 }
 
 void AVConverterListWidget::onJobStateChanged(int jobId, int state)

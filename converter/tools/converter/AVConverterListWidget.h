@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 struct AVOutputFormat;
 class IAVConverterListRow;
@@ -56,6 +58,12 @@ public:
     IAVConverterListRow* ensureRow(int index);
     // Parks and unparks rows for the current view at once.
     void updateParking();
+    // Scrolls to the last row as rows are added; the rows that come into view get their widgets
+    // over the next turns of the loop, not at once as when the user scrolls.
+    void followLastRow();
+    // Rows in and near the view still wait for their widgets, which come a few per turn of the
+    // loop after rows were added or removed.
+    bool isBuildingRows() const { return m_parkTimer.isActive(); }
 
     // Lists no longer than this keep every row's widget.
     static constexpr int KeepAllRows = 32;
@@ -82,6 +90,10 @@ private:
     int jobIdAt(int index) const;
     bool isParked(int index) const;
     void scheduleParking();
+    // Parks the rows far from the view and makes the widgets of those near it; with a slice, makes
+    // no more than fit into it (at least one) and leaves the rest to the next turn.
+    void parkAndBuild(int sliceMs);
+    void buildRow(QListWidgetItem* entry);
     // A parked row whose job has ended gets its widget, which then does what the row does then.
     void onJobStateChanged(int jobId, int state);
 
@@ -89,6 +101,10 @@ private:
     ParkedStarter m_parkedStarter;
     QTimer m_parkTimer;
     QTimer m_releaseTimer;
+    // The rows given widgets by the factory: parking looks at these and at the view, never at the
+    // whole list.
+    std::vector<QPersistentModelIndex> m_built;
+    bool m_deferBuilding = false;
 
     QList<QPointer<QWidget>> m_retiredRows;
     QTimer m_retireTimer;

@@ -23,8 +23,8 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -33,6 +33,10 @@ namespace {
 constexpr int RowHeight = 116;
 constexpr int RowWidthHint = 600;
 constexpr int FirstAudioFormatDelayMs = 100;
+// Files read meanwhile become rows together, one list layout and paint for all of them.
+constexpr int RowBatchMs = 40;
+// How long one turn of the loop may spend making rows; the rest wait for the next turn.
+constexpr int RowSliceMs = 8;
 
 // The chooser preselects its first audio format once per process, whichever page asks first.
 bool firstAudioFormatPending = true;
@@ -50,6 +54,8 @@ AVConverterPage::AVConverterPage(QWidget* parent)
     initConnections();
     initFinishedList();
     m_addFileDialog = new AddFileDialog(window());
+    m_rowTimer.setSingleShot(true);
+    connect(&m_rowTimer, &QTimer::timeout, this, &AVConverterPage::insertPendingRows);
 
     QTimer::singleShot(FirstAudioFormatDelayMs, this, [] {
         if (!firstAudioFormatPending)
@@ -97,6 +103,8 @@ void AVConverterPage::initUI()
     ui->btnConvertAll->setText(tr("Convert All"));
     ui->btnConvertAll->setEnabled(false);
     onUpdateHighSpeedButtonIcon();
+    // Every row is as high as the next: the list lays out a thousand rows without asking each.
+    ui->avconverterListWidget->setUniformItemSizes(true);
 }
 
 void AVConverterPage::initConnections()
@@ -235,8 +243,12 @@ void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList, bool o
     BaseDialog::moveToCenter(m_addFileDialog, false);
     m_addFileDialog->show();
     m_addFileDialog->setCancelDelegate(worker);
-    connect(worker, &AVFileParseWorker::sProgressUpdated, m_addFileDialog,
-        &AddFileDialog::setFileNameAndProgress);
+    // Only the latest progress is shown, at most once a turn of row making.
+    connect(worker, &AVFileParseWorker::sProgressUpdated, this,
+        [this](const QString& fileName, int current, int total) {
+            m_pendingProgress = { fileName, current, total, true };
+            scheduleRowInsertion();
+        });
     connect(worker, &AVFileParseWorker::sFinished, this, &AVConverterPage::onAddFinished);
 
     worker->setNameFilters(supportedMediaExtensions());
@@ -247,9 +259,9 @@ void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList, bool o
 void AVConverterPage::onAddFinished(
     const QStringList& unsupportedFileList, const QStringList& cantParseFileList)
 {
-    if (m_addFileDialog->runEnded())
-        m_addFileDialog->hide();
-    ToolPageSupport::showRefusedFiles(window(), unsupportedFileList, cantParseFileList);
+    // The run is over once its last files are rows.
+    m_pendingEnds.push_back({ unsupportedFileList, cantParseFileList });
+    scheduleRowInsertion();
 }
 
 QPixmap AVConverterPage::thumbnailOf(const QImage& image)
@@ -265,35 +277,75 @@ QPixmap AVConverterPage::thumbnailOf(const QImage& image)
 
 void AVConverterPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInfo)
 {
-    // Read before the event loop runs below: the worker may be gone afterwards.
+    // Read now: the worker may be gone by the time the row is made.
     const QObject* worker = sender();
     const bool openAudioSetting
         = worker && worker->property("openAudioSetting").toString() == QLatin1String("yes");
+    m_pendingRows.push_back({ avFileInfo, openAudioSetting });
+    scheduleRowInsertion();
+}
 
-    emit sShowPageRequested();
-    ui->btnProcessing->click();
+void AVConverterPage::scheduleRowInsertion()
+{
+    if (!m_rowTimer.isActive())
+        m_rowTimer.start(RowBatchMs);
+}
 
-    auto* item = new AVConverterListWidgetItem(Database::Convert);
-    item->setSizeHint(QSize(RowWidthHint, RowHeight));
-    item->setFilePath(avFileInfo.filePath);
-    item->setThumbnail(thumbnailOf(avFileInfo.thumbnail));
-    item->setMediaInfo(avFileInfo.probeResult);
-    ui->avconverterListWidget->addItem(item);
-    QPointer<AVConverterListItemWidget> row = createRow(item);
-    static_cast<IOutputFormatChangable*>(row.data())->setOutputFormat(m_outputFormat);
-    ui->avconverterListWidget->scrollToBottom();
-    updateUI();
-
-    // Rows that arrive while this one is laid out are handled by this same loop, one after
-    // the other, rather than each in a loop nested in the one before.
-    static bool processing = false;
-    if (!processing) {
-        processing = true;
-        QCoreApplication::processEvents();
-        processing = false;
+void AVConverterPage::insertPendingRows()
+{
+    if (m_insertingRows)
+        return;
+    m_insertingRows = true;
+    QElapsedTimer slice;
+    slice.start();
+    AVConverterListWidget* list = ui->avconverterListWidget;
+    int audioSettingRow = -1;
+    bool inserted = false;
+    // Entries alone: the list makes widgets only for the rows in view, a few per turn.
+    while (!m_pendingRows.empty() && audioSettingRow < 0 && (!inserted || slice.elapsed() < RowSliceMs)) {
+        const PendingRow pending = std::move(m_pendingRows.front());
+        m_pendingRows.pop_front();
+        auto* item = new AVConverterListWidgetItem(Database::Convert);
+        item->setSizeHint(QSize(RowWidthHint, RowHeight));
+        item->setFilePath(pending.info.filePath);
+        item->setThumbnail(thumbnailOf(pending.info.thumbnail));
+        item->setMediaInfo(pending.info.probeResult);
+        item->setOutputFormat(m_outputFormat);
+        AVConverterListItemWidget::prepareEntry(item);
+        list->addItem(item);
+        inserted = true;
+        emit sShowPageRequested();
+        if (pending.openAudioSetting)
+            audioSettingRow = list->count() - 1;
     }
-    if (openAudioSetting && row)
-        row->showAudioSettingDialog();
+    if (inserted) {
+        ui->btnProcessing->click();
+        list->followLastRow();
+        updateUI();
+    }
+    if (m_pendingProgress.due) {
+        m_pendingProgress.due = false;
+        m_addFileDialog->setFileNameAndProgress(
+            m_pendingProgress.fileName, m_pendingProgress.current, m_pendingProgress.total);
+    }
+    m_insertingRows = false;
+
+    if (!m_pendingRows.empty() || (!m_pendingEnds.empty() && list->isBuildingRows())) {
+        m_rowTimer.start(0);
+    } else {
+        // A run ends once its rows are in the list and those in view have their widgets.
+        while (!m_pendingEnds.empty()) {
+            const PendingEnd end = m_pendingEnds.front();
+            m_pendingEnds.pop_front();
+            if (m_addFileDialog->runEnded())
+                m_addFileDialog->hide();
+            ToolPageSupport::showRefusedFiles(window(), end.unsupportedFiles, end.cantParseFiles);
+        }
+    }
+    if (audioSettingRow >= 0) {
+        if (auto* row = dynamic_cast<AVConverterListItemWidget*>(list->ensureRow(audioSettingRow)))
+            row->showAudioSettingDialog();
+    }
 }
 
 AVConverterListItemWidget* AVConverterPage::createRow(QListWidgetItem* entry)

@@ -7,8 +7,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 
 class AVConverterListItemWidget;
@@ -95,10 +97,38 @@ private:
     void setFinishedBadge(bool show);
     // The row's picture; files without a picture of their own share one.
     QPixmap thumbnailOf(const QImage& image);
+    // Makes rows of the files that arrived since the last turn, within a slice of time, and shows
+    // the progress and the end of a run once every file before it is a row.
+    void insertPendingRows();
+    void scheduleRowInsertion();
+
+    struct PendingRow
+    {
+        AVFileParseWorker::AVFileInfo info;
+        bool openAudioSetting = false;
+    };
+    struct PendingEnd
+    {
+        QStringList unsupportedFiles;
+        QStringList cantParseFiles;
+    };
+    struct PendingProgress
+    {
+        QString fileName;
+        int current = 0;
+        int total = 0;
+        bool due = false;
+    };
 
     std::unique_ptr<Ui::AVConverterPage> ui;
     QImage m_sharedThumbnailImage;
     QPixmap m_sharedThumbnail;
     AVOutputFormat m_outputFormat;
     AddFileDialog* m_addFileDialog = nullptr;
+    // Files reported by the workers and not yet rows, and run ends behind them, in arrival order.
+    std::deque<PendingRow> m_pendingRows;
+    std::deque<PendingEnd> m_pendingEnds;
+    PendingProgress m_pendingProgress;
+    QTimer m_rowTimer;
+    bool m_insertingRows = false;
 };

@@ -38,9 +38,11 @@ public:
     void onBtnCancelConvertClicked() override { calls << QStringLiteral("cancel"); }
     void onBtnCutClicked() override { calls << QStringLiteral("cut"); }
     void onBtnRemoveItemClicked() override { calls << QStringLiteral("remove"); }
+    bool canPark() const override { return parkable; }
 
     QStringList calls;
     int m_jobId = -1;
+    bool parkable = false;
 
 private:
     bool m_runsJobs;
@@ -69,6 +71,7 @@ private slots:
     void dragAndDrop();
     void rowRemovedFromItsOwnSignal();
     void clearAllRemovesJobs();
+    void burstOfRowsGetsWidgetsViewFirst();
 
 private:
     AVConverterListItemWidget* addConverterRow();
@@ -355,6 +358,53 @@ void TestConverterList::clearAllRemovesJobs()
     // The row widgets go a few at a time once the loop runs again, and none is left behind.
     QVERIFY(firstRow && firstRow->isHidden());
     QTRY_VERIFY(firstRow.isNull() && secondRow.isNull());
+}
+
+void TestConverterList::burstOfRowsGetsWidgetsViewFirst()
+{
+    // Rows added in a burst get their widgets over the next turns of the loop, those in view
+    // first; rows far from the view never get one.
+    QList<int> built;
+    m_list->enableRowParking(
+        [this, &built](QListWidgetItem* entry) -> QWidget* {
+            auto* row = new StubRow(true);
+            row->parkable = true;
+            built << m_list->row(entry);
+            m_list->setItemWidget(entry, row);
+            return row;
+        },
+        [](QListWidgetItem*) {});
+    m_list->show();
+    const int rows = 100;
+    for (int i = 0; i < rows; ++i) {
+        auto* entry = new QListWidgetItem(QStringLiteral("row %1").arg(i));
+        entry->setSizeHint(QSize(600, 116));
+        m_list->addItem(entry);
+    }
+    m_list->followLastRow();
+    QVERIFY(m_list->isBuildingRows());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_list->isBuildingRows(), 20000);
+
+    const QRect view = m_list->viewport()->rect();
+    const auto inView = [this, &view](int row) { return m_list->visualItemRect(m_list->item(row)).intersects(view); };
+    int shown = 0;
+    for (int i = 0; i < rows; ++i) {
+        if (inView(i)) {
+            ++shown;
+            QVERIFY2(m_list->itemWidget(m_list->item(i)), qPrintable(QStringLiteral("row %1").arg(i)));
+        }
+    }
+    QVERIFY(shown > 0);
+    QVERIFY(built.size() >= shown);
+    for (int i = 0; i < shown; ++i)
+        QVERIFY2(inView(built.at(i)), qPrintable(QStringLiteral("built %1").arg(built.at(i))));
+    QVERIFY(built.size() <= shown + 2 * AVConverterListWidget::RowsAroundView);
+    QVERIFY(!m_list->itemWidget(m_list->item(0)));
+
+    // Scrolled to the top, the rows there get theirs at once and the bottom ones let go.
+    m_list->scrollToTop();
+    QVERIFY(m_list->itemWidget(m_list->item(0)));
+    QVERIFY(!m_list->itemWidget(m_list->item(rows - 1)));
 }
 
 HARLUNE_TEST_MAIN(TestConverterList)

@@ -502,6 +502,9 @@ void TestConverterPage::longListKeepsWidgetsNearTheView()
     m_page->show();
     addAndWait(*m_page, files, rows);
     AVConverterListWidget* list = listOf(m_page.get());
+    // Made a few per turn of the loop, the rows still come in the order the files were given.
+    for (int i = 0; i < rows; ++i)
+        QCOMPARE(static_cast<AVConverterListWidgetItem*>(list->item(i))->filePath(), files.at(i));
     const auto widgets = [list] {
         list->updateParking();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
