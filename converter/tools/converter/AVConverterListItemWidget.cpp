@@ -30,12 +30,12 @@
 
 namespace {
 
-// A label shown in the accent colour by the list's sheet ("modified" rules).
-void setAccent(QLabel* label)
+// A label shown in the accent colour by the list's sheet ("modified" rules), or no longer.
+void setAccent(QLabel* label, bool accent = true)
 {
-    if (label->property("modified").toBool())
+    if (label->property("modified").toBool() == accent)
         return;
-    label->setProperty("modified", true);
+    label->setProperty("modified", accent);
     label->style()->unpolish(label);
     label->style()->polish(label);
 }
@@ -95,12 +95,17 @@ AVConverterListItemWidget::AVConverterListItemWidget(QWidget* parent)
         &AVConverterListItemWidget::onBtnOutputFormatClicked);
     connect(ui->contactSupportTeam, &StdLabel::sClicked, this,
         &AVConverterListItemWidget::onContactSupportTeamClicked);
-    connect(JobManager::instance(), &JobManager::jobProgressUpdated, this,
-        &AVConverterListItemWidget::onProgressUpdated);
-    connect(JobManager::instance(), &JobManager::jobStateChanged, this,
-        &AVConverterListItemWidget::onJobStateChanged);
+    listenToJobs();
 
     ui->btnRename->installEventFilter(this);
+}
+
+void AVConverterListItemWidget::listenToJobs()
+{
+    connect(JobManager::instance(), &JobManager::jobProgressUpdated, this,
+        &AVConverterListItemWidget::onProgressUpdated, Qt::UniqueConnection);
+    connect(JobManager::instance(), &JobManager::jobStateChanged, this,
+        &AVConverterListItemWidget::onJobStateChanged, Qt::UniqueConnection);
 }
 
 AVConverterListItemWidget::~AVConverterListItemWidget()
@@ -377,7 +382,8 @@ QString AVConverterListItemWidget::sourceAudioText() const
 
 void AVConverterListItemWidget::setCutButtonToolTip(const QString& text)
 {
-    ui->btnVideoCut->setToolTip(text);
+    ui->btnVideoCut->setToolTip(
+        text.isEmpty() ? QCoreApplication::translate("AVConverterListItemWidget", "Trim Video") : text);
 }
 
 void AVConverterListItemWidget::setAudioButtonText(const QString& text)
@@ -492,6 +498,33 @@ void AVConverterListItemWidget::park()
     // The job now belongs to the entry: this widget's end must not take it out of the queue.
     m_jobId = -1;
     disconnect(JobManager::instance(), nullptr, this, nullptr);
+}
+
+void AVConverterListItemWidget::reuse()
+{
+    m_item = nullptr;
+    m_jobId = -1;
+    m_state = AbstractJob::New;
+    m_codec.clear();
+    m_sampleRate.clear();
+    m_channel.clear();
+    m_openedFormatChooser = false;
+    // Windows opened on the former entry (audio settings, the audio trimmer) belong to its file.
+    m_audioSettingDlg = nullptr;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            child->setParent(nullptr);
+            child->deleteLater();
+        }
+    }
+    setAccent(ui->outputDuration, false);
+    ui->lineEditRename->hide();
+    ui->fileName->show();
+    ui->btnPlayVideo->hide();
+    ui->btnRemoveItem->hide();
+    ui->btnAudio->setEnabled(true);
+    setCutButtonToolTip(QString());
+    listenToJobs();
 }
 
 void AVConverterListItemWidget::restoreFromItem()

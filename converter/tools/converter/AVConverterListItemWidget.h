@@ -51,6 +51,9 @@ public:
     void restoreFromItem();
     bool canPark() const override;
     void park() override;
+    // Makes a parked widget a blank row again, to be bound to another entry with setItem and
+    // restoreFromItem: styling a new row costs far more than filling one in.
+    void reuse();
     // Adds a new conversion job for the entry to the queue in place of oldJobId, not queued yet:
     // the caller keeps its id first, so the change to queued reaches it. What the Convert button
     // does, also for rows that have no widget.
@@ -60,6 +63,7 @@ public:
     void updateUI();
     // A format for this row; ignored while its job is queued, running, completed or failed.
     void setOutputFormat(const AVOutputFormat& format) override;
+    // An empty text brings back the button's own.
     void setCutButtonToolTip(const QString& text);
     void showAudioSettingDialog();
     // Audio settings made on another row for all rows; skipped unless this row is idle and its
@@ -129,6 +133,7 @@ private:
     void storeCutInfo(const AVCutInfo& cut, const QString& durationText);
     void showOutputFormat(const AVOutputFormat& format);
     void sendFinishEvents();
+    void listenToJobs();
 
     std::unique_ptr<Ui::AVConverterListItemWidget> ui;
     AVConverterListWidgetItem* m_item = nullptr;

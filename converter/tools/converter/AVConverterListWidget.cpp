@@ -113,7 +113,10 @@ IAVConverterListRow* AVConverterListWidget::ensureRow(int index)
 
 void AVConverterListWidget::buildRow(QListWidgetItem* entry)
 {
-    m_rowFactory(entry);
+    QWidget* spare = nullptr;
+    while (!spare && !m_spareRows.isEmpty())
+        spare = m_spareRows.takeLast().data();
+    m_rowFactory(entry, spare);
     m_built.emplace_back(indexFromItem(entry));
 }
 
@@ -177,8 +180,13 @@ void AVConverterListWidget::parkAndBuild(int sliceMs)
             continue;
         }
         row->park();
-        // The view deletes the widget at the next turn of the loop.
+        // The view deletes the widget at the next turn of the loop, unless it is kept for reuse.
         removeItemWidget(entry);
+        if (m_spareRows.size() < SpareRows) {
+            QCoreApplication::removePostedEvents(widget, QEvent::DeferredDelete);
+            widget->hide();
+            m_spareRows << widget;
+        }
     }
     m_built.swap(kept);
 

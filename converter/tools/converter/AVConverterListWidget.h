@@ -45,8 +45,9 @@ public:
     IAVConverterListRow* rowAt(int index) const;
 
     // Makes and sets the widget of an entry that has none: a new one or one whose widget was
-    // parked (its state is with the entry then).
-    using RowFactory = std::function<QWidget*(QListWidgetItem* entry)>;
+    // parked (its state is with the entry then). When spare is given, it is the widget of a row
+    // parked earlier, to be filled in for this entry instead of making one.
+    using RowFactory = std::function<QWidget*(QListWidgetItem* entry, QWidget* spare)>;
     // Starts the conversion of a parked row as its Convert button would.
     using ParkedStarter = std::function<void(QListWidgetItem* entry)>;
     // From now on a long list keeps row widgets only for the rows in and near the view: a row
@@ -69,6 +70,8 @@ public:
     static constexpr int KeepAllRows = 32;
     // Rows above and below the view that keep their widgets.
     static constexpr int RowsAroundView = 4;
+    // Widgets of parked rows kept, hidden, for the rows that come next.
+    static constexpr int SpareRows = 8;
 
 signals:
     // Valid only while delivered: receivers are connected directly and read it at once.
@@ -104,6 +107,7 @@ private:
     // The rows given widgets by the factory: parking looks at these and at the view, never at the
     // whole list.
     std::vector<QPersistentModelIndex> m_built;
+    QList<QPointer<QWidget>> m_spareRows;
     bool m_deferBuilding = false;
 
     QList<QPointer<QWidget>> m_retiredRows;

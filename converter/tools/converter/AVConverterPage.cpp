@@ -149,7 +149,10 @@ void AVConverterPage::initConnections()
 
 void AVConverterPage::initFinishedList()
 {
-    ui->avconverterListWidget->enableRowParking([this](QListWidgetItem* entry) -> QWidget* { return createRow(entry); },
+    ui->avconverterListWidget->enableRowParking(
+        [this](QListWidgetItem* entry, QWidget* spare) -> QWidget* {
+            return createRow(entry, qobject_cast<AVConverterListItemWidget*>(spare));
+        },
         [](QListWidgetItem* entry) {
             auto* item = static_cast<AVConverterListWidgetItem*>(entry);
             AVConverterListWidgetItem::RowMemo memo = item->rowMemo();
@@ -348,10 +351,14 @@ void AVConverterPage::insertPendingRows()
     }
 }
 
-AVConverterListItemWidget* AVConverterPage::createRow(QListWidgetItem* entry)
+AVConverterListItemWidget* AVConverterPage::createRow(QListWidgetItem* entry, AVConverterListItemWidget* spare)
 {
     auto* item = static_cast<AVConverterListWidgetItem*>(entry);
-    auto* row = new AVConverterListItemWidget;
+    AVConverterListItemWidget* row = spare;
+    if (row)
+        row->reuse();
+    else
+        row = new AVConverterListItemWidget;
     const ProbeResult& probe = item->mediaInfo();
     if (!probe.video.present && probe.audio.present)
         row->setCutButtonToolTip(tr("Trim Audio"));
@@ -359,10 +366,12 @@ AVConverterListItemWidget* AVConverterPage::createRow(QListWidgetItem* entry)
     row->restoreFromItem();
     ui->avconverterListWidget->setItemWidget(item, row);
 
-    connect(row, &AVConverterListItemWidget::sRemoveItem, this, &AVConverterPage::removeItemFromList);
-    connect(row, &AVConverterListItemWidget::sItemFinished, this, &AVConverterPage::onItemConvertFinished);
-    connect(
-        row, &AVConverterListItemWidget::sApplyAllAudioCodec, this, &AVConverterPage::onApplyAllAudioCodec);
+    connect(row, &AVConverterListItemWidget::sRemoveItem, this, &AVConverterPage::removeItemFromList,
+        Qt::UniqueConnection);
+    connect(row, &AVConverterListItemWidget::sItemFinished, this, &AVConverterPage::onItemConvertFinished,
+        Qt::UniqueConnection);
+    connect(row, &AVConverterListItemWidget::sApplyAllAudioCodec, this, &AVConverterPage::onApplyAllAudioCodec,
+        Qt::UniqueConnection);
     return row;
 }
 

@@ -87,8 +87,9 @@ private:
     void initFinishedList();
     void showProcessingPage();
     void showFinishedPage();
-    // The row widget of an entry, new or coming back from being parked.
-    AVConverterListItemWidget* createRow(QListWidgetItem* entry);
+    // The row widget of an entry, new or coming back from being parked; made of the spare
+    // widget of a parked row when there is one.
+    AVConverterListItemWidget* createRow(QListWidgetItem* entry, AVConverterListItemWidget* spare = nullptr);
     void onAddFinished(const QStringList& unsupportedFileList, const QStringList& cantParseFileList);
     void applyOutputFormatForAll(const AVOutputFormat& format);
     void chooseOutputFolder();

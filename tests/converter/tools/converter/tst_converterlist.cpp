@@ -366,8 +366,8 @@ void TestConverterList::burstOfRowsGetsWidgetsViewFirst()
     // first; rows far from the view never get one.
     QList<int> built;
     m_list->enableRowParking(
-        [this, &built](QListWidgetItem* entry) -> QWidget* {
-            auto* row = new StubRow(true);
+        [this, &built](QListWidgetItem* entry, QWidget* spare) -> QWidget* {
+            auto* row = spare ? static_cast<StubRow*>(spare) : new StubRow(true);
             row->parkable = true;
             built << m_list->row(entry);
             m_list->setItemWidget(entry, row);

@@ -531,6 +531,17 @@ void TestConverterPage::longListKeepsWidgetsNearTheView()
     list->scrollToBottom();
     QVERIFY(widgets() < rows);
     QVERIFY(!rowOf(*m_page, 0));
+    // Widgets of parked rows are filled in again for other rows: nothing of the former row stays.
+    for (int i = 0; i < rows; ++i) {
+        AVConverterListItemWidget* row = rowOf(*m_page, i);
+        if (!row)
+            continue;
+        QCOMPARE(row->item(), list->item(i));
+        QCOMPARE(row->findChild<QLabel*>(QStringLiteral("fileName"))->toolTip(), QFileInfo(files.at(i)).completeBaseName());
+        QVERIFY(!row->findChild<QLabel*>(QStringLiteral("outputDuration"))->property("modified").toBool());
+        QCOMPARE(row->findChild<QPushButton*>(QStringLiteral("btnVideoCut"))->toolTip(),
+            QString::fromLatin1(i % 2 ? "Trim Audio" : "Trim Video"));
+    }
     list->scrollToTop();
     first = rowOf(*m_page, 0);
     QVERIFY(first);
