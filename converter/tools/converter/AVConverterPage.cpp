@@ -306,7 +306,7 @@ void AVConverterPage::insertPendingRows()
     bool inserted = false;
     // Entries alone: the list makes widgets only for the rows in view, a few per turn.
     while (!m_pendingRows.empty() && audioSettingRow < 0 && (!inserted || slice.elapsed() < RowSliceMs)) {
-        const PendingRow pending = std::move(m_pendingRows.front());
+        const PendingRow pending = m_pendingRows.front();
         m_pendingRows.pop_front();
         auto* item = new AVConverterListWidgetItem(Database::Convert);
         item->setSizeHint(QSize(RowWidthHint, RowHeight));
