@@ -262,66 +262,47 @@ void MainWindow::replacePlaceholder(QWidget*& slot, QWidget* page)
     slot = page;
 }
 
+// A tool page is made on first use, in its placeholder's place, and comes to the front once a
+// file has been added to it.
+template <class Page>
+Page* MainWindow::toolPage(Page*& page, QWidget*& placeholder, void (MainWindow::*bringToFront)())
+{
+    if (!page) {
+        page = new Page;
+        replacePlaceholder(placeholder, page);
+        connect(page, &Page::sShowPageRequested, this, bringToFront);
+    }
+    return page;
+}
+
 AVConverterPage* MainWindow::converterPage()
 {
-    if (!m_converterPage) {
-        m_converterPage = new AVConverterPage;
-        replacePlaceholder(m_ui->videoConvertPage, m_converterPage);
-        // A page comes to the front once a file has been added to it.
-        connect(m_converterPage, &AVConverterPage::sShowPageRequested, this, &MainWindow::onBtnConverterClicked);
-    }
-    return m_converterPage;
+    return toolPage(m_converterPage, m_ui->videoConvertPage, &MainWindow::onBtnConverterClicked);
 }
 
 AVCompressorPage* MainWindow::compressorPage()
 {
-    if (!m_compressorPage) {
-        m_compressorPage = new AVCompressorPage;
-        replacePlaceholder(m_ui->avCompressorPage, m_compressorPage);
-        connect(m_compressorPage, &AVCompressorPage::sShowPageRequested, this, &MainWindow::onBtnCompressorClicked);
-    }
-    return m_compressorPage;
+    return toolPage(m_compressorPage, m_ui->avCompressorPage, &MainWindow::onBtnCompressorClicked);
 }
 
 AVTrimmerPage* MainWindow::trimmerPage()
 {
-    if (!m_trimmerPage) {
-        m_trimmerPage = new AVTrimmerPage;
-        replacePlaceholder(m_ui->videoTrimmerPage, m_trimmerPage);
-        connect(m_trimmerPage, &AVTrimmerPage::sShowPageRequested, this, &MainWindow::onBtnTrimmerClicked);
-    }
-    return m_trimmerPage;
+    return toolPage(m_trimmerPage, m_ui->videoTrimmerPage, &MainWindow::onBtnTrimmerClicked);
 }
 
 AVMergerPage* MainWindow::mergerPage()
 {
-    if (!m_mergerPage) {
-        m_mergerPage = new AVMergerPage;
-        replacePlaceholder(m_ui->videoMergerPage, m_mergerPage);
-        connect(m_mergerPage, &AVMergerPage::sShowPageRequested, this, &MainWindow::onBtnMergerClicked);
-    }
-    return m_mergerPage;
+    return toolPage(m_mergerPage, m_ui->videoMergerPage, &MainWindow::onBtnMergerClicked);
 }
 
 VideoToGifPage* MainWindow::videoToGifPage()
 {
-    if (!m_videoToGifPage) {
-        m_videoToGifPage = new VideoToGifPage;
-        replacePlaceholder(m_ui->videoToGifPage, m_videoToGifPage);
-        connect(m_videoToGifPage, &VideoToGifPage::sShowPageRequested, this, &MainWindow::onBtnVideoToGifClicked);
-    }
-    return m_videoToGifPage;
+    return toolPage(m_videoToGifPage, m_ui->videoToGifPage, &MainWindow::onBtnVideoToGifClicked);
 }
 
 ImageConverterPage* MainWindow::imageConverterPage()
 {
-    if (!m_imageConverterPage) {
-        m_imageConverterPage = new ImageConverterPage;
-        replacePlaceholder(m_ui->imageConverterPage, m_imageConverterPage);
-        connect(m_imageConverterPage, &ImageConverterPage::sShowPageRequested, this,
-            &MainWindow::onBtnImageConverterClicked);
-    }
-    return m_imageConverterPage;
+    return toolPage(m_imageConverterPage, m_ui->imageConverterPage, &MainWindow::onBtnImageConverterClicked);
 }
 
 void MainWindow::handOverFile(FileHandOff::Tool tool, const QString& filePath)

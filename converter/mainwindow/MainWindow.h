@@ -107,6 +107,8 @@ private:
     void setupToolPages();
     // Puts page in the stack where slot's placeholder was and points slot at it.
     void replacePlaceholder(QWidget*& slot, QWidget* page);
+    template <class Page>
+    Page* toolPage(Page*& page, QWidget*& placeholder, void (MainWindow::*bringToFront)());
     void handOverFile(FileHandOff::Tool tool, const QString& filePath);
     void initServices();
     void setupProductPage();
