@@ -5,14 +5,12 @@
 
 #include "FakeHttpServer.h"
 #include "BoundTestProcess.h"
+#include "SuiteInstallation.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -23,35 +21,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Both programs side by side in a program folder of their own, as installed.
-class Installation
-{
-public:
-    explicit Installation(const QUrl& services)
-    {
-        for (const char* name : {"Harlune", "HarluneDownload", "Fenwisk.dll", "libwendle.so"})
-            m_placed = placeBuiltFile(name, m_dir.path()) && m_placed;
-        QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
-        QFile settings(m_dir.filePath(QStringLiteral("data/deployment.json")));
-        settings.open(QIODevice::WriteOnly);
-        const QString base = services.toString();
-        QJsonObject values;
-        for (const char* key : {"remoteConfigBaseUrl", "gaCollectUrl", "gaCookieHomePage", "makerWebSite",
-                 "makerFileService", "makerDownloadSite", "accountService", "downloaderBackend", "sitesPageServer"})
-            values.insert(QLatin1String(key), base);
-        values.insert(QStringLiteral("geoIpService"), QString(base + QStringLiteral("/geo")));
-        settings.write(QJsonDocument(values).toJson());
-    }
-
-    QString path(const char* name) const { return m_dir.filePath(QLatin1String(name)); }
-
-    bool isPlaced() const { return m_placed; }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_placed = true;
-};
 
 // The top-level windows of a process on the X server, as the window system sees them.
 class XServer
@@ -196,7 +165,7 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     FakeHttpServer services;
     QVERIFY(services.listen());
     services.route("POST", "/mp/collect", {204, {}, {}, 0});
-    Installation install(services.baseUrl());
+    SuiteInstallation install(services.baseUrl());
     QVERIFY(install.isPlaced());
     TestEnvironment env;
 
