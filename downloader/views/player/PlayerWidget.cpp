@@ -98,7 +98,7 @@ QMediaPlayer* PlayerWidget::player()
     m_player->setVolume(m_volume);
     if (!m_pendingMedia.isNull()) {
         m_player->setMedia(m_pendingMedia);
-        m_player->setPosition(m_pendingPosition);
+        m_player->setPosition(m_restoredPosition);
         m_pendingMedia = QMediaContent();
     }
     m_progressTimer.start(200);
@@ -202,7 +202,6 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent& media, const QString&
         m_player->setVolume(volume);
     } else {
         m_pendingMedia = media;
-        m_pendingPosition = duration;
     }
     onPlaybackModeChanged(static_cast<LPlayerList::PlaybackMode>(playMode));
     QTimer::singleShot(RestoreDisplayDelayMs, this, &PlayerWidget::onRereshRecordDuration);
@@ -211,7 +210,7 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent& media, const QString&
 void PlayerWidget::onRereshRecordDuration()
 {
     updateTimeText(m_restoredPosition);
-    emit notifyHistoryVolume(m_player ? m_player->volume() : m_volume);
+    emit notifyHistoryVolume(m_volume);
 }
 
 void PlayerWidget::onUpdatePlayerThumbnail(qint64 fileId)

@@ -99,10 +99,10 @@ private:
 
     std::unique_ptr<Ui::PlayerWidget> m_ui;
     QMediaPlayer* m_player = nullptr;
-    // What the player gets when it is made: the volume, and the restored last track and position.
+    // The volume the player has, or gets when it is made; with it the restored last track, which
+    // it plays from m_restoredPosition.
     int m_volume = 50;
     QMediaContent m_pendingMedia;
-    qint64 m_pendingPosition = 0;
     LPlayerList* m_queue;
     qint64 m_duration = 0;
     qint64 m_restoredPosition = 0;
