@@ -393,7 +393,13 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
     auto* row = new SearchInsListItemWd(entry, data, m_list.get());
     row->setTitle(QStringLiteral("../../etc/passwd"));
     row->setExt(QStringLiteral("JPEG"));
-    row->setThumbnail(QStringLiteral("https://cdn.example/p.jpg?sig=1"));
+    // The thumbnail is fetched on the search thread whenever it gets to it; it takes the first
+    // engine id, and the photo saves must not start before it has, or the ids would shift.
+    m_fake->setResults("downloadFile", {7, 41, 42});
+    const QString thumbnail = QStringLiteral("https://cdn.example/p.jpg?sig=1");
+    row->setThumbnail(thumbnail);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_fake->callsOf(QStringLiteral("downloadFile")).filter(StoragePath::getSnapshotPath(thumbnail)).isEmpty(), 20000);
     row->setMediaBit(4);
     row->setMediaListIsVideo(false);
     m_list->setItemWidget(entry, row);
@@ -405,7 +411,6 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
 
-    m_fake->setResults("downloadFile", {41, 42});
     static_cast<QAbstractButton*>(row->imageButton())->click();
     static_cast<QAbstractButton*>(row->imageButton())->click();
     QStringList calls = m_fake->callsOf(QStringLiteral("downloadFile"));
