@@ -16,6 +16,11 @@ QString editionResourceFilePath();
 // site sources). False when the file or one of the three documents is missing or not an object.
 bool loadSkinAndSiteConfig();
 
+// Gives the edition file's pages that have been read so far back to the system. Start-up reads most
+// of the file (the fonts registered in place are scanned whole); a hidden window needs none of it,
+// and whatever is read later comes back from the file on first touch.
+void releaseEditionResourcePages();
+
 QJsonObject& infoJson();
 QJsonObject& themeJson();
 QJsonObject& urlJson();

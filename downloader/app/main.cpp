@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QFont>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -172,6 +173,8 @@ int main(int argc, char* argv[])
         window.setStartHidden(true);
         window.hide();
         qDebug() << "[MainWindow] hidden";
+        // After the first turn of the event loop, which polishes the new widgets.
+        QTimer::singleShot(0, &app, &releaseEditionResourcePages);
     } else {
         window.show();
         qDebug() << "[MainWindow] shown";

@@ -291,6 +291,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     IPCClient::instance()->sendData(jsonObjectToString(QJsonObject{{QStringLiteral("type"), QStringLiteral("show")}}));
     hide();
     qDebug() << "[MainWindow] hidden";
+    releaseEditionResourcePages();
     if (AppState::instance().closeRequested)
         event->accept();
     else

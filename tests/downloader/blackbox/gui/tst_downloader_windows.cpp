@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -68,6 +69,31 @@ public:
         }
         free(tree);
         return found;
+    }
+
+    // How many different colours the window's content shows (counting stops at the limit): an
+    // unpainted or half-made window is one flat colour.
+    int colourCount(xcb_window_t window, int limit)
+    {
+        xcb_get_geometry_reply_t* geometry
+            = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        if (!geometry)
+            return 0;
+        const uint16_t width = geometry->width;
+        const uint16_t height = geometry->height;
+        free(geometry);
+        xcb_get_image_reply_t* image = xcb_get_image_reply(m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u),
+            nullptr);
+        if (!image)
+            return 0;
+        QSet<uint32_t> colours;
+        const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+        const int count = xcb_get_image_data_length(image) / 4;
+        for (int i = 0; i < count && colours.size() < limit; ++i)
+            colours.insert(pixels[i] & 0xffffff);
+        free(image);
+        return colours.size();
     }
 
     // What a window manager sends when the user closes a window.
@@ -198,6 +224,8 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitCode(), 255);
     QTRY_VERIFY_WITH_TIMEOUT(x.shownWindowOf(downloader) != 0, 30000);
+    // Its pages, texts and pictures are drawn, from what a hidden start made or gave back.
+    QTRY_VERIFY_WITH_TIMEOUT(x.colourCount(x.shownWindowOf(downloader), 64) >= 64, 30000);
     // Shown, its home page makes its web page and the engine starts.
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QLatin1String("[MusicHomePage] web page made")), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(childNamed(downloader, "QtWebEngineProc") > 0, 60000);
