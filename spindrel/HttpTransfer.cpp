@@ -1,5 +1,6 @@
 #include "HttpTransfer.h"
 
+#include "CurlLibrary.h"
 #include "UrlText.h"
 
 #include <QByteArray>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -35,31 +35,31 @@ constexpr std::chrono::milliseconds kSplitProbe(1000);
 constexpr const char* kUserAgent
     = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
-void initCurlOnce()
+// Called only after a transfer or request has found the library loaded.
+const CurlLibrary& curl()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return *curlLibrary();
 }
 
 void applyCommonOptions(CURL* easy, const std::string& url, const ProxySettings& proxy)
 {
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easySetopt(easy, CURLOPT_URL, url.c_str());
+    curl().easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A transfer that began over https never follows a redirect down to plain http.
     const bool secure = url.size() >= 8 && strncasecmp(url.c_str(), "https://", 8) == 0;
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    curl().easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl().easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
+    curl().easySetopt(easy, CURLOPT_USERAGENT, kUserAgent);
+    curl().easySetopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
+    curl().easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easySetopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl().easySetopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
     if (!proxy.address.empty()) {
-        curl_easy_setopt(easy, CURLOPT_PROXY, proxy.address.c_str());
+        curl().easySetopt(easy, CURLOPT_PROXY, proxy.address.c_str());
         if (!proxy.credentials.empty())
-            curl_easy_setopt(easy, CURLOPT_PROXYUSERPWD, proxy.credentials.c_str());
+            curl().easySetopt(easy, CURLOPT_PROXYUSERPWD, proxy.credentials.c_str());
     }
 }
 
@@ -365,13 +365,13 @@ void Transfer::addConnection(size_t segment)
     auto c = std::make_unique<Connection>();
     c->owner = this;
     c->segment = segment;
-    c->easy = curl_easy_init();
+    c->easy = curl().easyInit();
     Segment& seg = m_segments[segment];
     seg.active = true;
     c->requestStart = seg.pos;
     applyCommonOptions(c->easy, m_options.url, m_options.proxy);
     if (!m_options.cookieFile.empty())
-        curl_easy_setopt(c->easy, CURLOPT_COOKIEFILE, m_options.cookieFile.c_str());
+        curl().easySetopt(c->easy, CURLOPT_COOKIEFILE, m_options.cookieFile.c_str());
     // A fresh download asks for "0-" so the answer tells whether ranges work, without an extra
     // request; a server that ignores it simply sends the whole file.
     const bool askRange = !(m_rangesKnown && !m_rangesSupported);
@@ -379,21 +379,21 @@ void Transfer::addConnection(size_t segment)
         std::string range = "Range: bytes=" + std::to_string(seg.pos) + "-";
         if (seg.end != kUnknownEnd)
             range += std::to_string(seg.end - 1);
-        c->headers = curl_slist_append(c->headers, range.c_str());
+        c->headers = curl().slistAppend(c->headers, range.c_str());
         if (seg.pos > 0 && (!m_etag.empty() || !m_lastModified.empty())) {
             const bool strong = !m_etag.empty() && m_etag.rfind("W/", 0) != 0;
             const std::string validator = strong ? m_etag : m_lastModified;
             if (!validator.empty())
-                c->headers = curl_slist_append(c->headers, ("If-Range: " + validator).c_str());
+                c->headers = curl().slistAppend(c->headers, ("If-Range: " + validator).c_str());
         }
-        curl_easy_setopt(c->easy, CURLOPT_HTTPHEADER, c->headers);
+        curl().easySetopt(c->easy, CURLOPT_HTTPHEADER, c->headers);
     }
-    curl_easy_setopt(c->easy, CURLOPT_HEADERFUNCTION, headerCallback);
-    curl_easy_setopt(c->easy, CURLOPT_HEADERDATA, c.get());
-    curl_easy_setopt(c->easy, CURLOPT_WRITEFUNCTION, writeCallback);
-    curl_easy_setopt(c->easy, CURLOPT_WRITEDATA, c.get());
-    curl_easy_setopt(c->easy, CURLOPT_PRIVATE, c.get());
-    curl_multi_add_handle(m_multi, c->easy);
+    curl().easySetopt(c->easy, CURLOPT_HEADERFUNCTION, headerCallback);
+    curl().easySetopt(c->easy, CURLOPT_HEADERDATA, c.get());
+    curl().easySetopt(c->easy, CURLOPT_WRITEFUNCTION, writeCallback);
+    curl().easySetopt(c->easy, CURLOPT_WRITEDATA, c.get());
+    curl().easySetopt(c->easy, CURLOPT_PRIVATE, c.get());
+    curl().multiAddHandle(m_multi, c->easy);
     m_connections.push_back(std::move(c));
 }
 
@@ -401,9 +401,9 @@ void Transfer::removeConnection(Connection* c)
 {
     if (!c->easy)
         return;
-    curl_multi_remove_handle(m_multi, c->easy);
-    curl_easy_cleanup(c->easy);
-    curl_slist_free_all(c->headers);
+    curl().multiRemoveHandle(m_multi, c->easy);
+    curl().easyCleanup(c->easy);
+    curl().slistFreeAll(c->headers);
     c->easy = nullptr;
     c->headers = nullptr;
     if (c->segment < m_segments.size())
@@ -519,13 +519,16 @@ void Transfer::report(bool parts)
 
 TransferResult Transfer::run()
 {
-    initCurlOnce();
     TransferResult result;
-    m_multi = curl_multi_init();
+    if (!curlLibrary()) {
+        result.code = CURLE_FAILED_INIT;
+        return result;
+    }
+    m_multi = curl().multiInit();
     if (!loadResumeState()) {
         startFresh();
         if (!openPart(true)) {
-            curl_multi_cleanup(m_multi);
+            curl().multiCleanup(m_multi);
             result.code = 98;
             return result;
         }
@@ -542,13 +545,13 @@ TransferResult Transfer::run()
             break;
         }
         int running = 0;
-        curl_multi_perform(m_multi, &running);
+        curl().multiPerform(m_multi, &running);
         int pending = 0;
-        while (CURLMsg* msg = curl_multi_info_read(m_multi, &pending)) {
+        while (CURLMsg* msg = curl().multiInfoRead(m_multi, &pending)) {
             if (msg->msg != CURLMSG_DONE)
                 continue;
             Connection* c = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&c));
+            curl().easyGetinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&c));
             const CURLcode code = msg->data.result;
             const size_t index = c->segment;
             const bool fileError = c->writeError;
@@ -612,12 +615,12 @@ TransferResult Transfer::run()
             saveResumeState();
             lastSave = now;
         }
-        curl_multi_poll(m_multi, nullptr, 0, 100, nullptr);
+        curl().multiPoll(m_multi, nullptr, 0, 100, nullptr);
     }
 
     for (auto& c : m_connections)
         removeConnection(c.get());
-    curl_multi_cleanup(m_multi);
+    curl().multiCleanup(m_multi);
     result.began = m_began;
     result.total = m_total;
     if (result.stopped || failCode) {
@@ -675,29 +678,28 @@ SimpleReply httpRequest(const std::string& url, const std::string& body, bool po
                         const ProxySettings& proxy, const StopSignal* stop)
 {
     SimpleReply reply;
-    if (!urltext::isHttpUrl(url))
+    if (!urltext::isHttpUrl(url) || !curlLibrary())
         return reply;
-    initCurlOnce();
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl().easyInit();
     applyCommonOptions(easy, url, proxy);
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+    curl_slist* headers = curl().slistAppend(nullptr, "Content-Type: application/json");
+    curl().easySetopt(easy, CURLOPT_HTTPHEADER, headers);
     if (post) {
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.c_str());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, long(body.size()));
+        curl().easySetopt(easy, CURLOPT_POSTFIELDS, body.c_str());
+        curl().easySetopt(easy, CURLOPT_POSTFIELDSIZE, long(body.size()));
     }
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutMs));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply.body);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, abortOnStop);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, const_cast<StopSignal*>(stop));
-    curl_easy_perform(easy);
+    curl().easySetopt(easy, CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    curl().easySetopt(easy, CURLOPT_WRITEFUNCTION, collectBody);
+    curl().easySetopt(easy, CURLOPT_WRITEDATA, &reply.body);
+    curl().easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl().easySetopt(easy, CURLOPT_XFERINFOFUNCTION, abortOnStop);
+    curl().easySetopt(easy, CURLOPT_XFERINFODATA, const_cast<StopSignal*>(stop));
+    curl().easyPerform(easy);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     reply.status = int(status);
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(headers);
+    curl().easyCleanup(easy);
+    curl().slistFreeAll(headers);
     return reply;
 }
 
