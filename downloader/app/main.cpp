@@ -92,8 +92,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // Web views share the widgets' GL context; both must be set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Known to the web engine when a first page or cookie visit loads it, before its profile exists.
     QCefContext::registerBuiltinScheme(QString::fromLatin1(kBuiltinScheme));
 
     GlobalApplication app(argc, argv);

@@ -1,15 +1,13 @@
 #include "QCefContext.h"
 
+#include "WebEngineBackend.h"
+#include "WebEngineLoader.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEngineCookieStore>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
 
 #include <unistd.h>
 
@@ -25,8 +23,8 @@ QCefContext::QCefContext(QCoreApplication* app, int argc, char** argv, const QCe
     Q_UNUSED(argv)
     s_context = this;
 
-    const QString flags =
-        chromiumFlags(m_config, QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
+    const QString flags
+        = chromiumFlags(m_config, QString::fromLocal8Bit(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")));
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.toLocal8Bit());
     // Chromium refuses to run its sandbox as root; everywhere else the sandbox stays on.
     if (geteuid() == 0)
@@ -42,13 +40,9 @@ QCefContext::~QCefContext()
 void QCefContext::registerBuiltinScheme(const QString& name)
 {
     // Addresses carry their scheme in lower case, whatever the page wrote.
-    const QByteArray lower = name.toLower().toLatin1();
-    if (lower.isEmpty() || QWebEngineUrlScheme::schemeByName(lower).name() == lower)
-        return;
-    QWebEngineUrlScheme scheme(lower);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    // No flags: pages of any origin may navigate to it, and nothing is ever loaded from it.
-    QWebEngineUrlScheme::registerScheme(scheme);
+    const QString lower = name.toLower();
+    if (!lower.isEmpty())
+        WebEngineLoader::registerScheme(lower);
 }
 
 QCefContext* QCefContext::instance()
@@ -73,44 +67,40 @@ QString QCefContext::chromiumFlags(const QCefConfig& config, const QString& exis
     return parts.join(QLatin1Char(' '));
 }
 
-QWebEngineProfile* QCefContext::profile()
+bool QCefContext::prepareProfile()
 {
-    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    if (!m_profileConfigured) {
-        m_profileConfigured = true;
-        if (!m_config.userAgent().isEmpty())
-            profile->setHttpUserAgent(m_config.userAgent());
-        if (!m_config.cachePath().isEmpty()) {
-            QDir().mkpath(m_config.cachePath());
-            profile->setCachePath(m_config.cachePath());
-            profile->setPersistentStoragePath(m_config.cachePath() + QStringLiteral("/Storage"));
-        }
-        watchCookies(profile);
-        installBuiltinSchemeHandler(profile);
+    if (m_profileConfigured)
+        return m_profileReady;
+    m_profileConfigured = true;
+    WebEngineBackend* engine = WebEngineLoader::backend();
+    if (!engine)
+        return false;
+    WebEngineBackend::ProfileSettings settings;
+    settings.userAgent = m_config.userAgent();
+    if (!m_config.cachePath().isEmpty()) {
+        QDir().mkpath(m_config.cachePath());
+        settings.cachePath = m_config.cachePath();
     }
-    return profile;
+    settings.builtinScheme = m_config.builtinSchemeName().toLower();
+    // The engine's cookie store outlives this object.
+    QPointer<QCefContext> self(this);
+    settings.cookieAdded = [self](const QNetworkCookie& cookie) {
+        if (self)
+            self->m_cookies.insert(cookie);
+    };
+    settings.cookieRemoved = [self](const QNetworkCookie& cookie) {
+        if (self)
+            self->m_cookies.remove(cookie);
+    };
+    engine->configureProfile(settings);
+    m_profileReady = true;
+    return true;
 }
 
-namespace {
-
-// The built-in scheme's addresses are messages to the program, never pages: a view's navigation
-// filter takes them first, and anything that still asks for one is refused.
-class RefusingSchemeHandler final : public QWebEngineUrlSchemeHandler
+void QCefContext::clearCacheAndCookies()
 {
-public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
-};
-
-} // namespace
-
-void QCefContext::installBuiltinSchemeHandler(QWebEngineProfile* profile)
-{
-    const QByteArray scheme = m_config.builtinSchemeName().toLower().toLatin1();
-    // Only a scheme registered before the application started can have a handler.
-    if (scheme.isEmpty() || QWebEngineUrlScheme::schemeByName(scheme).name() != scheme)
-        return;
-    profile->installUrlSchemeHandler(scheme, new RefusingSchemeHandler(this));
+    if (prepareProfile())
+        WebEngineLoader::backend()->clearCacheAndCookies();
 }
 
 void QCefContext::loadCookieStore()
@@ -123,23 +113,10 @@ void QCefContext::loadCookieStore()
             // A web view made the profile already, and its first load starts the store.
             if (m_profileConfigured)
                 return;
-            // The store reports nothing before the profile's first navigation: a blank page
-            // makes it, and goes once it has loaded.
-            auto* page = new QWebEnginePage(profile(), this);
-            connect(page, &QWebEnginePage::loadFinished, page, &QObject::deleteLater);
-            page->load(QUrl(QStringLiteral("about:blank")));
+            if (prepareProfile())
+                WebEngineLoader::backend()->startCookieStore();
         },
         Qt::QueuedConnection);
-}
-
-void QCefContext::watchCookies(QWebEngineProfile* profile)
-{
-    QWebEngineCookieStore* store = profile->cookieStore();
-    connect(store, &QWebEngineCookieStore::cookieAdded, this,
-        [this](const QNetworkCookie& cookie) { m_cookies.insert(cookie); });
-    connect(store, &QWebEngineCookieStore::cookieRemoved, this,
-        [this](const QNetworkCookie& cookie) { m_cookies.remove(cookie); });
-    store->loadAllCookies();
 }
 
 void QCefContext::VisitUrlCookies(const QString& url)

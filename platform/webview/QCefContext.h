@@ -5,11 +5,10 @@
 
 #include <QHash>
 
-#include <atomic>
 #include <QObject>
+#include <atomic>
 
 class QCoreApplication;
-class QWebEngineProfile;
 
 // The process-wide browser context. Chromium switches are passed on at once; the default profile is
 // configured when the first web view asks for it, so a program that never shows a page never starts
@@ -26,18 +25,20 @@ public:
     static QCefContext* instance();
 
     // Makes links of the configured built-in scheme reach the views' navigation filter instead of
-    // the desktop's protocol handlers. Must run before the application object exists.
+    // the desktop's protocol handlers. Must run before the first web view or cookie visit; the
+    // engine takes it when it is loaded.
     static void registerBuiltinScheme(const QString& name);
 
     const QCefConfig& config() const { return m_config; }
-    // The configured default profile; the first call sets its user agent and cache folder.
-    QWebEngineProfile* profile();
+    // Loads the engine and configures its default profile once (user agent, cache folder, cookie
+    // watch); false where the engine library cannot be loaded. Web views call it before their page.
+    bool prepareProfile();
 
     // The text for QTWEBENGINE_CHROMIUM_FLAGS built from the configured switches.
     static QString chromiumFlags(const QCefConfig& config, const QString& existingFlags);
 
     // Whether the default profile has been made (by a web view, or for the cookies).
-    bool hasProfile() const { return m_profileConfigured; }
+    bool hasProfile() const { return m_profileReady; }
     // Asks for the profile and its cookie store, which fills the cookie cache, to be started on
     // this object's thread where no web view has done it; callable from any thread. This starts
     // the browser engine. Until the store has loaded, the cache holds what it has reported.
@@ -51,16 +52,19 @@ public:
     QString getUrlCookiesCache(const QString& domain) const;
     const QCefCookieCache& cookieCache() const { return m_cookies; }
 
+    // Clears the browser's HTTP cache and all its cookies; the files go in the background. This
+    // starts the browser engine.
+    void clearCacheAndCookies();
+
 signals:
     void sGetUrlCookiesComplete(const QString& url, const QString& cookies);
     void sGetAllCookiesComplete();
 
 private:
-    void watchCookies(QWebEngineProfile* profile);
-    void installBuiltinSchemeHandler(QWebEngineProfile* profile);
-
     QCefConfig m_config;
+    // Asked for the profile; it is made from the engine library, which may be missing.
     bool m_profileConfigured = false;
+    bool m_profileReady = false;
     std::atomic<bool> m_cookieStoreAsked { false };
     QCefCookieCache m_cookies;
     // Cookie text by the host of the visited address.

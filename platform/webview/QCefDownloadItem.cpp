@@ -1,10 +1,11 @@
 #include "QCefDownloadItem.h"
 
+#include "WebEngineBackend.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QWebEngineDownloadItem>
 
 #include <climits>
 
@@ -88,17 +89,22 @@ QString QCefDownloadItem::safeFileName(const QString& name)
     return cleaned;
 }
 
-QCefDownloadItem::QCefDownloadItem(QWebEngineDownloadItem* item, QWidget* dialogParent)
-    : m_item(item)
+QCefDownloadItem::QCefDownloadItem(std::shared_ptr<WebDownloadBackend> item, QWidget* dialogParent)
+    : m_item(std::move(item))
     , m_dialogParent(dialogParent)
-    , m_id(item ? item->id() : 0)
-    , m_suggestedName(item ? item->downloadFileName() : QString())
+    , m_id(isAlive() ? m_item->id() : 0)
+    , m_suggestedName(isAlive() ? m_item->fileName() : QString())
 {
+}
+
+bool QCefDownloadItem::isAlive() const
+{
+    return m_item && m_item->isAlive();
 }
 
 QString QCefDownloadItem::url() const
 {
-    return m_item ? m_item->url().toString() : QString();
+    return isAlive() ? m_item->url().toString() : QString();
 }
 
 QString QCefDownloadItem::suggestedFileName() const
@@ -108,21 +114,21 @@ QString QCefDownloadItem::suggestedFileName() const
 
 QString QCefDownloadItem::fullPath() const
 {
-    if (!m_item || m_item->state() == QWebEngineDownloadItem::DownloadRequested)
+    if (!isAlive() || m_item->state() == WebDownloadBackend::Requested)
         return QString();
-    return QDir(m_item->downloadDirectory()).filePath(m_item->downloadFileName());
+    return QDir(m_item->directory()).filePath(m_item->fileName());
 }
 
 QString QCefDownloadItem::mimeType() const
 {
-    return m_item ? m_item->mimeType() : QString();
+    return isAlive() ? m_item->mimeType() : QString();
 }
 
 int QCefDownloadItem::percentComplete() const
 {
-    if (!m_item)
+    if (!isAlive())
         return -1;
-    if (m_item->state() == QWebEngineDownloadItem::DownloadCompleted)
+    if (m_item->state() == WebDownloadBackend::Completed)
         return 100;
     const qint64 total = m_item->totalBytes();
     return total > 0 ? int(m_item->receivedBytes() * 100 / total) : -1;
@@ -130,43 +136,42 @@ int QCefDownloadItem::percentComplete() const
 
 qint64 QCefDownloadItem::totalBytes() const
 {
-    return m_item ? m_item->totalBytes() : 0;
+    return isAlive() ? m_item->totalBytes() : 0;
 }
 
 qint64 QCefDownloadItem::receivedBytes() const
 {
-    return m_item ? m_item->receivedBytes() : 0;
+    return isAlive() ? m_item->receivedBytes() : 0;
 }
 
 bool QCefDownloadItem::isInProgress() const
 {
-    return m_item && m_item->state() == QWebEngineDownloadItem::DownloadInProgress;
+    return isAlive() && m_item->state() == WebDownloadBackend::InProgress;
 }
 
 bool QCefDownloadItem::isComplete() const
 {
-    return m_item && m_item->state() == QWebEngineDownloadItem::DownloadCompleted;
+    return isAlive() && m_item->state() == WebDownloadBackend::Completed;
 }
 
 bool QCefDownloadItem::isCanceled() const
 {
-    if (!m_item)
+    if (!isAlive())
         return true;
     const auto state = m_item->state();
-    return state == QWebEngineDownloadItem::DownloadCancelled
-        || state == QWebEngineDownloadItem::DownloadInterrupted;
+    return state == WebDownloadBackend::Cancelled || state == WebDownloadBackend::Interrupted;
 }
 
 void QCefDownloadItem::start(const QString& path, bool useDialog)
 {
-    if (!m_item || m_item->state() != QWebEngineDownloadItem::DownloadRequested)
+    if (!isAlive() || m_item->state() != WebDownloadBackend::Requested)
         return;
     const QString name = safeFileName(m_suggestedName);
     QString target = path;
     if (target.isEmpty() && useDialog) {
         target = askForTarget(m_dialogParent, freePath(downloadFolder(), name));
         // The dialog may have run a nested event loop in which the request went away.
-        if (!m_item)
+        if (!isAlive())
             return;
         if (target.isEmpty()) {
             m_item->cancel();
@@ -185,25 +190,23 @@ void QCefDownloadItem::accept(const QString& target)
         m_item->cancel();
         return;
     }
-    m_item->setDownloadDirectory(info.absolutePath());
-    m_item->setDownloadFileName(info.fileName());
-    m_item->accept();
+    m_item->accept(info.absolutePath(), info.fileName());
 }
 
 void QCefDownloadItem::pause()
 {
-    if (m_item)
+    if (isAlive())
         m_item->pause();
 }
 
 void QCefDownloadItem::resume()
 {
-    if (m_item)
+    if (isAlive())
         m_item->resume();
 }
 
 void QCefDownloadItem::cancel()
 {
-    if (m_item && !m_item->isFinished())
+    if (isAlive() && !isComplete() && !isCanceled())
         m_item->cancel();
 }

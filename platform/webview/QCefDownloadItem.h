@@ -4,9 +4,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class QWebEngineDownloadItem;
 class QWidget;
+class WebDownloadBackend;
 
 // A download a page started, as the view's download hooks see it. The page never chooses where
 // the file goes: start() with an empty path asks the user through the save dialog, and a name the
@@ -23,7 +24,7 @@ public:
     // most NAME_MAX bytes of UTF-8 with the extension kept; "download" when nothing is left.
     static QString safeFileName(const QString& name);
 
-    QCefDownloadItem(QWebEngineDownloadItem* item, QWidget* dialogParent);
+    QCefDownloadItem(std::shared_ptr<WebDownloadBackend> item, QWidget* dialogParent);
 
     quint32 id() const { return m_id; }
     QString url() const;
@@ -48,8 +49,10 @@ public:
 
 private:
     void accept(const QString& target);
+    // Whether the engine still has the download.
+    bool isAlive() const;
 
-    QPointer<QWebEngineDownloadItem> m_item;
+    std::shared_ptr<WebDownloadBackend> m_item;
     QPointer<QWidget> m_dialogParent;
     quint32 m_id = 0;
     QString m_suggestedName;

@@ -1,9 +1,8 @@
 #include "QCefView.h"
 
-#include "QCefBridgeObject.h"
-#include "QCefBridgeScript.h"
 #include "QCefContext.h"
-#include "QCefPage.h"
+#include "WebEngineBackend.h"
+#include "WebEngineLoader.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -13,19 +12,7 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QWebChannel>
-#include <QWebEngineDownloadItem>
-#include <QWebEngineFullScreenRequest>
-#include <QWebEngineHistory>
-#include <QWebEngineProfile>
-#include <QWebEngineScript>
-#include <QWebEngineScriptCollection>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <QWindow>
-
-#include <memory>
 
 const QString QCefView::MainFrameID = QStringLiteral("main");
 const QString QCefView::PopupWindowName = QStringLiteral("CefBrowserWindow");
@@ -38,9 +25,9 @@ int s_nextBrowserId = 1;
 int consoleLevel(int engineLevel)
 {
     switch (engineLevel) {
-    case QWebEnginePage::WarningMessageLevel:
+    case 1:
         return 3;
-    case QWebEnginePage::ErrorMessageLevel:
+    case 2:
         return 4;
     default:
         return 2;
@@ -60,157 +47,136 @@ QString builtinSchemeName()
     return context ? context->config().builtinSchemeName() : QString();
 }
 
-QWebEngineScript bridgeScript(const QString& name, const QString& source, quint32 worldId)
-{
-    QWebEngineScript script;
-    script.setName(name);
-    script.setSourceCode(source);
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(worldId);
-    script.setRunsOnSubFrames(false);
-    return script;
-}
-
 QString compactJson(const QJsonObject& object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+// A page from the engine, in the context's configured profile; null without the engine library.
+std::unique_ptr<WebPageBackend> newPage()
+{
+    QCefContext* context = QCefContext::instance();
+    if (context && !context->prepareProfile())
+        return nullptr;
+    WebEngineBackend* engine = WebEngineLoader::backend();
+    return engine ? engine->newPage() : nullptr;
+}
+
 } // namespace
+
+// What the view's page reports, turned into the view's signals and hooks.
+class QCefViewPageClient final : public WebPageClient
+{
+public:
+    explicit QCefViewPageClient(QCefView* view)
+        : m_view(view)
+    {
+    }
+
+    void pageLoadStarted() override { m_view->onLoadStarted(); }
+    void pageLoadProgress(int percent) override { emit m_view->loadingProgressChanged(percent / 100.0); }
+    void pageLoadFinished(bool ok) override { m_view->onLoadFinished(ok); }
+    void pageUrlChanged(const QUrl& url) override
+    {
+        emit m_view->addressChanged(QCefView::MainFrameID, url.toString());
+    }
+    void pageTitleChanged(const QString& title) override
+    {
+        if (m_view->isWindow())
+            m_view->setWindowTitle(title);
+        emit m_view->titleChanged(title);
+    }
+    void pageIconUrlChanged(const QUrl& url) override
+    {
+        emit m_view->faviconURLChanged(url.isEmpty() ? QStringList() : QStringList { url.toString() });
+    }
+    void pageLinkHovered(const QString& url) override { emit m_view->statusMessage(url); }
+    void pageFullScreenRequested(bool on) override { emit m_view->fullscreenModeChanged(on); }
+    void pageCloseRequested() override
+    {
+        if (!m_view->onCloseRequestFromWeb() && m_view->isWindow())
+            m_view->close();
+    }
+    void pageGeometryRequested(const QRect& geometry) override
+    {
+        if (m_view->isWindow() && geometry.isValid())
+            m_view->resize(geometry.size());
+    }
+    void pageConsoleMessage(const QString& message, int level) override
+    {
+        emit m_view->consoleMessage(message, consoleLevel(level));
+    }
+    bool pageNavigationAllowed(const QUrl& url) override
+    {
+        const QString scheme = builtinSchemeName();
+        if (scheme.isEmpty() || url.scheme().compare(scheme, Qt::CaseInsensitive) != 0)
+            return true;
+        emit m_view->cefUrlRequest(m_view->m_browserId, QCefView::MainFrameID, url.toString());
+        return false;
+    }
+    void pageBridgeMessage(const QString& message) override { m_view->onBridgeMessage(message); }
+    void pageNewWindow(WindowType type, const QUrl& url, const QRect& requestedGeometry,
+        std::unique_ptr<WebPageBackend>& page) override
+    {
+        m_view->onNewWindow(type, url, requestedGeometry, page);
+    }
+    void pageDownloadRequested(const std::shared_ptr<WebDownloadBackend>& download) override
+    {
+        m_view->onDownloadRequested(download);
+    }
+
+private:
+    QCefView* m_view;
+};
 
 QCefView::QCefView(const QString& url, const QCefSetting* setting, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags)
     , m_setting(setting ? *setting : QCefSetting())
     , m_browserId(s_nextBrowserId++)
+    , m_client(std::make_unique<QCefViewPageClient>(this))
 {
     qRegisterMetaType<CefWindowOpenDisposition>();
     qRegisterMetaType<QCefQuery>();
-    attachPage(new QCefPage(profile(), this));
+    attachPage(newPage());
     if (!url.isEmpty())
         navigateToUrl(url);
 }
 
-QCefView::QCefView(QCefPage* adoptedPage, const QCefSetting& setting)
+QCefView::QCefView(std::unique_ptr<WebPageBackend> adoptedPage, const QCefSetting& setting)
     : QWidget(nullptr, Qt::Window)
     , m_setting(setting)
     , m_browserId(s_nextBrowserId++)
+    , m_client(std::make_unique<QCefViewPageClient>(this))
 {
     setObjectName(PopupWindowName);
     setAttribute(Qt::WA_DeleteOnClose);
-    adoptedPage->setParent(this);
-    attachPage(adoptedPage);
+    attachPage(std::move(adoptedPage));
 }
 
 QCefView::~QCefView()
 {
     // The page goes before its view and the channel it talks to.
-    delete m_page;
-    m_page = nullptr;
+    m_page.reset();
 }
 
 bool QCefView::isBrowserAvailable()
 {
     if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext())
         return shared->isValid();
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+    return WebEngineLoader::displayCanShowPages();
 }
 
-QWebEngineProfile* QCefView::profile() const
+void QCefView::attachPage(std::unique_ptr<WebPageBackend> page)
 {
-    QCefContext* context = QCefContext::instance();
-    return context ? context->profile() : QWebEngineProfile::defaultProfile();
-}
-
-void QCefView::attachPage(QCefPage* page)
-{
-    m_page = page;
-    if (!m_view) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        m_view = new QWebEngineView(this);
-        layout->addWidget(m_view);
-    }
-
-    QWebEngineSettings* settings = page->settings();
-    settings->setAttribute(
-        QWebEngineSettings::JavascriptCanAccessClipboard, m_setting.javascriptAccessClipboard());
-    settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-    settings->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, !m_playbackWithoutGesture);
-    if (m_setting.backgroundColor().isValid())
-        page->setBackgroundColor(m_setting.backgroundColor());
-
-    page->scripts().insert(bridgeScript(QStringLiteral("qcefview-adaptor"),
-        QCefBridgeScript::pageAdaptor(bridgeObjectName()), QWebEngineScript::MainWorld));
-    page->scripts().insert(bridgeScript(QStringLiteral("qcefview-channel"), QCefBridgeScript::channelClient(),
-        QWebEngineScript::ApplicationWorld));
-    m_channel = new QWebChannel(this);
-    m_bridge = new QCefBridgeObject(this);
-    m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
-    page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    connect(m_bridge, &QCefBridgeObject::sPosted, this, &QCefView::onBridgeMessage);
-
-    page->setWindowFactory([this](QWebEnginePage::WebWindowType type) { return newWindowPage(type); });
-    page->setConsoleSink(
-        [this](const QString& message, int level) { emit consoleMessage(message, consoleLevel(level)); });
-    const QString scheme = builtinSchemeName();
-    if (!scheme.isEmpty()) {
-        page->setNavigationFilter([this, scheme](const QUrl& url) {
-            if (url.scheme().compare(scheme, Qt::CaseInsensitive) != 0)
-                return true;
-            emit cefUrlRequest(m_browserId, MainFrameID, url.toString());
-            return false;
-        });
-    }
-
-    m_view->setPage(page);
-
-    connect(page, &QWebEnginePage::loadStarted, this, [this] {
-        if (!m_firstLoadStarted) {
-            m_firstLoadStarted = true;
-            if (!m_deferredUrl.isEmpty()) {
-                QPointer<QCefView> self(this);
-                const QString url = m_deferredUrl;
-                m_deferredUrl.clear();
-                QTimer::singleShot(0, this, [self, url] {
-                    if (self)
-                        self->navigateToUrl(url);
-                });
-            }
-        }
-        m_loading = true;
-        emit loadStart(m_browserId, MainFrameID, true, 0);
-        emitLoadingState();
-    });
-    connect(page, &QWebEnginePage::loadProgress, this,
-        [this](int percent) { emit loadingProgressChanged(percent / 100.0); });
-    connect(page, &QWebEnginePage::loadFinished, this, &QCefView::onLoadFinished);
-    connect(page, &QWebEnginePage::urlChanged, this,
-        [this](const QUrl& url) { emit addressChanged(MainFrameID, url.toString()); });
-    connect(page, &QWebEnginePage::titleChanged, this, [this](const QString& title) {
-        if (isWindow())
-            setWindowTitle(title);
-        emit titleChanged(title);
-    });
-    connect(page, &QWebEnginePage::iconUrlChanged, this, [this](const QUrl& url) {
-        emit faviconURLChanged(url.isEmpty() ? QStringList() : QStringList { url.toString() });
-    });
-    connect(page, &QWebEnginePage::linkHovered, this, &QCefView::statusMessage);
-    connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
-        request.accept();
-        emit fullscreenModeChanged(request.toggleOn());
-    });
-    connect(page, &QWebEnginePage::windowCloseRequested, this, [this] {
-        if (!onCloseRequestFromWeb() && isWindow())
-            close();
-    });
-    connect(page, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect& geometry) {
-        if (isWindow() && geometry.isValid())
-            resize(geometry.size());
-    });
-    connect(page->profile(), &QWebEngineProfile::downloadRequested, this, &QCefView::onDownloadRequested,
-        Qt::UniqueConnection);
+    m_page = std::move(page);
+    if (!m_page)
+        return;
+    WebPageBackend::Settings settings;
+    settings.bridgeObjectName = bridgeObjectName();
+    settings.javascriptAccessClipboard = m_setting.javascriptAccessClipboard();
+    settings.playbackRequiresUserGesture = !m_playbackWithoutGesture;
+    settings.backgroundColor = m_setting.backgroundColor();
+    m_page->attach(this, m_client.get(), settings);
 }
 
 QUrl QCefView::pageUrl() const
@@ -218,20 +184,17 @@ QUrl QCefView::pageUrl() const
     return m_page ? m_page->url() : QUrl();
 }
 
-QWebEnginePage* QCefView::page() const
-{
-    return m_page;
-}
-
 void QCefView::setPlaybackWithoutUserGesture(bool allowed)
 {
     m_playbackWithoutGesture = allowed;
     if (m_page)
-        m_page->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, !allowed);
+        m_page->setPlaybackRequiresUserGesture(!allowed);
 }
 
 void QCefView::navigateToUrl(const QString& url)
 {
+    if (!m_page)
+        return;
     // A second load asked for before the engine started the first is lost by the engine; it is
     // kept and sent once the first has started.
     if (m_firstLoadRequested && !m_firstLoadStarted) {
@@ -244,39 +207,51 @@ void QCefView::navigateToUrl(const QString& url)
 
 bool QCefView::browserCanGoBack() const
 {
-    return m_page->history()->canGoBack();
+    return m_page && m_page->canGoBack();
 }
 
 bool QCefView::browserCanGoForward() const
 {
-    return m_page->history()->canGoForward();
+    return m_page && m_page->canGoForward();
 }
 
 void QCefView::browserGoBack()
 {
-    m_page->triggerAction(QWebEnginePage::Back);
+    if (m_page)
+        m_page->trigger(WebPageBackend::Back);
 }
 
 void QCefView::browserGoForward()
 {
-    m_page->triggerAction(QWebEnginePage::Forward);
+    if (m_page)
+        m_page->trigger(WebPageBackend::Forward);
 }
 
 void QCefView::browserReload()
 {
-    m_page->triggerAction(QWebEnginePage::Reload);
+    if (m_page)
+        m_page->trigger(WebPageBackend::Reload);
 }
 
 void QCefView::browserStopLoad()
 {
-    m_page->triggerAction(QWebEnginePage::Stop);
+    if (m_page)
+        m_page->trigger(WebPageBackend::Stop);
 }
 
 bool QCefView::runInPage(const QString& frameId, const QString& script)
 {
-    if (!frameId.isEmpty() && frameId != MainFrameID)
+    if (!m_page || (!frameId.isEmpty() && frameId != MainFrameID))
         return false;
-    m_page->runJavaScript(script, QWebEngineScript::MainWorld);
+    m_page->runJavaScript(script, nullptr);
+    return true;
+}
+
+bool QCefView::dispatchToPage(const QString& frameId, const QString& json)
+{
+    if (!m_page || (!frameId.isEmpty() && frameId != MainFrameID))
+        return false;
+    m_page->dispatchBridgeMessage(json);
     return true;
 }
 
@@ -290,14 +265,13 @@ bool QCefView::executeJavascriptWithResult(
     const QString& frameId, const QString& code, const QString& url, const QString& context)
 {
     Q_UNUSED(url)
-    if (!frameId.isEmpty() && frameId != MainFrameID)
+    if (!m_page || (!frameId.isEmpty() && frameId != MainFrameID))
         return false;
     QPointer<QCefView> self(this);
-    m_page->runJavaScript(
-        code, QWebEngineScript::MainWorld, [self, frameId, context](const QVariant& result) {
-            if (self)
-                emit self->reportJavascriptResult(self->m_browserId, frameId, context, result);
-        });
+    m_page->runJavaScript(code, [self, frameId, context](const QVariant& result) {
+        if (self)
+            emit self->reportJavascriptResult(self->m_browserId, frameId, context, result);
+    });
     return true;
 }
 
@@ -306,7 +280,7 @@ bool QCefView::triggerEvent(const QString& name, const QVariantList& arguments, 
     const QJsonObject message { { QStringLiteral("kind"), QStringLiteral("event") },
         { QStringLiteral("name"), name },
         { QStringLiteral("args"), QJsonArray::fromVariantList(arguments) } };
-    return runInPage(frameId, QCefBridgeScript::dispatch(compactJson(message)));
+    return dispatchToPage(frameId, compactJson(message));
 }
 
 bool QCefView::responseQCefQuery(const QCefQuery& query)
@@ -314,7 +288,7 @@ bool QCefView::responseQCefQuery(const QCefQuery& query)
     const QJsonObject message { { QStringLiteral("kind"), QStringLiteral("queryResult") },
         { QStringLiteral("id"), double(query.id()) }, { QStringLiteral("success"), query.result() },
         { QStringLiteral("response"), query.response() }, { QStringLiteral("error"), query.error() } };
-    return runInPage(MainFrameID, QCefBridgeScript::dispatch(compactJson(message)));
+    return dispatchToPage(MainFrameID, compactJson(message));
 }
 
 void QCefView::onBridgeMessage(const QString& message)
@@ -331,14 +305,31 @@ void QCefView::onBridgeMessage(const QString& message)
     }
 }
 
+void QCefView::onLoadStarted()
+{
+    if (!m_firstLoadStarted) {
+        m_firstLoadStarted = true;
+        if (!m_deferredUrl.isEmpty()) {
+            QPointer<QCefView> self(this);
+            const QString url = m_deferredUrl;
+            m_deferredUrl.clear();
+            QTimer::singleShot(0, this, [self, url] {
+                if (self)
+                    self->navigateToUrl(url);
+            });
+        }
+    }
+    m_loading = true;
+    emit loadStart(m_browserId, MainFrameID, true, 0);
+    emitLoadingState();
+}
+
 void QCefView::onLoadFinished(bool ok)
 {
     m_loading = false;
     if (!ok) {
-        const QUrl failed
-            = m_page->lastNavigation().isEmpty() ? m_page->requestedUrl() : m_page->lastNavigation();
-        emit loadError(
-            m_browserId, MainFrameID, true, -2, QStringLiteral("net::ERR_FAILED"), failed.toString());
+        emit loadError(m_browserId, MainFrameID, true, -2, QStringLiteral("net::ERR_FAILED"),
+            m_page->failedUrl().toString());
     }
     emit loadEnd(m_browserId, MainFrameID, true, ok ? 200 : 0);
     emitLoadingState();
@@ -349,76 +340,55 @@ void QCefView::emitLoadingState()
     emit loadingStateChanged(m_browserId, m_loading, browserCanGoBack(), browserCanGoForward());
 }
 
-QWebEnginePage* QCefView::newWindowPage(QWebEnginePage::WebWindowType type)
+void QCefView::onNewWindow(
+    int type, const QUrl& url, const QRect& requested, std::unique_ptr<WebPageBackend>& page)
 {
-    auto* pending = new QCefPage(profile(), this);
-    auto requested = std::make_shared<QRect>();
-    connect(pending, &QWebEnginePage::geometryChangeRequested, this,
-        [requested](const QRect& geometry) { *requested = geometry; });
-    QPointer<QCefView> self(this);
-    pending->setFirstNavigationFilter([self, pending, type, requested](const QUrl& url) {
-        if (!self) {
-            pending->deleteLater();
-            return false;
-        }
-        if (requested->isValid())
-            pending->setProperty("qcefRequestedGeometry", *requested);
-        return self->resolveNewWindow(pending, type, url);
-    });
-    return pending;
-}
-
-bool QCefView::resolveNewWindow(QCefPage* pending, QWebEnginePage::WebWindowType type, const QUrl& url)
-{
-    QRect rect = pending->property("qcefRequestedGeometry").toRect();
+    QRect rect = requested;
     QCefSetting settings = m_setting;
-    if (type == QWebEnginePage::WebDialog) {
+    if (type == WebPageClient::Dialog) {
         QString frameName;
         bool disableJavascriptAccess = false;
         if (onNewPopupRequest(MainFrameID, url.toString(), frameName, CefWindowOpenDispositionNewPopup, rect,
-                settings, disableJavascriptAccess)) {
-            pending->deleteLater();
-            return false;
-        }
-        disconnect(pending, nullptr, this, nullptr);
-        auto* popup = new QCefView(pending, settings);
+                settings, disableJavascriptAccess))
+            return;
+        auto* popup = new QCefView(std::move(page), settings);
         popup->resize(rect.isValid() ? rect.size() : QSize(800, 600));
         popup->show();
-        return true;
+        return;
     }
 
     CefWindowOpenDisposition disposition = CefWindowOpenDispositionNewForegroundTab;
-    if (type == QWebEnginePage::WebBrowserBackgroundTab)
+    if (type == WebPageClient::BackgroundTab)
         disposition = CefWindowOpenDispositionNewBackgroundTab;
-    else if (type == QWebEnginePage::WebBrowserWindow)
+    else if (type == WebPageClient::Window)
         disposition = CefWindowOpenDispositionNewWindow;
     if (QCefView* target
         = onNewBrowserRequest(MainFrameID, url.toString(), QString(), disposition, rect, settings))
         target->navigateToUrl(url.toString());
-    pending->deleteLater();
-    return false;
 }
 
-void QCefView::onDownloadRequested(QWebEngineDownloadItem* item)
+void QCefView::onDownloadRequested(const std::shared_ptr<WebDownloadBackend>& download)
 {
-    if (!m_page || item->page() != m_page || m_downloads.contains(item))
+    const quint32 id = download->id();
+    if (m_downloads.contains(id))
         return;
-    const auto shared = QSharedPointer<QCefDownloadItem>::create(item, window());
-    m_downloads.insert(item, shared);
-    const auto update = [this, item] {
-        const auto it = m_downloads.constFind(item);
-        if (it == m_downloads.constEnd())
+    const auto shared = QSharedPointer<QCefDownloadItem>::create(download, window());
+    m_downloads.insert(id, shared);
+    QPointer<QCefView> self(this);
+    download->setUpdateHandler([self, id] {
+        if (!self)
+            return;
+        const auto it = self->m_downloads.constFind(id);
+        if (it == self->m_downloads.constEnd())
             return;
         const QSharedPointer<QCefDownloadItem> current = it.value();
-        if (item->isFinished())
-            m_downloads.remove(item);
-        onUpdateDownloadItem(current);
-    };
-    connect(item, &QWebEngineDownloadItem::downloadProgress, this, update);
-    connect(item, &QWebEngineDownloadItem::stateChanged, this, update);
+        if (current->isComplete() || current->isCanceled())
+            self->m_downloads.remove(id);
+        self->onUpdateDownloadItem(current);
+    });
     onNewDownloadItem(shared, shared->suggestedFileName());
-    if (item->state() == QWebEngineDownloadItem::DownloadRequested)
-        item->cancel();
+    if (download->state() == WebDownloadBackend::Requested)
+        download->cancel();
 }
 
 QCefView* QCefView::onNewBrowserRequest(const QString& sourceFrameId, const QString& url, const QString& name,

@@ -11,23 +11,21 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
-#include <QWebEnginePage>
 #include <QWidget>
 
-class QCefBridgeObject;
-class QCefPage;
-class QWebChannel;
-class QWebEngineDownloadItem;
-class QWebEngineProfile;
-class QWebEngineView;
+#include <memory>
+
+class QCefViewPageClient;
 class QWindow;
+class WebDownloadBackend;
+class WebPageBackend;
 
 // An embedded web page with the embedding API the programs were written against, over Qt
-// WebEngine. Pages reach the program through the bridge object (window.CefViewClient by default):
-// invokeMethod and CefViewQuery work from the first script of the page on, calls made before the
-// channel is up are queued. Only the main frame gets the bridge. Downloads go through the download
-// hooks and the save dialog of QCefDownloadItem; new windows and popups through the two request
-// hooks. The engine has no frame objects: every report names the main frame.
+// WebEngine, which the first view loads from the engine library beside the program. Pages reach the program
+// through the bridge object (window.CefViewClient by default): invokeMethod and CefViewQuery work from the
+// first script of the page on, calls made before the channel is up are queued. Only the main frame gets the
+// bridge. Downloads go through the download hooks and the save dialog of QCefDownloadItem; new windows and
+// popups through the two request hooks. The engine has no frame objects: every report names the main frame.
 class QCefView : public QWidget
 {
     Q_OBJECT
@@ -58,12 +56,15 @@ public:
     ~QCefView() override;
 
     // False where the engine cannot run (no OpenGL context to share, as on the offscreen platform).
+    // Loads nothing.
     static bool isBrowserAvailable();
 
     int browserId() const { return m_browserId; }
+    // Whether the view has a page: false where the engine library could not be loaded, and then
+    // every call does nothing.
+    bool hasPage() const { return m_page != nullptr; }
     // The address the main frame shows now.
     QUrl pageUrl() const;
-    QWebEnginePage* page() const;
 
     void navigateToUrl(const QString& url);
     // Whether media may start without the user acting in the page (on for our own preview page,
@@ -130,27 +131,28 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // A popup window that takes over the page the engine already made for it.
-    QCefView(QCefPage* adoptedPage, const QCefSetting& setting);
+    friend class QCefViewPageClient;
 
-    void attachPage(QCefPage* page);
-    QWebEngineProfile* profile() const;
-    QWebEnginePage* newWindowPage(QWebEnginePage::WebWindowType type);
-    bool resolveNewWindow(QCefPage* pending, QWebEnginePage::WebWindowType type, const QUrl& url);
-    void onBridgeMessage(const QString& message);
-    void onDownloadRequested(QWebEngineDownloadItem* item);
+    // A popup window that takes over the page the engine already made for it.
+    QCefView(std::unique_ptr<WebPageBackend> adoptedPage, const QCefSetting& setting);
+
+    void attachPage(std::unique_ptr<WebPageBackend> page);
+    void onLoadStarted();
     void onLoadFinished(bool ok);
+    void onNewWindow(
+        int type, const QUrl& url, const QRect& requested, std::unique_ptr<WebPageBackend>& page);
+    void onBridgeMessage(const QString& message);
+    void onDownloadRequested(const std::shared_ptr<WebDownloadBackend>& download);
     void emitLoadingState();
     bool runInPage(const QString& frameId, const QString& script);
+    bool dispatchToPage(const QString& frameId, const QString& json);
 
     QCefSetting m_setting;
     bool m_playbackWithoutGesture = false;
     int m_browserId;
-    QWebEngineView* m_view = nullptr;
-    QCefPage* m_page = nullptr;
-    QWebChannel* m_channel = nullptr;
-    QCefBridgeObject* m_bridge = nullptr;
-    QHash<QWebEngineDownloadItem*, QSharedPointer<QCefDownloadItem>> m_downloads;
+    std::unique_ptr<QCefViewPageClient> m_client;
+    std::unique_ptr<WebPageBackend> m_page;
+    QHash<quint32, QSharedPointer<QCefDownloadItem>> m_downloads;
     bool m_loading = false;
     bool m_nativeReported = false;
     bool m_firstLoadRequested = false;

@@ -9,14 +9,6 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStandardPaths>
-#include <QWebEnginePage>
-#include <QWebEngineSettings>
-
-namespace QtWebEngineCore {
-// The engine's own start-up step that makes the shared OpenGL context; exported by the engine
-// and run by it only when it is loaded before the application object exists.
-Q_DECL_IMPORT void initialize();
-} // namespace QtWebEngineCore
 
 namespace {
 
@@ -50,7 +42,6 @@ void startBrowser()
     if (started)
         return;
     started = true;
-    QtWebEngineCore::initialize();
     // A host that made its own context (tests) keeps it.
     if (QCefContext::instance())
         return;
@@ -68,7 +59,7 @@ public:
         setting.setWindowlessFrameRate(options.frameRate);
         m_view = new CefViewWidget(options.url, &setting, options.pageType, parent);
         if (options.playbackWithoutGesture)
-            m_view->page()->settings()->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+            m_view->setPlaybackWithoutUserGesture(true);
         if (options.loadFinished)
             QObject::connect(m_view, &CefViewWidget::sLoadFinished, m_view, options.loadFinished);
         if (options.webCall)

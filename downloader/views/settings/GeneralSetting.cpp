@@ -3,7 +3,6 @@
 #include "AutoCloseMessageBox.h"
 #include "Config.h"
 #include "GAnalytics.h"
-#include "QCefContext.h"
 #include "SettingStyles.h"
 #include "StoragePath.h"
 #include "SystemUtils.h"
@@ -23,12 +22,6 @@ GeneralSetting::FolderChooser& folderChooser()
 {
     static GeneralSetting::FolderChooser chooser;
     return chooser;
-}
-
-QWebEngineProfile*& webProfile()
-{
-    static QWebEngineProfile* profile = nullptr;
-    return profile;
 }
 
 QString megabytes(qint64 bytes)
@@ -57,11 +50,6 @@ GeneralSetting::~GeneralSetting() = default;
 void GeneralSetting::setFolderChooser(FolderChooser chooser)
 {
     folderChooser() = std::move(chooser);
-}
-
-void GeneralSetting::setWebProfile(QWebEngineProfile* profile)
-{
-    webProfile() = profile;
 }
 
 QString GeneralSetting::cacheLine() const
@@ -145,9 +133,8 @@ bool GeneralSetting::eventFilter(QObject* watched, QEvent* event)
 void GeneralSetting::onClearWebCache()
 {
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
-    QWebEngineProfile* profile = webProfile() ? webProfile() : QCefContext::instance()->profile();
     const qint64 before = WebCache::size();
-    WebCache::clear(profile);
+    WebCache::clear();
     // The profile removes its files in the background: wait a little for the folder to shrink, so
     // the toast tells what was really freed.
     QElapsedTimer waited;

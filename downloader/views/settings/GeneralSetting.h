@@ -10,7 +10,6 @@ namespace Ui {
 class generalSettingFrame;
 }
 
-class QWebEngineProfile;
 
 // The General page: the download folder, the embedded browser's cache with its measured size and
 // a way to clear it, and starting with the user's session. Changes are stored at once.
@@ -28,9 +27,8 @@ public:
     virtual bool isChanged();
     virtual void apply();
 
-    // Seams for tests: the folder chooser and the browser profile whose cache is cleared.
+    // Seam for tests: the folder chooser.
     static void setFolderChooser(FolderChooser chooser);
-    static void setWebProfile(QWebEngineProfile* profile);
     // The cache line's text as shown, and the last toast's text.
     QString cacheLine() const;
     QString lastToast() const { return m_lastToast; }

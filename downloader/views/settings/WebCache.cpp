@@ -3,8 +3,7 @@
 #include "StoragePath.h"
 #include "WebCacheSize.h"
 
-#include <QWebEngineCookieStore>
-#include <QWebEngineProfile>
+#include "QCefContext.h"
 
 namespace WebCache {
 
@@ -18,12 +17,10 @@ qint64 size(const QString& folder)
     return directorySize(folder);
 }
 
-void clear(QWebEngineProfile* profile)
+void clear()
 {
-    if (!profile)
-        return;
-    profile->clearHttpCache();
-    profile->cookieStore()->deleteAllCookies();
+    if (QCefContext* context = QCefContext::instance())
+        context->clearCacheAndCookies();
 }
 
 } // namespace WebCache

@@ -3,16 +3,15 @@
 #include <QString>
 #include <QtGlobal>
 
-class QWebEngineProfile;
-
 // The embedded browser's cache on disk: its folder under the application data, measured file by
-// file, and cleared through the browser profile that owns it (HTTP cache and cookies).
+// file, and cleared through the browser context that owns it (HTTP cache and cookies).
 namespace WebCache {
 
 QString folder();
 // Bytes in every file below the folder, hidden ones included; 0 when there is none.
 qint64 size(const QString& folder = WebCache::folder());
-// Clears the profile's HTTP cache and cookies; the profile finishes the removal in the background.
-void clear(QWebEngineProfile* profile);
+// Clears the browser's HTTP cache and cookies; the browser finishes the removal in the background.
+// This starts the browser engine.
+void clear();
 
 } // namespace WebCache

@@ -92,10 +92,10 @@ void TestSignInRedo::cookieStoreStartsWhenCookiesAreFirstNeeded()
 
     QNetworkCookie cookie("sessionid", "early");
     cookie.setPath(QStringLiteral("/"));
-    context->profile()->cookieStore()->setCookie(cookie, QUrl(site));
+    QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, QUrl(site));
     QTRY_VERIFY_WITH_TIMEOUT(cookies->getLoginCookies(site, text), 20000);
     QCOMPARE(text, QStringLiteral("sessionid=early"));
-    context->profile()->cookieStore()->deleteCookie(cookie, QUrl(site));
+    QWebEngineProfile::defaultProfile()->cookieStore()->deleteCookie(cookie, QUrl(site));
     QTRY_VERIFY_WITH_TIMEOUT(!cookies->getLoginCookies(site, text), 20000);
 }
 

@@ -51,7 +51,10 @@ void TestQCefContext::profileTakesConfiguration()
     char* argv[] = {nullptr};
     QCefContext context(qApp, 0, argv, &config);
     QCOMPARE(QCefContext::instance(), &context);
-    QWebEngineProfile* profile = context.profile();
+    QVERIFY(!context.hasProfile());
+    QVERIFY(context.prepareProfile());
+    QVERIFY(context.hasProfile());
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     QCOMPARE(profile->httpUserAgent(), QStringLiteral("HarluneTest/1.0"));
     QCOMPARE(profile->cachePath(), cache.path() + QStringLiteral("/Cache"));
     QVERIFY(QDir(cache.path() + QStringLiteral("/Cache")).exists());

@@ -131,12 +131,13 @@ void TestQCefHelpers::contextVisitsTheStoresCookies()
     config.setCachePath(cache.path());
     char* argv[] = { nullptr };
     QCefContext context(qApp, 0, argv, &config);
+    QVERIFY(context.prepareProfile());
     // The store only works once the engine runs, which a page makes it do.
-    QWebEnginePage page(context.profile());
+    QWebEnginePage page(QWebEngineProfile::defaultProfile());
     QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
     page.setHtml(QStringLiteral("<p>x</p>"));
     QVERIFY(loaded.wait(20000));
-    QWebEngineCookieStore* store = context.profile()->cookieStore();
+    QWebEngineCookieStore* store = QWebEngineProfile::defaultProfile()->cookieStore();
     store->setCookie(cookie("session", QStringLiteral("shop.test"), QStringLiteral("/")),
         QUrl(QStringLiteral("http://shop.test/")));
     QTRY_VERIFY(context.cookieCache().size() >= 1);

@@ -96,6 +96,30 @@ public:
         return colours.size();
     }
 
+    // How many pixels of the window's content have the colour (0xRRGGBB).
+    int pixelsOfColour(xcb_window_t window, uint32_t rgb)
+    {
+        xcb_get_geometry_reply_t* geometry
+            = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        if (!geometry)
+            return 0;
+        const uint16_t width = geometry->width;
+        const uint16_t height = geometry->height;
+        free(geometry);
+        xcb_get_image_reply_t* image = xcb_get_image_reply(m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u),
+            nullptr);
+        if (!image)
+            return 0;
+        const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+        const int length = xcb_get_image_data_length(image) / 4;
+        int count = 0;
+        for (int i = 0; i < length; ++i)
+            count += (pixels[i] & 0xffffff) == rgb;
+        free(image);
+        return count;
+    }
+
     // What a window manager sends when the user closes a window.
     void requestClose(xcb_window_t window)
     {
@@ -169,6 +193,13 @@ char processState(qint64 pid)
     return close > 0 && text.size() > close + 2 ? text.at(close + 2) : 0;
 }
 
+// Whether the process has mapped a file whose name contains the text (a library, a driver).
+bool hasMapped(qint64 pid, const QByteArray& name)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
 bool isAlive(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0 && processState(pid) != 'Z';
@@ -191,6 +222,16 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     FakeHttpServer services;
     QVERIFY(services.listen());
     services.route("POST", "/mp/collect", {204, {}, {}, 0});
+    // The home page of the page server, wherever the remote configuration puts it: one colour
+    // all over, to be found on the screen once the engine has drawn it.
+    const uint32_t pageColour = 0x129a5c;
+    const FakeHttpServer::Response homePage {200,
+        "<html><body style=\"margin:0;height:3000px;background:#129a5c\"></body></html>",
+        {{"Content-Type", "text/html"}}, 0};
+    connect(&services, &FakeHttpServer::requestReceived, this, [&](const FakeHttpServer::Request& request) {
+        if (request.method == "GET" && request.path.endsWith("/download2/"))
+            services.route("GET", request.path, homePage);
+    });
     SuiteInstallation install(services.baseUrl());
     QVERIFY(install.isPlaced());
     TestEnvironment env;
@@ -213,9 +254,12 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     // Started with -m: no window of the downloader on the screen.
     QVERIFY(log.contains(QLatin1String("[MainWindow] hidden")));
     QCOMPARE(x.shownWindowOf(downloader), xcb_window_t(0));
-    // Hidden, it makes no web page and starts no web engine.
+    // Hidden, it makes no web page and starts no web engine: neither the engine's library nor an
+    // OpenGL driver is in its memory.
     QVERIFY(!log.contains(QLatin1String("[MusicHomePage] web page made")));
     QCOMPARE(childNamed(downloader, "QtWebEngineProc"), qint64(-1));
+    QVERIFY(!hasMapped(downloader, "libQt5WebEngineCore"));
+    QVERIFY(!hasMapped(downloader, "_dri.so"));
 
     // A second start leaves at once and the running downloader shows its window.
     BoundTestProcess second;
@@ -229,6 +273,9 @@ void TestDownloaderWindows::wokenClosedAndEndedWithTheConverter()
     // Shown, its home page makes its web page and the engine starts.
     QTRY_VERIFY_WITH_TIMEOUT(log.contains(QLatin1String("[MusicHomePage] web page made")), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(childNamed(downloader, "QtWebEngineProc") > 0, 60000);
+    QVERIFY(hasMapped(downloader, "libQt5WebEngineCore"));
+    // The page drew into the window on the screen.
+    QTRY_VERIFY_WITH_TIMEOUT(x.pixelsOfColour(x.shownWindowOf(downloader), pageColour) > 10000, 60000);
 
     // Closing the downloader's window hides it, keeps it running and tells the converter.
     const int received = log.count(QLatin1String("[quintor ipc received data]"));

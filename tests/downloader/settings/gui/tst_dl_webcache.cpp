@@ -1,36 +1,19 @@
-// The General page's cache line against a real web profile: pages from a loopback server fill the
-// profile's disk cache, the line shows what the folder measures, and clearing it through the
-// profile frees that space and says how much.
+// The General page's cache line against the real browser: pages from a loopback server fill the
+// browser's disk cache, the line shows what the folder measures, and clearing it through the
+// browser context frees that space and says how much.
 
 #include "FakeHttpServer.h"
 #include "GeneralSetting.h"
+#include "QCefContext.h"
+#include "QCefView.h"
 #include "TestEnvironment.h"
 #include "WebCache.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWebEngineCookieStore>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
+#include <QSignalSpy>
 #include <QtTest>
-
-#include <unistd.h>
-
-namespace {
-
-// The web engine wants shared GL contexts before the application object exists, and runs its
-// sandbox only when not root, as the program's browser context arranges.
-bool prepareWebEngine()
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    return true;
-}
-const bool SharedContexts = prepareWebEngine();
-
-} // namespace
 
 class TestDownloaderWebCache : public QObject
 {
@@ -39,7 +22,6 @@ class TestDownloaderWebCache : public QObject
 private slots:
     void clearingFreesWhatTheLineShowed()
     {
-        QVERIFY(SharedContexts);
         FakeHttpServer server;
         QVERIFY(server.listen());
         FakeHttpServer::Response big;
@@ -52,20 +34,20 @@ private slots:
         page.headers = {{"Content-Type", "text/html"}, {"Set-Cookie", "session=1; Max-Age=86400"}};
         server.route("GET", "/", page);
 
-        QWebEngineProfile profile(QStringLiteral("settings-test"));
-        profile.setCachePath(WebCache::folder());
-        profile.setPersistentStoragePath(WebCache::folder() + QStringLiteral("/Storage"));
-        profile.setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+        QCefConfig config;
+        config.setCachePath(WebCache::folder());
+        QCefContext context(qApp, 0, nullptr, &config);
         {
-            QWebEnginePage web(&profile);
-            web.load(server.baseUrl());
-            QTRY_COMPARE_WITH_TIMEOUT(web.title(), QStringLiteral("done"), 30000);
+            QCefView web(server.baseUrl().toString(), nullptr);
+            QSignalSpy titles(&web, &QCefView::titleChanged);
+            web.resize(400, 300);
+            web.show();
+            QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty() && titles.last().first().toString() == QLatin1String("done"), 30000);
         }
         // The cache is written in the background.
         QTRY_VERIFY_WITH_TIMEOUT(WebCache::size() > 1024 * 1024, 20000);
         const qint64 before = WebCache::size();
 
-        GeneralSetting::setWebProfile(&profile);
         GeneralSetting settings;
         settings.show();
         const QString shown = QString::number(double(before) / 1048576.0, 'f', 2);
@@ -76,7 +58,6 @@ private slots:
         QVERIFY(WebCache::size() < before);
         QVERIFY2(settings.lastToast().endsWith(QLatin1String(" MB of cache cleaned.")), qPrintable(settings.lastToast()));
         QVERIFY(settings.lastToast().section(QLatin1Char(' '), 0, 0).toDouble() > 0.5);
-        GeneralSetting::setWebProfile(nullptr);
     }
 };
 
