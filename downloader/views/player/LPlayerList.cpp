@@ -12,9 +12,9 @@
 
 namespace {
 
-QMediaContent mediaOf(const PlaylistMusicPtr& entry)
+QUrl mediaOf(const PlaylistMusicPtr& entry)
 {
-    return QMediaContent(QUrl::fromLocalFile(entry->path));
+    return QUrl::fromLocalFile(entry->path);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "PlaylistMusic.h"
 
-#include <QMediaContent>
 #include <QObject>
+#include <QUrl>
 #include <QVector>
 
 #include <random>
@@ -70,9 +70,9 @@ public:
 
 signals:
     void playbackModeChanged(LPlayerList::PlaybackMode mode);
-    void currentMediaChanged(qint64 fileId, const QMediaContent& media, const QString& title);
-    void currentMediaShow(const QMediaContent& media, const QString& title, int duration, int allDuration,
-        int playmode, int volume);
+    void currentMediaChanged(qint64 fileId, const QUrl& media, const QString& title);
+    void currentMediaShow(
+        const QUrl& media, const QString& title, int duration, int allDuration, int playmode, int volume);
     void sUpdatePlayerThumbnail(qint64 fileId);
     // An entry became current by play or step (not by restore): the library pages select its row.
     void sPlayMusic(qint64 fileId);

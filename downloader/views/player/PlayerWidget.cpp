@@ -83,40 +83,42 @@ PlayerWidget::~PlayerWidget()
 {
     stopPlayback();
     m_progressTimer.stop();
+    m_player.reset();
 }
 
-QMediaPlayer* PlayerWidget::player()
+AudioPlayer* PlayerWidget::player()
 {
     if (m_player)
-        return m_player;
-    m_player = new QMediaPlayer(this);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &PlayerWidget::onDurationChanged);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &PlayerWidget::onPositionChanged);
-    connect(m_player, &QMediaPlayer::stateChanged, this, &PlayerWidget::onStateChanged);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &PlayerWidget::onMediaStatusChanged);
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this, &PlayerWidget::onMediaError);
+        return m_player.get();
+    AudioPlayer::Events events;
+    events.durationChanged = [this](qint64 ms) { onDurationChanged(ms); };
+    events.positionChanged = [this](qint64 ms) { onPositionChanged(ms); };
+    events.stateChanged = [this](AudioPlayer::State state) { onStateChanged(state); };
+    events.mediaStatusChanged = [this](AudioPlayer::MediaStatus status) { onMediaStatusChanged(status); };
+    events.errorOccurred = [this](AudioPlayer::Error error) { onMediaError(error); };
+    m_player = AudioPlayer::create(std::move(events));
     m_player->setVolume(m_volume);
-    if (!m_pendingMedia.isNull()) {
-        m_player->setMedia(m_pendingMedia);
+    if (!m_pendingMedia.isEmpty()) {
+        m_player->setSource(m_pendingMedia);
         m_player->setPosition(m_restoredPosition);
-        m_pendingMedia = QMediaContent();
+        m_pendingMedia.clear();
     }
     m_progressTimer.start(200);
-    return m_player;
+    return m_player.get();
 }
 
-QMediaPlayer::State PlayerWidget::playerState() const
+AudioPlayer::State PlayerWidget::playerState() const
 {
-    return m_player ? m_player->state() : QMediaPlayer::StoppedState;
+    return m_player ? m_player->state() : AudioPlayer::StoppedState;
 }
 
 void PlayerWidget::clearMedia()
 {
-    m_pendingMedia = QMediaContent();
+    m_pendingMedia.clear();
     if (!m_player)
         return;
     m_player->stop();
-    m_player->setMedia(QUrl());
+    m_player->setSource(QUrl());
 }
 
 void PlayerWidget::stopPlayback()
@@ -170,13 +172,13 @@ void PlayerWidget::onCurrentMediaStateChanged(qint64 fileId, Playlist::PlaylistS
         m_player->pause();
 }
 
-void PlayerWidget::onCurrentMediaChanged(qint64 fileId, const QMediaContent& media, const QString& title)
+void PlayerWidget::onCurrentMediaChanged(qint64 fileId, const QUrl& media, const QString& title)
 {
     LibraryBackend::instance()->changeFileState(fileId, FILE_STATE_VIEWED);
-    if (media.isNull())
+    if (media.isEmpty())
         return;
-    QMediaPlayer* mediaPlayer = player();
-    mediaPlayer->setMedia(media);
+    AudioPlayer* mediaPlayer = player();
+    mediaPlayer->setSource(media);
     mediaPlayer->play();
     m_duration = mediaPlayer->duration();
     m_title = title;
@@ -184,10 +186,10 @@ void PlayerWidget::onCurrentMediaChanged(qint64 fileId, const QMediaContent& med
     updateControls();
 }
 
-void PlayerWidget::onCurrentMediaShow(const QMediaContent& media, const QString& title, int duration, int allDuration,
-    int playMode, int volume)
+void PlayerWidget::onCurrentMediaShow(
+    const QUrl& media, const QString& title, int duration, int allDuration, int playMode, int volume)
 {
-    if (media.isNull())
+    if (media.isEmpty())
         return;
     m_title = title;
     updateTitleText();
@@ -197,7 +199,7 @@ void PlayerWidget::onCurrentMediaShow(const QMediaContent& media, const QString&
         allDuration == 0 ? 0 : static_cast<int>(double(duration) / allDuration * SliderRange));
     m_volume = volume;
     if (m_player) {
-        m_player->setMedia(media);
+        m_player->setSource(media);
         m_player->setPosition(duration);
         m_player->setVolume(volume);
     } else {
@@ -266,19 +268,19 @@ void PlayerWidget::setPlayButtonImages(const QString& normal, const QString& hov
 void PlayerWidget::setPlayTooltip()
 {
     m_ui->playwd_playbtn->setToolTip(
-        smallTextHtml(playerState() == QMediaPlayer::PlayingState ? tr("Pause") : tr("Play")));
+        smallTextHtml(playerState() == AudioPlayer::PlayingState ? tr("Pause") : tr("Play")));
 }
 
-void PlayerWidget::onStateChanged(QMediaPlayer::State state)
+void PlayerWidget::onStateChanged(AudioPlayer::State state)
 {
     switch (state) {
-    case QMediaPlayer::PlayingState:
+    case AudioPlayer::PlayingState:
         setPlayButtonImages(edition("player_pause_%1.png"), edition("player_hoverpause_%1.png"));
         break;
-    case QMediaPlayer::PausedState:
+    case AudioPlayer::PausedState:
         setPlayButtonImages(edition("player_play_%1.png"), edition("player_hoverplay_%1.png"));
         break;
-    case QMediaPlayer::StoppedState:
+    case AudioPlayer::StoppedState:
         m_duration = 0;
         m_ui->playwd_progessbar->setValue(0);
         setPlayButtonImages(edition("player_play_%1.png"), edition("player_hoverplay_%1.png"));
@@ -288,17 +290,17 @@ void PlayerWidget::onStateChanged(QMediaPlayer::State state)
     Playlist::instance()->setMediaState(m_queue->currentFileId(), static_cast<Playlist::PlaylistState>(state));
 }
 
-void PlayerWidget::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
+void PlayerWidget::onMediaStatusChanged(AudioPlayer::MediaStatus status)
 {
-    if (status == QMediaPlayer::EndOfMedia)
+    if (status == AudioPlayer::EndOfMedia)
         m_queue->mediaEnded();
-    else if (status == QMediaPlayer::BufferedMedia)
+    else if (status == AudioPlayer::BufferedMedia)
         m_queue->clearBackward();
 }
 
-void PlayerWidget::onMediaError(QMediaPlayer::Error error)
+void PlayerWidget::onMediaError(AudioPlayer::Error error)
 {
-    if (error == QMediaPlayer::NoError)
+    if (error == AudioPlayer::NoError)
         return;
     if (const PlaylistMusicPtr current = m_queue->currentMedia()) {
         current->playable = false;
@@ -315,7 +317,7 @@ void PlayerWidget::onPlayBtnClicked()
 {
     if (m_queue->currentIndex() < 0)
         m_queue->setCurrentIndex(0);
-    else if (playerState() == QMediaPlayer::PlayingState)
+    else if (playerState() == AudioPlayer::PlayingState)
         m_player->pause();
     else
         player()->play();
@@ -402,7 +404,7 @@ void PlayerWidget::seekToSliderValue(int value)
 
 void PlayerWidget::onTimeout()
 {
-    m_ui->playwd_progessbar->setEnabled(playerState() != QMediaPlayer::StoppedState);
+    m_ui->playwd_progessbar->setEnabled(playerState() != AudioPlayer::StoppedState);
 }
 
 void PlayerWidget::onChangeCurrentVolume(int val)
@@ -458,7 +460,7 @@ void PlayerWidget::updateControls()
     if (m_queue->playbackMode() == LPlayerList::Random)
         return;
     if (hasEntries) {
-        m_ui->playwd_progessbar->setEnabled(playerState() != QMediaPlayer::StoppedState);
+        m_ui->playwd_progessbar->setEnabled(playerState() != AudioPlayer::StoppedState);
         return;
     }
     clearMedia();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "AudioPlayer.h"
 #include "LPlayerList.h"
 #include "LanguageNotify.h"
 #include "Playlist.h"
 
-#include <QMediaPlayer>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,7 +14,7 @@ namespace Ui {
 class PlayerWidget;
 }
 
-// The music player bar under the main window: plays the play queue with QMediaPlayer, with
+// The music player bar under the main window: plays the play queue through AudioPlayer, with
 // play/pause, previous/next, a seeking progress slider, time, title, cover and play mode, and
 // opens the volume and play-queue popups. It follows the playlist store's signals and reports the
 // player's state back to it. GUI thread.
@@ -35,7 +35,8 @@ public:
     void onLanguageChangedNotify() override;
 
     // The media player, made on first use: a bar that never plays loads no media framework.
-    QMediaPlayer* player();
+    AudioPlayer* player();
+    bool hasPlayer() const { return m_player != nullptr; }
     LPlayerList* queue() const { return m_queue; }
     qint64 duration() const { return m_duration; }
     QString timeText() const;
@@ -58,15 +59,15 @@ public slots:
     void onRefreshMusics(int categoryId);
     void onAddMusic(qint64 fileId, qint64 playlistId);
     void onPlaybackModeChanged(LPlayerList::PlaybackMode mode);
-    void onCurrentMediaChanged(qint64 fileId, const QMediaContent& media, const QString& title);
-    void onCurrentMediaShow(const QMediaContent& media, const QString& title, int duration, int allDuration,
-        int playMode, int volume);
+    void onCurrentMediaChanged(qint64 fileId, const QUrl& media, const QString& title);
+    void onCurrentMediaShow(
+        const QUrl& media, const QString& title, int duration, int allDuration, int playMode, int volume);
     void onUpdatePlayerThumbnail(qint64 fileId);
     void onDurationChanged(qint64 duration);
     void onPositionChanged(qint64 position);
-    void onStateChanged(QMediaPlayer::State state);
-    void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
-    void onMediaError(QMediaPlayer::Error error);
+    void onStateChanged(AudioPlayer::State state);
+    void onMediaStatusChanged(AudioPlayer::MediaStatus status);
+    void onMediaError(AudioPlayer::Error error);
     void onPlayBtnClicked();
     void onPlayPre();
     void onPlayNext();
@@ -93,16 +94,16 @@ private:
     void setModeButtonImages(const QString& normal, const QString& disabled, const QString& hover);
     void setSliderFromPosition(qint64 position);
     void setPlayTooltip();
-    QMediaPlayer::State playerState() const;
+    AudioPlayer::State playerState() const;
     // Drops the media, as stopping with an empty source does, without making the player.
     void clearMedia();
 
     std::unique_ptr<Ui::PlayerWidget> m_ui;
-    QMediaPlayer* m_player = nullptr;
+    std::unique_ptr<AudioPlayer> m_player;
     // The volume the player has, or gets when it is made; with it the restored last track, which
     // it plays from m_restoredPosition.
     int m_volume = 50;
-    QMediaContent m_pendingMedia;
+    QUrl m_pendingMedia;
     LPlayerList* m_queue;
     qint64 m_duration = 0;
     qint64 m_restoredPosition = 0;

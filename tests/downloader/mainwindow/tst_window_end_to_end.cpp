@@ -61,6 +61,7 @@ void TestWindowEndToEnd::initTestCase()
     const QString bin = qEnvironmentVariable("HARLUNE_BIN_DIR");
     QVERIFY(Spindrel::setEnginePath(bin + QStringLiteral("/libSpindrel.so")));
     QVERIFY(Spindrel::instance()->isLoaded());
+    AudioPlayer::setModuleFolder(bin);
     TestMedia::makeSong(m_served.filePath(QStringLiteral("song.mp3")), 3);
     m_server = new MediaHttpServer(m_served.path());
     QVERIFY(m_server->start());
@@ -135,7 +136,7 @@ void TestWindowEndToEnd::pastedLinkDownloadsPlaysAndGoesToTheConverter()
     QTRY_VERIFY_WITH_TIMEOUT(library->allPage()->count() >= 1, 20000);
     Playlist::instance()->playMusic(item->fileId, 1);
     QTRY_VERIFY_WITH_TIMEOUT(window.playerStrip()->isVisible(), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.playerBar()->player()->state(), QMediaPlayer::PlayingState, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.playerBar()->player()->state(), AudioPlayer::PlayingState, 20000);
     window.playerBar()->stopPlayback();
 
     // The row hands the file to the converter, which takes it onto its converter page.

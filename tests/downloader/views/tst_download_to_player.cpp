@@ -32,6 +32,7 @@ private:
 void TestDownloadToPlayer::initTestCase()
 {
     QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+    AudioPlayer::setModuleFolder(qEnvironmentVariable("HARLUNE_BIN_DIR"));
     QVERIFY(Spindrel::instance()->isLoaded());
     // Given already: the folder tip is a modal question 5 s after the first download, which a
     // loaded machine reaches, and nothing here would answer it.
@@ -64,7 +65,7 @@ void TestDownloadToPlayer::downloadShowsLandsAndPlays()
     QTRY_COMPARE(downloading.recordCount(), 0);
 
     Playlist::instance()->playMusic(item->fileId, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), QMediaPlayer::PlayingState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::PlayingState, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 200, 10000);
     bar.player()->stop();
     bar.stopPlayback();

@@ -110,8 +110,7 @@ void TestLPlayerList::restore()
     QCOMPARE(int(queue.playbackMode()), mode);
     QCOMPARE(queue.currentIndex(), index);
     if (shown) {
-        QCOMPARE(show.at(0).at(0).value<QMediaContent>().request().url(),
-            QUrl::fromLocalFile(queue.currentMedia()->path));
+        QCOMPARE(show.at(0).at(0).toUrl(), QUrl::fromLocalFile(queue.currentMedia()->path));
         QCOMPARE(show.at(0).at(2).toInt(), fields.value(1));
         QCOMPARE(show.at(0).at(3).toInt(), fields.value(2));
         QCOMPARE(show.at(0).at(4).toInt(), mode);

@@ -44,7 +44,7 @@ public:
 } // namespace
 
 // The music player bar, its play queue and the play-queue popup over the real playlist store
-// and QMediaPlayer, playing songs made by ffmpeg, with no sound device.
+// and the audio module, playing songs made by ffmpeg, with no sound device.
 class TestPlayerWidget : public QObject
 {
     Q_OBJECT
@@ -62,6 +62,7 @@ private slots:
     void failingFilesStepOnAndM4aSaysWhy();
     void removingTheLastSongStops();
     void popupFollowsTheQueue();
+    void withoutTheAudioModuleSongsAreUnplayable();
 
 private:
     // A library row of a song file; returns its file id.
@@ -77,6 +78,7 @@ void TestPlayerWidget::initTestCase()
     qRegisterMetaType<Playlist::PlaylistState>();
     m_locationId = Database::instance()->insertLocation(m_folder.path() + QLatin1Char('/'));
     m_backend = std::make_unique<StoreBackend>();
+    AudioPlayer::setModuleFolder(qEnvironmentVariable("HARLUNE_BIN_DIR"));
 }
 
 void TestPlayerWidget::init()
@@ -127,7 +129,7 @@ void TestPlayerWidget::playsASongAndSavesItsState()
     Playlist::instance()->playMusic(first, 1);
     QCOMPARE(bar.queue()->currentFileId(), first);
     QCOMPARE(selected.count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), QMediaPlayer::PlayingState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::PlayingState, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 300, 10000);
     QCOMPARE(bar.titleText(), QStringLiteral("First song"));
     QTRY_VERIFY(!states.isEmpty());
@@ -156,7 +158,7 @@ void TestPlayerWidget::playsASongAndSavesItsState()
     bar.onPlayNext();
     QCOMPARE(bar.queue()->currentFileId(), second);
     QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 300, 10000);
-    QCOMPARE(bar.player()->error(), QMediaPlayer::NoError);
+    QCOMPARE(bar.player()->error(), AudioPlayer::NoError);
     bar.stopPlayback();
 }
 
@@ -193,13 +195,13 @@ void TestPlayerWidget::restoredSongWaitsForPlay()
     QSignalSpy volume(&bar, &PlayerWidget::notifyHistoryVolume);
     QCOMPARE(bar.titleText(), QStringLiteral("Restored song"));
     // Shown, not loaded: no media player until something plays.
-    QCOMPARE(bar.findChild<QMediaPlayer*>(), nullptr);
+    QVERIFY(!bar.hasPlayer());
     QTRY_COMPARE_WITH_TIMEOUT(volume.count(), 1, 20000);
     QCOMPARE(volume.first().at(0).toInt(), 30);
-    QCOMPARE(bar.findChild<QMediaPlayer*>(), nullptr);
+    QVERIFY(!bar.hasPlayer());
 
     bar.onPlayBtnClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), QMediaPlayer::PlayingState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::PlayingState, 10000);
     QCOMPARE(bar.queue()->currentFileId(), song);
     QCOMPARE(bar.player()->volume(), 30);
     QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 1500, 10000);
@@ -269,7 +271,7 @@ void TestPlayerWidget::failingFilesStepOnAndM4aSaysWhy()
     QTRY_COMPARE_WITH_TIMEOUT(bar.queue()->currentFileId(), good, 15000);
     QVERIFY(!bar.queue()->medias().at(0)->playable);
     QVERIFY(toastSeen);
-    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), QMediaPlayer::PlayingState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::PlayingState, 10000);
     bar.player()->stop();
 }
 
@@ -278,10 +280,10 @@ void TestPlayerWidget::removingTheLastSongStops()
     const qint64 song = addSong(QStringLiteral("last.mp3"), QStringLiteral("Last"));
     PlayerWidget bar;
     Playlist::instance()->playMusic(song, 1);
-    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), QMediaPlayer::PlayingState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::PlayingState, 10000);
     QSignalSpy states(Playlist::instance(), &Playlist::sMediaStateChanged);
     Playlist::instance()->removeMusic(song);
-    QCOMPARE(bar.player()->state(), QMediaPlayer::StoppedState);
+    QCOMPARE(bar.player()->state(), AudioPlayer::StoppedState);
     QCOMPARE(bar.queue()->mediaCount(), 0);
     QVERIFY(!states.isEmpty());
     bool stoppedForNone = false;
@@ -320,6 +322,24 @@ void TestPlayerWidget::popupFollowsTheQueue()
     QVERIFY(!showPlayer.isEmpty());
     QCOMPARE(showPlayer.last().at(0).toBool(), false);
     QVERIFY(!popup.canClear());
+}
+
+void TestPlayerWidget::withoutTheAudioModuleSongsAreUnplayable()
+{
+    // A program folder without the module: the bar stays usable and the song is marked as one
+    // that does not play, as when the player cannot decode it.
+    QTemporaryDir noModule;
+    AudioPlayer::setModuleFolder(noModule.path());
+    const qint64 song = addSong(QStringLiteral("silent.mp3"), QStringLiteral("Silent"));
+    {
+        PlayerWidget bar;
+        Playlist::instance()->playMusic(song, 1);
+        QCOMPARE(bar.queue()->currentFileId(), song);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar.queue()->medias().at(0)->playable, 20000);
+        QCOMPARE(bar.player()->state(), AudioPlayer::StoppedState);
+        QCOMPARE(bar.player()->error(), AudioPlayer::ServiceMissingError);
+    }
+    AudioPlayer::setModuleFolder(qEnvironmentVariable("HARLUNE_BIN_DIR"));
 }
 
 HARLUNE_TEST_MAIN(TestPlayerWidget)
