@@ -43,6 +43,8 @@ void TestWebEngineLoading::firstViewLoadsTheEngine()
     QCefConfig config;
     config.setBuiltinSchemeName(QStringLiteral("CefView"));
     config.setUserAgent(QStringLiteral("HarluneLoadingTest/1.0"));
+    // A switch for the page's script engine, seen from the page.
+    config.addCommandLineSwitchWithValue(QStringLiteral("js-flags"), QStringLiteral("--expose-gc"));
     QCefContext context(qApp, 0, nullptr, &config);
     QVERIFY(QCefView::isBrowserAvailable());
     QVERIFY(!engineInProcess());
@@ -53,7 +55,7 @@ void TestWebEngineLoading::firstViewLoadsTheEngine()
     server.route("GET", "/links",
         { 200,
             "<html><body><a id='a' href='CefView://open?page=1'>open</a>"
-            "<script>document.title = navigator.userAgent;</script></body></html>",
+            "<script>document.title = navigator.userAgent + ' ' + typeof gc;</script></body></html>",
             { { "Content-Type", "text/html" } }, 0 });
     QCefView view(server.baseUrl().toString() + QStringLiteral("/links"), nullptr);
     QVERIFY(view.hasPage());
@@ -64,9 +66,9 @@ void TestWebEngineLoading::firstViewLoadsTheEngine()
     view.show();
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
     QCOMPARE(loaded.first().at(3).toInt(), 200);
-    // The profile the view's page runs in is the configured one.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !titles.isEmpty() && titles.last().first().toString() == QLatin1String("HarluneLoadingTest/1.0"),
+    // The page runs in the configured profile, with the context's switches.
+    QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty()
+            && titles.last().first().toString() == QLatin1String("HarluneLoadingTest/1.0 function"),
         20000);
 
     // The scheme registered before the engine was loaded reaches the view, not the page.
