@@ -69,16 +69,19 @@ WebEngineBackend* backend()
     if (tried)
         return loaded();
     tried = true;
+    const WebEngineBackendFunction function = resolve();
+    if (!function)
+        return nullptr;
     // Web views share their OpenGL resources through one global context, which the engine makes
-    // itself only when it is loaded before the application object exists.
+    // itself only when it is loaded before the application object exists. Made only once the
+    // library is there: it loads the display's OpenGL driver.
     if (!qt_gl_global_share_context() && displayCanShowPages()) {
         auto* shared = new QOpenGLContext(QCoreApplication::instance());
         shared->setFormat(QSurfaceFormat::defaultFormat());
         shared->create();
         qt_gl_set_global_share_context(shared);
     }
-    const WebEngineBackendFunction function = resolve();
-    loaded() = function ? function() : nullptr;
+    loaded() = function();
     if (loaded() && !pendingSchemes().isEmpty())
         loaded()->registerSchemes(pendingSchemes());
     pendingSchemes().clear();
