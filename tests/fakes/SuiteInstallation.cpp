@@ -9,7 +9,7 @@
 
 SuiteInstallation::SuiteInstallation(const QUrl& services)
 {
-    for (const char* name : {"Harlune", "HarluneDownload", "Fenwisk.dll", "libwendle.so", "libHarluneCef.so"})
+    for (const char* name : {"Harlune", "HarluneDownload", "Fenwisk.dll", "libwendle.so", "libHarluneCef.so", "libHarluneAudio.so"})
         m_placed = placeBuiltFile(name, m_dir.path()) && m_placed;
     QDir().mkpath(m_dir.filePath(QStringLiteral("data")));
     QFile settings(m_dir.filePath(QStringLiteral("data/deployment.json")));
