@@ -8,13 +8,36 @@
 #include "ui_HomePage.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QPixmap>
+#include <QScrollArea>
 
 HomePage::HomePage(QWidget* parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::HomePage>())
 {
-    m_ui->setupUi(this);
+    setObjectName(QStringLiteral("HomePage"));
+    resize(921, 770);
+    auto* layout = new QHBoxLayout(this);
+    layout->setObjectName(QStringLiteral("horizontalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setStyleSheet(QStringLiteral("QScrollArea {\nborder: none;\n}"));
+    scrollArea->setLineWidth(0);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setAlignment(Qt::AlignCenter);
+    // The form fills the scroll area's page once the page is in place: a scroll area moves the page
+    // it is given, and moving the built form would restyle every widget in it.
+    // Named first: the scroll area takes in a page's style rules as it takes the page.
+    m_contents = new QWidget;
+    m_contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    scrollArea->setWidget(m_contents);
+    m_ui->setupUi(m_contents);
+    layout->addWidget(scrollArea);
     initToolCards();
 }
 
@@ -113,7 +136,7 @@ void HomePage::buildAudioToolGrid()
 void HomePage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        m_ui->retranslateUi(this);
+        m_ui->retranslateUi(m_contents);
         return;
     }
     QWidget::changeEvent(event);

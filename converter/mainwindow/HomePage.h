@@ -45,4 +45,5 @@ private:
     void buildAudioToolGrid();
 
     std::unique_ptr<Ui::HomePage> m_ui;
+    QWidget* m_contents = nullptr;
 };
