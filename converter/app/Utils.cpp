@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResource>
 #include <QStringList>
 #include <QUrl>
 
@@ -198,12 +199,21 @@ bool isDirEmpty(const QString& path)
 
 QString loadApplicationFont(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "Open font file error";
-        return QString();
+    QByteArray data;
+    // A resource stored uncompressed is registered where it lies in the program, without a copy
+    // of the whole file on the heap for the life of the program.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0) {
+        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size()));
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qDebug() << "Open font file error";
+            return QString();
+        }
+        data = file.readAll();
     }
-    const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+    const int id = QFontDatabase::addApplicationFontFromData(data);
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 

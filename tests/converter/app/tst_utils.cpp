@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -302,6 +303,10 @@ void TestUtils::loadApplicationFont()
     QCOMPARE(
         ::loadApplicationFont(QStringLiteral("/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf")),
         QStringLiteral("Open Sans"));
+    // A resource stored uncompressed is registered from where it lies.
+    const QString resource = QStringLiteral(":/testfont/OpenSans-Regular.ttf");
+    QCOMPARE(QResource(resource).compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(::loadApplicationFont(resource), QStringLiteral("Open Sans"));
     QTest::ignoreMessage(QtDebugMsg, "Open font file error");
     QCOMPARE(::loadApplicationFont(QStringLiteral(":/missing/font.ttf")), QString());
 }
