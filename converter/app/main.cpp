@@ -23,8 +23,11 @@
 #include <QThread>
 #include <QUuid>
 
+#include <fontconfig/fontconfig.h>
+
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -100,6 +103,10 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // The font configuration (its files and the system's font cache) loads while the application
+    // object is made; the first font registered below would otherwise wait for it. The thread ends
+    // before anything can end the program.
+    std::thread fontConfiguration([] { FcInit(); });
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -107,6 +114,7 @@ int main(int argc, char* argv[])
     // (EmbeddedWebView), not with the start.
 
     GlobalApplication app(argc, argv);
+    fontConfiguration.join();
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;
