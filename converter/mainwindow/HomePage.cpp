@@ -5,6 +5,7 @@
 #include "HomePageBtn_2.h"
 #include "HoverMoveWd.h"
 #include "Utils.h"
+#include "ui_HomeOrmoPage.h"
 #include "ui_HomePage.h"
 
 #include <QEvent>
@@ -54,9 +55,22 @@ void HomePage::initToolCards()
     buildAudioToolGrid();
 }
 
+void HomePage::buildOrmoPage()
+{
+    if (m_ormo)
+        return;
+    m_ormo = std::make_unique<Ui::HomeOrmoPage>();
+    m_ormo->setupUi(m_ui->home_Ormo);
+    m_ormo->label->setText(tr("More Tools"));
+}
+
 void HomePage::buildAudioToolGrid()
 {
     m_ui->stackedWidget->setCurrentWidget(m_ui->home_audio_tool);
+    connect(m_ui->stackedWidget, &QStackedWidget::currentChanged, this, [this] {
+        if (m_ui->stackedWidget->currentWidget() == m_ui->home_Ormo)
+            buildOrmoPage();
+    });
 
     const struct
     {
@@ -137,6 +151,8 @@ void HomePage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(m_contents);
+        if (m_ormo)
+            m_ormo->label->setText(tr("More Tools"));
         return;
     }
     QWidget::changeEvent(event);

@@ -6,6 +6,7 @@
 
 namespace Ui {
 class HomePage;
+class HomeOrmoPage;
 }
 
 // The first page of the main window: four large tool cards and the "Audio Tools" grid. A card asks
@@ -43,7 +44,10 @@ protected:
 private:
     void initToolCards();
     void buildAudioToolGrid();
+    // The form's other card page is never current at start; its widgets are made when it first is.
+    void buildOrmoPage();
 
     std::unique_ptr<Ui::HomePage> m_ui;
+    std::unique_ptr<Ui::HomeOrmoPage> m_ormo;
     QWidget* m_contents = nullptr;
 };

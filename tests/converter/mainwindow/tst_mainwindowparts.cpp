@@ -39,6 +39,7 @@ private slots:
     void homeCards();
     void largeCardReactsToLeftPressOnly();
     void homeStaysOnTheAudioToolsPage();
+    void homeOtherCardPageIsBuiltWhenShown();
 
     void slimCardLooks();
     void slimCardRetranslatesItsOwnText();
@@ -284,6 +285,32 @@ void TestMainWindowParts::homeStaysOnTheAudioToolsPage()
     QCOMPARE(page.findChild<HomePageBtn_2*>(QStringLiteral("audio_id3_btn"))->cardText(),
         QStringLiteral("Edit ID3 Tag"));
     QVERIFY(HomePage::tagEditorUrl().endsWith(QStringLiteral("/Glimmeret/?td=product_audiotool")));
+}
+
+void TestMainWindowParts::homeOtherCardPageIsBuiltWhenShown()
+{
+    HomePage page;
+    auto* stack = page.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QCOMPARE(stack->count(), 2);
+    QWidget* other = stack->widget(0);
+    QCOMPARE(other->objectName(), QStringLiteral("home_Ormo"));
+    QCOMPARE(stack->widget(1)->objectName(), QStringLiteral("home_audio_tool"));
+
+    for (int round = 0; round < 2; ++round) {
+        stack->setCurrentWidget(other);
+        stack->setCurrentIndex(1);
+    }
+    stack->setCurrentWidget(other);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&page, &change);
+    for (const char* name : { "btnConverter", "btnDownloader", "btnCompressor", "btnTrimmer", "btnMerger",
+             "btnImageConverter", "btnVideoToGif", "btnVideoDownloader", "btnMP3Downloader",
+             "btnBackgroundRemover", "btnWatermarkRemover" }) {
+        const QList<QPushButton*> found = other->findChildren<QPushButton*>(QString::fromLatin1(name));
+        QCOMPARE(found.size(), 1);
+    }
+    QCOMPARE(other->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("More Tools"));
+    QCOMPARE(other->findChild<QWidget*>(QStringLiteral("widget_2"))->minimumHeight(), 322);
 }
 
 void TestMainWindowParts::slimCardLooks()
