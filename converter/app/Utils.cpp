@@ -1,6 +1,7 @@
 #include "Utils.h"
 
 #include "DesktopServices.h"
+#include "ResourceData.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QResource>
 #include <QStringList>
 #include <QUrl>
 
@@ -199,19 +199,12 @@ bool isDirEmpty(const QString& path)
 
 QString loadApplicationFont(const QString& path)
 {
-    QByteArray data;
-    // A resource stored uncompressed is registered where it lies in the program, without a copy
-    // of the whole file on the heap for the life of the program.
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0) {
-        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size()));
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qDebug() << "Open font file error";
-            return QString();
-        }
-        data = file.readAll();
+    // Registered in place where the font is an uncompressed resource, without a copy of the whole
+    // file on the heap for the life of the program.
+    const QByteArray data = resourceData(path);
+    if (data.isEmpty()) {
+        qDebug() << "Open font file error";
+        return QString();
     }
     const int id = QFontDatabase::addApplicationFontFromData(data);
     return QFontDatabase::applicationFontFamilies(id).value(0);

@@ -1,9 +1,9 @@
 #include "StartupSupport.h"
 
+#include "ResourceData.h"
+
 #include <QDebug>
-#include <QFile>
 #include <QFontDatabase>
-#include <QResource>
 
 #include <vector>
 
@@ -41,20 +41,12 @@ QString fontResourcePath(const QString& name)
 
 QString loadApplicationFont(const QString& path)
 {
-    // A font stored uncompressed in a resource is handed over in place: the resource stays
-    // registered for the whole run, and a copy would hold the font's full size on the heap (some
-    // 4 MB for the fonts of the edition file) as long as the program runs.
-    const QResource resource(path);
-    QByteArray data;
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.size() > 0)
-        data = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), int(resource.size()));
+    // Handed over in place where the font is an uncompressed resource: it stays registered for the
+    // whole run, and a copy would hold its full size on the heap for as long.
+    const QByteArray data = resourceData(path);
     if (data.isEmpty()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            qDebug() << "Open font file error";
-            return QString();
-        }
-        data = file.readAll();
+        qDebug() << "Open font file error";
+        return QString();
     }
     const int id = QFontDatabase::addApplicationFontFromData(data);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
