@@ -12,9 +12,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QVector>
 #include <QtTest>
 
 #include <xcb/xcb.h>
+
+#include <algorithm>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -71,14 +74,13 @@ public:
         return found;
     }
 
-    // How many different colours the window's content shows (counting stops at the limit): an
-    // unpainted or half-made window is one flat colour.
-    int colourCount(xcb_window_t window, int limit)
+    // The window's content as 0xRRGGBB pixels; empty when it cannot be read.
+    QVector<uint32_t> windowPixels(xcb_window_t window)
     {
         xcb_get_geometry_reply_t* geometry
             = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
         if (!geometry)
-            return 0;
+            return {};
         const uint16_t width = geometry->width;
         const uint16_t height = geometry->height;
         free(geometry);
@@ -86,38 +88,33 @@ public:
             xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u),
             nullptr);
         if (!image)
-            return 0;
-        QSet<uint32_t> colours;
-        const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
-        const int count = xcb_get_image_data_length(image) / 4;
-        for (int i = 0; i < count && colours.size() < limit; ++i)
-            colours.insert(pixels[i] & 0xffffff);
+            return {};
+        const auto* data = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
+        QVector<uint32_t> pixels(xcb_get_image_data_length(image) / 4);
+        for (int i = 0; i < pixels.size(); ++i)
+            pixels[i] = data[i] & 0xffffff;
         free(image);
+        return pixels;
+    }
+
+    // How many different colours the window's content shows (counting stops at the limit): an
+    // unpainted or half-made window is one flat colour.
+    int colourCount(xcb_window_t window, int limit)
+    {
+        QSet<uint32_t> colours;
+        for (uint32_t pixel : windowPixels(window)) {
+            if (colours.size() >= limit)
+                break;
+            colours.insert(pixel);
+        }
         return colours.size();
     }
 
     // How many pixels of the window's content have the colour (0xRRGGBB).
     int pixelsOfColour(xcb_window_t window, uint32_t rgb)
     {
-        xcb_get_geometry_reply_t* geometry
-            = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
-        if (!geometry)
-            return 0;
-        const uint16_t width = geometry->width;
-        const uint16_t height = geometry->height;
-        free(geometry);
-        xcb_get_image_reply_t* image = xcb_get_image_reply(m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, width, height, ~0u),
-            nullptr);
-        if (!image)
-            return 0;
-        const auto* pixels = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image));
-        const int length = xcb_get_image_data_length(image) / 4;
-        int count = 0;
-        for (int i = 0; i < length; ++i)
-            count += (pixels[i] & 0xffffff) == rgb;
-        free(image);
-        return count;
+        const QVector<uint32_t> pixels = windowPixels(window);
+        return int(std::count(pixels.cbegin(), pixels.cend(), rgb));
     }
 
     // What a window manager sends when the user closes a window.
