@@ -38,21 +38,6 @@ WebEngineBackend*& loaded()
     return backend;
 }
 
-WebEngineBackendFunction resolve()
-{
-    // Where the process has it already (a test that links it), that copy; else the one beside
-    // the program. Two copies would each try to start the engine.
-    if (void* handle = dlopen(LibraryName, RTLD_NOW | RTLD_NOLOAD))
-        return reinterpret_cast<WebEngineBackendFunction>(dlsym(handle, HARLUNE_WEB_ENGINE_SYMBOL));
-    const QString folder
-        = libraryFolder().isEmpty() ? QCoreApplication::applicationDirPath() : libraryFolder();
-    QLibrary library(folder + QLatin1Char('/') + QLatin1String(LibraryName));
-    auto function = reinterpret_cast<WebEngineBackendFunction>(library.resolve(HARLUNE_WEB_ENGINE_SYMBOL));
-    if (!function)
-        qWarning() << "[WebView] no web pages:" << library.errorString();
-    return function;
-}
-
 } // namespace
 
 namespace WebEngineLoader {
@@ -63,24 +48,39 @@ bool displayCanShowPages()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
+QFunctionPointer resolveBesideProgram(const char* name, const QString& folder, const char* symbol)
+{
+    if (void* handle = dlopen(name, RTLD_NOW | RTLD_NOLOAD))
+        return reinterpret_cast<QFunctionPointer>(dlsym(handle, symbol));
+    QLibrary library((folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) + QLatin1Char('/')
+        + QLatin1String(name));
+    const QFunctionPointer function = library.resolve(symbol);
+    if (!function)
+        qWarning() << "[WebView] no web pages:" << library.errorString();
+    return function;
+}
+
+void ensureSharedGlContext()
+{
+    if (qt_gl_global_share_context() || !displayCanShowPages())
+        return;
+    auto* shared = new QOpenGLContext(QCoreApplication::instance());
+    shared->setFormat(QSurfaceFormat::defaultFormat());
+    shared->create();
+    qt_gl_set_global_share_context(shared);
+}
+
 WebEngineBackend* backend()
 {
     static bool tried = false;
     if (tried)
         return loaded();
     tried = true;
-    const WebEngineBackendFunction function = resolve();
+    const auto function = reinterpret_cast<WebEngineBackendFunction>(
+        resolveBesideProgram(LibraryName, libraryFolder(), HARLUNE_WEB_ENGINE_SYMBOL));
     if (!function)
         return nullptr;
-    // Web views share their OpenGL resources through one global context, which the engine makes
-    // itself only when it is loaded before the application object exists. Made only once the
-    // library is there: it loads the display's OpenGL driver.
-    if (!qt_gl_global_share_context() && displayCanShowPages()) {
-        auto* shared = new QOpenGLContext(QCoreApplication::instance());
-        shared->setFormat(QSurfaceFormat::defaultFormat());
-        shared->create();
-        qt_gl_set_global_share_context(shared);
-    }
+    ensureSharedGlContext();
     loaded() = function();
     if (loaded() && !pendingSchemes().isEmpty())
         loaded()->registerSchemes(pendingSchemes());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class WebEngineBackend;
 
@@ -10,6 +11,14 @@ namespace WebEngineLoader {
 
 // Whether this display can show pages at all (not the offscreen or minimal platform). Loads nothing.
 bool displayCanShowPages();
+// The function `symbol` of the library `name`: the copy the process has already (a test links it),
+// else the one in `folder` (the program's folder when empty); two copies would each try to start
+// the engine. Null, with a warning, where there is neither. Never unloaded.
+QFunctionPointer resolveBesideProgram(const char* name, const QString& folder, const char* symbol);
+// Makes the OpenGL context web views share their resources through, where there is none yet: the
+// engine makes it itself only when loaded before the application object exists. Loads the
+// display's OpenGL driver, so only once an engine library has been found.
+void ensureSharedGlContext();
 // The engine's process-wide side, loaded on the first call; null where the library cannot be
 // loaded. Never unloaded: the engine cannot be started twice in a process.
 WebEngineBackend* backend();
