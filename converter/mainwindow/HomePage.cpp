@@ -62,6 +62,46 @@ void HomePage::buildOrmoPage()
     m_ormo = std::make_unique<Ui::HomeOrmoPage>();
     m_ormo->setupUi(m_ui->home_Ormo);
     m_ormo->label->setText(tr("More Tools"));
+
+    const struct
+    {
+        QPushButton* card;
+        HomePageType type;
+    } tools[] = {
+        { m_ormo->btnConverter, Converter },
+        { m_ormo->btnDownloader, Downloader },
+        { m_ormo->btnCompressor, Compressor },
+        { m_ormo->btnTrimmer, Trimmer },
+        { m_ormo->btnMerger, Merger },
+        { m_ormo->btnImageConverter, ImageConverter },
+        { m_ormo->btnVideoToGif, VideoToGif },
+    };
+    for (const auto& entry : tools) {
+        const HomePageType type = entry.type;
+        connect(entry.card, &QPushButton::clicked, this, [this, type] { emit sButtonClicked(type, false, false); });
+    }
+
+    const struct
+    {
+        QPushButton* card;
+        const char* path;
+        const char* event;
+    } online[] = {
+        { m_ormo->btnVideoDownloader, "/online-video-download-2/", "click_Video_Downloader" },
+        { m_ormo->btnMP3Downloader, "/free-mp3-finder-online-5/", "click_MP3_Downloader" },
+        { m_ormo->btnBackgroundRemover, "/background-remover/remove-background-from-image/",
+            "click_Background_Remover" },
+        { m_ormo->btnWatermarkRemover, "/watermark-remover/remove-watermark-from-photo/", "click_Watermark_Remover" },
+    };
+    for (const auto& entry : online) {
+        const QString url = DeploymentSettings::instance().address(QStringLiteral("makerWebSite"))
+            + QLatin1String(entry.path);
+        const QString event = QString::fromLatin1(entry.event);
+        connect(entry.card, &QPushButton::clicked, this, [url, event] {
+            openUrl(url);
+            GAnalytics::instance()->sendEvent(event);
+        });
+    }
 }
 
 void HomePage::buildAudioToolGrid()

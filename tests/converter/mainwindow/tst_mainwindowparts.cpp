@@ -1,3 +1,4 @@
+#include "DesktopServices.h"
 #include "HomePage.h"
 #include "HomePageBtn_2.h"
 #include "HoverMoveWd.h"
@@ -311,6 +312,32 @@ void TestMainWindowParts::homeOtherCardPageIsBuiltWhenShown()
     }
     QCOMPARE(other->findChild<QLabel*>(QStringLiteral("label"))->text(), QStringLiteral("More Tools"));
     QCOMPARE(other->findChild<QWidget*>(QStringLiteral("widget_2"))->minimumHeight(), 322);
+
+    // Its cards are connected once however often the page is shown: the tools open their pages,
+    // the online tools the maker's site.
+    QList<QList<int>> emitted;
+    connect(&page, &HomePage::sButtonClicked, this, [&emitted](HomePage::HomePageType t, bool file, bool audio) {
+        emitted << QList<int> { int(t), file, audio };
+    });
+    QStringList opened;
+    DesktopServices::setUrlOpener([&opened](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
+    for (const char* name : { "btnConverter", "btnDownloader", "btnCompressor", "btnTrimmer", "btnMerger",
+             "btnImageConverter", "btnVideoToGif", "btnVideoDownloader", "btnMP3Downloader",
+             "btnBackgroundRemover", "btnWatermarkRemover" })
+        other->findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    DesktopServices::setUrlOpener({});
+    QCOMPARE(emitted,
+        (QList<QList<int>> { { 1, 0, 0 }, { 2, 0, 0 }, { 3, 0, 0 }, { 5, 0, 0 }, { 6, 0, 0 }, { 7, 0, 0 }, { 4, 0, 0 } }));
+    QCOMPARE(opened.size(), 4);
+    const char* paths[] = { "/online-video-download-2/", "/free-mp3-finder-online-5/",
+        "/background-remover/remove-background-from-image/", "/watermark-remover/remove-watermark-from-photo/" };
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(opened.at(i).startsWith(QStringLiteral("http")), qPrintable(opened.at(i)));
+        QVERIFY2(opened.at(i).endsWith(QLatin1String(paths[i])), qPrintable(opened.at(i)));
+    }
 }
 
 void TestMainWindowParts::slimCardLooks()
