@@ -104,8 +104,8 @@ MainWindow::MainWindow()
     m_ui->setupUi(this);
     // The home page is built in its place in the stack: a page built apart and then moved in has
     // every style sheet of its form applied over again while the window is not yet up.
-    m_homePage = new HomePage(m_ui->rightWd);
-    replacePlaceholder(m_ui->homePage, m_homePage);
+    auto* homePage = new HomePage(m_ui->rightWd);
+    replacePlaceholder(m_ui->homePage, homePage);
     framelessHelper()->setTitleBar(m_ui->titleWd);
     connect(
         framelessHelper(), &QFramelessHelper::maximizedChanged, m_ui->titleWd, &TitleBar::onMaximizedChanged);
@@ -122,7 +122,7 @@ MainWindow::MainWindow()
     connect(bar, &TitleBar::sBtnRestoreClicked, this, &MainWindow::onBtnMaxRestoreClicked);
     connect(bar, &TitleBar::sBtnFeedbackClicked, this, &MainWindow::onBtnFeedbackClicked);
     connect(bar, &TitleBar::sBtnOptionClicked, this, &MainWindow::onBtnOptionClicked);
-    connect(m_homePage, &HomePage::sButtonClicked, this, &MainWindow::onHomePageBtnClicked);
+    connect(homePage, &HomePage::sButtonClicked, this, &MainWindow::onHomePageBtnClicked);
 
     setupNavButtons();
     setupToolPages();

@@ -133,7 +133,6 @@ private:
     bool maskIsSuppressed(bool countHiddenFileDialogs) const;
 
     std::unique_ptr<Ui::MainWindow> m_ui;
-    HomePage* m_homePage = nullptr;
     // Building every page up front cost most of the start-up; each waits for its first use.
     AVConverterPage* m_converterPage = nullptr;
     AVCompressorPage* m_compressorPage = nullptr;
