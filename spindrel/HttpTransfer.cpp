@@ -18,7 +18,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <strings.h>
 #include <thread>
 #include <unistd.h>
