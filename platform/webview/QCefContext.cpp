@@ -70,7 +70,7 @@ QString QCefContext::chromiumFlags(const QCefConfig& config, const QString& exis
 bool QCefContext::prepareProfile()
 {
     if (m_profileConfigured)
-        return m_profileReady;
+        return hasProfile();
     m_profileConfigured = true;
     WebEngineBackend* engine = WebEngineLoader::backend();
     if (!engine)
@@ -93,8 +93,13 @@ bool QCefContext::prepareProfile()
             self->m_cookies.remove(cookie);
     };
     engine->configureProfile(settings);
-    m_profileReady = true;
     return true;
+}
+
+bool QCefContext::hasProfile() const
+{
+    // The engine is loaded once or never, so a configured profile exists exactly while it is.
+    return m_profileConfigured && WebEngineLoader::isLoaded();
 }
 
 void QCefContext::clearCacheAndCookies()

@@ -4,7 +4,6 @@
 #include "QCefCookieCache.h"
 
 #include <QHash>
-
 #include <QObject>
 #include <atomic>
 
@@ -38,7 +37,7 @@ public:
     static QString chromiumFlags(const QCefConfig& config, const QString& existingFlags);
 
     // Whether the default profile has been made (by a web view, or for the cookies).
-    bool hasProfile() const { return m_profileReady; }
+    bool hasProfile() const;
     // Asks for the profile and its cookie store, which fills the cookie cache, to be started on
     // this object's thread where no web view has done it; callable from any thread. This starts
     // the browser engine. Until the store has loaded, the cache holds what it has reported.
@@ -64,7 +63,6 @@ private:
     QCefConfig m_config;
     // Asked for the profile; it is made from the engine library, which may be missing.
     bool m_profileConfigured = false;
-    bool m_profileReady = false;
     std::atomic<bool> m_cookieStoreAsked { false };
     QCefCookieCache m_cookies;
     // Cookie text by the host of the visited address.
