@@ -4,7 +4,6 @@
 #include "WebEngineBackend.h"
 #include "WebEngineLoader.h"
 
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

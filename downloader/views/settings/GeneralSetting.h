@@ -10,7 +10,6 @@ namespace Ui {
 class generalSettingFrame;
 }
 
-
 // The General page: the download folder, the embedded browser's cache with its measured size and
 // a way to clear it, and starting with the user's session. Changes are stored at once.
 class GeneralSetting final : public QFrame

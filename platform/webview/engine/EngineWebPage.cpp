@@ -5,6 +5,7 @@
 #include "QCefBridgeScript.h"
 #include "QCefPage.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QWebChannel>
 #include <QWebEngineDownloadItem>
@@ -72,8 +73,8 @@ void EngineWebPage::attach(QWidget* host, WebPageClient* client, const Settings&
     auto* layout = new QVBoxLayout(host);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_view = new QWebEngineView(host);
-    layout->addWidget(m_view);
+    auto* view = new QWebEngineView(host);
+    layout->addWidget(view);
 
     QWebEngineSettings* pageSettings = m_page->settings();
     pageSettings->setAttribute(
@@ -88,11 +89,11 @@ void EngineWebPage::attach(QWidget* host, WebPageClient* client, const Settings&
         QCefBridgeScript::pageAdaptor(settings.bridgeObjectName), QWebEngineScript::MainWorld));
     m_page->scripts().insert(bridgeScript(QStringLiteral("qcefview-channel"),
         QCefBridgeScript::channelClient(), QWebEngineScript::ApplicationWorld));
-    m_channel = new QWebChannel(this);
-    m_bridge = new QCefBridgeObject(this);
-    m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
-    m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
-    connect(m_bridge, &QCefBridgeObject::sPosted, this,
+    auto* channel = new QWebChannel(this);
+    auto* bridge = new QCefBridgeObject(this);
+    channel->registerObject(QStringLiteral("bridge"), bridge);
+    m_page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
+    connect(bridge, &QCefBridgeObject::sPosted, this,
         [this](const QString& message) { m_client->pageBridgeMessage(message); });
 
     m_page->setWindowFactory([this](QWebEnginePage::WebWindowType type) { return newWindowPage(type); });
@@ -100,7 +101,7 @@ void EngineWebPage::attach(QWidget* host, WebPageClient* client, const Settings&
         [this](const QString& message, int level) { m_client->pageConsoleMessage(message, level); });
     m_page->setNavigationFilter([this](const QUrl& url) { return m_client->pageNavigationAllowed(url); });
 
-    m_view->setPage(m_page);
+    view->setPage(m_page);
 
     connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_client->pageLoadStarted(); });
     connect(m_page, &QWebEnginePage::loadProgress, this,

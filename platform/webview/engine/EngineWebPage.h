@@ -3,15 +3,11 @@
 #include "WebEngineBackend.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QWebEnginePage>
 
-class QCefBridgeObject;
 class QCefPage;
-class QWebChannel;
 class QWebEngineDownloadItem;
 class QWebEngineProfile;
-class QWebEngineView;
 
 // One view's page over Qt WebEngine: the page, the widget that draws it, the web channel of the
 // bridge object and the scripts that reach it. A page the engine made for a new window waits,
@@ -41,9 +37,6 @@ private:
 
     QWebEngineProfile* m_profile;
     QCefPage* m_page;
-    QPointer<QWebEngineView> m_view;
-    QWebChannel* m_channel = nullptr;
-    QCefBridgeObject* m_bridge = nullptr;
     WebPageClient* m_client = nullptr;
     // What the page asked for before it had a view to resize.
     QRect m_requestedGeometry;
