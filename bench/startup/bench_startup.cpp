@@ -123,31 +123,38 @@ int main(int argc, char* argv[])
                                                                         : qEnvironmentVariable("BENCH_HARLUNE");
     const QList<QPair<QString, QString>> programs { { QStringLiteral("Harlune"), harlune },
         { QStringLiteral("minimal Qt Widgets"), QStringLiteral(MINIMAL_PROGRAM) } };
-    QVector<double> startMedian, rssMedian, pssMedian;
+    // The two programs take turns run by run, so that a change in the machine's load over the run
+    // weighs on both alike.
+    QVector<QVector<double>> starts(programs.size()), rss(programs.size()), pss(programs.size());
     for (const auto& program : programs) {
         Sample warmUp;
         runOnce(watcher, program.second, env, 0, &warmUp); // first start creates the data folder
-        QVector<double> starts, rss, pss;
-        for (int i = 0; i < runs; ++i) {
+    }
+    for (int i = 0; i < runs; ++i) {
+        for (int p = 0; p < programs.size(); ++p) {
+            const auto& program = programs[p];
             Sample s;
             if (!runOnce(watcher, program.second, env, restMs, &s)) {
                 std::fprintf(stderr, "%s mapped no window\n", qPrintable(program.first));
                 return 1;
             }
-            starts << s.startMs;
-            rss << s.rssMiB;
-            pss << s.pssMiB;
+            starts[p] << s.startMs;
+            rss[p] << s.rssMiB;
+            pss[p] << s.pssMiB;
             QStringList parts;
             for (auto it = s.rssByName.constBegin(); it != s.rssByName.constEnd(); ++it)
                 parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1);
             std::printf("  %-20s run %2d: mapped after %7.1f ms, tree RSS %6.1f MiB, PSS %6.1f MiB (%s)\n",
                 qPrintable(program.first), i + 1, s.startMs, s.rssMiB, s.pssMiB, qPrintable(parts.join(QStringLiteral(", "))));
         }
-        startMedian << median(starts);
-        rssMedian << median(rss);
-        pssMedian << median(pss);
+    }
+    QVector<double> startMedian, rssMedian, pssMedian;
+    for (int p = 0; p < programs.size(); ++p) {
+        startMedian << median(starts[p]);
+        rssMedian << median(rss[p]);
+        pssMedian << median(pss[p]);
         std::printf("%-20s median: mapped after %7.1f ms, tree RSS %6.1f MiB, tree PSS %6.1f MiB (%d runs)\n",
-            qPrintable(program.first), startMedian.last(), rssMedian.last(), pssMedian.last(), runs);
+            qPrintable(programs[p].first), startMedian.last(), rssMedian.last(), pssMedian.last(), runs);
     }
     std::printf("ratio Harlune / minimal: start-up %.2fx, tree RSS %.2fx, tree PSS %.2fx\n",
         startMedian[0] / startMedian[1], rssMedian[0] / rssMedian[1], pssMedian[0] / pssMedian[1]);

@@ -5,6 +5,7 @@
 #include "DeploymentSettings.h"
 #include "GAnalytics.h"
 #include "GlobalApplication.h"
+#include "GraphicsDriverPreload.h"
 #include "KeepAwake.h"
 #include "MainWindow.h"
 #include "MenuButton.h"
@@ -115,6 +116,8 @@ int main(int argc, char* argv[])
 
     GlobalApplication app(argc, argv);
     fontConfiguration.join();
+    // The graphics driver that creating the window loads is loaded on a thread while it is built.
+    GraphicsDriverPreload graphicsDriver;
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;
@@ -182,6 +185,8 @@ int main(int argc, char* argv[])
 
     MainWindow* window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Past this wait the window loads the driver itself, as it would without the thread.
+    graphicsDriver.waitUntilLoaded(2000);
     window->show();
     if (parser.isSet(bigWindow)) {
         window->setMinimumWidth(1280);

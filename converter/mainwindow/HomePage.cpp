@@ -140,13 +140,17 @@ void HomePage::buildAudioToolGrid()
         HoverMoveWd* card;
         QPushButton* button;
         HomePageType type;
+        const char* picture;
     } large[] = {
-        { m_ui->audio_converter_btn, m_ui->audio_converter_btn_2, Converter },
-        { m_ui->audio_compressor_btn, m_ui->audio_compressor_btn_2, Compressor },
-        { m_ui->audio_trimmer, m_ui->audio_trimmer_2, Trimmer },
-        { m_ui->audio_merger_btn, m_ui->audio_merger_btn_2, Merger },
+        { m_ui->audio_converter_btn, m_ui->audio_converter_btn_2, Converter, ":/image/converter_bg.png" },
+        { m_ui->audio_compressor_btn, m_ui->audio_compressor_btn_2, Compressor, ":/image/compressor_bg.png" },
+        { m_ui->audio_trimmer, m_ui->audio_trimmer_2, Trimmer, ":/image/audio_trimmer_bg.png" },
+        { m_ui->audio_merger_btn, m_ui->audio_merger_btn_2, Merger, ":/image/audio_merge_bg.png" },
     };
     for (const auto& entry : large) {
+        // The backgrounds are the largest pictures of the first window: they are decoded beside
+        // the start-up instead of by the style sheet while the window is built.
+        entry.card->setBackgroundPicture(QString::fromLatin1(entry.picture));
         const HomePageType type = entry.type;
         connect(entry.card, &HoverMoveWd::sClicked, this,
             [this, type] { emit sButtonClicked(type, false, false); });

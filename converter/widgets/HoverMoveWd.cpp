@@ -1,9 +1,13 @@
 #include "HoverMoveWd.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QStyleOption>
+#include <QThreadPool>
+
+#include <memory>
 
 HoverMoveWd::HoverMoveWd(QWidget* parent)
     : QWidget(parent)
@@ -46,10 +50,39 @@ void HoverMoveWd::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
 }
 
+void HoverMoveWd::setBackgroundPicture(const QString& fileName)
+{
+    auto decoded = std::make_shared<std::promise<QImage>>();
+    m_decoding = decoded->get_future().share();
+    m_background = QPixmap();
+    QThreadPool::globalInstance()->start([decoded, fileName] {
+        QImage image = QImageReader(fileName).read();
+        // The format a pixmap keeps it in, so that turning it into one on the GUI thread is free.
+        if (image.hasAlphaChannel())
+            image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        decoded->set_value(std::move(image));
+    });
+    update();
+}
+
+QPixmap HoverMoveWd::backgroundPicture()
+{
+    if (m_decoding.valid()) {
+        m_background = QPixmap::fromImage(m_decoding.get());
+        m_decoding = {};
+    }
+    return m_background;
+}
+
 void HoverMoveWd::paintEvent(QPaintEvent*)
 {
     QStyleOption option;
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    const QPixmap background = backgroundPicture();
+    if (!background.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), background);
+    }
 }

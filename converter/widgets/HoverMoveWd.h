@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QImage>
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QWidget>
+
+#include <future>
 
 // A styled card that rises by 3 pixels while the mouse is over it and reports left clicks. Its
 // rest position is taken at the first hover and kept.
@@ -18,6 +22,13 @@ public:
     bool isHovered() const { return m_hovered; }
     QPoint restPosition() const { return m_restPosition; }
     QPropertyAnimation* animation() const { return m_animation; }
+
+    // Draws the picture in `fileName` stretched over the card, as a style-sheet border image
+    // would. It is decoded on the thread pool from this call on and taken by the first paint
+    // (which waits for it only if it is not done yet), so building the page does not decode it.
+    void setBackgroundPicture(const QString& fileName);
+    // The background picture, waiting for its decoding if needed; null when there is none.
+    QPixmap backgroundPicture();
 
 signals:
     void sClicked();
@@ -34,4 +45,6 @@ private:
     bool m_hovered = false;
     QPoint m_restPosition;
     QPointer<QPropertyAnimation> m_animation;
+    std::shared_future<QImage> m_decoding;
+    QPixmap m_background;
 };

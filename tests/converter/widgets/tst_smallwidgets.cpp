@@ -15,8 +15,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace WidgetTestSupport;
 
@@ -63,6 +66,7 @@ private slots:
     void hoverCardRisesAndReturns();
     void hoverCardNeverDriftsOnQuickMoves();
     void hoverCardReportsLeftClicksOnly();
+    void hoverCardDrawsItsPictureAsABorderImageWould();
 
     void comboOpensLowerWithoutShadow();
     void comboIgnoresWheel();
@@ -163,6 +167,53 @@ void TestSmallWidgets::hoverCardReportsLeftClicksOnly()
     QCOMPARE(clicked.count(), 0);
     QTest::mousePress(&card, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
+}
+
+void TestSmallWidgets::hoverCardDrawsItsPictureAsABorderImageWould()
+{
+    // A picture twice the card's size with see-through parts, as the home page's cards have.
+    QTemporaryDir folder;
+    QImage picture(260, 120, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x, y * 2, (x * y) % 256, x < 20 || y < 10 ? 0 : 128 + x % 128));
+    }
+    const QString file = folder.filePath(QStringLiteral("card_bg.png"));
+    QVERIFY(picture.save(file));
+
+    QWidget page;
+    page.setStyleSheet(QStringLiteral("QWidget#page { background: #F7F7F9; }"));
+    page.setObjectName(QStringLiteral("page"));
+    page.resize(300, 80);
+    auto* styled = new HoverMoveWd(&page);
+    styled->setObjectName(QStringLiteral("styled"));
+    styled->setStyleSheet(QStringLiteral("QWidget#styled { border-image: url(%1); }").arg(file));
+    styled->setGeometry(10, 10, 130, 60);
+    auto* drawn = new HoverMoveWd(&page);
+    drawn->setBackgroundPicture(file);
+    drawn->setGeometry(160, 10, 130, 60);
+
+    const QImage expected = styled->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage actual = drawn->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(actual.size(), expected.size());
+    int worst = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            worst = std::max({ worst, qAbs(qRed(a) - qRed(e)), qAbs(qGreen(a) - qGreen(e)), qAbs(qBlue(a) - qBlue(e)),
+                qAbs(qAlpha(a) - qAlpha(e)) });
+        }
+    }
+    QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest channel difference %1").arg(worst)));
+    QVERIFY(!drawn->backgroundPicture().isNull());
+
+    // A picture that cannot be read leaves the card as its style draws it.
+    HoverMoveWd missing;
+    missing.setBackgroundPicture(folder.filePath(QStringLiteral("gone.png")));
+    missing.resize(40, 40);
+    missing.grab();
+    QVERIFY(missing.backgroundPicture().isNull());
 }
 
 void TestSmallWidgets::comboOpensLowerWithoutShadow()

@@ -1,0 +1,61 @@
+#include "GraphicsDriverPreload.h"
+#include "TestEnvironment.h"
+
+#include <QFile>
+#include <QWidget>
+#include <QtTest>
+
+namespace {
+
+// Whether a GLX vendor library (libGLX_mesa, libGLX_nvidia, ...) is loaded in this process: the
+// dispatch library loads one only once a display's GLX configurations are looked up.
+bool glxVendorLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("/libGLX_");
+}
+
+} // namespace
+
+class TestGraphicsDriverPreload final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsTheDriverBeforeTheFirstWindow();
+    void staysOffWithoutGlx();
+};
+
+void TestGraphicsDriverPreload::loadsTheDriverBeforeTheFirstWindow()
+{
+    if (!GraphicsDriverPreload::qtUsesGlx())
+        QSKIP("needs the xcb platform with its GLX integration");
+    QVERIFY(!glxVendorLoaded());
+    {
+        GraphicsDriverPreload preload;
+        QVERIFY(preload.waitUntilLoaded(30000));
+        QVERIFY(glxVendorLoaded());
+        // The window that follows finds the driver ready and still comes up.
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    // Waiting again after the thread is done answers at once, and a second preload is harmless.
+    GraphicsDriverPreload again;
+    QVERIFY(again.waitUntilLoaded(30000));
+}
+
+void TestGraphicsDriverPreload::staysOffWithoutGlx()
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QVERIFY(!GraphicsDriverPreload::qtUsesGlx());
+    GraphicsDriverPreload preload;
+    QVERIFY(!preload.waitUntilLoaded(0));
+    qunsetenv("QT_XCB_GL_INTEGRATION");
+}
+
+HARLUNE_TEST_MAIN(TestGraphicsDriverPreload)
+#include "tst_graphicsdriverpreload.moc"
