@@ -116,8 +116,6 @@ int main(int argc, char* argv[])
 
     GlobalApplication app(argc, argv);
     fontConfiguration.join();
-    // The graphics driver that creating the window loads is loaded on a thread while it is built.
-    GraphicsDriverPreload graphicsDriver;
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;
@@ -136,6 +134,9 @@ int main(int argc, char* argv[])
     parser.process(app);
     if (parser.isSet(testVersion))
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+
+    // The graphics driver that creating the window loads is loaded on a thread while it is built.
+    GraphicsDriverPreload graphicsDriver;
 
     // Only the first instance may: a second one would take the running instance's outputs.
     AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());

@@ -30,7 +30,7 @@ GraphicsDriverPreload::GraphicsDriverPreload()
         return;
     const int screen = DefaultScreen(display);
     m_state = std::make_shared<State>();
-    // Xlib locks the display for calls from other threads (libX11 1.8 sets that up by itself).
+    // Qt's display may be used from other threads: the xcb platform initialises Xlib for threads.
     m_state->thread = std::thread([state = m_state, display, screen] {
         bool loaded = false;
         int errorBase = 0;
