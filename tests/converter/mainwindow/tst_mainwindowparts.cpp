@@ -39,6 +39,7 @@ private slots:
     void homeCards_data();
     void homeCards();
     void largeCardReactsToLeftPressOnly();
+    void largeCardsHaveTheirPictures();
     void homeStaysOnTheAudioToolsPage();
     void homeOtherCardPageIsBuiltWhenShown();
 
@@ -269,6 +270,16 @@ void TestMainWindowParts::largeCardReactsToLeftPressOnly()
     QCOMPARE(emitted, 1);
     QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(300, 20));
     QCOMPARE(emitted, 1);
+}
+
+void TestMainWindowParts::largeCardsHaveTheirPictures()
+{
+    HomePage page;
+    for (const char* name : { "audio_converter_btn", "audio_compressor_btn", "audio_trimmer", "audio_merger_btn" }) {
+        auto* card = page.findChild<HoverMoveWd*>(QString::fromLatin1(name));
+        QVERIFY2(card, name);
+        QCOMPARE(card->backgroundPicture().size(), QSize(780, 296));
+    }
 }
 
 void TestMainWindowParts::homeStaysOnTheAudioToolsPage()
