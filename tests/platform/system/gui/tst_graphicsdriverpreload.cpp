@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
 namespace {
 
 // Whether a GLX vendor library (libGLX_mesa, libGLX_nvidia, ...) is loaded in this process: the
@@ -15,6 +18,19 @@ bool glxVendorLoaded()
     if (!maps.open(QIODevice::ReadOnly))
         return false;
     return maps.readAll().contains("/libGLX_");
+}
+
+// Whether the X server offers GLX at all (an Xvfb started without it does not).
+bool serverHasGlx()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    int errorBase = 0;
+    int eventBase = 0;
+    const bool has = glXQueryExtension(display, &errorBase, &eventBase);
+    XCloseDisplay(display);
+    return has;
 }
 
 } // namespace
@@ -30,8 +46,8 @@ private slots:
 
 void TestGraphicsDriverPreload::loadsTheDriverBeforeTheFirstWindow()
 {
-    if (!GraphicsDriverPreload::qtUsesGlx())
-        QSKIP("needs the xcb platform with its GLX integration");
+    if (!GraphicsDriverPreload::qtUsesGlx() || !serverHasGlx())
+        QSKIP("needs the xcb platform with its GLX integration and an X server with GLX");
     QVERIFY(!glxVendorLoaded());
     {
         GraphicsDriverPreload preload;
