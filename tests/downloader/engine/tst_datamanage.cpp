@@ -556,9 +556,17 @@ private slots:
     {
         Config* config = Config::instance();
         QSignalSpy tip(m_queue, &DataManage::sShowLargeDownloadTip);
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
-        config->setLargeDownloadTipTime(now - 86400);
-        m_queue->showLargeDownloadTip();
+        // Exactly a day ago is not yet past a day; the clock must not tick between setting the time
+        // and the check, so a check that straddles a tick is made again.
+        qint64 now = 0;
+        for (;;) {
+            now = QDateTime::currentSecsSinceEpoch();
+            config->setLargeDownloadTipTime(now - 86400);
+            m_queue->showLargeDownloadTip();
+            if (QDateTime::currentSecsSinceEpoch() == now)
+                break;
+            tip.clear();
+        }
         QCOMPARE(tip.size(), 0);
         config->setLargeDownloadTipTime(now - 86402);
         m_queue->showLargeDownloadTip();
