@@ -578,7 +578,7 @@ void TestMainWindow::warningBannerSitsOverTheBottom()
 {
     m_main->showNormal();
     m_main->resize(1200, 760);
-    Config::instance()->setLargeDownloadTipTime(QDateTime::currentSecsSinceEpoch() - 86400);
+    Config::instance()->setLargeDownloadTipTime(QDateTime::currentSecsSinceEpoch() - 3600);
     DataManage::instance()->showLargeDownloadTip();
     QTest::qWait(20);
     QVERIFY(!m_main->warningBanner() || m_main->warningBanner()->isHidden());
