@@ -238,19 +238,26 @@ void QCefView::browserStopLoad()
         m_page->trigger(WebPageBackend::Stop);
 }
 
+WebPageBackend* QCefView::pageForFrame(const QString& frameId) const
+{
+    return frameId.isEmpty() || frameId == MainFrameID ? m_page.get() : nullptr;
+}
+
 bool QCefView::runInPage(const QString& frameId, const QString& script)
 {
-    if (!m_page || (!frameId.isEmpty() && frameId != MainFrameID))
+    WebPageBackend* page = pageForFrame(frameId);
+    if (!page)
         return false;
-    m_page->runJavaScript(script, nullptr);
+    page->runJavaScript(script, nullptr);
     return true;
 }
 
 bool QCefView::dispatchToPage(const QString& frameId, const QString& json)
 {
-    if (!m_page || (!frameId.isEmpty() && frameId != MainFrameID))
+    WebPageBackend* page = pageForFrame(frameId);
+    if (!page)
         return false;
-    m_page->dispatchBridgeMessage(json);
+    page->dispatchBridgeMessage(json);
     return true;
 }
 
@@ -264,10 +271,11 @@ bool QCefView::executeJavascriptWithResult(
     const QString& frameId, const QString& code, const QString& url, const QString& context)
 {
     Q_UNUSED(url)
-    if (!m_page || (!frameId.isEmpty() && frameId != MainFrameID))
+    WebPageBackend* page = pageForFrame(frameId);
+    if (!page)
         return false;
     QPointer<QCefView> self(this);
-    m_page->runJavaScript(code, [self, frameId, context](const QVariant& result) {
+    page->runJavaScript(code, [self, frameId, context](const QVariant& result) {
         if (self)
             emit self->reportJavascriptResult(self->m_browserId, frameId, context, result);
     });

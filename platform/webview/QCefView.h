@@ -144,6 +144,8 @@ private:
     void onBridgeMessage(const QString& message);
     void onDownloadRequested(const std::shared_ptr<WebDownloadBackend>& download);
     void emitLoadingState();
+    // The page, when the frame named is its main frame (empty names it too); else null.
+    WebPageBackend* pageForFrame(const QString& frameId) const;
     bool runInPage(const QString& frameId, const QString& script);
     bool dispatchToPage(const QString& frameId, const QString& json);
 

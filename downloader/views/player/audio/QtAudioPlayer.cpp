@@ -6,6 +6,13 @@
 
 namespace {
 
+// The interface's values are QMediaPlayer's, so they cross as they are.
+static_assert(int(AudioPlayer::PausedState) == int(QMediaPlayer::PausedState), "states differ");
+static_assert(int(AudioPlayer::InvalidMedia) == int(QMediaPlayer::InvalidMedia), "media statuses differ");
+static_assert(int(AudioPlayer::EndOfMedia) == int(QMediaPlayer::EndOfMedia), "media statuses differ");
+static_assert(int(AudioPlayer::MediaIsPlaylist) == int(QMediaPlayer::MediaIsPlaylist), "errors differ");
+static_assert(int(AudioPlayer::ServiceMissingError) == int(QMediaPlayer::ServiceMissingError), "errors differ");
+
 class QtAudioPlayer final : public AudioPlayer
 {
 public:
