@@ -66,8 +66,7 @@ void Engine::enqueueBatchParse(const std::shared_ptr<Task>& task, std::function<
     m_tasks[task->id()] = task;
     m_batchQueue.push_back({task, std::move(body)});
     scheduleLocked(toLaunch);
-    for (Queued& q : toLaunch)
-        launch(q.task, std::move(q.body));
+    launchAllLocked(toLaunch);
 }
 
 void Engine::enqueueDownload(const std::shared_ptr<DownloadTask>& task)
@@ -79,6 +78,11 @@ void Engine::enqueueDownload(const std::shared_ptr<DownloadTask>& task)
     task->state = DownloadTask::State::Waiting;
     (task->request().media ? m_mediaQueue : m_plainQueue).push_back(task);
     scheduleLocked(toLaunch);
+    launchAllLocked(toLaunch);
+}
+
+void Engine::launchAllLocked(std::vector<Queued>& toLaunch)
+{
     for (Queued& q : toLaunch)
         launch(q.task, std::move(q.body));
 }
@@ -151,8 +155,7 @@ void Engine::finished(Task& task)
             m_tasks.erase(t);
     }
     scheduleLocked(toLaunch);
-    for (Queued& q : toLaunch)
-        launch(q.task, std::move(q.body));
+    launchAllLocked(toLaunch);
 }
 
 std::shared_ptr<Task> Engine::find(int id)
@@ -202,16 +205,22 @@ void Engine::pause(int id)
         return;
     }
     auto download = std::static_pointer_cast<DownloadTask>(task);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (download->state == DownloadTask::State::Waiting) {
-        auto& queue = download->request().media ? m_mediaQueue : m_plainQueue;
-        queue.erase(std::remove(queue.begin(), queue.end(), download), queue.end());
-        download->state = DownloadTask::State::Paused;
-        post([download] { reports::state(*download, SPINDREL_STATE_PAUSED); });
-    } else if (download->state == DownloadTask::State::Running) {
-        int expected = KeepRunning;
-        download->stop().reason.compare_exchange_strong(expected, StopPause);
+    bool wasWaiting = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (download->state == DownloadTask::State::Waiting) {
+            auto& queue = download->request().media ? m_mediaQueue : m_plainQueue;
+            queue.erase(std::remove(queue.begin(), queue.end(), download), queue.end());
+            download->state = DownloadTask::State::Paused;
+            wasWaiting = true;
+        } else if (download->state == DownloadTask::State::Running) {
+            int expected = KeepRunning;
+            download->stop().reason.compare_exchange_strong(expected, StopPause);
+        }
     }
+    // post() takes the engine's lock itself.
+    if (wasWaiting)
+        post([download] { reports::state(*download, SPINDREL_STATE_PAUSED); });
 }
 
 void Engine::resume(int id)
@@ -228,7 +237,15 @@ void Engine::resume(int id)
         download->state = DownloadTask::State::Waiting;
     }
     post([download] { reports::state(*download, SPINDREL_STATE_WAITING); });
-    enqueueDownload(download);
+    reapFinishedThreads();
+    std::vector<Queued> toLaunch;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Paused or cancelled again between the two locks: it stays out of the queue.
+    if (download->state != DownloadTask::State::Waiting || !m_tasks.count(id))
+        return;
+    (download->request().media ? m_mediaQueue : m_plainQueue).push_back(download);
+    scheduleLocked(toLaunch);
+    launchAllLocked(toLaunch);
 }
 
 void Engine::cancel(int id)
@@ -288,8 +305,7 @@ void Engine::setMaxDownloads(int n)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_maxDownloads = std::clamp(n, 1, 6);
     scheduleLocked(toLaunch);
-    for (Queued& q : toLaunch)
-        launch(q.task, std::move(q.body));
+    launchAllLocked(toLaunch);
 }
 
 int Engine::maxDownloads()
