@@ -119,6 +119,9 @@ public:
     void exitRun() override;
     LibraryItemPtr insertBatchItem(const QString& listUrl, bool ballAnimation, QPoint startPoint);
     void removeVirtualItem(const LibraryItemPtr& row);
+    // The engine found a list at the row's link (a feed, a page of several clips): the row hands
+    // the link to the playlist loader, which queues its entries.
+    void loadRowAsList(qint64 fileId);
     static QString playlistTitleOf(const QJsonObject& item, const QString& folder);
     void reportBatchRecords(const QStringList& qualities);
     void setStopRequested(bool stop);
