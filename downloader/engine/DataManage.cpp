@@ -8,6 +8,7 @@
 #include "GAnalytics.h"
 #include "JsonText.h"
 #include "LibraryData.h"
+#include "NetworkErrorCode.h"
 #include "Playlist.h"
 #include "PlaylistLoadMananger.h"
 #include "Spindrel.h"
@@ -30,6 +31,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +42,8 @@ const QString kDownloadingRelative = QStringLiteral("../.10c5d0172/5a869/58bb80/
 constexpr int kEngineRefused = 2;
 // Engine code shown when a finished file could not be put into the library.
 constexpr int kWriteError = 23;
+constexpr int kDiskFull = NetworkErrorCode::DiskFull;
+constexpr int kFolderRefused = NetworkErrorCode::FolderRefused;
 // More queued records than this and the large-download tip is offered.
 constexpr int kLargeQueue = 300;
 // Ids per statement when many rows change at once; far below SQLite's variable limit.
@@ -66,12 +71,15 @@ bool reserveName(DataManage::FinishedFile& job)
             return false;
         }
         ensureDir(QFileInfo(target).path());
-        QFile placeholder(target);
-        if (placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // open() itself, so the reason of a refusal is known.
+        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
             job.name = name;
             job.target = target;
             return true;
         }
+        job.error = errno;
         // Taken since the name was chosen: choose again; a folder we cannot write to ends it.
         if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
             return false;
@@ -80,28 +88,55 @@ bool reserveName(DataManage::FinishedFile& job)
 }
 
 // Puts the finished file over its held name: a rename, or a copy when the save folder is on
-// another file system. The source is removed only once the copy is complete.
-bool moveIntoPlace(const QString& source, const QString& target)
+// another file system. The source is removed only once the copy is complete. On failure `error`
+// holds the reason.
+bool moveIntoPlace(const QString& source, const QString& target, int& error)
 {
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
+    error = errno;
     if (errno != EXDEV)
         return false;
     QFile in(source);
     QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = EACCES;
         return false;
+    }
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            // Qt tells a full disk apart from other write errors.
+            error = out.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
             return false;
+        }
     }
-    if (!out.flush())
+    if (!out.flush()) {
+        error = out.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
         return false;
+    }
     out.close();
     in.close();
     QFile::remove(source);
     return true;
+}
+
+// The row's code for a file that could not be filed.
+int filingErrorCode(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+    case EISDIR:
+        return kFolderRefused;
+    default:
+        return kWriteError;
+    }
 }
 
 template <typename F>
@@ -366,6 +401,18 @@ void DataManage::startItem(const LibraryItemPtr& item)
     if (item->downloadFlags
         & (LibraryItem::FlagDownloading | LibraryItem::FlagConvertingMusic | LibraryItem::FlagMergingVideo))
         return;
+    if (m_unfiled.contains(item->fileId)) {
+        m_unfiled.remove(item->fileId);
+        // The download is complete: only its move into the save folder failed, so that is
+        // what a retry does again.
+        if (QFileInfo(item->filePath).isFile()) {
+            item->setHttpCode(200);
+            item->downloadFlags = LibraryItem::FlagDownloading;
+            emit sUpdateLibraryItem(item);
+            if (startFiling(item))
+                return;
+        }
+    }
     if (item->httpCode == 403 || item->httpCode < 200) {
         qDebug() << "[Retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrl;
         reparseItem(item);
@@ -700,9 +747,10 @@ void DataManage::onFiled(const FinishedFile& job)
     }
     if (!job.placed) {
         // The download stays in the queue, failed, with its file where it was; nothing is filed.
-        markFailed(item, kWriteError);
-        // The engine's task is over; a retry downloads again.
+        markFailed(item, filingErrorCode(job.error));
+        // The engine's task is over; a retry files the finished file again.
         item->setDownloadId(-1);
+        m_unfiled.insert(item->fileId);
         emit sUpdateLibraryItem(item);
         return;
     }
@@ -742,7 +790,7 @@ void DataManage::placeFinishedFile(FinishedFile& job)
         embedCoverArt(job.source, job.cover, job.title, job.artist, job.album, job.track);
     job.size = QFileInfo(job.source).size();
     qDebug() << "QFile::rename:" << job.target;
-    if (!moveIntoPlace(job.source, job.target)) {
+    if (!moveIntoPlace(job.source, job.target, job.error)) {
         qWarning() << "Download finish move file failed." << "src path:" << job.source << "dst path:" << job.target;
         QFile::remove(job.target);
         return;
@@ -758,7 +806,7 @@ bool DataManage::moveFinishedFile(const LibraryItemPtr& item)
     job.relativePath = item->relativePath;
     job.extension = QLatin1Char('.')
         + safeMediaExtension(item->format, item->isMusic() ? QStringLiteral("mp3") : QStringLiteral("mp4"));
-    if (!reserveName(job) || !moveIntoPlace(job.source, job.target)) {
+    if (!reserveName(job) || !moveIntoPlace(job.source, job.target, job.error)) {
         if (!job.target.isEmpty())
             QFile::remove(job.target);
         return false;

@@ -48,6 +48,7 @@ public:
         QString name;   // below the folder, once held
         QString target; // folder + name
         bool placed = false;
+        int error = 0;  // errno of the step that failed
     };
 
     static DataManage* instance(QObject* parent = nullptr);
@@ -238,6 +239,9 @@ private:
     int m_pendingReports = 0;
     bool m_ballShown = false;
     QSet<qint64> m_filing;
+    // Records whose download is complete but whose file could not be put into the save folder:
+    // a retry files it again instead of downloading it again.
+    QSet<qint64> m_unfiled;
     QThreadPool m_filingPool;
     // Last: its destructor stops and waits for the worker while the members above still exist.
     Stdthread batchWorker;
