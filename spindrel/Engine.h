@@ -129,6 +129,7 @@ private:
     ProxySettings m_proxy;
     std::map<std::string, std::string> m_siteCookies;
     std::string m_tempDir;
+    int m_tempOwnerFd = -1;
 };
 
 } // namespace spindrel

@@ -24,6 +24,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QUrl>
@@ -158,6 +159,7 @@ DataManage* DataManage::instance(QObject* parent)
 DataManage::DataManage(QObject* parent)
     : QObject(parent)
     , networkManager(new QNetworkAccessManager(this))
+    , m_startedAt(QDateTime::currentDateTime())
 {
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
@@ -568,7 +570,50 @@ void DataManage::loadAllLibrary()
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
 {
+    removeDeadRunFiles(vec);
     emit sAllLibraryData(vec);
+}
+
+void DataManage::removeDeadRunFiles(const QVector<LibraryItemPtr>& library)
+{
+    // The downloader names unfinished downloads "{uuid}.ext"; the engine adds its own endings for
+    // partial data (".part", ".rec"), the audio of a merge (".mp3") and work that never survives a
+    // restart (".stream", ".merge", ".conv").
+    static const QRegularExpression own(QStringLiteral("^(\\{[0-9a-fA-F-]{36}\\}\\.[A-Za-z0-9]+)(.*)$"));
+    static const QStringList resumable{QString(), QStringLiteral(".part"), QStringLiteral(".rec"),
+        QStringLiteral(".mp3"), QStringLiteral(".mp3.part"), QStringLiteral(".mp3.rec")};
+    QSet<QString> queued;
+    for (const LibraryItemPtr& item : library) {
+        if (item && item->isDownloading())
+            queued.insert(QFileInfo(item->filePath).fileName());
+    }
+    QSet<QString> busy;
+    {
+        QMutexLocker locker(&itemsMutex);
+        for (const LibraryItemPtr& item : qAsConst(itemsByFileId))
+            busy.insert(QFileInfo(item->filePath).fileName());
+    }
+    // Only what a run before this one wrote: anything newer may be in use.
+    auto deadRunFile = [this](const QFileInfo& file) { return file.lastModified() < m_startedAt; };
+    const QDir downloading(StoragePath::getDownloadingPath());
+    const QFileInfoList files = downloading.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch match = own.match(file.fileName());
+        if (!match.hasMatch() || busy.contains(match.captured(1)) || !deadRunFile(file))
+            continue;
+        if (queued.contains(match.captured(1)) && resumable.contains(match.captured(2)))
+            continue;
+        qInfo() << "[DataManage] removing what an earlier run left:" << file.fileName();
+        QFile::remove(file.absoluteFilePath());
+    }
+    // Thumbnails are fetched anew whenever a row shows one; their partial files serve no one.
+    const QDir snapshots(QFileInfo(StoragePath::getSnapshotPath(QStringLiteral("-"))).path());
+    const QFileInfoList partials
+        = snapshots.entryInfoList({QStringLiteral("*.part"), QStringLiteral("*.rec")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : partials) {
+        if (deadRunFile(file))
+            QFile::remove(file.absoluteFilePath());
+    }
 }
 
 void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list)

@@ -5,6 +5,7 @@
 #include "threadRunClass.h"
 
 #include <QAtomicInteger>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -120,6 +121,9 @@ public:
     void exitRun() override;
     LibraryItemPtr insertBatchItem(const QString& listUrl, bool ballAnimation, QPoint startPoint);
     void removeVirtualItem(const LibraryItemPtr& row);
+    // Files of the downloading folder that no queued record can resume, and partial thumbnails,
+    // left by an earlier run that did not end cleanly. `library` is the stored library.
+    void removeDeadRunFiles(const QVector<LibraryItemPtr>& library);
     // The engine found a list at the row's link (a feed, a page of several clips): the row hands
     // the link to the playlist loader, which queues its entries.
     void loadRowAsList(qint64 fileId);
@@ -242,6 +246,8 @@ private:
     // Records whose download is complete but whose file could not be put into the save folder:
     // a retry files it again instead of downloading it again.
     QSet<qint64> m_unfiled;
+    // When this queue was made: files older than this come from an earlier run.
+    const QDateTime m_startedAt;
     QThreadPool m_filingPool;
     // Last: its destructor stops and waits for the worker while the members above still exist.
     Stdthread batchWorker;
