@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -106,6 +107,18 @@ bool isStreamUrl(const std::string& url, const char* ext)
     return path.size() > suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// ffmpeg names the system's reason when it cannot write its output (it runs without a locale, so
+// in the C library's English words): a full disk and a refused folder get their own codes.
+int toolFileError(const std::string& err)
+{
+    if (err.find("No space left on device") != std::string::npos || err.find("Disk quota exceeded") != std::string::npos)
+        return SPINDREL_DISK_FULL;
+    if (err.find("Permission denied") != std::string::npos || err.find("Read-only file system") != std::string::npos
+        || err.find("Not a directory") != std::string::npos)
+        return SPINDREL_FOLDER_REFUSED;
+    return 0;
+}
+
 int percentOf(double done, double total)
 {
     return total > 0 ? std::clamp(int(done * 100.0 / total), 0, 100) : 0;
@@ -116,6 +129,10 @@ int percentOf(double done, double total)
 void DownloadTask::fail(int code, int64_t total)
 {
     qInfo().noquote() << "[Spindrel] download" << id() << "failed with" << code;
+    // What is left of the unfinished file only fills the disk further; the parts already
+    // complete stay for the next try.
+    if (code == SPINDREL_DISK_FULL)
+        removePartialData();
     reports::begin(*this, code, total);
     reports::state(*this, SPINDREL_STATE_FAILED);
     outcome = State::Failed;
@@ -152,8 +169,12 @@ void DownloadTask::run()
     for (size_t i = 0; i < parts; ++i) {
         const std::string folder = paths[i].substr(0, paths[i].rfind('/'));
         struct stat st;
-        if (::stat(folder.empty() ? "/" : folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            fail(kOpenFileError, -1);
+        if (::stat(folder.empty() ? "/" : folder.c_str(), &st) != 0) {
+            fail(errno == ENOENT ? kOpenFileError : fileErrorCode(errno), -1);
+            return;
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            fail(SPINDREL_FOLDER_REFUSED, -1);
             return;
         }
     }
@@ -331,11 +352,12 @@ bool DownloadTask::fetchStream(const std::string& url, const std::string& path)
     if ((!r.stopped && r.exitCode != 0) || !produced) {
         qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(partial.c_str());
-        fail(r.started ? kDownloadError : kInternalError, -1);
+        const int fileError = toolFileError(r.err);
+        fail(fileError ? fileError : r.started ? kDownloadError : kInternalError, -1);
         return false;
     }
     if (::rename(partial.c_str(), path.c_str()) != 0) {
-        fail(kOpenFileError, -1);
+        fail(fileErrorCode(errno), -1);
         return false;
     }
     reports::progress(*this, -1, st.st_size, st.st_size, st.st_size, 0);
@@ -363,7 +385,8 @@ bool DownloadTask::finishMusic(const std::string& path)
     if (r.exitCode != 0 || ::rename(converted.c_str(), path.c_str()) != 0) {
         qInfo().noquote() << "[Spindrel] MP3 conversion failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(converted.c_str());
-        fail(kInternalError, -1);
+        const int fileError = toolFileError(r.err);
+        fail(fileError ? fileError : kInternalError, -1);
         return false;
     }
     reports::convertProgress(*this, SPINDREL_MUSIC, 100);
@@ -396,7 +419,8 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
     if (r.exitCode != 0 || ::rename(merged.c_str(), video.c_str()) != 0) {
         qInfo().noquote() << "[Spindrel] merge failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(merged.c_str());
-        fail(kInternalError, -1);
+        const int fileError = toolFileError(r.err);
+        fail(fileError ? fileError : kInternalError, -1);
         return false;
     }
     ::unlink(audio.c_str());

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,12 +22,79 @@ namespace {
 constexpr int kMaxPlainDownloads = 8;
 constexpr int kMaxBatchParses = 3;
 
+// The folder that holds the engines' private folders.
+std::string privateTempBase()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && *runtime ? runtime : "/tmp";
+}
+
+// A run's private folder is held by a lock on its owner file for the life of the process: a
+// folder whose lock can be taken belongs to a run that is gone (killed, crashed), and what it
+// holds (cookie files, partial conversions) serves no one.
+constexpr const char* kOwnerFile = "owner.lock";
+constexpr const char* kFolderPrefix = "spindrel-";
+
+void removeDeadRunFolders()
+{
+    const std::string base = privateTempBase();
+    const int baseFd = ::open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (baseFd < 0)
+        return;
+    DIR* listing = ::fdopendir(::dup(baseFd));
+    if (!listing) {
+        ::close(baseFd);
+        return;
+    }
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.rfind(kFolderPrefix, 0) != 0)
+            continue;
+        const int folderFd = ::openat(baseFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folderFd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(folderFd, &st) != 0 || st.st_uid != ::geteuid()) {
+            ::close(folderFd);
+            continue;
+        }
+        const int owner = ::openat(folderFd, kOwnerFile, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // A folder without its owner file is being made right now, or comes from a run that did
+        // not mark its folders: only an old one goes.
+        const bool dead = owner >= 0 ? ::flock(owner, LOCK_EX | LOCK_NB) == 0 : now - st.st_mtime > 600;
+        if (dead) {
+            if (DIR* files = ::fdopendir(::dup(folderFd))) {
+                while (const dirent* file = ::readdir(files)) {
+                    const std::string fileName = file->d_name;
+                    struct stat fileStat;
+                    if (fileName != "." && fileName != ".."
+                        && ::fstatat(folderFd, fileName.c_str(), &fileStat, AT_SYMLINK_NOFOLLOW) == 0
+                        && !S_ISDIR(fileStat.st_mode))
+                        ::unlinkat(folderFd, fileName.c_str(), 0);
+                }
+                ::closedir(files);
+            }
+            ::unlinkat(baseFd, name.c_str(), AT_REMOVEDIR);
+        }
+        if (owner >= 0)
+            ::close(owner);
+        ::close(folderFd);
+    }
+    ::closedir(listing);
+    ::close(baseFd);
+}
+
 } // namespace
 
 Engine& Engine::instance()
 {
-    // Never destroyed: threads may still report while the process exits.
-    static Engine* engine = new Engine;
+    // Never destroyed: threads may still report while the process exits. The first use in a run
+    // clears what killed runs left behind.
+    static Engine* engine = [] {
+        removeDeadRunFolders();
+        return new Engine;
+    }();
     return *engine;
 }
 
@@ -66,8 +137,7 @@ void Engine::enqueueBatchParse(const std::shared_ptr<Task>& task, std::function<
     m_tasks[task->id()] = task;
     m_batchQueue.push_back({task, std::move(body)});
     scheduleLocked(toLaunch);
-    for (Queued& q : toLaunch)
-        launch(q.task, std::move(q.body));
+    launchAllLocked(toLaunch);
 }
 
 void Engine::enqueueDownload(const std::shared_ptr<DownloadTask>& task)
@@ -79,6 +149,11 @@ void Engine::enqueueDownload(const std::shared_ptr<DownloadTask>& task)
     task->state = DownloadTask::State::Waiting;
     (task->request().media ? m_mediaQueue : m_plainQueue).push_back(task);
     scheduleLocked(toLaunch);
+    launchAllLocked(toLaunch);
+}
+
+void Engine::launchAllLocked(std::vector<Queued>& toLaunch)
+{
     for (Queued& q : toLaunch)
         launch(q.task, std::move(q.body));
 }
@@ -151,8 +226,7 @@ void Engine::finished(Task& task)
             m_tasks.erase(t);
     }
     scheduleLocked(toLaunch);
-    for (Queued& q : toLaunch)
-        launch(q.task, std::move(q.body));
+    launchAllLocked(toLaunch);
 }
 
 std::shared_ptr<Task> Engine::find(int id)
@@ -202,16 +276,22 @@ void Engine::pause(int id)
         return;
     }
     auto download = std::static_pointer_cast<DownloadTask>(task);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (download->state == DownloadTask::State::Waiting) {
-        auto& queue = download->request().media ? m_mediaQueue : m_plainQueue;
-        queue.erase(std::remove(queue.begin(), queue.end(), download), queue.end());
-        download->state = DownloadTask::State::Paused;
-        post([download] { reports::state(*download, SPINDREL_STATE_PAUSED); });
-    } else if (download->state == DownloadTask::State::Running) {
-        int expected = KeepRunning;
-        download->stop().reason.compare_exchange_strong(expected, StopPause);
+    bool wasWaiting = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (download->state == DownloadTask::State::Waiting) {
+            auto& queue = download->request().media ? m_mediaQueue : m_plainQueue;
+            queue.erase(std::remove(queue.begin(), queue.end(), download), queue.end());
+            download->state = DownloadTask::State::Paused;
+            wasWaiting = true;
+        } else if (download->state == DownloadTask::State::Running) {
+            int expected = KeepRunning;
+            download->stop().reason.compare_exchange_strong(expected, StopPause);
+        }
     }
+    // post() takes the engine's lock itself.
+    if (wasWaiting)
+        post([download] { reports::state(*download, SPINDREL_STATE_PAUSED); });
 }
 
 void Engine::resume(int id)
@@ -228,7 +308,15 @@ void Engine::resume(int id)
         download->state = DownloadTask::State::Waiting;
     }
     post([download] { reports::state(*download, SPINDREL_STATE_WAITING); });
-    enqueueDownload(download);
+    reapFinishedThreads();
+    std::vector<Queued> toLaunch;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Paused or cancelled again between the two locks: it stays out of the queue.
+    if (download->state != DownloadTask::State::Waiting || !m_tasks.count(id))
+        return;
+    (download->request().media ? m_mediaQueue : m_plainQueue).push_back(download);
+    scheduleLocked(toLaunch);
+    launchAllLocked(toLaunch);
 }
 
 void Engine::cancel(int id)
@@ -288,8 +376,7 @@ void Engine::setMaxDownloads(int n)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_maxDownloads = std::clamp(n, 1, 6);
     scheduleLocked(toLaunch);
-    for (Queued& q : toLaunch)
-        launch(q.task, std::move(q.body));
+    launchAllLocked(toLaunch);
 }
 
 int Engine::maxDownloads()
@@ -401,11 +488,19 @@ std::string Engine::privateTempDir()
     struct stat st;
     if (!m_tempDir.empty() && ::stat(m_tempDir.c_str(), &st) == 0)
         return m_tempDir;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::string base = runtime && *runtime ? runtime : "/tmp";
-    std::string pattern = base + "/spindrel-XXXXXX";
-    if (::mkdtemp(pattern.data()))
-        m_tempDir = pattern;
+    std::string pattern = privateTempBase() + "/" + kFolderPrefix + "XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return m_tempDir;
+    // Held until the process ends, however it ends.
+    const int owner = ::open((pattern + "/" + kOwnerFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (owner >= 0 && ::flock(owner, LOCK_EX | LOCK_NB) == 0) {
+        if (m_tempOwnerFd >= 0)
+            ::close(m_tempOwnerFd);
+        m_tempOwnerFd = owner;
+    } else if (owner >= 0) {
+        ::close(owner);
+    }
+    m_tempDir = pattern;
     return m_tempDir;
 }
 

@@ -98,7 +98,9 @@ private:
         std::function<void(Task&)> body;
     };
 
+    // Both run with m_mutex held; neither may call a member that locks it.
     void launch(const std::shared_ptr<Task>& task, std::function<void(Task&)> body);
+    void launchAllLocked(std::vector<Queued>& toLaunch);
     void finished(Task& task);
     void reapFinishedThreads();
     void scheduleLocked(std::vector<Queued>& toLaunch);
@@ -127,6 +129,7 @@ private:
     ProxySettings m_proxy;
     std::map<std::string, std::string> m_siteCookies;
     std::string m_tempDir;
+    int m_tempOwnerFd = -1;
 };
 
 } // namespace spindrel

@@ -91,6 +91,7 @@ struct Connection
     bool failed = false;      // an HTTP error status
     bool reachedEnd = false;  // stopped on purpose at the end of its part
     bool writeError = false;
+    int writeErrno = 0;
 };
 
 class Transfer
@@ -146,6 +147,7 @@ private:
     std::string m_etag;
     std::string m_lastModified;
     int m_httpError = 0;
+    int m_openErrno = 0;
     int64_t m_lastReportBytes = 0;
     std::chrono::steady_clock::time_point m_lastReport;
     int m_reportTick = 0;
@@ -225,6 +227,7 @@ size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
                 seg.end = m_total;
             if (::ftruncate(m_fd, m_total) != 0) {
                 c.writeError = true;
+                c.writeErrno = errno;
                 return 0;
             }
             m_etag = c.etag;
@@ -273,6 +276,7 @@ size_t Transfer::onWrite(Connection& c, const char* data, size_t size)
             continue;
         if (n <= 0) {
             c.writeError = true;
+            c.writeErrno = n < 0 ? errno : ENOSPC;
             seg.pos += int64_t(written);
             return 0;
         }
@@ -291,6 +295,7 @@ bool Transfer::openPart(bool truncate)
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644);
+    m_openErrno = m_fd >= 0 ? 0 : errno;
     return m_fd >= 0;
 }
 
@@ -528,7 +533,7 @@ TransferResult Transfer::run()
         startFresh();
         if (!openPart(true)) {
             curl().multiCleanup(m_multi);
-            result.code = 98;
+            result.code = fileErrorCode(m_openErrno);
             return result;
         }
     }
@@ -554,13 +559,14 @@ TransferResult Transfer::run()
             const CURLcode code = msg->data.result;
             const size_t index = c->segment;
             const bool fileError = c->writeError;
+            const int fileErrno = c->writeErrno;
             const bool httpFailed = c->failed;
             removeConnection(c);
             Segment& seg = m_segments[index];
             if (m_restartAll)
                 continue;
             if (fileError) {
-                failCode = 98;
+                failCode = fileErrorCode(fileErrno);
                 break;
             }
             if (code == CURLE_OK && seg.end == kUnknownEnd)
@@ -596,7 +602,7 @@ TransferResult Transfer::run()
             startFresh();
             m_rangesKnown = true; // ask for the whole file, no ranges
             if (!openPart(true)) {
-                failCode = 98;
+                failCode = fileErrorCode(m_openErrno);
                 break;
             }
         }
@@ -635,7 +641,7 @@ TransferResult Transfer::run()
     ::ftruncate(m_fd, size);
     ::close(m_fd);
     if (::rename(m_partPath.c_str(), m_options.path.c_str()) != 0) {
-        result.code = 98;
+        result.code = fileErrorCode(errno);
         return result;
     }
     ::unlink(m_recPath.c_str());
@@ -665,6 +671,23 @@ TransferResult httpTransfer(const TransferOptions& options, const StopSignal& st
     }
     Transfer transfer(options, stop, events);
     return transfer.run();
+}
+
+int fileErrorCode(int err)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return SPINDREL_DISK_FULL;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+    case EISDIR:
+        return SPINDREL_FOLDER_REFUSED;
+    default:
+        return 98;
+    }
 }
 
 void removeTransferState(const std::string& path)

@@ -31,7 +31,8 @@ struct TransferEvents
 
 struct TransferResult
 {
-    int code = 0; // 0 success; an HTTP status >= 400, a libcurl code, or 98 when the file fails
+    // 0 success; an HTTP status >= 400, a libcurl code, or fileErrorCode() when the file fails
+    int code = 0;
     int64_t total = -1;
     bool began = false;
     bool stopped = false;
@@ -43,6 +44,10 @@ struct TransferResult
 // so a pause, a dropped connection or a restart of the program goes on where it stopped (the
 // server's ETag or Last-Modified must still match). Only http and https, also after redirects.
 TransferResult httpTransfer(const TransferOptions& options, const StopSignal& stop, const TransferEvents& events);
+
+// The engine's code for a file that could not be written, by errno: a full disk, a folder that
+// refuses the file, or 98 for anything else.
+int fileErrorCode(int err);
 
 // Removes the partial data and resume state of a path.
 void removeTransferState(const std::string& path);

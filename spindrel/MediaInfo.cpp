@@ -645,6 +645,27 @@ QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, cons
     return item;
 }
 
+bool isList(const QJsonObject& info)
+{
+    return text(info, "_type") == QLatin1String("playlist")
+        && !info.value(QLatin1String("entries")).toArray().isEmpty();
+}
+
+QJsonObject listDownloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish)
+{
+    QJsonObject downloadInfo;
+    downloadInfo.insert(QStringLiteral("code"), envelope(QString::fromLatin1(kOk), pageUrl));
+    QJsonObject item;
+    item.insert(QStringLiteral("param"), wish.fileId);
+    item.insert(QStringLiteral("saveLocation"), wish.saveFolder);
+    item.insert(QStringLiteral("ext"), QString());
+    item.insert(QStringLiteral("name"), safeName(text(info, "title")));
+    item.insert(QStringLiteral("downloadUrl"), pageUrl);
+    item.insert(QStringLiteral("type"), QStringLiteral("playlist"));
+    item.insert(QStringLiteral("downloadInfo"), downloadInfo);
+    return item;
+}
+
 QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish)
 {
     const QList<Format> formats = formatsOf(info);

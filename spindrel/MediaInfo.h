@@ -50,6 +50,10 @@ struct Wish
 };
 QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish);
 QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId);
+// A page that holds several entries (a feed, a page with several clips) has no one file to
+// download: its item says so ("type" "playlist", no "ext"), and the host loads it as a list.
+bool isList(const QJsonObject& info);
+QJsonObject listDownloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish);
 
 // The next-page address of a list request and the page number in an address (1 when none).
 QString pageUrl(const QString& url, int page);

@@ -126,9 +126,13 @@ void replyDownloadItem(Task& task, const std::string& page, const std::string& c
         reports::reply(task, callback, 429, "429");
         return;
     }
-    const QJsonObject item = fetched.error == QLatin1String(mediainfo::kOk)
-        ? mediainfo::downloadItem(fetched.info, qstr(page), wish)
-        : mediainfo::failedDownloadItem(fetched.error, qstr(page), wish.fileId);
+    QJsonObject item;
+    if (fetched.error != QLatin1String(mediainfo::kOk))
+        item = mediainfo::failedDownloadItem(fetched.error, qstr(page), wish.fileId);
+    else if (mediainfo::isList(fetched.info) && wish.kind != 4)
+        item = mediainfo::listDownloadItem(fetched.info, qstr(page), wish);
+    else
+        item = mediainfo::downloadItem(fetched.info, qstr(page), wish);
     reports::reply(task, callback, 200, json(item));
 }
 

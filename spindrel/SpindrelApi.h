@@ -45,6 +45,13 @@ enum {
     SPINDREL_STATE_FAILED = 64
 };
 
+// Engine codes of failed downloads where the file could not be written (beside HTTP statuses,
+// libcurl's codes and the engine's other codes).
+enum {
+    SPINDREL_DISK_FULL = 3009,      // no space left, or the user's quota reached
+    SPINDREL_FOLDER_REFUSED = 3010  // the folder refuses the file: no permission, read-only, not a folder
+};
+
 SPINDREL_EXPORT int downloadFile(const char* url, char* savePath, bool flag, int flags, int quality,
                                  const char* extra);
 SPINDREL_EXPORT void pauseDownload(int callbackId);

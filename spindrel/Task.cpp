@@ -19,8 +19,7 @@ void Task::silence()
 
 bool Task::silenced()
 {
-    std::lock_guard<std::recursive_mutex> lock(m_reportMutex);
-    return m_silenced;
+    return m_silenced.load();
 }
 
 void Task::report(const std::function<void()>& deliver)

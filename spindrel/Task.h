@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,9 @@ private:
     std::condition_variable m_gate;
     bool m_issued = false;
     std::recursive_mutex m_reportMutex;
-    bool m_silenced = false;
+    // Read without the report lock: the engine asks while holding its own lock, and a report
+    // holds the report lock while the host's callback may call into the engine.
+    std::atomic<bool> m_silenced{false};
 };
 
 } // namespace spindrel

@@ -8,6 +8,7 @@
 #include "GAnalytics.h"
 #include "JsonText.h"
 #include "LibraryData.h"
+#include "NetworkErrorCode.h"
 #include "Playlist.h"
 #include "PlaylistLoadMananger.h"
 #include "Spindrel.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSysInfo>
 #include <QUrl>
@@ -30,6 +32,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,6 +43,8 @@ const QString kDownloadingRelative = QStringLiteral("../.10c5d0172/5a869/58bb80/
 constexpr int kEngineRefused = 2;
 // Engine code shown when a finished file could not be put into the library.
 constexpr int kWriteError = 23;
+constexpr int kDiskFull = NetworkErrorCode::DiskFull;
+constexpr int kFolderRefused = NetworkErrorCode::FolderRefused;
 // More queued records than this and the large-download tip is offered.
 constexpr int kLargeQueue = 300;
 // Ids per statement when many rows change at once; far below SQLite's variable limit.
@@ -66,12 +72,15 @@ bool reserveName(DataManage::FinishedFile& job)
             return false;
         }
         ensureDir(QFileInfo(target).path());
-        QFile placeholder(target);
-        if (placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // open() itself, so the reason of a refusal is known.
+        const int fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
             job.name = name;
             job.target = target;
             return true;
         }
+        job.error = errno;
         // Taken since the name was chosen: choose again; a folder we cannot write to ends it.
         if (!QFileInfo::exists(target) && !QFileInfo(target).isSymLink())
             return false;
@@ -80,28 +89,55 @@ bool reserveName(DataManage::FinishedFile& job)
 }
 
 // Puts the finished file over its held name: a rename, or a copy when the save folder is on
-// another file system. The source is removed only once the copy is complete.
-bool moveIntoPlace(const QString& source, const QString& target)
+// another file system. The source is removed only once the copy is complete. On failure `error`
+// holds the reason.
+bool moveIntoPlace(const QString& source, const QString& target, int& error)
 {
     if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0)
         return true;
+    error = errno;
     if (errno != EXDEV)
         return false;
     QFile in(source);
     QFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = EACCES;
         return false;
+    }
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size())
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            // Qt tells a full disk apart from other write errors.
+            error = out.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
             return false;
+        }
     }
-    if (!out.flush())
+    if (!out.flush()) {
+        error = out.error() == QFileDevice::ResourceError ? ENOSPC : EIO;
         return false;
+    }
     out.close();
     in.close();
     QFile::remove(source);
     return true;
+}
+
+// The row's code for a file that could not be filed.
+int filingErrorCode(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+    case EISDIR:
+        return kFolderRefused;
+    default:
+        return kWriteError;
+    }
 }
 
 template <typename F>
@@ -123,6 +159,7 @@ DataManage* DataManage::instance(QObject* parent)
 DataManage::DataManage(QObject* parent)
     : QObject(parent)
     , networkManager(new QNetworkAccessManager(this))
+    , m_startedAt(QDateTime::currentDateTime())
 {
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
@@ -366,6 +403,18 @@ void DataManage::startItem(const LibraryItemPtr& item)
     if (item->downloadFlags
         & (LibraryItem::FlagDownloading | LibraryItem::FlagConvertingMusic | LibraryItem::FlagMergingVideo))
         return;
+    if (m_unfiled.contains(item->fileId)) {
+        m_unfiled.remove(item->fileId);
+        // The download is complete: only its move into the save folder failed, so that is
+        // what a retry does again.
+        if (QFileInfo(item->filePath).isFile()) {
+            item->setHttpCode(200);
+            item->downloadFlags = LibraryItem::FlagDownloading;
+            emit sUpdateLibraryItem(item);
+            if (startFiling(item))
+                return;
+        }
+    }
     if (item->httpCode == 403 || item->httpCode < 200) {
         qDebug() << "[Retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrl;
         reparseItem(item);
@@ -521,7 +570,50 @@ void DataManage::loadAllLibrary()
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
 {
+    removeDeadRunFiles(vec);
     emit sAllLibraryData(vec);
+}
+
+void DataManage::removeDeadRunFiles(const QVector<LibraryItemPtr>& library)
+{
+    // The downloader names unfinished downloads "{uuid}.ext"; the engine adds its own endings for
+    // partial data (".part", ".rec"), the audio of a merge (".mp3") and work that never survives a
+    // restart (".stream", ".merge", ".conv").
+    static const QRegularExpression own(QStringLiteral("^(\\{[0-9a-fA-F-]{36}\\}\\.[A-Za-z0-9]+)(.*)$"));
+    static const QStringList resumable{QString(), QStringLiteral(".part"), QStringLiteral(".rec"),
+        QStringLiteral(".mp3"), QStringLiteral(".mp3.part"), QStringLiteral(".mp3.rec")};
+    QSet<QString> queued;
+    for (const LibraryItemPtr& item : library) {
+        if (item && item->isDownloading())
+            queued.insert(QFileInfo(item->filePath).fileName());
+    }
+    QSet<QString> busy;
+    {
+        QMutexLocker locker(&itemsMutex);
+        for (const LibraryItemPtr& item : qAsConst(itemsByFileId))
+            busy.insert(QFileInfo(item->filePath).fileName());
+    }
+    // Only what a run before this one wrote: anything newer may be in use.
+    auto deadRunFile = [this](const QFileInfo& file) { return file.lastModified() < m_startedAt; };
+    const QDir downloading(StoragePath::getDownloadingPath());
+    const QFileInfoList files = downloading.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : files) {
+        const QRegularExpressionMatch match = own.match(file.fileName());
+        if (!match.hasMatch() || busy.contains(match.captured(1)) || !deadRunFile(file))
+            continue;
+        if (queued.contains(match.captured(1)) && resumable.contains(match.captured(2)))
+            continue;
+        qInfo() << "[DataManage] removing what an earlier run left:" << file.fileName();
+        QFile::remove(file.absoluteFilePath());
+    }
+    // Thumbnails are fetched anew whenever a row shows one; their partial files serve no one.
+    const QDir snapshots(QFileInfo(StoragePath::getSnapshotPath(QStringLiteral("-"))).path());
+    const QFileInfoList partials
+        = snapshots.entryInfoList({QStringLiteral("*.part"), QStringLiteral("*.rec")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& file : partials) {
+        if (deadRunFile(file))
+            QFile::remove(file.absoluteFilePath());
+    }
 }
 
 void DataManage::onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list)
@@ -700,9 +792,10 @@ void DataManage::onFiled(const FinishedFile& job)
     }
     if (!job.placed) {
         // The download stays in the queue, failed, with its file where it was; nothing is filed.
-        markFailed(item, kWriteError);
-        // The engine's task is over; a retry downloads again.
+        markFailed(item, filingErrorCode(job.error));
+        // The engine's task is over; a retry files the finished file again.
         item->setDownloadId(-1);
+        m_unfiled.insert(item->fileId);
         emit sUpdateLibraryItem(item);
         return;
     }
@@ -742,7 +835,7 @@ void DataManage::placeFinishedFile(FinishedFile& job)
         embedCoverArt(job.source, job.cover, job.title, job.artist, job.album, job.track);
     job.size = QFileInfo(job.source).size();
     qDebug() << "QFile::rename:" << job.target;
-    if (!moveIntoPlace(job.source, job.target)) {
+    if (!moveIntoPlace(job.source, job.target, job.error)) {
         qWarning() << "Download finish move file failed." << "src path:" << job.source << "dst path:" << job.target;
         QFile::remove(job.target);
         return;
@@ -758,7 +851,7 @@ bool DataManage::moveFinishedFile(const LibraryItemPtr& item)
     job.relativePath = item->relativePath;
     job.extension = QLatin1Char('.')
         + safeMediaExtension(item->format, item->isMusic() ? QStringLiteral("mp3") : QStringLiteral("mp4"));
-    if (!reserveName(job) || !moveIntoPlace(job.source, job.target)) {
+    if (!reserveName(job) || !moveIntoPlace(job.source, job.target, job.error)) {
         if (!job.target.isEmpty())
             QFile::remove(job.target);
         return false;

@@ -5,6 +5,7 @@
 #include "threadRunClass.h"
 
 #include <QAtomicInteger>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -48,6 +49,7 @@ public:
         QString name;   // below the folder, once held
         QString target; // folder + name
         bool placed = false;
+        int error = 0;  // errno of the step that failed
     };
 
     static DataManage* instance(QObject* parent = nullptr);
@@ -119,6 +121,12 @@ public:
     void exitRun() override;
     LibraryItemPtr insertBatchItem(const QString& listUrl, bool ballAnimation, QPoint startPoint);
     void removeVirtualItem(const LibraryItemPtr& row);
+    // Files of the downloading folder that no queued record can resume, and partial thumbnails,
+    // left by an earlier run that did not end cleanly. `library` is the stored library.
+    void removeDeadRunFiles(const QVector<LibraryItemPtr>& library);
+    // The engine found a list at the row's link (a feed, a page of several clips): the row hands
+    // the link to the playlist loader, which queues its entries.
+    void loadRowAsList(qint64 fileId);
     static QString playlistTitleOf(const QJsonObject& item, const QString& folder);
     void reportBatchRecords(const QStringList& qualities);
     void setStopRequested(bool stop);
@@ -235,6 +243,11 @@ private:
     int m_pendingReports = 0;
     bool m_ballShown = false;
     QSet<qint64> m_filing;
+    // Records whose download is complete but whose file could not be put into the save folder:
+    // a retry files it again instead of downloading it again.
+    QSet<qint64> m_unfiled;
+    // When this queue was made: files older than this come from an earlier run.
+    const QDateTime m_startedAt;
     QThreadPool m_filingPool;
     // Last: its destructor stops and waits for the worker while the members above still exist.
     Stdthread batchWorker;

@@ -15,6 +15,7 @@
 #include "FileUtils.h"
 #include "GAnalytics.h"
 #include "JsonText.h"
+#include "PlaylistLoadMananger.h"
 #include "Spindrel.h"
 #include "StoragePath.h"
 #include "SubtitleDownloader.h"
@@ -37,6 +38,8 @@
 namespace {
 
 const QString kOriginalAudio = QStringLiteral("Original Audio");
+// Code of a list entry that turned out to be a list itself.
+constexpr int kListInList = 3008;
 
 QString encodedOsVersion()
 {
@@ -297,6 +300,25 @@ LibraryItemPtr DataManage::insertBatchItem(const QString& listUrl, bool ballAnim
     return row;
 }
 
+void DataManage::loadRowAsList(qint64 fileId)
+{
+    const LibraryItemPtr row = findItemByFileId(fileId, true);
+    if (!row)
+        return;
+    // An entry of a list that is itself a list is not opened again: that could go on for ever.
+    if (!row->playlistHead.isEmpty()) {
+        markFailed(row, kListInList);
+        emit sUpdateLibraryItem(row);
+        return;
+    }
+    // The pasted row stands for the list until its first page is queued, as a pasted list link's
+    // row does; a retry loads the list again.
+    const QString format = row->isMusic() ? QStringLiteral("MP3") : QStringLiteral("MP4");
+    row->mediaLocation = LibraryItem::PlaylistRow;
+    row->setCallbackId(-1);
+    PlaylistLoadMananger::instance()->start(row->sourceUrl, false, QPoint(), row, row->quality, format);
+}
+
 void DataManage::removeVirtualItem(const LibraryItemPtr& row)
 {
     emit sRemoVevirtualLibraryItem(row);
@@ -460,6 +482,10 @@ QString DataManage::safeSaveFolder(const QString& requested)
 void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
 {
     const qint64 fileId = text(item, "param").toLongLong();
+    if (fromParseReply && text(item, "type") == QLatin1String("playlist") && text(item, "ext").isEmpty()) {
+        loadRowAsList(fileId);
+        return;
+    }
     const QString folder = safeSaveFolder(text(item, "saveLocation"));
     QString ext = text(item, "ext");
     const bool hls = ext.compare(QLatin1String("m3u8"), Qt::CaseInsensitive) == 0;

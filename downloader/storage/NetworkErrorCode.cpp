@@ -110,6 +110,8 @@ constexpr ErrorRow kErrorRows[] = {
         { 3006, QT_TR_NOOP("INTENEL ERROR") },
         { 3007, QT_TR_NOOP("DOWNLOAD ERROR") },
         { 3008, QT_TR_NOOP("PARSE URL ERROR") },
+        { NetworkErrorCode::DiskFull, QT_TR_NOOP("DISK FULL") },
+        { NetworkErrorCode::FolderRefused, QT_TR_NOOP("FOLDER NOT WRITABLE") },
         { 400, QT_TR_NOOP("HTTP INVALID REQUEST") },
         { 401, QT_TR_NOOP("HTTP UNAUTHORIZED") },
         { 403, QT_TR_NOOP("HTTP ACCESS FORBIDDEN") },

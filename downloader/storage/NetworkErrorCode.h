@@ -12,6 +12,11 @@ class NetworkErrorCode final : public QObject
     Q_DISABLE_COPY(NetworkErrorCode)
 
 public:
+    // The engine's codes for a file it could not write: the disk is full, or the folder
+    // refuses it. The filing of finished downloads reports the same.
+    static constexpr int DiskFull = 3009;
+    static constexpr int FolderRefused = 3010;
+
     static NetworkErrorCode* instance();
 
     // "UNKNOWN" (translated) for a code without a text.

@@ -700,7 +700,8 @@ void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror,
         return;
     qDebug() << "[Json]: received a download description";
     const QJsonObject reply = document.object();
-    if (!reply.value(QStringLiteral("ext")).toString().isEmpty()) {
+    const bool list = reply.value(QStringLiteral("type")).toString() == QLatin1String("playlist");
+    if (list || !reply.value(QStringLiteral("ext")).toString().isEmpty()) {
         m_dataManage->downloadFromJson(reply, true);
         return;
     }

@@ -6,6 +6,7 @@
 #include "EditionResources.h"
 #include "FileUtils.h"
 #include "LibraryBackend.h"
+#include "NetworkErrorCode.h"
 #include "PopupPlacement.h"
 #include "Spindrel.h"
 #include "StopDownloadMessageBox.h"
@@ -285,6 +286,12 @@ void DownloadingOperateWd::setStatusText(const QString& text, bool isError)
         shown = QStringLiteral("Error: %1").arg(m_errorCode) + link.arg(tr("Retry"));
         statusKey = shown;
         break;
+    case NetworkErrorCode::DiskFull:
+    case NetworkErrorCode::FolderRefused:
+        // The user can free space or fix the folder, then retry.
+        shown = text.toHtmlEscaped() + link.arg(tr("Retry"));
+        statusKey = shown;
+        break;
     default:
         shown = text.toHtmlEscaped() + link.arg(tr("Report"));
         statusKey = shown;
@@ -298,7 +305,7 @@ void DownloadingOperateWd::onDownloadingStatusClicked()
 {
     if (m_errorCode == 10003 || m_errorCode == 100032 || m_errorCode == 10005)
         return;
-    if (m_errorCode == 23 || m_errorCode == 35) {
+    if (m_errorCode == 23 || m_errorCode == 35 || m_errorCode == NetworkErrorCode::DiskFull || m_errorCode == NetworkErrorCode::FolderRefused) {
         onOperateBtnClicked();
         return;
     }

@@ -2116,4 +2116,15 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DATENTRÄGER VOLL</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>ORDNER NICHT BESCHREIBBAR</translation>
+    </message>
+</context>
 </TS>

@@ -2114,4 +2114,15 @@ Are you sure you want to exit?</source>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISK FULL</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>FOLDER NOT WRITABLE</translation>
+    </message>
+</context>
 </TS>

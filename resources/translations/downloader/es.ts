@@ -2116,4 +2116,15 @@ Are you sure you want to exit?</source>
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISCO LLENO</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>CARPETA SIN PERMISO DE ESCRITURA</translation>
+    </message>
+</context>
 </TS>

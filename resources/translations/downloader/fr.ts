@@ -2116,4 +2116,15 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISQUE PLEIN</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>DOSSIER NON ACCESSIBLE EN ÉCRITURE</translation>
+    </message>
+</context>
 </TS>

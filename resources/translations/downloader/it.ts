@@ -2116,4 +2116,15 @@ Vuoi davvero uscire?</translation>
         <translation>Chiudi</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISCO PIENO</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>CARTELLA NON SCRIVIBILE</translation>
+    </message>
+</context>
 </TS>

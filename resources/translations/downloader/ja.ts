@@ -2116,4 +2116,15 @@ Are you sure you want to exit?</source>
         <translation>閉じる</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,15 @@ Are you sure you want to exit?</source>
         <translation>닫기</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>디스크 공간 부족</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>폴더에 쓸 수 없음</translation>
+    </message>
+</context>
 </TS>

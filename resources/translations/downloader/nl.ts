@@ -2116,4 +2116,15 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Sluiten</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>SCHIJF VOL</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>MAP NIET BESCHRIJFBAAR</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,15 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Zamknij</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DYSK PEŁNY</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>BRAK MOŻLIWOŚCI ZAPISU W FOLDERZE</translation>
+    </message>
+</context>
 </TS>

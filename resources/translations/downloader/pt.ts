@@ -2116,4 +2116,15 @@ Tem certeza de que deseja sair?</translation>
         <translation>Fechar</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISCO CHEIO</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>PASTA SEM PERMISSÃO DE GRAVAÇÃO</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,15 @@ Vill du verkligen avsluta?</translation>
         <translation>Stäng</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>DISKEN ÄR FULL</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>MAPPEN ÄR SKRIVSKYDDAD</translation>
+    </message>
+</context>
 </TS>

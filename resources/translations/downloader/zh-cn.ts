@@ -2116,4 +2116,15 @@ Are you sure you want to exit?</source>
         <translation>关闭</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>文件夹不可写入</translation>
+    </message>
+</context>
 </TS>

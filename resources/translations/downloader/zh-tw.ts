@@ -2116,4 +2116,15 @@ Are you sure you want to exit?</source>
         <translation>關閉</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>DISK FULL</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>FOLDER NOT WRITABLE</source>
+        <translation>資料夾無法寫入</translation>
+    </message>
+</context>
 </TS>

@@ -308,6 +308,48 @@ private slots:
         QVERIFY(!QFile::exists(target));
     }
 
+    void fileErrorsHaveTheirOwnCodes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        // Made so that root (CI) meets them too: writes into /dev/full fail with ENOSPC as on a
+        // full disk; /sys takes no new files from anyone; nothing can be made below a plain file.
+        QTest::newRow("full disk") << "full" << 3009;
+        QTest::newRow("folder that takes no new files") << "sys" << 3010;
+        QTest::newRow("folder that is a plain file") << "file" << 3010;
+    }
+    void fileErrorsHaveTheirOwnCodes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        const QString name = QStringLiteral("write-%1.mp4").arg(kind);
+        QFile::copy(served(QStringLiteral("clip.mp4")), served(name));
+        QString target;
+        if (kind == QLatin1String("full")) {
+            target = out(name);
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), target + QStringLiteral(".part")));
+            // The whole file in one answer: every byte goes through write().
+            MediaHttpServer::Rule whole;
+            whole.noRanges = true;
+            m_server->setRule(name, whole);
+        } else if (kind == QLatin1String("sys")) {
+            if (!QFileInfo(QStringLiteral("/sys")).isDir())
+                QSKIP("no /sys on this system");
+            target = QStringLiteral("/sys/harlune-%1.mp4").arg(::getpid());
+        } else {
+            writeFile(out(QStringLiteral("plain")), "x");
+            target = out(QStringLiteral("plain/") + name);
+        }
+        const int id = download(name, target, true, 2);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->has(id, "state", 64); }, 20000));
+        QVERIFY2(m_events->has(id, "begin", code),
+                 qPrintable(m_events->of(id, "begin").value(0).args.value(0).toString()));
+        QVERIFY(!QFileInfo::exists(target));
+        // A full disk keeps no partial data: it would only fill the disk further.
+        const QFileInfo part(target + QStringLiteral(".part"));
+        QVERIFY(!part.exists() && !part.isSymLink());
+    }
+
     void aPageIsReadByYtDlp()
     {
         writeFile(served(QStringLiteral("watch.html")),

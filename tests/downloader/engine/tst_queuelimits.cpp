@@ -2,6 +2,8 @@
 // queue are downloaded by the real libSpindrel.so from a loopback server that sends slowly, so
 // downloads overlap. For every limit from 1 to 6, never more transfers run than the limit, the
 // limit is reached, the waiting records start in the order they were queued, and all are filed.
+// Pausing, starting, cancelling and stopping every record while some wait for their turn returns
+// at once and does what it says.
 
 #include "DataManage.h"
 #include "Database.h"
@@ -15,10 +17,45 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
 namespace {
 
 constexpr int kRecords = 8;
 constexpr int kFileSize = 48 * 1024;
+
+// Ends the test run with a message when the calls it guards have not returned in time: a call
+// that deadlocks would otherwise hang the run until the CTest timeout, without saying where.
+class Watchdog final
+{
+public:
+    Watchdog(int ms, const std::string& what)
+        : m_thread([this, ms, what] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_done.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_disarmed; }))
+                qFatal("%s did not return within %d ms: the engine is deadlocked", what.c_str(), ms);
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_disarmed = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_disarmed = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -183,6 +220,107 @@ private slots:
         QCOMPARE(QFileInfo(next->filePath).size(), qint64(kFileSize * 4));
         queue->removeItems({ paused->fileId });
         Spindrel::instance()->setDownloadTask(3);
+    }
+
+    void everyRecordAnswersWhileSomeWait_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("pause all") << QStringLiteral("pause");
+        QTest::newRow("pause all, then start all") << QStringLiteral("resume");
+        QTest::newRow("cancel all") << QStringLiteral("cancel");
+        QTest::newRow("stop all") << QStringLiteral("stop");
+    }
+
+    void everyRecordAnswersWhileSomeWait()
+    {
+        // One download at a time: while the first record runs, the other three wait in the
+        // engine's queue, and the call for each of them must come back.
+        QFETCH(QString, operation);
+        DataManage* queue = DataManage::instance();
+        Spindrel* engine = Spindrel::instance();
+        engine->setDownloadTask(1);
+        MediaHttpServer::Rule crawl;
+        crawl.bytesPerSecond = 16 * 1024;
+        QList<LibraryItemPtr> records;
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QStringLiteral("%1-%2.mp4").arg(operation).arg(i);
+            QFile file(m_served.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(kFileSize * 4, char('k' + i)));
+            file.close();
+            m_server->setRule(name, crawl);
+            names.append(name);
+            const QString url = m_server->url(name);
+            records.append(queue->insertLibraryItem(QString(), QString(), 720, 0, false, name, 0, QString(), url, url,
+                QStringLiteral("mp4"), m_save.path(), 18, 0, QString(), false, QString()));
+            QVERIFY(records.last());
+        }
+        QSet<int> begun;
+        QSet<int> pausedIds;
+        QSet<LibraryItemPtr> archived;
+        const auto begin = connect(engine, &Spindrel::sDownloadBegin, this, [&](int id, int code, qlonglong, bool) {
+            if (code == 200 || code == 206)
+                begun.insert(id);
+        });
+        const auto state = connect(engine, &Spindrel::sDownloadOperateState, this, [&](int id, int code) {
+            if (code == LibraryItem::FlagPaused)
+                pausedIds.insert(id);
+        });
+        const auto archive = connect(queue, &DataManage::sArchivesLibraryItem, this,
+            [&](LibraryItemPtr item) { archived.insert(item); });
+        for (const LibraryItemPtr& item : qAsConst(records))
+            queue->startItem(item);
+        QTRY_VERIFY_WITH_TIMEOUT(begun.contains(records.first()->downloadId), 30000);
+        QVERIFY(!begun.contains(records.last()->downloadId));
+
+        QList<int> ids;
+        for (const LibraryItemPtr& item : qAsConst(records))
+            ids.append(item->downloadId);
+        {
+            const Watchdog watchdog(20000, operation.toStdString());
+            for (const LibraryItemPtr& item : qAsConst(records)) {
+                if (operation == QLatin1String("cancel"))
+                    queue->cancelItem(item);
+                else if (operation == QLatin1String("stop"))
+                    engine->stopDownload(item->downloadId);
+                else
+                    queue->pauseItem(item);
+            }
+        }
+
+        if (operation == QLatin1String("cancel")) {
+            QTest::qWait(1000);
+            QVERIFY(pausedIds.isEmpty());
+            QVERIFY(archived.isEmpty());
+            for (const LibraryItemPtr& item : qAsConst(records))
+                QVERIFY(!QFile::exists(item->filePath + QStringLiteral(".part")));
+        } else {
+            // The running one stops where it is; the waiting ones say so at once.
+            for (int id : qAsConst(ids))
+                QTRY_VERIFY_WITH_TIMEOUT(pausedIds.contains(id), 10000);
+            QVERIFY(archived.isEmpty());
+        }
+        if (operation == QLatin1String("resume")) {
+            for (const QString& name : qAsConst(names))
+                m_server->setRule(name, {});
+            {
+                const Watchdog watchdog(20000, "start all");
+                for (const LibraryItemPtr& item : qAsConst(records))
+                    queue->startItem(item);
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(archived.size(), records.size(), 60000);
+            for (const LibraryItemPtr& item : qAsConst(records))
+                QCOMPARE(QFileInfo(item->filePath).size(), qint64(kFileSize * 4));
+        }
+        disconnect(begin);
+        disconnect(state);
+        disconnect(archive);
+        QVector<qint64> fileIds;
+        for (const LibraryItemPtr& item : qAsConst(records))
+            fileIds.append(item->fileId);
+        queue->removeItems(fileIds);
+        engine->setDownloadTask(3);
     }
 };
 

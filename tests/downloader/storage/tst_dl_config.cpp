@@ -434,6 +434,8 @@ void TestConfig::errorTexts_data()
     QTest::newRow("92") << 92 << "HTTP2 STREAM ERROY";
     QTest::newRow("3006") << 3006 << "INTENEL ERROR";
     QTest::newRow("98") << 98 << "OPEN FILE ERROR";
+    QTest::newRow("disk full") << 3009 << "DISK FULL";
+    QTest::newRow("folder refused") << 3010 << "FOLDER NOT WRITABLE";
     QTest::newRow("1") << 1 << "UNSUPPORTED PROTOCOL";
     QTest::newRow("503") << 503 << "HTTP CANNOT GET SERVICE";
     QTest::newRow("97") << 97 << "UNKNOWN";

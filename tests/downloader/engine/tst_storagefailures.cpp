@@ -1,0 +1,126 @@
+// A disk that is full and a folder that refuses the file, met by records of the download queue that
+// the real libSpindrel.so downloads from a loopback server: the row says which it was, a full disk
+// gets its partial file freed, and a finished download whose move into the save folder failed is
+// moved, not downloaded, again on retry.
+//
+// How the failures are made, for root too (CI runs as root, where permissions refuse nothing):
+// the partial file is a link to /dev/full, whose writes fail with ENOSPC exactly as a full disk's
+// do; the save folder's "video" folder is a regular file, so nothing can be made below it
+// (ENOTDIR).
+
+#include "DataManage.h"
+#include "MediaHttpServer.h"
+#include "Spindrel.h"
+#include "StoragePath.h"
+#include "TestEnvironment.h"
+#include "TestMedia.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray md5Of(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+}
+
+} // namespace
+
+class TestStorageFailures : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_served;
+    QTemporaryDir m_save;
+    MediaHttpServer* m_server = nullptr;
+
+    LibraryItemPtr queue(const QString& name, const QString& folder)
+    {
+        QFile::copy(m_served.filePath(QStringLiteral("clip.mp4")), m_served.filePath(name));
+        const QString url = m_server->url(name);
+        return DataManage::instance()->insertLibraryItem(QString(), QString(), 720, 0, false,
+            QFileInfo(name).completeBaseName(), 0, QString(), url,
+            url, QStringLiteral("mp4"), folder, 18, 0, QString(), false, QString());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+        QVERIFY(Spindrel::instance()->isLoaded());
+        m_server = new MediaHttpServer(m_served.path());
+        QVERIFY(m_server->start());
+        TestMedia::makeClip(m_served.filePath(QStringLiteral("clip.mp4")), 2);
+        StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/"));
+    }
+
+    void cleanupTestCase()
+    {
+        delete DataManage::instance();
+        delete m_server;
+    }
+
+    void aFullDiskFailsTheRowAndFreesItsPartialFile()
+    {
+        DataManage* queue = DataManage::instance();
+        const LibraryItemPtr item = this->queue(QStringLiteral("full.mp4"), m_save.path());
+        QVERIFY(item);
+        // The whole file in one answer: every byte goes through write().
+        MediaHttpServer::Rule whole;
+        whole.noRanges = true;
+        m_server->setRule(QStringLiteral("full.mp4"), whole);
+        const QString part = item->filePath + QStringLiteral(".part");
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), part));
+        queue->startItem(item);
+        QTRY_VERIFY_WITH_TIMEOUT(item->downloadFlags & LibraryItem::FlagFailed, 30000);
+        QCOMPARE(item->httpCode, 3009);
+        QCOMPARE(item->errorText(), QStringLiteral("Error Code(3009): DISK FULL"));
+        QVERIFY(!QFileInfo(part).exists() && !QFileInfo(part).isSymLink());
+
+        // Space freed, the retry downloads it.
+        QSignalSpy archived(queue, &DataManage::sArchivesLibraryItem);
+        queue->startItem(item);
+        QVERIFY(archived.wait(30000));
+        QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+    }
+
+    void aFailedMoveIsRetriedAsAMove()
+    {
+        DataManage* queue = DataManage::instance();
+        QTemporaryDir folder;
+        const QString blocker = folder.filePath(QStringLiteral("video"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const LibraryItemPtr item = this->queue(QStringLiteral("refused.mp4"), folder.path() + QStringLiteral("/"));
+        QVERIFY(item);
+        const QString downloaded = item->filePath;
+        queue->startItem(item);
+        QTRY_VERIFY_WITH_TIMEOUT(item->downloadFlags & LibraryItem::FlagFailed, 30000);
+        QCOMPARE(item->httpCode, 3010);
+        QCOMPARE(item->errorText(), QStringLiteral("Error Code(3010): FOLDER NOT WRITABLE"));
+        // The finished download waits where it was.
+        QCOMPARE(md5Of(downloaded), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+
+        QVERIFY(QFile::remove(blocker));
+        const int requests = m_server->requestsFor(QStringLiteral("refused.mp4")).size();
+        QSignalSpy archived(queue, &DataManage::sArchivesLibraryItem);
+        queue->startItem(item);
+        QVERIFY(archived.wait(30000));
+        QCOMPARE(m_server->requestsFor(QStringLiteral("refused.mp4")).size(), requests);
+        QCOMPARE(item->filePath, folder.filePath(QStringLiteral("video/refused.mp4")));
+        QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+        QVERIFY(!QFile::exists(downloaded));
+    }
+};
+
+HARLUNE_TEST_GUILESS_MAIN(TestStorageFailures)
+#include "tst_storagefailures.moc"
