@@ -147,36 +147,38 @@ void HttpDownloader::fetch(qint64 offset, const QByteArray& validator)
 }
 
 // Decides from the answer's status where its body goes. Only a successful answer touches the file.
-bool HttpDownloader::openTarget()
+bool HttpDownloader::openTarget(QNetworkReply* reply)
 {
     if (m_opened)
         return true;
-    const int status = statusOf(m_reply);
+    const int status = statusOf(reply);
     if (status / 100 != 2)
         return false;
     bool append = false;
     if (status == 206 && m_offset > 0) {
         qint64 first = -1;
         qint64 whole = -1;
-        if (!parseContentRange(m_reply->rawHeader("Content-Range"), &first, &whole) || first != m_offset) {
+        if (!parseContentRange(reply->rawHeader("Content-Range"), &first, &whole) || first != m_offset) {
             m_writeError = QStringLiteral("The server answered with another part of the file");
-            m_reply->abort();
+            reply->abort();
             return false;
         }
         if (whole >= 0)
             m_announced = whole;
+        m_wholeFromRange = whole >= 0;
         append = true;
     } else {
         // The whole body: the server ignored the range or the file changed. Its length comes with
         // the progress reports (the headers may still hold those of a redirect).
         m_offset = 0;
         m_announced = -1;
+        m_wholeFromRange = false;
     }
     const QIODevice::OpenMode mode = append ? (QIODevice::WriteOnly | QIODevice::Append)
                                             : (QIODevice::WriteOnly | QIODevice::Truncate);
     if (!m_file.open(mode)) {
         m_writeError = m_file.errorString();
-        m_reply->abort();
+        reply->abort();
         return false;
     }
     m_opened = true;
@@ -185,7 +187,7 @@ bool HttpDownloader::openTarget()
 
 void HttpDownloader::onReadyRead()
 {
-    if (!m_reply || !openTarget()) {
+    if (!m_reply || !openTarget(m_reply)) {
         if (m_reply)
             m_reply->readAll();
         return;
@@ -201,7 +203,8 @@ void HttpDownloader::onDownloadProgress(qint64 received, qint64 total)
 {
     if (!m_opened)
         return;
-    if (total >= 0)
+    // A range's stated whole stands: a body that runs past it must not redefine the file.
+    if (total >= 0 && !m_wholeFromRange)
         m_announced = m_offset + total;
     emit sProgress(m_offset + received, m_announced);
 }
@@ -243,14 +246,19 @@ void HttpDownloader::onFetchFinished()
         fail(QStringLiteral("Unexpected HTTP status %1").arg(status));
         return;
     }
-    if (!openTarget()) {
+    // An empty body brings no readyRead: the file is opened (and emptied) only here.
+    if (!openTarget(reply)) {
         fail(m_writeError.isEmpty() ? QStringLiteral("Cannot write %1").arg(m_filePath) : m_writeError);
         return;
     }
     m_file.close();
     const qint64 size = QFileInfo(m_filePath).size();
-    if (m_announced >= 0 && size != m_announced) {
+    if (m_announced >= 0 && size < m_announced) {
         fail(QStringLiteral("The transfer ended after %1 of %2 bytes").arg(size).arg(m_announced));
+        return;
+    }
+    if (m_announced >= 0 && size > m_announced) {
+        fail(QStringLiteral("The server sent %1 bytes for a file of %2").arg(size).arg(m_announced));
         return;
     }
     m_done = true;

@@ -45,7 +45,7 @@ private:
     void onReadyRead();
     void onDownloadProgress(qint64 received, qint64 total);
     void onFetchFinished();
-    bool openTarget();
+    bool openTarget(QNetworkReply* reply);
     // True when the answer was a redirect that is followed; *refusal is set for one that is not.
     bool takeRedirect(QNetworkReply* reply, QString* refusal);
     void fail(const QString& error);
@@ -61,6 +61,7 @@ private:
     QByteArray m_validator;     // guards the range asked for
     qint64 m_offset = 0;        // bytes of the file kept in front of this answer's body
     qint64 m_announced = -1;    // whole length from the headers, -1 when unknown
+    bool m_wholeFromRange = false; // m_announced came from a Content-Range
     bool m_opened = false;
     bool m_restarted = false;
     QString m_writeError;

@@ -101,21 +101,39 @@ void FakeHttpServer::respond(QTcpSocket* socket, const Request& request)
         if (it->size() > 1)
             it->removeFirst();
     }
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Fake\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Fake\r\n";
     for (const auto& h : response.headers)
-        out += h.first + ": " + h.second + "\r\n";
-    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n\r\n" + response.body;
-    const bool close = request.headers.value("connection").toLower() == "close";
+        head += h.first + ": " + h.second + "\r\n";
+    const bool exactLength = response.announcedLength == Response::BodyLength;
+    if (exactLength)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    else if (response.announcedLength >= 0)
+        head += "Content-Length: " + QByteArray::number(response.announcedLength) + "\r\n";
+    head += "\r\n";
+    // A body that does not match its length leaves the connection unusable for another answer.
+    const bool close = !exactLength || request.headers.value("connection").toLower() == "close";
+
+    QList<QByteArray> pieces { head };
+    if (response.chunkBytes > 0) {
+        for (int at = 0; at < response.body.size(); at += response.chunkBytes)
+            pieces << response.body.mid(at, response.chunkBytes);
+    } else {
+        pieces.first() += response.body;
+    }
     QPointer<QTcpSocket> guard(socket);
-    auto send = [guard, out, close] {
-        if (!guard)
-            return;
-        guard->write(out);
-        if (close)
-            guard->disconnectFromHost();
-    };
-    if (response.delayMs > 0)
-        QTimer::singleShot(response.delayMs, this, send);
-    else
-        send();
+    for (int i = 0; i < pieces.size(); ++i) {
+        const bool last = i + 1 == pieces.size();
+        auto send = [guard, piece = pieces.at(i), last, close] {
+            if (!guard)
+                return;
+            guard->write(piece);
+            if (last && close)
+                guard->disconnectFromHost();
+        };
+        const int at = response.delayMs + i * response.chunkDelayMs;
+        if (at > 0)
+            QTimer::singleShot(at, this, send);
+        else
+            send();
+    }
 }

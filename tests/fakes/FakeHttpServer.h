@@ -17,10 +17,19 @@ class FakeHttpServer final : public QObject
 public:
     struct Response
     {
+        static constexpr qint64 BodyLength = -1;
+        static constexpr qint64 NoLength = -2;
+
         int status = 200;
         QByteArray body;
         QList<QPair<QByteArray, QByteArray>> headers;
         int delayMs = 0;
+        // Content-Length sent instead of the body's size (a truncated or oversized answer);
+        // NoLength sends none and ends the body by closing. Either way the connection closes after it.
+        qint64 announcedLength = BodyLength;
+        // The body goes out in pieces of this many bytes, one every chunkDelayMs; 0 sends it whole.
+        int chunkBytes = 0;
+        int chunkDelayMs = 0;
     };
 
     struct Request

@@ -20,6 +20,7 @@ struct Outcome
     bool failed = false;
     QString error;
     QList<QPair<qint64, qint64>> progress;
+    int reports = 0;
 };
 
 } // namespace
@@ -38,6 +39,8 @@ private slots:
     void redirects();
     void unwritableTarget();
     void destroyedClientReportsNothing();
+    void oddReplies_data();
+    void oddReplies();
 
 private:
     // Runs one download with resume into m_target and waits for its end.
@@ -81,12 +84,14 @@ Outcome TestHttpClient::run(const QString& url, bool resume)
         .onDownloadSuccess(&context,
             [&](const QString& file) {
                 outcome.finished = file == m_target;
+                ++outcome.reports;
                 loop.quit();
             })
         .onDownloadFailed(&context,
             [&](const QString& error) {
                 outcome.failed = true;
                 outcome.error = error;
+                ++outcome.reports;
                 loop.quit();
             })
         .exec();
@@ -273,6 +278,101 @@ void TestHttpClient::destroyedClientReportsNothing()
     QTest::qWait(300);
     QCOMPARE(reports, 0);
     QVERIFY(target().size() < m_source.size());
+}
+
+void TestHttpClient::oddReplies_data()
+{
+    QTest::addColumn<int>("partial"); // bytes of the payload already on disk (resumed), -1 for no file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("bodyFrom"); // the body is that part of the payload
+    QTest::addColumn<int>("bodyBytes");
+    QTest::addColumn<qint64>("announced"); // Content-Length sent
+    QTest::addColumn<QByteArray>("contentRange");
+    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<int>("chunkBytes");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<int>("kept"); // the file then holds the payload's first bytes; -1 for no file
+
+    const qint64 exact = FakeHttpServer::Response::BodyLength;
+    const QByteArray range = "bytes 1000-3999/4000";
+    QTest::newRow("empty 200") << -1 << 200 << 0 << 0 << exact << QByteArray() << 0 << 0 << true << 0;
+    QTest::newRow("empty 204") << -1 << 204 << 0 << 0 << exact << QByteArray() << 0 << 0 << true << 0;
+    QTest::newRow("empty 206 without a range") << 1000 << 206 << 0 << 0 << exact << QByteArray() << 0 << 0 << false
+                                               << 1000;
+    QTest::newRow("empty 206 of a range") << 1000 << 206 << 0 << 0 << exact << range << 0 << 0 << false << 1000;
+    QTest::newRow("truncated") << -1 << 200 << 0 << 1500 << qint64(4000) << QByteArray() << 0 << 0 << false << 1500;
+    QTest::newRow("truncated before the body") << -1 << 200 << 0 << 0 << qint64(4000) << QByteArray() << 0 << 0
+                                               << false << -1;
+    QTest::newRow("truncated range") << 1000 << 206 << 1000 << 1000 << qint64(3000) << range << 0 << 0 << false
+                                     << 2000;
+    QTest::newRow("more body than announced") << -1 << 200 << 0 << 4000 << qint64(1000) << QByteArray() << 0 << 0
+                                              << true << 1000;
+    QTest::newRow("range past the stated whole") << 1000 << 206 << 1000 << 3000 << exact
+                                                 << QByteArray("bytes 1000-1999/2000") << 0 << 0 << false << 4000;
+    QTest::newRow("no length, ended by closing") << -1 << 200 << 0 << 4000 << FakeHttpServer::Response::NoLength
+                                                 << QByteArray() << 0 << 0 << true << 4000;
+    QTest::newRow("slow to answer") << -1 << 200 << 0 << 4000 << exact << QByteArray() << 1500 << 0 << true << 4000;
+    QTest::newRow("slow body") << -1 << 200 << 0 << 4000 << exact << QByteArray() << 0 << 400 << true << 4000;
+    QTest::newRow("slow resumed body") << 1000 << 206 << 1000 << 3000 << exact << range << 300 << 500 << true
+                                       << 4000;
+}
+
+// Every reply ends in exactly one report, never in a crash; what reached the disk is the payload's
+// start, so a later attempt can resume from it.
+void TestHttpClient::oddReplies()
+{
+    QFETCH(int, partial);
+    QFETCH(int, status);
+    QFETCH(int, bodyFrom);
+    QFETCH(int, bodyBytes);
+    QFETCH(qint64, announced);
+    QFETCH(QByteArray, contentRange);
+    QFETCH(int, delayMs);
+    QFETCH(int, chunkBytes);
+    QFETCH(bool, finished);
+    QFETCH(int, kept);
+
+    const QByteArray payload = m_source.left(4000);
+    if (partial >= 0)
+        writeTarget(payload.left(partial));
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    FakeHttpServer::Response head;
+    head.announcedLength = payload.size();
+    head.headers = { { "Accept-Ranges", "bytes" }, { "ETag", "\"v1\"" } };
+    server.route("HEAD", "/setup.bin", head);
+    FakeHttpServer::Response reply;
+    reply.status = status;
+    reply.body = payload.mid(bodyFrom, bodyBytes);
+    reply.announcedLength = announced;
+    if (!contentRange.isEmpty())
+        reply.headers = { { "Content-Range", contentRange } };
+    reply.delayMs = delayMs;
+    reply.chunkBytes = chunkBytes;
+    reply.chunkDelayMs = chunkBytes > 0 ? 100 : 0;
+    server.route("GET", "/setup.bin", reply);
+
+    const Outcome outcome = run(server.baseUrl().toString() + QStringLiteral("/setup.bin"), partial >= 0);
+    QCOMPARE(outcome.reports, 1);
+    QVERIFY2(outcome.finished == finished, qPrintable(outcome.error));
+    QCOMPARE(outcome.failed, !finished);
+    if (!finished)
+        QVERIFY(!outcome.error.isEmpty());
+    QCOMPARE(QFile::exists(m_target), kept >= 0);
+    if (kept >= 0)
+        QCOMPARE(target(), payload.left(kept));
+    if (partial >= 0)
+        QCOMPARE(server.requests().value(1).headers.value("range"), "bytes=" + QByteArray::number(partial) + '-');
+
+    qint64 last = -1;
+    for (const auto& step : outcome.progress) {
+        QVERIFY(step.first >= last);
+        if (step.second >= 0 && finished)
+            QVERIFY(step.first <= step.second);
+        last = step.first;
+    }
+    if (chunkBytes > 0)
+        QVERIFY(outcome.progress.size() > 1);
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestHttpClient)
