@@ -15,6 +15,7 @@
 #include "VolumeWd.h"
 #include "WidgetTestSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -280,13 +281,20 @@ void TestRenderDownloaderViews::selectedLibraryRow()
     QCOMPARE(list->count(), 3);
     QWidget* row = list->itemWidget(list->item(1));
     QVERIFY(row);
+    QApplication::setActiveWindow(&page);
     QTest::mouseClick(row, Qt::LeftButton, Qt::NoModifier, QPoint(row->width() / 2, 6));
     QVERIFY(list->item(1)->isSelected());
+    QTRY_VERIFY(list->hasFocus());
     saveRender(&page, m_dir, QStringLiteral("library_selected_row"));
 
     const QImage shown = list->viewport()->grab().toImage();
     const QRect cell = list->visualItemRect(list->item(1));
     const QColor background = shown.pixelColor(cell.left() + 3, cell.center().y());
+    // One flat colour down the row's free left edge: no frame or shading of the focused row.
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+        for (int x : { cell.left(), cell.left() + 3 })
+            QVERIFY2(distance(shown.pixelColor(x, y), background) < 8, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
         QVERIFY2(distance(background, list->palette().color(group, QPalette::Highlight)) > 60,
             qPrintable(background.name()));
