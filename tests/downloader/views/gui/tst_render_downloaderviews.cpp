@@ -213,41 +213,45 @@ void TestRenderDownloaderViews::player()
 
 void TestRenderDownloaderViews::buttonPictures_data()
 {
-    QTest::addColumn<bool>("player");
+    QTest::addColumn<QString>("view");
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("playerState"); // -1: the bar as it starts
+    const QString bar = QStringLiteral("player");
     const QString play = QStringLiteral("playwd_playbtn");
-    QTest::newRow("previous") << true << QStringLiteral("playwd_prebtn") << -1;
-    QTest::newRow("play") << true << play << -1;
-    QTest::newRow("pause while playing") << true << play << int(AudioPlayer::PlayingState);
-    QTest::newRow("play while paused") << true << play << int(AudioPlayer::PausedState);
-    QTest::newRow("next") << true << QStringLiteral("playwd_nextbtn") << -1;
-    QTest::newRow("volume") << true << QStringLiteral("playwd_voicebtn") << -1;
-    QTest::newRow("playlist") << true << QStringLiteral("playwd_playlistbtn") << -1;
-    QTest::newRow("delete all") << false << QStringLiteral("downloading_emptyAllBtn") << -1;
-    QTest::newRow("open file location") << false << QStringLiteral("openFileBtn") << -1;
+    QTest::newRow("previous") << bar << QStringLiteral("playwd_prebtn") << -1;
+    QTest::newRow("play") << bar << play << -1;
+    QTest::newRow("pause while playing") << bar << play << int(AudioPlayer::PlayingState);
+    QTest::newRow("play while paused") << bar << play << int(AudioPlayer::PausedState);
+    QTest::newRow("next") << bar << QStringLiteral("playwd_nextbtn") << -1;
+    QTest::newRow("volume") << bar << QStringLiteral("playwd_voicebtn") << -1;
+    QTest::newRow("playlist") << bar << QStringLiteral("playwd_playlistbtn") << -1;
+    QTest::newRow("delete all") << QStringLiteral("downloading") << QStringLiteral("downloading_emptyAllBtn") << -1;
+    QTest::newRow("open file location") << QStringLiteral("downloading") << QStringLiteral("openFileBtn") << -1;
+    QTest::newRow("library filter") << QStringLiteral("library") << QStringLiteral("downloaded_searchBtn") << -1;
 }
 
-// Each picture-only button shows its picture straight on the bar: not a bare push button, not an
+// Each picture-only button shows its picture straight on its bar: not a bare push button, not an
 // empty place, and no square of its own behind the picture.
 void TestRenderDownloaderViews::buttonPictures()
 {
-    QFETCH(bool, player);
+    QFETCH(QString, view);
     QFETCH(QString, button);
     QFETCH(int, playerState);
-    std::unique_ptr<QWidget> view;
-    if (player) {
+    std::unique_ptr<QWidget> page;
+    if (view == QLatin1String("player")) {
         auto bar = std::make_unique<PlayerWidget>();
         if (playerState >= 0)
             bar->onStateChanged(static_cast<AudioPlayer::State>(playerState));
-        view = std::move(bar);
+        page = std::move(bar);
+    } else if (view == QLatin1String("downloading")) {
+        page = std::make_unique<DownloadingWd>();
     } else {
-        view = std::make_unique<DownloadingWd>();
+        page = std::make_unique<DownloadedWd>();
     }
-    view->resize(1100, 700);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-    auto* shown = view->findChild<QPushButton*>(button);
+    page->resize(1100, 700);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto* shown = page->findChild<QPushButton*>(button);
     QVERIFY(shown);
     QPushButton bare;
     bare.resize(shown->size());
