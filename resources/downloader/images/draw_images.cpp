@@ -1,5 +1,5 @@
-// Draws the downloader's own pictures (window buttons, search bar, result rows, settings, update
-// and the rest of its resource file). Run once after a change, then commit the PNG files:
+// Draws the downloader's own pictures (window buttons, navigation, player bar, search bar, result rows,
+// settings, update and the rest of its resource file). Run once after a change, then commit the PNG files:
 //   g++ -std=c++17 -fPIC draw_images.cpp -o /tmp/draw_images $(pkg-config --cflags --libs Qt5Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/draw_images .
 
@@ -432,7 +432,8 @@ static QImage guidePanel(int w, int h)
 // One glyph of the download list, library and player, drawn in a square of `size` pixels.
 enum class Glyph {
     Trash, Stop, Film, Note, Picture, Clock, Pause, Download, File, Speed, PlayCircle, PauseCircle, Grid, Plus,
-    Folder, More, Help, Play, Search, Cross, Repeat, Shuffle, RepeatOne, Logo, NoResults, EmptyList, MusicTile
+    Folder, More, Help, Play, Search, Cross, Repeat, Shuffle, RepeatOne, Logo, NoResults, EmptyList, MusicTile,
+    Home, Globe, DownloadCircle, Tray, Previous, Next, Speaker, Queue
 };
 
 static QImage glyph(Glyph kind, int size, const QColor& colour)
@@ -606,7 +607,78 @@ static QImage glyph(Glyph kind, int size, const QColor& colour)
         p.drawEllipse(QPointF(8.2, 16.3), 1.9, 1.6);
         p.drawEllipse(QPointF(14.7, 14.8), 1.9, 1.6);
         break;
+    case Glyph::Home:
+        p.drawPolyline(QPolygonF({QPointF(3, 11.5), QPointF(12, 3.5), QPointF(21, 11.5)}));
+        p.drawPolyline(QPolygonF({QPointF(5.5, 9.5), QPointF(5.5, 20.5), QPointF(18.5, 20.5), QPointF(18.5, 9.5)}));
+        p.drawPolyline(QPolygonF({QPointF(10, 20.5), QPointF(10, 14.5), QPointF(14, 14.5), QPointF(14, 20.5)}));
+        break;
+    case Glyph::Globe:
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.drawEllipse(QRectF(8, 3, 8, 18));
+        p.drawLine(QPointF(3.5, 12), QPointF(20.5, 12));
+        break;
+    case Glyph::DownloadCircle:
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.drawLine(QPointF(12, 7.5), QPointF(12, 16));
+        p.drawPolyline(QPolygonF({QPointF(8.5, 12.5), QPointF(12, 16), QPointF(15.5, 12.5)}));
+        break;
+    case Glyph::Tray:
+        p.drawPolyline(QPolygonF({QPointF(3, 13), QPointF(3, 20), QPointF(21, 20), QPointF(21, 13)}));
+        p.drawPolyline(QPolygonF({QPointF(7.5, 9.5), QPointF(10.5, 12.5), QPointF(16.5, 5.5)}));
+        break;
+    case Glyph::Previous:
+    case Glyph::Next: {
+        if (kind == Glyph::Next) {
+            p.translate(24, 0);
+            p.scale(-1, 1);
+        }
+        p.drawLine(QPointF(6, 5), QPointF(6, 19));
+        p.setBrush(colour);
+        p.drawPolygon(QPolygonF({QPointF(18.5, 5.5), QPointF(9.5, 12), QPointF(18.5, 18.5)}));
+        break;
     }
+    case Glyph::Speaker:
+        p.setBrush(colour);
+        p.drawPolygon(QPolygonF({QPointF(3.5, 9.5), QPointF(7, 9.5), QPointF(11.5, 5), QPointF(11.5, 19), QPointF(7, 14.5),
+            QPointF(3.5, 14.5)}));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(9, 8, 8, 8), -55 * 16, 110 * 16);
+        p.drawArc(QRectF(8, 4.5, 13, 15), -55 * 16, 110 * 16);
+        break;
+    case Glyph::Queue:
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(QPointF(4, 6 + i * 5), QPointF(i == 2 ? 12 : 20, 6 + i * 5));
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPolygon(QPolygonF({QPointF(15, 13.5), QPointF(21, 17), QPointF(15, 20.5)}));
+        break;
+    }
+    return img;
+}
+
+// "AI" in white on a gradient speech bubble: the mark beside the navigation's Products entry.
+static QImage aiBadge(int w, int h)
+{
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, w, 0);
+    g.setColorAt(0, QColor(0xFF, 0x5C, 0x8A));
+    g.setColorAt(1, Accent.darker(120));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(0, 0, w, h * 0.80), h * 0.32, h * 0.32);
+    bubble.moveTo(w * 0.22, h * 0.72);
+    bubble.lineTo(w * 0.16, h);
+    bubble.lineTo(w * 0.40, h * 0.72);
+    p.drawPath(bubble.simplified());
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(int(h * 0.50));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, w, h * 0.80), Qt::AlignCenter, QStringLiteral("AI"));
     return img;
 }
 
@@ -1013,5 +1085,34 @@ int main(int argc, char* argv[])
     save(noResult(240, 200), dir, QStringLiteral("no_result_found@2x.png"));
     save(retry(32, Light), dir, QStringLiteral("retry_gray.png"));
     save(retry(32, Accent), dir, QStringLiteral("retry_blue_harlune_dl.png"));
+    // The navigation: grey glyphs, and white ones for the checked entry on its accent background.
+    const QList<QPair<Glyph, QString>> menu{{Glyph::Home, QStringLiteral("home%1@2x.png")},
+        {Glyph::Globe, QStringLiteral("Sites%1@2x.png")}, {Glyph::Search, QStringLiteral("Search%1@2x.png")},
+        {Glyph::Grid, QStringLiteral("Products%1.png")}, {Glyph::DownloadCircle, QStringLiteral("Downloading%1@2x.png")},
+        {Glyph::Tray, QStringLiteral("Downloaded%1@2x.png")}};
+    for (const auto& entry : menu) {
+        save(glyph(entry.first, 32, Normal), dir, QStringLiteral("home_menu/") + entry.second.arg(QString()));
+        save(glyph(entry.first, 32, Qt::white), dir, QStringLiteral("home_menu/") + entry.second.arg(QStringLiteral("_active")));
+    }
+    save(aiBadge(72, 48), dir, QStringLiteral("home_menu/ai.png"));
+    // The player bar's buttons, at twice their shown size (previous and next 28 px, volume and
+    // playlist 24 px): grey, accent on hover, darker accent while pressed, light grey disabled.
+    const struct
+    {
+        Glyph glyph;
+        const char* stem;
+        int size;
+    } playerButtons[] = {{Glyph::Previous, "player_pre", 56}, {Glyph::Next, "player_next", 56},
+        {Glyph::Speaker, "player_volume", 48}, {Glyph::Queue, "player_playlist", 48}};
+    for (const auto& button : playerButtons) {
+        const QString stem = QLatin1String(button.stem);
+        save(glyph(button.glyph, button.size, Normal), dir, stem + QStringLiteral(".png"));
+        save(glyph(button.glyph, button.size, Accent), dir, stem + QStringLiteral("_h_harlune_dl.png"));
+        save(glyph(button.glyph, button.size, Accent.darker(125)), dir, stem + QStringLiteral("_p_harlune_dl.png"));
+        save(glyph(button.glyph, button.size, Disabled), dir, stem + QStringLiteral("-disable.png"));
+    }
+    // The disabled close buttons of the site browser's frames.
+    save(cross(28, Disabled, 2), dir, QStringLiteral("browser/full_frame_webview_close_disable.png"));
+    save(cross(28, Disabled, 2), dir, QStringLiteral("browser/open_frame_webview_close_disable.png"));
     return 0;
 }
