@@ -957,12 +957,16 @@ void DataManage::removeLibraryItems(const QVector<qint64>& fileIds)
 
 void DataManage::removeDeadFiles(const QVector<LibraryItemPtr>& list)
 {
+    QVector<LibraryItemPtr> candidates;
     for (const LibraryItemPtr& item : list) {
-        if (!item || item->fileExists())
+        if (!item)
             continue;
         const int kind = item->mediaLocation;
-        if (kind != LibraryItem::Music && kind != LibraryItem::Video && kind != LibraryItem::Subtitle)
-            continue;
+        if (kind == LibraryItem::Music || kind == LibraryItem::Video || kind == LibraryItem::Subtitle)
+            candidates.append(item);
+    }
+    // Only files gone from a folder that is there: a drive that is not plugged in keeps its records.
+    for (const LibraryItemPtr& item : selectDeadFiles(candidates)) {
         deleteLibraryItem(item);
         QThread::msleep(50);
     }

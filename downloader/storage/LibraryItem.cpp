@@ -109,9 +109,10 @@ bool LibraryItem::isDeadFile() const
         folder.chop(relativePath.size());
     else
         folder = QFileInfo(filePath).path();
-    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute())
+    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir())
         return false;
-    return QFileInfo(folder).isDir();
+    // A drive that is not mounted leaves its mount point behind as an empty folder.
+    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items)

@@ -550,7 +550,6 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
 {
     QList<LibraryItemPtr> downloading;
     QVector<LibraryItemPtr> present;
-    QVector<LibraryItemPtr> missing;
     for (const LibraryItemPtr& item : qAsConst(vec)) {
         if (!item)
             continue;
@@ -558,11 +557,11 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
             downloading.append(item);
         if (item->fileExists())
             present.append(item);
-        else
-            missing.append(item);
     }
-    QTimer::singleShot(1000, m_dataManage, [manage = m_dataManage, missing] {
-        manage->onLibraryData_GetDownloadedCallback(missing);
+    // The whole library goes to the check: whether a missing file is really gone depends on its
+    // folder and on how many others look gone with it.
+    QTimer::singleShot(1000, m_dataManage, [manage = m_dataManage, vec] {
+        manage->onLibraryData_GetDownloadedCallback(vec);
     });
     m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(downloading);
     m_ui->main_downloadedwd->onAllLibraryData(present);
