@@ -597,9 +597,17 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
         auto record = RowRecordPtr::create();
         record->item = item;
         m_rows.insert(item->fileId, record);
-        if (m_list->count() < WindowSize)
-            insertLibraryItem(item, true, false);
         LibraryBackend::instance()->keepItem(item);
+    }
+    // The window is the first run of the queue in its own order, whatever order the records
+    // came in (the library reads the newest first): scrolling then slides it one record at a time.
+    while (m_list->count() < WindowSize) {
+        const LibraryItemPtr next = adjacentItem(true);
+        const int before = m_list->count();
+        if (next)
+            insertLibraryItem(next, true, false);
+        if (m_list->count() == before)
+            break;
     }
     updateDownloadingCount(Count::Recount);
     if (!items.isEmpty())
