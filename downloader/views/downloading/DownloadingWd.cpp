@@ -530,16 +530,12 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
 bool DownloadingWd::countHttp403Retry(const LibraryItem& item)
 {
     const QString key = QStringLiteral("%1_%2_%3").arg(item.sourceUrl, item.format, QString::number(item.specQuality));
-    auto it = m_http403Counts.find(key);
-    if (it == m_http403Counts.end()) {
-        m_http403Counts.insert(key, 1);
-        return true;
-    }
-    if (*it > 3) {
-        *it = 0;
+    int& count = m_http403Counts[key];
+    // A link that used up its re-creations stays failed for this run: a failure is reported by
+    // several updates, and starting the count again would re-create the link without end.
+    if (count >= Http403Recreations)
         return false;
-    }
-    ++*it;
+    ++count;
     return true;
 }
 

@@ -294,6 +294,15 @@ void TestDownloadingWd::forbiddenRecordsAreRecreatedFourTimes()
     QCOMPARE(m_backend->recreated.size(), 4);
     QVERIFY(page.rowOf(current->fileId)->statusText().contains(QStringLiteral("403")));
     QCOMPARE(page.recordCount(), 1);
+    // The engine reports one failure in several updates, and the user may ask again: the link
+    // has used up its re-creations for this run, so the row stays failed with its error.
+    for (int report = 0; report < 3; ++report)
+        emit m_backend->sUpdateLibraryItem(current);
+    page.onOprateBtnClicked(current->fileId, 0x1);
+    QCOMPARE(m_backend->recreated.size(), 4);
+    QCOMPARE(m_backend->started, QVector<qint64> { current->fileId });
+    QVERIFY(page.rowOf(current->fileId)->statusText().contains(QStringLiteral("403")));
+    QCOMPARE(page.recordCount(), 1);
 }
 
 void TestDownloadingWd::archivingTheLastRecord()
