@@ -341,7 +341,7 @@ void DataManage::startParse(const LibraryItemPtr& item)
         subtitleLanguage = Config::instance()->getSettingsSubtitleLanguage();
     }
     Spindrel* engine = Spindrel::instance();
-    const QString fileIdText = QString::number(item->fileId);
+    const QString fileIdText = item->parseParam();
     int id = -1;
     if (url.indexOf(QLatin1String("\"quality")) > 0) {
         id = engine->requestFromRemoteWwebServer(url + fileIdText);
@@ -454,7 +454,7 @@ void DataManage::reparseItem(const LibraryItemPtr& item)
     item->setDownloadedSize(0);
     item->setHttpCode(200);
     const int id = Spindrel::instance()->parseUrl(item->isMusic() ? 1 : 2, item->sourceUrl, item->quality,
-        subtitleFormat, subtitleLanguage, folder, false, QString::number(item->fileId));
+        subtitleFormat, subtitleLanguage, folder, false, item->parseParam());
     item->downloadFlags = LibraryItem::FlagWaiting;
     keepEngineId(item, id);
     emit sUpdateLibraryItem(item);

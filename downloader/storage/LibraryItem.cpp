@@ -69,6 +69,14 @@ int LibraryItem::getPercent() const
     return static_cast<int>(qBound(0.0, value, 100.0));
 }
 
+QString LibraryItem::parseParam() const
+{
+    QString param = QString::number(fileId);
+    if (!audioTrack.isEmpty() && audioTrack != QLatin1String("Original Audio"))
+        param += QStringLiteral("#audiotrack:") + audioTrack;
+    return param;
+}
+
 QString LibraryItem::sizeText() const
 {
     if (downloadFlags & (FlagConvertingMusic | FlagMergingVideo))

@@ -706,7 +706,7 @@ void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror,
     // A reply without a file type is a failure report: the item stops with its code, and is not
     // handed back to the queue as if it were a download.
     const QJsonObject code = reply.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject();
-    const qint64 fileId = reply.value(QStringLiteral("param")).toString().toLongLong();
+    const qint64 fileId = DataManage::fileIdOfParam(reply.value(QStringLiteral("param")));
     const QString result = code.value(QStringLiteral("error")).toString();
     if (result == QLatin1String("10003") || result == QLatin1String("100032")) {
         m_dataManage->setItemFailedWithText(fileId, result.toInt(), code.value(QStringLiteral("redirect_url")).toString());

@@ -552,7 +552,7 @@ void DownloadingWd::recreateItem(const LibraryItemPtr& item)
     onOperateWdRemoveItem(item->fileId);
     onSelect(fresh->fileId);
     Spindrel::instance()->parseUrl(item->format == QLatin1String("mp4") ? 2 : 1, item->sourceUrl, item->specQuality,
-        QString(), QString(), folder, false, QString::number(fresh->fileId));
+        QString(), QString(), folder, false, fresh->parseParam());
 }
 
 void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
