@@ -366,7 +366,11 @@ int parseUrl(int kind, const char* url, int quality, const char* subtitleFormat,
     wish.quality = quality;
     wish.subtitleLanguage = qstr(str(subtitleLanguage));
     wish.saveFolder = qstr(str(saveFolder));
+    // The reply echoes the whole text; a track named after the file id is the one to download.
     wish.fileId = qstr(str(fileId));
+    const int track = wish.fileId.indexOf(QLatin1String("#audiotrack:"));
+    if (track >= 0)
+        wish.audioTrack = wish.fileId.mid(track + 12);
     const std::string cookieText = str(cookies);
     return startTask(Task::Kind::BatchParse, [page, wish, cookieText](Task& task) {
         replyDownloadItem(task, page, cookieText, wish);

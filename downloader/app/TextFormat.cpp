@@ -88,10 +88,15 @@ QString sanitizeFileName(const QString& title)
         if (replaced.contains(c) || c.unicode() == 0)
             c = QLatin1Char(' ');
     }
-    name = leftUtf8Bytes(leftUnits(name, kMaxTitleUnits), kMaxNameBytes);
+    name = cutToNameLength(name);
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return QStringLiteral("file");
     return name;
+}
+
+QString cutToNameLength(const QString& text)
+{
+    return leftUtf8Bytes(leftUnits(text, kMaxTitleUnits), kMaxNameBytes);
 }
 
 QString stripTitleChars(const QString& text)

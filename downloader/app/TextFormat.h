@@ -15,6 +15,8 @@ QString formatDuration(int seconds);
 // A title made usable as one file name: characters that file systems or our own paths treat
 // specially become spaces, and the result stays short enough for any file system.
 QString sanitizeFileName(const QString& title);
+// The text cut to the length sanitizeFileName keeps, between two characters.
+QString cutToNameLength(const QString& text);
 // A search keyword without quote, bracket and separator characters.
 QString stripTitleChars(const QString& text);
 // Forward slashes and exactly one trailing "/"; an empty path stays empty.

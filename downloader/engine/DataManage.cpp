@@ -378,7 +378,7 @@ void DataManage::startParse(const LibraryItemPtr& item)
         subtitleLanguage = Config::instance()->getSettingsSubtitleLanguage();
     }
     Spindrel* engine = Spindrel::instance();
-    const QString fileIdText = QString::number(item->fileId);
+    const QString fileIdText = item->parseParam();
     int id = -1;
     if (url.indexOf(QLatin1String("\"quality")) > 0) {
         id = engine->requestFromRemoteWwebServer(url + fileIdText);
@@ -503,7 +503,7 @@ void DataManage::reparseItem(const LibraryItemPtr& item)
     item->setDownloadedSize(0);
     item->setHttpCode(200);
     const int id = Spindrel::instance()->parseUrl(item->isMusic() ? 1 : 2, item->sourceUrl, item->quality,
-        subtitleFormat, subtitleLanguage, folder, false, QString::number(item->fileId));
+        subtitleFormat, subtitleLanguage, folder, false, item->parseParam());
     item->downloadFlags = LibraryItem::FlagWaiting;
     keepEngineId(item, id);
     emit sUpdateLibraryItem(item);
@@ -1050,12 +1050,16 @@ void DataManage::removeLibraryItems(const QVector<qint64>& fileIds)
 
 void DataManage::removeDeadFiles(const QVector<LibraryItemPtr>& list)
 {
+    QVector<LibraryItemPtr> candidates;
     for (const LibraryItemPtr& item : list) {
-        if (!item || item->fileExists())
+        if (!item)
             continue;
         const int kind = item->mediaLocation;
-        if (kind != LibraryItem::Music && kind != LibraryItem::Video && kind != LibraryItem::Subtitle)
-            continue;
+        if (kind == LibraryItem::Music || kind == LibraryItem::Video || kind == LibraryItem::Subtitle)
+            candidates.append(item);
+    }
+    // Only files gone from a folder that is there: a drive that is not plugged in keeps its records.
+    for (const LibraryItemPtr& item : selectDeadFiles(candidates)) {
         deleteLibraryItem(item);
         QThread::msleep(50);
     }

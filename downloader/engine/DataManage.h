@@ -153,6 +153,9 @@ public:
 
     // JSON download items.
     void downloadFromJson(const QJsonObject& item, bool fromParseReply);
+    // The file id a reply is for: "param" echoes the text the request was sent with, the number
+    // and, when a track was chosen, "#audiotrack:" and its name. 0 when it names none.
+    static qint64 fileIdOfParam(const QJsonValue& param);
     void reportDownloadRecord(const QString& quality);
 
     // The folders whose files removals may delete: every save location and the downloading folder.

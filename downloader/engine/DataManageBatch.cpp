@@ -479,9 +479,22 @@ QString DataManage::safeSaveFolder(const QString& requested)
     return current;
 }
 
+qint64 DataManage::fileIdOfParam(const QJsonValue& param)
+{
+    if (param.isDouble())
+        return qint64(param.toDouble());
+    const QString value = param.toString();
+    int digits = 0;
+    while (digits < value.size() && value.at(digits).isDigit())
+        ++digits;
+    if (digits == 0 || (digits < value.size() && value.at(digits) != QLatin1Char('#')))
+        return 0;
+    return value.leftRef(digits).toLongLong();
+}
+
 void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
 {
-    const qint64 fileId = text(item, "param").toLongLong();
+    const qint64 fileId = fileIdOfParam(item.value(QStringLiteral("param")));
     if (fromParseReply && text(item, "type") == QLatin1String("playlist") && text(item, "ext").isEmpty()) {
         loadRowAsList(fileId);
         return;

@@ -50,11 +50,13 @@ bool prepareAndRun(QSqlQuery& query, const QString& sql, const QVariantList& val
     return query.exec();
 }
 
-// Letters, digits, marks, underscores, white space and punctuation stay; emoji and other symbols go.
+// Letters, digits, marks, underscores, white space and punctuation of any script stay; emoji and
+// other symbols go. The title is kept as long as a file name may be.
 QString cleanTitle(QString title)
 {
-    static const QRegularExpression symbols(QStringLiteral("[^\\w\\s\\p{P}]"));
-    return title.remove(symbols);
+    static const QRegularExpression symbols(
+        QStringLiteral("[^\\w\\s\\p{P}]"), QRegularExpression::UseUnicodePropertiesOption);
+    return cutToNameLength(title.remove(symbols));
 }
 
 

@@ -69,6 +69,14 @@ int LibraryItem::getPercent() const
     return static_cast<int>(qBound(0.0, value, 100.0));
 }
 
+QString LibraryItem::parseParam() const
+{
+    QString param = QString::number(fileId);
+    if (!audioTrack.isEmpty() && audioTrack != QLatin1String("Original Audio"))
+        param += QStringLiteral("#audiotrack:") + audioTrack;
+    return param;
+}
+
 QString LibraryItem::sizeText() const
 {
     if (downloadFlags & (FlagConvertingMusic | FlagMergingVideo))
@@ -109,9 +117,10 @@ bool LibraryItem::isDeadFile() const
         folder.chop(relativePath.size());
     else
         folder = QFileInfo(filePath).path();
-    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute())
+    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir())
         return false;
-    return QFileInfo(folder).isDir();
+    // A drive that is not mounted leaves its mount point behind as an empty folder.
+    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items)

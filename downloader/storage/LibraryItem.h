@@ -103,13 +103,17 @@ public:
     void setCountsInDownloading(bool counts) { countsInDownloading = counts; }
     int getSiteLoginRestart() const { return siteLoginRestart; }
 
+    // The text a parse of this download is sent with: the file id, then "#audiotrack:" and the
+    // track when one other than the original was asked for. The engine echoes it in its reply.
+    QString parseParam() const;
+
     QString sizeText() const;
     QString speedText() const;
     // "success", or the code and its text.
     QString errorText() const;
     bool fileExists() const;
     // The file is gone while the folder it was saved in is there. A file whose save folder is
-    // missing (a drive that is not plugged in, a folder not mounted) is not taken as gone.
+    // missing or empty (a drive that is not plugged in, a folder not mounted) is not taken as gone.
     bool isDeadFile() const;
 
     bool liveStream = false;

@@ -550,7 +550,6 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
 {
     QList<LibraryItemPtr> downloading;
     QVector<LibraryItemPtr> present;
-    QVector<LibraryItemPtr> missing;
     for (const LibraryItemPtr& item : qAsConst(vec)) {
         if (!item)
             continue;
@@ -558,11 +557,11 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
             downloading.append(item);
         if (item->fileExists())
             present.append(item);
-        else
-            missing.append(item);
     }
-    QTimer::singleShot(1000, m_dataManage, [manage = m_dataManage, missing] {
-        manage->onLibraryData_GetDownloadedCallback(missing);
+    // The whole library goes to the check: whether a missing file is really gone depends on its
+    // folder and on how many others look gone with it.
+    QTimer::singleShot(1000, m_dataManage, [manage = m_dataManage, vec] {
+        manage->onLibraryData_GetDownloadedCallback(vec);
     });
     m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(downloading);
     m_ui->main_downloadedwd->onAllLibraryData(present);
@@ -708,7 +707,7 @@ void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror,
     // A reply without a file type is a failure report: the item stops with its code, and is not
     // handed back to the queue as if it were a download.
     const QJsonObject code = reply.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject();
-    const qint64 fileId = reply.value(QStringLiteral("param")).toString().toLongLong();
+    const qint64 fileId = DataManage::fileIdOfParam(reply.value(QStringLiteral("param")));
     const QString result = code.value(QStringLiteral("error")).toString();
     if (result == QLatin1String("10003") || result == QLatin1String("100032")) {
         m_dataManage->setItemFailedWithText(fileId, result.toInt(), code.value(QStringLiteral("redirect_url")).toString());

@@ -491,9 +491,13 @@ void DownloadingOperateWd::setFavicon(const QString& url)
         }
         QFile::remove(path);
     }
-    // Rows sharing a site icon share its download.
-    m_favicon.start(url, path, -2);
-    if (!m_imageTimer.isActive())
+    // Rows sharing a site icon share its download, and one that failed is not asked again.
+    const QString done = m_favicon.startShared(url, path);
+    if (!done.isEmpty()) {
+        m_ui->downloadingFavicon->setPixmap(QPixmap(done));
+        return;
+    }
+    if (m_favicon.callbackId() != -1 && !m_imageTimer.isActive())
         m_imageTimer.start(2000);
 }
 
@@ -507,12 +511,12 @@ void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
         m_ui->downloadingFavicon->setPixmap(QPixmap(m_favicon.finish()));
 }
 
-void DownloadingOperateWd::retryFetch(int callbackId)
+void DownloadingOperateWd::retryFetch(int callbackId, bool failed)
 {
     if (m_thumb.owns(callbackId) && m_thumb.mayRetry())
         setThumbnail(m_thumb.url());
-    else if (m_favicon.owns(callbackId) && m_favicon.mayRetry())
-        setFavicon(m_favicon.url());
+    else if (m_favicon.owns(callbackId) && failed)
+        m_favicon.failShared();
 }
 
 void DownloadingOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
@@ -520,13 +524,13 @@ void DownloadingOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglo
     Q_UNUSED(totoalSize)
     Q_UNUSED(isHttpLive)
     if (httpCode != 200)
-        retryFetch(callbackId);
+        retryFetch(callbackId, httpCode >= 400);
 }
 
 void DownloadingOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
 {
     if (operatecode == 64)
-        retryFetch(callbackId);
+        retryFetch(callbackId, true);
 }
 
 void DownloadingOperateWd::onTimerShowTimeout()

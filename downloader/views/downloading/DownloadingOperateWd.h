@@ -110,7 +110,9 @@ private:
     void setOperateTooltips();
     void applyThumbnail(const QString& path);
     void fitTitle(int room);
-    void retryFetch(int callbackId);
+    // A failure report of one of the row's pictures: a thumbnail is asked again a few times; a
+    // site icon whose download failed (`failed`) is not asked again.
+    void retryFetch(int callbackId, bool failed);
 
     std::unique_ptr<Ui::DownloadingOperateWd> m_ui;
     const qint64 m_fileId;

@@ -530,16 +530,12 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
 bool DownloadingWd::countHttp403Retry(const LibraryItem& item)
 {
     const QString key = QStringLiteral("%1_%2_%3").arg(item.sourceUrl, item.format, QString::number(item.specQuality));
-    auto it = m_http403Counts.find(key);
-    if (it == m_http403Counts.end()) {
-        m_http403Counts.insert(key, 1);
-        return true;
-    }
-    if (*it > 3) {
-        *it = 0;
+    int& count = m_http403Counts[key];
+    // A link that used up its re-creations stays failed for this run: a failure is reported by
+    // several updates, and starting the count again would re-create the link without end.
+    if (count >= Http403Recreations)
         return false;
-    }
-    ++*it;
+    ++count;
     return true;
 }
 
@@ -556,7 +552,7 @@ void DownloadingWd::recreateItem(const LibraryItemPtr& item)
     onOperateWdRemoveItem(item->fileId);
     onSelect(fresh->fileId);
     Spindrel::instance()->parseUrl(item->format == QLatin1String("mp4") ? 2 : 1, item->sourceUrl, item->specQuality,
-        QString(), QString(), folder, false, QString::number(fresh->fileId));
+        QString(), QString(), folder, false, fresh->parseParam());
 }
 
 void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
@@ -597,9 +593,17 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
         auto record = RowRecordPtr::create();
         record->item = item;
         m_rows.insert(item->fileId, record);
-        if (m_list->count() < WindowSize)
-            insertLibraryItem(item, true, false);
         LibraryBackend::instance()->keepItem(item);
+    }
+    // The window is the first run of the queue in its own order, whatever order the records
+    // came in (the library reads the newest first): scrolling then slides it one record at a time.
+    while (m_list->count() < WindowSize) {
+        const LibraryItemPtr next = adjacentItem(true);
+        const int before = m_list->count();
+        if (next)
+            insertLibraryItem(next, true, false);
+        if (m_list->count() == before)
+            break;
     }
     updateDownloadingCount(Count::Recount);
     if (!items.isEmpty())

@@ -30,6 +30,8 @@ class DownloadingWd final : public QWidget, public LanguageNotify
 
 public:
     static constexpr int WindowSize = 20;
+    // How often a download refused with status 403 is made anew for one link, format and quality.
+    static constexpr int Http403Recreations = 4;
 
     struct RowRecord
     {

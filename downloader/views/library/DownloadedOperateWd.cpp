@@ -226,8 +226,19 @@ void DownloadedOperateWd::setFavicon(const QString& address)
         m_ui->downloadedFavicon->setPixmap(QPixmap(path));
         return;
     }
-    m_icon.start(address, path, 0);
-    if (!m_reapplyTimer.isActive())
+    // The icon a downloading row of the same site fetched.
+    const QPixmap fetched(StoragePath::getSnapshotPath(address));
+    if (!fetched.isNull()) {
+        m_ui->downloadedFavicon->setPixmap(fetched);
+        return;
+    }
+    // Every row of a site shares one download of its icon, and one that failed is not asked again.
+    const QString done = m_icon.startShared(address, path);
+    if (!done.isEmpty()) {
+        m_ui->downloadedFavicon->setPixmap(QPixmap(done));
+        return;
+    }
+    if (m_icon.callbackId() != -1 && !m_reapplyTimer.isActive())
         m_reapplyTimer.start(ReapplyIntervalMs);
 }
 
@@ -241,25 +252,25 @@ void DownloadedOperateWd::onDownloadDone(int callbackId, int threadIdx)
         m_ui->downloadedFavicon->setPixmap(QPixmap(m_icon.finish()));
 }
 
-void DownloadedOperateWd::retryFetch(int callbackId)
+void DownloadedOperateWd::retryFetch(int callbackId, bool failed)
 {
     if (m_thumb.owns(callbackId) && m_thumb.mayRetry())
         setThumbnail(m_thumb.url());
-    else if (m_icon.owns(callbackId) && m_icon.mayRetry())
-        setFavicon(m_icon.url());
+    else if (m_icon.owns(callbackId) && failed)
+        m_icon.failShared();
 }
 
 void DownloadedOperateWd::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize)
 {
     Q_UNUSED(totoalSize)
     if (httpCode != 200 && httpCode < 400)
-        retryFetch(callbackId);
+        retryFetch(callbackId, false);
 }
 
 void DownloadedOperateWd::onSDownloadOperateState(int callbackId, int operatecode)
 {
     if (operatecode == 64)
-        retryFetch(callbackId);
+        retryFetch(callbackId, true);
 }
 
 void DownloadedOperateWd::onTimerShowTimeout()

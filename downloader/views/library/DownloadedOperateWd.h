@@ -104,7 +104,9 @@ protected:
 
 private:
     void showThumbnail(const QPixmap& picture);
-    void retryFetch(int callbackId);
+    // A failure report of one of the row's pictures: a thumbnail is asked again a few times; a
+    // site icon whose download failed (`failed`) is not asked again.
+    void retryFetch(int callbackId, bool failed);
     void elideTitle();
     void setTooltips();
     bool fileMissing();

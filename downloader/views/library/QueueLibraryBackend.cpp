@@ -94,8 +94,13 @@ void QueueLibraryBackend::pauseItem(const LibraryItemPtr& item)
 
 LibraryItemPtr QueueLibraryBackend::recreateItem(const LibraryItemPtr& old, const QString& folder)
 {
-    return DataManage::instance()->insertLibraryItem(QString(), QString(), 0, 0, false, old->title, 0, QString(),
-        QString(), old->sourceUrl, old->format, folder, old->mediaLocation, 1, QString(), false, old->playlistHead);
+    // The quality and the audio track asked for stay: the new record is the same request made again.
+    const LibraryItemPtr fresh = DataManage::instance()->insertLibraryItem(QString(), QString(), old->specQuality, 0,
+        false, old->title, 0, QString(), QString(), old->sourceUrl, old->format, folder, old->mediaLocation, 1,
+        QString(), false, old->playlistHead);
+    if (fresh)
+        fresh->audioTrack = old->audioTrack;
+    return fresh;
 }
 
 void QueueLibraryBackend::removeItems(const QVector<qint64>& fileIds)

@@ -465,13 +465,11 @@ void PasteUrlDialog::onDownloadClicked()
         if (!item)
             continue;
         emit queue->sInsertLibraryItem(item);
-        QString fileIdText = QString::number(item->fileId);
-        if (m_audioTrackName.isEmpty()) {
-            GAnalytics::instance()->sendEvent(QStringLiteral("dl_original_audio"));
-        } else {
-            fileIdText += QStringLiteral("#audiotrack:") + m_audioTrackName;
-            GAnalytics::instance()->sendEvent(QStringLiteral("dl_other_audio"));
-        }
+        // The record keeps its track, so that a parse made again asks for it too.
+        item->audioTrack = m_audioTrackName;
+        const QString fileIdText = item->parseParam();
+        GAnalytics::instance()->sendEvent(
+            m_audioTrackName.isEmpty() ? QStringLiteral("dl_original_audio") : QStringLiteral("dl_other_audio"));
         const int id = Spindrel::instance()->parseUrl(
             kind, url, m_quality, subtitleFormat, subtitleLanguage, folder, false, fileIdText);
         // Kept under the request's id too, so a pause or a removal before the reply reaches the engine.

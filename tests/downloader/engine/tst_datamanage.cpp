@@ -523,6 +523,58 @@ private slots:
         QVERIFY(Database::instance()->getLibraryItemByInsertTime(image->fileId));
     }
 
+    // At start-up the queue is handed the whole library; only a file gone from a save folder
+    // that is there takes its record along. Beside each case a record whose file is there.
+    void startUpRemovesOnlyRecordsWhoseFolderIsThere_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("mediaLocation");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("file present") << "present" << 2 << false;
+        QTest::newRow("file missing in present folder") << "missing" << 2 << true;
+        QTest::newRow("music missing in present folder") << "missing" << 1 << true;
+        QTest::newRow("folder absent (unplugged)") << "absent" << 2 << false;
+        QTest::newRow("mount point left empty") << "empty" << 1 << false;
+        QTest::newRow("image missing") << "missing" << 8 << false;
+        QTest::newRow("unfinished download") << "missing" << 18 << false;
+    }
+    void startUpRemovesOnlyRecordsWhoseFolderIsThere()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, mediaLocation);
+        QFETCH(bool, removed);
+        QTemporaryDir drive;
+        const QString there = drive.path() + QStringLiteral("/");
+        auto record = [](const QString& location, const QString& relative, int kind) {
+            LibraryItemPtr item(new LibraryItem);
+            item->mediaLocation = kind;
+            item->relativePath = relative;
+            item->filePath = location + relative;
+            item->locationId = StoragePath::instance()->addLocation(location);
+            item->fileId = Database::instance()->libraryInsertQueued(QString(), QString(), 720, 0, 0,
+                QStringLiteral("t"), 5, QStringLiteral("mp4"), QString(), kind, item->locationId, relative, QString(),
+                QString(), QStringLiteral("https://v.example/dead"), 0, FILE_STATE_NEW, QString());
+            return item;
+        };
+        const LibraryItemPtr kept = record(there, QStringLiteral("video/kept.mp4"), 2);
+        writeFile(kept->filePath);
+        QString location = there;
+        if (place == QLatin1String("absent")) {
+            location = there + QStringLiteral("not-mounted/");
+        } else if (place == QLatin1String("empty")) {
+            location = there + QStringLiteral("mnt/");
+            QVERIFY(QDir().mkpath(location));
+        }
+        const LibraryItemPtr item = record(
+            location, (mediaLocation & 1) ? QStringLiteral("music/a.mp3") : QStringLiteral("video/a.mp4"), mediaLocation);
+        if (place == QLatin1String("present"))
+            writeFile(item->filePath);
+        m_queue->onLibraryData_GetDownloadedCallback({kept, item});
+        QCOMPARE(!Database::instance()->getLibraryItemByInsertTime(item->fileId), removed);
+        QVERIFY(Database::instance()->getLibraryItemByInsertTime(kept->fileId));
+        QVERIFY(QFileInfo::exists(kept->filePath));
+    }
+
     void theFinishedRegistryAnswersSkipDownloaded()
     {
         const LibraryItemPtr item = downloaded(QStringLiteral("reg"), 18, 421);

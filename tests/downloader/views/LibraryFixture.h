@@ -62,6 +62,8 @@ public:
         fresh->sourceUrl = old->sourceUrl;
         fresh->format = old->format;
         fresh->mediaLocation = old->mediaLocation;
+        fresh->quality = old->specQuality;
+        fresh->specQuality = old->specQuality;
         fresh->downloadFlags = 0x8;
         records.insert(fresh->fileId, fresh);
         recreated.append(old->fileId);

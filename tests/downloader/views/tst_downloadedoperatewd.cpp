@@ -271,9 +271,18 @@ void TestDownloadedOperateWd::fetchRestartsOnlyForItsOwnIds()
     QCOMPARE(row->thumbnailCallbackId(), 101);
     row->onDownloadBegin(101, 206, 0);
     QCOMPARE(row->thumbnailCallbackId(), 103);
+    // The site's icon is shared by its rows: another row waits for the same download, and once
+    // it failed no row of this run asks for it again.
+    DownloadedOperateWd* sibling = makeRow(-1);
+    sibling->setFavicon(QStringLiteral("https://site.example/favicon.ico"));
+    QCOMPARE(sibling->faviconCallbackId(), 102);
     row->onSDownloadOperateState(102, 64);
-    QCOMPARE(row->faviconCallbackId(), 104);
-    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), 4);
+    sibling->onSDownloadOperateState(102, 64);
+    QCOMPARE(row->faviconCallbackId(), -1);
+    DownloadedOperateWd* later = makeRow(-1);
+    later->setFavicon(QStringLiteral("https://site.example/favicon.ico"));
+    QCOMPARE(later->faviconCallbackId(), -1);
+    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), 3);
     // A failing picture is asked again a few times, not without end.
     m_engine->setResults("downloadFile", { 201, 202, 203, 204 });
     row->onSDownloadOperateState(103, 64);
@@ -281,7 +290,7 @@ void TestDownloadedOperateWd::fetchRestartsOnlyForItsOwnIds()
     QCOMPARE(row->thumbnailCallbackId(), 202);
     row->onSDownloadOperateState(202, 64);
     QCOMPARE(row->thumbnailCallbackId(), 202);
-    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), 6);
+    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), 5);
 
     // The thumbnail arrives: shown at once, then a few more times, then the ticks stop.
     const QString path = StoragePath::getSnapshotPath(QStringLiteral("https://img.example/thumb.jpg"));

@@ -15,6 +15,9 @@
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +57,7 @@ private slots:
     void init();
     void cleanup();
     void windowSlides();
+    void restartShowsTheQueueInOrderAndScrollsWithoutRepeats();
     void queuedWhileTheWindowIsFull();
     void statusLines();
     void forbiddenRecordsAreRecreatedFourTimes();
@@ -117,6 +121,69 @@ void TestDownloadingWd::windowSlides()
     small.loadAllDbLibraryItemVec(queue(5));
     emit small.list()->sScrollBarMax();
     QCOMPARE(small.list()->count(), 5);
+}
+
+// After a restart the unfinished records come back newest first, as the library reads them; the
+// page still shows the queue in its own order, and scrolling down to the end and back up again
+// brings every record in once, one at a time, never a row twice.
+void TestDownloadingWd::restartShowsTheQueueInOrderAndScrollsWithoutRepeats()
+{
+    QList<LibraryItemPtr> newestFirst = queue(25);
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    DownloadingWd page;
+    page.resize(862, 584);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.loadAllDbLibraryItemVec(newestFirst);
+    QCOMPARE(page.shownCount(), 25);
+
+    auto shown = [&page] {
+        QVector<qint64> ids;
+        for (int i = 0; i < page.list()->count(); ++i)
+            ids.append(page.rowAt(i)->fileId());
+        return ids;
+    };
+    auto run = [](qint64 first, qint64 last) {
+        QVector<qint64> ids;
+        for (qint64 id = first; id <= last; ++id)
+            ids.append(id);
+        return ids;
+    };
+    QCOMPARE(shown(), run(1, 20));
+    for (int i = 0; i < page.list()->count(); ++i)
+        QCOMPARE(number(page.rowAt(i)), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    QVERIFY2(page.list()->verticalScrollBar()->maximum() > 0, "more rows than the window holds");
+
+    // The wheel against either end of the list, as the user turns it.
+    auto turnWheel = [&page](bool down) {
+        QScrollBar* bar = page.list()->verticalScrollBar();
+        bar->setValue(down ? bar->maximum() : bar->minimum());
+        QWidget* viewport = page.list()->viewport();
+        const QPoint at = viewport->rect().center();
+        QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+    };
+    QSet<qint64> seen;
+    for (qint64 id : shown())
+        seen.insert(id);
+    for (int turn = 0; turn < 10; ++turn) {
+        turnWheel(true);
+        const QVector<qint64> ids = shown();
+        QCOMPARE(ids.size(), 20);
+        QCOMPARE(ids, run(ids.first(), ids.first() + 19));
+        for (qint64 id : ids)
+            seen.insert(id);
+    }
+    QCOMPARE(shown(), run(6, 25));
+    QCOMPARE(seen.size(), 25);
+    QCOMPARE(number(page.rowAt(19)), QStringLiteral("25"));
+    for (int turn = 0; turn < 10; ++turn) {
+        turnWheel(false);
+        const QVector<qint64> ids = shown();
+        QCOMPARE(ids, run(ids.first(), ids.first() + 19));
+    }
+    QCOMPARE(shown(), run(1, 20));
 }
 
 void TestDownloadingWd::queuedWhileTheWindowIsFull()
@@ -225,6 +292,15 @@ void TestDownloadingWd::forbiddenRecordsAreRecreatedFourTimes()
         }
     }
     QCOMPARE(m_backend->recreated.size(), 4);
+    QVERIFY(page.rowOf(current->fileId)->statusText().contains(QStringLiteral("403")));
+    QCOMPARE(page.recordCount(), 1);
+    // The engine reports one failure in several updates, and the user may ask again: the link
+    // has used up its re-creations for this run, so the row stays failed with its error.
+    for (int report = 0; report < 3; ++report)
+        emit m_backend->sUpdateLibraryItem(current);
+    page.onOprateBtnClicked(current->fileId, 0x1);
+    QCOMPARE(m_backend->recreated.size(), 4);
+    QCOMPARE(m_backend->started, QVector<qint64> { current->fileId });
     QVERIFY(page.rowOf(current->fileId)->statusText().contains(QStringLiteral("403")));
     QCOMPARE(page.recordCount(), 1);
 }
