@@ -18,8 +18,9 @@ void FocusButton::focusInEvent(QFocusEvent* event)
 
 void FocusButton::focusOutEvent(QFocusEvent* event)
 {
-    const QString userPanel = tr("mid_user_wd");
-    const QString userFrame = tr("mid_user_frame");
+    // Object names, not texts: a translation would only break the match.
+    const QString userPanel = QStringLiteral("mid_user_wd");
+    const QString userFrame = QStringLiteral("mid_user_frame");
     for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {
         if (w->objectName() == userPanel || w->objectName() == userFrame) {
             setFocus(Qt::ActiveWindowFocusReason);

@@ -120,7 +120,7 @@ QString StoragePath::getDbFolder()
 
 QString StoragePath::getDbPath()
 {
-    return getDbFolder() + tr(".tessel.db");
+    return getDbFolder() + QStringLiteral(".tessel.db");
 }
 
 QString StoragePath::getDownloadingPath()
@@ -313,17 +313,17 @@ QString StoragePath::getNativeDefaultLocation()
 
 QString StoragePath::getMusicFolder()
 {
-    return nativeFolder(ensureSubDir(getLocation(false), tr("music/")));
+    return nativeFolder(ensureSubDir(getLocation(false), QStringLiteral("music/")));
 }
 
 QString StoragePath::getVideoFolder()
 {
-    return nativeFolder(ensureSubDir(getLocation(false), tr("video/")));
+    return nativeFolder(ensureSubDir(getLocation(false), QStringLiteral("video/")));
 }
 
 QString StoragePath::getImageFolder()
 {
-    return nativeFolder(ensureSubDir(getLocation(false), tr("video/")));
+    return nativeFolder(ensureSubDir(getLocation(false), QStringLiteral("video/")));
 }
 
 void StoragePath::openMediaFolder(int kind)
