@@ -548,16 +548,16 @@ void SearchListItemWd::DetailForm::setupUi(QWidget* host)
 
 void SearchListItemWd::DetailForm::retranslateUi()
 {
-    const char* context = "searchItemDetailInfo";
-    label_4->setText(QCoreApplication::translate(context, "subtitles/lyrics"));
-    audioTrackLab->setText(QCoreApplication::translate(context, "Audio Track"));
-    label_3->setText(QCoreApplication::translate(context, "Loading..."));
-    label_8->setText(QCoreApplication::translate(context, "Parsing failed"));
-    label_7->setText(QCoreApplication::translate(context, "Please try again later."));
-    label_10->setText(QCoreApplication::translate(context, "Please log in to your YouTube account and try again."));
-    mp3BtnIcon_3->setText(QCoreApplication::translate(context, "Retry"));
-    searchItemChangeBtn->setText(QCoreApplication::translate(context, "Change "));
-    mp3BtnIcon_2->setText(QCoreApplication::translate(context, "Download"));
+    label_4->setText(QCoreApplication::translate("searchItemDetailInfo", "subtitles/lyrics"));
+    audioTrackLab->setText(QCoreApplication::translate("searchItemDetailInfo", "Audio Track"));
+    label_3->setText(QCoreApplication::translate("searchItemDetailInfo", "Loading..."));
+    label_8->setText(QCoreApplication::translate("searchItemDetailInfo", "Parsing failed"));
+    label_7->setText(QCoreApplication::translate("searchItemDetailInfo", "Please try again later."));
+    label_10->setText(QCoreApplication::translate("searchItemDetailInfo",
+                                                  "Please log in to your YouTube account and try again."));
+    mp3BtnIcon_3->setText(QCoreApplication::translate("searchItemDetailInfo", "Retry"));
+    searchItemChangeBtn->setText(QCoreApplication::translate("searchItemDetailInfo", "Change "));
+    mp3BtnIcon_2->setText(QCoreApplication::translate("searchItemDetailInfo", "Download"));
 }
 
 QHash<int, QString>& SearchListItemWd::thumbnailCache()
