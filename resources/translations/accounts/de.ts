@@ -229,4 +229,72 @@ dein Passwort zurückzusetzen.</translation>
         <translation>Abmelden</translation>
     </message>
 </context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>Klicken Sie hier, um mehrere Elemente zum Herunterladen auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>Erfahren Sie, wie Sie direkt im Webbrowser herunterladen.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>Hier laden Sie Hi-Res-Audio oder HD-Video herunter.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>Bitte überprüfen Sie Ihre
+Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> Erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
 </TS>

@@ -229,4 +229,72 @@ a restablecer tu contraseña.</translation>
         <translation>Cerrar sesión</translation>
     </message>
 </context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>Haga clic aquí para seleccionar varios elementos que desee descargar.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>Aprenda a descargar directamente con el navegador web.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>Descargue aquí audio de alta resolución o vídeo HD.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>Error de red</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>Compruebe su conexión
+de red.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
 </TS>

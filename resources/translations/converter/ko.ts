@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>종료하면 진행 중인 변환이 취소됩니다. 종료하시겠습니까?</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -895,6 +899,14 @@ Are you sure you want to exit?</source>
         <source>Same as Source</source>
         <translation>원본과 동일</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
 </context>
 <context>
     <name>ImageConverterListItemWidget</name>
@@ -1139,6 +1151,723 @@ Are you sure you want to exit?</source>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>다운로드할 항목을 여러 개 선택하려면 여기를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>웹 브라우저로 바로 다운로드하는 방법을 알아보세요.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>여기에서 고해상도 오디오나 HD 동영상을 다운로드하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>로드 중</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>네트워크 연결을
+확인하세요.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> 다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>변환에 실패했습니다. 문의해 주세요 &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>출력 형식</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>변환</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>오디오 없음</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>오디오 설정</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>변환에 실패했습니다. 이메일로 문의해 주세요: </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListWidgetItem</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>목록 지우기</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>고속 변환</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>출력 형식:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>저장 위치:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>폴더 변경</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>폴더 열기</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>모두 변환</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>변환 중</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>변환기</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>모두 취소</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>변환을 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>오디오 자르기</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>%1의 파일 수를 세는 중</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>버전:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>업데이트: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>업데이트 확인 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractJob</name>
+    <message>
+        <source>The converted file is kept in %1</source>
+        <translation>변환된 파일은 %1에 보관됩니다</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>파일을 불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>추가 중인 파일:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>파일이 손상되었거나 지원되지 않는 형식입니다. 다른 파일을 추가하세요.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>지원되지 않는 형식이거나 잘못된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>잘못된 파일입니다.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>지원되지 않는 형식입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ 폴더 추가</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>여기에 파일을 끌어다 놓으세요</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 파일 추가</translation>
+    </message>
+</context>
+<context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>변환기에 추가</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>압축기에 추가</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>자르기에 추가</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>합치기에 추가</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> 이 설정은 목록의 모든 파일에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>스테레오</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>모노</translation>
+    </message>
+</context>
+<context>
+    <name>BubbleWidget</name>
+    <message>
+        <source>Loading</source>
+        <translation>로드 중</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>%1 파일을 쓸 수 없습니다
+권한이 없을 수 있습니다.
+다른 폴더로 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>해상도</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>파일 크기</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>다른 목록에 추가</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>파일 위치 열기</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;..&quot; or any of the characters \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>파일 이름에는 &quot;..&quot;이나 다음 문자를 사용할 수 없습니다: \ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed.</source>
+        <translation>파일 이름을 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>파일을 삭제할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>파일 위치 열기</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;&quot;</source>
+        <translation>&quot;&quot;와(과) 일치하는 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>항목:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>로컬 파일 찾기</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>일치하는 항목이 없습니다: &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>하드웨어 가속 사용</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>초고속 변환 사용</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Recently</source>
+        <translation>최근 사용</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>기기</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>웹 동영상</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ 사용자 지정 설정 추가</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>원본과 동일</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>고품질</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>중간 품질</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>저품질</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>무손실 품질</translation>
+    </message>
+</context>
+<context>
+    <name>PostJobAction</name>
+    <message>
+        <source>The disk of the output folder is full.</source>
+        <translation>출력 폴더의 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the output folder: %1</source>
+        <translation>출력 폴더에 파일을 쓸 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>변환된 파일도 삭제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>동영상 자르기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>자르기 구간</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>시작:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>현재 시간</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>끝:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>동영상 크롭</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X축:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y축:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>해상도:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>일시 중지</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>일시 중지</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>오디오 설정</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>코덱:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>샘플 레이트:</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>오디오 채널:</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>전체 목록에 적용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
 </context>
 </TS>

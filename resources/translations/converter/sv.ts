@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Pågående konverteringar avbryts när du avslutar. Vill du verkligen avsluta?</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Filen finns inte</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -895,6 +899,14 @@ Vill du verkligen avsluta?</translation>
         <source>Same as Source</source>
         <translation>Samma som källan</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
 </context>
 <context>
     <name>ImageConverterListItemWidget</name>
@@ -1139,6 +1151,723 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>Klicka här för att välja flera objekt att ladda ned.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>Se hur du laddar ned direkt med webbläsaren.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>Ladda ned ljud i hög upplösning eller HD-video här.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Läser in</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>Nätverksfel</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>Kontrollera din
+nätverksanslutning.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> Försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>Konverteringen misslyckades. Kontakta oss &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Väntar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Utdataformat</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Klipp video</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertera</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>Inget ljud</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>Ljudinställning</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>Konverteringen misslyckades. Kontakta oss via e-post: </translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Filen finns inte</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListWidgetItem</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Bearbetas</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klara</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Töm listan</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>Snabb konvertering</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>Utdataformat:</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>Plats:</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>Byt mapp</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Öppna mapp</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Konvertera alla</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Konverterar</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>Konverterare</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>Avbryt alla</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>Vill du verkligen avbryta konverteringen?</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>Klipp ljud</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>Välj filer</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+</context>
+<context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>Räknar filerna i %1</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>Uppdaterad: </translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>Sök efter uppdateringar &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractJob</name>
+    <message>
+        <source>The converted file is kept in %1</source>
+        <translation>Den konverterade filen finns kvar i %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>Läser in fil...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>Lägger till fil:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>Filen är skadad eller så stöds inte formatet. Lägg till en annan fil.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>Formatet stöds inte eller så är filen ogiltig.</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>Ogiltig fil.</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>Formatet stöds inte.</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ Lägg till mapp</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>Dra och släpp filen här</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ Lägg till filer</translation>
+    </message>
+</context>
+<context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>Lägg till i konverteraren</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>Lägg till i komprimeraren</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>Lägg till i Klipp</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>Lägg till i Sammanfoga</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> Inställningarna gäller alla filer i listan.</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>Stereo</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+</context>
+<context>
+    <name>BubbleWidget</name>
+    <message>
+        <source>Loading</source>
+        <translation>Läser in</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>bredd</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>höjd</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bekräfta</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>Det går inte att skriva filen %1
+Du kanske saknar behörighet.
+Försök igen med en annan mapp.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Upplösning</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Filstorlek</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>Lägg till i en annan lista</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Öppna filplats</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Filen finns inte</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;..&quot; or any of the characters \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>Ett filnamn får inte innehålla &quot;..&quot; eller något av tecknen \ / : * ? &quot; &lt; &gt; |.</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed.</source>
+        <translation>Det gick inte att byta namn på filen.</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>Det gick inte att ta bort filen.</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>Spela</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>Öppna filplats</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;&quot;</source>
+        <translation>Inga träffar för &quot;&quot;</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>Objekt:</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>Sök lokala filer</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>Inga träffar för &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>Aktivera maskinvaruacceleration</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>Aktivera ultrasnabb konvertering</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Recently</source>
+        <translation>Senaste</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ljud</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>Webbvideo</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ Lägg till egna inställningar</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>Samma som källan</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>Hög kvalitet</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>Medelhög kvalitet</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>Låg kvalitet</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>Förlustfri kvalitet</translation>
+    </message>
+</context>
+<context>
+    <name>PostJobAction</name>
+    <message>
+        <source>The disk of the output folder is full.</source>
+        <translation>Disken för utdatamappen är full.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the output folder: %1</source>
+        <translation>Det gick inte att skriva filen till utdatamappen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>Vill du verkligen ta bort det markerade objektet?</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>Ta även bort den konverterade filen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>Klipp video</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>Klipplängd</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>Aktuell tid</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>Slut:</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>Beskär video</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X-axel:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y-axel:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>Upplösning:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Spela upp</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>Pausa</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>Ljudinställningar</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Kodek:</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>Samplingfrekvens:</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>Ljudkanaler:</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>Använd för hela listan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>結束後，進行中的轉換將會取消。確定要結束嗎？</translation>
     </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -895,6 +899,14 @@ Are you sure you want to exit?</source>
         <source>Same as Source</source>
         <translation>與來源相同</translation>
     </message>
+    <message>
+        <source>auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
 </context>
 <context>
     <name>ImageConverterListItemWidget</name>
@@ -1139,6 +1151,723 @@ Are you sure you want to exit?</source>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>確定要刪除清單嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>按一下這裡即可選取多個要下載的項目。</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>了解如何直接透過網頁瀏覽器下載。</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>在此下載高解析度音訊或 HD 影片。</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>載入中</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>網路錯誤</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>請檢查您的
+網路連線。</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> 重試</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us &gt;</source>
+        <translation>轉換失敗，請聯絡我們 &gt;</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>輸出格式</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪輯影片</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <source>No Audio</source>
+        <translation>無音訊</translation>
+    </message>
+    <message>
+        <source>Audio Setting</source>
+        <translation>音訊設定</translation>
+    </message>
+    <message>
+        <source>Failed to convert. Please contact us via email </source>
+        <translation>轉換失敗，請透過電子郵件聯絡我們：</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterListWidgetItem</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+</context>
+<context>
+    <name>AVConverterPage</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>處理中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清除清單</translation>
+    </message>
+    <message>
+        <source>High Speed Conversion</source>
+        <translation>高速轉換</translation>
+    </message>
+    <message>
+        <source>Output Format:</source>
+        <translation>輸出格式：</translation>
+    </message>
+    <message>
+        <source>File Location:</source>
+        <translation>儲存位置：</translation>
+    </message>
+    <message>
+        <source>Change Folder</source>
+        <translation>變更資料夾</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>開啟資料夾</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部轉換</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>轉換中</translation>
+    </message>
+    <message>
+        <source>Converter</source>
+        <translation>格式轉換</translation>
+    </message>
+    <message>
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel conversion?</source>
+        <translation>確定要取消轉換嗎？</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Trim Audio</source>
+        <translation>剪輯音訊</translation>
+    </message>
+    <message>
+        <source>Select files</source>
+        <translation>選取檔案</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the list?</source>
+        <translation>確定要刪除清單嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>AVFileParseWorker</name>
+    <message>
+        <source>Count the number of files for %1</source>
+        <translation>正在統計 %1 中的檔案數</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Updated: </source>
+        <translation>更新日期：</translation>
+    </message>
+    <message>
+        <source>Check for Updates &gt;</source>
+        <translation>檢查更新 &gt;</translation>
+    </message>
+</context>
+<context>
+    <name>AbstractJob</name>
+    <message>
+        <source>The converted file is kept in %1</source>
+        <translation>轉換後的檔案保留在 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileDialog</name>
+    <message>
+        <source>Loading file...</source>
+        <translation>正在載入檔案...</translation>
+    </message>
+    <message>
+        <source>Adding File:</source>
+        <translation>正在新增檔案：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileFailedDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>The file is corrupt, or the format is not supported. Please add another file.</source>
+        <translation>檔案已損毀或格式不受支援，請新增其他檔案。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>The format is not supported or the file is invalid.</source>
+        <translation>格式不受支援或檔案無效。</translation>
+    </message>
+    <message>
+        <source>Invalid file.</source>
+        <translation>無效的檔案。</translation>
+    </message>
+    <message>
+        <source>The format is not supported.</source>
+        <translation>不支援此格式。</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileMenu</name>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+    <message>
+        <source>+ Add Folder</source>
+        <translation>+ 新增資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>AddFileWd</name>
+    <message>
+        <source>Drag and drop file here</source>
+        <translation>將檔案拖放到這裡</translation>
+    </message>
+    <message>
+        <source>+ Add Files</source>
+        <translation>+ 新增檔案</translation>
+    </message>
+</context>
+<context>
+    <name>AddToOtherMenu</name>
+    <message>
+        <source>Add to Converter</source>
+        <translation>加入格式轉換</translation>
+    </message>
+    <message>
+        <source>Add to Compressor</source>
+        <translation>加入壓縮</translation>
+    </message>
+    <message>
+        <source>Add to Trimmer</source>
+        <translation>加入剪輯</translation>
+    </message>
+    <message>
+        <source>Add to Joiner</source>
+        <translation>加入合併</translation>
+    </message>
+</context>
+<context>
+    <name>AudioSettingDlg</name>
+    <message>
+        <source> These settings will be applied to all files in the list.</source>
+        <translation> 這些設定將套用至清單中的所有檔案。</translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation>立體聲</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>單聲道</translation>
+    </message>
+</context>
+<context>
+    <name>BubbleWidget</name>
+    <message>
+        <source>Loading</source>
+        <translation>載入中</translation>
+    </message>
+</context>
+<context>
+    <name>CustomOutputSettingsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DialogUtils</name>
+    <message>
+        <source>Unable to write file %1
+Perhaps you do not have permission.
+Try again with a different folder.</source>
+        <translation>無法寫入檔案 %1
+您可能沒有權限。
+請換一個資料夾再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>解析度</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>Add to Another List</source>
+        <translation>加入其他清單</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>開啟檔案位置</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;..&quot; or any of the characters \ / : * ? &quot; &lt; &gt; |.</source>
+        <translation>檔案名稱不能包含 &quot;..&quot; 或下列任一字元：\ / : * ? &quot; &lt; &gt; |</translation>
+    </message>
+    <message>
+        <source>The file could not be renamed.</source>
+        <translation>無法重新命名該檔案。</translation>
+    </message>
+    <message>
+        <source>The file could not be deleted.</source>
+        <translation>無法刪除該檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedMenu</name>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Open File Location</source>
+        <translation>開啟檔案位置</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedWd</name>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;&quot;</source>
+        <translation>找不到與 &quot;&quot; 相符的項目</translation>
+    </message>
+    <message>
+        <source>Items:</source>
+        <translation>項目：</translation>
+    </message>
+    <message>
+        <source>Find local files</source>
+        <translation>尋找本機檔案</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find a match for &quot;</source>
+        <translation>找不到相符項目：&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>HardwareAccelerationDialog</name>
+    <message>
+        <source>Enable Hardware Acceleration</source>
+        <translation>啟用硬體加速</translation>
+    </message>
+    <message>
+        <source>Enable Ultra-Fast Conversion</source>
+        <translation>啟用極速轉換</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormatDialog</name>
+    <message>
+        <source>Recently</source>
+        <translation>最近使用</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>Web Video</source>
+        <translation>網路影片</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜尋</translation>
+    </message>
+    <message>
+        <source>+ Add Custom Settings</source>
+        <translation>+ 新增自訂設定</translation>
+    </message>
+    <message>
+        <source>Apple</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Same as source</source>
+        <translation>與來源相同</translation>
+    </message>
+    <message>
+        <source>High Quality</source>
+        <translation>高品質</translation>
+    </message>
+    <message>
+        <source>Medium Quality</source>
+        <translation>中等品質</translation>
+    </message>
+    <message>
+        <source>Low Quality</source>
+        <translation>低品質</translation>
+    </message>
+    <message>
+        <source>Loseless Quality</source>
+        <translation>無損品質</translation>
+    </message>
+</context>
+<context>
+    <name>PostJobAction</name>
+    <message>
+        <source>The disk of the output folder is full.</source>
+        <translation>輸出資料夾所在的磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the output folder: %1</source>
+        <translation>無法將檔案寫入輸出資料夾：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+</context>
+<context>
+    <name>StdDeleteFileQuestionDialog</name>
+    <message>
+        <source>Are you sure to delete the selected item?</source>
+        <translation>確定要刪除所選項目嗎？</translation>
+    </message>
+    <message>
+        <source>Also delete the converted file</source>
+        <translation>同時刪除轉換後的檔案</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCutDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話方塊</translation>
+    </message>
+    <message>
+        <source>Trim Video</source>
+        <translation>剪輯影片</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Trim Duration</source>
+        <translation>剪輯時長</translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>開始：</translation>
+    </message>
+    <message>
+        <source>Select current time</source>
+        <translation>目前時間</translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation>結束：</translation>
+    </message>
+    <message>
+        <source>Crop Video</source>
+        <translation>裁切影片畫面</translation>
+    </message>
+    <message>
+        <source>X-Axis:</source>
+        <translation>X 軸：</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <source>Y-Axis:</source>
+        <translation>Y 軸：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>解析度：</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暫停</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPreviewDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>pause</source>
+        <translation>暫停</translation>
+    </message>
+</context>
+<context>
+    <name>audio_setting_dlgClass</name>
+    <message>
+        <source>Audio Settings</source>
+        <translation>音訊設定</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>編解碼器：</translation>
+    </message>
+    <message>
+        <source>Sample Rate:</source>
+        <translation>取樣率：</translation>
+    </message>
+    <message>
+        <source>Audio Channels:</source>
+        <translation>音訊聲道：</translation>
+    </message>
+    <message>
+        <source>Apply to entire list</source>
+        <translation>套用至整個清單</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
     </message>
 </context>
 </TS>

@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>y luego podrás descargarlo.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>
@@ -2114,6 +2118,586 @@ Are you sure you want to exit?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>Haga clic aquí para seleccionar varios elementos que desee descargar.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>Aprenda a descargar directamente con el navegador web.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>Descargue aquí audio de alta resolución o vídeo HD.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>Error de red</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>Compruebe su conexión
+de red.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> Reintentar</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation>Cambiar correo electrónico</translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation>Solo puede cambiar su correo electrónico una vez al
+mes. Se requiere la contraseña para verificarlo.</translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation>Correo electrónico actual</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation>Nuevo correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email is not registered.</source>
+        <translation>El correo electrónico no está registrado.</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>La contraseña debe tener 6-18 caracteres.</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation>Su correo electrónico se ha cambiado.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOCOLO NO COMPATIBLE</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>ERROR DE INICIALIZACIÓN</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>URL CON FORMATO INCORRECTO</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NO INCLUIDO</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>NO SE PUDO RESOLVER EL PROXY</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>NO SE PUDO RESOLVER EL HOST</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>NO SE PUDO CONECTAR</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>RESPUESTA EXTRAÑA DEL SERVIDOR</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ACCESO REMOTO DENEGADO</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>ERROR AL ACEPTAR FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>RESPUESTA PASS DE FTP EXTRAÑA</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>TIEMPO DE ESPERA AGOTADO AL ACEPTAR FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>RESPUESTA PASV DE FTP EXTRAÑA</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FORMATO 227 DE FTP EXTRAÑO</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>NO SE PUEDE OBTENER EL HOST FTP</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>PROBLEMA DE HTTP2</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>NO SE PUDO ESTABLECER EL TIPO FTP</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>ARCHIVO INCOMPLETO</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>NO SE PUDO OBTENER EL ARCHIVO FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>OBSOLETO20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>ERROR DE QUOTE</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP DEVOLVIÓ UN ERROR</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>ERROR DE ESCRITURA</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>OBSOLETO24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>ERROR AL SUBIR</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>ERROR DE LECTURA</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>MEMORIA INSUFICIENTE</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>TIEMPO DE ESPERA AGOTADO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>OBSOLETO29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>ERROR DE PORT FTP</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>NO SE PUDO USAR REST DE FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>OBSOLETO32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>ERROR DE RANGO</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>ERROR DE HTTP POST</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>ERROR DE CONEXIÓN SSL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>NO SE PUEDE REANUDAR LA DESCARGA</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>NO SE PUDO LEER EL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>NO SE PUEDE VINCULAR CON LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>ERROR EN LA BÚSQUEDA LDAP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>OBSOLETO40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FUNCIÓN NO ENCONTRADA</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>CANCELADO POR DEVOLUCIÓN DE LLAMADA</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>ARGUMENTO DE FUNCIÓN NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>OBSOLETO44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>ERROR DE INTERFAZ</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>OBSOLETO46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>DEMASIADAS REDIRECCIONES</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>OPCIÓN DESCONOCIDA</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>SINTAXIS DE OPCIÓN TELNET</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>OBSOLETO50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>OBSOLETO51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>NO SE RECIBIÓ NADA</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>MOTOR SSL NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>ERROR AL ESTABLECER EL MOTOR SSL</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>ERROR DE ENVÍO</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>ERROR DE RECEPCIÓN</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>OBSOLETO57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEMA DE CERTIFICADO SSL</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>ERROR DE CIFRADO SSL</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>ERROR AL VERIFICAR EL EQUIPO REMOTO</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>CODIFICACIÓN DE CONTENIDO NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>URL DE LDAP NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>TAMAÑO DE ARCHIVO EXCEDIDO</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>ERROR AL USAR SSL</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>ERROR AL REBOBINAR EL ENVÍO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>ERROR AL INICIAR EL MOTOR SSL</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>INICIO DE SESIÓN DENEGADO</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP: NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP: SIN PERMISO</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>DISCO REMOTO LLENO</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>TFTP: OPERACIÓN NO PERMITIDA</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TFTP: ID DESCONOCIDO</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>EL ARCHIVO REMOTO YA EXISTE</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP: EL USUARIO NO EXISTE</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>ERROR DE CONVERSIÓN</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>CONVERSIÓN NECESARIA</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>ARCHIVO DE CERTIFICADO CA NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>ARCHIVO REMOTO NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>ERROR DE SSH</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>ERROR AL CERRAR SSL</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>EL SOCKET NO ESTÁ LISTO</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>ARCHIVO CRL NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>ERROR DEL EMISOR SSL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>ERROR DE PRET FTP</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>ERROR DE CSEQ RTSP</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>ERROR DE SESIÓN RTSP</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>LISTA DE ARCHIVOS FTP NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>ERROR EN EL BLOQUE</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>NO HAY CONEXIÓN DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>LA CLAVE PÚBLICA SSL FIJADA NO COINCIDE</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>ESTADO DE CERTIFICADO SSL NO VÁLIDO</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>ERROR DE FLUJO HTTP2</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>LLAMADA RECURSIVA A LA API</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>ERROR DE AUTENTICACIÓN</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>PROBLEMA DE HTTP3</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>ERROR DE CONEXIÓN QUIC</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>ERROR AL ABRIR EL ARCHIVO</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>ERROR INTERNO</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>ERROR DE DESCARGA</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>ERROR AL ANALIZAR LA URL</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>HTTP: SOLICITUD NO VÁLIDA</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>HTTP: NO AUTORIZADO</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>HTTP: ACCESO PROHIBIDO</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>HTTP: ARCHIVO NO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>HTTP: RECURSO NO PERMITIDO</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>HTTP: NO ACEPTABLE</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>HTTP: SE REQUIERE AUTENTICACIÓN DEL PROXY</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>HTTP: YA NO DISPONIBLE</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>HTTP: ERROR DE CONDICIÓN PREVIA</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>HTTP: URI DE SOLICITUD DEMASIADO LARGO</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>HTTP: ERROR INTERNO DEL SERVIDOR</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>HTTP: EL SERVIDOR NO ADMITE LA SOLICITUD</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>HTTP: ERROR DE PUERTA DE ENLACE</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>HTTP: SERVICIO NO DISPONIBLE</translation>
     </message>
 </context>
 </TS>

@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>다운로드할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>
@@ -2114,6 +2118,586 @@ Are you sure you want to exit?</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>다운로드할 항목을 여러 개 선택하려면 여기를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>웹 브라우저로 바로 다운로드하는 방법을 알아보세요.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>여기에서 고해상도 오디오나 HD 동영상을 다운로드하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>메시지</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>로드 중</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>네트워크 연결을
+확인하세요.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> 다시 시도</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation>이메일 주소 변경</translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation>이메일 주소는 한 달에 한 번만 변경할 수 있습니다.
+확인을 위해 비밀번호가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation>현재 이메일</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>이메일</translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation>새 이메일</translation>
+    </message>
+    <message>
+        <source>Email is not registered.</source>
+        <translation>등록되지 않은 이메일입니다.</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>현재 비밀번호</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>비밀번호는 6-18자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>제출</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation>이메일이 변경되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>지원되지 않는 프로토콜</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>초기화 실패</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>잘못된 URL 형식</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>기본 제공되지 않음</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>프록시를 확인할 수 없음</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>호스트를 확인할 수 없음</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>연결할 수 없음</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>서버 응답이 비정상적임</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>원격 액세스 거부됨</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>FTP 수락 실패</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>FTP PASS 응답이 비정상적임</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>FTP 수락 시간 초과</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>FTP PASV 응답이 비정상적임</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FTP 227 형식이 비정상적임</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>FTP 호스트를 가져올 수 없음</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>HTTP2 문제</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>FTP 유형을 설정할 수 없음</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>불완전한 파일</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>FTP 파일을 가져올 수 없음</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>사용 안 함20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>QUOTE 오류</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP 오류 반환</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>쓰기 오류</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>사용 안 함24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>업로드 실패</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>읽기 오류</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>메모리 부족</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>작업 시간 초과</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>사용 안 함29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>FTP PORT 실패</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>FTP REST를 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>사용 안 함32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>범위 오류</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>HTTP POST 오류</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>SSL 연결 오류</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>다운로드를 재개할 수 없음</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>파일을 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>LDAP 바인딩할 수 없음</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>LDAP 검색 실패</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>사용 안 함40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>함수를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>콜백에 의해 중단됨</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>잘못된 함수 인수</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>사용 안 함44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>인터페이스 실패</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>사용 안 함46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>리디렉션이 너무 많음</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>알 수 없는 옵션</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>Telnet 옵션 구문 오류</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>사용 안 함50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>사용 안 함51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>받은 데이터 없음</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>SSL 엔진을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>SSL 엔진 설정 실패</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>전송 오류</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>수신 오류</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>사용 안 함57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>SSL 인증서 문제</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>SSL 암호 오류</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>피어 확인 실패</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>잘못된 콘텐츠 인코딩</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>잘못된 LDAP URL</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>파일 크기 초과</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>SSL 사용 실패</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>전송 되감기 실패</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>SSL 엔진 초기화 실패</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>로그인 거부됨</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP: 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP: 권한 없음</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>원격 디스크 꽉 참</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>TFTP: 잘못된 작업</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TFTP: 알 수 없는 ID</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>원격 파일이 이미 있음</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP: 사용자 없음</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>변환 실패</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>변환 필요</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>잘못된 CA 인증서 파일</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>원격 파일을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>SSH 오류</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>SSL 종료 실패</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>소켓이 준비되지 않음</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>잘못된 CRL 파일</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>SSL 발급자 오류</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FTP PRET 실패</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>RTSP CSeq 오류</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>RTSP 세션 오류</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>잘못된 FTP 파일 목록</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>청크 처리 실패</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>사용 가능한 연결 없음</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>고정된 SSL 공개 키가 일치하지 않음</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>잘못된 SSL 인증서 상태</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>HTTP2 스트림 오류</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>재귀 API 호출</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>인증 오류</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>HTTP3 문제</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>QUIC 연결 오류</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>파일 열기 오류</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>내부 오류</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>다운로드 오류</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>URL 분석 오류</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>HTTP: 잘못된 요청</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>HTTP: 인증되지 않음</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>HTTP: 액세스 금지</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>HTTP: 파일을 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>HTTP: 리소스 금지</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>HTTP: 허용되지 않음</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>HTTP: 프록시 인증 필요</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>HTTP: 더 이상 사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>HTTP: 전제 조건 실패</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>HTTP: 요청 URI가 너무 김</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>HTTP: 내부 서버 오류</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>HTTP: 서버가 요청을 지원하지 않음</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>HTTP: 게이트웨이 오류</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>HTTP: 서비스를 사용할 수 없음</translation>
     </message>
 </context>
 </TS>

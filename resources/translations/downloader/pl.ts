@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>a potem będzie można ją pobrać.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>
@@ -2114,6 +2118,586 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>Kliknij tutaj, aby wybrać kilka elementów do pobrania.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>Dowiedz się, jak pobierać bezpośrednio w przeglądarce internetowej.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>Tutaj pobierzesz dźwięk Hi-Res lub wideo HD.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Wiadomość</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Wczytywanie</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>Błąd sieci</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>Sprawdź połączenie
+sieciowe.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> Ponów</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation>Zmień adres e-mail</translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation>Adres e-mail można zmienić tylko raz w
+miesiącu. Do weryfikacji wymagane jest hasło.</translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation>Obecny adres e-mail</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation>Nowy adres e-mail</translation>
+    </message>
+    <message>
+        <source>Email is not registered.</source>
+        <translation>Ten adres e-mail nie jest zarejestrowany.</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Obecne hasło</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Hasło musi mieć 6-18 znaków.</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation>Adres e-mail został zmieniony.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>NIEZNANY</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>NIEOBSŁUGIWANY PROTOKÓŁ</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>BŁĄD INICJALIZACJI</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>NIEPRAWIDŁOWY ADRES URL</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NIEWBUDOWANE</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>NIE MOŻNA ROZPOZNAĆ SERWERA PROXY</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>NIE MOŻNA ROZPOZNAĆ HOSTA</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>NIE MOŻNA NAWIĄZAĆ POŁĄCZENIA</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>NIETYPOWA ODPOWIEDŹ SERWERA</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ODMOWA DOSTĘPU ZDALNEGO</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>BŁĄD AKCEPTACJI FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>NIETYPOWA ODPOWIEDŹ FTP PASS</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>LIMIT CZASU AKCEPTACJI FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>NIETYPOWA ODPOWIEDŹ FTP PASV</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>NIETYPOWY FORMAT FTP 227</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>NIE MOŻNA USTALIĆ HOSTA FTP</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>PROBLEM Z HTTP2</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>NIE MOŻNA USTAWIĆ TYPU FTP</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>NIEKOMPLETNY PLIK</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>NIE MOŻNA POBRAĆ PLIKU FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>PRZESTARZAŁE20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>BŁĄD QUOTE</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP ZWRÓCIŁ BŁĄD</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>BŁĄD ZAPISU</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>PRZESTARZAŁE24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>PRZESYŁANIE NIE POWIODŁO SIĘ</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>BŁĄD ODCZYTU</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>BRAK PAMIĘCI</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>PRZEKROCZONO LIMIT CZASU</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>PRZESTARZAŁE29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>BŁĄD FTP PORT</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>NIE MOŻNA UŻYĆ FTP REST</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>PRZESTARZAŁE32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>BŁĄD ZAKRESU</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>BŁĄD HTTP POST</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>BŁĄD POŁĄCZENIA SSL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>NIEPRAWIDŁOWE WZNOWIENIE POBIERANIA</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>NIE MOŻNA ODCZYTAĆ PLIKU</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>NIE MOŻNA POWIĄZAĆ Z LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>WYSZUKIWANIE LDAP NIE POWIODŁO SIĘ</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>PRZESTARZAŁE40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>NIE ZNALEZIONO FUNKCJI</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>PRZERWANE PRZEZ WYWOŁANIE ZWROTNE</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>NIEPRAWIDŁOWY ARGUMENT FUNKCJI</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>PRZESTARZAŁE44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>BŁĄD INTERFEJSU</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>PRZESTARZAŁE46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>ZBYT WIELE PRZEKIEROWAŃ</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>NIEZNANA OPCJA</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>BŁĘDNA SKŁADNIA OPCJI TELNET</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>PRZESTARZAŁE50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>PRZESTARZAŁE51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>NIE ODEBRANO DANYCH</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>NIE ZNALEZIONO SILNIKA SSL</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>NIE MOŻNA USTAWIĆ SILNIKA SSL</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>BŁĄD WYSYŁANIA</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>BŁĄD ODBIORU</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>PRZESTARZAŁE57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEM Z CERTYFIKATEM SSL</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>BŁĄD SZYFRU SSL</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>WERYFIKACJA DRUGIEJ STRONY NIE POWIODŁA SIĘ</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>NIEPRAWIDŁOWE KODOWANIE TREŚCI</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>NIEPRAWIDŁOWY ADRES URL LDAP</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>PRZEKROCZONO ROZMIAR PLIKU</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>NIE UDAŁO SIĘ UŻYĆ SSL</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>NIE UDAŁO SIĘ PRZEWINĄĆ WYSYŁANIA</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>BŁĄD INICJALIZACJI SILNIKA SSL</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>ODMOWA LOGOWANIA</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP: NIE ZNALEZIONO</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP: BRAK UPRAWNIEŃ</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>DYSK ZDALNY JEST PEŁNY</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>TFTP: NIEDOZWOLONA OPERACJA</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TFTP: NIEZNANY IDENTYFIKATOR</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>PLIK ZDALNY JUŻ ISTNIEJE</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP: BRAK TAKIEGO UŻYTKOWNIKA</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>KONWERSJA NIE POWIODŁA SIĘ</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>WYMAGANA KONWERSJA</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>NIEPRAWIDŁOWY PLIK CERTYFIKATU CA</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>NIE ZNALEZIONO PLIKU ZDALNEGO</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>BŁĄD SSH</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>NIE UDAŁO SIĘ ZAMKNĄĆ SSL</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>GNIAZDO NIE JEST GOTOWE</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>NIEPRAWIDŁOWY PLIK CRL</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>BŁĄD WYSTAWCY SSL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>BŁĄD FTP PRET</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>BŁĄD RTSP CSEQ</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>BŁĄD SESJI RTSP</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>NIEPRAWIDŁOWA LISTA PLIKÓW FTP</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>BŁĄD FRAGMENTU</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>BRAK DOSTĘPNEGO POŁĄCZENIA</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>PRZYPIĘTY KLUCZ PUBLICZNY SSL NIE PASUJE</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>NIEPRAWIDŁOWY STAN CERTYFIKATU SSL</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>BŁĄD STRUMIENIA HTTP2</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>REKURENCYJNE WYWOŁANIE API</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>BŁĄD UWIERZYTELNIANIA</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>PROBLEM Z HTTP3</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>BŁĄD POŁĄCZENIA QUIC</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>BŁĄD OTWIERANIA PLIKU</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>BŁĄD WEWNĘTRZNY</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>BŁĄD POBIERANIA</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>BŁĄD ANALIZY ADRESU URL</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>HTTP: NIEPRAWIDŁOWE ŻĄDANIE</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>HTTP: BRAK AUTORYZACJI</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>HTTP: DOSTĘP ZABRONIONY</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>HTTP: NIE ZNALEZIONO PLIKU</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>HTTP: ZASÓB NIEDOZWOLONY</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>HTTP: NIEAKCEPTOWALNE</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>HTTP: WYMAGANE UWIERZYTELNIENIE PROXY</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>HTTP: JUŻ NIEDOSTĘPNE</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>HTTP: NIESPEŁNIONY WARUNEK WSTĘPNY</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>HTTP: ZBYT DŁUGI IDENTYFIKATOR URI ŻĄDANIA</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>HTTP: WEWNĘTRZNY BŁĄD SERWERA</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>HTTP: SERWER NIE OBSŁUGUJE ŻĄDANIA</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>HTTP: BŁĄD BRAMY</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>HTTP: USŁUGA NIEDOSTĘPNA</translation>
     </message>
 </context>
 </TS>

@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>e depois você poderá baixá-lo.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>
@@ -2114,6 +2118,586 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>Clique aqui para selecionar vários itens para baixar.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>Saiba como baixar diretamente com o navegador.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>Baixe aqui áudio de alta resolução ou vídeo HD.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensagem</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Carregando</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>Erro de rede</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>Verifique sua conexão
+de rede.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> Tentar novamente</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation>Alterar endereço de e-mail</translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation>Você só pode alterar seu e-mail uma vez por
+mês. A senha é necessária para a verificação.</translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation>E-mail atual</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation>Novo e-mail</translation>
+    </message>
+    <message>
+        <source>Email is not registered.</source>
+        <translation>O e-mail não está cadastrado.</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Senha atual</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>A senha deve ter de 6 a 18 caracteres.</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation>Seu e-mail foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>DESCONHECIDO</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOCOLO NÃO SUPORTADO</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>FALHA NA INICIALIZAÇÃO</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>URL MALFORMADA</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>NÃO INCLUÍDO</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>NÃO FOI POSSÍVEL RESOLVER O PROXY</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>NÃO FOI POSSÍVEL RESOLVER O HOST</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>NÃO FOI POSSÍVEL CONECTAR</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>RESPOSTA ESTRANHA DO SERVIDOR</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>ACESSO REMOTO NEGADO</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>FALHA AO ACEITAR FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>RESPOSTA PASS DO FTP ESTRANHA</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>TEMPO ESGOTADO AO ACEITAR FTP</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>RESPOSTA PASV DO FTP ESTRANHA</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FORMATO 227 DO FTP ESTRANHO</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>NÃO É POSSÍVEL OBTER O HOST FTP</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>PROBLEMA DE HTTP2</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>NÃO FOI POSSÍVEL DEFINIR O TIPO FTP</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>ARQUIVO INCOMPLETO</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>NÃO FOI POSSÍVEL OBTER O ARQUIVO FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>OBSOLETO20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>ERRO DE QUOTE</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>O HTTP RETORNOU UM ERRO</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>ERRO DE GRAVAÇÃO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>OBSOLETO24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>FALHA NO UPLOAD</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>ERRO DE LEITURA</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>MEMÓRIA INSUFICIENTE</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>TEMPO ESGOTADO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>OBSOLETO29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>FALHA NO PORT FTP</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>NÃO FOI POSSÍVEL USAR REST DO FTP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>OBSOLETO32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>ERRO DE INTERVALO</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>ERRO DE HTTP POST</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>ERRO DE CONEXÃO SSL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>NÃO É POSSÍVEL RETOMAR O DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>NÃO FOI POSSÍVEL LER O ARQUIVO</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>NÃO É POSSÍVEL VINCULAR AO LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>FALHA NA PESQUISA LDAP</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>OBSOLETO40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FUNÇÃO NÃO ENCONTRADA</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>CANCELADO POR CALLBACK</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>ARGUMENTO DE FUNÇÃO INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>OBSOLETO44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>FALHA NA INTERFACE</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>OBSOLETO46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>REDIRECIONAMENTOS DEMAIS</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>OPÇÃO DESCONHECIDA</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>SINTAXE DE OPÇÃO TELNET</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>OBSOLETO50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>OBSOLETO51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>NADA RECEBIDO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>MECANISMO SSL NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>FALHA AO DEFINIR O MECANISMO SSL</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>ERRO DE ENVIO</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>ERRO DE RECEBIMENTO</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>OBSOLETO57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEMA NO CERTIFICADO SSL</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>ERRO DE CIFRA SSL</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>FALHA NA VERIFICAÇÃO DO PAR</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>CODIFICAÇÃO DE CONTEÚDO INVÁLIDA</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>URL DE LDAP INVÁLIDA</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>TAMANHO DE ARQUIVO EXCEDIDO</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>FALHA AO USAR SSL</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>FALHA AO REBOBINAR O ENVIO</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>FALHA AO INICIAR O MECANISMO SSL</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>LOGIN NEGADO</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP: NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP: SEM PERMISSÃO</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>DISCO REMOTO CHEIO</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>TFTP: OPERAÇÃO ILEGAL</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TFTP: ID DESCONHECIDO</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>O ARQUIVO REMOTO JÁ EXISTE</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP: USUÁRIO INEXISTENTE</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>FALHA NA CONVERSÃO</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>CONVERSÃO NECESSÁRIA</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>ARQUIVO DE CERTIFICADO CA INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>ARQUIVO REMOTO NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>ERRO DE SSH</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>FALHA AO ENCERRAR O SSL</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>SOQUETE NÃO ESTÁ PRONTO</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>ARQUIVO CRL INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>ERRO DO EMISSOR SSL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FALHA NO PRET FTP</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>ERRO DE CSEQ RTSP</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>ERRO DE SESSÃO RTSP</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>LISTA DE ARQUIVOS FTP INVÁLIDA</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>FALHA NO BLOCO</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>NENHUMA CONEXÃO DISPONÍVEL</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>A CHAVE PÚBLICA SSL FIXADA NÃO CORRESPONDE</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>STATUS DE CERTIFICADO SSL INVÁLIDO</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>ERRO DE FLUXO HTTP2</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>CHAMADA RECURSIVA DE API</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>ERRO DE AUTENTICAÇÃO</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>PROBLEMA DE HTTP3</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>ERRO DE CONEXÃO QUIC</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>ERRO AO ABRIR O ARQUIVO</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>ERRO INTERNO</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>ERRO DE DOWNLOAD</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>ERRO AO ANALISAR A URL</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>HTTP: SOLICITAÇÃO INVÁLIDA</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>HTTP: NÃO AUTORIZADO</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>HTTP: ACESSO PROIBIDO</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>HTTP: ARQUIVO NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>HTTP: RECURSO NÃO PERMITIDO</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>HTTP: NÃO ACEITÁVEL</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>HTTP: AUTENTICAÇÃO DE PROXY NECESSÁRIA</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>HTTP: NÃO ESTÁ MAIS DISPONÍVEL</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>HTTP: FALHA NA PRÉ-CONDIÇÃO</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>HTTP: URI DA SOLICITAÇÃO MUITO LONGO</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>HTTP: ERRO INTERNO DO SERVIDOR</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>HTTP: O SERVIDOR NÃO SUPORTA A SOLICITAÇÃO</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>HTTP: ERRO DE GATEWAY</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>HTTP: SERVIÇO INDISPONÍVEL</translation>
     </message>
 </context>
 </TS>

@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>sedan kan du ladda ned det.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>
@@ -2114,6 +2118,586 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>Klicka här för att välja flera objekt att ladda ned.</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>Se hur du laddar ned direkt med webbläsaren.</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>Ladda ned ljud i hög upplösning eller HD-video här.</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>Meddelande</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>Läser in</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>Nätverksfel</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>Kontrollera din
+nätverksanslutning.</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> Försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation>Byt e-postadress</translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation>Du kan bara byta e-postadress en gång i
+månaden. Lösenordet krävs för verifiering.</translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation>Nuvarande e-postadress</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation>Ny e-postadress</translation>
+    </message>
+    <message>
+        <source>Email is not registered.</source>
+        <translation>E-postadressen är inte registrerad.</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>Nuvarande lösenord</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>Lösenordet måste ha 6-18 tecken.</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Skicka</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation>Din e-postadress har ändrats.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>OKÄNT</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>PROTOKOLLET STÖDS INTE</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>INITIERINGEN MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>FELAKTIG URL</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>INTE INBYGGT</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>KUNDE INTE SLÅ UPP PROXYN</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>KUNDE INTE SLÅ UPP VÄRDEN</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>KUNDE INTE ANSLUTA</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>KONSTIGT SVAR FRÅN SERVERN</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>FJÄRRÅTKOMST NEKAD</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>FTP-ACCEPT MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>KONSTIGT FTP-PASS-SVAR</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>TIDSGRÄNS FÖR FTP-ACCEPT</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>KONSTIGT FTP-PASV-SVAR</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>KONSTIGT FTP-227-FORMAT</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>KAN INTE HÄMTA FTP-VÄRD</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>HTTP2-PROBLEM</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>KUNDE INTE STÄLLA IN FTP-TYP</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>OFULLSTÄNDIG FIL</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>KUNDE INTE HÄMTA FTP-FIL</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>FÖRÅLDRAD20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>QUOTE-FEL</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP RETURNERADE ETT FEL</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>SKRIVFEL</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>FÖRÅLDRAD24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>UPPLADDNINGEN MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>LÄSFEL</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>SLUT PÅ MINNE</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>TIDSGRÄNSEN ÖVERSKREDS</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>FÖRÅLDRAD29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>FTP-PORT MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>KUNDE INTE ANVÄNDA FTP-REST</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>FÖRÅLDRAD32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>INTERVALLFEL</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>HTTP POST-FEL</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>SSL-ANSLUTNINGSFEL</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>NEDLADDNINGEN KAN INTE ÅTERUPPTAS</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>KUNDE INTE LÄSA FILEN</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>KAN INTE BINDA TILL LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>LDAP-SÖKNINGEN MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>FÖRÅLDRAD40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>FUNKTIONEN HITTADES INTE</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>AVBRUTEN AV ÅTERANROP</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>OGILTIGT FUNKTIONSARGUMENT</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>FÖRÅLDRAD44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>GRÄNSSNITTET MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>FÖRÅLDRAD46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>FÖR MÅNGA OMDIRIGERINGAR</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>OKÄNT ALTERNATIV</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>FEL I TELNET-ALTERNATIVETS SYNTAX</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>FÖRÅLDRAD50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>FÖRÅLDRAD51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>INGET MOTTOGS</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>SSL-MOTORN HITTADES INTE</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>KUNDE INTE STÄLLA IN SSL-MOTORN</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>SÄNDFEL</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>MOTTAGNINGSFEL</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>FÖRÅLDRAD57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>PROBLEM MED SSL-CERTIFIKAT</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>SSL-CHIFFERFEL</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>VERIFIERING AV MOTPARTEN MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>OGILTIG INNEHÅLLSKODNING</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>OGILTIG LDAP-URL</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>FILSTORLEKEN ÖVERSKREDS</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>KUNDE INTE ANVÄNDA SSL</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>KUNDE INTE SPOLA TILLBAKA VID SÄNDNING</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>INITIERINGEN AV SSL-MOTORN MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>INLOGGNING NEKAD</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP: HITTADES INTE</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP: BEHÖRIGHET SAKNAS</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>FJÄRRDISKEN ÄR FULL</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>TFTP: OTILLÅTEN ÅTGÄRD</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TFTP: OKÄNT ID</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>FJÄRRFILEN FINNS REDAN</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP: ANVÄNDAREN FINNS INTE</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>KONVERTERINGEN MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>KONVERTERING KRÄVS</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>OGILTIG CA-CERTIFIKATFIL</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>FJÄRRFILEN HITTADES INTE</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>SSH-FEL</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>SSL-AVSLUTNINGEN MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>SOCKETEN ÄR INTE REDO</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>OGILTIG CRL-FIL</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>SSL-UTFÄRDARFEL</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FTP-PRET MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>RTSP CSEQ-FEL</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>RTSP-SESSIONSFEL</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>OGILTIG FTP-FILLISTA</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>BLOCKET MISSLYCKADES</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>INGEN ANSLUTNING TILLGÄNGLIG</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>FÄST SSL-NYCKEL STÄMMER INTE</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>OGILTIG SSL-CERTIFIKATSTATUS</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>HTTP2-STRÖMFEL</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>REKURSIVT API-ANROP</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>AUTENTISERINGSFEL</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>HTTP3-PROBLEM</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>QUIC-ANSLUTNINGSFEL</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>FEL VID ÖPPNING AV FIL</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>INTERNT FEL</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>NEDLADDNINGSFEL</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>FEL VID TOLKNING AV URL</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>HTTP: OGILTIG BEGÄRAN</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>HTTP: OBEHÖRIG</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>HTTP: ÅTKOMST FÖRBJUDEN</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>HTTP: FILEN HITTADES INTE</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>HTTP: RESURSEN ÄR INTE TILLÅTEN</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>HTTP: INTE GODTAGBART</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>HTTP: PROXYAUTENTISERING KRÄVS</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>HTTP: INTE LÄNGRE TILLGÄNGLIG</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>HTTP: FÖRHANDSVILLKOR UPPFYLLS INTE</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>HTTP: BEGÄRANS URI ÄR FÖR LÅNG</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>HTTP: INTERNT SERVERFEL</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>HTTP: SERVERN STÖDER INTE BEGÄRAN</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>HTTP: GATEWAYFEL</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>HTTP: TJÄNSTEN ÄR INTE TILLGÄNGLIG</translation>
     </message>
 </context>
 </TS>

@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>然后即可下载。</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>
@@ -2114,6 +2118,586 @@ Are you sure you want to exit?</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>点击此处可选择多个要下载的项目。</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>了解如何直接通过网页浏览器下载。</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>在此下载高解析度音频或高清视频。</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>加载中</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>请检查您的
+网络连接。</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> 重试</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation>更改邮箱地址</translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation>邮箱地址每月只能更改一次。
+需要输入密码进行验证。</translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation>当前邮箱</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation>新邮箱</translation>
+    </message>
+    <message>
+        <source>Email is not registered.</source>
+        <translation>该邮箱未注册。</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>当前密码</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>密码须为6-18个字符。</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation>邮箱已更改。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>不支持的协议</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>初始化失败</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>URL 格式错误</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>未内置</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>无法解析代理</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>无法解析主机</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>无法连接</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>服务器响应异常</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>远程访问被拒绝</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>FTP 接受失败</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>FTP PASS 响应异常</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>FTP 接受超时</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>FTP PASV 响应异常</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FTP 227 格式异常</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>无法获取 FTP 主机</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>HTTP2 问题</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>无法设置 FTP 传输类型</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>文件不完整</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>无法获取 FTP 文件</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>已废弃20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>QUOTE 命令错误</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP 返回错误</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>已废弃24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>上传失败</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>读取错误</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>操作超时</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>已废弃29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>FTP PORT 失败</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>无法使用 FTP REST</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>已废弃32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>范围错误</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>HTTP POST 错误</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>SSL 连接错误</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>无法续传下载</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>无法绑定 LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>LDAP 搜索失败</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>已废弃40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>未找到函数</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>被回调中止</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>函数参数错误</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>已废弃44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>接口失败</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>已废弃46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>重定向次数过多</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>未知选项</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>Telnet 选项语法错误</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>已废弃50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>已废弃51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>未收到任何数据</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>未找到 SSL 引擎</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>设置 SSL 引擎失败</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>发送错误</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>接收错误</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>已废弃57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>SSL 证书问题</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>SSL 加密算法错误</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>对端验证失败</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>内容编码错误</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>LDAP URL 无效</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>超出文件大小限制</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>使用 SSL 失败</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>发送数据回退失败</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>SSL 引擎初始化失败</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>登录被拒绝</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP：未找到</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP：无权限</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>远程磁盘已满</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>TFTP：非法操作</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TFTP：未知 ID</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>远程文件已存在</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP：用户不存在</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>转换失败</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>需要转换</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>CA 证书文件无效</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>未找到远程文件</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>SSH 错误</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>SSL 关闭失败</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>套接字未就绪</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>CRL 文件无效</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>SSL 颁发者错误</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FTP PRET 失败</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>RTSP CSeq 错误</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>RTSP 会话错误</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>FTP 文件列表无效</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>分块处理失败</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>无可用连接</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>固定的 SSL 公钥不匹配</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>SSL 证书状态无效</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>HTTP2 流错误</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>递归 API 调用</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>认证错误</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>HTTP3 问题</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>QUIC 连接错误</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>打开文件错误</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>内部错误</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>下载错误</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>URL 解析错误</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>HTTP：无效请求</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>HTTP：未授权</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>HTTP：禁止访问</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>HTTP：未找到文件</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>HTTP：资源不允许访问</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>HTTP：无法接受</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>HTTP：需要代理身份验证</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>HTTP：已不可用</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>HTTP：先决条件失败</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>HTTP：请求 URI 过长</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>HTTP：服务器内部错误</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>HTTP：服务器不支持该请求</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>HTTP：网关错误</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>HTTP：无法获取服务</translation>
     </message>
 </context>
 </TS>

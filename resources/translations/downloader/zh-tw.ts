@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>然後即可下載。</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>
@@ -2114,6 +2118,586 @@ Are you sure you want to exit?</source>
     <message>
         <source>Close</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFailedBox</name>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseFloatTip</name>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>Click here to select multiple items you want to download.</source>
+        <translation>按一下這裡即可選取多個要下載的項目。</translation>
+    </message>
+    <message>
+        <source>Learn how to download directly with the web browser.</source>
+        <translation>了解如何直接透過網頁瀏覽器下載。</translation>
+    </message>
+    <message>
+        <source>Download Hi-Res audio or HD video here.</source>
+        <translation>在此下載高解析度音訊或 HD 影片。</translation>
+    </message>
+</context>
+<context>
+    <name>AutoCloseMessageBox</name>
+    <message>
+        <source>Message</source>
+        <translation>訊息</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingWd</name>
+    <message>
+        <source>Loading</source>
+        <translation>載入中</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkError</name>
+    <message>
+        <source>Network Error</source>
+        <translation>網路錯誤</translation>
+    </message>
+    <message>
+        <source>Please check your network 
+connection.</source>
+        <translation>請檢查您的
+網路連線。</translation>
+    </message>
+    <message>
+        <source> Retry</source>
+        <translation> 重試</translation>
+    </message>
+</context>
+<context>
+    <name>StdMessageBox</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeEmailWindow</name>
+    <message>
+        <source>Change email address</source>
+        <translation>變更電子郵件地址</translation>
+    </message>
+    <message>
+        <source>You can only change your email address once a 
+month. Password is required for verification.</source>
+        <translation>電子郵件地址每月只能變更一次。
+需要輸入密碼進行驗證。</translation>
+    </message>
+    <message>
+        <source>Current email</source>
+        <translation>目前的電子郵件</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵件</translation>
+    </message>
+    <message>
+        <source>New email</source>
+        <translation>新的電子郵件</translation>
+    </message>
+    <message>
+        <source>Email is not registered.</source>
+        <translation>此電子郵件尚未註冊。</translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation>目前密碼</translation>
+    </message>
+    <message>
+        <source>Password must be 6-18 characters.</source>
+        <translation>密碼須為6-18個字元。</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>Your email has been changed.</source>
+        <translation>電子郵件已變更。</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>UNSUPPORTED PROTOCOL</source>
+        <translation>不支援的通訊協定</translation>
+    </message>
+    <message>
+        <source>FAILED INIT</source>
+        <translation>初始化失敗</translation>
+    </message>
+    <message>
+        <source>URL MALFORMAT</source>
+        <translation>URL 格式錯誤</translation>
+    </message>
+    <message>
+        <source>NOT BUILT IN</source>
+        <translation>未內建</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE PROXY</source>
+        <translation>無法解析 Proxy</translation>
+    </message>
+    <message>
+        <source>COULDNT RESOLVE HOST</source>
+        <translation>無法解析主機</translation>
+    </message>
+    <message>
+        <source>COULDNT CONNECT</source>
+        <translation>無法連線</translation>
+    </message>
+    <message>
+        <source>WEIRD SERVER REPLY</source>
+        <translation>伺服器回應異常</translation>
+    </message>
+    <message>
+        <source>REMOTE ACCESS DENIED</source>
+        <translation>遠端存取遭拒</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT FAILED</source>
+        <translation>FTP 接受失敗</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASS REPLY</source>
+        <translation>FTP PASS 回應異常</translation>
+    </message>
+    <message>
+        <source>FTP ACCEPT TIMEOUT</source>
+        <translation>FTP 接受逾時</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD PASV REPLY</source>
+        <translation>FTP PASV 回應異常</translation>
+    </message>
+    <message>
+        <source>FTP WEIRD 227 FORMAT</source>
+        <translation>FTP 227 格式異常</translation>
+    </message>
+    <message>
+        <source>FTP CANT GET HOST</source>
+        <translation>無法取得 FTP 主機</translation>
+    </message>
+    <message>
+        <source>HTTP2 PROBLEM</source>
+        <translation>HTTP2 問題</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT SET TYPE</source>
+        <translation>無法設定 FTP 傳輸類型</translation>
+    </message>
+    <message>
+        <source>PARTIAL FILE</source>
+        <translation>檔案不完整</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT RETR FILE</source>
+        <translation>無法取得 FTP 檔案</translation>
+    </message>
+    <message>
+        <source>OBSOLETE20</source>
+        <translation>已廢棄20</translation>
+    </message>
+    <message>
+        <source>QUOTE ERROR</source>
+        <translation>QUOTE 指令錯誤</translation>
+    </message>
+    <message>
+        <source>HTTP RETURNED ERROR</source>
+        <translation>HTTP 傳回錯誤</translation>
+    </message>
+    <message>
+        <source>WRITE ERROR</source>
+        <translation>寫入錯誤</translation>
+    </message>
+    <message>
+        <source>OBSOLETE24</source>
+        <translation>已廢棄24</translation>
+    </message>
+    <message>
+        <source>UPLOAD FAILED</source>
+        <translation>上傳失敗</translation>
+    </message>
+    <message>
+        <source>READ ERROR</source>
+        <translation>讀取錯誤</translation>
+    </message>
+    <message>
+        <source>OUT OF MEMORY</source>
+        <translation>記憶體不足</translation>
+    </message>
+    <message>
+        <source>OPERATION TIMEDOUT</source>
+        <translation>作業逾時</translation>
+    </message>
+    <message>
+        <source>OBSOLETE29</source>
+        <translation>已廢棄29</translation>
+    </message>
+    <message>
+        <source>FTP PORT FAILED</source>
+        <translation>FTP PORT 失敗</translation>
+    </message>
+    <message>
+        <source>FTP COULDNT USE REST</source>
+        <translation>無法使用 FTP REST</translation>
+    </message>
+    <message>
+        <source>OBSOLETE32</source>
+        <translation>已廢棄32</translation>
+    </message>
+    <message>
+        <source>RANGE ERROR</source>
+        <translation>範圍錯誤</translation>
+    </message>
+    <message>
+        <source>HTTP POST ERROR</source>
+        <translation>HTTP POST 錯誤</translation>
+    </message>
+    <message>
+        <source>SSL CONNECT ERROR</source>
+        <translation>SSL 連線錯誤</translation>
+    </message>
+    <message>
+        <source>BAD DOWNLOAD RESUME</source>
+        <translation>無法續傳下載</translation>
+    </message>
+    <message>
+        <source>FILE COULDNT READ FILE</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>LDAP CANNOT BIND</source>
+        <translation>無法繫結 LDAP</translation>
+    </message>
+    <message>
+        <source>LDAP SEARCH FAILED</source>
+        <translation>LDAP 搜尋失敗</translation>
+    </message>
+    <message>
+        <source>OBSOLETE40</source>
+        <translation>已廢棄40</translation>
+    </message>
+    <message>
+        <source>FUNCTION NOT FOUND</source>
+        <translation>找不到函式</translation>
+    </message>
+    <message>
+        <source>ABORTED BY CALLBACK</source>
+        <translation>被回呼中止</translation>
+    </message>
+    <message>
+        <source>BAD FUNCTION ARGUMENT</source>
+        <translation>函式引數錯誤</translation>
+    </message>
+    <message>
+        <source>OBSOLETE44</source>
+        <translation>已廢棄44</translation>
+    </message>
+    <message>
+        <source>INTERFACE FAILED</source>
+        <translation>介面失敗</translation>
+    </message>
+    <message>
+        <source>OBSOLETE46</source>
+        <translation>已廢棄46</translation>
+    </message>
+    <message>
+        <source>TOO MANY REDIRECTS</source>
+        <translation>重新導向次數過多</translation>
+    </message>
+    <message>
+        <source>UNKNOWN OPTION</source>
+        <translation>未知選項</translation>
+    </message>
+    <message>
+        <source>TELNET OPTION SYNTAX</source>
+        <translation>Telnet 選項語法錯誤</translation>
+    </message>
+    <message>
+        <source>OBSOLETE50</source>
+        <translation>已廢棄50</translation>
+    </message>
+    <message>
+        <source>OBSOLETE51</source>
+        <translation>已廢棄51</translation>
+    </message>
+    <message>
+        <source>GOT NOTHING</source>
+        <translation>未收到任何資料</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE NOTFOUND</source>
+        <translation>找不到 SSL 引擎</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE SETFAILED</source>
+        <translation>設定 SSL 引擎失敗</translation>
+    </message>
+    <message>
+        <source>SEND ERROR</source>
+        <translation>傳送錯誤</translation>
+    </message>
+    <message>
+        <source>RECV ERROR</source>
+        <translation>接收錯誤</translation>
+    </message>
+    <message>
+        <source>OBSOLETE57</source>
+        <translation>已廢棄57</translation>
+    </message>
+    <message>
+        <source>SSL CERTPROBLEM</source>
+        <translation>SSL 憑證問題</translation>
+    </message>
+    <message>
+        <source>SSL CIPHER</source>
+        <translation>SSL 加密演算法錯誤</translation>
+    </message>
+    <message>
+        <source>PEER FAILED VERIFICATION</source>
+        <translation>對端驗證失敗</translation>
+    </message>
+    <message>
+        <source>BAD CONTENT ENCODING</source>
+        <translation>內容編碼錯誤</translation>
+    </message>
+    <message>
+        <source>LDAP INVALID URL</source>
+        <translation>LDAP URL 無效</translation>
+    </message>
+    <message>
+        <source>FILESIZE EXCEEDED</source>
+        <translation>超出檔案大小限制</translation>
+    </message>
+    <message>
+        <source>USE SSL FAILED</source>
+        <translation>使用 SSL 失敗</translation>
+    </message>
+    <message>
+        <source>SEND FAIL REWIND</source>
+        <translation>傳送資料倒轉失敗</translation>
+    </message>
+    <message>
+        <source>SSL ENGINE INITFAILED</source>
+        <translation>SSL 引擎初始化失敗</translation>
+    </message>
+    <message>
+        <source>LOGIN DENIED</source>
+        <translation>登入遭拒</translation>
+    </message>
+    <message>
+        <source>TFTP NOTFOUND</source>
+        <translation>TFTP：找不到</translation>
+    </message>
+    <message>
+        <source>TFTP PERM</source>
+        <translation>TFTP：沒有權限</translation>
+    </message>
+    <message>
+        <source>REMOTE DISK FULL</source>
+        <translation>遠端磁碟已滿</translation>
+    </message>
+    <message>
+        <source>TFTP ILLEGAL</source>
+        <translation>TFTP：不合法的操作</translation>
+    </message>
+    <message>
+        <source>TFTP UNKNOWNID</source>
+        <translation>TFTP：未知 ID</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE EXISTS</source>
+        <translation>遠端檔案已存在</translation>
+    </message>
+    <message>
+        <source>TFTP NOSUCHUSER</source>
+        <translation>TFTP：使用者不存在</translation>
+    </message>
+    <message>
+        <source>CONV FAILED</source>
+        <translation>轉換失敗</translation>
+    </message>
+    <message>
+        <source>CONV REQD</source>
+        <translation>需要轉換</translation>
+    </message>
+    <message>
+        <source>SSL CACERT BADFILE</source>
+        <translation>CA 憑證檔案無效</translation>
+    </message>
+    <message>
+        <source>REMOTE FILE NOT FOUND</source>
+        <translation>找不到遠端檔案</translation>
+    </message>
+    <message>
+        <source>SSH ERROR</source>
+        <translation>SSH 錯誤</translation>
+    </message>
+    <message>
+        <source>SSL SHUTDOWN FAILED</source>
+        <translation>SSL 關閉失敗</translation>
+    </message>
+    <message>
+        <source>SOCKET NOT READY</source>
+        <translation>通訊端未就緒</translation>
+    </message>
+    <message>
+        <source>SSL CRL BADFILE</source>
+        <translation>CRL 檔案無效</translation>
+    </message>
+    <message>
+        <source>SSL ISSUER ERROR</source>
+        <translation>SSL 簽發者錯誤</translation>
+    </message>
+    <message>
+        <source>FTP PRET FAILED</source>
+        <translation>FTP PRET 失敗</translation>
+    </message>
+    <message>
+        <source>RTSP CSEQ ERROR</source>
+        <translation>RTSP CSeq 錯誤</translation>
+    </message>
+    <message>
+        <source>RTSP SESSION ERROR</source>
+        <translation>RTSP 工作階段錯誤</translation>
+    </message>
+    <message>
+        <source>FTP BAD FILE LIST</source>
+        <translation>FTP 檔案清單無效</translation>
+    </message>
+    <message>
+        <source>CHUNK FAILED</source>
+        <translation>分塊處理失敗</translation>
+    </message>
+    <message>
+        <source>NO CONNECTION AVAILABLE</source>
+        <translation>沒有可用的連線</translation>
+    </message>
+    <message>
+        <source>SSL PINNED PUBKEY NOT MATCH</source>
+        <translation>固定的 SSL 公開金鑰不符</translation>
+    </message>
+    <message>
+        <source>SSL INVALIDCERTSTATUS</source>
+        <translation>SSL 憑證狀態無效</translation>
+    </message>
+    <message>
+        <source>HTTP2 STREAM ERROY</source>
+        <translation>HTTP2 串流錯誤</translation>
+    </message>
+    <message>
+        <source>RECURSIVE API CALL</source>
+        <translation>遞迴 API 呼叫</translation>
+    </message>
+    <message>
+        <source>AUTH ERROR</source>
+        <translation>驗證錯誤</translation>
+    </message>
+    <message>
+        <source>HTTP3 PROBLEM</source>
+        <translation>HTTP3 問題</translation>
+    </message>
+    <message>
+        <source>QUIC CONNECT ERROR</source>
+        <translation>QUIC 連線錯誤</translation>
+    </message>
+    <message>
+        <source>OPEN FILE ERROR</source>
+        <translation>開啟檔案錯誤</translation>
+    </message>
+    <message>
+        <source>INTENEL ERROR</source>
+        <translation>內部錯誤</translation>
+    </message>
+    <message>
+        <source>DOWNLOAD ERROR</source>
+        <translation>下載錯誤</translation>
+    </message>
+    <message>
+        <source>PARSE URL ERROR</source>
+        <translation>URL 解析錯誤</translation>
+    </message>
+    <message>
+        <source>HTTP INVALID REQUEST</source>
+        <translation>HTTP：無效的要求</translation>
+    </message>
+    <message>
+        <source>HTTP UNAUTHORIZED</source>
+        <translation>HTTP：未經授權</translation>
+    </message>
+    <message>
+        <source>HTTP ACCESS FORBIDDEN</source>
+        <translation>HTTP：禁止存取</translation>
+    </message>
+    <message>
+        <source>HTTP FILE NOT FOUND</source>
+        <translation>HTTP：找不到檔案</translation>
+    </message>
+    <message>
+        <source>HTTP RESOURCE FORBIDDEN</source>
+        <translation>HTTP：資源不允許存取</translation>
+    </message>
+    <message>
+        <source>HTTP UNACCEPTABLE</source>
+        <translation>HTTP：無法接受</translation>
+    </message>
+    <message>
+        <source>HTTP PROXY AUTHENTICATION REQUIRED</source>
+        <translation>HTTP：需要 Proxy 驗證</translation>
+    </message>
+    <message>
+        <source>HTTP NEVER AVAILABLE</source>
+        <translation>HTTP：已無法使用</translation>
+    </message>
+    <message>
+        <source>HTTP PREREQUISITE FAILURE</source>
+        <translation>HTTP：先決條件失敗</translation>
+    </message>
+    <message>
+        <source>HTTP REQUEST URI TOO LONG</source>
+        <translation>HTTP：要求 URI 過長</translation>
+    </message>
+    <message>
+        <source>HTTP INTERNAL SERVER ERROR</source>
+        <translation>HTTP：伺服器內部錯誤</translation>
+    </message>
+    <message>
+        <source>HTTP SERVER DOES NOT SUPPORT THE REQUEST</source>
+        <translation>HTTP：伺服器不支援此要求</translation>
+    </message>
+    <message>
+        <source>HTTP GATEWAY ERROR</source>
+        <translation>HTTP：閘道錯誤</translation>
+    </message>
+    <message>
+        <source>HTTP CANNOT GET SERVICE</source>
+        <translation>HTTP：無法取得服務</translation>
     </message>
 </context>
 </TS>
