@@ -136,6 +136,13 @@ void OutputFormatDialog::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The preset rows hold texts translated when they were filled; the dialog lives as long as
+        // the window, so fill the shown suffixes again in the new language.
+        buildAudioFormats();
+        if (ui->listAudio->currentRow() >= 0)
+            onAudioSuffixChanged(ui->listAudio->currentRow());
+        if (ui->listVideo->currentRow() >= 0)
+            onVideoSuffixChanged(ui->listVideo->currentRow());
         return;
     }
     QDialog::changeEvent(event);

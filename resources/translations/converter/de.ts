@@ -1773,7 +1773,7 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Anfang:</translation>
+        <translation>Start:</translation>
     </message>
     <message>
         <source>Select current time</source>

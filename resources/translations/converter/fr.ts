@@ -1773,7 +1773,7 @@ Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Début :</translation>
+        <translation>De :</translation>
     </message>
     <message>
         <source>Select current time</source>
@@ -1781,7 +1781,7 @@ Réessayez avec un autre dossier.</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Fin :</translation>
+        <translation>À :</translation>
     </message>
     <message>
         <source>Crop Video</source>

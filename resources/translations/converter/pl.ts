@@ -1773,7 +1773,7 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Początek:</translation>
+        <translation>Od:</translation>
     </message>
     <message>
         <source>Select current time</source>
@@ -1781,7 +1781,7 @@ Spróbuj ponownie z innym folderem.</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation>Koniec:</translation>
+        <translation>Do:</translation>
     </message>
     <message>
         <source>Crop Video</source>

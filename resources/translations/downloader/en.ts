@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>

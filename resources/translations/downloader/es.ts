@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>y luego podrás descargarlo.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>

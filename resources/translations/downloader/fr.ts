@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>vous pourrez ensuite le télécharger.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>

@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>다운로드할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>

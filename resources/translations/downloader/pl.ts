@@ -650,6 +650,10 @@
         <source>then you can download it.</source>
         <translation>a potem będzie można ją pobrać.</translation>
     </message>
+    <message>
+        <source>RequestLoginWd</source>
+        <translation>RequestLoginWd</translation>
+    </message>
 </context>
 <context>
     <name>FilterList</name>

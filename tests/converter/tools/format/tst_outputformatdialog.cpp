@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -49,6 +50,21 @@ QStringList column(QTableWidget* table, int col)
     return texts;
 }
 
+// German for two preset texts: an audio quality of this dialog and the video row of QObject.
+class PresetTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "OutputFormatDialog") == 0 && qstrcmp(sourceText, "High Quality") == 0)
+            return QStringLiteral("Hohe Qualit\u00e4t");
+        if (qstrcmp(context, "QObject") == 0 && qstrcmp(sourceText, "Same as Source") == 0)
+            return QStringLiteral("Wie Quelle");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 // The output-format chooser: what it lists, what a click delivers and to whom, its filters, the
@@ -70,6 +86,7 @@ private slots:
     void selectFirstAudioFormat();
     void audioTables_data();
     void audioTables();
+    void languageChangeRefillsPresetRows();
     void filter_data();
     void filter();
     void searchWithoutMatchOffersNothing_data();
@@ -311,6 +328,35 @@ void TestOutputFormatDialog::audioTables()
     child<QListWidget>("listAudio")->setCurrentRow(listRow);
     QCOMPARE(column(child<QTableWidget>("tableAudioFormat"), 1), descriptions);
     QCOMPARE(column(child<QTableWidget>("tableAudioFormat"), 2), qualities);
+}
+
+void TestOutputFormatDialog::languageChangeRefillsPresetRows()
+{
+    auto* audioTable = child<QTableWidget>("tableAudioFormat");
+    auto* videoTable = child<QTableWidget>("tableVideoFormat");
+    QCOMPARE(audioTable->item(1, 1)->text(), QStringLiteral("High Quality"));
+
+    PresetTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(audioTable->item(1, 1)->text(), QStringLiteral("Hohe Qualit\u00e4t"));
+    QCOMPARE(videoTable->item(0, 1)->text(), QStringLiteral("Wie Quelle"));
+    QCOMPARE(child<QListWidget>("listAudio")->currentItem()->text(), QStringLiteral("MP3"));
+    QCOMPARE(child<QListWidget>("listVideo")->currentItem()->text(), QStringLiteral("MP4"));
+
+    // A choice made after the change carries the new wording.
+    Target target;
+    m_dialog->setOutputFormatChangable(&target);
+    showDialog();
+    QTest::mouseClick(child<QPushButton>("btnAudio"), Qt::LeftButton);
+    clickCell(audioTable, 1, 1);
+    QCOMPARE(target.received.size(), 1);
+    QCOMPARE(target.received.at(0).audio.description, QStringLiteral("Hohe Qualit\u00e4t"));
+
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::processEvents();
+    QCOMPARE(audioTable->item(1, 1)->text(), QStringLiteral("High Quality"));
+    QCOMPARE(videoTable->item(0, 1)->text(), QStringLiteral("Same as Source"));
 }
 
 void TestOutputFormatDialog::filter_data()
