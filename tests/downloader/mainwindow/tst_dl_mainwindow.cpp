@@ -375,12 +375,11 @@ void TestMainWindow::titleBarSearchRoutesToTheSite()
     MainMidWidget* mid = m_main->midWidget();
     QCOMPARE(mid->currentPageId(), int(MainMidWidget::SearchPage));
     QCOMPARE(mid->searchViewState(), 1);
+    // One request, for the typed text: the rows run in order, so each search but the first follows
+    // an earlier one whose text the result page must not send again.
     const QStringList searches = callsOf(*m_engine, "search");
-    // The result page of the new site may first repeat the previous text in its newly chosen tab
-    // (its own behaviour); the window's search for the typed text comes last, once.
-    QVERIFY(!searches.isEmpty());
-    QVERIFY2(searches.last().contains(searched), qPrintable(searches.join(QLatin1Char('\n'))));
-    QCOMPARE(searches.filter(searched).size(), 1);
+    QCOMPARE(searches.size(), 1);
+    QVERIFY2(searches.first().contains(searched), qPrintable(searches.first()));
     QCOMPARE(callsOf(*m_engine, "saveAssociateHistory"), QStringList{QStringLiteral("saveAssociateHistory(%1)").arg(stored)});
 }
 

@@ -487,6 +487,8 @@ void SearchPage::switchList(int site, const QString& searchType)
             return;
         }
         setPageMode(0);
+        if (Search::instance()->isSwitchingForNewSearch())
+            return;
     }
     // The new search reaches every page synchronously (sToSource); the lock is released first.
     Search::instance()->searchKeyword(searchText, site, searchType);
