@@ -2116,4 +2116,11 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Diese Anmeldeseite wurde nicht geöffnet: Sie gehört nicht zu der Website, die Sie durchsucht haben.</translation>
+    </message>
+</context>
 </TS>

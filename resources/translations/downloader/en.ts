@@ -2114,4 +2114,11 @@ Are you sure you want to exit?</source>
         <translation>Close</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>This sign-in page was not opened: it is not a page of the site you searched.</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,11 @@ Are you sure you want to exit?</source>
         <translation>Cerrar</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Esta página de inicio de sesión no se abrió: no pertenece al sitio en el que buscó.</translation>
+    </message>
+</context>
 </TS>

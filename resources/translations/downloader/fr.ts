@@ -2116,4 +2116,11 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Fermer</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Cette page de connexion n'a pas été ouverte : elle n'appartient pas au site dans lequel vous avez cherché.</translation>
+    </message>
+</context>
 </TS>

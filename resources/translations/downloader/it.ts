@@ -2116,4 +2116,11 @@ Vuoi davvero uscire?</translation>
         <translation>Chiudi</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Questa pagina di accesso non è stata aperta: non appartiene al sito in cui hai cercato.</translation>
+    </message>
+</context>
 </TS>

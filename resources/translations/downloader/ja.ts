@@ -2116,4 +2116,11 @@ Are you sure you want to exit?</source>
         <translation>閉じる</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>このサインインページは開かれませんでした：検索したサイトのページではありません。</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,11 @@ Are you sure you want to exit?</source>
         <translation>닫기</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>이 로그인 페이지는 열리지 않았습니다: 검색한 사이트의 페이지가 아닙니다.</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,11 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Sluiten</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Deze aanmeldpagina is niet geopend: het is geen pagina van de site waarop u hebt gezocht.</translation>
+    </message>
+</context>
 </TS>

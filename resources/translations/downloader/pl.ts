@@ -2116,4 +2116,11 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Zamknij</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Ta strona logowania nie została otwarta: nie należy do witryny, w której szukano.</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,11 @@ Tem certeza de que deseja sair?</translation>
         <translation>Fechar</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Esta página de início de sessão não foi aberta: não pertence ao site em que pesquisou.</translation>
+    </message>
+</context>
 </TS>

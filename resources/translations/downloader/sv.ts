@@ -2116,4 +2116,11 @@ Vill du verkligen avsluta?</translation>
         <translation>Stäng</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Den här inloggningssidan öppnades inte: den hör inte till webbplatsen du sökte på.</translation>
+    </message>
+</context>
 </TS>

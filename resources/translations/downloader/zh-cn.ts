@@ -2116,4 +2116,11 @@ Are you sure you want to exit?</source>
         <translation>关闭</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>未打开此登录页面：它不属于您搜索的网站。</translation>
+    </message>
+</context>
 </TS>

@@ -2116,4 +2116,11 @@ Are you sure you want to exit?</source>
         <translation>關閉</translation>
     </message>
 </context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>未開啟此登入頁面：它不屬於您搜尋的網站。</translation>
+    </message>
+</context>
 </TS>
