@@ -6,6 +6,7 @@
 #include "DownloadBaseListWidget.h"
 #include "DownloadingOperateWd.h"
 #include "EditionResources.h"
+#include "FolderRefusal.h"
 #include "GAnalytics.h"
 #include "LibraryBackend.h"
 #include "NoFilesYet.h"
@@ -814,7 +815,7 @@ void DownloadingWd::onChangeFolder()
 {
     StoragePath* storage = StoragePath::instance();
     const QString folder = chooseFolder(this, storage->getLocation(false));
-    if (folder.isEmpty())
+    if (folder.isEmpty() || FolderRefusal::refuseUnwritable(folder, this))
         return;
     storage->setLocation(folder + QLatin1Char('/'));
     AutoCloseMessageBox::showMessage(

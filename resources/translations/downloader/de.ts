@@ -2123,4 +2123,11 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Diese Anmeldeseite wurde nicht geöffnet: Sie gehört nicht zu der Website, die Sie durchsucht haben.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
+    </message>
+</context>
 </TS>

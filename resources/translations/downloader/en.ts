@@ -2121,4 +2121,11 @@ Are you sure you want to exit?</source>
         <translation>This sign-in page was not opened: it is not a page of the site you searched.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>This folder cannot be written to. Please choose another one.</translation>
+    </message>
+</context>
 </TS>

@@ -2123,4 +2123,11 @@ Are you sure you want to exit?</source>
         <translation>Esta página de inicio de sesión no se abrió: no pertenece al sitio en el que buscó.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>No se puede escribir en esta carpeta. Elija otra.</translation>
+    </message>
+</context>
 </TS>

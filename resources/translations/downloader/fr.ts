@@ -2123,4 +2123,11 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Cette page de connexion n'a pas été ouverte : elle n'appartient pas au site dans lequel vous avez cherché.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Impossible d'écrire dans ce dossier. Veuillez en choisir un autre.</translation>
+    </message>
+</context>
 </TS>

@@ -2123,4 +2123,11 @@ Vuoi davvero uscire?</translation>
         <translation>Questa pagina di accesso non è stata aperta: non appartiene al sito in cui hai cercato.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Impossibile scrivere in questa cartella. Scegline un'altra.</translation>
+    </message>
+</context>
 </TS>

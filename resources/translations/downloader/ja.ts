@@ -2123,4 +2123,11 @@ Are you sure you want to exit?</source>
         <translation>このサインインページは開かれませんでした：検索したサイトのページではありません。</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>このフォルダーには書き込めません。別のフォルダーを選択してください。</translation>
+    </message>
+</context>
 </TS>

@@ -2123,4 +2123,11 @@ Are you sure you want to exit?</source>
         <translation>이 로그인 페이지는 열리지 않았습니다: 검색한 사이트의 페이지가 아닙니다.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>이 폴더에는 쓸 수 없습니다. 다른 폴더를 선택하세요.</translation>
+    </message>
+</context>
 </TS>

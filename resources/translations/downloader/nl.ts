@@ -2123,4 +2123,11 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Deze aanmeldpagina is niet geopend: het is geen pagina van de site waarop u hebt gezocht.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Er kan niet in deze map worden geschreven. Kies een andere map.</translation>
+    </message>
+</context>
 </TS>

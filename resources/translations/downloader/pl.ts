@@ -2123,4 +2123,11 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Ta strona logowania nie została otwarta: nie należy do witryny, w której szukano.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Nie można zapisywać w tym folderze. Wybierz inny.</translation>
+    </message>
+</context>
 </TS>

@@ -2123,4 +2123,11 @@ Tem certeza de que deseja sair?</translation>
         <translation>Esta página de início de sessão não foi aberta: não pertence ao site em que pesquisou.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Não é possível escrever nesta pasta. Escolha outra.</translation>
+    </message>
+</context>
 </TS>

@@ -2123,4 +2123,11 @@ Vill du verkligen avsluta?</translation>
         <translation>Den här inloggningssidan öppnades inte: den hör inte till webbplatsen du sökte på.</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Det går inte att skriva till den här mappen. Välj en annan.</translation>
+    </message>
+</context>
 </TS>

@@ -2123,4 +2123,11 @@ Are you sure you want to exit?</source>
         <translation>未打开此登录页面：它不属于您搜索的网站。</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>无法写入此文件夹。请选择其他文件夹。</translation>
+    </message>
+</context>
 </TS>

@@ -2123,4 +2123,11 @@ Are you sure you want to exit?</source>
         <translation>未開啟此登入頁面：它不屬於您搜尋的網站。</translation>
     </message>
 </context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>無法寫入此資料夾。請選擇其他資料夾。</translation>
+    </message>
+</context>
 </TS>

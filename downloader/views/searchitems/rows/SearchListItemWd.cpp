@@ -9,6 +9,7 @@
 #include "DebugLog.h"
 #include "EditionResources.h"
 #include "FileUtils.h"
+#include "FolderRefusal.h"
 #include "IconDropdown.h"
 #include "JsonText.h"
 #include "ListItemPrivateData.h"
@@ -1626,7 +1627,7 @@ void SearchListItemWd::onSearchItemChangeBtnClicked()
 {
     ensureDetailPanel();
     const QString chosen = SearchRowSeams::chooseFolder(this, tr("Change saved Folder"), m_saveFolderText);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || FolderRefusal::refuseUnwritable(chosen, this))
         return;
     const QString path = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
     StoragePath::instance()->setLocation(path);
