@@ -120,6 +120,7 @@ constexpr ErrorRow kErrorRows[] = {
         { 410, QT_TR_NOOP("HTTP NEVER AVAILABLE") },
         { 412, QT_TR_NOOP("HTTP PREREQUISITE FAILURE") },
         { 414, QT_TR_NOOP("HTTP REQUEST URI TOO LONG") },
+        { 429, QT_TR_NOOP("TOO MANY REQUESTS, TRY AGAIN LATER") },
         { 500, QT_TR_NOOP("HTTP INTERNAL SERVER ERROR") },
         { 501, QT_TR_NOOP("HTTP SERVER DOES NOT SUPPORT THE REQUEST") },
         { 502, QT_TR_NOOP("HTTP GATEWAY ERROR") },
@@ -141,4 +142,11 @@ QString NetworkErrorCode::errorText(int code) const
             return tr(row.text);
     }
     return tr("UNKNOWN");
+}
+
+QString NetworkErrorCode::pageErrorText(int code) const
+{
+    if (code == 404)
+        return tr("PAGE NOT FOUND");
+    return errorText(code);
 }

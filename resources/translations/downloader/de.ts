@@ -2130,4 +2130,15 @@ Möchten Sie wirklich beenden?</translation>
         <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>ZU VIELE ANFRAGEN, BITTE SPÄTER ERNEUT VERSUCHEN</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>SEITE NICHT GEFUNDEN</translation>
+    </message>
+</context>
 </TS>

@@ -2128,4 +2128,15 @@ Are you sure you want to exit?</source>
         <translation>This folder cannot be written to. Please choose another one.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TOO MANY REQUESTS, TRY AGAIN LATER</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGE NOT FOUND</translation>
+    </message>
+</context>
 </TS>

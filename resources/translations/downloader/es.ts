@@ -2130,4 +2130,15 @@ Are you sure you want to exit?</source>
         <translation>No se puede escribir en esta carpeta. Elija otra.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>DEMASIADAS SOLICITUDES, INTÉNTELO MÁS TARDE</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PÁGINA NO ENCONTRADA</translation>
+    </message>
+</context>
 </TS>

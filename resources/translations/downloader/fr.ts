@@ -2130,4 +2130,15 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Impossible d'écrire dans ce dossier. Veuillez en choisir un autre.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TROP DE REQUÊTES, RÉESSAYEZ PLUS TARD</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGE INTROUVABLE</translation>
+    </message>
+</context>
 </TS>

@@ -2130,4 +2130,15 @@ Vuoi davvero uscire?</translation>
         <translation>Impossibile scrivere in questa cartella. Scegline un'altra.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TROPPE RICHIESTE, RIPROVA PIÙ TARDI</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGINA NON TROVATA</translation>
+    </message>
+</context>
 </TS>

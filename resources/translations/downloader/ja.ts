@@ -2130,4 +2130,15 @@ Are you sure you want to exit?</source>
         <translation>このフォルダーには書き込めません。別のフォルダーを選択してください。</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>リクエストが多すぎます。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>ページが見つかりません</translation>
+    </message>
+</context>
 </TS>

@@ -2130,4 +2130,15 @@ Are you sure you want to exit?</source>
         <translation>이 폴더에는 쓸 수 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>요청이 너무 많습니다. 나중에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>페이지를 찾을 수 없습니다</translation>
+    </message>
+</context>
 </TS>

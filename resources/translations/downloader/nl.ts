@@ -2130,4 +2130,15 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Er kan niet in deze map worden geschreven. Kies een andere map.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TE VEEL VERZOEKEN, PROBEER HET LATER OPNIEUW</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGINA NIET GEVONDEN</translation>
+    </message>
+</context>
 </TS>

@@ -2130,4 +2130,15 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Nie można zapisywać w tym folderze. Wybierz inny.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>ZBYT WIELE ŻĄDAŃ, SPRÓBUJ PÓŹNIEJ</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>NIE ZNALEZIONO STRONY</translation>
+    </message>
+</context>
 </TS>

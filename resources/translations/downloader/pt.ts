@@ -2130,4 +2130,15 @@ Tem certeza de que deseja sair?</translation>
         <translation>Não é possível escrever nesta pasta. Escolha outra.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>DEMASIADOS PEDIDOS, TENTE MAIS TARDE</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PÁGINA NÃO ENCONTRADA</translation>
+    </message>
+</context>
 </TS>

@@ -2130,4 +2130,15 @@ Vill du verkligen avsluta?</translation>
         <translation>Det går inte att skriva till den här mappen. Välj en annan.</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>FÖR MÅNGA FÖRFRÅGNINGAR, FÖRSÖK IGEN SENARE</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>SIDAN HITTADES INTE</translation>
+    </message>
+</context>
 </TS>

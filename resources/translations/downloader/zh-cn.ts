@@ -2130,4 +2130,15 @@ Are you sure you want to exit?</source>
         <translation>无法写入此文件夹。请选择其他文件夹。</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>请求过多，请稍后再试</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>找不到页面</translation>
+    </message>
+</context>
 </TS>

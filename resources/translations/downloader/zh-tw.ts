@@ -2130,4 +2130,15 @@ Are you sure you want to exit?</source>
         <translation>無法寫入此資料夾。請選擇其他資料夾。</translation>
     </message>
 </context>
+<context>
+    <name>NetworkErrorCode</name>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>請求過多，請稍後再試</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>找不到頁面</translation>
+    </message>
+</context>
 </TS>
