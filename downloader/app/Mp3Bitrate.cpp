@@ -83,9 +83,11 @@ int kbps(const QString& path)
         Frame frame;
         if (!readFrame(data, at, frame))
             continue;
-        // A real frame is followed by another; a stray sync pattern is not.
+        // A real frame is followed by another or ends the file; a stray sync pattern is not.
         Frame next;
-        if (at + frame.length + 4 <= data.size() && !readFrame(data, at + frame.length, next))
+        const int end = at + frame.length;
+        const bool lastFrame = end == data.size() && file.atEnd();
+        if (!lastFrame && !readFrame(data, end, next))
             continue;
         // A VBR stream opens with a "Xing" frame that counts the frames and bytes of the whole.
         const int sideInfo = frame.mpeg1 ? (frame.mono ? 17 : 32) : (frame.mono ? 9 : 17);

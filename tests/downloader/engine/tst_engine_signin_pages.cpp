@@ -67,5 +67,5 @@ void TestEngineSignInPages::engineLoginPages()
     QCOMPARE(CefCookiesManage::instance()->isEngineLoginPage(login, source), accepted);
 }
 
-HARLUNE_TEST_MAIN(TestEngineSignInPages)
+HARLUNE_TEST_GUILESS_MAIN(TestEngineSignInPages)
 #include "tst_engine_signin_pages.moc"
