@@ -206,22 +206,22 @@ void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
         paste->findChild<QPushButton*>(QStringLiteral("parseDownloadBtn"))->click();
         return int(QDialog::Accepted);
     });
+    QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
     window.titleBar()->onPasteAndQuery();
     ModalRunner::setRunner(nullptr);
+    LibraryItemPtr item;
+    for (const QList<QVariant>& arguments : qAsConst(inserted)) {
+        const LibraryItemPtr candidate = arguments.first().value<LibraryItemPtr>();
+        if (candidate && candidate->sourceUrl.contains(page))
+            item = candidate;
+    }
+    QVERIFY(item);
 
     auto* downloading = window.midWidget()->findChild<DownloadingWd*>(QStringLiteral("mid_downloadingwd"));
     QVERIFY(downloading);
-    DownloadingOperateWd* row = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (int i = 0; i < downloading->recordCount() && !row; ++i) {
-                DownloadingOperateWd* candidate = downloading->rowAt(i);
-                if (candidate && candidate->link().contains(page))
-                    row = candidate;
-            }
-            return row && row->statusText().contains(QLatin1String("Error Code("));
-        }(),
-        120000);
+    QTRY_VERIFY_WITH_TIMEOUT(item->hasFailed(), 120000);
+    DownloadingOperateWd* row = downloading->rowOf(item->fileId);
+    QVERIFY(row);
     QVERIFY2(row->statusText().contains(shown), qPrintable(row->statusText()));
     // Nothing was read of the page: the row claims no quality and no subtitles.
     QVERIFY(!row->findChild<QLabel*>(QStringLiteral("downloadingQuality"))->isVisibleTo(row));
