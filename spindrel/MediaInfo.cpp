@@ -514,6 +514,8 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
                       << QString::fromStdString(urltext::forLog(lastError.left(300).toStdString()));
     if (lastError.contains(QLatin1String("HTTP Error 429")) || lastError.contains(QLatin1String("Too Many Requests")))
         result.httpcode = 429;
+    else if (lastError.contains(QLatin1String("HTTP Error 404")))
+        result.httpcode = 404;
     result.error = r.timedOut ? QString::fromLatin1(kParseFailed) : classifyError(lastError);
     return result;
 }

@@ -23,7 +23,8 @@ extern const char* const kInternal;      // yt-dlp missing or not working
 
 struct Fetched
 {
-    int httpcode = 200;     // 429 when the site limits us: the reply text is then the page to open
+    int httpcode = 200;     // 429 when the site limits us (the reply text is then the page to open),
+                            // 404 when the page is missing
     QString error = QString::fromLatin1(kOk);
     QJsonObject info;       // yt-dlp's JSON
 };

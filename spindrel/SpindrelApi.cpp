@@ -122,8 +122,9 @@ void replyDownloadItem(Task& task, const std::string& page, const std::string& c
     const mediainfo::Fetched fetched = mediainfo::fetch(page, cookieText, false, 1, 1, task.stop());
     if (task.stopRequested())
         return;
-    if (fetched.httpcode == 429) {
-        reports::reply(task, callback, 429, "429");
+    // The page's own answer tells the user more than a failed parse: "not found", "try later".
+    if (fetched.httpcode == 429 || fetched.httpcode == 404) {
+        reports::reply(task, callback, fetched.httpcode, std::to_string(fetched.httpcode));
         return;
     }
     QJsonObject item;

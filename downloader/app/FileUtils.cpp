@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QTemporaryFile>
 #include <QUrl>
 
 bool openUrl(const QString& address)
@@ -64,6 +65,15 @@ bool isPngOrJpegFile(const QString& filePath)
 bool dirExists(const QString& path)
 {
     return !path.isEmpty() && QDir::current().exists(path);
+}
+
+bool isWritableFolder(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    // Removed again when the probe goes out of scope.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".harlune-write-test-XXXXXX")));
+    return probe.open();
 }
 
 bool ensureDirExists(const QString& path)

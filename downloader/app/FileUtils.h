@@ -28,6 +28,9 @@ QString ensureSubDir(const QString& base, const QString& subPath);
 // `relative` below `folder` with exactly one separator, "." and ".." steps resolved (the engine
 // refuses paths with them); an empty folder leaves `relative` as it is.
 QString joinPath(const QString& folder, const QString& relative);
+// An existing folder in which this user can create a file: tried, not judged from the permission
+// bits, which the superuser passes everywhere, even on a read-only file system.
+bool isWritableFolder(const QString& folder);
 // Whether the address is an http or https one, the only kind opened from page or stored data.
 bool isWebUrl(const QUrl& url);
 

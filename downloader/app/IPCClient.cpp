@@ -74,6 +74,9 @@ void IPCClient::onDataReceived()
 {
     m_buffer.append(m_socket->readAll());
     const QList<QByteArray> messages = m_buffer.takeMessages();
+    // The runaway message is gone and the buffer reads on: what the converter sends next is obeyed.
+    if (m_buffer.hasOverflowed())
+        qWarning() << "[tovrel]: dropped a message longer than" << JsonMessageBuffer::DefaultMaximumSize << "bytes";
     for (const QByteArray& message : messages) {
         const QString text = QString::fromUtf8(message);
         qDebug().noquote() << "[tovrel][Ormo=>Vesk]:" << text;

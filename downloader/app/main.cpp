@@ -4,10 +4,12 @@
 #include "AppUrl.h"
 #include "BrowserCookies.h"
 #include "CefBridge.h"
+#include "Config.h"
 #include "CrashHandler.h"
 #include "DataManage.h"
 #include "DebugLog.h"
 #include "EditionResources.h"
+#include "GAnalytics.h"
 #include "GlobalApplication.h"
 #include "KitServices.h"
 #include "MainWindow.h"
@@ -29,6 +31,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QTimer>
+#include <QUuid>
 
 namespace {
 
@@ -82,6 +85,26 @@ void installKitTheme()
     KitServices::setThemeColors({{QStringLiteral("appTheme"), theme->appTheme()},
         {QStringLiteral("appButton"), theme->appButton()}, {QStringLiteral("appButtonText"), theme->appButtonText()},
         {QStringLiteral("appButtonHover"), theme->appButtonHover()}, {QStringLiteral("badge"), theme->badge()}});
+}
+
+// Usage events carry the client id kept in the settings, made once on the first start; the
+// measurement id and secret are the deployment's and never reach the log.
+void startAnalytics()
+{
+    Config* config = Config::instance();
+    QString clientId = config->getGaClientId();
+    if (clientId.isEmpty()) {
+        clientId = QUuid::createUuid().toString(QUuid::WithBraces);
+        config->setGaClientId(clientId);
+    }
+    GAnalytics::setFlavour(GAnalytics::Flavour::Downloader);
+    GAnalytics* analytics = GAnalytics::instance();
+    analytics->setClientId(clientId);
+    analytics->setMeasurementId(AppInfo::instance()->gaMeasurementId());
+    analytics->setApiSecret(AppInfo::instance()->gaApiSecret());
+    analytics->setSendingEnabled(true);
+    analytics->setSendInterval(3000);
+    analytics->setLogLevel(GAnalytics::Debug);
 }
 
 } // namespace
@@ -158,6 +181,7 @@ int main(int argc, char* argv[])
     CefBridge::instance()->languageChange(language);
     ReportAnIssue::installAsReportHook();
     ReportAnIssue::startLocationLookup();
+    startAnalytics();
 
     // Owned by the application object, so its threads are joined before the process ends.
     DataManage::instance(&app);

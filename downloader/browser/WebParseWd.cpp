@@ -6,6 +6,7 @@
 #include "CefCookiesManage.h"
 #include "Config.h"
 #include "DataManage.h"
+#include "FolderRefusal.h"
 #include "GAnalytics.h"
 #include "IconDropdown.h"
 #include "JsonText.h"
@@ -868,7 +869,7 @@ void WebParseWd::onSearchItemChangeBtnClicked()
     if (!services().chooseFolder)
         return;
     QString folder = services().chooseFolder(this, tr("Change saved Folder"), m_folderText);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || FolderRefusal::refuseUnwritable(folder, this))
         return;
     folder += QLatin1Char('/');
     StoragePath::instance()->setLocation(folder);

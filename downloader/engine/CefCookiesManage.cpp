@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMutexLocker>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -225,6 +227,41 @@ void CefCookiesManage::redo(const SiteCookieInfoPtr& info)
 
 void CefCookiesManage::onSitesLoginUrlInfo(QString json)
 {
-    Q_UNUSED(json)
     qDebug() << "[CookiesManage] loadAllCookies after python script loaded.";
+    QList<QPair<QString, QString>> table;
+    const QJsonArray sites = QJsonDocument::fromJson(json.toUtf8()).array();
+    for (const QJsonValue& entry : sites) {
+        const QJsonArray pair = entry.toArray();
+        if (pair.size() != 2 || !pair.at(0).isString() || !pair.at(1).isString())
+            continue;
+        table.append({pair.at(0).toString().toLower(), pair.at(1).toString()});
+    }
+    QMutexLocker lock(&m_mutex);
+    m_loginUrls = table;
+}
+
+QString CefCookiesManage::engineLoginUrl(const QString& url) const
+{
+    const QString host = hostOf(url);
+    if (host.isEmpty())
+        return QString();
+    QMutexLocker lock(&m_mutex);
+    for (const auto& site : m_loginUrls) {
+        if (host == site.first || host.endsWith(QLatin1Char('.') + site.first))
+            return site.second;
+    }
+    return QString();
+}
+
+bool CefCookiesManage::isEngineLoginPage(const QString& loginUrl, const QString& sourceUrl) const
+{
+    const QString known = engineLoginUrl(sourceUrl);
+    if (known.isEmpty())
+        return false;
+    const QUrl page(loginUrl.trimmed(), QUrl::StrictMode);
+    const QUrl named(known, QUrl::StrictMode);
+    return page.isValid() && page.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+        && page.scheme().compare(named.scheme(), Qt::CaseInsensitive) == 0 && page.userInfo().isEmpty()
+        && page.port() == named.port() && page.host().compare(named.host(), Qt::CaseInsensitive) == 0
+        && page.path() == named.path();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
@@ -63,6 +65,14 @@ public:
     void requestWebLogin(const QString& url, const QString& sourceUrl, const QString& param, SpindrelOperate op,
                          int oldCallbackId);
 
+    // The sign-in page the engine names for the site of `url` (from its site table, as last
+    // reported through onSitesLoginUrlInfo); empty when it names none.
+    QString engineLoginUrl(const QString& url) const;
+    // True when `loginUrl` is the sign-in page the engine names for the site of `sourceUrl`, which
+    // may lie on another domain (youtube.com signs in at accounts.google.com): the same https
+    // host and path, whatever the query.
+    bool isEngineLoginPage(const QString& loginUrl, const QString& sourceUrl) const;
+
     // The record of a site (created on first use).
     SiteCookieInfoPtr getSiteCookieInfo(const QString& site);
 
@@ -92,8 +102,10 @@ private:
     QString getCefCookies(const QString& address);
     void redo(const SiteCookieInfoPtr& info);
 
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     CookieCache m_cookieCache;
+    // Site domain ("youtube.com") to its sign-in page, in the engine's order.
+    QList<QPair<QString, QString>> m_loginUrls;
     std::function<void()> m_visitAllCookies;
     QHash<QString, SiteCookieInfoPtr> m_sites;
 };

@@ -8,6 +8,7 @@
 #include "GAnalytics.h"
 #include "JsonText.h"
 #include "LibraryData.h"
+#include "Mp3Bitrate.h"
 #include "NetworkErrorCode.h"
 #include "Playlist.h"
 #include "PlaylistLoadMananger.h"
@@ -804,6 +805,8 @@ void DataManage::onFiled(const FinishedFile& job)
         item->setDuration(formatDuration(job.seconds));
     if (job.size > 0)
         item->setFilesize(job.size);
+    if (job.kbps > 0)
+        item->quality = job.kbps;
     SubtitleDownloader::instance()->moveSubtitles(int(item->fileId), job.target);
     item->relativePath = job.name;
     item->filePath = job.target;
@@ -831,6 +834,9 @@ QString DataManage::saveFolderOf(const LibraryItemPtr& item)
 void DataManage::placeFinishedFile(FinishedFile& job)
 {
     job.seconds = Spindrel::instance()->getMediaDuration(job.source);
+    // The engine keeps an MP3 source as it came, whatever rate was asked: the badge tells the file's.
+    if ((job.kind & LibraryItem::Music) && job.extension.compare(QLatin1String(".mp3"), Qt::CaseInsensitive) == 0)
+        job.kbps = Mp3Bitrate::kbps(job.source);
     if (job.tagMusic)
         embedCoverArt(job.source, job.cover, job.title, job.artist, job.album, job.track);
     job.size = QFileInfo(job.source).size();
@@ -841,6 +847,8 @@ void DataManage::placeFinishedFile(FinishedFile& job)
         return;
     }
     job.placed = true;
+    if (job.kbps > 0)
+        Database::instance()->updateLibraryQuality(job.fileId, job.kbps);
 }
 
 bool DataManage::moveFinishedFile(const LibraryItemPtr& item)

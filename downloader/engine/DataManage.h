@@ -46,6 +46,7 @@ public:
         QString cover, title, artist, album, track;
         int seconds = 0;
         qint64 size = 0;
+        int kbps = 0;   // an MP3's real bit rate, 0 when not read
         QString name;   // below the folder, once held
         QString target; // folder + name
         bool placed = false;

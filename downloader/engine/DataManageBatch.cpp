@@ -576,7 +576,8 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
     }
     const QString playlistHead = playlistTitleOf(item, folder);
     const bool wantsSubtitles = !subtitles.isEmpty();
-    const int hasCc = (kind == 17 || kind == 18) ? 1 : 0;
+    // "CC" tells that the file comes with subtitles, so only a reply that names some sets it.
+    const int hasCc = wantsSubtitles && (kind == 17 || kind == 18) ? 1 : 0;
     const int sourceBits = hls ? LibraryItem::M3u8 : (dash ? LibraryItem::Mpd : 0);
 
     qint64 subtitleFileId = fileId;

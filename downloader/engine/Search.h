@@ -63,6 +63,10 @@ public:
     int currentSiteType() const { return m_currentSiteType; }
     void setSearchType(const QString& searchType);
     void setSearching(bool searching) { m_searching = searching; }
+    // Set while the pages switch to the tab of a search that starts right after: a page then shows
+    // that tab without searching its previous text there again.
+    void setSwitchingForNewSearch(bool switching) { m_switchingForNewSearch = switching; }
+    bool isSwitchingForNewSearch() const { return m_switchingForNewSearch; }
     bool isSearching() const { return m_searching; }
     int durationIndex() const { return m_durationIndex; }
     int uploadDateIndex() const { return m_uploadDateIndex; }
@@ -124,6 +128,7 @@ private:
     QString m_searchType = QStringLiteral("Music");
     QString m_chipUrlPath;
     bool m_searching = false;
+    bool m_switchingForNewSearch = false;
     int m_imageReadyDelay = 1000;
     // Usage reports posted and not yet answered.
     int m_pendingReports = 0;

@@ -679,6 +679,13 @@ void Database::updateLibraryFilesize(qint64 fileId, qint64 filesize)
     exec(QStringLiteral("UPDATE library SET filesize = ? WHERE insert_time = ?"), { filesize, fileId });
 }
 
+void Database::updateLibraryQuality(qint64 fileId, int quality)
+{
+    if (m_insertQueue.changePending(fileId, [quality](PendingLibraryRow& row) { row.quality = quality; }))
+        return;
+    exec(QStringLiteral("UPDATE library SET quality = ? WHERE insert_time = ?"), { quality, fileId });
+}
+
 void Database::updateLibraryLocationId(qint64 fileId, int locationId)
 {
     if (m_insertQueue.changePending(fileId, [locationId](PendingLibraryRow& row) { row.locationId = locationId; }))

@@ -104,6 +104,8 @@ public:
     void updateLibraryDownloaded(
         qint64 fileId, qint64 filesize, int mediaLocation, const QString& relativePath, const QString& duration);
     void updateLibraryFilesize(qint64 fileId, qint64 filesize);
+    // The quality of the finished file (the asked one stays in spec_quality).
+    void updateLibraryQuality(qint64 fileId, int quality);
     void updateLibraryLocationId(qint64 fileId, int locationId);
     void removeLibraryItem(qint64 fileId);
     void removeLibraryItems(const QVector<qint64>& fileIds);

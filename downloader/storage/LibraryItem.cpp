@@ -98,8 +98,21 @@ QString LibraryItem::errorText() const
 {
     if (isSuccess())
         return QStringLiteral("success");
+    const NetworkErrorCode* texts = NetworkErrorCode::instance();
     return QStringLiteral("Error Code(%1): %2")
-        .arg(QString::number(httpCode), NetworkErrorCode::instance()->errorText(httpCode));
+        .arg(QString::number(httpCode), hasKnownMedia() ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
+}
+
+QString LibraryItem::qualityBadge() const
+{
+    if (quality < 1 || !(isVideo() || isMusic()) || (hasFailed() && !hasKnownMedia()))
+        return QString();
+    return QString::number(quality) + (isVideo() ? QLatin1Char('P') : QLatin1Char('K'));
+}
+
+bool LibraryItem::hasSubtitleBadge() const
+{
+    return hasCc != 0 && !(hasFailed() && !hasKnownMedia());
 }
 
 bool LibraryItem::fileExists() const

@@ -109,8 +109,18 @@ public:
 
     QString sizeText() const;
     QString speedText() const;
-    // "success", or the code and its text.
+    // "success", or the code and its text. Before the file is known (hasKnownMedia) an HTTP
+    // status is the page's own answer and is told as such.
     QString errorText() const;
+    bool hasFailed() const { return (downloadFlags & FlagFailed) && !isSuccess(); }
+    // The engine has read the source and named the file to download: from then on quality and
+    // subtitles describe that file rather than what was asked for.
+    bool hasKnownMedia() const { return !downloadUrl.isEmpty(); }
+    // The quality badge ("720P", "192K"); empty when the row shows none: a photo, no quality, or
+    // a row that failed before its file was known (it never got the quality it asked for).
+    QString qualityBadge() const;
+    // Subtitles exist for the file (not only asked for): the "CC" badge.
+    bool hasSubtitleBadge() const;
     bool fileExists() const;
     // The file is gone while the folder it was saved in is there. A file whose save folder is
     // missing or empty (a drive that is not plugged in, a folder not mounted) is not taken as gone.

@@ -122,6 +122,7 @@ constexpr ErrorRow kErrorRows[] = {
         { 410, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP NEVER AVAILABLE") },
         { 412, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP PREREQUISITE FAILURE") },
         { 414, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP REQUEST URI TOO LONG") },
+        { 429, QT_TRANSLATE_NOOP("NetworkErrorCode", "TOO MANY REQUESTS, TRY AGAIN LATER") },
         { 500, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP INTERNAL SERVER ERROR") },
         { 501, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP SERVER DOES NOT SUPPORT THE REQUEST") },
         { 502, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP GATEWAY ERROR") },
@@ -143,4 +144,11 @@ QString NetworkErrorCode::errorText(int code) const
             return tr(row.text);
     }
     return tr("UNKNOWN");
+}
+
+QString NetworkErrorCode::pageErrorText(int code) const
+{
+    if (code == 404)
+        return tr("PAGE NOT FOUND");
+    return errorText(code);
 }

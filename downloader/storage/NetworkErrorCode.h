@@ -21,6 +21,9 @@ public:
 
     // "UNKNOWN" (translated) for a code without a text.
     QString errorText(int code) const;
+    // The text for a status the page itself answered, before any file was known: a 404 there
+    // means the page is missing, not a file. Other codes read as errorText.
+    QString pageErrorText(int code) const;
 
 private:
     NetworkErrorCode() = default;

@@ -16,6 +16,7 @@
 #include "DownloadingWd.h"
 #include "EraseWatermarkWd.h"
 #include "FileUtils.h"
+#include "FolderRefusal.h"
 #include "GAnalytics.h"
 #include "HowToDownload10.h"
 #include "HowToDownloadForSites10.h"
@@ -771,7 +772,7 @@ void MainMidWidget::chooseLocation(bool store)
     QString folder = folderChooser()
         ? folderChooser()(this, caption, start)
         : QFileDialog::getExistingDirectory(this, caption, start, QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || FolderRefusal::refuseUnwritable(folder, this))
         return;
     folder += QLatin1Char('/');
     if (store)

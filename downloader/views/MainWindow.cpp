@@ -448,7 +448,10 @@ void MainWindow::onSearchKeyword(QString keyword)
     } else {
         searchType = mid->checkedSiteKey();
     }
+    // The pages only switch tabs here: the one request of this search is the one below.
+    search->setSwitchingForNewSearch(true);
     emit search->sChangeSearchType(siteType, searchType);
+    search->setSwitchingForNewSearch(false);
     search->searchKeyword(query, siteType, searchType);
     if (!text.simplified().isEmpty())
         Spindrel::instance()->saveAssociateHistory(text);

@@ -7,8 +7,6 @@ JsonMessageBuffer::JsonMessageBuffer(int maximumSize)
 
 void JsonMessageBuffer::append(const QByteArray& bytes)
 {
-    if (m_overflowed)
-        return;
     m_buffer.append(bytes);
 }
 
@@ -26,9 +24,19 @@ void JsonMessageBuffer::clear()
 QList<QByteArray> JsonMessageBuffer::takeMessages()
 {
     QList<QByteArray> messages;
+    m_overflowed = false;
     int consumed = 0;
     for (int i = m_scanned; i < m_buffer.size(); ++i) {
         const char c = m_buffer.at(i);
+        if (m_start >= 0 && i - m_start >= m_maximumSize) {
+            // The open message is dropped; the bytes after it are read as if between messages,
+            // so the next complete message is taken again.
+            m_overflowed = true;
+            m_start = -1;
+            m_depth = 0;
+            m_inString = false;
+            m_escaped = false;
+        }
         if (m_start < 0) {
             if (c == '{') {
                 m_start = i;
@@ -63,11 +71,5 @@ QList<QByteArray> JsonMessageBuffer::takeMessages()
     m_scanned = m_buffer.size();
     if (m_start >= 0)
         m_start -= consumed;
-    if (m_start >= 0 && m_buffer.size() - m_start > m_maximumSize) {
-        m_overflowed = true;
-        m_buffer.clear();
-        m_scanned = 0;
-        m_start = -1;
-    }
     return messages;
 }

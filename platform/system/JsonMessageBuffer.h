@@ -6,8 +6,9 @@
 // Reassembles JSON objects sent back to back over a stream without framing. Bytes are appended as
 // they arrive; every complete top-level object is handed out exactly as it was sent, and a partial
 // one stays buffered until the rest arrives. Text between objects (the line feed after indented
-// JSON, stray bytes) is dropped. A message still open past the size limit is never taken: the
-// buffer reports the overflow and its holder drops the stream.
+// JSON, stray bytes) is dropped. A message still open past the size limit is never taken: it is
+// dropped, the overflow is reported, and the bytes after it are read as if between messages, so a
+// holder that keeps the stream still hears the next message.
 class JsonMessageBuffer final
 {
 public:
@@ -18,7 +19,7 @@ public:
 
     void append(const QByteArray& bytes);
     QList<QByteArray> takeMessages();
-    // A message being received has grown past the limit; what it holds is dropped.
+    // The last takeMessages dropped a message that grew past the limit.
     bool hasOverflowed() const { return m_overflowed; }
 
     bool isEmpty() const { return m_buffer.isEmpty(); }

@@ -6,6 +6,7 @@
 #include "DownloadBaseListWidget.h"
 #include "DownloadingOperateWd.h"
 #include "EditionResources.h"
+#include "FolderRefusal.h"
 #include "GAnalytics.h"
 #include "LibraryBackend.h"
 #include "NoFilesYet.h"
@@ -70,11 +71,6 @@ QSet<qint64>& reportedFailures()
 void sendEvent(const QString& name)
 {
     GAnalytics::instance()->sendEvent(name);
-}
-
-QString qualityText(const LibraryItem& item)
-{
-    return QString::number(item.quality) + (item.isVideo() ? QLatin1Char('P') : QLatin1Char('K'));
 }
 
 } // namespace
@@ -372,9 +368,9 @@ void DownloadingWd::insertLibraryItem(const LibraryItemPtr& item, bool append, b
     row->setLink(item->sourceUrl);
     row->setMediaLocation(item->mediaLocation);
     row->setThumbnail(item->snapshot);
-    row->setQualityText(qualityText(*item));
-    row->setQualityVisible(item->quality != 0 && !item->isPhoto());
-    row->setSubtitleVisible(item->hasCc == 1);
+    row->setQualityText(item->qualityBadge());
+    row->setQualityVisible(!item->qualityBadge().isEmpty());
+    row->setSubtitleVisible(item->hasSubtitleBadge());
     if (item->isMusic())
         row->setLyricsBadge();
     m_list->setItemWidget(listItem, row);
@@ -485,9 +481,9 @@ void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)
     row->setLive(item->isLiveStream());
     row->setDuration(item->getDuration());
     row->setTitle(item->title);
-    row->setQualityVisible(item->quality >= 1 && (item->isVideo() || item->isMusic()));
-    row->setQualityText(qualityText(*item));
-    row->setSubtitleVisible(item->hasCc != 0);
+    row->setQualityVisible(!item->qualityBadge().isEmpty());
+    row->setQualityText(item->qualityBadge());
+    row->setSubtitleVisible(item->hasSubtitleBadge());
     row->setSpeedText(item->speedText());
     row->setSizeText(item->sizeText());
     row->setFormat(item->format);
@@ -818,7 +814,7 @@ void DownloadingWd::onChangeFolder()
 {
     StoragePath* storage = StoragePath::instance();
     const QString folder = chooseFolder(this, storage->getLocation(false));
-    if (folder.isEmpty())
+    if (folder.isEmpty() || FolderRefusal::refuseUnwritable(folder, this))
         return;
     storage->setLocation(folder + QLatin1Char('/'));
     AutoCloseMessageBox::showMessage(

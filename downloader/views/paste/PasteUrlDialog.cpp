@@ -6,6 +6,7 @@
 #include "Config.h"
 #include "DataManage.h"
 #include "FileUtils.h"
+#include "FolderRefusal.h"
 #include "GAnalytics.h"
 #include "JsonText.h"
 #include "LanguageTables.h"
@@ -350,12 +351,12 @@ void PasteUrlDialog::onAudioTrackIndexChange(int nIndex)
 void PasteUrlDialog::onLocationBtnClicked()
 {
     QString path = folderChooser()(this, tr("Select Save Location"), m_saveFolder);
-    if (path.isEmpty())
+    if (path.isEmpty() || FolderRefusal::refuseUnwritable(path, this))
         return;
     path += tr("/");
     StoragePath::instance()->setLocation(path);
     m_saveFolder = path;
-    setLocationText(QString(path).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    setLocationText(path);
 }
 
 void PasteUrlDialog::onUrlTextEditChanged()

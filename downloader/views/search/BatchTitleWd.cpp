@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "EditionResources.h"
+#include "FolderRefusal.h"
 #include "SearchViewServices.h"
 #include "StoragePath.h"
 #include "TextFormat.h"
@@ -182,7 +183,7 @@ void BatchTitleWd::onBatchTitlePathBtnClicked()
 {
     StoragePath* storage = StoragePath::instance();
     QString folder = chooseFolder(this, tr("Change saved Folder"), storage->getLocation(false));
-    if (folder.isEmpty())
+    if (folder.isEmpty() || FolderRefusal::refuseUnwritable(folder, this))
         return;
     folder += QLatin1Char('/');
     storage->setLocation(folder);

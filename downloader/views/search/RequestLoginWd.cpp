@@ -3,6 +3,8 @@
 #include "ui_RequestLoginWd.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
 
 RequestLoginWd::RequestLoginWd(QWidget* parent)
     : QWidget(parent)
@@ -10,6 +12,15 @@ RequestLoginWd::RequestLoginWd(QWidget* parent)
 {
     ui->setupUi(this);
     connect(ui->loginBtn, &QPushButton::clicked, this, &RequestLoginWd::sLogin);
+    m_refused = new QLabel(ui->loginPage);
+    m_refused->setObjectName(QStringLiteral("loginRefusedLab"));
+    m_refused->setAlignment(Qt::AlignCenter);
+    m_refused->setWordWrap(true);
+    m_refused->setStyleSheet(QStringLiteral("font-size: 12px; color: #FF5555; padding-top: 8px;"));
+    m_refused->hide();
+    if (auto* column = qobject_cast<QVBoxLayout*>(ui->loginPage->layout()))
+        column->insertWidget(column->indexOf(ui->widget) + 1, m_refused);
+    retranslate();
 }
 
 RequestLoginWd::~RequestLoginWd() = default;
@@ -17,6 +28,22 @@ RequestLoginWd::~RequestLoginWd() = default;
 void RequestLoginWd::showLoginPage(bool login)
 {
     ui->stackedWidget->setCurrentWidget(login ? ui->loginPage : ui->noAccessPage);
+    m_refused->hide();
+}
+
+void RequestLoginWd::showLoginRefused()
+{
+    m_refused->show();
+}
+
+bool RequestLoginWd::isLoginRefusedShown() const
+{
+    return m_refused->isVisibleTo(this);
+}
+
+void RequestLoginWd::retranslate()
+{
+    m_refused->setText(tr("This sign-in page was not opened: it is not a page of the site you searched."));
 }
 
 void RequestLoginWd::setNoAccessText(const QString& first, const QString& second)
@@ -33,8 +60,10 @@ void RequestLoginWd::setSearchAgainHintVisible(bool visible)
 
 void RequestLoginWd::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
-    else
+        retranslate();
+    } else {
         QWidget::changeEvent(event);
+    }
 }

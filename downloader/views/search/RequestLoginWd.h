@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QLabel;
+
 namespace Ui {
 class RequestLoginWdClass;
 }
@@ -25,6 +27,10 @@ public:
     // Replaces the two lines of the no-access notice until the next language change.
     void setNoAccessText(const QString& first, const QString& second);
     void setSearchAgainHintVisible(bool visible);
+    // Under the Login button: the sign-in page the reply named was not opened. Hidden again by
+    // showLoginPage.
+    void showLoginRefused();
+    bool isLoginRefusedShown() const;
 
 signals:
     void sLogin();
@@ -33,5 +39,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     std::unique_ptr<Ui::RequestLoginWdClass> ui;
+    QLabel* m_refused = nullptr;
 };

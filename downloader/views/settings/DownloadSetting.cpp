@@ -2,6 +2,7 @@
 
 #include "BubbleTipsWidget.h"
 #include "Config.h"
+#include "FolderRefusal.h"
 #include "GAnalytics.h"
 #include "JsonText.h"
 #include "LanguageTables.h"
@@ -324,9 +325,8 @@ void DownloadSetting::onChangeLocationBtnClicked()
 {
     QString folder = QFileDialog::getExistingDirectory(this, tr("Select Save Location"), m_chosenFolder,
                                                        QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || FolderRefusal::refuseUnwritable(folder, this))
         return;
-    folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
     m_chosenFolder = folder;
     m_ui->downloadEdit->setText(elideMiddle(folder, m_ui->downloadEdit->font(), 380));
     QTimer::singleShot(300, this, [this] { m_ui->downloadEdit->repaint(); });

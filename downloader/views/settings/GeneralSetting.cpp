@@ -2,6 +2,7 @@
 
 #include "AutoCloseMessageBox.h"
 #include "Config.h"
+#include "FolderRefusal.h"
 #include "GAnalytics.h"
 #include "SettingStyles.h"
 #include "StoragePath.h"
@@ -155,9 +156,8 @@ void GeneralSetting::onChangeLocationBtnClicked()
     QString folder = folderChooser()
         ? folderChooser()(this, caption, m_chosenLocation)
         : QFileDialog::getExistingDirectory(this, caption, m_chosenLocation, QFileDialog::ShowDirsOnly);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || FolderRefusal::refuseUnwritable(folder, this))
         return;
-    folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
     m_chosenLocation = folder;
     showLocation(folder);
     QTimer::singleShot(300, this, [this] { m_ui->settingDownloadLocation->repaint(); });

@@ -2590,6 +2590,14 @@ Möchten Sie wirklich beenden?</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: DIENST NICHT ERREICHBAR</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>ZU VIELE ANFRAGEN, BITTE SPÄTER ERNEUT VERSUCHEN</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>SEITE NICHT GEFUNDEN</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>Ihre E-Mail-Adresse wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Diese Anmeldeseite wurde nicht geöffnet: Sie gehört nicht zu der Website, die Sie durchsucht haben.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
     </message>
 </context>
 </TS>

@@ -2588,6 +2588,14 @@ Are you sure you want to exit?</source>
         <source>UNKNOWN</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TOO MANY REQUESTS, TRY AGAIN LATER</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGE NOT FOUND</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2702,6 +2710,20 @@ connection.</source>
     <message>
         <source>Delete</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>This sign-in page was not opened: it is not a page of the site you searched.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>This folder cannot be written to. Please choose another one.</translation>
     </message>
 </context>
 </TS>

@@ -2590,6 +2590,14 @@ Are you sure you want to exit?</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: SERVICIO NO DISPONIBLE</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>DEMASIADAS SOLICITUDES, INTÉNTELO MÁS TARDE</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PÁGINA NO ENCONTRADA</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ mes. Se requiere la contraseña para verificarlo.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>Su correo electrónico se ha cambiado.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Esta página de inicio de sesión no se abrió: no pertenece al sitio en el que buscó.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>No se puede escribir en esta carpeta. Elija otra.</translation>
     </message>
 </context>
 </TS>

@@ -2590,6 +2590,14 @@ Voulez-vous vraiment quitter ?</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP : SERVICE INDISPONIBLE</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TROP DE REQUÊTES, RÉESSAYEZ PLUS TARD</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGE INTROUVABLE</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>Votre adresse e-mail a été modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Cette page de connexion n'a pas été ouverte : elle n'appartient pas au site dans lequel vous avez cherché.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Impossible d'écrire dans ce dossier. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 </TS>

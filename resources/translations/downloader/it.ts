@@ -2590,6 +2590,14 @@ Vuoi davvero uscire?</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: SERVIZIO NON DISPONIBILE</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TROPPE RICHIESTE, RIPROVA PIÙ TARDI</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGINA NON TROVATA</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ mese. Per la verifica è richiesta la password.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>L&apos;indirizzo e-mail è stato cambiato.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Questa pagina di accesso non è stata aperta: non appartiene al sito in cui hai cercato.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Impossibile scrivere in questa cartella. Scegline un'altra.</translation>
     </message>
 </context>
 </TS>

@@ -2590,6 +2590,14 @@ Are you sure you want to exit?</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: サービスを利用できません</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>リクエストが多すぎます。しばらくしてから再試行してください</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>ページが見つかりません</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ month. Password is required for verification.</source>
     <message>
         <source>Your email has been changed.</source>
         <translation>メールアドレスを変更しました。</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>このサインインページは開かれませんでした：検索したサイトのページではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>このフォルダーには書き込めません。別のフォルダーを選択してください。</translation>
     </message>
 </context>
 </TS>

@@ -2590,6 +2590,14 @@ Are you sure you want to exit?</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: 서비스를 사용할 수 없음</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>요청이 너무 많습니다. 나중에 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>페이지를 찾을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ month. Password is required for verification.</source>
     <message>
         <source>Your email has been changed.</source>
         <translation>이메일이 변경되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>이 로그인 페이지는 열리지 않았습니다: 검색한 사이트의 페이지가 아닙니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>이 폴더에는 쓸 수 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
 </context>
 </TS>

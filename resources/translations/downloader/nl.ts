@@ -2590,6 +2590,14 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: DIENST NIET BESCHIKBAAR</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>TE VEEL VERZOEKEN, PROBEER HET LATER OPNIEUW</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PAGINA NIET GEVONDEN</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>Uw e-mailadres is gewijzigd.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Deze aanmeldpagina is niet geopend: het is geen pagina van de site waarop u hebt gezocht.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Er kan niet in deze map worden geschreven. Kies een andere map.</translation>
     </message>
 </context>
 </TS>

@@ -2590,6 +2590,14 @@ Czy na pewno chcesz wyjść?</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: USŁUGA NIEDOSTĘPNA</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>ZBYT WIELE ŻĄDAŃ, SPRÓBUJ PÓŹNIEJ</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>NIE ZNALEZIONO STRONY</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>Adres e-mail został zmieniony.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Ta strona logowania nie została otwarta: nie należy do witryny, w której szukano.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Nie można zapisywać w tym folderze. Wybierz inny.</translation>
     </message>
 </context>
 </TS>

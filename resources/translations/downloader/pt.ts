@@ -2590,6 +2590,14 @@ Tem certeza de que deseja sair?</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: SERVIÇO INDISPONÍVEL</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>DEMASIADOS PEDIDOS, TENTE MAIS TARDE</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>PÁGINA NÃO ENCONTRADA</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ mês. A senha é necessária para a verificação.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>Seu e-mail foi alterado.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Esta página de início de sessão não foi aberta: não pertence ao site em que pesquisou.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Não é possível escrever nesta pasta. Escolha outra.</translation>
     </message>
 </context>
 </TS>

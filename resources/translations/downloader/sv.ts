@@ -2590,6 +2590,14 @@ Vill du verkligen avsluta?</translation>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP: TJÄNSTEN ÄR INTE TILLGÄNGLIG</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>FÖR MÅNGA FÖRFRÅGNINGAR, FÖRSÖK IGEN SENARE</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>SIDAN HITTADES INTE</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ månaden. Lösenordet krävs för verifiering.</translation>
     <message>
         <source>Your email has been changed.</source>
         <translation>Din e-postadress har ändrats.</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>Den här inloggningssidan öppnades inte: den hör inte till webbplatsen du sökte på.</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Det går inte att skriva till den här mappen. Välj en annan.</translation>
     </message>
 </context>
 </TS>

@@ -2590,6 +2590,14 @@ Are you sure you want to exit?</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP：无法获取服务</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>请求过多，请稍后再试</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>找不到页面</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ month. Password is required for verification.</source>
     <message>
         <source>Your email has been changed.</source>
         <translation>邮箱已更改。</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>未打开此登录页面：它不属于您搜索的网站。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>无法写入此文件夹。请选择其他文件夹。</translation>
     </message>
 </context>
 </TS>

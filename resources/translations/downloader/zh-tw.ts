@@ -2590,6 +2590,14 @@ Are you sure you want to exit?</source>
         <source>HTTP CANNOT GET SERVICE</source>
         <translation>HTTP：無法取得服務</translation>
     </message>
+    <message>
+        <source>TOO MANY REQUESTS, TRY AGAIN LATER</source>
+        <translation>請求過多，請稍後再試</translation>
+    </message>
+    <message>
+        <source>PAGE NOT FOUND</source>
+        <translation>找不到頁面</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>
@@ -2706,6 +2714,20 @@ month. Password is required for verification.</source>
     <message>
         <source>Your email has been changed.</source>
         <translation>電子郵件已變更。</translation>
+    </message>
+</context>
+<context>
+    <name>RequestLoginWd</name>
+    <message>
+        <source>This sign-in page was not opened: it is not a page of the site you searched.</source>
+        <translation>未開啟此登入頁面：它不屬於您搜尋的網站。</translation>
+    </message>
+</context>
+<context>
+    <name>FolderRefusal</name>
+    <message>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>無法寫入此資料夾。請選擇其他資料夾。</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,8 @@ private slots:
     void isPngOrJpegFile_data();
     void isPngOrJpegFile();
     void folders();
+    void writableFolders_data();
+    void writableFolders();
     void openUrl_data();
     void openUrl();
     void localFilesKeepSpecialCharacters();
@@ -96,6 +98,36 @@ void TestFileUtils::folders()
     QCOMPARE(ensureSubDir(m_dir.filePath(QStringLiteral("f")), QStringLiteral("g")), m_dir.filePath(QStringLiteral("fg")));
     QVERIFY(QFileInfo(m_dir.filePath(QStringLiteral("fg"))).isDir());
     QVERIFY(!ensureDirExists(file + QStringLiteral("/under-a-file")));
+}
+
+void TestFileUtils::writableFolders_data()
+{
+    // The tests run as root on CI, where permission bits refuse nothing: every refused case is one
+    // the superuser meets too.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("a folder of ours") << QStringLiteral("{dir}") << true;
+    QTest::newRow("with a trailing slash") << QStringLiteral("{dir}/") << true;
+    QTest::newRow("under a regular file") << QStringLiteral("{dir}/plain.txt/sub") << false;
+    QTest::newRow("a regular file") << QStringLiteral("{dir}/plain.txt") << false;
+    QTest::newRow("missing") << QStringLiteral("{dir}/missing") << false;
+    QTest::newRow("the kernel's read-only process tree") << QStringLiteral("/proc") << false;
+    QTest::newRow("nothing") << QString() << false;
+}
+
+void TestFileUtils::writableFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, writable);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(QStringLiteral("plain.txt")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    folder.replace(QLatin1String("{dir}"), dir.path());
+    QCOMPARE(isWritableFolder(folder), writable);
+    // The probe leaves nothing behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("plain.txt")});
 }
 
 void TestFileUtils::openUrl_data()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -13,6 +14,8 @@
 #include <QProcessEnvironment>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -109,6 +112,7 @@ private slots:
     void remoteConfigurationIsPostedAndApplied();
     void silentConfigurationServiceDoesNotHoldStartUp();
     void secondStartEndsWithMinusOne();
+    void usageEventsReachTheCollectEndpoint();
     void missingResourceFileStopsBeforeAnything();
 
 private:
@@ -149,6 +153,8 @@ void TestDownloaderStartup::writeSettings(const QString& geoIpService)
                                      {QStringLiteral("gaCollectUrl"), base}, {QStringLiteral("gaCookieHomePage"), base},
                                      {QStringLiteral("geoIpService"), geoIpService},
                                      {QStringLiteral("downloaderBackend"), base},
+                                     {QStringLiteral("downloaderGaMeasurementId"), QStringLiteral("G-DLTEST")},
+                                     {QStringLiteral("downloaderGaApiSecret"), QStringLiteral("dl-secret-1234")},
                                      {QStringLiteral("sitesPageServer"), base}})
                        .toJson());
 }
@@ -377,6 +383,46 @@ void TestDownloaderStartup::secondStartEndsWithMinusOne()
     // The first copy is asked to come to the front.
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 30000);
     QVERIFY(!converter.server.hasPendingConnections());
+}
+
+void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
+{
+    const auto posts = [this] {
+        QList<FakeHttpServer::Request> found;
+        for (const FakeHttpServer::Request& request : m_services->requests()) {
+            if (request.path == "/mp/collect")
+                found.append(request);
+        }
+        return found;
+    };
+    QStringList clientIds;
+    // Twice: the second start sends under the client id the first one stored.
+    for (int run = 0; run < 2; ++run) {
+        m_services->clearRequests();
+        Converter converter;
+        QVERIFY(converter.listen());
+        m_process = start({QStringLiteral("-m")});
+        QVERIFY(converter.accept());
+        converter.next();
+        QTRY_VERIFY_WITH_TIMEOUT(!posts().isEmpty(), 60000);
+        const FakeHttpServer::Request post = posts().first();
+        QCOMPARE(post.method, QByteArray("POST"));
+        const QUrlQuery query(QString::fromLatin1(post.query));
+        QCOMPARE(query.queryItemValue(QStringLiteral("measurement_id")), QStringLiteral("G-DLTEST"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("api_secret")), QStringLiteral("dl-secret-1234"));
+        const QJsonObject payload = QJsonDocument::fromJson(post.body).object();
+        QVERIFY2(!payload.value(QStringLiteral("events")).toArray().isEmpty(), post.body.constData());
+        const QString clientId = payload.value(QStringLiteral("client_id")).toString();
+        QVERIFY2(QUuid::fromString(clientId).isNull() == false && clientId.startsWith(QLatin1Char('{')),
+            qPrintable(clientId));
+        clientIds << clientId;
+        converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
+        QVERIFY(m_process->waitForFinished(60000));
+        // The secret never reaches the log.
+        QVERIFY(!log().contains(QLatin1String("dl-secret-1234")));
+        m_log.clear();
+    }
+    QCOMPARE(clientIds.at(1), clientIds.at(0));
 }
 
 void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()

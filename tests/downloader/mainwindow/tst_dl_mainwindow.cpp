@@ -113,6 +113,7 @@ private slots:
     void pasteButtonOpensThePrefilledDialog();
 
     void closingHidesAndTellsTheConverter();
+    void anOverlongMessageLeavesTheWindowListening();
     void converterLanguageFromTheKnownList_data();
     void converterLanguageFromTheKnownList();
     void showParsePageOpensThePasteDialog();
@@ -374,12 +375,11 @@ void TestMainWindow::titleBarSearchRoutesToTheSite()
     MainMidWidget* mid = m_main->midWidget();
     QCOMPARE(mid->currentPageId(), int(MainMidWidget::SearchPage));
     QCOMPARE(mid->searchViewState(), 1);
+    // One request, for the typed text: the rows run in order, so each search but the first follows
+    // an earlier one whose text the result page must not send again.
     const QStringList searches = callsOf(*m_engine, "search");
-    // The result page of the new site may first repeat the previous text in its newly chosen tab
-    // (its own behaviour); the window's search for the typed text comes last, once.
-    QVERIFY(!searches.isEmpty());
-    QVERIFY2(searches.last().contains(searched), qPrintable(searches.join(QLatin1Char('\n'))));
-    QCOMPARE(searches.filter(searched).size(), 1);
+    QCOMPARE(searches.size(), 1);
+    QVERIFY2(searches.first().contains(searched), qPrintable(searches.first()));
     QCOMPARE(callsOf(*m_engine, "saveAssociateHistory"), QStringList{QStringLiteral("saveAssociateHistory(%1)").arg(stored)});
 }
 
@@ -528,6 +528,24 @@ void TestMainWindow::closingHidesAndTellsTheConverter()
     QVERIFY(AppState::instance().loggedIn);
     m_main->onDataReceived(QStringLiteral(R"({"type":"active"})"));
     QVERIFY(!AppState::instance().loggedIn);
+}
+
+void TestMainWindow::anOverlongMessageLeavesTheWindowListening()
+{
+    m_main->close();
+    QVERIFY(m_main->isHidden());
+    QTRY_VERIFY(m_socket->bytesAvailable() > 0 || m_socket->waitForReadyRead(100));
+    m_socket->readAll();
+    AppState::instance().loggedIn = false;
+    // Ten megabytes of a message whose closing brace never comes, then two ordinary ones, over the
+    // real socket; both ends run on this thread, so the bytes go out as the event loop turns.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("dropped a message longer than")));
+    m_socket->write(R"({"type":"lan","value":")" + QByteArray(10 * 1024 * 1024, 'a') + '"');
+    m_socket->write(R"({"type":"show"})");
+    m_socket->write(R"({"type":"active","isLogin":true})");
+    QTRY_VERIFY_WITH_TIMEOUT(m_main->isVisible(), 30000);
+    QTRY_VERIFY(AppState::instance().loggedIn);
+    AppState::instance().loggedIn = false;
 }
 
 void TestMainWindow::converterLanguageFromTheKnownList_data()

@@ -10,6 +10,9 @@
 #include "DownloadedMainWd.h"
 #include "DownloadedOperateWd.h"
 #include "DownloadedWd.h"
+#include "Database.h"
+#include "DownloadingOperateWd.h"
+#include "DownloadingWd.h"
 #include "IPCClient.h"
 #include "MainMidWidget.h"
 #include "MainTitleWd.h"
@@ -30,6 +33,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QResource>
@@ -45,6 +49,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pastedLinkDownloadsPlaysAndGoesToTheConverter();
+    void aPageThatAnswersWithAnErrorSaysSoOnItsRow_data();
+    void aPageThatAnswersWithAnErrorSaysSoOnItsRow();
 
 private:
     QTemporaryDir m_served;
@@ -129,6 +135,11 @@ void TestWindowEndToEnd::pastedLinkDownloadsPlaysAndGoesToTheConverter()
     const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
     QVERIFY(QFileInfo(item->filePath).isFile());
     QVERIFY(item->filePath.startsWith(m_save.path()));
+    // The engine keeps an MP3 source as it is: the record tells the rate of the file (128 kbit/s),
+    // not the 320 asked for.
+    QCOMPARE(item->quality, 128);
+    QCOMPARE(Database::instance()->getLibraryItemByInsertTime(item->fileId)->quality, 128);
+    QCOMPARE(item->qualityBadge(), QStringLiteral("128K"));
 
     // In the window's library, and playing in its player strip.
     auto* library = window.midWidget()->findChild<DownloadedMainWd*>(QStringLiteral("main_downloadedwd"));
@@ -153,6 +164,68 @@ void TestWindowEndToEnd::pastedLinkDownloadsPlaysAndGoesToTheConverter()
     QVERIFY(m_converterLog.contains(QFileInfo(item->filePath).fileName()));
     QTest::qWait(500);
     QVERIFY2(!m_converterLog.contains(QLatin1String("handed-over file does not exist")), qPrintable(m_converterLog));
+}
+
+void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("missing page") << "missing.html" << 404 << "Error Code(404): PAGE NOT FOUND";
+    QTest::newRow("too many requests") << "busy.html" << 429
+                                       << "Error Code(429): TOO MANY REQUESTS, TRY AGAIN LATER";
+}
+
+void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
+{
+    QFETCH(QString, page);
+    QFETCH(int, status);
+    QFETCH(QString, shown);
+    MediaHttpServer::Rule answer;
+    answer.status = status;
+    answer.body = "<html><body>no</body></html>";
+    m_server->setRule(page, answer);
+    Config* config = Config::instance();
+    config->setPasteurlFormat(QStringLiteral("MP4"));
+    config->setPasteurlQuality(QStringLiteral("8640"));
+    config->setPasteurlLang(QStringLiteral("none"));
+    config->setPathTip(true);
+
+    MainWindow window;
+    window.show();
+    const QString link = m_server->url(page);
+    QGuiApplication::clipboard()->setText(link);
+    ModalRunner::setRunner([](QDialog* dialog) {
+        auto* paste = qobject_cast<PasteUrlDialog*>(dialog);
+        if (!paste)
+            return int(QDialog::Rejected);
+        QElapsedTimer waited;
+        waited.start();
+        while (!paste->isReady() && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        paste->findChild<QPushButton*>(QStringLiteral("parseDownloadBtn"))->click();
+        return int(QDialog::Accepted);
+    });
+    QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+    window.titleBar()->onPasteAndQuery();
+    ModalRunner::setRunner(nullptr);
+    LibraryItemPtr item;
+    for (const QList<QVariant>& arguments : qAsConst(inserted)) {
+        const LibraryItemPtr candidate = arguments.first().value<LibraryItemPtr>();
+        if (candidate && candidate->sourceUrl.contains(page))
+            item = candidate;
+    }
+    QVERIFY(item);
+
+    auto* downloading = window.midWidget()->findChild<DownloadingWd*>(QStringLiteral("mid_downloadingwd"));
+    QVERIFY(downloading);
+    QTRY_VERIFY_WITH_TIMEOUT(item->hasFailed(), 120000);
+    DownloadingOperateWd* row = downloading->rowOf(item->fileId);
+    QVERIFY(row);
+    QVERIFY2(row->statusText().contains(shown), qPrintable(row->statusText()));
+    // Nothing was read of the page: the row claims no quality and no subtitles.
+    QVERIFY(!row->findChild<QLabel*>(QStringLiteral("downloadingQuality"))->isVisibleTo(row));
+    QVERIFY(!row->findChild<QLabel*>(QStringLiteral("downloadingSubtitle"))->isVisibleTo(row));
 }
 
 HARLUNE_TEST_MAIN(TestWindowEndToEnd)

@@ -557,7 +557,9 @@ void TestSearchHeaders::folderChoice()
     QCOMPARE(storage->getLocation(false), before);
     QVERIFY(m_events.isEmpty());
 
+    // A chooser hands back folders that exist.
     answer = m_folders.filePath("Chosen");
+    QVERIFY(QDir().mkpath(answer));
     header.onBatchTitlePathBtnClicked();
     QCOMPARE(storage->getLocation(false), answer + "/");
     QCOMPARE(header.shownPath(), answer + "/");

@@ -79,6 +79,7 @@ private slots:
     void staleRepliesAreDropped();
     void errorsShowTheirTextsAndActions_data();
     void errorsShowTheirTextsAndActions();
+    void loginOpensOnlyThePageOfTheSearchedSite_data();
     void loginOpensOnlyThePageOfTheSearchedSite();
     void urlSearchMessages_data();
     void urlSearchMessages();
@@ -322,18 +323,50 @@ void TestSearchPage::errorsShowTheirTextsAndActions()
     }
 }
 
+void TestSearchPage::loginOpensOnlyThePageOfTheSearchedSite_data()
+{
+    QTest::addColumn<QString>("redirect");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("the engine's sign-in page on another domain")
+        << "https://accounts.google.com/ServiceLogin?service=youtube" << true;
+    QTest::newRow("the engine's sign-in page with another query")
+        << "https://accounts.google.com/ServiceLogin?service=youtube&continue=x" << true;
+    QTest::newRow("a page of the searched site") << "https://accounts.youtube.com/login" << true;
+    QTest::newRow("another site") << "https://evil.example/login" << false;
+    QTest::newRow("a local file") << "file:///etc/passwd" << false;
+    QTest::newRow("the engine's sign-in page of another site") << "https://www.instagram.com/accounts/login/" << false;
+    QTest::newRow("another page of the sign-in host") << "https://accounts.google.com/o/oauth2/auth" << false;
+    QTest::newRow("a host that only starts like it") << "https://accounts.google.com.evil.example/ServiceLogin"
+                                                     << false;
+    QTest::newRow("the sign-in page without https") << "http://accounts.google.com/ServiceLogin?service=youtube"
+                                                    << false;
+}
+
 void TestSearchPage::loginOpensOnlyThePageOfTheSearchedSite()
 {
+    QFETCH(QString, redirect);
+    QFETCH(bool, opened);
+    // The site table as the engine reports it.
+    const QJsonArray table{QJsonArray{"youtube.com", "https://accounts.google.com/ServiceLogin?service=youtube"},
+        QJsonArray{"instagram.com", "https://www.instagram.com/accounts/login/"}};
+    CefCookiesManage::instance()->onSitesLoginUrlInfo(QString::fromUtf8(QJsonDocument(table).toJson()));
     QSignalSpy logins(CefCookiesManage::instance(), &CefCookiesManage::toWebLogin);
-    for (const QString& redirect : {QStringLiteral("https://evil.example/login"), QStringLiteral("file:///etc/passwd"),
-             QStringLiteral("https://accounts.youtube.com/login")}) {
-        searchAndAnswer(QStringLiteral("Videos"),
-            reply(QStringLiteral("10003"), QJsonObject(),
-                QJsonObject{{"redirect_url", redirect}, {"source_url", "https://www.youtube.com/watch?v=1"}}));
-        emit m_page->loginPrompt()->sLogin();
-    }
-    QCOMPARE(logins.size(), 1);
-    QCOMPARE(logins.first().first().toString(), QStringLiteral("https://accounts.youtube.com/login"));
+    searchAndAnswer(QStringLiteral("Videos"),
+        reply(QStringLiteral("10003"), QJsonObject(),
+            QJsonObject{{"redirect_url", redirect}, {"source_url", "https://www.youtube.com/watch?v=1"}}));
+    QVERIFY(!m_page->loginPrompt()->isLoginRefusedShown());
+    if (!opened)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("login page refused")));
+    emit m_page->loginPrompt()->sLogin();
+    QCOMPARE(logins.size(), opened ? 1 : 0);
+    // A refusal is said on the prompt, which stays up.
+    QCOMPARE(m_page->loginPrompt()->isLoginRefusedShown(), !opened);
+    auto* refusal = m_page->loginPrompt()->findChild<QLabel*>(QStringLiteral("loginRefusedLab"));
+    QVERIFY(refusal);
+    QVERIFY(!refusal->text().isEmpty());
+    if (!opened)
+        return;
+    QCOMPARE(logins.first().first().toString(), redirect);
     const auto info = CefCookiesManage::instance()->getSiteCookieInfo(QStringLiteral("youtube.com"));
     QVERIFY(info);
     QCOMPARE(info->param, QStringLiteral("%1;0;1").arg(m_page->requestId()));

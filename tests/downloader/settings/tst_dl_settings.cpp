@@ -1,10 +1,12 @@
 // The settings dialog and its pages: which page opens, what each page stores and when, the
 // session autostart entry, the cache line, and an account page that follows the sign-in state.
 
+#include "AutoCloseFailedBox.h"
 #include "Config.h"
 #include "Database.h"
 #include "DownloadSetting.h"
 #include "FakeEngine.h"
+#include "FolderRefusal.h"
 #include "GeneralSetting.h"
 #include "NotificationSttting.h"
 #include "SettingAccountPage.h"
@@ -26,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -203,6 +206,10 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().first().toString(), folder + QLatin1Char('/'));
         QVERIFY(!page.isChanged());
+        // Shown as the system writes paths.
+        const QString shown = child<QLabel>(&page, "settingDownloadLocation")->text();
+        QVERIFY2(shown.contains(QLatin1String("/Chosen Downloads")) && !shown.contains(QLatin1Char('\\')),
+            qPrintable(shown));
         // The same folder again changes nothing.
         child<QAbstractButton>(&page, "settingChangeLocation")->click();
         QCOMPARE(changed.size(), 1);
@@ -210,6 +217,46 @@ private slots:
         child<QAbstractButton>(&page, "settingChangeLocation")->click();
         QCOMPARE(changed.size(), 1);
         GeneralSetting::setFolderChooser(nullptr);
+    }
+
+    void aFolderThatCannotBeWrittenIsRefused_data()
+    {
+        // CI runs as root, whom no permission bit stops: both places refuse the superuser too.
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("under a regular file") << QDir::home().filePath(QStringLiteral("a file/sub"));
+        QTest::newRow("read-only place") << QStringLiteral("/proc");
+    }
+
+    void aFolderThatCannotBeWrittenIsRefused()
+    {
+        QFETCH(QString, folder);
+        QFile blocker(QDir::home().filePath(QStringLiteral("a file")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString before = StoragePath::instance()->getLocation(false);
+        GeneralSetting::setFolderChooser([&](QWidget*, const QString&, const QString&) { return folder; });
+        GeneralSetting page;
+        page.show();
+        const QString shownBefore = child<QLabel>(&page, "settingDownloadLocation")->text();
+        QSignalSpy changed(StoragePath::instance(), &StoragePath::sGlobalLocationChange);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a folder that cannot be written")));
+        child<QAbstractButton>(&page, "settingChangeLocation")->click();
+        GeneralSetting::setFolderChooser(nullptr);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(StoragePath::instance()->getLocation(false), before);
+        QCOMPARE(child<QLabel>(&page, "settingDownloadLocation")->text(), shownBefore);
+        QVERIFY(!page.isChanged());
+        // The user is told, in a notice that closes itself.
+        QLabel* notice = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<AutoCloseFailedBox*>(top) && top->isVisible())
+                notice = top->findChild<QLabel*>(QStringLiteral("msgText"));
+        }
+        QVERIFY(notice);
+        QCOMPARE(notice->text(), FolderRefusal::message());
+        const QPointer<QWidget> box = notice->window();
+        QTRY_VERIFY_WITH_TIMEOUT(box.isNull() || !box->isVisible(), 2 * AutoCloseFailedBox::Delay);
+        QFile::remove(blocker.fileName());
     }
 
     void theCacheLineShowsTheMeasuredSize()

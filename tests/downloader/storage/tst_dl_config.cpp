@@ -428,27 +428,33 @@ void TestConfig::quitSequence()
 
 void TestConfig::errorTexts_data()
 {
+    // The text for a failed download, and for the status a page answered before any file was known.
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
-    QTest::newRow("403") << 403 << "HTTP ACCESS FORBIDDEN";
-    QTest::newRow("92") << 92 << "HTTP2 STREAM ERROY";
-    QTest::newRow("3006") << 3006 << "INTENEL ERROR";
-    QTest::newRow("98") << 98 << "OPEN FILE ERROR";
-    QTest::newRow("disk full") << 3009 << "DISK FULL";
-    QTest::newRow("folder refused") << 3010 << "FOLDER NOT WRITABLE";
-    QTest::newRow("1") << 1 << "UNSUPPORTED PROTOCOL";
-    QTest::newRow("503") << 503 << "HTTP CANNOT GET SERVICE";
-    QTest::newRow("97") << 97 << "UNKNOWN";
-    QTest::newRow("0") << 0 << "UNKNOWN";
-    QTest::newRow("200") << 200 << "UNKNOWN";
-    QTest::newRow("negative") << -7 << "UNKNOWN";
+    QTest::addColumn<QString>("pageText");
+    QTest::newRow("403") << 403 << "HTTP ACCESS FORBIDDEN" << "HTTP ACCESS FORBIDDEN";
+    QTest::newRow("404") << 404 << "HTTP FILE NOT FOUND" << "PAGE NOT FOUND";
+    QTest::newRow("429") << 429 << "TOO MANY REQUESTS, TRY AGAIN LATER" << "TOO MANY REQUESTS, TRY AGAIN LATER";
+    QTest::newRow("92") << 92 << "HTTP2 STREAM ERROY" << "HTTP2 STREAM ERROY";
+    QTest::newRow("3006") << 3006 << "INTENEL ERROR" << "INTENEL ERROR";
+    QTest::newRow("98") << 98 << "OPEN FILE ERROR" << "OPEN FILE ERROR";
+    QTest::newRow("disk full") << 3009 << "DISK FULL" << "DISK FULL";
+    QTest::newRow("folder refused") << 3010 << "FOLDER NOT WRITABLE" << "FOLDER NOT WRITABLE";
+    QTest::newRow("1") << 1 << "UNSUPPORTED PROTOCOL" << "UNSUPPORTED PROTOCOL";
+    QTest::newRow("503") << 503 << "HTTP CANNOT GET SERVICE" << "HTTP CANNOT GET SERVICE";
+    QTest::newRow("97") << 97 << "UNKNOWN" << "UNKNOWN";
+    QTest::newRow("0") << 0 << "UNKNOWN" << "UNKNOWN";
+    QTest::newRow("200") << 200 << "UNKNOWN" << "UNKNOWN";
+    QTest::newRow("negative") << -7 << "UNKNOWN" << "UNKNOWN";
 }
 
 void TestConfig::errorTexts()
 {
     QFETCH(int, code);
     QFETCH(QString, text);
+    QFETCH(QString, pageText);
     QCOMPARE(NetworkErrorCode::instance()->errorText(code), text);
+    QCOMPARE(NetworkErrorCode::instance()->pageErrorText(code), pageText);
 }
 
 namespace {

@@ -73,6 +73,8 @@ private slots:
     void operateToggle();
     void rowErrorLines_data();
     void rowErrorLines();
+    void badgesAndErrorsDescribeTheFile_data();
+    void badgesAndErrorsDescribeTheFile();
     void liveRowsAndTheirMenu();
     void endingALiveStreamAsksUnlessTold();
     void downloadingFolderKeepsItsPictures();
@@ -514,6 +516,73 @@ void TestDownloadingWd::rowErrorLines()
         row.setStatusText(QStringLiteral("x"), true);
         QCOMPARE(row.statusText(), QStringLiteral("Waiting in queue"));
         QCOMPARE(item->siteLoginRestart, -1);
+    }
+}
+
+void TestDownloadingWd::badgesAndErrorsDescribeTheFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("hasCc");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("badge");
+    QTest::addColumn<bool>("cc");
+    QTest::addColumn<QString>("status");
+    const int video = LibraryItem::Video | LibraryItem::Downloading;
+    const int music = LibraryItem::Music | LibraryItem::Downloading;
+    // "read": the engine has read the source and named the file (a download address exists).
+    QTest::newRow("page missing before it was read") << video << 8640 << 1 << false << 0x40 << 404 << QString()
+                                                     << false << "Error Code(404): PAGE NOT FOUND";
+    QTest::newRow("too many requests before it was read")
+        << music << 320 << 0 << false << 0x40 << 429 << QString() << false
+        << "Error Code(429): TOO MANY REQUESTS, TRY AGAIN LATER";
+    QTest::newRow("file missing after it was read") << video << 720 << 0 << true << 0x40 << 404 << "720P" << false
+                                                    << "Error Code(404): HTTP FILE NOT FOUND";
+    QTest::newRow("waiting to be read keeps what it asked") << video << 1080 << 0 << false << 0x8 << 200
+                                                            << "1080P" << false << "Waiting in queue";
+    QTest::newRow("video without subtitles") << video << 720 << 0 << true << 0x1 << 200 << "720P" << false
+                                             << QString();
+    QTest::newRow("video with subtitles") << video << 720 << 1 << true << 0x1 << 200 << "720P" << true << QString();
+    QTest::newRow("music at its real rate") << music << 192 << 0 << true << 0x1 << 200 << "192K" << false
+                                            << QString();
+    QTest::newRow("a photo has no quality") << int(LibraryItem::Photo | LibraryItem::Downloading) << 720 << 0 << true
+                                            << 0x1 << 200 << QString() << false << QString();
+}
+
+void TestDownloadingWd::badgesAndErrorsDescribeTheFile()
+{
+    QFETCH(int, kind);
+    QFETCH(int, quality);
+    QFETCH(int, hasCc);
+    QFETCH(bool, read);
+    QFETCH(int, flags);
+    QFETCH(int, code);
+    QFETCH(QString, badge);
+    QFETCH(bool, cc);
+    QFETCH(QString, status);
+    DownloadingWd page;
+    LibraryItemPtr item = queued(1, flags);
+    item->mediaLocation = kind;
+    item->quality = quality;
+    item->hasCc = hasCc;
+    item->httpCode = code;
+    if (read)
+        item->downloadUrl = QStringLiteral("https://cdn.example/file");
+    emit m_backend->sInsertLibraryItem(item);
+    DownloadingOperateWd* row = page.rowOf(1);
+    QVERIFY(row);
+    // The update the queue sends later tells the same.
+    for (int pass = 0; pass < 2; ++pass) {
+        auto* qualityBadge = row->findChild<QLabel*>(QStringLiteral("downloadingQuality"));
+        QCOMPARE(qualityBadge->isVisibleTo(row), !badge.isEmpty());
+        if (!badge.isEmpty())
+            QCOMPARE(qualityBadge->text(), badge);
+        QCOMPARE(row->findChild<QLabel*>(QStringLiteral("downloadingSubtitle"))->isVisibleTo(row), cc);
+        if (!status.isEmpty())
+            QVERIFY2(row->statusText().contains(status), qPrintable(row->statusText()));
+        emit m_backend->sUpdateLibraryItem(item);
     }
 }
 

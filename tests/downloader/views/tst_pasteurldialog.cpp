@@ -202,13 +202,16 @@ private slots:
     {
         PasteUrlDialog dialog(m_parent);
         const QString chosen = m_dir.path() + QStringLiteral("/chosen");
+        QVERIFY(QDir().mkpath(chosen));
         PasteUrlDialog::setFolderChooser([chosen](QWidget*, const QString& title, const QString&) {
             return title == QLatin1String("Select Save Location") ? chosen : QString();
         });
         child<QPushButton>(dialog, "parseLocationBtn")->click();
         QCOMPARE(dialog.saveFolder(), chosen + QStringLiteral("/"));
         QCOMPARE(StoragePath::instance()->getLocation(false), chosen + QStringLiteral("/"));
-        QVERIFY(child<QLabel>(dialog, "parseLocationEdit")->text().contains(QLatin1Char('\\')));
+        // The folder reads as the system writes it.
+        const QString shown = child<QLabel>(dialog, "parseLocationEdit")->text();
+        QVERIFY2(shown.contains(QLatin1String("/chosen")) && !shown.contains(QLatin1Char('\\')), qPrintable(shown));
         PasteUrlDialog::setFolderChooser([](QWidget*, const QString&, const QString&) { return QString(); });
         child<QPushButton>(dialog, "parseLocationBtn")->click();
         QCOMPARE(dialog.saveFolder(), chosen + QStringLiteral("/"));

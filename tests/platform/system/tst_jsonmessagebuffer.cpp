@@ -11,6 +11,8 @@ private slots:
     void split_data();
     void split();
     void byteByByte();
+    void overlongMessageIsDroppedAndTheNextTaken_data();
+    void overlongMessageIsDroppedAndTheNextTaken();
 };
 
 namespace {
@@ -93,6 +95,57 @@ void TestJsonMessageBuffer::byteByByte()
     QCOMPARE(
         received, (QByteArrayList { R"({"type":"lan","value":"de"})", R"({"type":"x","s":"a\\\"}{b"})" }));
     QVERIFY(buffer.isEmpty());
+}
+
+void TestJsonMessageBuffer::overlongMessageIsDroppedAndTheNextTaken_data()
+{
+    QTest::addColumn<QByteArrayList>("chunks");
+    QTest::addColumn<QByteArrayList>("expected");
+    QTest::addColumn<bool>("overflowed");
+
+    // With a limit of 64 bytes.
+    const QByteArray show = R"({"type":"show"})";
+    const QByteArray close = R"({"type":"close"})";
+    const QByteArray runaway = R"({"type":"x","data":")" + QByteArray(100, 'a') + '"';
+    const QByteArray exact = R"({"d":")" + QByteArray(64 - 8, 'b') + R"("})";
+
+    QTest::newRow("runaway then show in one read")
+        << QByteArrayList { runaway + show + close } << QByteArrayList { show, close } << true;
+    QTest::newRow("runaway over several reads, then show")
+        << QByteArrayList { runaway.left(30), runaway.mid(30, 40), runaway.mid(70), show }
+        << QByteArrayList { show } << true;
+    QTest::newRow("braces in the dropped part before the cut")
+        << QByteArrayList { QByteArray(R"({"data":"{{{)") + QByteArray(80, 'a') + '"', show }
+        << QByteArrayList { show } << true;
+    QTest::newRow("exactly the limit is taken") << QByteArrayList { exact + show }
+                                                << QByteArrayList { exact, show } << false;
+    QTest::newRow("one byte over the limit is not")
+        << QByteArrayList { R"({"d":")" + QByteArray(64 - 7, 'b') + R"("})" + show } << QByteArrayList { show }
+        << true;
+}
+
+void TestJsonMessageBuffer::overlongMessageIsDroppedAndTheNextTaken()
+{
+    QFETCH(QByteArrayList, chunks);
+    QFETCH(QByteArrayList, expected);
+    QFETCH(bool, overflowed);
+
+    JsonMessageBuffer buffer(64);
+    QByteArrayList received;
+    bool sawOverflow = false;
+    for (const QByteArray& chunk : chunks) {
+        buffer.append(chunk);
+        received += buffer.takeMessages();
+        sawOverflow = sawOverflow || buffer.hasOverflowed();
+    }
+    QCOMPARE(received, expected);
+    QCOMPARE(sawOverflow, overflowed);
+    // Nothing of the dropped message is kept.
+    QVERIFY(buffer.isEmpty());
+    // The report is about the last read only.
+    buffer.append(R"({"type":"show"})");
+    QCOMPARE(buffer.takeMessages().size(), 1);
+    QVERIFY(!buffer.hasOverflowed());
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestJsonMessageBuffer)

@@ -487,6 +487,8 @@ void SearchPage::switchList(int site, const QString& searchType)
             return;
         }
         setPageMode(0);
+        if (Search::instance()->isSwitchingForNewSearch())
+            return;
     }
     // The new search reaches every page synchronously (sToSource); the lock is released first.
     Search::instance()->searchKeyword(searchText, site, searchType);
@@ -803,9 +805,14 @@ bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, c
 void SearchPage::startLoginAction(
     int requestId, int datetime, int siteType, const QString& redirectUrl, const QString& sourceUrl)
 {
-    // A reply names the login page; only a web page of the site that was searched is opened.
-    if (!SearchSafety::isWebAddress(redirectUrl) || !SearchSafety::isSameSite(redirectUrl, sourceUrl)) {
+    // A reply names the login page; only a web page of the site that was searched, or the sign-in
+    // page the engine itself names for that site, is opened.
+    const bool known = SearchSafety::isWebAddress(redirectUrl)
+        && (SearchSafety::isSameSite(redirectUrl, sourceUrl)
+            || CefCookiesManage::instance()->isEngineLoginPage(redirectUrl, sourceUrl));
+    if (!known) {
         qWarning() << "[SearchPage] login page refused:" << SearchSafety::withoutQuery(redirectUrl);
+        requestLoginWd->showLoginRefused();
         return;
     }
     QString param;

@@ -5,6 +5,7 @@
 #include "Config.h"
 #include "EditionResources.h"
 #include "FileUtils.h"
+#include "FolderRefusal.h"
 #include "ListItemPrivateData.h"
 #include "Pages.h"
 #include "Search.h"
@@ -730,7 +731,7 @@ void SearchInsListItemWd::onSearchItemDownloadBtnClicked()
                                                                                   : QStringLiteral("/image"));
             ensureDirExists(start);
             const QString chosen = SearchRowSeams::chooseFolder(this, tr("Change saved Folder"), start);
-            if (chosen.isEmpty())
+            if (chosen.isEmpty() || FolderRefusal::refuseUnwritable(chosen, this))
                 return;
             folder = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
         }
@@ -867,7 +868,7 @@ bool SearchInsListItemWd::changeSaveFolder()
 {
     const QString chosen = SearchRowSeams::chooseFolder(
         this, tr("Change saved Folder"), StoragePath::instance()->getLocation(false));
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || FolderRefusal::refuseUnwritable(chosen, this))
         return false;
     const QString path = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
     StoragePath::instance()->setLocation(path);

@@ -9,6 +9,7 @@
 #include "DebugLog.h"
 #include "EditionResources.h"
 #include "FileUtils.h"
+#include "FolderRefusal.h"
 #include "IconDropdown.h"
 #include "JsonText.h"
 #include "ListItemPrivateData.h"
@@ -1377,11 +1378,20 @@ void SearchListItemWd::onSearchItemRetryBtnClicked()
         const QString redirectUrl = text(code, "redirect_url");
         const QString sourceUrl = text(code, "source_url");
         QString cookies;
-        // Only a web page of the site that asked for the login is opened.
-        if (!CefCookiesManage::instance()->getLoginCookies(redirectUrl, cookies)
-            && SearchSafety::isWebAddress(redirectUrl) && SearchSafety::isSameSite(redirectUrl, sourceUrl)) {
-            CefCookiesManage::instance()->requestWebLogin(
-                redirectUrl, sourceUrl, QString(), CefCookiesManage::OperateParseItem, -1);
+        CefCookiesManage* sites = CefCookiesManage::instance();
+        // Only a web page of the site that asked for the login, or the sign-in page the engine
+        // names for that site, is opened.
+        const bool known = SearchSafety::isWebAddress(redirectUrl)
+            && (SearchSafety::isSameSite(redirectUrl, sourceUrl) || sites->isEngineLoginPage(redirectUrl, sourceUrl));
+        if (!sites->getLoginCookies(redirectUrl, cookies)) {
+            if (known) {
+                sites->requestWebLogin(redirectUrl, sourceUrl, QString(), CefCookiesManage::OperateParseItem, -1);
+            } else if (!redirectUrl.isEmpty()) {
+                SearchRowSeams::showToast(parentWidget(), false,
+                    QCoreApplication::translate("RequestLoginWd",
+                        "This sign-in page was not opened: it is not a page of the site you searched."),
+                    toastBand());
+            }
         }
         if (data())
             data()->clearParseResult(false);
@@ -1617,7 +1627,7 @@ void SearchListItemWd::onSearchItemChangeBtnClicked()
 {
     ensureDetailPanel();
     const QString chosen = SearchRowSeams::chooseFolder(this, tr("Change saved Folder"), m_saveFolderText);
-    if (chosen.isEmpty())
+    if (chosen.isEmpty() || FolderRefusal::refuseUnwritable(chosen, this))
         return;
     const QString path = chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/');
     StoragePath::instance()->setLocation(path);
