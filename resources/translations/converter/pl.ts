@@ -1141,4 +1141,15 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Czy na pewno usunąć listę?</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Nie można teraz otworzyć tej strony; sprawdź połączenie z internetem i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+</context>
 </TS>

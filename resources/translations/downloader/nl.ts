@@ -2003,7 +2003,7 @@ Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Bezig met downloaden</translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
@@ -2114,6 +2114,17 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Deze pagina is nu niet bereikbaar; controleer je internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 </TS>

@@ -2116,4 +2116,15 @@ Are you sure you want to exit?</source>
         <translation>關閉</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>暫時無法連線到此頁面，請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+</context>
 </TS>
