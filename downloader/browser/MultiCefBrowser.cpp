@@ -278,9 +278,13 @@ void MultiCefBrowser::onPageReached(bool reached)
     const QUrl server(CefBridge::pageUrl(PAGE_BROWSER_TAB));
     const QUrl page(m_address);
     const bool ours = !server.host().isEmpty() && page.host() == server.host() && page.port() == server.port();
+    const bool failedBefore = m_pageServerFailed;
     m_pageServerFailed = !reached && ours;
+    // Nothing to download from the offline page; the button comes back with the page.
     if (m_pageServerFailed)
         m_parseBtn->hide();
+    else if (failedBefore && isVisible())
+        m_parseBtn->setVisible(!showsOwnSite());
     if (isVisible())
         showOfflineState();
 }
@@ -531,7 +535,7 @@ void MultiCefBrowser::onBallAnimation()
 void MultiCefBrowser::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
-    m_parseBtn->setVisible(visible && !isBlank() && !showsOwnSite());
+    m_parseBtn->setVisible(visible && !isBlank() && !showsOwnSite() && !m_pageServerFailed);
     if (visible) {
         showOfflineState();
         m_parsePanel->setVisible(m_closeState);

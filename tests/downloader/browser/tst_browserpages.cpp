@@ -158,6 +158,7 @@ void TestBrowserPages::anUnreachablePageServerShowsOurOfflinePage()
     QTRY_VERIFY_WITH_TIMEOUT(tab->unreachableState()->isVisible(), 30000);
     QVERIFY(!tab->view()->isVisible());
     QVERIFY(!tab->offlineState()->isVisible());
+    QVERIFY(!tab->parseButton()->isVisible());
     WidgetTestSupport::saveRender(&browser, WidgetTestSupport::renderDir(QStringLiteral("browser")),
                                   QStringLiteral("site_browser_unreachable"));
 
