@@ -200,12 +200,14 @@ void CefViewWidget::onLoadStart(int, const QString&, bool, int)
     emit sLoadStarted();
 }
 
-void CefViewWidget::onLoadEnd(int, const QString&, bool, int)
+void CefViewWidget::onLoadEnd(int, const QString&, bool isMainFrame, int httpStatusCode)
 {
     if (QCefContext* context = QCefContext::instance())
         context->VisitUrlCookies(m_currentUrl);
     m_loaded = true;
     emit sLoadFinished(true);
+    if (isMainFrame)
+        emit sPageReached(httpStatusCode != 0);
 }
 
 void CefViewWidget::onLoadError(

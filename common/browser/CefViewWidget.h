@@ -39,6 +39,9 @@ public:
 
 signals:
     void sLoadFinished(bool ok);
+    // Whether the main frame's last load reached its page; false when it could not be loaded
+    // (the engine then shows its own error page).
+    void sPageReached(bool reached);
     void sLoadProgress(int progress);
     void sLoadStarted();
     void sIconChanged(QIcon icon);

@@ -8,6 +8,7 @@
 #include "AudioTrimmerPage.h"
 #include "AbstractJob.h"
 #include "EmbeddedWebView.h"
+#include "OfflinePage.h"
 #include "FileHandOff.h"
 #include "GAnalytics.h"
 #include "IPCServer.h"
@@ -372,6 +373,14 @@ void MainWindow::setupProductPage()
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     m_productAddress = address;
+    // In the page's place while it cannot be reached; the engine's own error page stays hidden.
+    m_productOffline = new OfflinePage(m_ui->productPage);
+    m_productOffline->hide();
+    layout->addWidget(m_productOffline);
+    connect(m_productOffline, &OfflinePage::sTryAgain, this, [this] {
+        if (m_productView)
+            m_productView->navigateTo(m_productAddress);
+    });
 }
 
 void MainWindow::createProductView()
@@ -398,10 +407,15 @@ QWidget* MainWindow::productView() const
     return m_productView ? m_productView->widget() : nullptr;
 }
 
+QWidget* MainWindow::productOfflineState() const
+{
+    return m_productOffline;
+}
+
 void MainWindow::onProductPageLoadFinished(bool ok)
 {
-    Q_UNUSED(ok)
-    m_productView->widget()->show();
+    m_productOffline->setVisible(!ok);
+    m_productView->widget()->setVisible(ok);
     m_productView->runJavascript(languageScript(StoragePath::instance()->languageCode(QString())));
 }
 
@@ -730,6 +744,8 @@ void MainWindow::onAnalysisReply(QString data)
         bringBackFromDownloader();
     } else if (type == QLatin1String("connect_suc")) {
         IPCServer::instance()->setConnected(true);
+        if (m_languageUntold)
+            sendLanguage();
         QTimer::singleShot(1000, this, &MainWindow::sendUserInfo);
     } else if (type == QLatin1String("active")) {
         show();
@@ -927,8 +943,19 @@ void MainWindow::setLanguage(const QString& code)
     TesselTranslatorManage::instance()->setLanguage(language);
     if (m_productView)
         m_productView->runJavascript(languageScript(language));
+    sendLanguage();
+}
+
+void MainWindow::sendLanguage()
+{
+    // The downloader may still be starting (it took its language from its arguments before this
+    // choice); a message without a connection would be lost.
+    IPCServer* server = IPCServer::instance();
+    m_languageUntold = !server->hasClient();
+    if (m_languageUntold)
+        return;
     const QString stored = InterfaceLanguages::known(StoragePath::instance()->languageCode(QString()));
-    IPCServer::instance()->sendJson(QJsonObject {
+    server->sendJson(QJsonObject {
         { QStringLiteral("type"), QStringLiteral("lan") }, { QStringLiteral("value"), stored } });
 }
 

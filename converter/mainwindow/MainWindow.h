@@ -17,6 +17,7 @@ class AVConverterPage;
 class AVMergerPage;
 class AVTrimmerPage;
 class EmbeddedWebView;
+class OfflinePage;
 class ImageConverterPage;
 class VideoToGifPage;
 class MenuButton;
@@ -45,6 +46,7 @@ public:
 
     // The products page's web view once it has been made; null before.
     QWidget* productView() const;
+    QWidget* productOfflineState() const;
     QWidget* downloaderMask() const { return m_downloaderMask; }
     QWidget* modalMask() const { return m_modalMask; }
     QMenu* optionMenu() const { return m_optionMenu; }
@@ -124,6 +126,7 @@ private:
     void retryShowDownloader(QTimer* timer);
     void sendShowToDownloader();
     void sendUserInfo();
+    void sendLanguage();
     void onUserInfoUpdate(int type, bool upgradeDlg);
     void syncLoginState(int type, bool upgradeDlg);
     void onProductPageWebCall(const QString& data, int viewid, int pageid);
@@ -143,6 +146,7 @@ private:
     QWidget* m_downloaderMask = nullptr;
     QWidget* m_modalMask = nullptr;
     EmbeddedWebView* m_productView = nullptr;
+    OfflinePage* m_productOffline = nullptr;
     // Set once a products page is configured; its view is made when the page is first shown.
     QString m_productAddress;
     QLabel* m_aiBadge = nullptr;
@@ -151,5 +155,7 @@ private:
     Qt::ApplicationState m_lastState = Qt::ApplicationInactive;
     bool m_firstShowUpdate = false;
     int m_runningRetries = 0;
+    // A language chosen while no downloader was connected; it is told once one announces itself.
+    bool m_languageUntold = false;
     QMetaObject::Connection m_pendingLoginSync;
 };

@@ -21,6 +21,7 @@ public:
         int pageType = -1;
         // The page may start sound without a click in it.
         bool playbackWithoutGesture = false;
+        // After every load of the page; ok is false when the page could not be reached.
         std::function<void(bool ok)> loadFinished;
         std::function<void(const QString& data, int viewId, int pageId)> webCall;
     };
@@ -30,6 +31,7 @@ public:
     // The view's widget; its parent owns it, and this object goes with it.
     virtual QWidget* widget() const = 0;
     virtual void runJavascript(const QString& script) = 0;
+    virtual void navigateTo(const QString& url) = 0;
     virtual QUrl pageUrl() const = 0;
 
     // Whether pages can be shown here: a display the engine can draw on and the library beside

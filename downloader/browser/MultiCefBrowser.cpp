@@ -10,6 +10,7 @@
 #include "EditionResources.h"
 #include "FocusLineEdit.h"
 #include "KitServices.h"
+#include "OfflinePage.h"
 #include "Pages.h"
 #include "ScriptText.h"
 #include "TesselTranslatorManage.h"
@@ -173,6 +174,12 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget* view, QWidget* parent)
                                             " font-family: 'Open Sans', Arial; font-size: 14px; padding: 24px; }"));
     m_offline->hide();
     layout->addWidget(m_offline);
+    m_unreachable = new OfflinePage(m_cefArea);
+    m_unreachable->hide();
+    layout->addWidget(m_unreachable);
+    connect(m_unreachable, &OfflinePage::sTryAgain, this, &MultiCefBrowser::onTryAgain);
+    if (view)
+        connect(view, &CefViewWidget::sPageReached, this, &MultiCefBrowser::onPageReached);
 
     QWidget* floating = floatParent();
     m_arrow = new ArrowWidget(floating);
@@ -258,9 +265,35 @@ bool MultiCefBrowser::isOffline() const
 void MultiCefBrowser::showOfflineState()
 {
     const bool offline = isOffline();
+    const bool unreachable = !offline && m_pageServerFailed;
     m_offline->setVisible(offline);
+    m_unreachable->setVisible(unreachable);
     if (m_view)
-        m_view->setVisible(!offline);
+        m_view->setVisible(!offline && !unreachable);
+}
+
+void MultiCefBrowser::onPageReached(bool reached)
+{
+    // Only our own pages get the offline state; a site the user opened keeps the engine's answer.
+    const QUrl server(CefBridge::pageUrl(PAGE_BROWSER_TAB));
+    const QUrl page(m_address);
+    const bool ours = !server.host().isEmpty() && page.host() == server.host() && page.port() == server.port();
+    const bool failedBefore = m_pageServerFailed;
+    m_pageServerFailed = !reached && ours;
+    // Nothing to download from the offline page; the button comes back with the page.
+    if (m_pageServerFailed)
+        m_parseBtn->hide();
+    else if (failedBefore && isVisible())
+        m_parseBtn->setVisible(!showsOwnSite());
+    if (isVisible())
+        showOfflineState();
+}
+
+void MultiCefBrowser::onTryAgain()
+{
+    // The offline state stays until the page is there, so the engine's error page never flashes up.
+    if (CefBridge* bridge = CefBridge::instance())
+        bridge->loadUrl(m_view, m_viewId == -1 ? m_registeredViewId : m_viewId, m_address);
 }
 
 void MultiCefBrowser::onLanguageChangedNotify()
@@ -343,6 +376,7 @@ int MultiCefBrowser::loadUrl(QString url, bool newTab)
     setParseButtonClose(false);
     m_arrow->hide();
     m_address = url;
+    m_pageServerFailed = false;
     showOfflineState();
     m_parseBtn->setVisible(!showsOwnSite() && !url.isEmpty());
     // A page that went blank loads through the id its view is registered under.
@@ -501,7 +535,7 @@ void MultiCefBrowser::onBallAnimation()
 void MultiCefBrowser::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
-    m_parseBtn->setVisible(visible && !isBlank() && !showsOwnSite());
+    m_parseBtn->setVisible(visible && !isBlank() && !showsOwnSite() && !m_pageServerFailed);
     if (visible) {
         showOfflineState();
         m_parsePanel->setVisible(m_closeState);

@@ -12,6 +12,7 @@
 class ArrowWidget;
 class BallWd;
 class FocusLineEdit;
+class OfflinePage;
 class QLabel;
 class QPushButton;
 class WebParseWd;
@@ -54,6 +55,8 @@ public:
     // No address and no page server for the start page: the tab shows its offline state.
     bool isOffline() const;
     QLabel* offlineState() const { return m_offline; }
+    // In the view's place while a page of the page server could not be reached.
+    OfflinePage* unreachableState() const { return m_unreachable; }
 
     void onLanguageChangedNotify() override;
 
@@ -98,6 +101,8 @@ private:
     void placeParsePanel();
     bool showsOwnSite() const;
     void showOfflineState();
+    void onPageReached(bool reached);
+    void onTryAgain();
     void retranslateUi();
     QWidget* floatParent() const;
 
@@ -115,6 +120,8 @@ private:
     QPushButton* m_helpBtn = nullptr;
     QWidget* m_cefArea = nullptr;
     QLabel* m_offline = nullptr;
+    OfflinePage* m_unreachable = nullptr;
+    bool m_pageServerFailed = false;
     QPushButton* m_parseBtn = nullptr;
     WebParseWd* m_parsePanel = nullptr;
     ArrowWidget* m_arrow = nullptr;

@@ -89,7 +89,6 @@ MainTitleWd::MainTitleWd(QWidget* parent)
     for (QWidget* hidden : {m_ui->title_userwd, static_cast<QWidget*>(m_ui->title_optbtn), m_ui->appLogo,
              static_cast<QWidget*>(m_ui->appVersion), m_ui->widget_4, static_cast<QWidget*>(m_ui->title_resbtn)})
         hidden->hide();
-    m_ui->appTitle->setText(QStringLiteral("Downloader"));
     m_ui->appTitle->setStyleSheet(QStringLiteral("font-size:20px;color: #101417;"));
 }
 
@@ -298,6 +297,8 @@ void MainTitleWd::onLanguageChangedNotify()
 void MainTitleWd::retranslate()
 {
     m_ui->retranslateUi(this);
+    // The form's own text is a placeholder; the title is the program's name in every language.
+    m_ui->appTitle->setText(QStringLiteral("Downloader"));
     if (m_accountState == 0)
         m_accountText = tr("Login");
     if (!m_accountText.isEmpty())

@@ -271,8 +271,10 @@ void MainWindow::onDataReceived(QString data)
     }
 }
 
-void MainWindow::applyLanguage(const QString& code)
+void MainWindow::applyLanguage(const QString& value)
 {
+    // The converter stores English as no code at all and sends it so.
+    const QString code = value.isEmpty() ? QStringLiteral("en") : value;
     // Only our own languages: the code goes into a file name and into every page's script.
     if (!isInterfaceLanguage(code)) {
         qDebug() << "[MainWindow] unknown language ignored";

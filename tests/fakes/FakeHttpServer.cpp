@@ -19,9 +19,14 @@ FakeHttpServer::~FakeHttpServer()
         socket->disconnect(this);
 }
 
-bool FakeHttpServer::listen()
+bool FakeHttpServer::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+void FakeHttpServer::close()
+{
+    m_server.close();
 }
 
 quint16 FakeHttpServer::port() const

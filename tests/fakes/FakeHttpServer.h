@@ -44,7 +44,10 @@ public:
     explicit FakeHttpServer(QObject* parent = nullptr);
     ~FakeHttpServer() override;
 
-    bool listen();
+    // On a free port, or on the given one (a server that comes back where it was).
+    bool listen(quint16 port = 0);
+    // Stops taking connections: the address then refuses them, as a server that is down.
+    void close();
     quint16 port() const;
     QUrl baseUrl() const; // http://127.0.0.1:<port>
 

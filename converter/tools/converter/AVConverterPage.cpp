@@ -528,6 +528,8 @@ void AVConverterPage::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The form names the tab by its old name; the page calls it as the constructor does.
+        ui->btnProcessing->setText(tr("Converting"));
         updateUI();
         return;
     }

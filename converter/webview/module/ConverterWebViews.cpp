@@ -61,7 +61,7 @@ public:
         if (options.playbackWithoutGesture)
             m_view->setPlaybackWithoutUserGesture(true);
         if (options.loadFinished)
-            QObject::connect(m_view, &CefViewWidget::sLoadFinished, m_view, options.loadFinished);
+            QObject::connect(m_view, &CefViewWidget::sPageReached, m_view, options.loadFinished);
         if (options.webCall)
             QObject::connect(m_view, &CefViewWidget::sWebCall, m_view, options.webCall);
         QObject::connect(m_view, &QObject::destroyed, m_view, [this] { delete this; });
@@ -69,6 +69,7 @@ public:
 
     QWidget* widget() const override { return m_view; }
     void runJavascript(const QString& script) override { m_view->runJavascript(script); }
+    void navigateTo(const QString& url) override { m_view->navigateToUrl(url); }
     QUrl pageUrl() const override { return m_view->pageUrl(); }
 
 private:

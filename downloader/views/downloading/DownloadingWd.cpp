@@ -10,6 +10,7 @@
 #include "GAnalytics.h"
 #include "LibraryBackend.h"
 #include "NoFilesYet.h"
+#include "ParseUrlGuid.h"
 #include "Spindrel.h"
 #include "StdIconDropdownGray.h"
 #include "StdMessageBox.h"
@@ -124,6 +125,8 @@ DownloadingWd::DownloadingWd(QWidget* parent)
     fillMaxTasksCombo();
     if (TesselTranslatorManage::instance()->language() == QLatin1String("it"))
         findChild<QWidget*>(QStringLiteral("widget_5"))->setMinimumWidth(260);
+    // A new user's queue is empty before the library has loaded: the guide shows from the start.
+    updateStackPage();
 }
 
 DownloadingWd::~DownloadingWd() = default;
@@ -249,8 +252,7 @@ void DownloadingWd::buildForm()
     m_list = new DownloadBaseListWidget(listPage);
     m_list->setObjectName(QStringLiteral("downloading_tab"));
     listLayout->addWidget(m_list);
-    // The paste guide of the download queue goes here.
-    m_guide = new QWidget(m_stack);
+    m_guide = new ParseUrlGuid(m_stack);
     m_guide->setObjectName(QStringLiteral("parseGuid"));
     m_stack->addWidget(m_noFiles);
     m_stack->addWidget(listPage);

@@ -8,6 +8,7 @@
 #include "FileUtils.h"
 #include "GAnalytics.h"
 #include "JsonText.h"
+#include "OfflinePage.h"
 #include "Pages.h"
 #include "QCefSetting.h"
 #include "Search.h"
@@ -163,6 +164,14 @@ MusicHomePage::MusicHomePage(QWidget* parent)
         connect(bridge, &CefBridge::sPageScrolled, this, &MusicHomePage::onPageScrolled);
     }
     m_ui->homeSitesBlockWd->hide();
+
+    // The web page and its offline state share the area; the offline state never needs the engine.
+    auto* webLayout = new QVBoxLayout(m_ui->cef_view_wid);
+    webLayout->setContentsMargins(0, 0, 0, 0);
+    m_offline = new OfflinePage(m_ui->cef_view_wid);
+    m_offline->hide();
+    webLayout->addWidget(m_offline);
+    connect(m_offline, &OfflinePage::sTryAgain, this, &MusicHomePage::onTryAgain);
 
     loadHomePageAdBanners();
 }
@@ -438,23 +447,47 @@ void MusicHomePage::onHidePorn()
 
 void MusicHomePage::createHomeWebView()
 {
+    const QString url = CefBridge::pageUrl(HomePageKind);
+    // No page server: there is no page to show, and no reason to start the web engine.
+    if (url.isEmpty()) {
+        m_offline->show();
+        return;
+    }
     CefBridge* bridge = CefBridge::instance();
     // Without the web engine (no display, or no OpenGL) the page simply has no embedded part.
     if (!bridge || !CefViewWidget::isBrowserAvailable())
         return;
+    m_offline->hide();
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
-    const QString url = CefBridge::pageUrl(HomePageKind);
     const int id = bridge->newViewId(false);
     m_webView = new CefViewWidget(url, &setting, HomePageKind, m_ui->cef_view_wid);
     m_webView->setViewId(id);
     connect(m_webView, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
     connect(m_webView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
-    auto* layout = new QVBoxLayout(m_ui->cef_view_wid);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_webView);
+    connect(m_webView, &CefViewWidget::sPageReached, this, &MusicHomePage::onHomePageReached);
+    m_ui->cef_view_wid->layout()->addWidget(m_webView);
     bridge->registerAppView(m_webView);
     qDebug() << "[MusicHomePage] web page made";
+}
+
+void MusicHomePage::onHomePageReached(bool reached)
+{
+    // The engine's own error page stays behind the offline state.
+    m_offline->setVisible(!reached);
+    if (m_webView)
+        m_webView->setVisible(reached);
+}
+
+void MusicHomePage::onTryAgain()
+{
+    if (!m_webView) {
+        createHomeWebView();
+        return;
+    }
+    const QString url = CefBridge::pageUrl(HomePageKind);
+    if (!url.isEmpty())
+        m_webView->navigateToUrl(url);
 }
 
 void MusicHomePage::onContentsSizeChanged(int pageId, QSizeF size)

@@ -17,6 +17,7 @@ class MusicHomePage;
 }
 
 class CefViewWidget;
+class OfflinePage;
 class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
@@ -52,6 +53,8 @@ public:
     // The dropdown of the engine's history or suggestions under the search box.
     SearchMusicHistoryList* historyList() const { return m_historyList; }
     CefViewWidget* webView() const { return m_webView; }
+    // Stands in the web page's place while that page cannot be had.
+    OfflinePage* offlinePage() const { return m_offline; }
 
 signals:
     void updateSearchKeyWord(QString keywordOrUrl);
@@ -97,6 +100,8 @@ private:
     void initSearchTypeButtons(int searchSiteType);
     void showAssociateList(const QString& jsonString, bool isHistory);
     void createHomeWebView();
+    void onHomePageReached(bool reached);
+    void onTryAgain();
     void loadHomePageAdBanners();
     // The checked type button's text (its name); empty when none is checked.
     QString checkedSiteName() const;
@@ -112,6 +117,7 @@ private:
     QButtonGroup* m_typeGroup = nullptr;
     QHBoxLayout* m_typeLayout = nullptr;
     CefViewWidget* m_webView = nullptr;
+    OfflinePage* m_offline = nullptr;
     bool m_webViewTried = false;
     int m_searchSiteType = HomeSearchSiteType;
     QNetworkAccessManager* m_coverManager = nullptr;

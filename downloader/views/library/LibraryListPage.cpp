@@ -176,6 +176,23 @@ void LibraryListPage::buildForm()
     line->raise();
     m_topBar->raise();
     m_searchEdit->setPlaceholderText(tr("Find local files"));
+    fitSearchBox();
+}
+
+void LibraryListPage::fitSearchBox()
+{
+    // The box is 202 px with the search button 23 px from its right end; longer placeholders
+    // widen it, within reason.
+    const int defaultWidth = 202;
+    const int buttonRoom = 23;
+    const int textMargins = 16;
+    m_searchEdit->ensurePolished();
+    const int text = m_searchEdit->fontMetrics().horizontalAdvance(m_searchEdit->placeholderText());
+    const int width = qBound(defaultWidth, text + textMargins + buttonRoom, 360);
+    m_searchEdit->parentWidget()->setFixedSize(width, 30);
+    m_searchEdit->setGeometry(0, 1, width, 28);
+    m_searchBtn->move(width - buttonRoom, 7);
+    m_clearSearchBtn->move(width - buttonRoom, 7);
 }
 
 QHBoxLayout* LibraryListPage::topBarLayout() const
@@ -679,5 +696,6 @@ void LibraryListPage::retranslatePage()
 void LibraryListPage::onLanguageChangedNotify()
 {
     retranslatePage();
+    fitSearchBox();
     updateCount();
 }

@@ -120,6 +120,8 @@ protected:
 
     void updateCount();
     void setTooltips();
+    // Widens the search box so its placeholder is never cut (long translations).
+    void fitSearchBox();
     QHBoxLayout* topBarLayout() const;
     const Params m_params;
 

@@ -2,6 +2,9 @@
 #include "ui_NoFilesYet.h"
 
 #include "Pages.h"
+#include "ParseUrlGuid.h"
+
+#include <QLayout>
 
 namespace {
 
@@ -14,6 +17,9 @@ NoFilesYet::NoFilesYet(QWidget* parent)
     , m_ui(std::make_unique<Ui::NoFilesYet>())
 {
     m_ui->setupUi(this);
+    auto* guide = new ParseUrlGuid(m_ui->guidPage);
+    guide->setObjectName(QStringLiteral("widget"));
+    m_ui->guidPage->layout()->addWidget(guide);
     m_ui->stackedWidget->setCurrentIndex(1);
 }
 

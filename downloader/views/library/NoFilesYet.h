@@ -27,7 +27,7 @@ public:
     void showDownloadedHint();
     void onLanguageChangedNotify() override;
 
-    // The page that holds the paste guide; the downloader puts its guide widget there.
+    // The page that holds the paste guide.
     QWidget* guidePage() const;
     QString hintText() const;
     int currentPage() const;

@@ -4,6 +4,7 @@
 #include "IPCClient.h"
 #include "JsonText.h"
 
+#include <QEvent>
 #include <QJsonObject>
 
 ParseUrlGuid::ParseUrlGuid(QWidget* parent)
@@ -21,4 +22,11 @@ void ParseUrlGuid::mousePressEvent(QMouseEvent*)
     // Stays inside the downloader: the main window answers it as if the converter had asked.
     const QString message = jsonObjectToString(QJsonObject{{QStringLiteral("type"), QStringLiteral("showParsePage")}});
     emit IPCClient::instance()->sDataReceived(message);
+}
+
+void ParseUrlGuid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QWidget::changeEvent(event);
 }

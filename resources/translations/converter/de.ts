@@ -1870,4 +1870,15 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Diese Seite ist gerade nicht erreichbar; prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
 </TS>

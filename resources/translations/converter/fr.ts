@@ -1870,4 +1870,15 @@ Réessayez avec un autre dossier.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Cette page est inaccessible pour le moment ; vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
 </TS>

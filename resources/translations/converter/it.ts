@@ -1870,4 +1870,15 @@ Riprova con un&apos;altra cartella.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Al momento questa pagina non è raggiungibile; controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
 </TS>

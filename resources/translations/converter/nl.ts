@@ -1870,4 +1870,15 @@ Probeer het opnieuw met een andere map.</translation>
         <translation>OK</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Deze pagina is nu niet bereikbaar; controleer je internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
 </TS>

@@ -2007,7 +2007,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Wird heruntergeladen</translation>
+        <translation>Lädt herunter</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
@@ -2728,6 +2728,17 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
+    </message>
+</context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Diese Seite ist gerade nicht erreichbar; prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 </TS>

@@ -2730,4 +2730,15 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <translation>Impossible d'écrire dans ce dossier. Veuillez en choisir un autre.</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Cette page est inaccessible pour le moment ; vérifiez votre connexion Internet et réessayez.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
 </TS>

@@ -2007,7 +2007,7 @@ Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Bezig met downloaden</translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Erase Watermark</source>
@@ -2728,6 +2728,17 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
     <message>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>Er kan niet in deze map worden geschreven. Kies een andere map.</translation>
+    </message>
+</context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Deze pagina is nu niet bereikbaar; controleer je internetverbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 </TS>

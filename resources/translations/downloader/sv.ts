@@ -2730,4 +2730,15 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <translation>Det går inte att skriva till den här mappen. Välj en annan.</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Sidan går inte att nå just nu; kontrollera din internetanslutning och försök igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+</context>
 </TS>

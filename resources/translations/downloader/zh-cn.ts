@@ -2730,4 +2730,15 @@ month. Password is required for verification.</source>
         <translation>无法写入此文件夹。请选择其他文件夹。</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>暂时无法访问此页面，请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+</context>
 </TS>

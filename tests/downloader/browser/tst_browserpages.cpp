@@ -9,6 +9,7 @@
 #include "FocusLineEdit.h"
 #include "MediaHttpServer.h"
 #include "MultiCefBrowser.h"
+#include "OfflinePage.h"
 #include "TabHeadBtnContainerWd.h"
 #include "TabWidget.h"
 #include "TestEnvironment.h"
@@ -44,6 +45,7 @@ class TestBrowserPages : public QObject
 private slots:
     void initTestCase();
     void withoutAPageServerTabsShowTheirOfflineState();
+    void anUnreachablePageServerShowsOurOfflinePage();
     void signInHints_data();
     void signInHints();
     void playerPagePlaysWhatItIsGiven_data();
@@ -134,6 +136,49 @@ void TestBrowserPages::withoutAPageServerTabsShowTheirOfflineState()
     QVERIFY(!browser.currentBrowser()->isOffline());
     QVERIFY(!browser.currentBrowser()->offlineState()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(browser.currentBrowser()->view()->currentTitle(), QStringLiteral("Start"), 30000);
+}
+
+void TestBrowserPages::anUnreachablePageServerShowsOurOfflinePage()
+{
+    // A page server that is down: its port refuses connections until it comes back.
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    const quint16 port = server.port();
+    const QString address = server.baseUrl().toString();
+    server.close();
+    server.route("GET", "/download2/", BrowserTestSupport::html(BrowserTestSupport::standInPage("Start")));
+    m_support->setDeployment(QJsonObject{{QStringLiteral("sitesPageServer"), address}});
+    const auto restore = qScopeGuard([this] { m_support->setDeployment(QJsonObject()); });
+
+    CefBrowserWidget browser;
+    browser.resize(1000, 700);
+    browser.show();
+    MultiCefBrowser* tab = browser.currentBrowser();
+    QVERIFY(!tab->isOffline());
+    QTRY_VERIFY_WITH_TIMEOUT(tab->unreachableState()->isVisible(), 30000);
+    QVERIFY(!tab->view()->isVisible());
+    QVERIFY(!tab->offlineState()->isVisible());
+    QVERIFY(!tab->parseButton()->isVisible());
+    WidgetTestSupport::saveRender(&browser, WidgetTestSupport::renderDir(QStringLiteral("browser")),
+                                  QStringLiteral("site_browser_unreachable"));
+
+    // Back again: Try again brings the page, and the offline page goes.
+    QVERIFY(server.listen(port));
+    tab->unreachableState()->tryAgainButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Start"), 30000);
+    QTRY_VERIFY(!tab->unreachableState()->isVisible());
+    QVERIFY(tab->view()->isVisible());
+
+    // A site of the user's that cannot be reached keeps the engine's own answer.
+    FakeHttpServer site;
+    QVERIFY(site.listen());
+    const QString siteAddress = site.baseUrl().toString() + QStringLiteral("/x");
+    site.close();
+    QSignalSpy reached(tab->view(), &CefViewWidget::sPageReached);
+    tab->loadUrl(siteAddress, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!reached.isEmpty() && !reached.last().first().toBool(), 30000);
+    QVERIFY(!tab->unreachableState()->isVisible());
+    QVERIFY(tab->view()->isVisible());
 }
 
 void TestBrowserPages::signInHints_data()

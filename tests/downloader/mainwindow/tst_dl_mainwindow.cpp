@@ -555,6 +555,8 @@ void TestMainWindow::converterLanguageFromTheKnownList_data()
     QTest::newRow("known") << "de" << "de";
     QTest::newRow("unknown") << "xx" << "de";
     QTest::newRow("script") << "en');alert(1);//" << "de";
+    QTest::newRow("english, sent as no code") << "" << "en";
+    QTest::newRow("german again") << "de" << "de";
     QTest::newRow("back") << "en" << "en";
 }
 
@@ -562,11 +564,17 @@ void TestMainWindow::converterLanguageFromTheKnownList()
 {
     QFETCH(QString, code);
     QFETCH(QString, expected);
+    // Over the socket, as the converter writes it.
     QJsonObject message{{QStringLiteral("type"), QStringLiteral("lan")}, {QStringLiteral("value"), code}};
-    m_main->onDataReceived(QString::fromUtf8(QJsonDocument(message).toJson()));
-    QCOMPARE(TesselTranslatorManage::instance()->language(), expected);
+    m_socket->write(QJsonDocument(message).toJson());
+    QVERIFY(m_socket->waitForBytesWritten(5000));
+    QTRY_COMPARE(TesselTranslatorManage::instance()->language(), expected);
     QString stored = StoragePath::readLanguageFile();
     QCOMPARE(stored.isEmpty() ? QStringLiteral("en") : stored, expected);
+    // Every retranslation keeps the program's name in the title bar.
+    auto* title = m_main->titleBar()->findChild<QLabel*>(QStringLiteral("appTitle"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("Downloader"));
 }
 
 void TestMainWindow::showParsePageOpensThePasteDialog()

@@ -3,6 +3,9 @@
 #include "DownloadingMenu.h"
 #include "DownloadingOperateWd.h"
 #include "DownloadingWd.h"
+#include "IPCClient.h"
+#include "NoFilesYet.h"
+#include "ParseUrlGuid.h"
 #include "LibraryFixture.h"
 #include "StdIconDropdownGray.h"
 #include "StopDownloadMessageBox.h"
@@ -12,6 +15,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -48,6 +54,10 @@ QString number(DownloadingOperateWd* row)
 }
 
 } // namespace
+
+// The pages that show the paste guide while their list is empty, made the way the program does.
+using GuideHost = std::function<QWidget*()>;
+Q_DECLARE_METATYPE(GuideHost)
 
 class TestDownloadingWd : public QObject
 {
@@ -79,6 +89,8 @@ private slots:
     void endingALiveStreamAsksUnlessTold();
     void downloadingFolderKeepsItsPictures();
     void firstQueuedDownloadTipsOnce();
+    void emptyListsShowThePasteGuide_data();
+    void emptyListsShowThePasteGuide();
 
 private:
     std::unique_ptr<FakeLibraryBackend> m_backend;
@@ -674,6 +686,47 @@ void TestDownloadingWd::downloadingFolderKeepsItsPictures()
     QVERIFY(QFile::exists(folder + QStringLiteral("/pack.zip")));
     QVERIFY(!QFileInfo(folder + QStringLiteral("/link")).isSymLink());
     QVERIFY(QFile::exists(target.fileName()));
+}
+
+void TestDownloadingWd::emptyListsShowThePasteGuide_data()
+{
+    QTest::addColumn<GuideHost>("make");
+    QTest::addColumn<QString>("guideName");
+    QTest::newRow("downloading page") << GuideHost([] { return new DownloadingWd; }) << QStringLiteral("parseGuid");
+    QTest::newRow("library placeholder") << GuideHost([] {
+        auto* placeholder = new NoFilesYet(nullptr);
+        placeholder->showHomeHint();
+        return placeholder;
+    }) << QStringLiteral("widget");
+}
+
+void TestDownloadingWd::emptyListsShowThePasteGuide()
+{
+    QFETCH(GuideHost, make);
+    QFETCH(QString, guideName);
+    std::unique_ptr<QWidget> host(make());
+    host->resize(900, 600);
+    host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    auto* guide = host->findChild<ParseUrlGuid*>(guideName);
+    QVERIFY(guide);
+    QVERIFY(guide->isVisible());
+    // The card with its picture and line, whole inside the page.
+    auto* card = guide->findChild<QWidget*>(QStringLiteral("widget"));
+    QVERIFY(card && card->isVisible());
+    QCOMPARE(card->size(), QSize(480, 270));
+    const QRect onHost(card->mapTo(host.get(), QPoint()), card->size());
+    QVERIFY(host->rect().contains(onHost));
+    auto* line = guide->findChild<QLabel*>(QStringLiteral("label_2"));
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Click to paste URL(s)"));
+
+    // A press asks the main window for the paste dialog, inside the program.
+    QSignalSpy asked(IPCClient::instance(), &IPCClient::sDataReceived);
+    QTest::mousePress(card, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(QJsonDocument::fromJson(asked.first().first().toString().toUtf8()).object(),
+        QJsonObject({{QStringLiteral("type"), QStringLiteral("showParsePage")}}));
 }
 
 HARLUNE_TEST_MAIN(TestDownloadingWd)

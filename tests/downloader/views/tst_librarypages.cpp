@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +52,24 @@ QList<qint64> rowIds(LibraryListPage& page, DownloadBaseListWidget* list)
     return ids;
 }
 
+// Gives the search box's placeholder the text of a catalogue, whatever the context.
+class PlaceholderTranslator final : public QTranslator
+{
+public:
+    explicit PlaceholderTranslator(const QString& text)
+        : m_text(text)
+    {
+    }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return qstrcmp(source, "Find local files") == 0 ? m_text : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_text;
+};
+
 } // namespace
 
 class TestLibraryPages : public QObject
@@ -72,6 +92,8 @@ private slots:
     void tabClicksAndRemoteAnchor();
     void missingFilesNeverWipeTheLibrary();
     void queueSignalsReachThePages();
+    void searchPlaceholderIsNeverCut_data();
+    void searchPlaceholderIsNeverCut();
 
 private:
     std::unique_ptr<FakeLibraryBackend> m_backend;
@@ -408,6 +430,36 @@ void TestLibraryPages::queueSignalsReachThePages()
     emit queue.sPlayMusic(5);
     QCOMPARE(played.count(), 1);
     LibraryBackend::setInstance(nullptr);
+}
+
+void TestLibraryPages::searchPlaceholderIsNeverCut_data()
+{
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("en") << QStringLiteral("Find local files");
+    QTest::newRow("fr") << QStringLiteral("Rechercher des fichiers locaux");
+    QTest::newRow("pt") << QStringLiteral("Localizar arquivos locais");
+    QTest::newRow("de") << QStringLiteral("Lokale Dateien suchen");
+}
+
+void TestLibraryPages::searchPlaceholderIsNeverCut()
+{
+    QFETCH(QString, placeholder);
+    PlaceholderTranslator translator(placeholder);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto remove = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    DownloadedWd page;
+    page.resize(1000, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.onLanguageChangedNotify();
+    QLineEdit* box = page.searchEdit();
+    QCOMPARE(box->placeholderText(), placeholder);
+    // The text, the frame's margins and the search button all fit in the box.
+    const int text = box->fontMetrics().horizontalAdvance(placeholder);
+    const int button = box->parentWidget()->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).first()->x();
+    QVERIFY2(text + 8 <= button, qPrintable(QStringLiteral("%1 px of text before %2").arg(text).arg(button)));
+    QVERIFY(box->geometry().right() < box->parentWidget()->width());
+    QVERIFY(page.rect().contains(QRect(box->parentWidget()->mapTo(&page, QPoint()), box->parentWidget()->size())));
 }
 
 HARLUNE_TEST_MAIN(TestLibraryPages)

@@ -10,6 +10,7 @@
 #include "LoadingWd.h"
 #include "MenuButton.h"
 #include "NetworkError.h"
+#include "OfflinePage.h"
 #include "StdCheckIconButton.h"
 #include "StdIconDropdown.h"
 #include "StdIconDropdownGray.h"
@@ -25,6 +26,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -66,6 +68,8 @@ private slots:
     void spinners();
     void loadingPanel();
     void networkError();
+    void offlinePage_data();
+    void offlinePage();
     void navigationColumn();
     void sliderAndShadow();
 
@@ -314,6 +318,37 @@ void TestRenderControls::networkError()
     panel.onRetryButtonClicked();
     const QImage retrying = show(&panel, QStringLiteral("network_error_retrying"));
     QVERIFY(idle != retrying);
+}
+
+void TestRenderControls::offlinePage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("smallest") << QSize(0, 0);
+    QTest::newRow("page") << QSize(900, 560);
+}
+
+void TestRenderControls::offlinePage()
+{
+    QFETCH(QSize, size);
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new OfflinePage(&host);
+    layout->addWidget(page);
+    host.resize(size.expandedTo(host.minimumSizeHint()));
+    const QImage picture = show(&host, QStringLiteral("offline_page_%1x%2").arg(host.width()).arg(host.height()));
+    QVERIFY(!picture.isNull());
+    // The picture's halo, the button's accent and the black sentence all show.
+    QVERIFY(hasColourNear(picture, accent));
+    QVERIFY(hasColourNear(picture, QColor(243, 229, 252), 12));
+    QVERIFY(hasColourNear(picture, Qt::black, 60));
+    // Nothing of it is cut: the sentence has the height its lines need, the button its text.
+    QLabel* text = page->textLabel();
+    QVERIFY(text->height() >= text->heightForWidth(text->width()));
+    QPushButton* button = page->tryAgainButton();
+    QVERIFY(button->width() >= button->sizeHint().width());
+    for (QWidget* part : { static_cast<QWidget*>(text), static_cast<QWidget*>(button) })
+        QVERIFY(page->rect().contains(part->geometry()));
 }
 
 void TestRenderControls::navigationColumn()

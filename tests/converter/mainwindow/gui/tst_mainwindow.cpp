@@ -31,6 +31,7 @@
 #include "MainWindow.h"
 #include "MenuButton.h"
 #include "ModalRunner.h"
+#include "OfflinePage.h"
 #include "QCefContext.h"
 #include "QuestionDialog.h"
 #include "StdButton.h"
@@ -196,8 +197,11 @@ private slots:
     void optionMenuIsBuiltOnce();
     void languageSwitch_data();
     void languageSwitch();
+    void languageChosenBeforeTheDownloaderConnects_data();
+    void languageChosenBeforeTheDownloaderConnects();
     void productsPage_data();
     void productsPage();
+    void productsPageOffline();
     void aboutBoxUpdateCheck_data();
     void aboutBoxUpdateCheck();
     void closing_data();
@@ -1032,6 +1036,9 @@ void TestMainWindow::languageSwitch()
             action = a;
     }
     QVERIFY(action);
+    // Made before the change, so it is one that has to follow it.
+    auto* processingTab = converterPage()->findChild<QPushButton*>(QStringLiteral("btnProcessing"));
+    QVERIFY(processingTab);
     QSignalSpy calls(qobject_cast<CefViewWidget*>(m_window->productView()), &CefViewWidget::sWebCall);
     action->trigger();
 
@@ -1039,6 +1046,7 @@ void TestMainWindow::languageSwitch()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().trimmed(), stored);
     QTRY_COMPARE(child<MenuButton>("btnHome")->titleLabel()->text(), home);
+    QCOMPARE(processingTab->text(), QStringLiteral("Converting"));
     QTRY_COMPARE(m_downloader->ofType(QStringLiteral("lan")).size(), 1);
     QCOMPARE(
         m_downloader->ofType(QStringLiteral("lan")).first().value(QStringLiteral("value")).toString(), sent);
@@ -1053,6 +1061,46 @@ void TestMainWindow::languageSwitch()
         if (!a->isSeparator())
             QCOMPARE(!a->icon().isNull(), a == action);
     }
+}
+
+void TestMainWindow::languageChosenBeforeTheDownloaderConnects_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("german") << "Deutsch" << "de";
+    QTest::newRow("english is sent empty") << "English" << QString();
+}
+
+void TestMainWindow::languageChosenBeforeTheDownloaderConnects()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, sent);
+    // The downloader is still starting: nobody is on the socket when the language is chosen.
+    m_downloader->close();
+    QTRY_VERIFY(!IPCServer::instance()->hasClient());
+    child<StdButton>("btnOption")->click();
+    QMenu* languages = m_window->optionMenu()->actions().first()->menu();
+    m_window->optionMenu()->hide();
+    QAction* action = nullptr;
+    for (QAction* a : languages->actions()) {
+        if (a->text() == entry)
+            action = a;
+    }
+    QVERIFY(action);
+    action->trigger();
+
+    // It connects, announces itself and is told the language then, once.
+    m_downloader = std::make_unique<FakeDownloader>();
+    QVERIFY(m_downloader->connect());
+    QTest::qWait(200);
+    QVERIFY(m_downloader->ofType(QStringLiteral("lan")).isEmpty());
+    m_downloader->send(QJsonObject { { QStringLiteral("type"), QStringLiteral("connect_suc") } });
+    QTRY_COMPARE(m_downloader->ofType(QStringLiteral("lan")).size(), 1);
+    QCOMPARE(m_downloader->ofType(QStringLiteral("lan")).first().value(QStringLiteral("value")).toString(), sent);
+    // A later announcement has nothing left to tell.
+    m_downloader->send(QJsonObject { { QStringLiteral("type"), QStringLiteral("connect_suc") } });
+    QTRY_VERIFY(!m_downloader->ofType(QStringLiteral("info")).isEmpty());
+    QCOMPARE(m_downloader->ofType(QStringLiteral("lan")).size(), 1);
 }
 
 void TestMainWindow::productsPage_data()
@@ -1099,6 +1147,31 @@ void TestMainWindow::productsPage()
     QTRY_VERIFY(
         !calls.isEmpty() && calls.last().first().toString().contains(QStringLiteral("open-outside-browser")));
     QCOMPARE(m_opened, opened ? QList<QUrl> { QUrl(address) } : QList<QUrl>());
+}
+
+void TestMainWindow::productsPageOffline()
+{
+    child<MenuButton>("btnProduct")->click();
+    auto* view = qobject_cast<CefViewWidget*>(m_window->productView());
+    auto* offline = qobject_cast<OfflinePage*>(m_window->productOfflineState());
+    QVERIFY(view && offline);
+    QVERIFY(!offline->isVisible());
+    // A page that cannot be reached: its port refuses connections.
+    FakeHttpServer down;
+    QVERIFY(down.listen());
+    const QString address = down.baseUrl().toString() + QStringLiteral("/client-harlune/11.0.0/download2/");
+    down.close();
+    view->navigateToUrl(address);
+    QTRY_VERIFY_WITH_TIMEOUT(offline->isVisible(), 30000);
+    QVERIFY(!view->isVisible());
+    QTRY_COMPARE(offline->geometry(), child<QWidget>("productPage")->rect());
+
+    // Try again loads the configured products page, which answers.
+    offline->tryAgainButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(view->isVisible(), 30000);
+    QVERIFY(!offline->isVisible());
+    QCOMPARE(view->pageUrl().port(), m_server->baseUrl().port());
+    QTRY_COMPARE(view->geometry(), child<QWidget>("productPage")->rect());
 }
 
 void TestMainWindow::aboutBoxUpdateCheck_data()

@@ -580,7 +580,8 @@ void TestConverterPage::languageChange()
     addAndWait(*m_page, { m_clip }, 1);
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(m_page.get(), &change);
-    QCOMPARE(buttonText(*m_page, "btnProcessing"), QStringLiteral("Processing"));
+    // The tab keeps the page's own name; the form's older one must not come back.
+    QCOMPARE(buttonText(*m_page, "btnProcessing"), QStringLiteral("Converting"));
     QCOMPARE(buttonText(*m_page, "btnSelectOutputFormat"), QStringLiteral("MP3"));
     QCOMPARE(m_page->findChild<QPushButton*>(QStringLiteral("btnChangeFolder"))->toolTip(),
         QStringLiteral("Change Folder"));

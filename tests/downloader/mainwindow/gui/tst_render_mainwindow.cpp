@@ -8,6 +8,7 @@
 #include "MainMidWidget.h"
 #include "MainTitleWd.h"
 #include "MainWindow.h"
+#include "MenuButton.h"
 #include "MusicHomePage.h"
 #include "SearchMusicHistoryList.h"
 #include "SearchPages.h"
@@ -23,8 +24,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QResource>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -60,6 +63,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void window();
+    void navigationTitlesFit_data();
+    void navigationTitlesFit();
 
 private:
     void check(const QString& name);
@@ -158,6 +163,41 @@ void TestRenderMainWindow::window()
     mid->onSwitchToPage(MainMidWidget::HomePage, true);
     check(QStringLiteral("german"));
     TesselTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+}
+
+void TestRenderMainWindow::navigationTitlesFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : { "de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw" })
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestRenderMainWindow::navigationTitlesFit()
+{
+    QFETCH(QString, language);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    TesselTranslatorManage::instance()->setLanguage(language);
+    const auto back = qScopeGuard([] { TesselTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
+    MainMidWidget* mid = m_main->midWidget();
+    mid->onDownloadingCountChanged(120);
+    QApplication::processEvents();
+    const QWidget* badge = mid->downloadBadge();
+    QVERIFY(badge->isVisible());
+    for (int page : { MainMidWidget::HomePage, MainMidWidget::SearchPage, MainMidWidget::SitesPage,
+             MainMidWidget::DownloadingPage, MainMidWidget::DownloadedPage }) {
+        MenuButton* button = mid->menuButton(page);
+        QLabel* title = button->titleLabel();
+        // The whole title lies inside the button and, beside the count, left of the badge.
+        int limit = button->width();
+        if (page == MainMidWidget::DownloadingPage)
+            limit = badge->mapTo(button, QPoint()).x() - 2;
+        const int end = title->x() + title->fontMetrics().horizontalAdvance(title->text());
+        QVERIFY2(end <= limit, qPrintable(QStringLiteral("\"%1\" ends at %2, room up to %3").arg(title->text()).arg(end).arg(limit)));
+    }
+    if (language == QLatin1String("de"))
+        check(QStringLiteral("german_navigation_99plus"));
+    mid->onDownloadingCountChanged(0);
 }
 
 HARLUNE_TEST_MAIN(TestRenderMainWindow)

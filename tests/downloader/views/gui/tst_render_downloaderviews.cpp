@@ -104,7 +104,8 @@ private slots:
     void selectedLibraryRow();
 
 private:
-    void check(QWidget* widget, const QString& name);
+    QImage check(QWidget* widget, const QString& name);
+    void checkPasteGuide(const QImage& picture);
 
     std::unique_ptr<FakeLibraryBackend> m_backend;
     QDir m_dir;
@@ -124,11 +125,22 @@ void TestRenderDownloaderViews::initTestCase()
     qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
 }
 
-void TestRenderDownloaderViews::check(QWidget* widget, const QString& name)
+QImage TestRenderDownloaderViews::check(QWidget* widget, const QString& name)
 {
     const QImage picture = showAndSaveRender(widget, m_dir, name);
-    QVERIFY(!picture.isNull());
-    QVERIFY2(colourCount(picture) > 2, qPrintable(name));
+    [&] {
+        QVERIFY(!picture.isNull());
+        QVERIFY2(colourCount(picture) > 2, qPrintable(name));
+    }();
+    return picture;
+}
+
+void TestRenderDownloaderViews::checkPasteGuide(const QImage& picture)
+{
+    // The card's tint and the "+" picture's two purples.
+    QVERIFY(hasColourNear(picture, QColor(252, 249, 255), 4));
+    QVERIFY(hasColourNear(picture, QColor(235, 221, 255), 6));
+    QVERIFY(hasColourNear(picture, QColor(185, 125, 255), 12));
 }
 
 void TestRenderDownloaderViews::library()
@@ -155,7 +167,7 @@ void TestRenderDownloaderViews::library()
     DownloadedWd empty;
     empty.resize(900, 600);
     empty.setLibraryItems({});
-    check(&empty, QStringLiteral("library_empty"));
+    checkPasteGuide(check(&empty, QStringLiteral("library_empty")));
 }
 
 void TestRenderDownloaderViews::downloading()
@@ -181,7 +193,7 @@ void TestRenderDownloaderViews::downloading()
     check(&page, QStringLiteral("downloading"));
     DownloadingWd empty;
     empty.resize(900, 600);
-    check(&empty, QStringLiteral("downloading_empty"));
+    checkPasteGuide(check(&empty, QStringLiteral("downloading_empty")));
 }
 
 void TestRenderDownloaderViews::popups()

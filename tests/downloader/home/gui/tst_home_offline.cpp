@@ -1,0 +1,99 @@
+// The home page's web part when the page server is not configured or does not answer, under the
+// real web engine: our own offline page stands in its place, and Try again brings the page back.
+
+#include "BrowserTestSupport.h"
+#include "CefBridge.h"
+#include "CefViewWidget.h"
+#include "FakeEngine.h"
+#include "MusicHomePage.h"
+#include "OfflinePage.h"
+#include "Spindrel.h"
+#include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
+
+#include <QPushButton>
+#include <QResource>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <memory>
+
+class TestHomeOffline final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void offlinePageStandsInForTheWebPage_data();
+    void offlinePageStandsInForTheWebPage();
+
+private:
+    std::unique_ptr<BrowserTestSupport> m_support;
+    FakeEngine* m_fake = nullptr;
+};
+
+void TestHomeOffline::initTestCase()
+{
+    QVERIFY(QResource::registerResource(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
+    QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
+    m_fake = new FakeEngine;
+    m_support = std::make_unique<BrowserTestSupport>();
+    CefBridge::createInstance(nullptr);
+    WidgetTestSupport::useInterfaceFonts();
+}
+
+void TestHomeOffline::cleanupTestCase()
+{
+    m_support.reset();
+    delete m_fake;
+}
+
+void TestHomeOffline::offlinePageStandsInForTheWebPage_data()
+{
+    QTest::addColumn<bool>("configured");
+    QTest::newRow("no page server") << false;
+    QTest::newRow("page server down, then back") << true;
+}
+
+void TestHomeOffline::offlinePageStandsInForTheWebPage()
+{
+    QFETCH(bool, configured);
+    // A page server that is down: its port refuses connections until it comes back.
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    const quint16 port = server.port();
+    const QString address = server.baseUrl().toString();
+    server.close();
+    server.route("GET", "/download2/", BrowserTestSupport::html(BrowserTestSupport::standInPage("Home")));
+    m_support->setDeployment(QJsonObject{{QStringLiteral("sitesPageServer"), configured ? address : QString()}});
+    const auto restore = qScopeGuard([this] { m_support->setDeployment(QJsonObject()); });
+
+    MusicHomePage page;
+    page.resize(916, 900);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    OfflinePage* offline = page.offlinePage();
+    const QDir out = WidgetTestSupport::renderDir(QStringLiteral("home"));
+    if (!configured) {
+        // Nothing to load: the engine is never asked for a view.
+        QVERIFY(offline->isVisible());
+        QVERIFY(!page.webView());
+        WidgetTestSupport::saveRender(&page, out, QStringLiteral("home_no_page_server"));
+        return;
+    }
+    QVERIFY(page.webView());
+    QTRY_VERIFY_WITH_TIMEOUT(offline->isVisible(), 30000);
+    QVERIFY(!page.webView()->isVisible());
+    QVERIFY(offline->height() >= offline->minimumHeight());
+    WidgetTestSupport::saveRender(&page, out, QStringLiteral("home_page_server_down"));
+
+    QVERIFY(server.listen(port));
+    offline->tryAgainButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(page.webView()->currentTitle(), QStringLiteral("Home"), 30000);
+    QTRY_VERIFY(page.webView()->isVisible());
+    QVERIFY(!offline->isVisible());
+}
+
+HARLUNE_TEST_MAIN(TestHomeOffline)
+#include "tst_home_offline.moc"
