@@ -619,10 +619,13 @@ void BaseDialog::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
-#if defined(HARLUNE_KIT_DOWNLOADER)
 void BaseDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+#if defined(HARLUNE_KIT_DOWNLOADER)
     qDebug("BaseDialog::resizeEvent");
-}
 #endif
+    // The layer was sized when it was shown; a window resized under it leaves it behind otherwise.
+    if (m_dimLayer && m_dimLayer->isVisible())
+        placeDimLayer();
+}
