@@ -208,6 +208,11 @@ void TestMainDialogs::completeTipsSitsInTheCornerAndChecks()
     QCOMPARE(tips->pos(), QPoint(available.right() - 338, available.bottom() - 94));
     QVERIFY(tips->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     tips->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tips));
+    // Shown at its designed size, wholly inside the free area: its card does not push it out.
+    QCOMPARE(tips->geometry(), QRect(available.right() - 338, available.bottom() - 94, 338, 94));
+    QVERIFY(available.contains(tips->geometry()));
+    QCOMPARE(tips->findChild<QWidget*>(QStringLiteral("background"))->size(), QSize(320, 76));
     button(tips, "downloadcompletetips_checkBtn")->click();
     QVERIFY(!m_main->isMinimized());
     QVERIFY(m_main->isVisible());
