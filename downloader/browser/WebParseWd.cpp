@@ -489,9 +489,12 @@ void WebParseWd::setDuration(const QString& duration)
 
 void WebParseWd::setViews(const QString& viewCount, const QString& publishedAt)
 {
-    QString line = viewCount + tr(" views");
+    // Many sites report no view count; a bare " views" then reads as a fault.
+    QString line;
+    if (!viewCount.isEmpty())
+        line = viewCount + tr(" views");
     if (!publishedAt.isEmpty())
-        line += tr(" - ") + publishedAt;
+        line += line.isEmpty() ? publishedAt : tr(" - ") + publishedAt;
     m_viewsLabel->setText(line);
 }
 

@@ -84,6 +84,8 @@ private slots:
     void parseStates();
     void signInReplyIsFiledAndTheRedoAnswers();
     void qualityLists();
+    void viewsLine_data();
+    void viewsLine();
     void downloads_data();
     void downloads();
     void fallbackRowsGoToTheBatch();
@@ -268,6 +270,39 @@ void TestWebParseWd::qualityLists()
     panel->resize(538, 475);
     WidgetTestSupport::saveRender(panel, WidgetTestSupport::renderDir(QStringLiteral("browser")),
                                   QStringLiteral("web_parse_panel"));
+}
+
+void TestWebParseWd::viewsLine_data()
+{
+    QTest::addColumn<QJsonValue>("views");
+    QTest::addColumn<QJsonValue>("published");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("views and date") << QJsonValue("104M") << QJsonValue("2 years ago")
+                                    << QStringLiteral("104M views - 2 years ago");
+    QTest::newRow("views only") << QJsonValue("104M") << QJsonValue("") << QStringLiteral("104M views");
+    QTest::newRow("date only") << QJsonValue("") << QJsonValue("2 years ago") << QStringLiteral("2 years ago");
+    QTest::newRow("neither") << QJsonValue() << QJsonValue() << QString();
+    QTest::newRow("a number is no text") << QJsonValue(1200) << QJsonValue() << QString();
+}
+
+void TestWebParseWd::viewsLine()
+{
+    QFETCH(QJsonValue, views);
+    QFETCH(QJsonValue, published);
+    QFETCH(QString, line);
+    QJsonObject data = sampleData();
+    QJsonObject info = data.value(QStringLiteral("info")).toObject();
+    info.remove(QStringLiteral("view_count"));
+    info.remove(QStringLiteral("publishedAt"));
+    if (!views.isUndefined())
+        info.insert(QStringLiteral("view_count"), views);
+    if (!published.isUndefined())
+        info.insert(QStringLiteral("publishedAt"), published);
+    data.insert(QStringLiteral("info"), info);
+    WebParseWd* panel = openPanel(QStringLiteral("https://video.example/watch?v=views"));
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), 200, reply(QStringLiteral("0000"), data), 0, 0);
+    QVERIFY(panel->mainBlock()->isVisibleTo(panel));
+    QCOMPARE(panel->viewsLabel()->text(), line);
 }
 
 void TestWebParseWd::downloads_data()
