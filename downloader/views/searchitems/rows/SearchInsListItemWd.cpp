@@ -614,6 +614,8 @@ void SearchInsListItemWd::updateRowLayout()
         listItem()->setSizeHint(QSize(0, 100));
         ui->searchItemSnapshot->setFixedSize(128, 72);
         ui->indexSpacer->changeSize(15, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        // A spacer's new size counts only once its layout is told.
+        ui->headConWd->layout()->invalidate();
         setFixedHeight(100);
         return;
     }
@@ -628,6 +630,7 @@ void SearchInsListItemWd::updateRowLayout()
     listItem()->setSizeHint(QSize(0, h + 3));
     ui->searchItemSnapshot->setFixedSize(160, 90);
     ui->indexSpacer->changeSize(6, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    ui->headConWd->layout()->invalidate();
     setFixedHeight(h);
     if (m_detail) {
         m_detail->moviePlayerBlock->setVisible(isPreviewing());
