@@ -714,6 +714,8 @@ void WebParseWd::buildVideoRows(const QJsonArray& videos, QAbstractButton*& last
             checked = true;
         }
     }
+    // As in the audio column: rows from the top, not spread over the column's height.
+    layout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
     scroll->setWidget(column);
 }
 

@@ -2,7 +2,9 @@
 #include "Config.h"
 #include "FakeEngine.h"
 #include "IconDropdown.h"
+#include "SearchListItemAudioWd.h"
 #include "SearchListItemQualityWd.h"
+#include "SearchListItemVideoWd.h"
 #include "Spindrel.h"
 #include "StoragePath.h"
 #include "TestEnvironment.h"
@@ -84,6 +86,7 @@ private slots:
     void parseStates();
     void signInReplyIsFiledAndTheRedoAnswers();
     void qualityLists();
+    void qualityColumnsLineUp();
     void viewsLine_data();
     void viewsLine();
     void downloads_data();
@@ -270,6 +273,30 @@ void TestWebParseWd::qualityLists()
     panel->resize(538, 475);
     WidgetTestSupport::saveRender(panel, WidgetTestSupport::renderDir(QStringLiteral("browser")),
                                   QStringLiteral("web_parse_panel"));
+}
+
+void TestWebParseWd::qualityColumnsLineUp()
+{
+    WebParseWd* panel = openPanel(QStringLiteral("https://video.example/watch?v=columns"));
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), 200, reply(QStringLiteral("0000"), sampleData()), 0, 0);
+    // As the tab page places it.
+    panel->setGeometry(0, 0, 538, 475);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto top = [panel](QWidget* widget) { return widget->mapTo(panel, QPoint(0, 0)).y(); };
+    auto* audio = panel->findChild<SearchListItemAudioWd*>();
+    auto* video = panel->findChild<SearchListItemVideoWd*>();
+    QVERIFY(audio && video);
+    QCOMPARE(top(video), top(audio));
+    // The first rows sit right under their headers, level with each other.
+    QList<SearchListItemQualityWd*> audioRows;
+    QList<SearchListItemQualityWd*> videoRows;
+    for (QAbstractButton* button : panel->qualityGroup()->buttons())
+        (rowOf(button)->mediaType() == 1 ? audioRows : videoRows) << rowOf(button);
+    QCOMPARE(top(videoRows.first()), top(audioRows.first()));
+    QCOMPARE(top(videoRows.at(1)), top(audioRows.at(1)));
+    m_host->hide();
 }
 
 void TestWebParseWd::viewsLine_data()
