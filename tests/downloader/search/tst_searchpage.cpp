@@ -23,6 +23,7 @@
 #include "Spindrel.h"
 #include "StdLabel.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -507,6 +508,8 @@ void TestSearchPage::gridRowsForPhotosAndVideos()
 
 void TestSearchPage::gridThumbnailsLineUpAroundBatchMode()
 {
+    // The interface's own font, whose digits are not all equally wide.
+    WidgetTestSupport::useInterfaceFonts();
     m_page = std::make_unique<SearchPage>();
     m_page->resize(900, 700);
     m_page->setSite(6, m_shared);

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -278,6 +279,14 @@ void SearchInsListItemWd::setupUi()
     ui->searchItemIndex->setObjectName(QStringLiteral("searchItemIndex"));
     ui->searchItemIndex->setText(QStringLiteral("01"));
     ui->searchItemIndex->setStyleSheet(QStringLiteral("font-size: 14px; color: #9C9C9C;"));
+    // As wide as any two digits, so "01" leaves its thumbnail in line with those below it.
+    QFont indexFont = ui->searchItemIndex->font();
+    indexFont.setPixelSize(14);
+    const QFontMetrics digits(indexFont);
+    int digitWidth = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digitWidth = qMax(digitWidth, digits.horizontalAdvance(QLatin1Char(digit)));
+    ui->searchItemIndex->setMinimumWidth(2 * digitWidth);
     head->addWidget(ui->searchItemIndex);
     ui->indexSpacer = new QSpacerItem(6, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
     head->addItem(ui->indexSpacer);
