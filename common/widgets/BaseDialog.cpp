@@ -400,6 +400,9 @@ void BaseDialog::maximizedOrNormalWindow()
         // Setting a geometry drops the maximised state; keep it, so that the next call restores.
         if (!isMaximized())
             setWindowState(windowState() | Qt::WindowMaximized);
+        // The resize may have come before the state changed; the layer goes by the state.
+        if (m_dimLayer && m_dimLayer->isVisible())
+            placeDimLayer();
 #if !defined(HARLUNE_KIT_CONVERTER)
         emit windowShowState(true);
 #endif
@@ -411,6 +414,8 @@ void BaseDialog::maximizedOrNormalWindow()
     // Without a window manager nothing else puts the window back where it was.
     if (m_normalGeometry.isValid())
         setGeometry(m_normalGeometry);
+    if (m_dimLayer && m_dimLayer->isVisible())
+        placeDimLayer();
 #if defined(HARLUNE_KIT_CONVERTER)
     if (geometry().y() < 0)
         move(geometry().x(), 0);
@@ -619,10 +624,13 @@ void BaseDialog::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
 }
 
-#if defined(HARLUNE_KIT_DOWNLOADER)
 void BaseDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+#if defined(HARLUNE_KIT_DOWNLOADER)
     qDebug("BaseDialog::resizeEvent");
-}
 #endif
+    // The layer was sized when it was shown; a window resized under it leaves it behind otherwise.
+    if (m_dimLayer && m_dimLayer->isVisible())
+        placeDimLayer();
+}

@@ -83,9 +83,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-#if defined(HARLUNE_KIT_DOWNLOADER)
     void resizeEvent(QResizeEvent* event) override;
-#endif
 
 private:
     // The shadow band's width: none without a shadow, or where nothing composites.

@@ -1,7 +1,11 @@
 #include "CompositorWatch.h"
 
+#include <QBitmap>
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QLayout>
+#include <QPainterPath>
+#include <QRegion>
 #include <QVariant>
 #include <QWidget>
 #include <QX11Info>
@@ -22,12 +26,32 @@ void applyLayoutMargins(QWidget* window, bool compositing)
     const QVariantList saved = window->property(SavedMargins).toList();
     const QMargins margins(saved.value(0).toInt(), saved.value(1).toInt(), saved.value(2).toInt(),
         saved.value(3).toInt());
-    layout->setContentsMargins(compositing ? margins : QMargins());
+    const QMargins before = layout->contentsMargins();
+    const QMargins after = compositing ? margins : QMargins();
+    const QRect geometry = window->geometry();
+    layout->setContentsMargins(after);
+    if (window->isWindow() && before != after) {
+        // The band is part of the window's size: a window whose card cannot stretch would keep
+        // it around the card, black. The window gives or takes the band; the card stays put.
+        layout->activate();
+        QRect target = geometry.marginsRemoved(before - after);
+        // Nor does it keep room its content can never fill.
+        target.setSize(target.size().boundedTo(layout->maximumSize()));
+        window->setGeometry(target);
+    }
     const QList<QGraphicsEffect*> effects = window->findChildren<QGraphicsEffect*>();
     for (QGraphicsEffect* effect : effects) {
         if (qobject_cast<QGraphicsDropShadowEffect*>(effect))
             effect->setEnabled(compositing);
     }
+}
+
+void applyShape(QWidget* window, bool compositing, const QRegion& card)
+{
+    if (compositing)
+        window->clearMask();
+    else
+        window->setMask(card);
 }
 
 } // namespace
@@ -75,4 +99,27 @@ void CompositorWatch::followWithLayoutMargins(QWidget* window)
     applyLayoutMargins(window, watch->isCompositing());
     connect(watch, &CompositorWatch::sChanged, window,
         [window](bool compositing) { applyLayoutMargins(window, compositing); });
+}
+
+QRegion CompositorWatch::opaquePart(const QString& picture)
+{
+    const QImage image(picture);
+    if (image.isNull() || !image.hasAlphaChannel())
+        return QRegion(QRect(QPoint(0, 0), image.size()));
+    return QRegion(QBitmap::fromImage(image.createAlphaMask(Qt::ThresholdAlphaDither)));
+}
+
+QRegion CompositorWatch::roundedRect(const QRect& rect, int radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect), radius, radius);
+    return QRegion(path.toFillPolygon().toPolygon());
+}
+
+void CompositorWatch::followWithShape(QWidget* window, const QRegion& card)
+{
+    CompositorWatch* watch = instance();
+    applyShape(window, watch->isCompositing(), card);
+    connect(watch, &CompositorWatch::sChanged, window,
+        [window, card](bool compositing) { applyShape(window, compositing, card); });
 }

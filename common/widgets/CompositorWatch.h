@@ -5,6 +5,9 @@
 
 #include <optional>
 
+class QRect;
+class QRegion;
+class QString;
 class QWidget;
 
 // Whether the desktop composites windows. Frameless windows draw their shadow into a transparent
@@ -26,9 +29,19 @@ public:
     void setOverride(std::optional<bool> compositing);
 
     // Drops the transparent margin of a frameless window whose top-level layout holds its shadow
-    // while nothing composites, and gives it back when compositing starts: layout margins go to 0
-    // and the window's drop-shadow effects are switched off.
+    // while nothing composites, and gives it back when compositing starts: layout margins go to 0,
+    // the window shrinks by them around its content, and its drop-shadow effects are switched off.
     static void followWithLayoutMargins(QWidget* window);
+
+    // For a window whose shadow is painted rather than laid out (a background picture with a
+    // transparent rim, a card inside a transparent frame): while nothing composites the window is
+    // clipped to `card`, so neither the rim nor rounded corners show black; with a compositor it
+    // is whole again.
+    static void followWithShape(QWidget* window, const QRegion& card);
+    // The picture's pixels that are at least half opaque, at its own size.
+    static QRegion opaquePart(const QString& picture);
+    // A rectangle with rounded corners, as a card's style sheet draws it.
+    static QRegion roundedRect(const QRect& rect, int radius);
 
 signals:
     void sChanged(bool compositing);

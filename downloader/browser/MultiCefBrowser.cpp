@@ -604,6 +604,13 @@ void MultiCefBrowser::placeParsePanel()
     const QRect button = m_parseBtn->geometry();
     panel.moveRight(button.left() - 15);
     panel.moveBottom(button.bottom());
+    // The button hangs below the page; the panel stays within what it floats in, or its bottom
+    // (the Download button) is cut off.
+    const int floor = m_parsePanel->parentWidget()->height() - 1;
+    if (panel.bottom() > floor)
+        panel.moveBottom(floor);
+    if (panel.top() < 0)
+        panel.moveTop(0);
     m_parsePanel->setGeometry(panel);
 }
 

@@ -490,9 +490,12 @@ void WebParseWd::setDuration(const QString& duration)
 
 void WebParseWd::setViews(const QString& viewCount, const QString& publishedAt)
 {
-    QString line = viewCount + tr(" views");
+    // Many sites report no view count; a bare " views" then reads as a fault.
+    QString line;
+    if (!viewCount.isEmpty())
+        line = viewCount + tr(" views");
     if (!publishedAt.isEmpty())
-        line += tr(" - ") + publishedAt;
+        line += line.isEmpty() ? publishedAt : tr(" - ") + publishedAt;
     m_viewsLabel->setText(line);
 }
 
@@ -712,6 +715,8 @@ void WebParseWd::buildVideoRows(const QJsonArray& videos, QAbstractButton*& last
             checked = true;
         }
     }
+    // As in the audio column: rows from the top, not spread over the column's height.
+    layout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
     scroll->setWidget(column);
 }
 

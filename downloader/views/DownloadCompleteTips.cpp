@@ -1,6 +1,7 @@
 #include "DownloadCompleteTips.h"
 #include "ui_DownloadCompleteTips.h"
 
+#include "CompositorWatch.h"
 #include "MainWindow.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,9 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget* parent)
     m_ui->setupUi(this);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    // Without a compositor the transparent rim and the card's rounded corners would show black.
+    CompositorWatch::followWithLayoutMargins(this);
+    CompositorWatch::followWithShape(this, CompositorWatch::roundedRect(QRect(QPoint(0, 0), m_ui->background->minimumSize()), 5));
     move(available.right() - width(), available.bottom() - height());
     setAttribute(Qt::WA_TranslucentBackground);
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(

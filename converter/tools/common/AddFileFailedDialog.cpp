@@ -16,6 +16,8 @@ AddFileFailedDialog::AddFileFailedDialog(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     CompositorWatch::followWithLayoutMargins(this);
+    // Without the band the card fills the window; its rounded corners would show black.
+    CompositorWatch::followWithShape(this, CompositorWatch::roundedRect(QRect(QPoint(0, 0), m_ui->frame->maximumSize()), 12));
     connect(m_ui->btnClose, &QPushButton::clicked, this, &QDialog::close);
     connect(m_ui->btnYes, &QPushButton::clicked, this, &QDialog::close);
     m_ui->btnClose->setStyleSheet(toolTipButtonStyleSheet());

@@ -49,6 +49,8 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget* parent)
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     CompositorWatch::followWithLayoutMargins(this);
+    // Without the band the card fills the window; its rounded corners would show black.
+    CompositorWatch::followWithShape(this, CompositorWatch::roundedRect(QRect(QPoint(0, 0), ui->frame->maximumSize()), 12));
 
     connect(ui->btnOK, &QPushButton::clicked, this, &AVCompressorItemSettingsDialog::onBtnOKClicked);
     connect(ui->btnReset, &QPushButton::clicked, this, &AVCompressorItemSettingsDialog::onBtnResetClicked);

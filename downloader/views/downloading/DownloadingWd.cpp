@@ -11,6 +11,7 @@
 #include "LibraryBackend.h"
 #include "NoFilesYet.h"
 #include "ParseUrlGuid.h"
+#include "QuietMoment.h"
 #include "Spindrel.h"
 #include "StdIconDropdownGray.h"
 #include "StdMessageBox.h"
@@ -107,7 +108,9 @@ DownloadingWd::DownloadingWd(QWidget* parent)
     connect(queue, &LibraryBackend::sBatchNewItemCount, this, &DownloadingWd::onBatchNewItemCount);
     connect(queue, &LibraryBackend::sReparseAllItems, this, &DownloadingWd::startIdleItems);
     connect(queue, &LibraryBackend::sRemoVevirtualLibraryItem, this, &DownloadingWd::onRemoveVirtualLibraryItem);
-    connect(this, &DownloadingWd::sTipChangeSavePath, this, &DownloadingWd::onChangeSavePath);
+    // Raised by a timer, not by the user: it waits until the user is not reaching for something.
+    connect(this, &DownloadingWd::sTipChangeSavePath, this,
+        [this] { QuietMoment::run(this, [this] { onChangeSavePath(); }); });
     connect(m_startAll, &QPushButton::clicked, this, &DownloadingWd::onStartall);
     connect(m_startAll, &Button::sEnter, this, [this] {
         m_startAll->setIcon(QIcon(QStringLiteral(":/image/download_list_widget/start_all_h_%1.png").arg(editionName())));

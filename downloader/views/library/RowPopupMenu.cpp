@@ -1,5 +1,7 @@
 #include "RowPopupMenu.h"
 
+#include <QKeyEvent>
+
 RowPopupMenu::RowPopupMenu(QWidget* parent)
     : BaseDialog(parent, true)
 {
@@ -12,4 +14,15 @@ void RowPopupMenu::finishSetup()
     fitToContent();
     setBorderRadius(6);
     setFocus();
+}
+
+void RowPopupMenu::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves a menu as a click elsewhere does; the dialog base would swallow it.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
 }

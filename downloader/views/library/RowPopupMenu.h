@@ -17,6 +17,8 @@ protected:
     // Call once the form is on the content frame.
     void finishSetup();
 
+    void keyPressEvent(QKeyEvent* event) override;
+
     template <typename Menu, typename... Args>
     void choose(Menu* menu, void (Menu::*signal)(Args...), Args... args)
     {

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPointer>
@@ -119,6 +120,8 @@ PasteUrlDialog::PasteUrlDialog(QWidget* parent)
     // As tall as the content: with the caption hidden a press almost anywhere drags the dialog.
     setCaptionHeight(596);
     m_ui->setupUi(contentFrame());
+    // The form makes the cross before the laid-out heading, which would lie over its lower part.
+    m_ui->closeBtn->raise();
     setObjectName(QStringLiteral("PasteUrlDialog"));
     setWindowTitle(contentFrame()->windowTitle());
     fitToContent();
@@ -401,6 +404,17 @@ void PasteUrlDialog::resizeEvent(QResizeEvent* event)
 {
     m_ui->closeBtn->move(width() - 75, 15);
     BaseDialog::resizeEvent(event);
+}
+
+void PasteUrlDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes as the cross does; Return stays with the link box, whose lines it separates.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        onClose();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
 }
 
 void PasteUrlDialog::splitUrls(const QString& text, QStringList& singleUrls, QStringList& listUrls)

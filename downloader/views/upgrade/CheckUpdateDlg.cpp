@@ -1,5 +1,6 @@
 #include "CheckUpdateDlg.h"
 
+#include "CompositorWatch.h"
 #include "CustomShadowEffect.h"
 #include "ui_CheckUpdateDlg.h"
 
@@ -14,6 +15,7 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget* parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithShape(this, m_ui->label->geometry());
     setCustomShadowEffect(m_ui->label);
     connect(m_ui->progress_btn, &QPushButton::clicked, this, &CheckUpdateDlg::cancelCheckUpdate);
     connect(m_ui->tip_closebtn, &QPushButton::clicked, this, &CheckUpdateDlg::cancelCheckUpdate);

@@ -1,5 +1,6 @@
 #include "Upgrade10Dlg.h"
 
+#include "CompositorWatch.h"
 #include "Upgrade.h"
 #include "UpgradeProgress10Dlg.h"
 #include "ui_Upgrade10Dlg.h"
@@ -14,6 +15,7 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget* parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithShape(this, CompositorWatch::opaquePart(QStringLiteral(":/image/upgrade_dialog_bg.png")));
     m_ui->updateBtnLabel->setStyleSheet(Upgrade::mainButtonStyle());
     Upgrade::guardLinks(m_ui->releaseNotesText);
     Upgrade::guardLinks(m_ui->versionText);

@@ -1,5 +1,6 @@
 #include "UpgradeChecking.h"
 
+#include "CompositorWatch.h"
 #include "AppInfo.h"
 #include "ModalRunner.h"
 #include "Upgrade.h"
@@ -18,6 +19,7 @@ UpgradeChecking::UpgradeChecking(bool unused, QWidget* parent)
     setWindowTitle(tr("Check for Updates"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithShape(this, CompositorWatch::opaquePart(QStringLiteral(":/image/upgrade_bg.png")));
     m_ui->widget->setStyleSheet(
         m_ui->widget->styleSheet()
         + QStringLiteral("QProgressBar#progressBar { border: none; color:#494949; border-radius: 3px; background-color: "

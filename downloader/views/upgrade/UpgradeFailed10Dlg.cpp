@@ -1,5 +1,6 @@
 #include "UpgradeFailed10Dlg.h"
 
+#include "CompositorWatch.h"
 #include "Upgrade.h"
 #include "ui_UpgradeFailed10Dlg.h"
 
@@ -13,6 +14,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithShape(this, CompositorWatch::opaquePart(QStringLiteral(":/image/upgrade_dialog_bg.png")));
     m_ui->okBtnLabel->setVisible(true);
     m_ui->widget->setStyleSheet(m_ui->widget->styleSheet()
                                 + QStringLiteral("QPushButton#clickHereDownloadBtn { color: %1; }")

@@ -1,5 +1,6 @@
 #include "UpgradeForce10Dlg.h"
 
+#include "CompositorWatch.h"
 #include "ModalRunner.h"
 #include "Upgrade.h"
 #include "UpgradeProgressForce10Dlg.h"
@@ -16,6 +17,7 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget* parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithShape(this, CompositorWatch::opaquePart(QStringLiteral(":/image/upgrade_dialog_bg.png")));
     m_ui->updateBtnLabel->setStyleSheet(Upgrade::mainButtonStyle());
     Upgrade::guardLinks(m_ui->releaseNotesText);
     Upgrade::guardLinks(m_ui->textBrowser);

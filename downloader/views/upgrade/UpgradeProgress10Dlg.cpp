@@ -1,5 +1,6 @@
 #include "UpgradeProgress10Dlg.h"
 
+#include "CompositorWatch.h"
 #include "AppInfo.h"
 #include "Config.h"
 #include "Upgrade.h"
@@ -24,6 +25,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget* parent)
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithShape(this, CompositorWatch::opaquePart(QStringLiteral(":/image/upgrade_dialog_bg.png")));
     m_ui->failedLabel->hide();
     m_ui->retryBtnLabel->show();
     Upgrade::styleInstallerCard(m_ui->widget, m_ui->widget_2);

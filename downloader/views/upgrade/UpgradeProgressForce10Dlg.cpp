@@ -1,5 +1,6 @@
 #include "UpgradeProgressForce10Dlg.h"
 
+#include "CompositorWatch.h"
 #include "AppInfo.h"
 #include "AppTheme.h"
 #include "Config.h"
@@ -20,6 +21,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget* parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);
+    CompositorWatch::followWithShape(this, CompositorWatch::opaquePart(QStringLiteral(":/image/upgrade_dialog_bg.png")));
     m_ui->failedLabel->hide();
     m_ui->progressLabel->show();
     m_ui->retryBtnLabel->hide();

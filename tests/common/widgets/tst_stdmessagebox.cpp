@@ -38,6 +38,8 @@ private slots:
     void questionCentresOverTheParentWindow();
     void keysNeverCloseTheBox();
     void pressAnywhereDrags();
+    void theCrossStaysWholeWithAnyMessage_data();
+    void theCrossStaysWholeWithAnyMessage();
 };
 
 void TestStdMessageBox::constructionSetsUpTheBox()
@@ -148,3 +150,33 @@ void TestStdMessageBox::pressAnywhereDrags()
 
 HARLUNE_TEST_MAIN(TestStdMessageBox)
 #include "tst_stdmessagebox.moc"
+
+void TestStdMessageBox::theCrossStaysWholeWithAnyMessage_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one line") << QStringLiteral("Are you sure you want to delete the 3 selected files?");
+    // The shape of the download folder question: a centred block of three lines.
+    QTest::newRow("three lines")
+        << QStringLiteral("<div style=\"font-size: 16px; line-height: 26px; text-align: center;\">"
+                          "Your current download location is<br><span>/home/someone/Downloads/Harlune</span><br>"
+                          "You can change it in the Settings.</div>");
+    QTest::newRow("a long paragraph") << QStringLiteral("The file could not be moved. ").repeated(20);
+}
+
+void TestStdMessageBox::theCrossStaysWholeWithAnyMessage()
+{
+    QFETCH(QString, message);
+    StdMessageBox box(nullptr);
+    box.setMessage(message);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    auto* cross = box.findChild<QPushButton*>(QStringLiteral("closeBtn"));
+    QWidget* strip = cross->parentWidget();
+    QCOMPARE(cross->size(), QSize(14, 14));
+    // Its strip shows all of it, and the strip keeps its height however tall the message grows.
+    QVERIFY2(strip->rect().contains(cross->geometry()),
+        qPrintable(QStringLiteral("strip %1 high").arg(strip->height())));
+    QCOMPARE(strip->height(), 44);
+    QCOMPARE(box.childAt(cross->mapTo(&box, QPoint(7, 12))), cross);
+}

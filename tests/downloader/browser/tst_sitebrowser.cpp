@@ -5,6 +5,7 @@
 #include "FocusLineEdit.h"
 #include "FullFrameWebview.h"
 #include "MultiCefBrowser.h"
+#include "WebParseWd.h"
 #include "OpenFrameWebview.h"
 #include "TabHeadBtnContainerWd.h"
 #include "TabHeaderBtnWd.h"
@@ -190,6 +191,15 @@ void TestSiteBrowser::browserOpensAddresses()
     QCOMPARE(second->addressField()->text(), page("/site"));
     QTRY_COMPARE_WITH_TIMEOUT(second->view()->currentTitle(), QStringLiteral("Site"), 30000);
     QVERIFY(second->parseButton()->isVisible());
+    // The parse panel lies wholly within what it floats in, down to the browse page of the
+    // smallest main window.
+    for (const int height : {700, 612, 560}) {
+        browser.resize(1000, height);
+        QTRY_COMPARE(browser.height(), height);
+        WebParseWd* panel = second->parsePanel();
+        QVERIFY2(panel->parentWidget()->rect().contains(panel->geometry()), qPrintable(QString::number(height)));
+    }
+    browser.resize(1000, 700);
 
     // New windows of a page open as tabs.
     second->loadUrl(page("/popup"), false);

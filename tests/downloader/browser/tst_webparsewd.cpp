@@ -2,7 +2,9 @@
 #include "Config.h"
 #include "FakeEngine.h"
 #include "IconDropdown.h"
+#include "SearchListItemAudioWd.h"
 #include "SearchListItemQualityWd.h"
+#include "SearchListItemVideoWd.h"
 #include "Spindrel.h"
 #include "StoragePath.h"
 #include "TestEnvironment.h"
@@ -84,6 +86,9 @@ private slots:
     void parseStates();
     void signInReplyIsFiledAndTheRedoAnswers();
     void qualityLists();
+    void qualityColumnsLineUp();
+    void viewsLine_data();
+    void viewsLine();
     void downloads_data();
     void downloads();
     void fallbackRowsGoToTheBatch();
@@ -268,6 +273,63 @@ void TestWebParseWd::qualityLists()
     panel->resize(538, 475);
     WidgetTestSupport::saveRender(panel, WidgetTestSupport::renderDir(QStringLiteral("browser")),
                                   QStringLiteral("web_parse_panel"));
+}
+
+void TestWebParseWd::qualityColumnsLineUp()
+{
+    WebParseWd* panel = openPanel(QStringLiteral("https://video.example/watch?v=columns"));
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), 200, reply(QStringLiteral("0000"), sampleData()), 0, 0);
+    // As the tab page places it.
+    panel->setGeometry(0, 0, 538, 475);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const auto top = [panel](QWidget* widget) { return widget->mapTo(panel, QPoint(0, 0)).y(); };
+    auto* audio = panel->findChild<SearchListItemAudioWd*>();
+    auto* video = panel->findChild<SearchListItemVideoWd*>();
+    QVERIFY(audio && video);
+    QCOMPARE(top(video), top(audio));
+    // The first rows sit right under their headers, level with each other.
+    QList<SearchListItemQualityWd*> audioRows;
+    QList<SearchListItemQualityWd*> videoRows;
+    for (QAbstractButton* button : panel->qualityGroup()->buttons())
+        (rowOf(button)->mediaType() == 1 ? audioRows : videoRows) << rowOf(button);
+    QCOMPARE(top(videoRows.first()), top(audioRows.first()));
+    QCOMPARE(top(videoRows.at(1)), top(audioRows.at(1)));
+    m_host->hide();
+}
+
+void TestWebParseWd::viewsLine_data()
+{
+    QTest::addColumn<QJsonValue>("views");
+    QTest::addColumn<QJsonValue>("published");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("views and date") << QJsonValue("104M") << QJsonValue("2 years ago")
+                                    << QStringLiteral("104M views - 2 years ago");
+    QTest::newRow("views only") << QJsonValue("104M") << QJsonValue("") << QStringLiteral("104M views");
+    QTest::newRow("date only") << QJsonValue("") << QJsonValue("2 years ago") << QStringLiteral("2 years ago");
+    QTest::newRow("neither") << QJsonValue() << QJsonValue() << QString();
+    QTest::newRow("a number is no text") << QJsonValue(1200) << QJsonValue() << QString();
+}
+
+void TestWebParseWd::viewsLine()
+{
+    QFETCH(QJsonValue, views);
+    QFETCH(QJsonValue, published);
+    QFETCH(QString, line);
+    QJsonObject data = sampleData();
+    QJsonObject info = data.value(QStringLiteral("info")).toObject();
+    info.remove(QStringLiteral("view_count"));
+    info.remove(QStringLiteral("publishedAt"));
+    if (!views.isUndefined())
+        info.insert(QStringLiteral("view_count"), views);
+    if (!published.isUndefined())
+        info.insert(QStringLiteral("publishedAt"), published);
+    data.insert(QStringLiteral("info"), info);
+    WebParseWd* panel = openPanel(QStringLiteral("https://video.example/watch?v=views"));
+    panel->onParseUtubedlUrl(panel->parseCallbackId(), 200, reply(QStringLiteral("0000"), data), 0, 0);
+    QVERIFY(panel->mainBlock()->isVisibleTo(panel));
+    QCOMPARE(panel->viewsLabel()->text(), line);
 }
 
 void TestWebParseWd::downloads_data()

@@ -1,4 +1,5 @@
 #include "DeleteMessageBox.h"
+#include "CompositorWatch.h"
 #include "DownloadCompleteTips.h"
 #include "DownloadWarningWd.h"
 #include "MainWindow.h"
@@ -16,6 +17,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 #include <functional>
 
@@ -72,6 +75,7 @@ private slots:
     void deleteBoxEscapeSaysNoAndSignalsNothing();
 
     void completeTipsSitsInTheCornerAndChecks();
+    void completeTipsWithoutACompositor();
     void completeTipsClosesItself();
 
     void warningHeightFollowsTheLanguage();
@@ -208,6 +212,11 @@ void TestMainDialogs::completeTipsSitsInTheCornerAndChecks()
     QCOMPARE(tips->pos(), QPoint(available.right() - 338, available.bottom() - 94));
     QVERIFY(tips->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     tips->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tips));
+    // Shown at its designed size, wholly inside the free area: its card does not push it out.
+    QCOMPARE(tips->geometry(), QRect(available.right() - 338, available.bottom() - 94, 338, 94));
+    QVERIFY(available.contains(tips->geometry()));
+    QCOMPARE(tips->findChild<QWidget*>(QStringLiteral("background"))->size(), QSize(320, 76));
     button(tips, "downloadcompletetips_checkBtn")->click();
     QVERIFY(!m_main->isMinimized());
     QVERIFY(m_main->isVisible());
@@ -216,6 +225,20 @@ void TestMainDialogs::completeTipsSitsInTheCornerAndChecks()
     QCOMPARE(switched.at(0).at(1).toBool(), true);
     QTRY_VERIFY(guard.isNull());
     m_main->hide();
+}
+
+void TestMainDialogs::completeTipsWithoutACompositor()
+{
+    // The rim would show black: the toast is its card alone, still in the corner.
+    CompositorWatch::instance()->setOverride(false);
+    auto tips = std::make_unique<DownloadCompleteTips>();
+    tips->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tips.get()));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(tips->geometry(), QRect(available.right() - 320, available.bottom() - 76, 320, 76));
+    QVERIFY(!tips->mask().contains(QPoint(0, 0)));
+    QVERIFY(tips->mask().contains(QPoint(160, 38)));
+    CompositorWatch::instance()->setOverride(std::nullopt);
 }
 
 void TestMainDialogs::completeTipsClosesItself()

@@ -23,6 +23,7 @@
 #include "Spindrel.h"
 #include "StdLabel.h"
 #include "TestEnvironment.h"
+#include "WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -88,6 +89,7 @@ private slots:
     void batchAutoLoadPausesAtAThousand();
     void failedAutoLoadRetriesWithoutBlocking();
     void gridRowsForPhotosAndVideos();
+    void gridThumbnailsLineUpAroundBatchMode();
     void collectionHeaderSwitchesTheList();
     void searchTypeHelpers();
     void downloadGuideShowsOverTheFirstResultsUntilDismissed();
@@ -310,6 +312,9 @@ void TestSearchPage::errorsShowTheirTextsAndActions()
                 {"source_url", "https://www.youtube.com/results?search_query=cats"}}));
     const bool prompt = error != QLatin1String("2001");
     QCOMPARE(m_page->loginPrompt()->isVisibleTo(m_page.get()), prompt);
+    // Nothing was found: no empty list stands above the prompt.
+    if (prompt)
+        QVERIFY(!m_page->findChild<QWidget*>(QStringLiteral("listWidgetContainer"))->isVisibleTo(m_page.get()));
     QCOMPARE(m_page->noFound()->isVisibleTo(m_page.get()), !prompt);
     const QList<QLabel*> labels = (prompt ? static_cast<QWidget*>(m_page->loginPrompt()) : m_page->noFound())
                                       ->findChildren<QLabel*>();
@@ -532,6 +537,60 @@ void TestSearchPage::gridRowsForPhotosAndVideos()
     QCOMPARE(entries.at(0).toObject().value(QStringLiteral("isInstagram")).toBool(), true);
     QCOMPARE(entries.at(1).toObject().value(QStringLiteral("checkedType")).toString(), QStringLiteral("video"));
     QCOMPARE(entries.at(1).toObject().value(QStringLiteral("checkedExt")).toString(), QStringLiteral("mp4"));
+}
+
+void TestSearchPage::gridThumbnailsLineUpAroundBatchMode()
+{
+    // The interface's own font, whose digits are not all equally wide.
+    WidgetTestSupport::useInterfaceFonts();
+    m_page = std::make_unique<SearchPage>();
+    m_page->resize(900, 700);
+    m_page->setSite(6, m_shared);
+    m_page->createResultLists(6);
+    QJsonArray posts;
+    for (int i = 1; i <= 4; ++i) {
+        const bool photo = i % 2 == 1;
+        posts.append(QJsonObject{{"title", QStringLiteral("Post %1").arg(i)},
+            {"url", QStringLiteral("https://www.instagram.com/p/%1").arg(i)}, {"bit", photo ? 4 : 2},
+            {"isParsed", true}, {"ext", photo ? "jpg" : "mp4"},
+            {"download_info",
+                QJsonObject{{photo ? "images" : "videos",
+                    QJsonArray{QJsonObject{{"url", QStringLiteral("https://cdn.example/%1").arg(i)},
+                        {"formatNote", "720p"}}}}}}});
+    }
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    Search::instance()->searchKeyword(QStringLiteral("https://www.instagram.com/someone/"), 6, QStringLiteral("Videos"));
+    Search::instance()->onSearchResult(m_page->requestId(), 0, 6, 200,
+        reply(QStringLiteral("0000"), QJsonObject{{"items", posts}}));
+    DownloadBaseListWidget* list = m_page->currentListWidget();
+    QCOMPARE(list->count(), 4);
+    // Where each row's thumbnail starts, across the list.
+    const auto thumbnailsAt = [list] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVector<int> xs;
+        for (int row = 0; row < list->count(); ++row) {
+            QWidget* item = list->itemWidget(list->item(row));
+            xs << item->findChild<QLabel*>(QStringLiteral("searchItemSnapshot"))->mapTo(item, QPoint(0, 0)).x();
+        }
+        return xs;
+    };
+    const auto describe = [](const QVector<int>& xs) {
+        QStringList texts;
+        for (int x : xs)
+            texts << QString::number(x);
+        return texts.join(QLatin1Char(' '));
+    };
+    const QVector<int> before = thumbnailsAt();
+    QVERIFY2(before == QVector<int>(4, before.first()), qPrintable(describe(before)));
+    emit m_page->searchTitles()->sShowBatchList(false);
+    QCOMPARE(m_page->pageMode(), 4);
+    const QVector<int> during = thumbnailsAt();
+    QVERIFY2(during == QVector<int>(4, during.first()), qPrintable(describe(during)));
+    emit m_page->batchTitle()->sClose();
+    QVERIFY(m_page->pageMode() != 4);
+    const QVector<int> after = thumbnailsAt();
+    QVERIFY2(after == before, qPrintable(QStringLiteral("%1 -> %2").arg(describe(before), describe(after))));
 }
 
 void TestSearchPage::collectionHeaderSwitchesTheList()

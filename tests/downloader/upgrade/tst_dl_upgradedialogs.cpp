@@ -2,6 +2,8 @@
 // follow-ups, the update-available, failed, forced and up-to-date dialogs, and the two installer
 // windows' states; pictures of each for review.
 
+#include "CheckUpdateDlg.h"
+#include "CompositorWatch.h"
 #include "DesktopServices.h"
 #include "DeploymentSettings.h"
 #include "EditionResources.h"
@@ -279,6 +281,49 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Escape);
         dialog.close();
         QVERIFY(dialog.isVisible());
+    }
+
+    void withoutACompositorOnlyTheCardShows_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        // Where the card lies in the window, as its picture or frame draws it.
+        QTest::addColumn<QRect>("card");
+        const QRect big(4, 4, 451, 498);
+        QTest::newRow("update offer") << QStringLiteral("offer") << big;
+        QTest::newRow("forced update") << QStringLiteral("forced") << big;
+        QTest::newRow("update failed") << QStringLiteral("failed") << big;
+        QTest::newRow("checking") << QStringLiteral("checking") << QRect(4, 4, 441, 256);
+        QTest::newRow("checking in the background") << QStringLiteral("small") << QRect(15, 15, 300, 120);
+    }
+    void withoutACompositorOnlyTheCardShows()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QRect, card);
+        CompositorWatch::instance()->setOverride(false);
+        std::unique_ptr<QWidget> window;
+        if (dialog == QLatin1String("offer"))
+            window = std::make_unique<Upgrade10Dlg>(nullptr);
+        else if (dialog == QLatin1String("forced"))
+            window = std::make_unique<UpgradeForce10Dlg>(nullptr);
+        else if (dialog == QLatin1String("failed"))
+            window = std::make_unique<UpgradeFailed10Dlg>(nullptr);
+        else if (dialog == QLatin1String("checking"))
+            window = std::make_unique<UpgradeChecking>(false, nullptr);
+        else
+            window = std::make_unique<CheckUpdateDlg>(nullptr);
+        // The transparent rim and the corners would show black: the window is cut to its card.
+        const QRegion shape = window->mask();
+        QCOMPARE(shape.boundingRect(), card);
+        const QPoint middle = card.center();
+        for (const QPoint& outside : {QPoint(1, middle.y()), QPoint(middle.x(), 1), QPoint(0, 0),
+                 QPoint(card.right() + 1, middle.y()), QPoint(middle.x(), card.bottom() + 1)})
+            QVERIFY2(!shape.contains(outside), qPrintable(QStringLiteral("%1,%2").arg(outside.x()).arg(outside.y())));
+        QVERIFY(shape.contains(middle));
+        QVERIFY(shape.contains(QPoint(card.left(), middle.y())));
+        // With a compositor the shadow is drawn as designed.
+        CompositorWatch::instance()->setOverride(true);
+        QVERIFY(window->mask().isEmpty());
+        CompositorWatch::instance()->setOverride(std::nullopt);
     }
 };
 

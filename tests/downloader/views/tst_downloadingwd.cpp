@@ -7,6 +7,8 @@
 #include "NoFilesYet.h"
 #include "ParseUrlGuid.h"
 #include "LibraryFixture.h"
+#include "ModalRunner.h"
+#include "QuietMoment.h"
 #include "StdIconDropdownGray.h"
 #include "StopDownloadMessageBox.h"
 #include "StoragePath.h"
@@ -17,6 +19,7 @@
 #include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -91,6 +94,8 @@ private slots:
     void firstQueuedDownloadTipsOnce();
     void emptyListsShowThePasteGuide_data();
     void emptyListsShowThePasteGuide();
+    void folderQuestionWaitsForAQuietMoment_data();
+    void folderQuestionWaitsForAQuietMoment();
 
 private:
     std::unique_ptr<FakeLibraryBackend> m_backend;
@@ -251,6 +256,67 @@ void TestDownloadingWd::firstQueuedDownloadTipsOnce()
     emit m_backend->sInsertLibraryItem(queued(602));
     QVERIFY(!none.wait(6000));
     QCOMPARE(questions, 1);
+}
+
+void TestDownloadingWd::folderQuestionWaitsForAQuietMoment_data()
+{
+    // What the user is doing over the window when the question falls due, for how long.
+    QTest::addColumn<QString>("doing");
+    QTest::addColumn<int>("busyMs");
+    QTest::newRow("nothing") << QString() << 0;
+    QTest::newRow("holding a button down") << QStringLiteral("hold") << 3 * QuietMoment::QuietMs;
+    QTest::newRow("moving the pointer") << QStringLiteral("move") << 3 * QuietMoment::QuietMs;
+    QTest::newRow("clicking") << QStringLiteral("click") << 3 * QuietMoment::QuietMs;
+}
+
+void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
+{
+    QFETCH(QString, doing);
+    QFETCH(int, busyMs);
+    int questions = 0;
+    QElapsedTimer sinceInput;
+    qint64 askedAfterInput = -1;
+    ModalRunner::setRunner([&](QDialog*) {
+        ++questions;
+        askedAfterInput = sinceInput.elapsed();
+        return int(QDialog::Rejected);
+    });
+    DownloadingWd page;
+    page.resize(800, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QWindow* window = page.windowHandle();
+    const QPoint at(400, 250);
+
+    sinceInput.start();
+    if (doing == QLatin1String("hold"))
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+    emit page.sTipChangeSavePath();
+    QElapsedTimer busy;
+    busy.start();
+    int step = 0;
+    while (busy.elapsed() < busyMs) {
+        if (doing == QLatin1String("move"))
+            QTest::mouseMove(window, at + QPoint(step % 40, step % 30));
+        else if (doing == QLatin1String("click"))
+            QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        if (doing != QLatin1String("hold"))
+            sinceInput.restart();
+        ++step;
+        QTest::qWait(QuietMoment::PollMs);
+        QCOMPARE(questions, 0);
+    }
+    if (doing == QLatin1String("hold")) {
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        sinceInput.restart();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 10 * QuietMoment::QuietMs);
+    // Asked only once the user has let the program be for a moment, and only once.
+    if (!doing.isEmpty())
+        QVERIFY2(askedAfterInput >= QuietMoment::QuietMs, qPrintable(QString::number(askedAfterInput)));
+    QTest::qWait(3 * QuietMoment::PollMs);
+    QCOMPARE(questions, 1);
+    ModalRunner::setRunner(nullptr);
 }
 
 void TestDownloadingWd::statusLines()

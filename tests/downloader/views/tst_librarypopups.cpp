@@ -7,6 +7,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -24,6 +25,8 @@ private slots:
     void quintorEntriesCarryTheirIndex();
     void menuHeights();
     void focusLossClosesWithSClose();
+    void escapeClosesTheMenu_data();
+    void escapeClosesTheMenu();
     void placementStaysOnScreen_data();
     void placementStaysOnScreen();
     void placeholderShowsTheGuide();
@@ -105,6 +108,41 @@ void TestLibraryPopups::focusLossClosesWithSClose()
     QApplication::sendEvent(quintor, &out);
     QCOMPARE(quintorClosed.count(), 1);
     QVERIFY(!quintor->isVisible());
+}
+
+void TestLibraryPopups::escapeClosesTheMenu_data()
+{
+    QTest::addColumn<bool>("quintor");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("row menu, Escape") << false << int(Qt::Key_Escape) << true;
+    QTest::newRow("convert menu, Escape") << true << int(Qt::Key_Escape) << true;
+    QTest::newRow("row menu, a letter") << false << int(Qt::Key_A) << false;
+    QTest::newRow("convert menu, Return") << true << int(Qt::Key_Return) << false;
+}
+
+void TestLibraryPopups::escapeClosesTheMenu()
+{
+    QFETCH(bool, quintor);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    QWidget row;
+    QPointer<QWidget> menu = quintor ? static_cast<QWidget*>(new QuintorMenu(&row))
+                                     : static_cast<QWidget*>(new DownloadedMenu(&row));
+    // As the row opens it.
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->show();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    menu->activateWindow();
+    menu->setFocus();
+    QTest::keyClick(menu, Qt::Key(key));
+    if (closes) {
+        QTRY_VERIFY(menu.isNull());
+    } else {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+    }
 }
 
 void TestLibraryPopups::placementStaysOnScreen_data()

@@ -324,6 +324,51 @@ private slots:
         QCOMPARE(several.exec(), int(QDialog::Rejected));
     }
 
+    void theCrossAndEscapeClose_data()
+    {
+        // Where the press lands, in the cross's own coordinates, or a key typed in the link box.
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("cross, top edge") << QPoint(12, 2) << 0 << true;
+        QTest::newRow("cross, middle") << QPoint(12, 12) << 0 << true;
+        QTest::newRow("cross, lower left") << QPoint(3, 21) << 0 << true;
+        QTest::newRow("cross, bottom edge") << QPoint(20, 22) << 0 << true;
+        QTest::newRow("Escape") << QPoint() << int(Qt::Key_Escape) << true;
+        QTest::newRow("Return adds a line") << QPoint() << int(Qt::Key_Return) << false;
+    }
+    void theCrossAndEscapeClose()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        PasteUrlDialog dialog(m_parent);
+        dialog.setUrlText(QStringLiteral("https://a.example/v"));
+        QSignalSpy rejected(&dialog, &QDialog::rejected);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (key) {
+            auto* box = child<QTextEdit>(dialog, "parseUrlTextEdit");
+            dialog.activateWindow();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key(key));
+            if (!closes)
+                QCOMPARE(box->toPlainText().count(QLatin1Char('\n')), 1);
+        } else {
+            // Pressed where the user sees the cross: whatever lies topmost there takes the click.
+            auto* cross = child<QPushButton>(dialog, "closeBtn");
+            const QPoint inWindow = cross->mapTo(&dialog, at);
+            QCOMPARE(dialog.childAt(inWindow), cross);
+            QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, {}, inWindow);
+        }
+        QCOMPARE(rejected.count(), closes ? 1 : 0);
+        QCOMPARE(dialog.isVisible(), !closes);
+        dialog.close();
+        m_window.hide();
+    }
+
     void theGuideAsksForThePasteDialog()
     {
         ParseUrlGuid guide;

@@ -788,6 +788,9 @@ bool SearchPage::checkLoginRequired(int datetime, int siteType, int requestId, c
     if (error == QLatin1String("10005") || error == QLatin1String("30005")) {
         nextPageRequested = false;
         loadingWd->hide();
+        // An empty list would stand as a bare bordered box above the prompt.
+        if (!m_currentListWidget || m_currentListWidget->count() == 0)
+            listWidgetContainer->hide();
         requestLoginWd->showLoginPage(false);
         requestLoginWd->show();
         if (error == QLatin1String("30005")) {

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -279,6 +280,14 @@ void SearchInsListItemWd::setupUi()
     ui->searchItemIndex->setObjectName(QStringLiteral("searchItemIndex"));
     ui->searchItemIndex->setText(QStringLiteral("01"));
     ui->searchItemIndex->setStyleSheet(QStringLiteral("font-size: 14px; color: #9C9C9C;"));
+    // As wide as any two digits, so "01" leaves its thumbnail in line with those below it.
+    QFont indexFont = ui->searchItemIndex->font();
+    indexFont.setPixelSize(14);
+    const QFontMetrics digits(indexFont);
+    int digitWidth = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digitWidth = qMax(digitWidth, digits.horizontalAdvance(QLatin1Char(digit)));
+    ui->searchItemIndex->setMinimumWidth(2 * digitWidth);
     head->addWidget(ui->searchItemIndex);
     ui->indexSpacer = new QSpacerItem(6, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
     head->addItem(ui->indexSpacer);
@@ -615,6 +624,8 @@ void SearchInsListItemWd::updateRowLayout()
         listItem()->setSizeHint(QSize(0, 100));
         ui->searchItemSnapshot->setFixedSize(128, 72);
         ui->indexSpacer->changeSize(15, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        // A spacer's new size counts only once its layout is told.
+        ui->headConWd->layout()->invalidate();
         setFixedHeight(100);
         return;
     }
@@ -629,6 +640,7 @@ void SearchInsListItemWd::updateRowLayout()
     listItem()->setSizeHint(QSize(0, h + 3));
     ui->searchItemSnapshot->setFixedSize(160, 90);
     ui->indexSpacer->changeSize(6, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    ui->headConWd->layout()->invalidate();
     setFixedHeight(h);
     if (m_detail) {
         m_detail->moviePlayerBlock->setVisible(isPreviewing());

@@ -26,6 +26,8 @@ private slots:
     void maximiseReportsTheShowState();
     void dimLayerCanBeTransparent_data();
     void dimLayerCanBeTransparent();
+    void dimLayerFollowsTheWindow_data();
+    void dimLayerFollowsTheWindow();
     void borderRadiusShadowsTheDialogItself();
     void captionHeightKeepsTheCaptionUnstyled();
     void moveToCenterUsesTheDirectParent();
@@ -95,6 +97,41 @@ void TestBaseDialogDownloader::dimLayerCanBeTransparent()
     QCOMPARE(layer->styleSheet(), style);
     // The inset does not depend on the shadow.
     QCOMPARE(layer->geometry(), QRect(20, 20, 260, 160));
+}
+
+void TestBaseDialogDownloader::dimLayerFollowsTheWindow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("maximise");
+    QTest::newRow("wider and taller") << QSize(700, 500) << false;
+    QTest::newRow("smaller") << QSize(320, 240) << false;
+    QTest::newRow("maximised") << QSize() << true;
+}
+
+void TestBaseDialogDownloader::dimLayerFollowsTheWindow()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, maximise);
+    BaseDialog dialog(nullptr, true);
+    dialog.setGeometry(200, 150, 400, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.showDimLayer(true, false);
+    auto* layer = dialog.findChild<QWidget*>(QStringLiteral("dimLayer"));
+    QVERIFY(layer->isVisible());
+    if (maximise) {
+        dialog.maximizedOrNormalWindow();
+        QTRY_VERIFY(dialog.isMaximized());
+        QCOMPARE(layer->geometry(), QRect(QPoint(0, 0), dialog.size()));
+        dialog.maximizedOrNormalWindow();
+        QTRY_VERIFY(!dialog.isMaximized());
+    } else {
+        dialog.resize(size);
+        QTRY_COMPARE(dialog.size(), size);
+    }
+    // Still over the whole content, inside the band, after every change of size.
+    QCOMPARE(layer->geometry(), QRect(QPoint(20, 20), dialog.size() - QSize(40, 40)));
+    QVERIFY(layer->isVisible());
 }
 
 void TestBaseDialogDownloader::borderRadiusShadowsTheDialogItself()

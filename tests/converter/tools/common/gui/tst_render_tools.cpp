@@ -7,6 +7,7 @@
 #include "AddFileWd.h"
 #include "AddToOtherMenu.h"
 #include "AudioSettingDlg.h"
+#include "CompositorWatch.h"
 #include "Database.h"
 #include "FinishedListItemWidget.h"
 #include "FinishedListWidget.h"
@@ -205,6 +206,15 @@ void TestRenderTools::addFileDialogs()
     failed.setFailedFiles(
         { QStringLiteral("/home/user/notes.txt") }, { QStringLiteral("/home/user/broken.mp4") });
     QVERIFY(shareOf(save(&failed, QStringLiteral("add_file_failed")), Accent) > 0.01);
+    // Xvfb runs no compositor: no band that would show black; the window is its card, opaque to
+    // its edges, with the rounded corners cut away.
+    QVERIFY(!CompositorWatch::instance()->isCompositing());
+    QCOMPARE(failed.size(), QSize(560, 312));
+    const QImage raw = failed.grab().toImage();
+    QCOMPARE(qAlpha(raw.pixel(raw.width() - 1, raw.height() / 2)), 255);
+    QCOMPARE(qAlpha(raw.pixel(raw.width() / 2, raw.height() - 1)), 255);
+    QVERIFY(!failed.mask().contains(QPoint(0, 0)));
+    QVERIFY(failed.mask().contains(QPoint(280, 1)));
 }
 
 void TestRenderTools::questions()

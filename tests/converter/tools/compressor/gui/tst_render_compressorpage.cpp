@@ -3,6 +3,7 @@
 #include "AVCompressorListWidget.h"
 #include "AVCompressorPage.h"
 #include "AVConverterListWidgetItem.h"
+#include "CompositorWatch.h"
 #include "CompressorTestSupport.h"
 #include "FakeTool.h"
 #include "FfmpegJob.h"
@@ -244,6 +245,15 @@ void TestRenderCompressorPage::settingsDialog()
     // The slider's filled part and the Reset button carry the accent colours.
     QVERIFY(countPixels(perFile, QColor(116, 25, 227)) > 500);
     QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("btnPreview"))->isVisible());
+    // Xvfb runs no compositor: no band that would show black; the window is its card, opaque to
+    // its edges, with the rounded corners cut away.
+    QVERIFY(!CompositorWatch::instance()->isCompositing());
+    QCOMPARE(dialog.size(), QSize(360, 370));
+    const QImage raw = dialog.grab().toImage();
+    QCOMPARE(qAlpha(raw.pixel(raw.width() - 1, raw.height() / 2)), 255);
+    QCOMPARE(qAlpha(raw.pixel(raw.width() / 2, raw.height() - 1)), 255);
+    QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
+    QVERIFY(dialog.mask().contains(QPoint(180, 1)));
     dialog.close();
 
     AVCompressorItemSettingsDialog pageWide(nullptr);
