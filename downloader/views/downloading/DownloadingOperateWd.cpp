@@ -17,7 +17,10 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 
@@ -457,15 +460,29 @@ void DownloadingOperateWd::onPrivateVideoLoginClicked()
 
 void DownloadingOperateWd::applyThumbnail(const QString& path)
 {
-    const QPixmap picture(path);
+    // The picture is shown again a few times after its download in case it was still being
+    // written; the same file as last time is not decoded again.
+    const QFileInfo file(path);
+    const QString stamp = path + QLatin1Char('|') + QString::number(file.size()) + QLatin1Char('|')
+        + QString::number(file.lastModified().toMSecsSinceEpoch());
+    if (stamp == m_thumbStamp)
+        return;
+    // Decoded at the row's size: a site's thumbnail has many times the pixels the row shows.
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid() && full.height() > 70)
+        reader.setScaledSize(full.scaled(full.width() * 70 / full.height(), 70, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
     if (picture.height() == 0)
         return;
+    m_thumbStamp = stamp;
     const int scaledWidth = picture.width() * 70 / picture.height();
     QPixmap canvas(124, 70);
     canvas.fill(QColor(247, 247, 247));
     QPainter painter(&canvas);
-    painter.drawPixmap((124 - scaledWidth) / 2, 0,
-        picture.scaled(scaledWidth, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage((124 - scaledWidth) / 2, 0,
+        picture.height() == 70 ? picture
+                               : picture.scaled(scaledWidth, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     painter.end();
     m_ui->downloadingSnapshot->setPixmap(canvas);
 }
@@ -475,7 +492,7 @@ void DownloadingOperateWd::setThumbnail(const QString& url)
     if (m_thumbLocked || url == m_thumbShown || !isUrl(url))
         return;
     const QString path = StoragePath::getSnapshotPath(url);
-    if (QFile::exists(path) && !QPixmap(path).isNull()) {
+    if (QFile::exists(path) && QImageReader(path).canRead()) {
         applyThumbnail(path);
         m_thumbShown = url;
         if (m_mediaLocation != 0)
