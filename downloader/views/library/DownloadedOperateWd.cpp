@@ -15,12 +15,16 @@
 #include "TextFormat.h"
 #include "UrlTools.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -62,6 +66,11 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
     m_ui->downloadedDuration->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui->widget_7->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui->downloadedSnapshot->setFixedSize(ThumbnailWidth, ThumbnailHeight);
+    m_blankSubtitleText = m_ui->downloadedSubtitle->text();
+    m_blankQualityStyle = m_ui->downloadedQuality->styleSheet();
+    m_blankPlayIcon = m_ui->downloadedPlayBtn->icon();
+    m_blankFavicon = m_ui->downloadedFavicon->pixmap(Qt::ReturnByValue);
+    m_blankSnapshot = m_ui->downloadedSnapshot->pixmap(Qt::ReturnByValue);
     setTooltips();
     const QString edition = editionName();
     m_ui->addBtn->setStyleSheet(buttonStyle(QStringLiteral("ormo_add_n.png"), QStringLiteral("ormo_add_h.png")));
@@ -88,6 +97,34 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
 DownloadedOperateWd::~DownloadedOperateWd()
 {
     m_reapplyTimer.stop();
+}
+
+void DownloadedOperateWd::reuse(qint64 fileId, QListWidgetItem* item)
+{
+    m_fileId = fileId;
+    m_listItem = item;
+    m_item.reset();
+    ++m_thumbnailRequest;
+    m_reapplyTimer.stop();
+    m_thumb = EngineImageFetch();
+    m_icon = EngineImageFetch();
+    m_mediaKind = 0;
+    m_title = QString();
+    m_ui->downloadedSnapshot->setPixmap(m_blankSnapshot);
+    m_ui->downloadedFavicon->setPixmap(m_blankFavicon);
+    m_ui->downloadedTitle->clear();
+    m_ui->downloadedTitle->setToolTip(QString());
+    m_ui->downloadedSubtitle->setText(m_blankSubtitleText);
+    m_ui->downloadedQuality->setStyleSheet(m_blankQualityStyle);
+    m_ui->downloadedQuality->clear();
+    m_ui->downloadedPlayBtn->setIcon(m_blankPlayIcon);
+    setSubtitleVisible(false);
+    setQualityVisible(false);
+    setNewMark(false);
+    m_ui->downloadedPlayBtn->hide();
+    m_ui->downloadedLocationBtn->hide();
+    m_ui->downloadedMoreBtn->hide();
+    m_ui->addBtn->hide();
 }
 
 void DownloadedOperateWd::setTooltips()
@@ -194,18 +231,37 @@ QPixmap DownloadedOperateWd::thumbnailCanvas(const QPixmap& picture, int* drawnA
 
 void DownloadedOperateWd::showThumbnail(const QPixmap& picture)
 {
+    ++m_thumbnailRequest;
     if (picture.height() == 0)
         return;
     m_ui->downloadedSnapshot->setPixmap(thumbnailCanvas(picture));
+}
+
+void DownloadedOperateWd::showThumbnailFileLater(const QString& path)
+{
+    const quint64 request = ++m_thumbnailRequest;
+    QPointer<DownloadedOperateWd> row(this);
+    QThreadPool::globalInstance()->start([row, request, path] {
+        QImage picture(path);
+        if (picture.isNull() || picture.height() == 0)
+            return;
+        const int scaledWidth = picture.width() * ThumbnailHeight / picture.height();
+        picture = picture.scaled(scaledWidth, ThumbnailHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QMetaObject::invokeMethod(qApp, [row, request, picture] {
+            if (!row || row->m_thumbnailRequest != request)
+                return;
+            // Already scaled to the row's height: the canvas only centres it.
+            row->m_ui->downloadedSnapshot->setPixmap(thumbnailCanvas(QPixmap::fromImage(picture)));
+        }, Qt::QueuedConnection);
+    });
 }
 
 void DownloadedOperateWd::setThumbnail(const QString& source)
 {
     if (isUrl(source)) {
         const QString path = StoragePath::getSnapshotPath(source);
-        const QPixmap cached(path);
-        if (QFile::exists(path) && !cached.isNull()) {
-            showThumbnail(cached);
+        if (QFile::exists(path) && QImageReader(path).canRead()) {
+            showThumbnailFileLater(path);
             return;
         }
         m_thumb.start(source, path, 0);
@@ -214,7 +270,7 @@ void DownloadedOperateWd::setThumbnail(const QString& source)
         return;
     }
     if (!source.isEmpty() && QFile::exists(source))
-        showThumbnail(QPixmap(source));
+        showThumbnailFileLater(source);
 }
 
 void DownloadedOperateWd::setFavicon(const QString& address)

@@ -3,6 +3,7 @@
 #include "EngineImageFetch.h"
 #include "LibraryItem.h"
 
+#include <QIcon>
 #include <QJsonObject>
 #include <QPixmap>
 #include <QTimer>
@@ -32,6 +33,10 @@ public:
 
     DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, QWidget* page);
     ~DownloadedOperateWd() override;
+
+    // Makes a parked row blank again and binds it to another record's list item; the page then
+    // fills it with the setters as it fills a new row.
+    void reuse(qint64 fileId, QListWidgetItem* item);
 
     void setLibraryItem(LibraryItemPtr item);
     void setNewMark(bool on);
@@ -104,6 +109,9 @@ protected:
 
 private:
     void showThumbnail(const QPixmap& picture);
+    // Reads and scales a picture file on a pool thread; a row bound to another record by then
+    // drops the result.
+    void showThumbnailFileLater(const QString& path);
     void retryFetch(int callbackId);
     void elideTitle();
     void setTooltips();
@@ -114,8 +122,15 @@ private:
     std::unique_ptr<Ui::DownloadedOperateWd> m_ui;
     LibraryItemPtr m_item;
     QWidget* const m_page;
-    QListWidgetItem* const m_listItem;
-    const qint64 m_fileId;
+    QListWidgetItem* m_listItem;
+    qint64 m_fileId;
+    // Counts the pictures asked of the pool, so a late one for an earlier record is dropped.
+    quint64 m_thumbnailRequest = 0;
+    QString m_blankSubtitleText;
+    QString m_blankQualityStyle;
+    QIcon m_blankPlayIcon;
+    QPixmap m_blankFavicon;
+    QPixmap m_blankSnapshot;
     int m_mediaKind = 0;
     QString m_title;
     bool m_qualityShown = false;

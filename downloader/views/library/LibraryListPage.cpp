@@ -13,7 +13,10 @@
 #include "StoragePath.h"
 #include "TextFormat.h"
 
-#include <QHash>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +88,12 @@ LibraryListPage::LibraryListPage(const Params& params, QWidget* parent)
     setTooltips();
 
     for (DownloadBaseListWidget* list : { m_fullList, m_filteredList }) {
+        // All rows are one height: the view lays out a long list without asking each row.
+        list->setUniformItemSizes(true);
+        list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list] { placeRows(list); });
+        connect(list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this, list] { placeRows(list); });
         connect(list, &DownloadBaseListWidget::sScrollBarMax, this, &LibraryListPage::onScrollBarMax);
         connect(list, &DownloadBaseListWidget::sScrollBarMin, this, &LibraryListPage::onScrollBarMin);
     }
@@ -201,27 +210,60 @@ DownloadedOperateWd* LibraryListPage::rowAt(DownloadBaseListWidget* list, int ro
     return item ? qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)) : nullptr;
 }
 
+LibraryItemPtr LibraryListPage::recordAt(DownloadBaseListWidget* list, int row) const
+{
+    return (list == m_filteredList ? m_filteredItems : m_items).value(row);
+}
+
+QVector<DownloadedOperateWd*>& LibraryListPage::boundRows(DownloadBaseListWidget* list)
+{
+    return list == m_filteredList ? m_boundFiltered : m_boundFull;
+}
+
 void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr>& items)
 {
     m_items = items;
     renumberRows();
-    for (int i = 0; i < m_items.size() && i < m_params.windowSize; ++i)
-        createRow(m_items.at(i), false, false, false);
+    fillList(false);
     updateCount();
 }
 
-DownloadedOperateWd* LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, bool atTop, bool scrollTo)
+void LibraryListPage::fillList(bool filtered)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    if (m_params.sliding && list->count() >= m_params.windowSize)
-        removeRowAt(atTop ? list->count() - 1 : 0, filtered);
-    auto* listItem = new QListWidgetItem;
-    listItem->setSizeHint(QSize(0, 100));
-    if (atTop)
-        list->insertItem(0, listItem);
-    else
-        list->addItem(listItem);
-    auto* row = new DownloadedOperateWd(item->fileId, listItem, this);
+    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    for (DownloadedOperateWd* row : QVector<DownloadedOperateWd*>(boundRows(list)))
+        parkRow(list, row);
+    list->clear();
+    if (!records.isEmpty()) {
+        // One insertion for all: a signal per row costs more than the rows themselves.
+        list->addItems(QStringList(QVector<QString>(records.size()).toList()));
+        QSignalBlocker quiet(list->model());
+        for (int i = 0; i < records.size(); ++i)
+            list->item(i)->setSizeHint(QSize(0, RowHeight));
+    }
+    placeRows(list);
+}
+
+void LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem)
+{
+    DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
+    DownloadedOperateWd* row = nullptr;
+    if (!m_spareRows.isEmpty()) {
+        row = m_spareRows.takeLast();
+        row->reuse(item->fileId, listItem);
+    } else {
+        row = new DownloadedOperateWd(item->fileId, listItem, this);
+        connect(row, &DownloadedOperateWd::sPlayItem, this, &LibraryListPage::onPlayItem);
+        connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &LibraryListPage::onOpenFileLocation);
+        connect(row, &DownloadedOperateWd::sCopyLink, this, &LibraryListPage::onCopyLink);
+        connect(row, &DownloadedOperateWd::sOpenLinkInBrowser, this, &LibraryListPage::onOpenLinkInBrowser);
+        connect(row, &DownloadedOperateWd::sRemoveItem, this, &LibraryListPage::onOperateWdRemoveItem);
+        connect(row, &DownloadedOperateWd::sClickedItem, this, &LibraryListPage::onClickedItem);
+        connect(row, &DownloadedOperateWd::sRightClickedItem, this, &LibraryListPage::onRightClickedItem);
+        if (takesPlaylistAdds())
+            connect(row, &DownloadedOperateWd::sAddPlaylist, this, &LibraryListPage::onAddPlaylist);
+    }
     row->setLibraryItem(item);
     row->setNewMark(item->isNew());
     row->setDateText(item->createTime);
@@ -237,119 +279,114 @@ DownloadedOperateWd* LibraryListPage::createRow(const LibraryItemPtr& item, bool
         row->setLyricsBadge();
     row->setTitle(item->title);
     list->setItemWidget(listItem, row);
-    connect(row, &DownloadedOperateWd::sPlayItem, this, &LibraryListPage::onPlayItem);
-    connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &LibraryListPage::onOpenFileLocation);
-    connect(row, &DownloadedOperateWd::sCopyLink, this, &LibraryListPage::onCopyLink);
-    connect(row, &DownloadedOperateWd::sOpenLinkInBrowser, this, &LibraryListPage::onOpenLinkInBrowser);
-    connect(row, &DownloadedOperateWd::sRemoveItem, this, &LibraryListPage::onOperateWdRemoveItem);
-    connect(row, &DownloadedOperateWd::sClickedItem, this, &LibraryListPage::onClickedItem);
-    connect(row, &DownloadedOperateWd::sRightClickedItem, this, &LibraryListPage::onRightClickedItem);
-    if (takesPlaylistAdds())
-        connect(row, &DownloadedOperateWd::sAddPlaylist, this, &LibraryListPage::onAddPlaylist);
-    showNoMatchLabel(false, QString());
-    if (scrollTo)
-        list->scrollToItem(listItem);
-    if (m_params.sliding)
-        updateCount();
-    return row;
+    boundRows(list).append(row);
 }
 
-LibraryItemPtr LibraryListPage::adjacentItem(bool upward, bool filtered) const
+void LibraryListPage::parkRow(DownloadBaseListWidget* list, DownloadedOperateWd* row)
 {
+    boundRows(list).removeOne(row);
+    if (QListWidgetItem* item = row->listItem(); item && item->listWidget() == list)
+        list->removeItemWidget(item);
+    // The view deletes a widget it lets go of at the next turn of the loop; this one is kept.
+    QCoreApplication::removePostedEvents(row, QEvent::DeferredDelete);
+    row->hide();
+    row->reuse(-1, nullptr);
+    m_spareRows.append(row);
+}
+
+void LibraryListPage::placeRows(DownloadBaseListWidget* list)
+{
+    const bool filtered = list == m_filteredList;
     const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
-    const DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    if (list->count() == 0)
-        return records.value(0);
-    const DownloadedOperateWd* anchorRow = rowAt(const_cast<DownloadBaseListWidget*>(list), upward ? 0 : list->count() - 1);
-    if (!anchorRow)
-        return {};
-    const qint64 anchor = anchorRow->fileId();
-    // The row's record knows its position; the scan is for a record the lists no longer hold there.
-    int position = -1;
-    if (const LibraryItemPtr record = anchorRow->libraryItem()) {
-        const int known = filtered ? filterSlot(*record) : listSlot(*record);
-        if (known >= 0 && known < records.size() && records.at(known)->fileId == anchor)
-            position = known;
+    const int count = list->count();
+    // Every row is RowHeight high, so the view's rows follow from the scroll value alone.
+    const int height = list->viewport()->height();
+    const QScrollBar* bar = list->verticalScrollBar();
+    int first = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? bar->value() / RowHeight : bar->value();
+    int shown = list->isVisible() ? height / RowHeight + 1 : m_params.windowSize;
+    first = qBound(0, first - RowsAroundView, qMax(0, count - 1));
+    const int last = qMin(count - 1, first + shown + 2 * RowsAroundView);
+
+    for (DownloadedOperateWd* row : QVector<DownloadedOperateWd*>(boundRows(list))) {
+        QListWidgetItem* item = row->listItem();
+        const int at = item && item->listWidget() == list ? list->row(item) : -1;
+        if (at < first || at > last || records.value(at).isNull() || records.at(at)->fileId != row->fileId())
+            parkRow(list, row);
     }
-    for (int i = 0; position < 0 && i < records.size(); ++i) {
-        if (records.at(i)->fileId == anchor)
-            position = i;
+    for (int at = first; at <= last; ++at) {
+        QListWidgetItem* item = list->item(at);
+        if (item && !list->itemWidget(item) && at < records.size())
+            createRow(records.at(at), filtered, item);
     }
-    if (position >= 0)
-        return records.value(upward ? position - 1 : position + 1);
-    return {};
+}
+
+bool LibraryListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        for (DownloadBaseListWidget* list : { m_fullList, m_filteredList }) {
+            if (watched == list->viewport() || watched == list)
+                placeRows(list);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LibraryListPage::onScrollBarMax()
 {
-    const bool filtered = sender() == m_filteredList;
-    if (const LibraryItemPtr next = adjacentItem(false, filtered))
-        createRow(next, filtered, false, true);
+    placeRows(sender() == m_filteredList ? m_filteredList : m_fullList);
 }
 
 void LibraryListPage::onScrollBarMin()
 {
-    const bool filtered = sender() == m_filteredList;
-    if (const LibraryItemPtr previous = adjacentItem(true, filtered))
-        createRow(previous, filtered, true, true);
+    placeRows(sender() == m_filteredList ? m_filteredList : m_fullList);
 }
 
 void LibraryListPage::refillOneRow()
 {
-    const bool filtered = m_stack->currentIndex() == 1;
-    if (const LibraryItemPtr next = adjacentItem(false, filtered))
-        createRow(next, filtered, false, false);
-    else if (const LibraryItemPtr previous = adjacentItem(true, filtered))
-        createRow(previous, filtered, true, false);
+    placeRows(m_stack->currentIndex() == 1 ? m_filteredList : m_fullList);
 }
 
 void LibraryListPage::renumberRows()
 {
-    QHash<qint64, int> positions;
-    positions.reserve(m_items.size());
-    for (int i = 0; i < m_items.size(); ++i) {
+    for (int i = 0; i < m_items.size(); ++i)
         listSlot(*m_items.at(i)) = i;
-        positions.insert(m_items.at(i)->fileId, i);
+    for (int i = 0; i < m_filteredItems.size(); ++i)
+        filterSlot(*m_filteredItems.at(i)) = i;
+    for (DownloadedOperateWd* row : qAsConst(m_boundFull)) {
+        if (const LibraryItemPtr record = row->libraryItem())
+            row->setIndex(listSlot(*record));
     }
-    for (int row = 0; row < m_fullList->count(); ++row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        const auto position = widget ? positions.constFind(widget->fileId()) : positions.constEnd();
-        if (position != positions.constEnd())
-            widget->setIndex(*position);
+    for (DownloadedOperateWd* row : qAsConst(m_boundFiltered)) {
+        if (const LibraryItemPtr record = row->libraryItem())
+            row->setIndex(filterSlot(*record));
     }
 }
 
 void LibraryListPage::removeFromLists(qint64 fileId)
 {
-    for (QList<LibraryItemPtr>* list : { &m_items, &m_filteredItems }) {
-        for (int i = 0; i < list->size(); ++i) {
-            if (list->at(i)->fileId == fileId) {
-                list->removeAt(i);
-                break;
-            }
-        }
-    }
+    removeRowOf(fileId, false);
+    removeRowOf(fileId, true);
 }
 
 void LibraryListPage::removeRowAt(int row, bool filtered)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    QListWidgetItem* item = list->takeItem(row);
+    QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    QListWidgetItem* item = list->item(row);
     if (!item)
         return;
-    if (QWidget* widget = list->itemWidget(item)) {
-        list->removeItemWidget(item);
-        widget->deleteLater();
-    }
-    delete item;
+    if (auto* widget = qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)))
+        parkRow(list, widget);
+    delete list->takeItem(row);
+    if (row < records.size())
+        records.removeAt(row);
 }
 
 bool LibraryListPage::removeRowOf(qint64 fileId, bool filtered)
 {
-    DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    for (int row = list->count() - 1; row >= 0; --row) {
-        const DownloadedOperateWd* widget = rowAt(list, row);
-        if (widget && widget->fileId() == fileId) {
+    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    for (int row = 0; row < records.size(); ++row) {
+        if (records.at(row)->fileId == fileId) {
             removeRowAt(row, filtered);
             return true;
         }
@@ -363,12 +400,13 @@ void LibraryListPage::onArchivesLibraryItem(LibraryItemPtr item)
         return;
     finishedAdded(item);
     m_items.prepend(item);
+    auto* listItem = new QListWidgetItem;
+    listItem->setSizeHint(QSize(0, RowHeight));
+    m_fullList->insertItem(0, listItem);
+    showNoMatchLabel(false, QString());
     updateCount();
-    if (m_fullList->count() < m_params.windowSize) {
-        if (const LibraryItemPtr previous = adjacentItem(true, false))
-            createRow(previous, false, true, false);
-    }
     renumberRows();
+    placeRows(m_fullList);
 }
 
 void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
@@ -378,11 +416,9 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
     const qint64 fileId = item->fileId;
     finishedRemoved(item, fileId);
     removeFromLists(fileId);
-    if (removeRowOf(fileId, true))
-        refillOneRow();
-    if (removeRowOf(fileId, false))
-        refillOneRow();
     renumberRows();
+    placeRows(m_filteredList);
+    placeRows(m_fullList);
     updateCount();
     if (m_filtering && m_filteredList->count() == 0)
         showNoMatchLabel(true, m_searchText);
@@ -390,12 +426,23 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 
 void LibraryListPage::onRemoveLibraryItems(const QVector<qint64>& fileIds)
 {
-    for (qint64 fileId : fileIds) {
-        removeRowOf(fileId, false);
-        removeRowOf(fileId, true);
-        removeFromLists(fileId);
-        finishedRemoved({}, fileId);
+    // Removed one by one, a whole library would cost a scan of the lists per record.
+    const QSet<qint64> gone(fileIds.cbegin(), fileIds.cend());
+    for (bool filtered : { false, true }) {
+        QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+        QList<LibraryItemPtr> kept;
+        kept.reserve(records.size());
+        for (const LibraryItemPtr& record : qAsConst(records)) {
+            if (!gone.contains(record->fileId))
+                kept.append(record);
+        }
+        if (kept.size() != records.size()) {
+            records = kept;
+            fillList(filtered);
+        }
     }
+    for (qint64 fileId : fileIds)
+        finishedRemoved({}, fileId);
     renumberRows();
     updateCount();
 }
@@ -403,9 +450,8 @@ void LibraryListPage::onRemoveLibraryItems(const QVector<qint64>& fileIds)
 void LibraryListPage::onChangeFileState(qint64 fileId, int fileState)
 {
     Q_UNUSED(fileState)
-    for (int row = m_fullList->count() - 1; row >= 0; --row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        if (widget && widget->fileId() == fileId)
+    for (DownloadedOperateWd* widget : qAsConst(m_boundFull)) {
+        if (widget->fileId() == fileId)
             widget->onStateChange(fileId);
     }
 }
@@ -414,20 +460,16 @@ void LibraryListPage::onNotNewFile(LibraryItem* item)
 {
     if (!item || !showsKind(*item))
         return;
-    for (int row = m_fullList->count() - 1; row >= 0; --row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        if (widget && widget->fileId() == item->fileId)
+    for (DownloadedOperateWd* widget : qAsConst(m_boundFull)) {
+        if (widget->fileId() == item->fileId)
             widget->setNewMark(false);
     }
 }
 
 void LibraryListPage::onPlayMusic(qint64 fileId)
 {
-    for (int row = m_fullList->count() - 1; row >= 0; --row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        if (!widget)
-            break;
-        if (widget->fileId() == fileId) {
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (m_items.at(row)->fileId == fileId) {
             m_fullList->setCurrentRow(row);
             break;
         }
@@ -462,8 +504,6 @@ void LibraryListPage::applyFilter(const QString& text)
     m_stack->setCurrentIndex(text.isEmpty() ? 0 : 1);
     m_filtering = !text.isEmpty();
     if (m_filtering) {
-        while (m_filteredList->count() > 0)
-            removeRowAt(m_filteredList->count() - 1, true);
         m_filteredItems.clear();
         for (const LibraryItemPtr& item : qAsConst(m_items)) {
             if (!item->title.contains(text, Qt::CaseInsensitive))
@@ -471,8 +511,7 @@ void LibraryListPage::applyFilter(const QString& text)
             filterSlot(*item) = m_filteredItems.size();
             m_filteredItems.append(item);
         }
-        for (int i = 0; i < m_filteredItems.size() && i < m_params.windowSize; ++i)
-            createRow(m_filteredItems.at(i), true, false, false);
+        fillList(true);
         if (m_filteredItems.isEmpty())
             showNoMatchLabel(true, text);
     }
@@ -552,8 +591,6 @@ void LibraryListPage::onEmptyallClicked()
     fileIds.reserve(m_items.size());
     for (const LibraryItemPtr& item : qAsConst(m_items))
         fileIds.append(item->fileId);
-    while (m_fullList->count() > 0)
-        removeRowAt(m_fullList->count() - 1, false);
     LibraryBackend::instance()->removeLibraryItems(fileIds);
     updateCount();
 }
