@@ -35,6 +35,13 @@ void sendEvent(const char* name)
     GAnalytics::instance()->sendEvent(QLatin1String(name));
 }
 
+// Setting a style sheet polishes the widget again even when nothing changed: reused rows skip that.
+void setStyleSheetOf(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
+}
+
 QString buttonStyle(const QString& normal, const QString& hover)
 {
     return QStringLiteral("QPushButton{border: 0; border-image: url(:/image/download_list_widget/%1);}"
@@ -115,7 +122,7 @@ void DownloadedOperateWd::reuse(qint64 fileId, QListWidgetItem* item)
     m_ui->downloadedTitle->clear();
     m_ui->downloadedTitle->setToolTip(QString());
     m_ui->downloadedSubtitle->setText(m_blankSubtitleText);
-    m_ui->downloadedQuality->setStyleSheet(m_blankQualityStyle);
+    setStyleSheetOf(m_ui->downloadedQuality, m_blankQualityStyle);
     m_ui->downloadedQuality->clear();
     m_ui->downloadedPlayBtn->setIcon(m_blankPlayIcon);
     setSubtitleVisible(false);
@@ -140,7 +147,7 @@ void DownloadedOperateWd::setLibraryItem(LibraryItemPtr item)
 
 void DownloadedOperateWd::setNewMark(bool on)
 {
-    m_ui->downloadedIndex->setStyleSheet(on ? QStringLiteral("color: %1;").arg(QLatin1String(AccentColour)) : QString());
+    setStyleSheetOf(m_ui->downloadedIndex, on ? QStringLiteral("color: %1;").arg(QLatin1String(AccentColour)) : QString());
 }
 
 bool DownloadedOperateWd::isMarkedNew() const
@@ -170,14 +177,14 @@ void DownloadedOperateWd::setFormat(const QString& format)
     m_ui->downloadedFormatLabel->setText(upper);
     QString icon = QStringLiteral("video.png");
     if (upper == QLatin1String("MP3")) {
-        m_ui->downloadedQuality->setStyleSheet(
-            m_ui->downloadedQuality->styleSheet() + QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)")));
+        setStyleSheetOf(m_ui->downloadedQuality,
+            m_blankQualityStyle + QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)")));
         icon = QStringLiteral("audio.png");
     } else if (upper == QLatin1String("JPG")) {
         icon = QStringLiteral("image.png");
         m_ui->downloadedPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
     }
-    m_ui->label_4->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
+    setStyleSheetOf(m_ui->label_4, QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
 }
 
 void DownloadedOperateWd::setMediaKind(int kind)

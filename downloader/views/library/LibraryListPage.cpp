@@ -14,6 +14,7 @@
 #include "TextFormat.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QSet>
 #include <QSignalBlocker>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,6 +90,15 @@ LibraryListPage::LibraryListPage(const Params& params, QWidget* parent)
     setTooltips();
 
     for (DownloadBaseListWidget* list : { m_fullList, m_filteredList }) {
+        const int slot = list == m_filteredList ? 1 : 0;
+        m_fillTimers[slot] = new QTimer(this);
+        m_fillTimers[slot]->setSingleShot(true);
+        m_fillTimers[slot]->setInterval(0);
+        connect(m_fillTimers[slot], &QTimer::timeout, this, [this, list] { fillSlice(list); });
+        m_placeTimers[slot] = new QTimer(this);
+        m_placeTimers[slot]->setSingleShot(true);
+        m_placeTimers[slot]->setInterval(0);
+        connect(m_placeTimers[slot], &QTimer::timeout, this, [this, list] { bindIdleRows(list); });
         // All rows are one height: the view lays out a long list without asking each row.
         list->setUniformItemSizes(true);
         list->viewport()->installEventFilter(this);
@@ -231,18 +242,40 @@ void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr>& items)
 void LibraryListPage::fillList(bool filtered)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
     for (DownloadedOperateWd* row : QVector<DownloadedOperateWd*>(boundRows(list)))
         parkRow(list, row);
     list->clear();
-    if (!records.isEmpty()) {
-        // One insertion for all: a signal per row costs more than the rows themselves.
-        list->addItems(QStringList(QVector<QString>(records.size()).toList()));
+    fillSlice(list);
+}
+
+void LibraryListPage::fillSlice(DownloadBaseListWidget* list)
+{
+    const QList<LibraryItemPtr>& records = list == m_filteredList ? m_filteredItems : m_items;
+    // The list's items stand for the first records in order; the rest follow in later turns.
+    const int from = list->count();
+    const int add = qMin(FillSlice, records.size() - from);
+    if (add > 0) {
+        // One insertion for the slice: a signal per item costs more than the items themselves.
+        list->insertItems(from, QStringList(QVector<QString>(add).toList()));
         QSignalBlocker quiet(list->model());
-        for (int i = 0; i < records.size(); ++i)
+        for (int i = from; i < from + add; ++i)
             list->item(i)->setSizeHint(QSize(0, RowHeight));
     }
+    if (list->count() < records.size())
+        fillTimer(list)->start();
+    else if (add > 0 && list->isVisible())
+        list->doItemsLayout(); // the view's own delayed layout can leave the scroll range of an earlier slice
     placeRows(list);
+}
+
+QTimer* LibraryListPage::fillTimer(DownloadBaseListWidget* list) const
+{
+    return m_fillTimers[list == m_filteredList ? 1 : 0];
+}
+
+QTimer* LibraryListPage::placeTimer(DownloadBaseListWidget* list) const
+{
+    return m_placeTimers[list == m_filteredList ? 1 : 0];
 }
 
 void LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem)
@@ -296,16 +329,23 @@ void LibraryListPage::parkRow(DownloadBaseListWidget* list, DownloadedOperateWd*
 
 void LibraryListPage::placeRows(DownloadBaseListWidget* list)
 {
+    placeTimer(list)->stop();
     const bool filtered = list == m_filteredList;
     const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
-    const int count = list->count();
+    const int count = qMin(list->count(), records.size());
     // Every row is RowHeight high, so the view's rows follow from the scroll value alone.
-    const int height = list->viewport()->height();
+    const bool visible = list->isVisible();
     const QScrollBar* bar = list->verticalScrollBar();
-    int first = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? bar->value() / RowHeight : bar->value();
-    int shown = list->isVisible() ? height / RowHeight + 1 : m_params.windowSize;
-    first = qBound(0, first - RowsAroundView, qMax(0, count - 1));
-    const int last = qMin(count - 1, first + shown + 2 * RowsAroundView);
+    const bool perPixel = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel;
+    const int height = list->viewport()->height();
+    const int top = perPixel ? bar->value() / RowHeight : bar->value();
+    const int bottom = !visible ? top + m_params.windowSize - 1
+        : perPixel             ? (bar->value() + height) / RowHeight
+                               : top + height / RowHeight;
+    const int viewFirst = qBound(0, top, qMax(0, count - 1));
+    const int viewLast = qMin(count - 1, bottom);
+    const int first = qMax(0, viewFirst - RowsAroundView);
+    const int last = qMin(count - 1, viewLast + RowsAroundView);
 
     for (DownloadedOperateWd* row : QVector<DownloadedOperateWd*>(boundRows(list))) {
         QListWidgetItem* item = row->listItem();
@@ -313,10 +353,52 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
         if (at < first || at > last || records.value(at).isNull() || records.at(at)->fileId != row->fileId())
             parkRow(list, row);
     }
+    // A list out of sight in a window on screen gets its rows in idle turns.
+    if (!visible && window()->isVisible()) {
+        if (count > 0)
+            placeTimer(list)->start();
+        return;
+    }
+    // The rows in view at once; those just above and below within a slice of GUI time per turn.
+    QElapsedTimer slice;
+    slice.start();
+    const auto bind = [&](int from, int to, bool sliced) {
+        for (int at = from; at <= to; ++at) {
+            QListWidgetItem* item = list->item(at);
+            if (!item || list->itemWidget(item))
+                continue;
+            if (sliced && visible && slice.elapsed() >= BindSliceMs)
+                return false;
+            createRow(records.at(at), filtered, item);
+        }
+        return true;
+    };
+    bind(viewFirst, viewLast, false);
+    if (!bind(first, viewFirst - 1, true) || !bind(viewLast + 1, last, true))
+        placeTimer(list)->start();
+}
+
+void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
+{
+    if (list->isVisible() || !window()->isVisible()) {
+        placeRows(list);
+        return;
+    }
+    // Out of sight: one row per turn, up to the page's window of rows from the top of its view.
+    const bool filtered = list == m_filteredList;
+    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    const int count = qMin(list->count(), records.size());
+    const QScrollBar* bar = list->verticalScrollBar();
+    const int top = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? bar->value() / RowHeight : bar->value();
+    const int first = qBound(0, top, qMax(0, count - 1));
+    const int last = qMin(count - 1, first + m_params.windowSize - 1);
     for (int at = first; at <= last; ++at) {
         QListWidgetItem* item = list->item(at);
-        if (item && !list->itemWidget(item) && at < records.size())
+        if (item && !list->itemWidget(item)) {
             createRow(records.at(at), filtered, item);
+            placeTimer(list)->start();
+            return;
+        }
     }
 }
 
@@ -372,12 +454,11 @@ void LibraryListPage::removeRowAt(int row, bool filtered)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
     QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
-    QListWidgetItem* item = list->item(row);
-    if (!item)
-        return;
-    if (auto* widget = qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)))
-        parkRow(list, widget);
-    delete list->takeItem(row);
+    if (QListWidgetItem* item = list->item(row)) {
+        if (auto* widget = qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)))
+            parkRow(list, widget);
+        delete list->takeItem(row);
+    }
     if (row < records.size())
         records.removeAt(row);
 }

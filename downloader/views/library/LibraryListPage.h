@@ -20,6 +20,7 @@ class QLineEdit;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 
 // One page of the library of finished downloads: a top bar (Delete All, Open Folder, a title
 // filter), the full list and the filtered list, the empty-list placeholder and the no-match label.
@@ -138,11 +139,19 @@ private:
     static constexpr int RowHeight = 100;
     // Rows bound above and below the visible ones, so a small scroll step finds them ready.
     static constexpr int RowsAroundView = 2;
+    // List items added per turn of the event loop while a long list fills.
+    static constexpr int FillSlice = 2000;
+    // GUI time one turn spends binding rows next to the view before it leaves the rest to the next turn.
+    static constexpr int BindSliceMs = 12;
 
     void buildForm();
     void createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem);
     void parkRow(DownloadBaseListWidget* list, DownloadedOperateWd* row);
     void fillList(bool filtered);
+    void fillSlice(DownloadBaseListWidget* list);
+    QTimer* fillTimer(DownloadBaseListWidget* list) const;
+    QTimer* placeTimer(DownloadBaseListWidget* list) const;
+    void bindIdleRows(DownloadBaseListWidget* list);
     void refillOneRow();
     void renumberRows();
     void removeFromLists(qint64 fileId);
@@ -161,6 +170,9 @@ private:
     QVector<DownloadedOperateWd*> m_boundFiltered;
     // Row widgets out of view, hidden, for the rows that scroll in next.
     QVector<DownloadedOperateWd*> m_spareRows;
+    // Per list (full, filtered): the rest of a long fill, and binding left for a later turn.
+    QTimer* m_fillTimers[2] = { nullptr, nullptr };
+    QTimer* m_placeTimers[2] = { nullptr, nullptr };
     QList<LibraryItemPtr> m_filteredItems;
     QString m_searchText;
     bool m_filtering = false;
