@@ -43,6 +43,7 @@ private slots:
     void titleElidesOnlyWhenItDoesNotFit();
     void newMark();
     void fetchRestartsOnlyForItsOwnIds();
+    void reusedRowForgetsItsRecord();
     void converterMessages_data();
     void converterMessages();
     void handOverToTheConverter();
@@ -295,6 +296,53 @@ void TestDownloadedOperateWd::fetchRestartsOnlyForItsOwnIds()
     for (int tick = 0; tick < 6; ++tick)
         row->onTimerShowTimeout();
     QVERIFY(!row->isReapplying());
+}
+
+void TestDownloadedOperateWd::reusedRowForgetsItsRecord()
+{
+    const auto snapshotColour = [](DownloadedOperateWd* row) {
+        return row->findChild<QLabel*>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35);
+    };
+    const QString picture = m_folder.filePath(QStringLiteral("cover.png"));
+    QPixmap red(160, 90);
+    red.fill(Qt::red);
+    QVERIFY(red.save(picture, "PNG"));
+
+    // A song row: new, MP3 badge, lyrics badge, and its picture read off the GUI thread.
+    DownloadedOperateWd* row = makeRow(LibraryItem::Music);
+    const QLabel* quality = row->findChild<QLabel*>(QStringLiteral("downloadedQuality"));
+    const QLabel* subtitle = row->findChild<QLabel*>(QStringLiteral("downloadedSubtitle"));
+    const QString blankQuality = quality->styleSheet();
+    const QString blankSubtitle = subtitle->text();
+    row->setNewMark(true);
+    row->setFormat(QStringLiteral("mp3"));
+    row->setFormat(QStringLiteral("mp3"));
+    row->setLyricsBadge();
+    row->setSubtitleVisible(true);
+    row->setTitle(QStringLiteral("Old song"));
+    row->setThumbnail(picture);
+    QTRY_COMPARE(snapshotColour(row), QColor(Qt::red));
+    // The badge colour is added once, however often the format is set.
+    QCOMPARE(quality->styleSheet().count(QStringLiteral("background")), blankQuality.count(QStringLiteral("background")) + 1);
+
+    // Bound to another record: nothing of the song is left.
+    auto* other = new QListWidgetItem(m_list);
+    row->reuse(777, other);
+    QCOMPARE(row->fileId(), qint64(777));
+    QCOMPARE(row->listItem(), other);
+    QVERIFY(row->libraryItem().isNull());
+    QVERIFY(!row->isMarkedNew());
+    QCOMPARE(row->mediaKind(), 0);
+    QCOMPARE(quality->styleSheet(), blankQuality);
+    QCOMPARE(subtitle->text(), blankSubtitle);
+    QVERIFY(row->findChild<QLabel*>(QStringLiteral("downloadedTitle"))->text().isEmpty());
+    QVERIFY(snapshotColour(row) != QColor(Qt::red));
+
+    // A picture still being read for the earlier record never lands on the reused row.
+    row->setThumbnail(picture);
+    row->reuse(778, other);
+    QTest::qWait(300);
+    QVERIFY(snapshotColour(row) != QColor(Qt::red));
 }
 
 void TestDownloadedOperateWd::converterMessages_data()
