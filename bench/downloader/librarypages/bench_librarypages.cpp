@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace BenchSupport;
 
@@ -178,6 +179,7 @@ struct Load
     double loaderMs = 0;
     double startMs = 0;
     double startStallMs = 0;
+    double bareStallMs = 0;
     qint64 libraryHeap = 0;
     double libraryRssKiB = 0;
 };
@@ -244,19 +246,30 @@ int main(int argc, char* argv[])
         loaderThread.start();
         QMetaObject::invokeMethod(loader, [loader] { loader->doInit(); }, Qt::BlockingQueuedConnection);
 
-        QList<double> bareMs, loaderMs, startMs, stall, heap, bareHeap, rss;
+        QList<double> bareMs, loaderMs, startMs, stall, bareStall, heap, bareHeap, rss;
         std::unique_ptr<DownloadedMainWd> library;
         const qint64 logBefore = folderBytes(logFolder);
         for (int run = 0; run < runs; ++run) {
             Load load;
             // The bare query first in odd runs, second in even ones.
+            // The bare query on a thread of its own too, with the GUI thread watched the same way:
+            // its stalls are what the machine's load alone does to the window.
             const auto bare = [&] {
                 malloc_trim(0);
                 const qint64 before = heapInUse();
+                QVector<QStringList> texts;
+                QEventLoop loop;
+                GuiWatch watch;
                 QElapsedTimer clock;
                 clock.start();
-                const QVector<QStringList> texts = bareTexts(path);
+                std::thread reader([&] {
+                    texts = bareTexts(path);
+                    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+                });
+                loop.exec();
+                reader.join();
                 load.bareMs = clock.nsecsElapsed() / 1e6;
+                load.bareStallMs = watch.longestMs();
                 load.bareHeap = heapInUse() - before;
             };
             const auto own = [&] {
@@ -292,20 +305,22 @@ int main(int argc, char* argv[])
             loaderMs << load.loaderMs;
             startMs << load.startMs;
             stall << load.startStallMs;
+            bareStall << load.bareStallMs;
             heap << double(load.libraryHeap);
             bareHeap << double(load.bareHeap);
             rss << load.libraryRssKiB;
-            std::printf("  %d records, run %d: bare query %.0f ms, LibraryData %.0f ms, to the pages filled %.0f ms "
-                        "(GUI stalled at most %.0f ms)\n",
-                count, run + 1, load.bareMs, load.loaderMs, load.startMs, load.startStallMs);
+            std::printf("  %d records, run %d: bare query %.0f ms (GUI stalled at most %.0f ms), LibraryData %.0f ms, "
+                        "to the pages filled %.0f ms (GUI stalled at most %.0f ms)\n",
+                count, run + 1, load.bareMs, load.bareStallMs, load.loaderMs, load.startMs, load.startStallMs);
             std::fflush(stdout);
         }
         const qint64 logged = folderBytes(logFolder) - logBefore;
         const double b = median(bareMs);
         std::printf("%d records, load: LibraryData %.0f ms / bare query %.0f ms = %.2fx; to the pages filled %.0f ms "
-                    "(%.2fx), longest GUI stall meanwhile %.0f ms; log written %lld bytes per load\n",
+                    "(%.2fx), longest GUI stall meanwhile %.0f ms (bare query on a thread: %.0f ms); log written %lld "
+                    "bytes per load\n",
             count, median(loaderMs), b, median(loaderMs) / b, median(startMs), median(startMs) / b, median(stall),
-            logged / runs);
+            median(bareStall), logged / runs);
         std::printf("%d records, memory at rest: library %.0f bytes/record (heap; resident %.0f bytes/record) / "
                     "bare texts %.0f bytes/record = %.2fx\n",
             count, median(heap) / count, median(rss) * 1024 / count, median(bareHeap) / count,

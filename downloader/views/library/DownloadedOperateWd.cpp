@@ -26,6 +26,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace {
 
 const char* const AccentColour = "rgba(185, 125, 255, 1)";
@@ -94,6 +96,18 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
         sendEvent("file_play_click");
     });
     connect(&m_reapplyTimer, &QTimer::timeout, this, &DownloadedOperateWd::onTimerShowTimeout);
+    m_pictureTimer.setSingleShot(true);
+    m_pictureTimer.setInterval(DeferredPictureMs);
+    connect(&m_pictureTimer, &QTimer::timeout, this, [this] {
+        const QString thumbnail = std::exchange(m_pendingThumbnail, QString());
+        const QString favicon = std::exchange(m_pendingFavicon, QString());
+        const bool deferred = std::exchange(m_picturesDeferred, false);
+        if (!thumbnail.isNull())
+            setThumbnail(thumbnail);
+        if (!favicon.isNull())
+            setFavicon(favicon);
+        m_picturesDeferred = deferred;
+    });
     Spindrel* engine = Spindrel::instance();
     connect(engine, &Spindrel::sDownloadDone, this, &DownloadedOperateWd::onDownloadDone);
     connect(engine, &Spindrel::sDownloadBegin, this,
@@ -113,6 +127,9 @@ void DownloadedOperateWd::reuse(qint64 fileId, QListWidgetItem* item)
     m_item.reset();
     ++m_thumbnailRequest;
     m_reapplyTimer.stop();
+    m_pictureTimer.stop();
+    m_pendingThumbnail = QString();
+    m_pendingFavicon = QString();
     m_thumb = EngineImageFetch();
     m_icon = EngineImageFetch();
     m_mediaKind = 0;
@@ -265,6 +282,11 @@ void DownloadedOperateWd::showThumbnailFileLater(const QString& path)
 
 void DownloadedOperateWd::setThumbnail(const QString& source)
 {
+    if (m_picturesDeferred) {
+        m_pendingThumbnail = source.isNull() ? QLatin1String("") : source;
+        m_pictureTimer.start();
+        return;
+    }
     if (isUrl(source)) {
         const QString path = StoragePath::getSnapshotPath(source);
         if (QFile::exists(path) && QImageReader(path).canRead()) {
@@ -282,6 +304,11 @@ void DownloadedOperateWd::setThumbnail(const QString& source)
 
 void DownloadedOperateWd::setFavicon(const QString& address)
 {
+    if (m_picturesDeferred) {
+        m_pendingFavicon = address.isNull() ? QLatin1String("") : address;
+        m_pictureTimer.start();
+        return;
+    }
     if (!isUrl(address))
         return;
     const QString path = StoragePath::getSnapshotPath(address) + QStringLiteral(".ico");

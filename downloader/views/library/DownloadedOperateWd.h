@@ -37,6 +37,10 @@ public:
     // Makes a parked row blank again and binds it to another record's list item; the page then
     // fills it with the setters as it fills a new row.
     void reuse(qint64 fileId, QListWidgetItem* item);
+    // Pictures asked for later, and only if the row still shows the same record by then: rows that
+    // only pass through the view while the user scrolls fetch and read nothing.
+    void setPicturesDeferred(bool deferred) { m_picturesDeferred = deferred; }
+    static constexpr int DeferredPictureMs = 150;
 
     void setLibraryItem(LibraryItemPtr item);
     void setNewMark(bool on);
@@ -131,6 +135,10 @@ private:
     QIcon m_blankPlayIcon;
     QPixmap m_blankFavicon;
     QPixmap m_blankSnapshot;
+    bool m_picturesDeferred = false;
+    QTimer m_pictureTimer;
+    QString m_pendingThumbnail;
+    QString m_pendingFavicon;
     int m_mediaKind = 0;
     QString m_title;
     bool m_qualityShown = false;

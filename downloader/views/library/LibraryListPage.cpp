@@ -287,6 +287,7 @@ void LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, QList
         row->reuse(item->fileId, listItem);
     } else {
         row = new DownloadedOperateWd(item->fileId, listItem, this);
+        row->setPicturesDeferred(true);
         connect(row, &DownloadedOperateWd::sPlayItem, this, &LibraryListPage::onPlayItem);
         connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &LibraryListPage::onOpenFileLocation);
         connect(row, &DownloadedOperateWd::sCopyLink, this, &LibraryListPage::onCopyLink);

@@ -343,6 +343,19 @@ void TestDownloadedOperateWd::reusedRowForgetsItsRecord()
     row->reuse(778, other);
     QTest::qWait(300);
     QVERIFY(snapshotColour(row) != QColor(Qt::red));
+
+    // With pictures deferred, a row that is reused before the delay asks the engine for nothing;
+    // one that stays asks once the delay is over.
+    const int calls = m_engine->callsOf(QStringLiteral("downloadFile")).size();
+    row->setPicturesDeferred(true);
+    row->setThumbnail(QStringLiteral("https://img.example/passing.jpg"));
+    row->setFavicon(QStringLiteral("https://site.example/passing.ico"));
+    row->reuse(779, other);
+    QTest::qWait(DownloadedOperateWd::DeferredPictureMs * 2);
+    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls);
+    row->setThumbnail(QStringLiteral("https://img.example/staying.jpg"));
+    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls);
+    QTRY_COMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls + 1);
 }
 
 void TestDownloadedOperateWd::converterMessages_data()
