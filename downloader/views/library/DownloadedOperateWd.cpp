@@ -139,12 +139,9 @@ void DownloadedOperateWd::reuse(qint64 fileId, QListWidgetItem* item)
     m_ui->downloadedTitle->clear();
     m_ui->downloadedTitle->setToolTip(QString());
     m_ui->downloadedSubtitle->setText(m_blankSubtitleText);
-    setStyleSheetOf(m_ui->downloadedQuality, m_blankQualityStyle);
     m_ui->downloadedQuality->clear();
-    m_ui->downloadedPlayBtn->setIcon(m_blankPlayIcon);
     setSubtitleVisible(false);
     setQualityVisible(false);
-    setNewMark(false);
     m_ui->downloadedPlayBtn->hide();
     m_ui->downloadedLocationBtn->hide();
     m_ui->downloadedMoreBtn->hide();
@@ -192,15 +189,19 @@ void DownloadedOperateWd::setFormat(const QString& format)
 {
     const QString upper = format.toUpper();
     m_ui->downloadedFormatLabel->setText(upper);
+    // Every look the format gives is set either way, so a reused row shows nothing of its last one.
     QString icon = QStringLiteral("video.png");
+    QString qualityStyle = m_blankQualityStyle;
+    QIcon playIcon = m_blankPlayIcon;
     if (upper == QLatin1String("MP3")) {
-        setStyleSheetOf(m_ui->downloadedQuality,
-            m_blankQualityStyle + QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)")));
+        qualityStyle += QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)"));
         icon = QStringLiteral("audio.png");
     } else if (upper == QLatin1String("JPG")) {
         icon = QStringLiteral("image.png");
-        m_ui->downloadedPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
+        playIcon = QIcon(QStringLiteral(":/image/downloaded_photo@2x.png"));
     }
+    setStyleSheetOf(m_ui->downloadedQuality, qualityStyle);
+    m_ui->downloadedPlayBtn->setIcon(playIcon);
     setStyleSheetOf(m_ui->label_4, QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
 }
 

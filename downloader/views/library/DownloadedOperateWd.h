@@ -34,8 +34,9 @@ public:
     DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, QWidget* page);
     ~DownloadedOperateWd() override;
 
-    // Makes a parked row blank again and binds it to another record's list item; the page then
-    // fills it with the setters as it fills a new row.
+    // Binds a parked row to another record's list item and clears what a fill may leave unset
+    // (pictures, badges, title, pending fetches). The new mark and the format's looks stay until
+    // the fill sets them, as it does for every row: a style sheet set twice costs a polish twice.
     void reuse(qint64 fileId, QListWidgetItem* item);
     // Pictures asked for later, and only if the row still shows the same record by then: rows that
     // only pass through the view while the user scrolls fetch and read nothing.

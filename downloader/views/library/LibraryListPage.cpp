@@ -360,7 +360,8 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
             placeTimer(list)->start();
         return;
     }
-    // The rows in view at once; those just above and below within a slice of GUI time per turn.
+    // Rows in view take parked widgets at once. New widgets cost far more, so they, and the rows
+    // just above and below the view, get a slice of GUI time per turn; the rest follow next turn.
     QElapsedTimer slice;
     slice.start();
     const auto bind = [&](int from, int to, bool sliced) {
@@ -368,14 +369,13 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
             QListWidgetItem* item = list->item(at);
             if (!item || list->itemWidget(item))
                 continue;
-            if (sliced && visible && slice.elapsed() >= BindSliceMs)
+            if ((sliced || m_spareRows.isEmpty()) && visible && slice.elapsed() >= BindSliceMs)
                 return false;
             createRow(records.at(at), filtered, item);
         }
         return true;
     };
-    bind(viewFirst, viewLast, false);
-    if (!bind(first, viewFirst - 1, true) || !bind(viewLast + 1, last, true))
+    if (!bind(viewFirst, viewLast, false) || !bind(first, viewFirst - 1, true) || !bind(viewLast + 1, last, true))
         placeTimer(list)->start();
 }
 
