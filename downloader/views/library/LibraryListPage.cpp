@@ -281,23 +281,8 @@ QTimer* LibraryListPage::placeTimer(DownloadBaseListWidget* list) const
 void LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    DownloadedOperateWd* row = nullptr;
-    if (!m_spareRows.isEmpty()) {
-        row = m_spareRows.takeLast();
-        row->reuse(item->fileId, listItem);
-    } else {
-        row = new DownloadedOperateWd(item->fileId, listItem, this);
-        row->setPicturesDeferred(true);
-        connect(row, &DownloadedOperateWd::sPlayItem, this, &LibraryListPage::onPlayItem);
-        connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &LibraryListPage::onOpenFileLocation);
-        connect(row, &DownloadedOperateWd::sCopyLink, this, &LibraryListPage::onCopyLink);
-        connect(row, &DownloadedOperateWd::sOpenLinkInBrowser, this, &LibraryListPage::onOpenLinkInBrowser);
-        connect(row, &DownloadedOperateWd::sRemoveItem, this, &LibraryListPage::onOperateWdRemoveItem);
-        connect(row, &DownloadedOperateWd::sClickedItem, this, &LibraryListPage::onClickedItem);
-        connect(row, &DownloadedOperateWd::sRightClickedItem, this, &LibraryListPage::onRightClickedItem);
-        if (takesPlaylistAdds())
-            connect(row, &DownloadedOperateWd::sAddPlaylist, this, &LibraryListPage::onAddPlaylist);
-    }
+    DownloadedOperateWd* row = m_spareRows.isEmpty() ? newRowWidget() : m_spareRows.takeLast();
+    row->reuse(item->fileId, listItem);
     row->setLibraryItem(item);
     row->setNewMark(item->isNew());
     row->setDateText(item->createTime);
@@ -314,6 +299,23 @@ void LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, QList
     row->setTitle(item->title);
     list->setItemWidget(listItem, row);
     boundRows(list).append(row);
+}
+
+DownloadedOperateWd* LibraryListPage::newRowWidget()
+{
+    auto* row = new DownloadedOperateWd(-1, nullptr, this);
+    row->hide();
+    row->setPicturesDeferred(true);
+    connect(row, &DownloadedOperateWd::sPlayItem, this, &LibraryListPage::onPlayItem);
+    connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &LibraryListPage::onOpenFileLocation);
+    connect(row, &DownloadedOperateWd::sCopyLink, this, &LibraryListPage::onCopyLink);
+    connect(row, &DownloadedOperateWd::sOpenLinkInBrowser, this, &LibraryListPage::onOpenLinkInBrowser);
+    connect(row, &DownloadedOperateWd::sRemoveItem, this, &LibraryListPage::onOperateWdRemoveItem);
+    connect(row, &DownloadedOperateWd::sClickedItem, this, &LibraryListPage::onClickedItem);
+    connect(row, &DownloadedOperateWd::sRightClickedItem, this, &LibraryListPage::onRightClickedItem);
+    if (takesPlaylistAdds())
+        connect(row, &DownloadedOperateWd::sAddPlaylist, this, &LibraryListPage::onAddPlaylist);
+    return row;
 }
 
 void LibraryListPage::parkRow(DownloadBaseListWidget* list, DownloadedOperateWd* row)
@@ -375,7 +377,9 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
         }
         return true;
     };
-    if (!bind(viewFirst, viewLast, false) || !bind(first, viewFirst - 1, true) || !bind(viewLast + 1, last, true))
+    const bool done = bind(viewFirst, viewLast, false) && bind(first, viewFirst - 1, true) && bind(viewLast + 1, last, true);
+    m_bindDone[filtered ? 1 : 0] = done;
+    if (!done || (visible && count > 0 && m_spareRows.size() < SpareRows))
         placeTimer(list)->start();
 }
 
@@ -383,6 +387,10 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
 {
     if (list->isVisible() || !window()->isVisible()) {
         placeRows(list);
+        // A few widgets kept ready, so rows that scroll into view never wait for one to be made.
+        if (m_bindDone[list == m_filteredList ? 1 : 0] && list->isVisible() && list->count() > 0
+            && m_spareRows.size() < SpareRows)
+            m_spareRows.append(newRowWidget());
         return;
     }
     // Out of sight: one row per turn, up to the page's window of rows from the top of its view.

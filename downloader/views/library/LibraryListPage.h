@@ -143,10 +143,13 @@ private:
     static constexpr int FillSlice = 2000;
     // GUI time one turn spends binding rows next to the view before it leaves the rest to the next turn.
     static constexpr int BindSliceMs = 12;
+    // Row widgets kept parked beyond those in use while a list is seen.
+    static constexpr int SpareRows = 4;
 
     void buildForm();
     void createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem);
     void parkRow(DownloadBaseListWidget* list, DownloadedOperateWd* row);
+    DownloadedOperateWd* newRowWidget();
     void fillList(bool filtered);
     void fillSlice(DownloadBaseListWidget* list);
     QTimer* fillTimer(DownloadBaseListWidget* list) const;
@@ -173,6 +176,7 @@ private:
     // Per list (full, filtered): the rest of a long fill, and binding left for a later turn.
     QTimer* m_fillTimers[2] = { nullptr, nullptr };
     QTimer* m_placeTimers[2] = { nullptr, nullptr };
+    bool m_bindDone[2] = { true, true };
     QList<LibraryItemPtr> m_filteredItems;
     QString m_searchText;
     bool m_filtering = false;
