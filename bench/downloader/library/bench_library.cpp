@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         counts.append(QString::fromLocal8Bit(argv[i]).toInt());
     if (counts.isEmpty())
-        counts = { 1000, 10000 };
+        counts = { 10000, 100000 };
     const int runs = envInt("BENCH_RUNS", 5);
 
     out() << "Library load: LibraryData::queryLibraryItems against sqlite3 -batch and a bare QSqlQuery; "
