@@ -4,11 +4,13 @@
 #include "AppUrl.h"
 #include "BrowserCookies.h"
 #include "CefBridge.h"
+#include "ConverterBond.h"
 #include "CrashHandler.h"
 #include "DataManage.h"
 #include "DebugLog.h"
 #include "EditionResources.h"
 #include "GlobalApplication.h"
+#include "IPCClient.h"
 #include "KitServices.h"
 #include "MainWindow.h"
 #include "MainWindowSupport.h"
@@ -99,6 +101,8 @@ int main(int argc, char* argv[])
     installCrashDumps();
     DebugLog::install(StoragePath::getDataPath() + QStringLiteral("log"), QStringLiteral("HarluneDownload"));
 
+    // Asked first, while the converter that may have started us is surely still our parent.
+    const qint64 startingConverter = ConverterBond::startingConverter();
     const QStringList arguments = QCoreApplication::arguments();
     const StartArguments start = readStartArguments(arguments);
     if (!start.product.isEmpty())
@@ -178,6 +182,8 @@ int main(int argc, char* argv[])
         window.show();
         qDebug() << "[MainWindow] shown";
     }
+
+    ConverterBond::endWithConverter(startingConverter, &app, IPCClient::RetryDelayMs);
 
     const int code = app.exec();
     qDebug() << "[Startup] event loop ended with" << code;
