@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Laufende Konvertierungen werden beim Beenden abgebrochen. Wirklich beenden?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Der Downloader wurde nicht gestartet. Bitte versuchen Sie es erneut. Wenn das weiterhin passiert, installieren Sie Harlune neu.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Möchten Sie die Liste wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Auf diesem Computer ist kein Programm zum Öffnen dieser Datei eingestellt. Öffnen Sie ihren Ordner und wählen Sie dort ein Programm dafür.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Las conversiones en curso se cancelarán al salir. ¿Seguro que desea salir?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>El descargador no se inició. Inténtelo de nuevo. Si esto sigue ocurriendo, reinstale Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Are you sure you want to exit?</source>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>¿Seguro que desea borrar la lista?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Ningún programa de este ordenador está configurado para abrir este archivo. Abra su carpeta y elija allí un programa para él.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Les conversions en cours seront annulées à la fermeture. Voulez-vous vraiment quitter ?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Le téléchargeur n'a pas démarré. Veuillez réessayer. Si cela se reproduit, réinstallez Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Voulez-vous vraiment supprimer la liste ?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Aucun programme de cet ordinateur n'est défini pour ouvrir ce fichier. Ouvrez son dossier et choisissez-y un programme.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Le conversioni in corso verranno annullate all'uscita. Uscire comunque?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Il downloader non si è avviato. Riprova. Se il problema persiste, reinstalla Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Vuoi davvero eliminare l'elenco?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Nessun programma su questo computer è impostato per aprire questo file. Apri la sua cartella e scegli lì un programma.</translation>
     </message>
 </context>
 </TS>

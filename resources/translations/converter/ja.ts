@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>終了すると実行中の変換はキャンセルされます。終了しますか？</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>ダウンローダーが起動しませんでした。もう一度お試しください。問題が続く場合は、Harlune を再インストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Are you sure you want to exit?</source>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>リストを削除してもよろしいですか？</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>このファイルを開くプログラムがこのコンピューターに設定されていません。フォルダーを開き、そこでプログラムを選択してください。</translation>
     </message>
 </context>
 </TS>

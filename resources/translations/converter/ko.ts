@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>종료하면 진행 중인 변환이 취소됩니다. 종료하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>다운로더가 시작되지 않았습니다. 다시 시도해 주세요. 계속 발생하면 Harlune을 다시 설치하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Are you sure you want to exit?</source>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>목록을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>이 컴퓨터에 이 파일을 열 프로그램이 설정되어 있지 않습니다. 파일이 있는 폴더를 열고 그곳에서 프로그램을 선택하세요.</translation>
     </message>
 </context>
 </TS>

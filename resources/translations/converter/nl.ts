@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Lopende conversies worden bij afsluiten geannuleerd. Toch afsluiten?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>De downloader is niet gestart. Probeer het opnieuw. Blijft dit gebeuren, installeer Harlune dan opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Wilt u de lijst echt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Er is op deze computer geen programma ingesteld om dit bestand te openen. Open de map en kies daar een programma.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Trwające konwersje zostaną anulowane po zamknięciu. Czy na pewno zamknąć?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Program do pobierania nie uruchomił się. Spróbuj ponownie. Jeśli sytuacja się powtarza, zainstaluj ponownie Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Czy na pewno usunąć listę?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Na tym komputerze nie ustawiono programu do otwierania tego pliku. Otwórz jego folder i wybierz tam program.</translation>
     </message>
 </context>
 </TS>

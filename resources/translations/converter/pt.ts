@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>As conversões em andamento serão canceladas ao sair. Deseja mesmo sair?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>O downloader não foi iniciado. Tente novamente. Se isso continuar acontecendo, reinstale o Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Deseja realmente excluir a lista?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Nenhum programa deste computador está definido para abrir este arquivo. Abra a pasta dele e escolha um programa ali.</translation>
     </message>
 </context>
 </TS>

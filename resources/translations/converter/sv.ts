@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>Pågående konverteringar avbryts när du avslutar. Vill du verkligen avsluta?</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Nedladdaren startade inte. Försök igen. Om det fortsätter att hända, installera om Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>Vill du verkligen ta bort listan?</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Inget program på den här datorn är inställt på att öppna den här filen. Öppna mappen och välj ett program där.</translation>
     </message>
 </context>
 </TS>

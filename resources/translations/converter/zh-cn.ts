@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>退出后正在进行的转换将被取消。确定退出吗？</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>下载器未能启动。请重试。如果问题仍然存在，请重新安装 Harlune。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Are you sure you want to exit?</source>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>确定要删除列表吗？</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>此电脑上没有设置用于打开此文件的程序。请打开其所在文件夹，并在那里为它选择程序。</translation>
     </message>
 </context>
 </TS>

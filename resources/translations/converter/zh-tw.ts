@@ -67,6 +67,10 @@
         <source>Converting processing will be canceled after quit. Sure to quit?</source>
         <translation>結束後，進行中的轉換將會取消。確定要結束嗎？</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>下載器未能啟動。請再試一次。如果問題持續發生，請重新安裝 Harlune。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1139,6 +1143,13 @@ Are you sure you want to exit?</source>
     <message>
         <source>Do you really want to delete the list?</source>
         <translation>確定要刪除清單嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedListItemWidget</name>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>此電腦上沒有設定用來開啟此檔案的程式。請開啟其所在資料夾，並在那裡為它選擇程式。</translation>
     </message>
 </context>
 </TS>
