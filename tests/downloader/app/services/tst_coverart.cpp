@@ -155,8 +155,8 @@ void TestCoverArt::copies()
     QVERIFY(!copyFileTo(m_dir.filePath(QStringLiteral("none")), target, true));
 }
 
-// Absolute paths cannot be read as a protocol: they go to ffmpeg as they are, as the design's lists
-// show them.
+// Absolute paths cannot be read as a protocol: they go to ffmpeg as they are, with no "file:"
+// in front.
 void TestCoverArt::pathsReachFfmpegBare()
 {
     const QString song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("bare.mp3")));
