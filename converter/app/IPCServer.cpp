@@ -73,7 +73,12 @@ QStringList IPCServer::downloaderArguments() const
         QStringLiteral("-isLogin=%1").arg(UserManager::Instance()->isLogin() ? 1 : 0) };
 }
 
-void IPCServer::launchDownloader()
+bool IPCServer::downloaderRunning() const
+{
+    return m_downloader && m_downloader->state() != QProcess::NotRunning;
+}
+
+bool IPCServer::launchDownloader()
 {
     const QStringList arguments = downloaderArguments();
     qDebug() << "[Ormo]:args:" << arguments;
@@ -92,8 +97,11 @@ void IPCServer::launchDownloader()
         m_downloader->waitForFinished(kWaitMs);
     }
     m_downloader->start(program, arguments);
-    if (!m_downloader->waitForStarted(kWaitMs))
+    if (!m_downloader->waitForStarted(kWaitMs)) {
         qDebug() << "[Ormo][quintor open subprocess failed !]";
+        return false;
+    }
+    return true;
 }
 
 void IPCServer::sendMessage(const QString& text)

@@ -27,8 +27,10 @@ public:
     bool start(const QString& name);
 
     // Ends leftover downloaders of this user and starts the downloader hidden, waiting up to 30 s
-    // for each step.
-    void launchDownloader();
+    // for each step; false when it could not be started.
+    bool launchDownloader();
+    // Whether the downloader this converter started still runs.
+    bool downloaderRunning() const;
     QStringList downloaderArguments() const;
 
     // The downloader's folder; the program folder unless changed.

@@ -239,11 +239,11 @@ void openUrl(const QString& url)
     DesktopServices::openUrl(parsed);
 }
 
-void openLocalFile(const QString& path)
+bool openLocalFile(const QString& path)
 {
     if (path.isEmpty())
-        return;
-    DesktopServices::openUrl(QUrl::fromLocalFile(path));
+        return false;
+    return DesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void showInExplorer(const QString& path)

@@ -52,7 +52,7 @@ QImage padImageToSize(const QString& path, int width, int height);
 
 // Opens an outside address with the desktop's handler; only http, https and mailto are accepted.
 void openUrl(const QString& url);
-// Opens a local file or folder with its default handler.
-void openLocalFile(const QString& path);
+// Opens a local file or folder with its default handler; false when the desktop could not.
+bool openLocalFile(const QString& path);
 // Shows the file selected in the file manager, or opens its folder where that is not possible.
 void showInExplorer(const QString& path);

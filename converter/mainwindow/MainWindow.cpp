@@ -11,6 +11,7 @@
 #include "OfflinePage.h"
 #include "FileHandOff.h"
 #include "GAnalytics.h"
+#include "GlobalApplication.h"
 #include "IPCServer.h"
 #include "ImageConverterPage.h"
 #include "InterfaceLanguages.h"
@@ -63,6 +64,9 @@ MainWindow* s_window = nullptr;
 int s_showRetries = 0;
 constexpr int ShowRetryIntervalMs = 100;
 constexpr int ShowRetryLimit = 50;
+// A downloader started by the click loads its browser first: up to 30 s.
+constexpr int LaunchRetryLimit = 300;
+int s_showRetryLimit = ShowRetryLimit;
 
 constexpr int ProductPageType = 0x8001;
 
@@ -132,6 +136,8 @@ MainWindow::MainWindow()
     qApp->installEventFilter(this);
     KitServices::setMainWindow(this);
 
+    GlobalApplication::setActivationHandler([this] { bringForwardOnSecondStart(); });
+
     IPCServer* server = IPCServer::instance();
     connect(server, &IPCServer::sReceived, this, &MainWindow::onAnalysisReply);
     // A downloader that went away cannot take its mask down any more.
@@ -147,6 +153,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    GlobalApplication::setActivationHandler(nullptr);
     disconnect(m_pendingLoginSync);
     disconnect(UserManager::Instance(), &User::sUserInfoUpdate, this, nullptr);
     FileHandOff::setReceiver(nullptr);
@@ -684,10 +691,22 @@ void MainWindow::sendShowToDownloader()
 void MainWindow::onBtnDownloaderClicked()
 {
     navigate(m_ui->btnHome, m_ui->homePage, QString());
-    if (IPCServer::instance()->downloaderConnected()) {
+    IPCServer* server = IPCServer::instance();
+    if (server->downloaderConnected()) {
         sendShowToDownloader();
     } else {
+        // Nobody answers and ours has gone (ended from outside or crashed): a new one is started,
+        // and given the time a start takes.
+        bool launched = false;
+        if (!server->downloaderRunning()) {
+            if (!server->launchDownloader()) {
+                tellDownloaderDidNotStart();
+                return;
+            }
+            launched = true;
+        }
         s_showRetries = 0;
+        s_showRetryLimit = launched ? LaunchRetryLimit : ShowRetryLimit;
         auto* timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this, timer] { retryShowDownloader(timer); });
         ++m_runningRetries;
@@ -706,14 +725,55 @@ void MainWindow::retryShowDownloader(QTimer* timer)
         timer->stop();
         timer->deleteLater();
         --m_runningRetries;
-    } else if (s_showRetries >= ShowRetryLimit) {
+    } else if (s_showRetries >= s_showRetryLimit) {
         timer->stop();
         timer->deleteLater();
-        // The downloader never came: the converter must not stay covered.
-        if (--m_runningRetries == 0)
+        // The downloader never came: the converter must not stay covered, and the user learns why
+        // nothing opened.
+        if (--m_runningRetries == 0) {
             m_downloaderMask->hide();
+            tellDownloaderDidNotStart();
+        }
     }
     ++s_showRetries;
+}
+
+void MainWindow::bringForwardOnSecondStart()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    // The dim layer is up while the downloader is in front: it comes forward again, over this
+    // window, instead of this window covering it.
+    if (m_downloaderMask->isVisible() && IPCServer::instance()->downloaderConnected()) {
+        IPCServer::instance()->sendJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("show") } });
+        qDebug() << "[GlobalApplication] downloader brought forward on a second start";
+        return;
+    }
+    activateWindow();
+    // Windows opened over this one stay above it, a modal one on top.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != this && top->isVisible() && top->parentWidget() && top->parentWidget()->window() == this)
+            top->raise();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    qDebug() << "[GlobalApplication] window activated on a second start";
+}
+
+void MainWindow::tellDownloaderDidNotStart()
+{
+    qWarning() << "[quintor] the downloader did not come";
+    // From the event loop: the box is modal and the caller may be a timer or a click handler.
+    QTimer::singleShot(0, this, [this] {
+        MessageDialog::information(
+            tr("The downloader did not start. Please try again. If this keeps happening, reinstall Harlune."),
+            this);
+    });
 }
 
 void MainWindow::sendUserInfo()

@@ -125,6 +125,9 @@ private:
     void bringBackFromDownloader();
     void retryShowDownloader(QTimer* timer);
     void sendShowToDownloader();
+    void tellDownloaderDidNotStart();
+    // A second start of the program brings forward what the user had in front.
+    void bringForwardOnSecondStart();
     void sendUserInfo();
     void sendLanguage();
     void onUserInfoUpdate(int type, bool upgradeDlg);

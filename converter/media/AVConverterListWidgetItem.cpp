@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 
@@ -156,8 +157,16 @@ QString AVConverterListWidgetItem::outputResolutionText() const
 
 QString AVConverterListWidgetItem::audioInfoText() const
 {
-    return QStringLiteral("%1 %2 %3")
-        .arg(audioCodec(), audioBitrateText(), QStringLiteral("%1Hz").arg(audioSampleRate()));
+    // A figure the probe could not give is left out rather than shown as 0 (Matroska streams
+    // often state no rate of their own).
+    QStringList parts;
+    if (!audioCodec().isEmpty())
+        parts << audioCodec();
+    if (audioBitrate() >= 1000)
+        parts << audioBitrateText();
+    if (audioSampleRate() > 0)
+        parts << QStringLiteral("%1Hz").arg(audioSampleRate());
+    return parts.join(QLatin1Char(' '));
 }
 
 QString AVConverterListWidgetItem::bitrateText(int bitsPerSecond)

@@ -89,7 +89,8 @@ public:
     QString sourceResolutionText() const;
     // "width*height" of the output (the source's size where the format keeps it), "None" for audio.
     QString outputResolutionText() const;
-    // "codec bitrate samplerate" of the source's sound, as "aac 128kbps 44100Hz".
+    // "codec bitrate samplerate" of the source's sound, as "aac 128kbps 44100Hz"; an unknown
+    // figure is left out ("aac 48000Hz").
     QString audioInfoText() const;
     static QString bitrateText(int bitsPerSecond);
 

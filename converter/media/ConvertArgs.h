@@ -10,7 +10,7 @@
 #include <functional>
 
 // The ffmpeg argument lists of the converter and compressor pages (program path excluded). Inputs
-// are passed to ffmpeg as "file:" URLs of their absolute paths.
+// are passed to ffmpeg as their absolute paths.
 
 // The full re-encoding list; a compression setting switches to the compressor's bit-rate limits, or
 // to its quality preset when the source's rate is unknown.

@@ -55,6 +55,22 @@ int truncatedBitRate(const QJsonValue& value)
     return std::abs(number) <= std::numeric_limits<int>::max() ? int(number) : 0;
 }
 
+// The stream's own rate, or the one its statistics tags state (Matroska writes "BPS", possibly
+// with a language suffix, where the stream has no "bit_rate").
+int streamBitRate(const QJsonObject& stream)
+{
+    const int own = intValue(stream.value(QLatin1String("bit_rate")));
+    if (own > 0)
+        return own;
+    const QJsonObject tags = stream.value(QLatin1String("tags")).toObject();
+    for (auto it = tags.begin(); it != tags.end(); ++it) {
+        const QString key = it.key().toUpper();
+        if (key == QLatin1String("BPS") || key.startsWith(QLatin1String("BPS-")))
+            return qMax(0, intValue(it.value()));
+    }
+    return 0;
+}
+
 } // namespace
 
 struct FFProbe::Private
@@ -195,13 +211,14 @@ ProbeResult FFProbe::parseOutput(const QByteArray& json)
             video.height = intValue(stream.value(QLatin1String("height")));
             video.codecName = stream.value(QLatin1String("codec_name")).toString();
             video.index = intValue(stream.value(QLatin1String("index")));
-            video.bitRate = intValue(stream.value(QLatin1String("bit_rate")));
+            video.streamBitRate = streamBitRate(stream);
+            video.bitRate = video.streamBitRate;
         }
         if (type == QLatin1String("audio")) {
             ProbeAudioInfo& audio = result.audio;
             audio.present = true;
             audio.codecName = stream.value(QLatin1String("codec_name")).toString();
-            audio.bitRate = intValue(stream.value(QLatin1String("bit_rate")));
+            audio.bitRate = streamBitRate(stream);
             audio.channels = intValue(stream.value(QLatin1String("channels")));
             audio.sampleRate = intValue(stream.value(QLatin1String("sample_rate")));
         }
@@ -213,6 +230,7 @@ ProbeResult FFProbe::parseOutput(const QByteArray& json)
     if (formatName == QLatin1String("flac")) {
         result.audio.bitRate = formatBitRate;
         result.video.bitRate = 0;
+        result.video.streamBitRate = 0;
     }
     return result;
 }

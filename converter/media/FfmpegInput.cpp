@@ -4,5 +4,5 @@
 
 QString ffmpegInput(const QString& path)
 {
-    return QStringLiteral("file:") + QFileInfo(path).absoluteFilePath();
+    return QFileInfo(path).absoluteFilePath();
 }

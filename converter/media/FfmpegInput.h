@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// A local path as ffmpeg and ffprobe must get it: absolute and behind the "file:" protocol, so no
-// name can make them open a network or other protocol instead.
+// A local path as ffmpeg and ffprobe must get it: absolute, so no name can be read as a network
+// or other protocol ("http:...", "concat:..." only ever start a relative path).
 QString ffmpegInput(const QString& path);

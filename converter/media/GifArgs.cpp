@@ -2,12 +2,21 @@
 
 #include "ConvertArgs.h"
 #include "FfmpegInput.h"
+#include "GifRules.h"
 #include "Utils.h"
 
 QStringList buildGifArgs(const QString& input, const QString& output, const AVCutInfo& cut)
 {
     int width = cut.outputSize.width();
     int height = cut.outputSize.height();
+    // No size chosen (scale cannot take 0 by 0): the row's default for this source.
+    if (width < 1 || height < 1) {
+        const QSize fallback = GifRules::defaultGifSize(cut.sourceVideoWidth, cut.sourceVideoHeight);
+        if (fallback.isValid()) {
+            width = fallback.width();
+            height = fallback.height();
+        }
+    }
     // A GIF of 4K frames would be huge; a tenth keeps it usable.
     if (width >= 3840 || height >= 2160) {
         width /= 10;

@@ -4,10 +4,17 @@
 
 namespace GifRules {
 
+QSize evenSize(int width, int height)
+{
+    return QSize(qMax(2, width & ~1), qMax(2, height & ~1));
+}
+
 QSize defaultGifSize(int sourceWidth, int sourceHeight)
 {
     if (sourceWidth < 1 || sourceHeight < 1)
         return QSize();
+    if (sourceWidth < DefaultWidth)
+        return evenSize(sourceWidth, sourceHeight);
     return QSize(DefaultWidth, int(sourceHeight * (double(DefaultWidth) / sourceWidth)));
 }
 

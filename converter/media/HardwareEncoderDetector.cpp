@@ -1,6 +1,5 @@
 #include "HardwareEncoderDetector.h"
 
-#include "BoundProcess.h"
 #include "ConfigKeys.h"
 #include "Database.h"
 #include "FfmpegInput.h"
@@ -12,8 +11,8 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace {
 
@@ -77,24 +76,24 @@ QString HardwareEncoderDetector::findHardwareEncoder(const QString& codec)
     if (database->hasConfig(key))
         return QString();
 
-    QStringList listed;
-    if (!listEncoders(&listed)) {
-        // Without an answer from ffmpeg nothing is known yet; the next question tries again.
-        qWarning() << "could not list the encoders of" << ffmpegPath();
+    // Without an ffmpeg to run nothing is learnt; the next question tries again.
+    if (!QFileInfo(ffmpegPath()).isExecutable()) {
+        qWarning() << "no ffmpeg to test hardware encoders with:" << ffmpegPath();
         return QString();
     }
-    QString found;
+    // Every candidate is tried in order; a name this ffmpeg does not have simply fails its test.
     const QStringList suffixes = candidateSuffixes();
     for (const QString& suffix : suffixes) {
         const QString encoder = codec + QLatin1Char('_') + suffix;
-        if (listed.contains(encoder) && is_hardware_encoder_supported(encoder)) {
-            found = encoder;
-            break;
+        if (is_hardware_encoder_supported(encoder)) {
+            database->setConfig(key, encoder);
+            return encoder;
         }
+        // Known at once, so a program ended during the remaining tests does not test again.
+        if (!database->hasConfig(key))
+            database->setConfig(key, QString());
     }
-    // Stored only now, after the whole run, so a run cut short leaves the codec untested.
-    database->setConfig(key, found);
-    return found;
+    return QString();
 }
 
 bool HardwareEncoderDetector::is_hardware_encoder_supported(const QString& encoder)
@@ -121,21 +120,4 @@ bool HardwareEncoderDetector::is_hardware_encoder_supported(const QString& encod
         job.stop();
     QFile::remove(output);
     return supported;
-}
-
-bool HardwareEncoderDetector::listEncoders(QStringList* encoders) const
-{
-    BoundProcess ffmpeg;
-    ffmpeg.start(
-        ffmpegPath(), { QStringLiteral("-hide_banner"), QStringLiteral("-encoders") }, QIODevice::ReadOnly);
-    if (!ffmpeg.waitForFinished(TestTimeoutMs) || ffmpeg.exitStatus() != QProcess::NormalExit
-        || ffmpeg.exitCode() != 0)
-        return false;
-    // Lines such as " V....D h264_nvenc   NVIDIA NVENC H.264 encoder (codec h264)".
-    static const QRegularExpression line(
-        QStringLiteral("^\\s*[VAS][A-Z.]{5}\\s+(\\S+)"), QRegularExpression::MultilineOption);
-    auto matches = line.globalMatch(QString::fromUtf8(ffmpeg.readAllStandardOutput()));
-    while (matches.hasNext())
-        encoders->append(matches.next().captured(1));
-    return true;
 }

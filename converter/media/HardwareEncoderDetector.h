@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Finds which hardware encoder of the installed ffmpeg works for a video codec, by a tiny test
-// encode with each candidate this ffmpeg lists. The answer, an encoder name or empty for none,
+// encode with each candidate in turn. The answer, an encoder name or empty for none,
 // is kept in the converter database ("hwacc_<codec>"), so each codec is tested once.
 class HardwareEncoderDetector final
 {
@@ -25,8 +25,6 @@ public:
     void setSamplePath(const QString& path);
 
 private:
-    // The encoder names this ffmpeg lists; false when ffmpeg could not tell.
-    bool listEncoders(QStringList* encoders) const;
     QString ffmpegPath() const;
 
     QString m_ffmpegPath;

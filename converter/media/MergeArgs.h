@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-// The merger's ffmpeg lists. Inputs are passed as "file:" URLs of their absolute paths.
+// The merger's ffmpeg lists. Inputs are passed as their absolute paths.
 
 // Inputs whose streams match, read through a concat list (see ConcatListFile). Streams are copied
 // with streamCopy unless the format sets a size, which needs re-encoding: the size wins.

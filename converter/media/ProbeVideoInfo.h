@@ -11,5 +11,7 @@ struct ProbeVideoInfo
     int height = 0;
     // bit/s; the container's bit rate when the stream states none.
     int bitRate = 0;
+    // bit/s as the stream states it itself; 0 when it states none.
+    int streamBitRate = 0;
     QString codecName;
 };

@@ -5,12 +5,14 @@
 #include "BrowserCookies.h"
 #include "CefBridge.h"
 #include "Config.h"
+#include "ConverterBond.h"
 #include "CrashHandler.h"
 #include "DataManage.h"
 #include "DebugLog.h"
 #include "EditionResources.h"
 #include "GAnalytics.h"
 #include "GlobalApplication.h"
+#include "IPCClient.h"
 #include "KitServices.h"
 #include "MainWindow.h"
 #include "MainWindowSupport.h"
@@ -122,6 +124,8 @@ int main(int argc, char* argv[])
     installCrashDumps();
     DebugLog::install(StoragePath::getDataPath() + QStringLiteral("log"), QStringLiteral("HarluneDownload"));
 
+    // Asked first, while the converter that may have started us is surely still our parent.
+    const qint64 startingConverter = ConverterBond::startingConverter();
     const QStringList arguments = QCoreApplication::arguments();
     const StartArguments start = readStartArguments(arguments);
     if (!start.product.isEmpty())
@@ -202,6 +206,8 @@ int main(int argc, char* argv[])
         window.show();
         qDebug() << "[MainWindow] shown";
     }
+
+    ConverterBond::endWithConverter(startingConverter, &app, IPCClient::RetryDelayMs);
 
     const int code = app.exec();
     qDebug() << "[Startup] event loop ended with" << code;

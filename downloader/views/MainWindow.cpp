@@ -563,7 +563,24 @@ void MainWindow::onUserChangePwd()
 
 void MainWindow::onNeedUpgrade()
 {
+    // Started hidden beside the converter, the question would come up over the converter on its
+    // own: it waits until the user brings this window up.
+    if (!isVisible()) {
+        m_updateOfferWaiting = true;
+        return;
+    }
+    m_updateOfferWaiting = false;
     UpgradeFlow::offerUpdate(this);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    BaseDialog::showEvent(event);
+    if (m_updateOfferWaiting) {
+        m_updateOfferWaiting = false;
+        // Once the window is up, so the dialog opens over it.
+        QTimer::singleShot(0, this, &MainWindow::onNeedUpgrade);
+    }
 }
 
 int MainWindow::popupMargin() const

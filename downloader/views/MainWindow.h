@@ -114,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showToFront();
@@ -138,5 +139,7 @@ private:
     DownloadWarningWd* m_banner = nullptr;
     bool playerShown = false;
     bool m_wakeRequested = false;
+    // An update found while the window was hidden, to be offered once it is shown.
+    bool m_updateOfferWaiting = false;
     QPointer<QTimer> m_enginePoll;
 };

@@ -118,20 +118,20 @@ void FakeHttpServer::respond(QTcpSocket* socket, const Request& request)
     // A body that does not match its length leaves the connection unusable for another answer.
     const bool close = !exactLength || request.headers.value("connection").toLower() == "close";
 
-    QList<QByteArray> pieces { head };
+    QList<QByteArray> chunks { head };
     if (response.chunkBytes > 0) {
         for (int at = 0; at < response.body.size(); at += response.chunkBytes)
-            pieces << response.body.mid(at, response.chunkBytes);
+            chunks << response.body.mid(at, response.chunkBytes);
     } else {
-        pieces.first() += response.body;
+        chunks.first() += response.body;
     }
     QPointer<QTcpSocket> guard(socket);
-    for (int i = 0; i < pieces.size(); ++i) {
-        const bool last = i + 1 == pieces.size();
-        auto send = [guard, piece = pieces.at(i), last, close] {
+    for (int i = 0; i < chunks.size(); ++i) {
+        const bool last = i + 1 == chunks.size();
+        auto send = [guard, chunk = chunks.at(i), last, close] {
             if (!guard)
                 return;
-            guard->write(piece);
+            guard->write(chunk);
             if (last && close)
                 guard->disconnectFromHost();
         };

@@ -27,7 +27,7 @@ public:
         // Content-Length sent instead of the body's size (a truncated or oversized answer);
         // NoLength sends none and ends the body by closing. Either way the connection closes after it.
         qint64 announcedLength = BodyLength;
-        // The body goes out in pieces of this many bytes, one every chunkDelayMs; 0 sends it whole.
+        // The body goes out in chunks of this many bytes, one every chunkDelayMs; 0 sends it whole.
         int chunkBytes = 0;
         int chunkDelayMs = 0;
     };

@@ -12,6 +12,7 @@ namespace {
 
 bool s_debugMode = false;
 SingleInstance* s_instance = nullptr;
+std::function<void()> s_activationHandler;
 
 const QString& instanceKey()
 {
@@ -50,8 +51,17 @@ bool GlobalApplication::isSecondInstance()
     return s_instance->isSecondInstance();
 }
 
+void GlobalApplication::setActivationHandler(std::function<void()> handler)
+{
+    s_activationHandler = std::move(handler);
+}
+
 void GlobalApplication::activateMainWindow()
 {
+    if (s_activationHandler) {
+        s_activationHandler();
+        return;
+    }
     // The main window has no title of its own, so its system title is the application name.
     const QString name = QStringLiteral("Harlune");
     const auto widgets = QApplication::topLevelWidgets();

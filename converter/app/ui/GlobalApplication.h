@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 class SingleInstance;
 
 // The converter's application object: debug mode (a "debug" folder beside the program), a key
@@ -20,6 +22,9 @@ public:
     static bool isSecondInstance();
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // What a second start does in the running program; without one, its main window is raised.
+    static void setActivationHandler(std::function<void()> handler);
 
     // Whether a key press is swallowed in debug mode.
     static bool isDebugBlockedKey(int key, Qt::KeyboardModifiers modifiers);

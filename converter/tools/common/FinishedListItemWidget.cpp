@@ -149,8 +149,12 @@ void FinishedListItemWidget::onBtnRemoveItemClicked()
 
 void FinishedListItemWidget::onBtnPlayClicked()
 {
-    if (fileExists())
-        openLocalFile(QFileInfo(m_filePath).absoluteFilePath());
+    if (!fileExists())
+        return;
+    // Without a default program the desktop opens nothing and says nothing.
+    if (!openLocalFile(QFileInfo(m_filePath).absoluteFilePath()))
+        showMessage(tr("No program on this computer is set to open this file. Open its folder and choose "
+                       "a program for it there."));
 }
 
 void FinishedListItemWidget::onOpenOutputFile()

@@ -21,8 +21,8 @@ int clampedRate(double bitsPerSecond)
 
 } // namespace
 
-SourceRates sourceRates(qint64 fileBytes, double durationSeconds, bool hasVideo, int probedVideoRate,
-    int probedAudioRate)
+SourceRates sourceRates(qint64 fileBytes, double durationSeconds, bool hasVideo, int streamVideoRate,
+    int probedVideoRate, int probedAudioRate)
 {
     SourceRates rates;
     const int whole = fileBytes > 0 && durationSeconds > 0 ? clampedRate(fileBytes * 8.0 / durationSeconds) : 0;
@@ -31,6 +31,10 @@ SourceRates sourceRates(qint64 fileBytes, double durationSeconds, bool hasVideo,
         return rates;
     }
     rates.audio = qMax(0, probedAudioRate);
+    if (streamVideoRate > 0) {
+        rates.video = streamVideoRate;
+        return rates;
+    }
     const int rest = whole - rates.audio;
     rates.video = rest > 0 ? rest : qMax(0, probedVideoRate);
     return rates;
@@ -39,8 +43,8 @@ SourceRates sourceRates(qint64 fileBytes, double durationSeconds, bool hasVideo,
 SourceRates sourceRates(const AVConverterListWidgetItem& item)
 {
     const ProbeResult probe = item.mediaInfo();
-    return sourceRates(QFileInfo(item.filePath()).size(), probe.duration, item.isVideo(), item.videoBitrate(),
-        item.audioBitrate());
+    return sourceRates(QFileInfo(item.filePath()).size(), probe.duration, item.isVideo(),
+        probe.video.streamBitRate, item.videoBitrate(), item.audioBitrate());
 }
 
 CompressSetting boundTo(CompressSetting setting, const AVConverterListWidgetItem& item)

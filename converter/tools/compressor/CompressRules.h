@@ -17,11 +17,12 @@ struct SourceRates
     int audio = 0;
 };
 
-// The rates taken from the file's real size and duration, so that the output of a ratio is that
-// share of the file: the audio stream's own rate (for a file without picture the whole rate), and
-// for the picture what the sound leaves of the whole. A rate the file does not give is 0.
-SourceRates sourceRates(qint64 fileBytes, double durationSeconds, bool hasVideo, int probedVideoRate,
-    int probedAudioRate);
+// The source rates a ratio scales: the audio stream's own rate (for a file without picture the
+// whole rate when the stream states none), and the video stream's own rate; when the stream
+// states none, what the sound leaves of the file's real size over its duration, else the probed
+// (container) rate. A rate the file does not give is 0.
+SourceRates sourceRates(qint64 fileBytes, double durationSeconds, bool hasVideo, int streamVideoRate,
+    int probedVideoRate, int probedAudioRate);
 SourceRates sourceRates(const AVConverterListWidgetItem& item);
 
 // The setting with its source rates replaced by those of the item.

@@ -89,8 +89,13 @@ QRect VideoCutRules::cropFromFrame(const QRect& crop, const QSize& frame, const 
 QStringList VideoCutRules::gifOutputSizes(int width, int height)
 {
     QStringList sizes;
-    if (width <= 0)
+    if (width <= 0 || height <= 0)
         return sizes;
+    if (width < 240) {
+        // Too narrow for any choice: the GIF keeps the source's size, rounded down to even.
+        sizes << QStringLiteral("%1*%2").arg(qMax(2, width & ~1)).arg(qMax(2, height & ~1));
+        return sizes;
+    }
     for (const int target : { 240, 360, 480, 640, 720 }) {
         if (width < target || (target == 720 && width >= 1280))
             continue;

@@ -41,6 +41,7 @@ public:
 
     // "%1*%2" choices for a source of width x height: widths 240, 360, 480 and 640 up to the
     // source width, and 720 for sources narrower than 1280; heights keep the aspect, truncated.
+    // A source narrower than 240 gets its own size, rounded down to even, as the only choice.
     static QStringList gifOutputSizes(int width, int height);
     // The entry of sizes whose width is outputWidth, else 0.
     static int gifSizeIndex(const QStringList& sizes, int outputWidth);

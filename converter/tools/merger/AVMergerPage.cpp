@@ -209,7 +209,8 @@ bool AVMergerPage::startMerge()
         + (ringtone ? RingtoneTempSuffix : suffix.toLower()))
                              .absoluteFilePath();
     job->setObjectName(temp);
-    job->setPostJobAction(new AVConverterPostJobAction(temp, first, ringtone ? RingtoneSuffix : suffix.toLower()));
+    // The joined file takes the format's text as it stands ("a.MP3" for "MP3").
+    job->setPostJobAction(new AVConverterPostJobAction(temp, first, ringtone ? RingtoneSuffix : suffix));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
     job->setDuration(totalMs);
     if (plan.concatList)

@@ -85,22 +85,22 @@ int embedCoverArt(const QString& audioPath, const QString& coverUrl, const QStri
     const QString output = cacheFolder + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithBraces)
         + QLatin1Char('.') + QFileInfo(audioPath).suffix();
     const QString input = QFileInfo(audioPath).absoluteFilePath();
-    // "file:" keeps a local input from being read as another protocol.
-    QStringList arguments{QStringLiteral("-i"), QStringLiteral("file:") + input};
+    // Absolute paths: none of them can be read as another protocol.
+    QStringList arguments{QStringLiteral("-i"), input};
 
     QString coverPath = StoragePath::getSnapshotPath(coverUrl);
     if (!isPicture(coverPath))
         downloadToCacheFile(coverUrl, coverPath);
     const bool hasCover = !coverUrl.isEmpty() && isPicture(coverPath);
     if (hasCover) {
-        const QString jpeg = coverPath + QStringLiteral(".jpg");
+        const QString jpeg = QFileInfo(coverPath + QStringLiteral(".jpg")).absoluteFilePath();
         // QImage, not QPixmap: this runs on the queue's filing threads.
         QImage picture;
         if (!picture.load(coverPath))
             return -1;
         if (!picture.scaled(300, 150, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(jpeg, "JPEG", 100))
             return -1;
-        arguments << QStringLiteral("-i") << QStringLiteral("file:") + jpeg << QStringLiteral("-map")
+        arguments << QStringLiteral("-i") << jpeg << QStringLiteral("-map")
                   << QStringLiteral("0") << QStringLiteral("-map") << QStringLiteral("1") << QStringLiteral("-c:v:1")
                   << QStringLiteral("jpeg");
     }
@@ -115,7 +115,7 @@ int embedCoverArt(const QString& audioPath, const QString& coverUrl, const QStri
         arguments << QStringLiteral("-metadata:s:v") << QStringLiteral("title=Album cover")
                   << QStringLiteral("-metadata:s:v") << QStringLiteral("comment=Cover (front)");
     }
-    arguments << QStringLiteral("-y") << QStringLiteral("file:") + output;
+    arguments << QStringLiteral("-y") << QFileInfo(output).absoluteFilePath();
 
     const QString ffmpeg = ToolLocator::ffmpeg();
     ParentBoundProcess process;

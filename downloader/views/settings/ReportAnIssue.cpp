@@ -1,5 +1,6 @@
 #include "ReportAnIssue.h"
 
+#include "AppInfo.h"
 #include "AppState.h"
 #include "AppTheme.h"
 #include "AppUrl.h"
@@ -132,7 +133,13 @@ void ReportAnIssue::installAsReportHook()
 QString ReportAnIssue::productLine() const
 {
     const AppState& state = AppState::instance();
-    return QStringLiteral("%1 %2 %3").arg(state.product, AppUrl::instance()->argPlatformNameWin(), state.version);
+    // Started by hand, nobody told the product and version: the downloader's own stand in, and
+    // what is still unknown is left out rather than shown as an empty field.
+    QStringList parts{state.product.isEmpty() ? AppInfo::instance()->appName() : state.product,
+        AppUrl::instance()->argPlatformNameWin(),
+        state.version.isEmpty() ? AppInfo::instance()->version() : state.version};
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char(' '));
 }
 
 QString ReportAnIssue::infoText() const

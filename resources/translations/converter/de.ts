@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>Die Datei existiert nicht</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Der Downloader wurde nicht gestartet. Bitte versuchen Sie es erneut. Wenn das weiterhin passiert, installieren Sie Harlune neu.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Die Datei konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Auf diesem Computer ist kein Programm zum Öffnen dieser Datei eingestellt. Öffnen Sie ihren Ordner und wählen Sie dort ein Programm dafür.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1546,6 +1550,10 @@ Try again with a different folder.</source>
     </message>
     <message>
         <source>The file could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

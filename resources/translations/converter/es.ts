@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>El archivo no existe</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>El descargador no se inició. Inténtelo de nuevo. Si esto sigue ocurriendo, reinstale Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Inténtelo de nuevo con otra carpeta.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>No se pudo eliminar el archivo.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Ningún programa de este ordenador está configurado para abrir este archivo. Abra su carpeta y elija allí un programa para él.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>Le fichier n&apos;existe pas</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Le téléchargeur n'a pas démarré. Veuillez réessayer. Si cela se reproduit, réinstallez Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Réessayez avec un autre dossier.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Le fichier n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Aucun programme de cet ordinateur n'est défini pour ouvrir ce fichier. Ouvrez son dossier et choisissez-y un programme.</translation>
     </message>
 </context>
 <context>

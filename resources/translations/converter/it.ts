@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>Il file non esiste</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Il downloader non si è avviato. Riprova. Se il problema persiste, reinstalla Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Riprova con un&apos;altra cartella.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Impossibile eliminare il file.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Nessun programma su questo computer è impostato per aprire questo file. Apri la sua cartella e scegli lì un programma.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>ファイルが存在しません</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>ダウンローダーが起動しませんでした。もう一度お試しください。問題が続く場合は、Harlune を再インストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Try again with a different folder.</source>
     <message>
         <source>The file could not be deleted.</source>
         <translation>ファイルを削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>このファイルを開くプログラムがこのコンピューターに設定されていません。フォルダーを開き、そこでプログラムを選択してください。</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>파일이 없습니다</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>다운로더가 시작되지 않았습니다. 다시 시도해 주세요. 계속 발생하면 Harlune을 다시 설치하세요.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Try again with a different folder.</source>
     <message>
         <source>The file could not be deleted.</source>
         <translation>파일을 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>이 컴퓨터에 이 파일을 열 프로그램이 설정되어 있지 않습니다. 파일이 있는 폴더를 열고 그곳에서 프로그램을 선택하세요.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>Het bestand bestaat niet</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>De downloader is niet gestart. Probeer het opnieuw. Blijft dit gebeuren, installeer Harlune dan opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Probeer het opnieuw met een andere map.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Het bestand kon niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Er is op deze computer geen programma ingesteld om dit bestand te openen. Open de map en kies daar een programma.</translation>
     </message>
 </context>
 <context>

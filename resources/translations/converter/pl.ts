@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>Plik nie istnieje</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Program do pobierania nie uruchomił się. Spróbuj ponownie. Jeśli sytuacja się powtarza, zainstaluj ponownie Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Spróbuj ponownie z innym folderem.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Nie udało się usunąć pliku.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Na tym komputerze nie ustawiono programu do otwierania tego pliku. Otwórz jego folder i wybierz tam program.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>O arquivo não existe</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>O downloader não foi iniciado. Tente novamente. Se isso continuar acontecendo, reinstale o Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Tente novamente com outra pasta.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Não foi possível excluir o arquivo.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Nenhum programa deste computador está definido para abrir este arquivo. Abra a pasta dele e escolha um programa ali.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>Filen finns inte</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>Nedladdaren startade inte. Försök igen. Om det fortsätter att hända, installera om Harlune.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Försök igen med en annan mapp.</translation>
     <message>
         <source>The file could not be deleted.</source>
         <translation>Det gick inte att ta bort filen.</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>Inget program på den här datorn är inställt på att öppna den här filen. Öppna mappen och välj ett program där.</translation>
     </message>
 </context>
 <context>

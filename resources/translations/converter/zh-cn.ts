@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>文件不存在</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>下载器未能启动。请重试。如果问题仍然存在，请重新安装 Harlune。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Try again with a different folder.</source>
     <message>
         <source>The file could not be deleted.</source>
         <translation>无法删除该文件。</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>此电脑上没有设置用于打开此文件的程序。请打开其所在文件夹，并在那里为它选择程序。</translation>
     </message>
 </context>
 <context>

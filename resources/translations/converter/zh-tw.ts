@@ -71,6 +71,10 @@
         <source>File does not exist</source>
         <translation>檔案不存在</translation>
     </message>
+    <message>
+        <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
+        <translation>下載器未能啟動。請再試一次。如果問題持續發生，請重新安裝 Harlune。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>
@@ -1587,6 +1591,10 @@ Try again with a different folder.</source>
     <message>
         <source>The file could not be deleted.</source>
         <translation>無法刪除該檔案。</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set to open this file. Open its folder and choose a program for it there.</source>
+        <translation>此電腦上沒有設定用來開啟此檔案的程式。請開啟其所在資料夾，並在那裡為它選擇程式。</translation>
     </message>
 </context>
 <context>

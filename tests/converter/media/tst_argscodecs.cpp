@@ -158,10 +158,10 @@ void TestArgsCodecs::audioFilters()
 void TestArgsCodecs::loudnessLists()
 {
     QCOMPARE(buildLoudnormArgs(QStringLiteral("/a/in.mp3"), QStringLiteral("/t/out.mp3")),
-        (QStringList { "-y", "-i", "file:/a/in.mp3", "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "/t/out.mp3" }));
+        (QStringList { "-y", "-i", "/a/in.mp3", "-af", "loudnorm=I=-16:TP=-1.5:LRA=11", "/t/out.mp3" }));
     QCOMPARE(buildMp3PreviewArgs(QStringLiteral("/a/in.wma"), QStringLiteral("/t/temp_audio.mp3")),
         (QStringList {
-            "-y", "-i", "file:/a/in.wma", "-vn", "-c:a", "mp3", "-ab", "192k", "/t/temp_audio.mp3" }));
+            "-y", "-i", "/a/in.wma", "-vn", "-c:a", "mp3", "-ab", "192k", "/t/temp_audio.mp3" }));
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestArgsCodecs)

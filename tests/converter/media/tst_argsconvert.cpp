@@ -21,7 +21,7 @@
 namespace {
 
 const QString in = QStringLiteral("/src/in.mp4");
-const QString inUrl = QStringLiteral("file:/src/in.mp4");
+const QString inPath = QStringLiteral("/src/in.mp4");
 
 AVOutputFormat videoFormat(const QString& suffix, int width = 0, int height = 0)
 {
@@ -320,149 +320,149 @@ void TestArgsConvert::convert_data()
 
     QTest::newRow("mp4 with a size") << videoFormat("MP4", 1280, 720) << videoCut() << in << out << false
                                      << false << "" << false << none
-                                     << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+                                     << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                                             + QStringList { "-s", "1280x720", out })
                                      << noEvents;
     QTest::newRow("odd size made even")
         << videoFormat("mp4", 853, 480) << videoCut() << in << out << false << false << "" << false << none
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-s", "854x480", out })
         << noEvents;
     QTest::newRow("hardware qsv") << videoFormat("MP4") << videoCut() << in << out << true << false
                                   << "h264=h264_qsv" << false << none
-                                  << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inUrl,
+                                  << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inPath,
                                          "-c:v", "h264_qsv", "-pix_fmt", "nv12", out }
                                   << noEvents;
     QTest::newRow("hardware nvenc flv") << videoFormat("FLV") << videoCut() << in << out << true << false
                                         << "h264=h264_nvenc" << false << none
                                         << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i",
-                                               inUrl, "-c:v", "h264_nvenc", "-ar", "11025", out }
+                                               inPath, "-c:v", "h264_nvenc", "-ar", "11025", out }
                                         << noEvents;
     QTest::newRow("hardware none found")
         << videoFormat("mkv") << videoCut() << in << out << true << false << "" << false << none
-        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inUrl, "-c:v", "libx264", out }
+        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inPath, "-c:v", "libx264", out }
         << noEvents;
     QTest::newRow("hardware wmv has no codec")
         << videoFormat("WMV") << videoCut() << in << out << true << false << "h264=h264_qsv" << false << none
-        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inUrl, out } << noEvents;
+        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inPath, out } << noEvents;
     QTest::newRow("hardware webm vp9")
         << videoFormat("WEBM") << videoCut() << in << out << true << false << "vp9=vp9_qsv" << false << none
-        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inUrl, "-c:v", "vp9_qsv", out }
+        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inPath, "-c:v", "vp9_qsv", out }
         << noEvents;
     QTest::newRow("hardware webm none")
         << videoFormat("WEBM") << videoCut() << in << out << true << false << "" << false << none
-        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inUrl, out } << noEvents;
+        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inPath, out } << noEvents;
     QTest::newRow("hardware 3gp uses the table")
         << videoFormat("3GP") << videoCut() << in << out << true << false << "h264=h264_qsv" << false << none
-        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inUrl, "-c:v", "h263", "-c:a",
+        << QStringList { "-hide_banner", "-y", "-hwaccel", "auto", "-i", inPath, "-c:v", "h263", "-c:a",
                "amr_nb", "-ar", "8000", "-ac", "1", "-b:v", "200k", "-b:a", "12.2k", out }
         << noEvents;
     QTest::newRow("ultrafast") << videoFormat("MP4") << videoCut() << in << out << false << true << ""
                                << false << none
-                               << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+                               << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                                       + QStringList { "-preset", "veryfast", out })
                                << noEvents;
     QTest::newRow("compressing 1080p caps at 8000k")
         << videoFormat("MP4", 1920, 1080) << videoCut() << in << out << true << true << "h264=h264_qsv"
         << true << compression(0.7, 20000000, 128000)
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-s", "1920x1080", "-b:v", "8000k", "-maxrate:v", "8000k", "-bufsize:v",
                    "8000k", out })
         << noEvents;
     QTest::newRow("compressing 4k keeps the rate")
         << videoFormat("MP4", 3840, 2160) << videoCut() << in << out << false << false << "" << true
         << compression(0.7, 20000000, 0)
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-s", "3840x2160", "-b:v", "14000k", "-maxrate:v", "14000k", "-bufsize:v",
                    "14000k", out })
         << noEvents;
     QTest::newRow("compressing writes six digits")
         << videoFormat("MP4") << videoCut() << in << out << false << false << "" << true
         << compression(1.0, 1234567, 0)
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-b:v", "1234.57k", "-maxrate:v", "1234.57k", "-bufsize:v", "1234.57k", out })
         << noEvents;
     QTest::newRow("compressing wma raised to 24k") << audioFormat("WMA") << videoCut() << in << out << false
                                                    << false << "" << true << compression(0.5, 0, 32000)
-                                                   << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn",
+                                                   << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn",
                                                           "-ac", "2", "-c:a", "wmav2", "-b:a", "24k", out }
                                                    << noEvents;
     QTest::newRow("compressing flac")
         << audioFormat("FLAC") << videoCut() << in << out << false << false << "" << true
         << compression(0.7, 0, 1000000)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "flac", "-b:a", "489k", out }
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-c:a", "flac", "-b:a", "489k", out }
         << noEvents;
     QTest::newRow("compressing ogg raised to 64k")
         << audioFormat("ogg") << videoCut() << in << out << false << false << "" << true
         << compression(0.5, 0, 100000)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "libvorbis", "-b:a", "64k", out }
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-c:a", "libvorbis", "-b:a", "64k", out }
         << noEvents;
     QTest::newRow("compressing, quality is not read while the rate is known")
         << videoFormat("MP4") << videoCut() << in << out << false << false << "" << true
         << compression(0.5, 2000000, 0, 28)
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-b:v", "1000k", "-maxrate:v", "1000k", "-bufsize:v", "1000k", out })
         << noEvents;
     QTest::newRow("compressing an unknown video rate uses the quality")
         << videoFormat("MP4", 640, 360) << videoCut() << in << out << false << false << "" << true
         << compression(0.7, 0, 128000, 26)
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-s", "640x360", "-crf", "26", out })
         << noEvents;
     QTest::newRow("compressing an unknown rate to webm")
         << videoFormat("WEBM") << videoCut() << in << out << false << false << "" << true
         << compression(0.3, 0, 0, 28)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "libvpx-vp9", "-c:a", "libopus", "-crf",
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "libvpx-vp9", "-c:a", "libopus", "-crf",
                "28", out }
         << noEvents;
     QTest::newRow("compressing an unknown rate to wmv")
         << videoFormat("WMV") << videoCut() << in << out << false << false << "" << true
         << compression(0.3, 0, 0, 20)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "wmv2", "-ac", "2", "-c:a", "wmav2", "-q:v",
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "wmv2", "-ac", "2", "-c:a", "wmav2", "-q:v",
                "5", out }
         << noEvents;
     QTest::newRow("compressing an unknown rate to 3gp keeps its fixed rates")
         << videoFormat("3GP", 352, 288) << videoCut() << in << out << false << false << "" << true
         << compression(0.3, 0, 0, 20)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "h263", "-c:a", "amr_nb", "-ar", "8000",
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "h263", "-c:a", "amr_nb", "-ar", "8000",
                "-ac", "1", "-b:v", "200k", "-b:a", "12.2k", "-s", "352x288", out }
         << noEvents;
     QTest::newRow("compressing a rate too small to scale uses the quality")
         << videoFormat("MKV") << videoCut() << in << out << false << false << "" << true
         << compression(0.1, 5, 0, 20)
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac() + QStringList { "-crf", "20", out })
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac() + QStringList { "-crf", "20", out })
         << noEvents;
     QTest::newRow("compressing an unknown audio rate, low")
         << audioFormat("MP3") << videoCut() << in << out << false << false << "" << true
         << compression(0.5, 0, 0, 28)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "mp3", "-b:a", "96k", out }
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-c:a", "mp3", "-b:a", "96k", out }
         << noEvents;
     QTest::newRow("compressing an unknown audio rate, medium, to flac")
         << audioFormat("FLAC") << videoCut() << in << out << false << false << "" << true
         << compression(0.5, 0, 0, 26)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "flac", "-b:a", "89k", out }
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-c:a", "flac", "-b:a", "89k", out }
         << noEvents;
     QTest::newRow("compressing truncates the audio rate")
         << audioFormat("mp3") << videoCut() << in << out << false << false << "" << true
         << compression(0.1, 0, 127999, 20)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "mp3", "-b:a", "12k", out }
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-c:a", "mp3", "-b:a", "12k", out }
         << noEvents;
     QTest::newRow("compressing never writes 0k audio")
         << audioFormat("mp3") << videoCut() << in << out << false << false << "" << true
         << compression(0.1, 0, 5000, 20)
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-c:a", "mp3", "-b:a", "1k", out }
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-c:a", "mp3", "-b:a", "1k", out }
         << noEvents;
     QTest::newRow("custom audio replaces the table's codec")
         << withCodec(audioFormat("MP3", 1), "libmp3lame", "48000", "1") << trimmedCut(10, 40) << in << out
         << false << false << "" << false << none
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-af",
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-af",
                "atrim=start=10:end=40,asetpts=PTS-STARTPTS,atempo=1,volume=1", "-ab", "320000", "-c:a",
                "libmp3lame", "-ar", "48000", "-ac", "1", out }
         << QStringList { "export_files_resolution_High_Quality" };
     QTest::newRow("custom audio keeps wma's channels")
         << withCodec(audioFormat("WMA"), "wmav2", "44100", "1") << videoCut() << in << out << false << false
         << "" << false << none
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-ac", "2", "-c:a", "wmav2", "-ar",
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-ac", "2", "-c:a", "wmav2", "-ar",
                "44100", "-ac", "1", out }
         << noEvents;
 
@@ -470,34 +470,34 @@ void TestArgsConvert::convert_data()
     loud.effects.normalize = true;
     QTest::newRow("m4a from ac3 is not levelled")
         << audioFormat("M4A", 3) << loud << "/src/in.AC3" << out << false << false << "" << false << none
-        << QStringList { "-hide_banner", "-y", "-i", "file:/src/in.AC3", "-vn", "-c:a", "aac", "-ab",
+        << QStringList { "-hide_banner", "-y", "-i", "/src/in.AC3", "-vn", "-c:a", "aac", "-ab",
                "128000", out }
         << noEvents;
     QTest::newRow("m4a from mp3 is levelled")
         << audioFormat("M4A") << loud << "/src/in.mp3" << out << false << false << "" << false << none
-        << QStringList { "-hide_banner", "-y", "-i", "file:/src/in.mp3", "-vn", "-c:a", "aac", "-af",
+        << QStringList { "-hide_banner", "-y", "-i", "/src/in.mp3", "-vn", "-c:a", "aac", "-af",
                "loudnorm=I=-16:TP=-1.5:LRA=11", out }
         << noEvents;
     QTest::newRow("wma is not levelled")
         << audioFormat("WMA") << loud << in << out << false << false << "" << false << none
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-vn", "-ac", "2", "-c:a", "wmav2", out }
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-vn", "-ac", "2", "-c:a", "wmav2", out }
         << noEvents;
 
     AVOutputFormat silent = videoFormat("MP4");
     silent.noAudio = true;
     QTest::newRow("no audio") << silent << videoCut() << in << out << false << false << "" << false << none
-                              << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+                              << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                                      + QStringList { "-an", out })
                               << noEvents;
     QTest::newRow("video with custom audio")
         << withCodec(videoFormat("MOV"), "pcm_s16le", "48000", "2") << videoCut() << in << out << false
         << false << "" << false << none
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-c:a", "pcm_s16le", "-ar", "48000", "-ac", "2", out })
         << noEvents;
     QTest::newRow("swf output") << withCodec(videoFormat("SWF"), "mp3", "22050", "1") << videoCut() << in
                                 << "/tmp/out.SWF" << false << false << "" << false << none
-                                << QStringList { "-hide_banner", "-y", "-i", inUrl, "-ar", "44100",
+                                << QStringList { "-hide_banner", "-y", "-i", inPath, "-ar", "44100",
                                        "/tmp/out.SWF" }
                                 << noEvents;
 
@@ -506,7 +506,7 @@ void TestArgsConvert::convert_data()
     ranged.endTime = QStringLiteral("00:00:10.000");
     QTest::newRow("video range, filters without trim")
         << videoFormat("MKV") << ranged << in << out << false << false << "" << false << none
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl, "-ss", "00:00:05.000", "-to", "00:00:10.000",
+        << (QStringList { "-hide_banner", "-y", "-i", inPath, "-ss", "00:00:05.000", "-to", "00:00:10.000",
                 "-ss", "00:00:05", "-to", "00:00:10" }
                + h264Aac() + QStringList { "-af", "atempo=1,volume=1", out })
         << noEvents;
@@ -520,7 +520,7 @@ void TestArgsConvert::convert_data()
     cropped.frameHeight = 360;
     QTest::newRow("crop") << videoFormat("AVI") << cropped << in << out << false << false << "" << false
                           << none
-                          << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "h264", "-pix_fmt",
+                          << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "h264", "-pix_fmt",
                                  "yuv420p", "-profile:v", "main", "-c:a", "mp3", "-vf",
                                  "crop=960:540:300:150", out }
                           << noEvents;
@@ -530,12 +530,12 @@ void TestArgsConvert::convert_data()
     oddSource.sourceVideoHeight = 2159;
     QTest::newRow("odd source size kept, made even")
         << videoFormat("MP4") << oddSource << in << out << false << false << "" << false << none
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-s", "3840x2160", out })
         << noEvents;
     QTest::newRow("odd source with a chosen size")
         << videoFormat("MP4", 1280, 720) << oddSource << in << out << false << false << "" << false << none
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-s", "1280x720", out })
         << noEvents;
     AVCutInfo oddCrop = oddSource;
@@ -547,14 +547,14 @@ void TestArgsConvert::convert_data()
     oddCrop.frameHeight = 2159;
     QTest::newRow("odd crop of an odd source")
         << videoFormat("MP4") << oddCrop << in << out << false << false << "" << false << none
-        << (QStringList { "-hide_banner", "-y", "-i", inUrl } + h264Aac()
+        << (QStringList { "-hide_banner", "-y", "-i", inPath } + h264Aac()
                + QStringList { "-vf", "crop=1000:500:0:0", out })
         << noEvents;
 
     AVOutputFormat other = videoFormat("MP4");
     other.mediaType = 2;
     QTest::newRow("unknown type") << other << videoCut() << in << out << true << true << "h264=h264_qsv"
-                                  << false << none << QStringList { "-hide_banner", "-y", "-i", inUrl, out }
+                                  << false << none << QStringList { "-hide_banner", "-y", "-i", inPath, out }
                                   << noEvents;
 }
 
@@ -596,11 +596,11 @@ void TestArgsConvert::stillPictureForSoundSources()
     QCOMPARE(args.mid(0, 4), (QStringList { "-hide_banner", "-y", "-loop", "1" }));
     QCOMPARE(args.at(4), QStringLiteral("-i"));
     const QString picture = args.at(5);
-    QVERIFY(picture.startsWith(QStringLiteral("file:") + StoragePath::instance()->tempDir()));
+    QVERIFY(picture.startsWith(StoragePath::instance()->tempDir()));
     QVERIFY(
         QRegularExpression(QStringLiteral("\\{[0-9a-f-]{36}\\}mp3_to_mp4\\.jpg$")).match(picture).hasMatch());
-    QCOMPARE(QImageReader(picture.mid(5)).format(), QByteArray("jpeg"));
-    QCOMPARE(args.mid(6, 2), (QStringList { "-i", "file:/src/song.mp3" }));
+    QCOMPARE(QImageReader(picture).format(), QByteArray("jpeg"));
+    QCOMPARE(args.mid(6, 2), (QStringList { "-i", "/src/song.mp3" }));
     QCOMPARE(args.mid(args.size() - 2), (QStringList { "-shortest", out }));
 
     const QStringList again
@@ -622,40 +622,40 @@ void TestArgsConvert::remux_data()
     QTest::newRow("whole file") << ""
                                 << ""
                                 << "" << false
-                                << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "copy", "-c:a",
+                                << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "copy", "-c:a",
                                        "copy", out };
     QTest::newRow("end only") << ""
                               << "00:00:20"
                               << "" << false
-                              << QStringList { "-hide_banner", "-y", "-to", "00:00:20", "-i", inUrl, "-c:v",
+                              << QStringList { "-hide_banner", "-y", "-to", "00:00:20", "-i", inPath, "-c:v",
                                      "copy", "-c:a", "copy", out };
     QTest::newRow("range seeks in the input")
         << "00:00:05.000"
         << "00:00:20.000"
         << "" << false
-        << QStringList { "-hide_banner", "-y", "-ss", "00:00:05.000", "-to", "00:00:20.000", "-i", inUrl,
+        << QStringList { "-hide_banner", "-y", "-ss", "00:00:05.000", "-to", "00:00:20.000", "-i", inPath,
                "-c:v", "copy", "-c:a", "copy", out };
     QTest::newRow("no audio") << ""
                               << ""
                               << "" << true
-                              << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "copy", "-an",
+                              << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "copy", "-an",
                                      out };
     QTest::newRow("audio re-encoded") << ""
                                       << ""
                                       << R"({"codec":"MP3","sampleRate":"48000","channel":"1"})" << true
-                                      << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "copy",
+                                      << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "copy",
                                              "-c:a", "mp3", "-ar", "48000", "-ac", "1", out };
     QTest::newRow("unreadable settings take defaults")
         << ""
         << ""
         << "not json" << false
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "copy", "-c:a", "aac", "-ar", "44100",
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "copy", "-c:a", "aac", "-ar", "44100",
                "-ac", "2", out };
     QTest::newRow("non-text members take defaults")
         << ""
         << ""
         << R"({"codec":5,"sampleRate":48000,"channel":"1"})" << false
-        << QStringList { "-hide_banner", "-y", "-i", inUrl, "-c:v", "copy", "-c:a", "aac", "-ar", "44100",
+        << QStringList { "-hide_banner", "-y", "-i", inPath, "-c:v", "copy", "-c:a", "aac", "-ar", "44100",
                "-ac", "1", out };
 }
 
@@ -677,7 +677,7 @@ void TestArgsConvert::extractAudio()
     cut.startTime = QStringLiteral("00:00:01.000");
     cut.endTime = QStringLiteral("00:00:31.000");
     QCOMPARE(buildExtractAudioArgs(in, QStringLiteral("/tmp/out.m4a"), audioFormat("M4R", 2), cut),
-        (QStringList { "-hide_banner", "-y", "-i", inUrl, "-ss", "00:00:01.000", "-to", "00:00:31.000", "-vn",
+        (QStringList { "-hide_banner", "-y", "-i", inPath, "-ss", "00:00:01.000", "-to", "00:00:31.000", "-vn",
             "-c:a", "aac", "-ab", "256000", "/tmp/out.m4a" }));
     QCOMPARE(m_events, QStringList { "export_files_resolution_Medium_Quality" });
 }

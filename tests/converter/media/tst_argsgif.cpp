@@ -8,7 +8,7 @@
 namespace {
 
 const QString in = QStringLiteral("/src/in.mp4");
-const QString inUrl = QStringLiteral("file:/src/in.mp4");
+const QString inPath = QStringLiteral("/src/in.mp4");
 const QString out = QStringLiteral("/tmp/out.gif");
 
 QString gifFilter(const QString& cropPrefix, const QString& size)
@@ -26,6 +26,8 @@ class TestArgsGif final : public QObject
 private slots:
     void gif_data();
     void gif();
+    void sizeWithoutChoice_data();
+    void sizeWithoutChoice();
     void snapshots_data();
     void snapshots();
 };
@@ -39,16 +41,16 @@ void TestArgsGif::gif_data()
     QTest::addColumn<QStringList>("expected");
 
     const QRect noCrop(-1, -1, 0, 0);
-    const QStringList head { "-hide_banner", "-y", "-i", inUrl };
+    const QStringList head { "-hide_banner", "-y", "-i", inPath };
     const QStringList firstTen { "-ss", "0", "-t", "10" };
     const QStringList tail { "-loop", "0", out };
 
     QTest::newRow("first ten seconds")
         << QSize(480, 270) << noCrop << ""
         << "" << (head + firstTen + QStringList { "-vf", gifFilter("", "480:270") } + tail);
-    QTest::newRow("no size picked") << QSize(0, 0) << noCrop << ""
-                                    << ""
-                                    << (head + firstTen + QStringList { "-vf", gifFilter("", "0:0") } + tail);
+    QTest::newRow("no size picked: the default for the source")
+        << QSize(0, 0) << noCrop << "" << ""
+        << (head + firstTen + QStringList { "-vf", gifFilter("", "240:135") } + tail);
     QTest::newRow("4k width reduced")
         << QSize(3840, 1600) << noCrop << ""
         << "" << (head + firstTen + QStringList { "-vf", gifFilter("", "384:160") } + tail);
@@ -94,6 +96,32 @@ void TestArgsGif::gif()
     QTEST(buildGifArgs(in, out, cut), "expected");
 }
 
+void TestArgsGif::sizeWithoutChoice_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("chosen size stands") << QSize(200, 150) << QSize(120, 90) << "120:90";
+    QTest::newRow("narrow source") << QSize(200, 150) << QSize(0, 0) << "200:150";
+    QTest::newRow("narrow odd source") << QSize(175, 99) << QSize(0, 0) << "174:98";
+    QTest::newRow("wide source") << QSize(1280, 720) << QSize(0, 0) << "240:135";
+}
+
+void TestArgsGif::sizeWithoutChoice()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, size);
+    QFETCH(QString, scale);
+    AVCutInfo cut;
+    cut.outputSize = size;
+    cut.sourceVideoWidth = source.width();
+    cut.sourceVideoHeight = source.height();
+    const QStringList args = buildGifArgs(in, out, cut);
+    const int filter = args.indexOf(QStringLiteral("-vf"));
+    QVERIFY(filter > 0);
+    QCOMPARE(args.value(filter + 1), gifFilter(QString(), scale));
+}
+
 void TestArgsGif::snapshots_data()
 {
     QTest::addColumn<double>("duration");
@@ -110,11 +138,11 @@ void TestArgsGif::snapshots()
     QFETCH(double, duration);
     QFETCH(QString, at);
     QCOMPARE(buildSnapshotArgs(in, QStringLiteral("/c/thumbnail.png"), duration),
-        (QStringList { "-y", "-i", inUrl, "-ss", at, "-vframes", "1", "/c/thumbnail.png" }));
+        (QStringList { "-y", "-i", inPath, "-ss", at, "-vframes", "1", "/c/thumbnail.png" }));
     QCOMPARE(buildSnapshotAtArgs(
                  QStringLiteral("relative/in.mkv"), QStringLiteral("/c/t.png"), QStringLiteral("5")),
         (QStringList { "-y", "-i",
-            QStringLiteral("file:") + QDir::currentPath() + QStringLiteral("/relative/in.mkv"), "-ss", "5",
+            QDir::currentPath() + QStringLiteral("/relative/in.mkv"), "-ss", "5",
             "-vframes", "1", "/c/t.png" }));
 }
 

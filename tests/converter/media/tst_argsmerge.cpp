@@ -129,7 +129,7 @@ void TestArgsMerge::concat_data()
     QTest::addColumn<bool>("streamCopy");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList head { "-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i", "file:/t/list.txt" };
+    const QStringList head { "-hide_banner", "-y", "-f", "concat", "-safe", "0", "-i", "/t/list.txt" };
     QTest::newRow("copied") << format("MP4") << true << (head + QStringList { "-c", "copy", "/t/out.mp4" });
     QTest::newRow("re-encoded") << format("MKV") << false
                                 << (head + mp4Codecs() + QStringList { "/t/out.mp4" });
@@ -157,7 +157,7 @@ void TestArgsMerge::filterMerge_data()
     const QStringList tail = QStringList { "-map", "[v]", "-map", "[a]" } + mp4Codecs()
         + QStringList { "-movflags", "+faststart", out };
     const QStringList twoInputs
-        = QStringList { "-y", "-i", "file:/m/a.mp4", "-i", "file:/m/b.mp4" } + silence;
+        = QStringList { "-y", "-i", "/m/a.mp4", "-i", "/m/b.mp4" } + silence;
 
     QTest::newRow("second without audio, sizes differ")
         << QList<MergeItem> { item("/m/a.mp4", 1920, 1080, true), item("/m/b.mp4", 1280, 720, false) }
@@ -220,7 +220,7 @@ void TestArgsMerge::audioMerge()
     AVOutputFormat mp3 = format("MP3");
     mp3.mediaType = 0;
     QCOMPARE(buildAudioMergeArgs(items, QStringLiteral("/t/out.mp3"), mp3),
-        (QStringList { "-y", "-i", "file:/m/a.mp3", "-i", "file:/m/b.wav", "-i", "file:/m/c.m4a",
+        (QStringList { "-y", "-i", "/m/a.mp3", "-i", "/m/b.wav", "-i", "/m/c.m4a",
             "-filter_complex",
             "[0:a]aformat=sample_rates=48000:channel_layouts=stereo[a0];"
             "[1:a]aformat=sample_rates=48000:channel_layouts=stereo[a1];"
@@ -244,9 +244,9 @@ void TestArgsMerge::listFileIsPrivateAndQuoted()
         QFile file(name);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
-            QByteArray("file 'file:/m/a.mp4'\n"
-                       "file 'file:/m/it'\\''s here.mp4'\n"
-                       "file 'file:/m/x\\y.mp4'\n"));
+            QByteArray("file '/m/a.mp4'\n"
+                       "file '/m/it'\\''s here.mp4'\n"
+                       "file '/m/x\\y.mp4'\n"));
 
         ConcatListFile other(folder.path());
         QVERIFY(other.write({ "/m/a.mp4" }));

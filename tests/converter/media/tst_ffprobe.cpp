@@ -41,6 +41,7 @@ void compareResults(const ProbeResult& actual, const ProbeResult& expected)
     QCOMPARE(actual.video.width, expected.video.width);
     QCOMPARE(actual.video.height, expected.video.height);
     QCOMPARE(actual.video.bitRate, expected.video.bitRate);
+    QCOMPARE(actual.video.streamBitRate, expected.video.streamBitRate);
     QCOMPARE(actual.video.codecName, expected.video.codecName);
 }
 
@@ -141,6 +142,30 @@ void TestFFProbe::parse_data()
         R"({"format":{"start_time":"1.400000","duration":"10.0","size":"3000000000",
             "bit_rate":"1234567.9"},"streams":[{"index":1,"codec_type":"video","codec_name":"h264",
             "width":1920,"height":1080}]})") << video;
+
+    ProbeResult tagged = audioResult(128000, 48000, 2, "aac");
+    tagged.video.present = true;
+    tagged.video.width = 640;
+    tagged.video.height = 360;
+    tagged.video.bitRate = 1500000;
+    tagged.video.streamBitRate = 1500000;
+    tagged.video.codecName = "h264";
+    QTest::newRow("statistics tags give the streams' rates")
+        << QByteArray(R"({"format":{"format_name":"matroska,webm","bit_rate":"1700000"},"streams":[
+            {"codec_type":"video","codec_name":"h264","width":640,"height":360,"tags":{"BPS":"1500000"}},
+            {"codec_type":"audio","codec_name":"aac","channels":2,"sample_rate":"48000",
+             "tags":{"language":"eng","BPS-eng":"128000"}}]})")
+        << tagged;
+
+    ProbeResult untagged = audioResult(0, 48000, 2, "aac");
+    untagged.video.present = true;
+    untagged.video.bitRate = 1700000;
+    untagged.video.codecName = "h264";
+    QTest::newRow("no rate stated: the audio has none, the video the container's")
+        << QByteArray(R"({"format":{"format_name":"matroska,webm","bit_rate":"1700000"},"streams":[
+            {"codec_type":"video","codec_name":"h264","tags":{"DURATION":"00:00:10.000000000"}},
+            {"codec_type":"audio","codec_name":"aac","channels":2,"sample_rate":"48000"}]})")
+        << untagged;
 
     ProbeResult flac = audioResult(900000, 96000, 2, "flac");
     flac.video.present = true;
@@ -284,7 +309,7 @@ void TestFFProbe::passesTheFileAsLocalInput()
     QCOMPARE(calls.size(), before + 1);
     QCOMPARE(calls.last(),
         (QStringList { "-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "-i",
-            "file:/media/a b.mkv" }));
+            "/media/a b.mkv" }));
     QCOMPARE(probe.duration(), 2.5);
 }
 

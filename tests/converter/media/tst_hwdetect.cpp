@@ -11,9 +11,10 @@
 
 namespace {
 
-// An ffmpeg stand-in that lists the encoders named in "<self>.listed", succeeds only for the
-// encoders named in "<self>.working", writes its output (the last argument) like a real encode
-// and records every argument list in "<self>.calls".
+// An ffmpeg stand-in whose encoder listing names only those in "<self>.listed" (a build whose
+// listing does not match what it can do), succeeds only for the encoders named in
+// "<self>.working", writes its output (the last argument) like a real encode and records every
+// argument list in "<self>.calls".
 const char fakeFfmpeg[] = R"(#!/bin/sh
 printf '%s\n' "$*" >> "$0.calls"
 case "$*" in
@@ -39,11 +40,10 @@ class TestHwDetect final : public QObject
 private slots:
     void initTestCase();
     void init();
-    void firstWorkingCandidateIsKept();
-    void noWorkingCandidateIsRemembered();
+    void candidatesInOrder_data();
+    void candidatesInOrder();
     void codecsAreCachedApart();
-    void unlistedCandidatesAreNotTried();
-    void listingFailureStoresNothing();
+    void missingFfmpegStoresNothing();
     void testOutputIsRemoved();
     void realFfmpegTestEncode_data();
     void realFfmpegTestEncode();
@@ -51,6 +51,7 @@ private slots:
 private:
     void setEncoders(const QStringList& listed, const QStringList& working);
     QStringList calls() const;
+    static QStringList all(const QString& codec);
     HardwareEncoderDetector detector() const;
 
     QTemporaryDir m_dir;
@@ -100,6 +101,14 @@ QStringList TestHwDetect::calls() const
     return encoders;
 }
 
+QStringList TestHwDetect::all(const QString& codec)
+{
+    QStringList names;
+    for (const QString& suffix : HardwareEncoderDetector::candidateSuffixes())
+        names << codec + QLatin1Char('_') + suffix;
+    return names;
+}
+
 HardwareEncoderDetector TestHwDetect::detector() const
 {
     HardwareEncoderDetector found;
@@ -108,58 +117,71 @@ HardwareEncoderDetector TestHwDetect::detector() const
     return found;
 }
 
-void TestHwDetect::firstWorkingCandidateIsKept()
+void TestHwDetect::candidatesInOrder_data()
 {
-    setEncoders({ QStringLiteral("libx264"), QStringLiteral("h264_cuda"), QStringLiteral("h264_qsv"),
-                    QStringLiteral("h264_nvenc") },
-        { QStringLiteral("h264_qsv"), QStringLiteral("h264_nvenc") });
-    QCOMPARE(detector().findHardwareEncoder(QStringLiteral("h264")), QStringLiteral("h264_qsv"));
-    QCOMPARE(calls(),
-        (QStringList { QStringLiteral("-hide_banner -encoders"), QStringLiteral("h264_cuda"),
-            QStringLiteral("h264_qsv") }));
-    QCOMPARE(Database::instance()->getConfig(QStringLiteral("hwacc_h264")), QStringLiteral("h264_qsv"));
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("working");
+    QTest::addColumn<QStringList>("tested");
+    QTest::addColumn<QString>("answer");
 
-    init();
-    QCOMPARE(detector().findHardwareEncoder(QStringLiteral("h264")), QStringLiteral("h264_qsv"));
-    QVERIFY(calls().isEmpty());
+    const auto names = [](const QString& codec, const QStringList& suffixes) {
+        QStringList all;
+        for (const QString& suffix : suffixes)
+            all << codec + QLatin1Char('_') + suffix;
+        return all;
+    };
+    const QStringList suffixes { QStringLiteral("cuda"), QStringLiteral("dxva2"), QStringLiteral("qsv"),
+        QStringLiteral("d3d11va"), QStringLiteral("nvenc") };
+    QTest::newRow("first that passes is kept")
+        << QStringLiteral("h264") << names(QStringLiteral("h264"), suffixes)
+        << names(QStringLiteral("h264"), { QStringLiteral("qsv"), QStringLiteral("nvenc") })
+        << names(QStringLiteral("h264"), { QStringLiteral("cuda"), QStringLiteral("dxva2"), QStringLiteral("qsv") })
+        << QStringLiteral("h264_qsv");
+    QTest::newRow("none passes: all five tried") << QStringLiteral("hevc") << names(QStringLiteral("hevc"), suffixes)
+                                                 << QStringList() << names(QStringLiteral("hevc"), suffixes) << QString();
+    QTest::newRow("empty listing still tests")
+        << QStringLiteral("vp9") << QStringList()
+        << names(QStringLiteral("vp9"), { QStringLiteral("d3d11va") })
+        << names(QStringLiteral("vp9"), suffixes.mid(0, 4)) << QStringLiteral("vp9_d3d11va");
+    QTest::newRow("listing that differs still tests")
+        << QStringLiteral("av1") << QStringList { QStringLiteral("av1_vaapi"), QStringLiteral("av1_qsv") }
+        << names(QStringLiteral("av1"), { QStringLiteral("cuda") }) << names(QStringLiteral("av1"), suffixes.mid(0, 1))
+        << QStringLiteral("av1_cuda");
 }
 
-void TestHwDetect::noWorkingCandidateIsRemembered()
+void TestHwDetect::candidatesInOrder()
 {
-    setEncoders({ QStringLiteral("hevc_nvenc"), QStringLiteral("hevc_qsv") }, {});
-    QCOMPARE(detector().findHardwareEncoder(QStringLiteral("hevc")), QString());
-    QCOMPARE(calls(),
-        (QStringList { QStringLiteral("-hide_banner -encoders"), QStringLiteral("hevc_qsv"),
-            QStringLiteral("hevc_nvenc") }));
-    QVERIFY(Database::instance()->hasConfig(QStringLiteral("hwacc_hevc")));
-    QCOMPARE(Database::instance()->getConfig(QStringLiteral("hwacc_hevc")), QString());
+    QFETCH(QString, codec);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, working);
+    QFETCH(QStringList, tested);
+    QFETCH(QString, answer);
 
+    setEncoders(listed, working);
+    const QString key = QStringLiteral("hwacc_") + codec;
+    QCOMPARE(detector().findHardwareEncoder(codec), answer);
+    QCOMPARE(calls(), tested);
+    QVERIFY(Database::instance()->hasConfig(key));
+    QCOMPARE(Database::instance()->getConfig(key), answer);
+
+    // The stored answer, found or not, is given again without a test.
     init();
-    setEncoders({ QStringLiteral("hevc_qsv") }, { QStringLiteral("hevc_qsv") });
-    QCOMPARE(detector().findHardwareEncoder(QStringLiteral("hevc")), QString());
+    setEncoders(listed, all(codec));
+    QCOMPARE(detector().findHardwareEncoder(codec), answer);
     QVERIFY(calls().isEmpty());
 }
 
 void TestHwDetect::codecsAreCachedApart()
 {
-    setEncoders({ QStringLiteral("av1_qsv"), QStringLiteral("mpeg2_qsv") }, { QStringLiteral("mpeg2_qsv") });
-    QCOMPARE(detector().findHardwareEncoder(QStringLiteral("av1")), QString());
+    setEncoders({}, { QStringLiteral("mpeg2_qsv") });
+    QCOMPARE(detector().findHardwareEncoder(QStringLiteral("mpeg4")), QString());
     QCOMPARE(detector().findHardwareEncoder(QStringLiteral("mpeg2")), QStringLiteral("mpeg2_qsv"));
-    QCOMPARE(Database::instance()->getConfig(QStringLiteral("hwacc_av1")), QString());
+    QCOMPARE(Database::instance()->getConfig(QStringLiteral("hwacc_mpeg4")), QString());
     QCOMPARE(Database::instance()->getConfig(QStringLiteral("hwacc_mpeg2")), QStringLiteral("mpeg2_qsv"));
 }
 
-void TestHwDetect::unlistedCandidatesAreNotTried()
-{
-    // Names this ffmpeg does not have are not run at all; the answer is known after the listing.
-    setEncoders(
-        { QStringLiteral("libvpx-vp9"), QStringLiteral("vp9_vaapi") }, { QStringLiteral("vp9_vaapi") });
-    QCOMPARE(detector().findHardwareEncoder(QStringLiteral("vp9")), QString());
-    QCOMPARE(calls(), QStringList { QStringLiteral("-hide_banner -encoders") });
-    QVERIFY(Database::instance()->hasConfig(QStringLiteral("hwacc_vp9")));
-}
-
-void TestHwDetect::listingFailureStoresNothing()
+void TestHwDetect::missingFfmpegStoresNothing()
 {
     HardwareEncoderDetector missing;
     missing.setFfmpegPath(m_dir.filePath(QStringLiteral("nowhere/ffmpeg")));
@@ -175,7 +197,7 @@ void TestHwDetect::testOutputIsRemoved()
     QFile file(m_ffmpeg + QStringLiteral(".calls"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString output = StoragePath::instance()->tempDir() + QStringLiteral("hardware_acc_detect_out.mp4");
-    const QString sample = QStringLiteral("file:") + m_dir.filePath(QStringLiteral("sample.dat"));
+    const QString sample = m_dir.filePath(QStringLiteral("sample.dat"));
     QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).first(),
         QStringLiteral("-y -i %1 -ss 00:00:00 -t 0.01 -c:v h263_qsv %2").arg(sample, output));
     QVERIFY(!QFile::exists(output));

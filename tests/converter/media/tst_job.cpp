@@ -346,7 +346,7 @@ void TestJob::progressParsing()
     job.setExecutable(ffmpeg.path());
     if (presetDuration >= 0)
         job.setDuration(presetDuration);
-    const QStringList arguments { QStringLiteral("-i"), QStringLiteral("file:/in.mov"),
+    const QStringList arguments { QStringLiteral("-i"), QStringLiteral("/in.mov"),
         QStringLiteral("/out.mp4") };
     job.setArguments(arguments);
     QSignalSpy progress(&job, &AbstractJob::progressUpdated);

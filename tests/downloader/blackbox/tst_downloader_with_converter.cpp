@@ -3,12 +3,14 @@
 #include "SuiteInstallation.h"
 #include "TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
 
 #include <memory>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -27,6 +29,40 @@ bool downloaderRuns(const TestEnvironment& env)
     return locked;
 }
 
+// The processes running this installation's downloader, by their command lines (the browser's
+// helper processes, which run the same program with a "--type=", left out).
+QList<qint64> downloadersOf(const SuiteInstallation& install)
+{
+    QList<qint64> found;
+    const QByteArray program = QFile::encodeName(install.path("HarluneDownload"));
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const qint64 pid = entry.toLongLong(&number);
+        if (!number)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+        if (arguments.value(0) != program)
+            continue;
+        bool helper = false;
+        for (const QByteArray& argument : arguments)
+            helper = helper || argument.startsWith("--type=");
+        if (!helper)
+            found << pid;
+    }
+    return found;
+}
+
+// Ends what a failed check may leave running; each by its id.
+void endDownloaders(const SuiteInstallation& install)
+{
+    for (qint64 pid : downloadersOf(install))
+        ::kill(pid_t(pid), SIGKILL);
+}
+
 } // namespace
 
 class TestDownloaderWithConverter : public QObject
@@ -35,6 +71,8 @@ class TestDownloaderWithConverter : public QObject
 
 private slots:
     void converterStartsAndTalksToTheDownloader();
+    void startedByAConverterItNeverReached_data();
+    void startedByAConverterItNeverReached();
 };
 
 void TestDownloaderWithConverter::converterStartsAndTalksToTheDownloader()
@@ -66,6 +104,66 @@ void TestDownloaderWithConverter::converterStartsAndTalksToTheDownloader()
     harlune.terminate();
     QVERIFY(harlune.waitForFinished(60000));
     QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 60000);
+}
+
+void TestDownloaderWithConverter::startedByAConverterItNeverReached_data()
+{
+    QTest::addColumn<bool>("byConverter");
+    QTest::addColumn<bool>("endsWithItsParent");
+    QTest::newRow("started by the converter: ends with it") << true << true;
+    QTest::newRow("started by hand: keeps looking") << false << false;
+}
+
+// The converter's socket cannot be made, so the downloader keeps retrying to reach it; then the
+// process that started the downloader ends.
+void TestDownloaderWithConverter::startedByAConverterItNeverReached()
+{
+    QFETCH(bool, byConverter);
+    QFETCH(bool, endsWithItsParent);
+    FakeHttpServer services;
+    QVERIFY(services.listen());
+    services.route("POST", "/mp/collect", {204, {}, {}, 0});
+    SuiteInstallation install(services.baseUrl());
+    QVERIFY(install.isPlaced());
+    // Whatever way the check ends, no downloader of it stays behind.
+    struct Leftovers
+    {
+        const SuiteInstallation& install;
+        ~Leftovers() { endDownloaders(install); }
+    } leftovers{install};
+    TestEnvironment env;
+    // Something that is no socket holds the converter's socket name.
+    QVERIFY(QDir().mkpath(env.runtimeDir() + QStringLiteral("/Harlune/taken")));
+
+    BoundTestProcess parent;
+    QProcessEnvironment processEnv = env.processEnvironment();
+    processEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    parent.setProcessEnvironment(processEnv);
+    if (byConverter) {
+        parent.start(install.path("Harlune"), {});
+    } else {
+        // A shell starts it and waits, as a terminal would.
+        parent.start(QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("\"$0\" & wait"), install.path("HarluneDownload")});
+    }
+    QVERIFY(parent.waitForStarted());
+    QString log;
+    const auto collect = [&] { return log += QString::fromUtf8(parent.readAllStandardError()); };
+    QTRY_VERIFY_WITH_TIMEOUT(collect().contains(QStringLiteral("[tovrel]: connectToServer failed")), 60000);
+    QVERIFY(downloaderRuns(env));
+    const QList<qint64> downloaders = downloadersOf(install);
+    QCOMPARE(downloaders.size(), 1);
+
+    parent.kill();
+    QVERIFY(parent.waitForFinished(60000));
+    if (endsWithItsParent) {
+        QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 30000);
+    } else {
+        // A few of its retries later it is still there, looking.
+        QTest::qWait(3 * 2000);
+        QVERIFY(downloaderRuns(env));
+        QCOMPARE(downloadersOf(install), downloaders);
+    }
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestDownloaderWithConverter)

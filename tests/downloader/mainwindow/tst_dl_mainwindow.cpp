@@ -24,6 +24,7 @@
 #include "ModalRunner.h"
 #include "PasteUrlDialog.h"
 #include "Search.h"
+#include "Upgrade.h"
 #include "SiteSources.h"
 #include "SearchHome.h"
 #include "SearchMusicHistoryList.h"
@@ -117,6 +118,7 @@ private slots:
     void converterLanguageFromTheKnownList_data();
     void converterLanguageFromTheKnownList();
     void showParsePageOpensThePasteDialog();
+    void hiddenWindowKeepsTheUpdateQuestion();
 
     void completeToastFollowsItsSetting();
     void warningBannerSitsOverTheBottom();
@@ -546,6 +548,37 @@ void TestMainWindow::anOverlongMessageLeavesTheWindowListening()
     QTRY_VERIFY_WITH_TIMEOUT(m_main->isVisible(), 30000);
     QTRY_VERIFY(AppState::instance().loggedIn);
     AppState::instance().loggedIn = false;
+}
+
+void TestMainWindow::hiddenWindowKeepsTheUpdateQuestion()
+{
+    QStringList asked;
+    ModalRunner::setRunner([&asked](QDialog* dialog) {
+        asked << QString::fromLatin1(dialog->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    const QStringList offers{QStringLiteral("Upgrade10Dlg"), QStringLiteral("UpgradeForce10Dlg")};
+
+    // Started hidden beside the converter: nothing comes up over the converter.
+    m_main->hide();
+    emit Upgrade::instance()->sNeedUpgrade();
+    QTest::qWait(200);
+    QVERIFY(asked.isEmpty());
+
+    // The converter's "show" brings the window, and the question with it.
+    m_main->onDataReceived(QStringLiteral(R"({"type":"show"})"));
+    QVERIFY(m_main->isVisible());
+    QTRY_COMPARE(asked.size(), 1);
+    QVERIFY2(offers.contains(asked.first()), qPrintable(asked.first()));
+
+    // Asked once: showing the window again asks nothing more; a visible window asks at once.
+    m_main->hide();
+    m_main->onDataReceived(QStringLiteral(R"({"type":"show"})"));
+    QTest::qWait(200);
+    QCOMPARE(asked.size(), 1);
+    emit Upgrade::instance()->sNeedUpgrade();
+    QCOMPARE(asked.size(), 2);
+    ModalRunner::setRunner(nullptr);
 }
 
 void TestMainWindow::converterLanguageFromTheKnownList_data()

@@ -1,6 +1,7 @@
 // The issue report against a loopback feedback service: the information shown, the e-mail rule,
 // the exact form fields, and the dialog after an accepted, a refused and an unanswered report.
 
+#include "AppInfo.h"
 #include "AppState.h"
 #include "AppUrl.h"
 #include "Config.h"
@@ -124,6 +125,39 @@ private slots:
                                 "Country: Norway\nCity: Bergen")
                      .arg(os));
         QCOMPARE(child<QLineEdit>(dialog, "emailLineEdit")->text(), QStringLiteral("me@example.test"));
+    }
+
+    // Started by hand the downloader is told no product or version; the line still has no gaps.
+    void theProductLineHasNoEmptyFields_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("appName");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("told by the converter") << "Harlune" << "1.2.3" << "Harlune Download" << "Harlune Linux 1.2.3";
+        QTest::newRow("started by hand") << "" << "" << "Harlune Download"
+                                         << "Harlune Download Linux " + AppInfo::instance()->version();
+        QTest::newRow("no name known either") << "" << "" << "" << "Linux " + AppInfo::instance()->version();
+    }
+
+    void theProductLineHasNoEmptyFields()
+    {
+        QFETCH(QString, product);
+        QFETCH(QString, version);
+        QFETCH(QString, appName);
+        QFETCH(QString, line);
+        QVERIFY(!AppInfo::instance()->version().isEmpty());
+        AppState& state = AppState::instance();
+        const AppState kept = state;
+        const QJsonObject info = infoJson();
+        state.product = product;
+        state.version = version;
+        infoJson().insert(QStringLiteral("appName"), appName);
+        ReportAnIssue dialog;
+        const QString text = dialog.infoText();
+        state = kept;
+        infoJson() = info;
+        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Product: ") + line);
     }
 
     void theEmailRule_data()

@@ -246,6 +246,10 @@ private slots:
     void languageChoiceIsStoredAndTold();
     void closingTellsTheDownloader();
     void closingWhileTheConfigurationLoads();
+    void downloaderButtonStartsANewDownloader_data();
+    void downloaderButtonStartsANewDownloader();
+    void secondStartBringsTheDownloaderBack();
+    void secondStartKeepsAModalWindowOnTop();
 
 private:
     QList<QJsonObject> received(const QString& type);
@@ -253,6 +257,9 @@ private:
     bool converterEnded();
     bool entryChecked(int index);
     QPoint device(const QPoint& logical);
+    void clickEntry(int index);
+    // Starts the program once more, as a user would, and waits for that start to end.
+    void startAgain();
 
     std::unique_ptr<FakeHttpServer> m_server;
     std::unique_ptr<TestEnvironment> m_env;
@@ -300,6 +307,10 @@ void TestConverterIpc::init()
     settings.write(QJsonDocument(values).toJson());
     settings.close();
 
+    // The downloader started with the converter runs only a moment where it is to be gone.
+    const bool downloaderGoes = qstrcmp(QTest::currentTestFunction(), "downloaderButtonStartsANewDownloader") == 0;
+    m_downloaderProgram->script(0, QString(), QString(), downloaderGoes ? 0 : 60000);
+
     m_env = std::make_unique<TestEnvironment>();
     m_converter = std::make_unique<QProcess>();
     m_converter->setProcessEnvironment(m_env->processEnvironment());
@@ -324,6 +335,7 @@ void TestConverterIpc::init()
 
 void TestConverterIpc::cleanup()
 {
+    QFile::setPermissions(m_downloaderProgram->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_client.reset();
     if (m_converter->state() != QProcess::NotRunning) {
         m_converter->terminate();
@@ -365,6 +377,22 @@ QPoint TestConverterIpc::device(const QPoint& logical)
     // The program scales with the screen's resolution; the window is 1044 wide before that.
     const double scale = m_x->width(m_window) / 1044.0;
     return QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale));
+}
+
+void TestConverterIpc::clickEntry(int index)
+{
+    const QPoint at = device(navigationEntry(index));
+    m_x->click(m_window, at.x(), at.y());
+}
+
+void TestConverterIpc::startAgain()
+{
+    QProcess second;
+    second.setProcessEnvironment(m_env->processEnvironment());
+    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.start(m_dir.filePath(QStringLiteral("Harlune")), QStringList());
+    QVERIFY(second.waitForFinished(ProgramWaitMs));
+    QCOMPARE(second.exitCode(), 255);
 }
 
 bool TestConverterIpc::entryChecked(int index)
@@ -493,6 +521,77 @@ void TestConverterIpc::closingWhileTheConfigurationLoads()
     QVERIFY(converterEnded());
     QCOMPARE(m_converter->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_converter->exitCode(), 0);
+}
+
+// The entry of the downloader in the navigation, below the joiner's.
+constexpr int DownloaderEntry = 5;
+
+void TestConverterIpc::downloaderButtonStartsANewDownloader_data()
+{
+    QTest::addColumn<bool>("startable");
+    QTest::newRow("a new one starts and is shown") << true;
+    QTest::newRow("none can start: the user is told") << false;
+}
+
+void TestConverterIpc::downloaderButtonStartsANewDownloader()
+{
+    QFETCH(bool, startable);
+    // The downloader that answered goes, as one ended from outside does; the one the converter
+    // started has ended long since.
+    const int launches = m_downloaderProgram->calls().size();
+    m_client->abort();
+    QTest::qWait(500);
+    if (!startable)
+        QVERIFY(QFile::setPermissions(m_downloaderProgram->path(), QFile::ReadOwner | QFile::WriteOwner));
+
+    const qint64 pid = m_converter->processId();
+    const int windows = m_x->stack(pid).size();
+    clickEntry(DownloaderEntry);
+    if (!startable) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() > windows, ProgramWaitMs);
+        QVERIFY(m_x->stack(pid).last() != m_window);
+        QCOMPARE(m_downloaderProgram->calls().size(), launches);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_downloaderProgram->calls().size(), launches + 1, ProgramWaitMs);
+    // The new downloader comes up and is shown at once.
+    m_client = std::make_unique<QLocalSocket>();
+    m_client->connectToServer(m_env->runtimeDir() + QStringLiteral("/Harlune"));
+    QVERIFY(m_client->waitForConnected(ProgramWaitMs));
+    m_bytes.clear();
+    m_client->write(
+        QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("connect_suc") } }).toJson());
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("show")).size(), 1, ProgramWaitMs);
+}
+
+void TestConverterIpc::secondStartBringsTheDownloaderBack()
+{
+    clickEntry(DownloaderEntry);
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("show")).size(), 1, ProgramWaitMs);
+    // The downloader is in front of the dimmed converter; a second start brings it forward again
+    // rather than the converter over it.
+    startAgain();
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("show")).size(), 2, ProgramWaitMs);
+}
+
+void TestConverterIpc::secondStartKeepsAModalWindowOnTop()
+{
+    m_client->write(QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_converter") },
+                                      { QStringLiteral("filePath"), m_dir.filePath(QStringLiteral("none.mp4")) } })
+                        .toJson());
+    const qint64 pid = m_converter->processId();
+    QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() >= 2, ProgramWaitMs);
+    // The window brings itself forward a second after a hand-over.
+    QTest::qWait(1500);
+    QVERIFY(m_x->stack(pid).last() != m_window);
+
+    startAgain();
+    QTest::qWait(1000);
+    const QList<Window> stack = m_x->stack(pid);
+    QVERIFY(stack.indexOf(m_window) >= 0);
+    QVERIFY2(stack.last() != m_window, "the window went over its message");
+    // Nothing is asked of the downloader, which is not in front.
+    QVERIFY(received(QStringLiteral("show")).isEmpty());
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestConverterIpc)

@@ -32,6 +32,7 @@
 #include "MenuButton.h"
 #include "ModalRunner.h"
 #include "OfflinePage.h"
+#include "ProcessTerminator.h"
 #include "QCefContext.h"
 #include "QuestionDialog.h"
 #include "StdButton.h"
@@ -188,6 +189,8 @@ private slots:
     void downloaderShowBringsTheConverterBack();
     void downloaderButtonWhileConnected();
     void downloaderButtonGivesUpAndUncovers();
+    void downloaderButtonStartsANewOne_data();
+    void downloaderButtonStartsANewOne();
     void droppedDownloaderUncoversTheWindow();
     void accountChangesWaitForTheModalDialog();
     void modalWindowsDimTheWindow_data();
@@ -241,6 +244,11 @@ private:
     int m_modalAnswer = QDialog::Rejected;
     QString m_resource;
 };
+
+namespace {
+// The downloader started with the converter stays up (it speaks only through FakeDownloader).
+constexpr int IdleDownloaderMs = 600000;
+}
 
 void TestMainWindow::initTestCase()
 {
@@ -348,7 +356,7 @@ void TestMainWindow::initTestCase()
 
     m_downloaderProgram = std::make_unique<FakeTool>(m_dir.path(), QStringLiteral("HarluneDownload"));
     QVERIFY(m_downloaderProgram->install());
-    m_downloaderProgram->script(0);
+    m_downloaderProgram->script(0, QString(), QString(), IdleDownloaderMs);
     IPCServer::instance()->setProgramFolder(m_dir.path());
 
     connect(m_server.get(), &FakeHttpServer::requestReceived, this, [this](const FakeHttpServer::Request& request) {
@@ -388,6 +396,13 @@ void TestMainWindow::cleanup()
 {
     // Timers a test started must not act in the next one.
     QTRY_COMPARE_WITH_TIMEOUT(m_window->pendingDownloaderRetries(), 0, 7000);
+    // A test that took the downloader away leaves one running again.
+    const QString downloader = m_downloaderProgram->path();
+    if (QFile::exists(downloader + QStringLiteral(".away")))
+        QVERIFY(QFile::rename(downloader + QStringLiteral(".away"), downloader));
+    QVERIFY(QFile::setPermissions(downloader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!IPCServer::instance()->downloaderRunning())
+        QVERIFY(IPCServer::instance()->launchDownloader());
     // Events of this test must not spill into the next one.
     QTRY_COMPARE(GAnalytics::instance()->worker()->queueLength(), 0);
     QTest::qWait(100);
@@ -405,6 +420,7 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::cleanupTestCase()
 {
+    ProcessTerminator::terminate(m_downloaderProgram->path(), 5000);
     QResource::unregisterResource(m_resource);
 }
 
@@ -803,13 +819,21 @@ void TestMainWindow::downloaderButtonWhileConnected()
 
 void TestMainWindow::downloaderButtonGivesUpAndUncovers()
 {
+    // The downloader runs but does not answer: it is waited for, not started again.
+    QVERIFY(IPCServer::instance()->downloaderRunning());
+    const int launches = m_downloaderProgram->calls().size();
     child<MenuButton>("btnDownloader")->click();
     QVERIFY(m_window->downloaderMask()->isVisible());
-    // About 5.1 s of retries, then the converter is uncovered again and nothing was sent.
+    // About 5.1 s of retries, then the converter is uncovered again, nothing was sent and the
+    // user learns that nothing came.
     QTest::qWait(4500);
     QVERIFY(m_window->downloaderMask()->isVisible());
+    QVERIFY(m_modals.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(m_window->downloaderMask()->isHidden(), 3000);
+    QTRY_COMPARE(m_modals, QStringList { QStringLiteral("MessageDialog") });
     QCOMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 0);
+    QCOMPARE(m_downloaderProgram->calls().size(), launches);
+    m_modals.clear();
 
     // The downloader announcing itself during the retries gets one "show".
     child<MenuButton>("btnDownloader")->click();
@@ -819,6 +843,54 @@ void TestMainWindow::downloaderButtonGivesUpAndUncovers()
     QTRY_COMPARE_WITH_TIMEOUT(m_downloader->ofType(QStringLiteral("info")).size(), 1, 3000);
     QCOMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 1);
     QVERIFY(m_window->downloaderMask()->isVisible());
+}
+
+void TestMainWindow::downloaderButtonStartsANewOne_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("a new one starts and is given longer") << "in place";
+    QTest::newRow("not executable: the user is told") << "not executable";
+    QTest::newRow("missing: the user is told") << "missing";
+}
+
+void TestMainWindow::downloaderButtonStartsANewOne()
+{
+    QFETCH(QString, program);
+    IPCServer* server = IPCServer::instance();
+    // The downloader has gone, as one ended from outside does.
+    QVERIFY(ProcessTerminator::terminate(m_downloaderProgram->path(), 5000));
+    QTRY_VERIFY(!server->downloaderRunning());
+    const int launches = m_downloaderProgram->calls().size();
+    if (program == QLatin1String("not executable"))
+        QVERIFY(QFile::setPermissions(m_downloaderProgram->path(), QFile::ReadOwner | QFile::WriteOwner));
+    else if (program == QLatin1String("missing"))
+        QVERIFY(QFile::rename(m_downloaderProgram->path(), m_downloaderProgram->path() + QStringLiteral(".away")));
+
+    child<MenuButton>("btnTrimmer")->click();
+    child<MenuButton>("btnDownloader")->click();
+    QCOMPARE(currentPage(), child<QWidget>("homePage"));
+    if (program != QLatin1String("in place")) {
+        // Nothing to wait for: the converter stays uncovered and says so at once.
+        QVERIFY(m_window->downloaderMask()->isHidden());
+        QCOMPARE(m_window->pendingDownloaderRetries(), 0);
+        QTRY_COMPARE(m_modals, QStringList { QStringLiteral("MessageDialog") });
+        QVERIFY(!server->downloaderRunning());
+        QCOMPARE(m_downloaderProgram->calls().size(), launches);
+        return;
+    }
+    QTRY_COMPARE(m_downloaderProgram->calls().size(), launches + 1);
+    QCOMPARE(m_downloaderProgram->calls().last(), server->downloaderArguments());
+    QVERIFY(server->downloaderRunning());
+    QVERIFY(m_window->downloaderMask()->isVisible());
+    // A fresh start loads for longer than the 5 s a running one is given.
+    QTest::qWait(6000);
+    QVERIFY(m_window->downloaderMask()->isVisible());
+    QVERIFY(m_modals.isEmpty());
+    m_downloader->send({ { QStringLiteral("type"), QStringLiteral("connect_suc") } });
+    QTRY_COMPARE(m_downloader->ofType(QStringLiteral("show")).size(), 1);
+    QTRY_COMPARE(m_window->pendingDownloaderRetries(), 0);
+    QVERIFY(m_window->downloaderMask()->isVisible());
+    QVERIFY(m_modals.isEmpty());
 }
 
 void TestMainWindow::droppedDownloaderUncoversTheWindow()

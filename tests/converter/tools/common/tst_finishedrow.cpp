@@ -88,6 +88,7 @@ private slots:
     void deleteKeyAsks();
     void opensTheFileAndItsFolder();
     void missingFileIsReported();
+    void noDefaultProgramIsReported();
     void handsTheFileToAnotherTool();
     void menusStayOnTheScreen_data();
     void menusStayOnTheScreen();
@@ -435,6 +436,31 @@ void TestFinishedRow::missingFileIsReported()
     QCOMPARE(answers.messages, (QStringList { missing, missing, missing }));
     QVERIFY(openedUrls().isEmpty());
     QVERIFY(!row.isRenaming());
+}
+
+void TestFinishedRow::noDefaultProgramIsReported()
+{
+    // The desktop has nothing set for the file: the opener gives up, as the real one does then.
+    DesktopServices::setUrlOpener([](const QUrl& url) {
+        openedUrls() << url;
+        return false;
+    });
+    Answers answers;
+    const Database::ConvertHistoryItem video = record(QStringLiteral("clip.mp4"));
+    FinishedListItemWidget row;
+    row.setHistoryItem(video);
+    row.onBtnPlayClicked();
+    DesktopServices::setUrlOpener([](const QUrl& url) {
+        openedUrls() << url;
+        return true;
+    });
+    QCOMPARE(openedUrls(), QList<QUrl> { QUrl::fromLocalFile(video.dest_path) });
+    QCOMPARE(answers.messages.size(), 1);
+    QVERIFY(answers.messages.first().startsWith(QStringLiteral("No program on this computer is set to open")));
+
+    // When it opens, nothing is said.
+    row.onBtnPlayClicked();
+    QCOMPARE(answers.messages.size(), 1);
 }
 
 void TestFinishedRow::handsTheFileToAnotherTool()

@@ -387,7 +387,7 @@ void TestCompressorSettingsDialog::previewArguments()
     const int input = args.indexOf(QStringLiteral("-i"));
     QVERIFY(input > 0);
     QCOMPARE(args.mid(input, 6),
-        (QStringList { "-i", "file:" + m_item->filePath(), "-ss", "00:00:00", "-to", "00:00:20" }));
+        (QStringList { "-i", m_item->filePath(), "-ss", "00:00:00", "-to", "00:00:20" }));
     QCOMPARE(args.at(args.indexOf(QStringLiteral("-s")) + 1), size);
     QCOMPARE(args.last(), previewPath(suffix));
     QVERIFY(!args.contains(QStringLiteral("-hwaccel")));

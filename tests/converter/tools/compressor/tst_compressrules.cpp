@@ -39,25 +39,31 @@ void TestCompressRules::sourceRates_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<double>("seconds");
     QTest::addColumn<bool>("hasVideo");
+    QTest::addColumn<int>("streamVideo");
     QTest::addColumn<int>("probedVideo");
     QTest::addColumn<int>("probedAudio");
     QTest::addColumn<int>("video");
     QTest::addColumn<int>("audio");
 
     // 10 s of 1,250,000 bytes is 1,000,000 bit/s in all.
-    QTest::newRow("video: what the sound leaves") << qint64(1250000) << 10.0 << true << 900000 << 128000
+    QTest::newRow("video: what the sound leaves") << qint64(1250000) << 10.0 << true << 0 << 900000 << 128000
                                                   << 872000 << 128000;
-    QTest::newRow("video without a probed rate") << qint64(1250000) << 10.0 << true << 0 << 0 << 1000000 << 0;
-    QTest::newRow("video, unknown duration: the probe") << qint64(1250000) << 0.0 << true << 900000 << 128000
+    QTest::newRow("video without a probed rate") << qint64(1250000) << 10.0 << true << 0 << 0 << 0 << 1000000 << 0;
+    QTest::newRow("video, unknown duration: the probe") << qint64(1250000) << 0.0 << true << 0 << 900000 << 128000
                                                          << 900000 << 128000;
-    QTest::newRow("video, nothing known") << qint64(1250000) << 0.0 << true << 0 << 0 << 0 << 0;
-    QTest::newRow("video, sound claims more than the file") << qint64(1000) << 10.0 << true << 500000 << 128000
+    QTest::newRow("video, nothing known") << qint64(1250000) << 0.0 << true << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("video, sound claims more than the file") << qint64(1000) << 10.0 << true << 0 << 500000 << 128000
                                                             << 500000 << 128000;
-    QTest::newRow("empty file") << qint64(0) << 10.0 << true << 0 << 0 << 0 << 0;
-    QTest::newRow("audio: its own rate") << qint64(400000) << 10.0 << false << 0 << 320000 << 0 << 320000;
-    QTest::newRow("audio without a rate: the whole") << qint64(400000) << 10.0 << false << 0 << 0 << 0 << 320000;
-    QTest::newRow("audio, nothing known") << qint64(400000) << -1.0 << false << 0 << 0 << 0 << 0;
-    QTest::newRow("huge rates stay in range") << qint64(1) << 1e-12 << false << 0 << 0 << 0 << 2147483647;
+    // The stream states its own rate: taken as it is, whatever the file's size says.
+    QTest::newRow("video: the stream's own rate") << qint64(1250000) << 10.0 << true << 850000 << 850000 << 128000
+                                                  << 850000 << 128000;
+    QTest::newRow("video: the stream's own rate, duration unknown") << qint64(1250000) << 0.0 << true << 850000
+                                                                    << 850000 << 0 << 850000 << 0;
+    QTest::newRow("empty file") << qint64(0) << 10.0 << true << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("audio: its own rate") << qint64(400000) << 10.0 << false << 0 << 0 << 320000 << 0 << 320000;
+    QTest::newRow("audio without a rate: the whole") << qint64(400000) << 10.0 << false << 0 << 0 << 0 << 0 << 320000;
+    QTest::newRow("audio, nothing known") << qint64(400000) << -1.0 << false << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("huge rates stay in range") << qint64(1) << 1e-12 << false << 0 << 0 << 0 << 0 << 2147483647;
 }
 
 void TestCompressRules::sourceRates()
@@ -65,11 +71,12 @@ void TestCompressRules::sourceRates()
     QFETCH(qint64, bytes);
     QFETCH(double, seconds);
     QFETCH(bool, hasVideo);
+    QFETCH(int, streamVideo);
     QFETCH(int, probedVideo);
     QFETCH(int, probedAudio);
 
     const CompressRules::SourceRates rates
-        = CompressRules::sourceRates(bytes, seconds, hasVideo, probedVideo, probedAudio);
+        = CompressRules::sourceRates(bytes, seconds, hasVideo, streamVideo, probedVideo, probedAudio);
     QTEST(rates.video, "video");
     QTEST(rates.audio, "audio");
 }

@@ -20,6 +20,8 @@ private slots:
     void mediaKind_data();
     void mediaKind();
     void texts();
+    void audioInfoText_data();
+    void audioInfoText();
     void mediaInfoResetsCut();
     void durationTruncates();
     void swapExchangesEverything();
@@ -203,8 +205,35 @@ void TestConverterItem::texts()
     AVConverterListWidgetItem silent(QStringLiteral("/media/silent.wav"), Database::Convert);
     silent.setMediaInfo(ProbeResult());
     QCOMPARE(silent.sourceResolutionText(), QStringLiteral("None"));
-    QCOMPARE(silent.audioInfoText(), QStringLiteral(" 0kbps 0Hz"));
+    QCOMPARE(silent.audioInfoText(), QString());
     QCOMPARE(AVConverterListWidgetItem::bitrateText(999), QStringLiteral("0kbps"));
+}
+
+void TestConverterItem::audioInfoText_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<int>("bitRate");
+    QTest::addColumn<int>("sampleRate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all known") << "aac" << 128000 << 44100 << "aac 128kbps 44100Hz";
+    QTest::newRow("rate not stated (Matroska AAC)") << "aac" << 0 << 48000 << "aac 48000Hz";
+    QTest::newRow("rate below one kbps") << "opus" << 999 << 48000 << "opus 48000Hz";
+    QTest::newRow("sample rate unknown") << "mp3" << 320000 << 0 << "mp3 320kbps";
+    QTest::newRow("codec unknown") << "" << 64000 << 22050 << "64kbps 22050Hz";
+}
+
+void TestConverterItem::audioInfoText()
+{
+    QFETCH(QString, codec);
+    QFETCH(int, bitRate);
+    QFETCH(int, sampleRate);
+    ProbeResult probe = video(640, 360);
+    probe.audio.codecName = codec;
+    probe.audio.bitRate = bitRate;
+    probe.audio.sampleRate = sampleRate;
+    AVConverterListWidgetItem item(QStringLiteral("/media/clip.mkv"), Database::Convert);
+    item.setMediaInfo(probe);
+    QTEST(item.audioInfoText(), "text");
 }
 
 void TestConverterItem::mediaInfoResetsCut()

@@ -180,7 +180,7 @@ void TestConvertJobFactory::argumentLists()
         if (list.isEmpty())
             continue;
         QCOMPARE(list.last(), temp);
-        QVERIFY(list.contains(QStringLiteral("file:/media/clip.mp4")));
+        QVERIFY(list.contains(QStringLiteral("/media/clip.mp4")));
         QCOMPARE(list.contains(QStringLiteral("-an")), format.noAudio);
         if (change == QLatin1String("range"))
             QVERIFY(list.contains(QStringLiteral("00:00:10.000"))

@@ -295,8 +295,9 @@ void TestVideoCutDialog::gifSizes()
     cut.sourceVideoWidth = 200;
     cut.sourceVideoHeight = 100;
     m_dialog->setCutInfo(cut);
-    QCOMPARE(sizes->count(), 0);
-    QCOMPARE(m_dialog->cutInfo().outputSize, QSize(0, 0));
+    // Too narrow for the choices: its own size is the only one, never 0 by 0.
+    QCOMPARE(sizes->count(), 1);
+    QCOMPARE(m_dialog->cutInfo().outputSize, QSize(200, 100));
 }
 
 void TestVideoCutDialog::saveStoresAndEmitsOnce()

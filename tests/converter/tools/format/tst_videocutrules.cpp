@@ -161,7 +161,9 @@ void TestVideoCutRules::gifOutputSizes_data()
     QTest::newRow("portrait 720x1280")
         << QSize(720, 1280) << QStringList { "240*426", "360*640", "480*853", "640*1137", "720*1280" };
     QTest::newRow("320x240") << QSize(320, 240) << QStringList { "240*180" };
-    QTest::newRow("narrower than 240") << QSize(200, 150) << QStringList();
+    QTest::newRow("narrower than 240: its own size") << QSize(200, 150) << QStringList { "200*150" };
+    QTest::newRow("narrow and odd: even") << QSize(175, 99) << QStringList { "174*98" };
+    QTest::newRow("one pixel") << QSize(1, 1) << QStringList { "2*2" };
     QTest::newRow("no picture") << QSize(0, 0) << QStringList();
 }
 

@@ -85,6 +85,8 @@ void TestGifRow::defaultSize_data()
     QTest::newRow("landscape") << QSize(1920, 1080) << QSize(240, 135);
     QTest::newRow("upright") << QSize(1080, 1920) << QSize(240, 426);
     QTest::newRow("dvd") << QSize(720, 480) << QSize(240, 160);
+    QTest::newRow("narrower than 240: its own size") << QSize(160, 120) << QSize(160, 120);
+    QTest::newRow("narrow and odd: even") << QSize(175, 99) << QSize(174, 98);
     QTest::newRow("no width") << QSize(0, 480) << QSize();
     QTest::newRow("no height") << QSize(720, 0) << QSize();
 }

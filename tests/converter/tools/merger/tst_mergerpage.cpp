@@ -40,6 +40,8 @@ private slots:
     void startButtonFollowsRows();
     void argumentLists_data();
     void argumentLists();
+    void joinedFileName_data();
+    void joinedFileName();
     void lineBreakInANameIsRefused();
     void movesExchangeFiles();
     void duringAJoin();
@@ -223,13 +225,13 @@ void TestMergerPage::argumentLists()
             QStringLiteral("[0:a]aformat=sample_rates=48000:channel_layouts=stereo[a0];"
                            "[1:a]aformat=sample_rates=48000:channel_layouts=stereo[a1];[a0][a1]concat=n=2:v=0:a=1[aout]"));
         QCOMPARE(args.at(args.indexOf(QStringLiteral("-i")) + 1),
-            QStringLiteral("file:") + QFileInfo(m_media.value(files.first())).absoluteFilePath());
+            QFileInfo(m_media.value(files.first())).absoluteFilePath());
         return;
     }
     const int list = args.indexOf(QStringLiteral("-i"));
     QCOMPARE(args.mid(0, list), (QStringList { "-hide_banner", "-y", "-f", "concat", "-safe", "0" }));
     QCOMPARE(args.contains(QStringLiteral("copy")), expected == QLatin1String("list copy"));
-    const QString listPath = args.at(list + 1).mid(QStringLiteral("file:").size());
+    const QString listPath = args.at(list + 1);
     QVERIFY2(listPath.startsWith(StoragePath::instance()->tempDir()), qPrintable(listPath));
     QCOMPARE(QFile(listPath).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
@@ -238,11 +240,47 @@ void TestMergerPage::argumentLists()
     QStringList lines = QString::fromUtf8(listFile.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QStringList wanted;
     for (const QString& file : files) {
-        QString path = QStringLiteral("file:") + QFileInfo(m_media.value(file)).absoluteFilePath();
+        QString path = QFileInfo(m_media.value(file)).absoluteFilePath();
         path.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
         wanted << QStringLiteral("file '") + path + QLatin1Char('\'');
     }
     QCOMPARE(lines, wanted);
+}
+
+void TestMergerPage::joinedFileName_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("upper case kept") << "MP3" << "a.MP3";
+    QTest::newRow("lower case kept") << "flac" << "a.flac";
+    QTest::newRow("ringtone") << "M4R" << "a.m4r";
+}
+
+void TestMergerPage::joinedFileName()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, name);
+    AVOutputFormat chosen;
+    chosen.suffix = format;
+    OutputFormatDialog::instance();
+    QTest::qWait(1);
+    emit OutputFormatDialog::instance()->outputFormatChanged(chosen);
+
+    // The fake writes nothing: the joined file is put where ffmpeg would write it while it runs.
+    m_ffmpeg->script(0, QString(), QString(), 1500);
+    addAndWait({ QStringLiteral("a.mp3"), QStringLiteral("b.mp3") }, 2);
+    start();
+    const QList<QStringList> calls = waitForCalls(1);
+    QCOMPARE(calls.size(), 1);
+    QFile joined(calls.first().last());
+    QVERIFY(joined.open(QIODevice::WriteOnly));
+    joined.write("joined");
+    joined.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_page->isMerging(), 10000);
+    QVERIFY(m_messages.isEmpty());
+    const QDir output(StoragePath::instance()->storagePath());
+    QCOMPARE(output.entryList(QDir::Files), QStringList { name });
+    QVERIFY(QFile::remove(output.filePath(name)));
 }
 
 void TestMergerPage::lineBreakInANameIsRefused()
@@ -284,7 +322,7 @@ void TestMergerPage::movesExchangeFiles()
     start();
     const QStringList args = waitForCalls(1).first();
     QCOMPARE(args.at(args.indexOf(QStringLiteral("-i")) + 1),
-        QStringLiteral("file:") + QFileInfo(m_media.value(QStringLiteral("b.mp3"))).absoluteFilePath());
+        QFileInfo(m_media.value(QStringLiteral("b.mp3"))).absoluteFilePath());
 }
 
 void TestMergerPage::duringAJoin()
@@ -342,8 +380,10 @@ void TestMergerPage::rowsAddedDuringAJoinWait()
     QCOMPARE(list->count(), 1);
     QCOMPARE(fileOfRow(0), QStringLiteral("c"));
     QVERIFY(rowAt(0)->findChild<QWidget*>(QStringLiteral("areaConvert"))->isVisibleTo(rowAt(0)));
-    QVERIFY(QFile::exists(QDir(StoragePath::instance()->storagePath()).filePath(QStringLiteral("a.mp3"))));
-    QVERIFY(QFile::remove(QDir(StoragePath::instance()->storagePath()).filePath(QStringLiteral("a.mp3"))));
+    // Named after the first input, with the format's text as it stands.
+    const QString joinedName = QStringLiteral("a.") + m_page->outputFormat().suffix;
+    QVERIFY(QFile::exists(QDir(StoragePath::instance()->storagePath()).filePath(joinedName)));
+    QVERIFY(QFile::remove(QDir(StoragePath::instance()->storagePath()).filePath(joinedName)));
 }
 
 void TestMergerPage::failedJoinTellsAndKeepsRows()

@@ -139,17 +139,17 @@ void TestMergerPageE2e::joins_data()
     QTest::addColumn<int>("channels");
     QTest::addColumn<double>("seconds");
 
-    QTest::newRow("matching MP3s, copied") << QStringList { "first.mp3", "second.mp3" } << "MP3" << "first.mp3"
+    QTest::newRow("matching MP3s, copied") << QStringList { "first.mp3", "second.mp3" } << "MP3" << "first.MP3"
                                            << "mp3" << 44100 << 2 << 5.0;
     QTest::newRow("quotes in a name") << QStringList { "Don't \"Stop\".mp3", "first.mp3" } << "MP3"
-                                      << "Don t  Stop .mp3" << "mp3" << 44100 << 2 << 4.0;
+                                      << "Don t  Stop .MP3" << "mp3" << 44100 << 2 << 4.0;
     QTest::newRow("other rates and channels, through the filter graph")
-        << QStringList { "mono.mp3", "first.mp3", "tone.wav" } << "MP3" << "mono.mp3" << "mp3" << 48000 << 2
+        << QStringList { "mono.mp3", "first.mp3", "tone.wav" } << "MP3" << "mono.MP3" << "mp3" << 48000 << 2
         << 5.0;
     QTest::newRow("into a ringtone") << QStringList { "first.mp3", "mono.mp3" } << "M4R" << "first.m4r"
                                      << "aac" << 48000 << 2 << 4.0;
     QTest::newRow("matching MP3s into FLAC") << QStringList { "first.mp3", "second.mp3" } << "FLAC"
-                                             << "first.flac" << "flac" << 44100 << 2 << 5.0;
+                                             << "first.FLAC" << "flac" << 44100 << 2 << 5.0;
 }
 
 void TestMergerPageE2e::joins()
@@ -176,12 +176,12 @@ void TestMergerPageE2e::joins()
 void TestMergerPageE2e::takenNameGetsACounter()
 {
     QDir().mkpath(m_output);
-    QFile taken(QDir(m_output).filePath(QStringLiteral("first.mp3")));
+    QFile taken(QDir(m_output).filePath(QStringLiteral("first.MP3")));
     QVERIFY(taken.open(QIODevice::WriteOnly));
     taken.write("mine");
     taken.close();
     const QString output = join({ QStringLiteral("first.mp3"), QStringLiteral("second.mp3") }, QStringLiteral("MP3"));
-    QCOMPARE(QFileInfo(output).fileName(), QStringLiteral("first(1).mp3"));
+    QCOMPARE(QFileInfo(output).fileName(), QStringLiteral("first(1).MP3"));
     QFile kept(taken.fileName());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("mine"));

@@ -279,7 +279,7 @@ void TestTrimmerPage::savedTrimReachesFfmpeg()
 
     const QStringList args = recording.calls().first();
     QCOMPARE(
-        args.at(args.indexOf(QStringLiteral("-i")) + 1), QStringLiteral("file:") + QFileInfo(song).absoluteFilePath());
+        args.at(args.indexOf(QStringLiteral("-i")) + 1), QFileInfo(song).absoluteFilePath());
     // Reversed before the fades, so the fade-in shapes what is heard first; then speed and volume.
     QCOMPARE(args.at(args.indexOf(QStringLiteral("-af")) + 1),
         QStringLiteral("atrim=start=1:end=5,asetpts=PTS-STARTPTS,areverse,afade=t=in:ss=0:d=2,"

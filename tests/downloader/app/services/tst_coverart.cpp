@@ -1,8 +1,10 @@
 #include "CoverArt.h"
 #include "FakeHttpServer.h"
+#include "FakeTool.h"
 #include "StoragePath.h"
 #include "TestEnvironment.h"
 #include "TestMedia.h"
+#include "ToolLocator.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -47,6 +49,7 @@ private slots:
     void failuresLeaveTheFileAlone_data();
     void failuresLeaveTheFileAlone();
     void copies();
+    void pathsReachFfmpegBare();
 
 private:
     QTemporaryDir m_dir;
@@ -150,6 +153,35 @@ void TestCoverArt::copies()
 
     QVERIFY(!copyFileTo(m_dir.path(), m_dir.filePath(QStringLiteral("folder-copy")), true));
     QVERIFY(!copyFileTo(m_dir.filePath(QStringLiteral("none")), target, true));
+}
+
+// Absolute paths cannot be read as a protocol: they go to ffmpeg as they are, with no "file:"
+// in front.
+void TestCoverArt::pathsReachFfmpegBare()
+{
+    const QString song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("bare.mp3")));
+    const QByteArray before = contents(song);
+    QTemporaryDir tools;
+    FakeTool ffmpeg(tools.path(), QStringLiteral("ffmpeg"));
+    QVERIFY(ffmpeg.install());
+    ffmpeg.script(0);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
+    const bool fakeFound = ToolLocator::ffmpeg().startsWith(tools.path());
+    // The fake writes nothing, so nothing replaces the song.
+    const int result = fakeFound ? embedCoverArt(song, QString(), QStringLiteral("Bare"), QString(), QString(), QString()) : 0;
+    qputenv("PATH", path);
+    if (!fakeFound)
+        QSKIP("an ffmpeg beside the test comes before PATH");
+    QCOMPARE(result, -1);
+    QCOMPARE(contents(song), before);
+    const QList<QStringList> calls = ffmpeg.calls();
+    QCOMPARE(calls.size(), 1);
+    const QStringList args = calls.first();
+    QCOMPARE(args.mid(0, 2), (QStringList{QStringLiteral("-i"), QFileInfo(song).absoluteFilePath()}));
+    QVERIFY2(QFileInfo(args.last()).isAbsolute(), qPrintable(args.last()));
+    for (const QString& argument : args)
+        QVERIFY2(!argument.startsWith(QLatin1String("file:")), qPrintable(argument));
 }
 
 HARLUNE_TEST_MAIN(TestCoverArt)
