@@ -295,4 +295,15 @@ connection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>This page can't be reached right now; check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+</context>
 </TS>

@@ -297,4 +297,15 @@ di rete.</translation>
         <translation>Elimina</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Al momento questa pagina non è raggiungibile; controlla la connessione a Internet e riprova.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
 </TS>

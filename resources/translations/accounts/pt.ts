@@ -297,4 +297,15 @@ de rede.</translation>
         <translation>Excluir</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Não é possível acessar esta página agora; verifique sua conexão com a internet e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
 </TS>

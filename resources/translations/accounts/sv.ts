@@ -297,4 +297,15 @@ nätverksanslutning.</translation>
         <translation>Ta bort</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>Sidan går inte att nå just nu; kontrollera din internetanslutning och försök igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
+</context>
 </TS>

@@ -297,4 +297,15 @@ connection.</source>
         <translation>刪除</translation>
     </message>
 </context>
+<context>
+    <name>OfflinePage</name>
+    <message>
+        <source>This page can't be reached right now; check your internet connection and try again.</source>
+        <translation>暫時無法連線到此頁面，請檢查網路連線後再試一次。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+</context>
 </TS>
