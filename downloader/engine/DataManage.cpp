@@ -651,8 +651,6 @@ void DataManage::onSDownloading(int callbackId, int, int threadIdx, qlonglong to
     const LibraryItemPtr item = findItemByCallbackId(callbackId);
     if (!item)
         return;
-    const bool changed = item->httpCode != 200 || item->downloadFlags != LibraryItem::FlagDownloading
-        || totoalSize > item->totalSize;
     item->setHttpCode(200);
     item->downloadFlags = LibraryItem::FlagDownloading;
     item->setTotalSize(totoalSize);
@@ -660,12 +658,7 @@ void DataManage::onSDownloading(int callbackId, int, int threadIdx, qlonglong to
         item->setDownloadedSize(downloadedSize);
         item->setSpeed(downloadSpeed);
     }
-    // The figures of one connection are not kept: such a report changes the row only when it
-    // changes the record's state, and the whole task's report follows within the second anyway.
-    // Each announcement repaints a row on the GUI thread, and a split download reports up to
-    // eight connections at a time.
-    if (threadIdx == -1 || changed)
-        emit sUpdateLibraryItem(item);
+    emit sUpdateLibraryItem(item);
 }
 
 void DataManage::onSDownloadDone(int callbackId, int threadIdx)
