@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -29,8 +30,11 @@ namespace {
 
 constexpr int64_t kUnknownEnd = INT64_MAX;
 constexpr int kMaxRetries = 5;
-// How long one connection runs before the transfer decides whether more would help.
-constexpr std::chrono::milliseconds kSplitProbe(1000);
+// How long one connection runs before the transfer measures its rate and decides whether more
+// would help; it looks again after as long while it stays alone.
+constexpr std::chrono::milliseconds kSplitProbe(200);
+// What one connection would still need alone for more to be worth their requests.
+constexpr double kWorthSplittingSeconds = 1.0;
 constexpr const char* kUserAgent
     = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
@@ -142,6 +146,9 @@ private:
     bool m_began = false;
     bool m_splitPlanned = false;
     std::chrono::steady_clock::time_point m_splitCheckAt;
+    // Where and when the first connection's data began, for its rate.
+    std::chrono::steady_clock::time_point m_splitFrom;
+    int64_t m_splitFromPos = 0;
     bool m_restartAll = false;
     int m_restarts = 0;
     std::string m_etag;
@@ -233,7 +240,9 @@ size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
             m_etag = c.etag;
             m_lastModified = c.lastModified;
             m_splitPlanned = true;
-            m_splitCheckAt = std::chrono::steady_clock::now() + kSplitProbe;
+            m_splitFrom = std::chrono::steady_clock::now();
+            m_splitFromPos = seg.pos;
+            m_splitCheckAt = m_splitFrom + kSplitProbe;
         }
     } else if (c.status == 200 || c.status == 206) {
         if (c.requestStart > 0 || (m_rangesKnown && m_rangesSupported && m_segments.size() > 1)) {
@@ -422,28 +431,36 @@ int activeCount(const std::vector<std::unique_ptr<Connection>>& connections)
 void Transfer::planSplit()
 {
     m_splitPlanned = false;
-    if (!m_rangesSupported || m_total <= 0 || m_segments.size() != 1)
+    if (!m_rangesSupported || m_total <= 0 || m_segments.size() != 1 || !m_segments[0].active)
         return;
-    // One connection that will be done within another probe's time is left alone: on a fast link
-    // more connections only add requests and scattered writes.
-    const int64_t fetched = m_segments[0].pos;
-    const int64_t left = m_total - fetched;
-    if (left < fetched)
+    // The first connection's rate decides: a file it finishes soon alone is left to it (on a fast
+    // link more connections only add requests and scattered writes); otherwise as many as would
+    // end the rest within about one probe time at that rate each, up to the cap. A server that
+    // holds every connection to a rate gets the most connections soonest.
+    const auto now = std::chrono::steady_clock::now();
+    const double elapsed = std::chrono::duration<double>(now - m_splitFrom).count();
+    const int64_t pos = m_segments[0].pos;
+    const int64_t left = m_total - pos;
+    const double rate = elapsed > 0 ? double(pos - m_splitFromPos) / elapsed : 0;
+    const double alone = rate > 0 ? double(left) / rate : kWorthSplittingSeconds * 1e6;
+    if (alone < kWorthSplittingSeconds) {
+        // Still alone next time: the rate may fall.
+        m_splitPlanned = true;
+        m_splitCheckAt = now + kSplitProbe;
         return;
-    const int64_t n = std::clamp<int64_t>(m_total / m_options.minSegment, 1, m_options.maxConnections);
+    }
+    const double probe = std::chrono::duration<double>(kSplitProbe).count();
+    const int64_t wanted = int64_t(std::ceil(alone / probe));
+    const int64_t n = std::min<int64_t>({wanted, m_options.maxConnections, left / m_options.minSegment});
     if (n < 2)
         return;
-    // The first connection may already be past its share: the rest is split after it.
-    const int64_t first = std::max(m_total / n, m_segments[0].pos);
-    const int64_t rest = m_total - first;
-    if (rest < m_options.minSegment)
-        return;
-    m_segments[0].end = first;
-    const int64_t size = rest / (n - 1);
+    // The rest in equal shares, the first connection going on with its own.
+    const int64_t share = left / n;
+    m_segments[0].end = pos + share;
     for (int64_t i = 1; i < n; ++i) {
         Segment s;
-        s.pos = first + (i - 1) * size;
-        s.end = i == n - 1 ? m_total : first + i * size;
+        s.pos = pos + i * share;
+        s.end = i == n - 1 ? m_total : pos + (i + 1) * share;
         m_segments.push_back(s);
     }
     for (size_t i = 1; i < m_segments.size(); ++i)

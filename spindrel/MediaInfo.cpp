@@ -8,6 +8,7 @@
 #include "UrlText.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <mutex>
 
 namespace spindrel::mediainfo {
 
@@ -77,39 +79,87 @@ const QSet<QString>& audioExtensions()
     return exts;
 }
 
-// Streams the page's info leaves unknown (a bare <video> source) are asked of ffprobe.
-void probeUnknown(Format& f)
+// What ffprobe found in a stream the page's info left unknown (a bare <video> source).
+struct Probed
+{
+    int height = 0;
+    bool video = false;
+    bool audio = false;
+};
+
+std::mutex s_probedMutex;
+QHash<QString, Probed> s_probed;
+// Enough for the media of the pages a user parses in one run; the oldest go first.
+constexpr int kProbedKept = 256;
+QStringList s_probedOrder;
+
+bool knownProbe(const QString& url, Probed* out)
+{
+    std::lock_guard<std::mutex> lock(s_probedMutex);
+    const auto it = s_probed.constFind(url);
+    if (it == s_probed.constEnd())
+        return false;
+    *out = *it;
+    return true;
+}
+
+void keepProbe(const QString& url, const Probed& p)
+{
+    std::lock_guard<std::mutex> lock(s_probedMutex);
+    if (!s_probed.contains(url)) {
+        s_probedOrder.append(url);
+        if (s_probedOrder.size() > kProbedKept)
+            s_probed.remove(s_probedOrder.takeFirst());
+    }
+    s_probed.insert(url, p);
+}
+
+// Asks ffprobe about one stream; false when it could not tell.
+bool probeStream(const QString& url, Probed& p, const StopSignal* stop)
 {
     const std::string ffprobe = tools::ffprobe();
     if (ffprobe.empty())
-        return;
+        return false;
     const ChildResult r = ChildProcess::run(
         ffprobe,
         {"-v", "error", "-protocol_whitelist", media::networkProtocols(), "-show_entries",
-         "stream=codec_type,height", "-of", "json", f.url.toStdString()},
-        media::proxyEnvironment(Engine::instance().proxy()), 15000, nullptr);
+         "stream=codec_type,height", "-of", "json", url.toStdString()},
+        media::proxyEnvironment(Engine::instance().proxy()), 15000, stop);
     if (r.exitCode != 0)
-        return;
+        return false;
     const QJsonArray streams
         = QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).object().value(QLatin1String("streams")).toArray();
-    bool video = false;
-    bool audio = false;
+    if (streams.isEmpty())
+        return false;
     for (const QJsonValue& s : streams) {
         const QJsonObject o = s.toObject();
         const QString type = text(o, "codec_type");
-        if (type == QLatin1String("video") && !video) {
-            video = true;
-            f.height = std::max(f.height, int(number(o, "height")));
+        if (type == QLatin1String("video") && !p.video) {
+            p.video = true;
+            p.height = std::max(p.height, int(number(o, "height")));
         }
-        audio = audio || type == QLatin1String("audio");
+        p.audio = p.audio || type == QLatin1String("audio");
     }
-    if (!streams.isEmpty()) {
-        f.hasVideo = video;
-        f.hasAudio = audio;
-    }
+    return true;
 }
 
-QList<Format> formatsOf(const QJsonObject& info)
+void applyProbe(Format& f, const Probed& p)
+{
+    f.height = std::max(f.height, p.height);
+    f.hasVideo = p.video;
+    f.hasAudio = p.audio;
+}
+
+enum class Probe { Now, KnownOnly };
+
+// A format whose streams the page's info leaves unknown.
+bool unknownStreams(const QJsonObject& o, const Format& f)
+{
+    return !o.value(QLatin1String("vcodec")).isString() && !o.value(QLatin1String("acodec")).isString()
+        && f.height == 0;
+}
+
+QList<Format> formatsOf(const QJsonObject& info, Probe probe = Probe::Now, const StopSignal* stop = nullptr)
 {
     QList<Format> out;
     QJsonArray list = info.value(QLatin1String("formats")).toArray();
@@ -151,8 +201,15 @@ QList<Format> formatsOf(const QJsonObject& info)
             f.size = -1;
         f.note = text(o, "format_note");
         f.language = text(o, "language");
-        if (!vKnown && !aKnown && f.height == 0 && ++unknown <= 3)
-            probeUnknown(f);
+        if (unknownStreams(o, f) && ++unknown <= 3) {
+            Probed p;
+            if (knownProbe(f.url, &p)) {
+                applyProbe(f, p);
+            } else if (probe == Probe::Now && !(stop && stop->requested()) && probeStream(f.url, p, stop)) {
+                keepProbe(f.url, p);
+                applyProbe(f, p);
+            }
+        }
         out.append(f);
     }
     return out;
@@ -528,9 +585,16 @@ QJsonObject failureReply(const QString& code, const QString& pageUrl)
     return reply;
 }
 
+void probeMissing(const QJsonObject& info, const StopSignal& stop)
+{
+    formatsOf(info, Probe::Now, &stop);
+}
+
 QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl)
 {
-    const QList<Format> formats = formatsOf(info);
+    // Streams not probed yet are answered as the page's info tells them; probeMissing learns
+    // them beside the reply, for the download and any later reply.
+    const QList<Format> formats = formatsOf(info, Probe::KnownOnly);
     const QList<Format> audios = audioOnly(formats);
     const QList<Format> vids = videos(formats);
     const QString separateAudio = bestAudioUrl(audios);

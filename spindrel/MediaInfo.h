@@ -36,7 +36,11 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
 // The envelope code for yt-dlp's error text.
 QString classifyError(const QString& errorText);
 
+// The parse reply from yt-dlp's info and what earlier probes learnt; it starts no probe.
 QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl);
+// Probes the streams yt-dlp left unknown (a bare <video> source) that no probe has learnt yet,
+// and keeps what it finds for the download items and later replies of the same media.
+void probeMissing(const QJsonObject& info, const StopSignal& stop);
 QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int page, int pageSize);
 QJsonObject failureReply(const QString& code, const QString& pageUrl);
 

@@ -241,10 +241,13 @@ int parseUtubedlUrl(const char* url, const char* cookies)
             reports::reply(task, callback, 429, page);
             return;
         }
-        const QJsonObject reply = fetched.error == QLatin1String(mediainfo::kOk)
-            ? mediainfo::parseReply(fetched.info, qstr(page))
-            : mediainfo::failureReply(fetched.error, qstr(page));
+        const bool ok = fetched.error == QLatin1String(mediainfo::kOk);
+        const QJsonObject reply
+            = ok ? mediainfo::parseReply(fetched.info, qstr(page)) : mediainfo::failureReply(fetched.error, qstr(page));
         reports::reply(task, callback, 200, json(reply));
+        // The reply does not wait for ffprobe: the download the user picks from it will.
+        if (ok)
+            mediainfo::probeMissing(fetched.info, task.stop());
     });
 }
 

@@ -651,6 +651,8 @@ void DataManage::onSDownloading(int callbackId, int, int threadIdx, qlonglong to
     const LibraryItemPtr item = findItemByCallbackId(callbackId);
     if (!item)
         return;
+    const bool changed = item->httpCode != 200 || item->downloadFlags != LibraryItem::FlagDownloading
+        || totoalSize > item->totalSize;
     item->setHttpCode(200);
     item->downloadFlags = LibraryItem::FlagDownloading;
     item->setTotalSize(totoalSize);
@@ -658,7 +660,12 @@ void DataManage::onSDownloading(int callbackId, int, int threadIdx, qlonglong to
         item->setDownloadedSize(downloadedSize);
         item->setSpeed(downloadSpeed);
     }
-    emit sUpdateLibraryItem(item);
+    // The figures of one connection are not kept: such a report changes the row only when it
+    // changes the record's state, and the whole task's report follows within the second anyway.
+    // Each announcement repaints a row on the GUI thread, and a split download reports up to
+    // eight connections at a time.
+    if (threadIdx == -1 || changed)
+        emit sUpdateLibraryItem(item);
 }
 
 void DataManage::onSDownloadDone(int callbackId, int threadIdx)

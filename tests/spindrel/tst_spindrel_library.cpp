@@ -4,12 +4,17 @@
 // binding (tests/downloader/engine).
 
 #include "MediaHttpServer.h"
+#include "TestMedia.h"
 #include "SpindrelApi.h"
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,10 +30,14 @@ struct Event
     int a = 0;
     qint64 total = 0;
     qint64 done = 0;
+    QByteArray text;
+    bool probedBefore = false; // a parse reply: whether ffprobe had started before it
 };
 
 QMutex g_mutex;
 QList<Event> g_events;
+// The log the ffprobe wrapper writes to, looked at when a parse reply comes.
+QString g_probeLog;
 
 void record(const Event& e)
 {
@@ -70,6 +79,18 @@ extern "C" void onState(int id, int state)
 {
     record({"state", id, state, 0, 0});
 }
+extern "C" void onParse(int id, int code, const char* text)
+{
+    QFile log(g_probeLog);
+    const bool probed = log.open(QIODevice::ReadOnly) && log.readAll().contains("start");
+    record({"parse", id, code, 0, 0, QByteArray(text), probed});
+}
+
+QByteArray probeLog()
+{
+    QFile log(g_probeLog);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
 
 QByteArray md5Of(const QString& path)
 {
@@ -104,6 +125,7 @@ private:
     decltype(&::downloadFile) m_download = nullptr;
     decltype(&::cancelDownoad) m_cancel = nullptr;
     decltype(&::terminationAll) m_terminate = nullptr;
+    decltype(&::parseUtubedlUrl) m_parse = nullptr;
     QTemporaryDir m_served;
     QTemporaryDir m_out;
     MediaHttpServer* m_server = nullptr;
@@ -131,6 +153,9 @@ private slots:
         reinterpret_cast<decltype(&::setDownloadDoneCallback)>(dlsym(m_lib, "setDownloadDoneCallback"))(onDone);
         reinterpret_cast<decltype(&::setDownloadOperateStateCallback)>(dlsym(m_lib, "setDownloadOperateStateCallback"))(
             onState);
+        reinterpret_cast<decltype(&::setParseUtubedlUrlCallback)>(dlsym(m_lib, "setParseUtubedlUrlCallback"))(onParse);
+        m_parse = reinterpret_cast<decltype(m_parse)>(dlsym(m_lib, "parseUtubedlUrl"));
+        QVERIFY(m_parse);
         writeRandomFile(m_served.filePath(QStringLiteral("big.bin")), 24 * 1024 * 1024 + 12345);
         writeRandomFile(m_served.filePath(QStringLiteral("small.bin")), 70000);
         m_server = new MediaHttpServer(m_served.path());
@@ -163,14 +188,22 @@ private slots:
             QVERIFY2(dlsym(m_lib, name), name);
     }
 
+    void downloadsOverSeveralConnections_data()
+    {
+        // Each connection is held to a rate, as many servers do; the first connection's rate tells
+        // how long it would need alone, and the rest is split over more soon after it began.
+        QTest::addColumn<int>("bytesPerSecond");
+        QTest::newRow("four seconds alone") << 6 * 1024 * 1024;
+        QTest::newRow("one and a half seconds alone") << 16 * 1024 * 1024;
+    }
     void downloadsOverSeveralConnections()
     {
-        // Each connection is held to 6 MB/s, as many servers do: one connection would need four
-        // seconds, so after its first second the rest is split over more.
+        QFETCH(int, bytesPerSecond);
+        const int before = m_server->requestsFor(QStringLiteral("big.bin")).size();
         MediaHttpServer::Rule perConnection;
-        perConnection.bytesPerSecond = 6 * 1024 * 1024;
+        perConnection.bytesPerSecond = bytesPerSecond;
         m_server->setRule(QStringLiteral("big.bin"), perConnection);
-        const QString target = m_out.filePath(QStringLiteral("big.out"));
+        const QString target = m_out.filePath(QStringLiteral("big.out%1").arg(bytesPerSecond));
         const int id = download(QStringLiteral("big.bin"), target, true);
         QVERIFY(id > 0);
         QVERIFY(QTest::qWaitFor([&] { return hasEvent(id, "done", -1); }, 30000));
@@ -182,7 +215,7 @@ private slots:
         QCOMPARE(begins[0].a, 200);
         QCOMPARE(begins[0].total, QFileInfo(target).size());
         // The server allowed ranges: more than one connection fetched parts of the file.
-        QVERIFY(m_server->requestsFor(QStringLiteral("big.bin")).size() > 1);
+        QVERIFY(m_server->requestsFor(QStringLiteral("big.bin")).size() - before > 1);
         m_server->setRule(QStringLiteral("big.bin"), {});
         QList<Event> whole;
         for (const Event& e : eventsOf(id, "progress"))
@@ -247,6 +280,71 @@ private slots:
         m_server->setRule(QStringLiteral("small.bin"), {});
     }
 
+    // A <video> whose streams the page leaves unknown: the parse answers with what yt-dlp gave
+    // and probes the media beside its reply, not before it; what the probe learnt serves the
+    // next reply for the same media.
+    void aParseAnswersBeforeItProbes()
+    {
+        const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        QVERIFY(!ffprobe.isEmpty());
+        QTemporaryDir tools;
+        g_probeLog = tools.filePath(QStringLiteral("probe.log"));
+        // ffprobe itself, noting when it starts and ends.
+        QFile wrapper(tools.filePath(QStringLiteral("ffprobe")));
+        QVERIFY(wrapper.open(QIODevice::WriteOnly));
+        wrapper.write(QStringLiteral("#!/bin/sh\necho start >> '%1'\n'%2' \"$@\"\nstatus=$?\necho end >> '%1'\n"
+                                     "exit $status\n")
+                          .arg(g_probeLog, ffprobe)
+                          .toUtf8());
+        wrapper.close();
+        wrapper.setPermissions(wrapper.permissions() | QFileDevice::ExeOwner);
+        qputenv("SPINDREL_FFMPEG", tools.path().toLocal8Bit());
+        const QString clip
+            = TestMedia::makeClip(m_served.filePath(QStringLiteral("probe.mp4")), 1, QStringLiteral("320x180"));
+        QVERIFY(!clip.isEmpty());
+        QFile page(m_served.filePath(QStringLiteral("probe.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Probe clip</title></head><body>"
+                                  "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                       .arg(m_server->url(QStringLiteral("probe.mp4")))
+                       .toUtf8());
+        page.close();
+        const QByteArray pageUrl = m_server->url(QStringLiteral("probe.html")).toUtf8();
+        const auto replyOf = [](int id) {
+            const QList<Event> replies = eventsOf(id, "parse");
+            return replies.isEmpty() ? Event() : replies.first();
+        };
+        const auto firstVideo = [](const Event& reply) {
+            return QJsonDocument::fromJson(reply.text)
+                .object()
+                .value(QLatin1String("data"))
+                .toObject()
+                .value(QLatin1String("videos"))
+                .toArray()
+                .at(0)
+                .toObject();
+        };
+
+        const int first = m_parse(pageUrl.constData(), "");
+        QVERIFY(first > 0);
+        QVERIFY(QTest::qWaitFor([&] { return !eventsOf(first, "parse").isEmpty(); }, 120000));
+        const Event reply = replyOf(first);
+        QCOMPARE(reply.a, 200);
+        QVERIFY2(!reply.probedBefore, "the reply waited for ffprobe");
+        QCOMPARE(firstVideo(reply).value(QLatin1String("url")).toString(), m_server->url(QStringLiteral("probe.mp4")));
+        QVERIFY(firstVideo(reply).value(QLatin1String("audio_exist")).toBool());
+        // The probe runs once the reply is out.
+        QVERIFY(QTest::qWaitFor([] { return probeLog().contains("end"); }, 60000));
+
+        const int second = m_parse(pageUrl.constData(), "");
+        QVERIFY(QTest::qWaitFor([&] { return !eventsOf(second, "parse").isEmpty(); }, 120000));
+        const QJsonObject video = firstVideo(replyOf(second));
+        QCOMPARE(video.value(QLatin1String("formatNote")).toString(), QStringLiteral("180p"));
+        QCOMPARE(video.value(QLatin1String("audio_exist")).toBool(), true);
+        QCOMPARE(probeLog().count("start"), 1);
+        qunsetenv("SPINDREL_FFMPEG");
+        g_probeLog.clear();
+    }
 };
 
 HARLUNE_TEST_GUILESS_MAIN(TestSpindrelLibrary)

@@ -1,23 +1,26 @@
-// Measures the download engine against the bare tools, through the downloader's binding as the
-// program uses it. Download: one large file (BENCH_MB, 200 by default) served from loopback with
-// byte ranges, fetched by curl alone and by the engine, alternating per round; then a smaller file
-// whose every connection the server holds to a rate (BENCH_SLOW_MB, 40, at BENCH_SLOW_RATE_MB, 8 MB/s),
-// where the engine's extra connections help. Parse: one page with a <video> read by `yt-dlp -J` alone and by the engine's parse
-// (yt-dlp plus the reply it builds). Medians of BENCH_RUNS rounds (3) and their ratios.
+// Measures the download engine against the bare tools on a loopback server. Download: each side is
+// a process of its own, timed from its start to its exit (curl alone, aria2c -x8 -s8 where it is
+// installed, and the engine loaded through the downloader's binding in bench_engine_fetch), in
+// rounds whose order turns, first on a large file at full speed (BENCH_MB, 500 by default), then on
+// a file whose every connection the server holds to a rate (BENCH_SLOW_MB, 200, at
+// BENCH_SLOW_RATE_MB, 20 MB/s). Parse: one page with a <video> read by `yt-dlp -J` alone, with the
+// engine's own arguments and at the same priority, and by the engine's parse until its reply.
+// Medians of BENCH_RUNS rounds (3) and their ratios; the core count and load come first.
 #include "BenchCore.h"
 #include "MediaHttpServer.h"
 #include "Spindrel.h"
+#include "TestMedia.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <QEventLoop>
-#include <QTimer>
+#include <QThread>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,17 +30,6 @@ using namespace BenchSupport;
 
 namespace {
 
-// The shared bench helpers pull in the converter's core, whose text helpers clash with the
-// downloader's; these few steps are repeated here instead.
-bool runTool(const QString& program, const QStringList& args, int timeoutMs)
-{
-    QProcess process;
-    process.start(program, args);
-    return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
-// Runs the event loop until done() holds or the time is up; whether it holds.
 bool writeRandomFile(const QString& path, qint64 size)
 {
     QFile f(path);
@@ -64,28 +56,61 @@ double seconds(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+void printMachine()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    load.open(QIODevice::ReadOnly);
+    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
+    std::fflush(stdout);
+}
+
+// Child processes of this one still running (the engine's ffprobe after a parse reply).
+int childCount()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(tid + QStringLiteral("/children")));
+        if (children.open(QIODevice::ReadOnly))
+            count += QString::fromLatin1(children.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+    }
+    return count;
+}
+
+struct Side
+{
+    QString name;
+    QString program;
+    std::function<QStringList(const QString& url, const QString& target)> args;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    printMachine();
     const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+    const QString aria2c = QStandardPaths::findExecutable(QStringLiteral("aria2c"));
     const QString ytdlp = QStandardPaths::findExecutable(QStringLiteral("yt-dlp"));
-    if (curl.isEmpty() || ytdlp.isEmpty()) {
-        std::fprintf(stderr, "curl and yt-dlp are needed\n");
+    const QString fetcher = QStringLiteral(HARLUNE_BENCH_BIN_DIR_TEXT "/bench_engine_fetch");
+    if (curl.isEmpty() || ytdlp.isEmpty() || !QFileInfo(fetcher).isExecutable()) {
+        std::fprintf(stderr, "curl, yt-dlp and bench_engine_fetch are needed\n");
         return 1;
     }
-    const int megabytes = envInt("BENCH_MB", 200);
+    if (aria2c.isEmpty())
+        std::printf("aria2c is not installed (bench/setup-bench-debian.sh): compared with curl only\n");
+    const int megabytes = envInt("BENCH_MB", 500);
     const int runs = envInt("BENCH_RUNS", 3);
-    const int slowMegabytes = envInt("BENCH_SLOW_MB", 40);
-    const int slowRate = envInt("BENCH_SLOW_RATE_MB", 8);
+    const int slowMegabytes = envInt("BENCH_SLOW_MB", 200);
+    const int slowRate = envInt("BENCH_SLOW_RATE_MB", 20);
     QTemporaryDir served;
     QTemporaryDir out;
-    std::printf("making a %d MB file...\n", megabytes);
+    std::printf("making files of %d and %d MB...\n", megabytes, slowMegabytes);
     std::fflush(stdout);
     if (!writeRandomFile(served.filePath(QStringLiteral("big.bin")), qint64(megabytes) << 20)
         || !writeRandomFile(served.filePath(QStringLiteral("slow.bin")), qint64(slowMegabytes) << 20)) {
-        std::fprintf(stderr, "cannot write the test file\n");
+        std::fprintf(stderr, "cannot write the test files\n");
         return 1;
     }
     MediaHttpServer server(served.path());
@@ -93,59 +118,58 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot start the loopback server\n");
         return 1;
     }
-    Spindrel::setEnginePath(QStringLiteral(HARLUNE_BIN_DIR_TEXT "/libSpindrel.so"));
-    Spindrel* engine = Spindrel::instance();
-    if (!engine->isLoaded()) {
-        std::fprintf(stderr, "cannot load the engine\n");
-        return 1;
-    }
-    int finishedId = 0;
-    int failedId = 0;
-    QObject::connect(engine, &Spindrel::sDownloadDone, &app, [&](int id, int threadIdx) {
-        if (threadIdx == -1)
-            finishedId = id;
-    });
-    QObject::connect(engine, &Spindrel::sDownloadOperateState, &app, [&](int id, int state) {
-        if (state == 64)
-            failedId = id;
-    });
 
-    // Alternating rounds of curl and the engine on one served file; prints the medians and returns
-    // false when a side fails.
+    QList<Side> sides;
+    sides.append({QStringLiteral("curl"), curl, [](const QString& url, const QString& target) {
+                      return QStringList{QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), target, url};
+                  }});
+    if (!aria2c.isEmpty()) {
+        sides.append({QStringLiteral("aria2c -x8 -s8"), aria2c, [](const QString& url, const QString& target) {
+                          const QFileInfo file(target);
+                          return QStringList{QStringLiteral("-q"), QStringLiteral("-x8"), QStringLiteral("-s8"),
+                                             QStringLiteral("--file-allocation=none"),
+                                             QStringLiteral("--allow-overwrite=true"),
+                                             QStringLiteral("--auto-file-renaming=false"), QStringLiteral("-d"),
+                                             file.path(), QStringLiteral("-o"), file.fileName(), url};
+                      }});
+    }
+    sides.append({QStringLiteral("engine"), fetcher,
+                  [](const QString& url, const QString& target) { return QStringList{url, target}; }});
+
+    // Rounds of every side on one served file, the order turning each round; prints the medians and
+    // the engine's throughput against each tool. False when a side fails.
     const auto compare = [&](const QString& name, int sizeMb, const char* label) {
         const QString url = server.url(name);
         const QString target = out.filePath(name);
-        QList<double> curlTimes;
-        QList<double> engineTimes;
+        QVector<QList<double>> times(sides.size());
         for (int run = 0; run < runs; ++run) {
-            QFile::remove(target);
-            QElapsedTimer t;
-            t.start();
-            if (!runTool(curl, {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"), target, url},
-                    600000)) {
-                std::fprintf(stderr, "curl failed\n");
-                return false;
+            std::printf("%s round %d:", label, run + 1);
+            for (int k = 0; k < sides.size(); ++k) {
+                const int s = (run + k) % sides.size();
+                QFile::remove(target);
+                QElapsedTimer t;
+                t.start();
+                QProcess process;
+                process.start(sides[s].program, sides[s].args(url, target));
+                if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
+                    || process.exitCode() != 0 || QFileInfo(target).size() != (qint64(sizeMb) << 20)) {
+                    std::fprintf(stderr, "\n%s failed\n", qPrintable(sides[s].name));
+                    return false;
+                }
+                times[s].append(seconds(t));
+                std::printf(" %s %.2f s", qPrintable(sides[s].name), times[s].last());
             }
-            curlTimes.append(seconds(t));
-            QFile::remove(target);
-
-            t.restart();
-            const int id = engine->downloadFile(url, target, QString(), true, 2, 0);
-            if (!spinUntil([&] { return finishedId == id || failedId == id; }, 600000) || finishedId != id) {
-                std::fprintf(stderr, "the engine's download failed\n");
-                return false;
-            }
-            engineTimes.append(seconds(t));
-            std::printf("%s round %d: curl %.2f s, engine %.2f s\n", label, run + 1, curlTimes.last(),
-                engineTimes.last());
+            std::printf("\n");
             std::fflush(stdout);
         }
-        const double curlMedian = median(curlTimes);
-        const double engineMedian = median(engineTimes);
-        std::printf("download %d MB %s: curl %.2f s (%.0f MB/s), engine %.2f s (%.0f MB/s); "
-                    "engine throughput / curl = %.2f\n",
-            sizeMb, label, curlMedian, sizeMb / curlMedian, engineMedian, sizeMb / engineMedian,
-            curlMedian / engineMedian);
+        const double engine = median(times.last());
+        std::printf("download %d MB %s: engine %.2f s (%.0f MB/s)", sizeMb, label, engine, sizeMb / engine);
+        for (int s = 0; s + 1 < sides.size(); ++s) {
+            const double other = median(times[s]);
+            std::printf("; %s %.2f s (%.0f MB/s), engine throughput / %s = %.2f", qPrintable(sides[s].name), other,
+                        sizeMb / other, qPrintable(sides[s].name), other / engine);
+        }
+        std::printf("\n");
         std::fflush(stdout);
         QFile::remove(target);
         return true;
@@ -156,9 +180,15 @@ int main(int argc, char* argv[])
     MediaHttpServer::Rule perConnection;
     perConnection.bytesPerSecond = slowRate << 20;
     server.setRule(QStringLiteral("slow.bin"), perConnection);
-    if (!compare(QStringLiteral("slow.bin"), slowMegabytes, "at a limited rate per connection"))
+    if (!compare(QStringLiteral("slow.bin"), slowMegabytes,
+                 qPrintable(QStringLiteral("at %1 MB/s per connection").arg(slowRate))))
         return 1;
 
+    // Parse: a page whose <video> is a real clip, so the engine's probe of it has work to do.
+    if (TestMedia::makeClip(served.filePath(QStringLiteral("clip.mp4")), 2, QStringLiteral("320x180")).isEmpty()) {
+        std::fprintf(stderr, "cannot make the clip\n");
+        return 1;
+    }
     QFile page(served.filePath(QStringLiteral("watch.html")));
     page.open(QIODevice::WriteOnly);
     page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Bench clip</title></head><body><video controls>"
@@ -166,36 +196,57 @@ int main(int argc, char* argv[])
                    .arg(server.url(QStringLiteral("clip.mp4")))
                    .toUtf8());
     page.close();
-    writeRandomFile(served.filePath(QStringLiteral("clip.mp4")), 1 << 20);
     const QString pageUrl = server.url(QStringLiteral("watch.html"));
+    Spindrel::setEnginePath(QStringLiteral(HARLUNE_BIN_DIR_TEXT "/libSpindrel.so"));
+    Spindrel* engine = Spindrel::instance();
+    if (!engine->isLoaded()) {
+        std::fprintf(stderr, "cannot load the engine\n");
+        return 1;
+    }
     int parsedId = 0;
     QObject::connect(engine, &Spindrel::sParseUtubedlUrl, &app,
                      [&](int id, int, const QString&, int, int) { parsedId = id; });
     QList<double> bareTimes;
     QList<double> parseTimes;
-    for (int run = 0; run < runs; ++run) {
+    const auto bare = [&] {
         QElapsedTimer t;
         t.start();
-        QProcess bare;
-        bare.start(ytdlp, {QStringLiteral("--ignore-config"), QStringLiteral("--no-playlist"), QStringLiteral("-J"),
-                           QStringLiteral("--"), pageUrl});
-        bare.waitForFinished(120000);
-        bare.readAllStandardOutput();
+        QProcess process;
+        // The engine's own arguments for a page.
+        process.start(ytdlp, {QStringLiteral("--ignore-config"), QStringLiteral("--no-progress"),
+                              QStringLiteral("--socket-timeout"), QStringLiteral("20"), QStringLiteral("-J"),
+                              QStringLiteral("--no-playlist"), QStringLiteral("--"), pageUrl});
+        process.waitForFinished(120000);
+        process.readAllStandardOutput();
         bareTimes.append(seconds(t));
-
-        t.restart();
+    };
+    const auto parse = [&] {
+        QElapsedTimer t;
+        t.start();
         const int id = engine->parseUtubedlUrl(pageUrl, 1, 0);
-        if (!spinUntil([&] { return parsedId == id; }, 120000)) {
+        if (!spinUntil([&] { return parsedId == id; }, 120000))
+            return false;
+        parseTimes.append(seconds(t));
+        // What the engine still does beside its reply ends before the next run starts.
+        spinUntil([] { return childCount() == 0; }, 30000);
+        return true;
+    };
+    for (int run = 0; run < runs; ++run) {
+        if (run % 2 == 0)
+            bare();
+        if (!parse()) {
             std::fprintf(stderr, "the engine's parse did not answer\n");
             return 1;
         }
-        parseTimes.append(seconds(t));
-        std::printf("round %d: yt-dlp -J %.2f s, engine parse %.2f s\n", run + 1, bareTimes.last(),
+        if (run % 2 == 1)
+            bare();
+        std::printf("parse round %d: yt-dlp -J %.2f s, engine parse %.2f s\n", run + 1, bareTimes.last(),
                     parseTimes.last());
         std::fflush(stdout);
     }
     std::printf("parse: yt-dlp -J %.2f s, engine %.2f s; engine / yt-dlp = %.2f\n", median(bareTimes),
                 median(parseTimes), median(parseTimes) / median(bareTimes));
+    printMachine();
     engine->terminationAll();
     return 0;
 }

@@ -17,7 +17,10 @@
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPointer>
 
@@ -78,6 +81,8 @@ DownloadingOperateWd::DownloadingOperateWd(
                                                          "QPushButton#download_end_btn:hover{image: url(%2);}"
                                                          "QPushButton#download_end_btn:disabled{image: url(%3);}")
                                               .arg(image("stop_n.png"), image("stop_h_%1.png"), image("stop_d.png")));
+    m_ui->downloadingSpeedLabel->setStyleSheet(
+        QStringLiteral("font-family: Open Sans; font-size: 12px; color: rgba(121, 121, 121, 1);"));
     m_ui->tessel_progesstxt->hide();
     m_ui->tessel_progesstxt_2->show();
     m_ui->downloading_op_btn->setToolTip(smallTextHtml(tr("Download")));
@@ -150,12 +155,13 @@ void DownloadingOperateWd::setSizeText(const QString& text)
 void DownloadingOperateWd::setSpeedText(const QString& text)
 {
     m_ui->downloadingSpeedLabel->setText(text);
-    m_ui->downloadingSpeedLabel->setStyleSheet(
-        QStringLiteral("font-family: Open Sans; font-size: 12px; color: rgba(121, 121, 121, 1);"));
 }
 
 void DownloadingOperateWd::setFormat(const QString& format)
 {
+    if (!m_formatShown.isNull() && format == m_formatShown)
+        return;
+    m_formatShown = format.isNull() ? QStringLiteral("") : format;
     const QString upper = format.toUpper();
     m_ui->downloadingFormatLabel->setText(upper);
     QString icon = QStringLiteral(":/image/download_list_widget/video.png");
@@ -257,13 +263,18 @@ void DownloadingOperateWd::setStatusText(const QString& text, bool isError)
         m_item->siteLoginRestart = -1;
     }
     m_ui->downloading_login_btn->hide();
+    const int style = isError ? 1 : 0;
+    if (style != m_statusStyle) {
+        m_statusStyle = style;
+        m_ui->downloadingStatus->setStyleSheet(isError
+                ? QStringLiteral("QLabel#downloadingStatus{color: #ff0000; font-size: 12px;}")
+                : QStringLiteral("QLabel#downloadingStatus{color: #9C9C9C; font-size: 12px;}"));
+    }
     if (!isError) {
         m_ui->downloadingStatus->setTextFormat(Qt::PlainText);
         m_ui->downloadingStatus->setText(shown);
-        m_ui->downloadingStatus->setStyleSheet(QStringLiteral("QLabel#downloadingStatus{color: #9C9C9C; font-size: 12px;}"));
         return;
     }
-    m_ui->downloadingStatus->setStyleSheet(QStringLiteral("QLabel#downloadingStatus{color: #ff0000; font-size: 12px;}"));
     const QString link = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
     switch (m_errorCode) {
     case 10003:
@@ -449,26 +460,41 @@ void DownloadingOperateWd::onPrivateVideoLoginClicked()
 
 void DownloadingOperateWd::applyThumbnail(const QString& path)
 {
-    const QPixmap picture(path);
+    // The picture is shown again a few times after its download in case it was still being
+    // written; the same file as last time is not decoded again.
+    const QFileInfo file(path);
+    const QString stamp = path + QLatin1Char('|') + QString::number(file.size()) + QLatin1Char('|')
+        + QString::number(file.lastModified().toMSecsSinceEpoch());
+    if (stamp == m_thumbStamp)
+        return;
+    // Decoded at the row's size: a site's thumbnail has many times the pixels the row shows.
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid() && full.height() > 70)
+        reader.setScaledSize(full.scaled(full.width() * 70 / full.height(), 70, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
     if (picture.height() == 0)
         return;
+    m_thumbStamp = stamp;
     const int scaledWidth = picture.width() * 70 / picture.height();
     QPixmap canvas(124, 70);
     canvas.fill(QColor(247, 247, 247));
     QPainter painter(&canvas);
-    painter.drawPixmap((124 - scaledWidth) / 2, 0,
-        picture.scaled(scaledWidth, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage((124 - scaledWidth) / 2, 0,
+        picture.height() == 70 ? picture
+                               : picture.scaled(scaledWidth, 70, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     painter.end();
     m_ui->downloadingSnapshot->setPixmap(canvas);
 }
 
 void DownloadingOperateWd::setThumbnail(const QString& url)
 {
-    if (m_thumbLocked || !isUrl(url))
+    if (m_thumbLocked || url == m_thumbShown || !isUrl(url))
         return;
     const QString path = StoragePath::getSnapshotPath(url);
-    if (QFile::exists(path) && !QPixmap(path).isNull()) {
+    if (QFile::exists(path) && QImageReader(path).canRead()) {
         applyThumbnail(path);
+        m_thumbShown = url;
         if (m_mediaLocation != 0)
             m_thumbLocked = true;
         return;
@@ -480,13 +506,14 @@ void DownloadingOperateWd::setThumbnail(const QString& url)
 
 void DownloadingOperateWd::setFavicon(const QString& url)
 {
-    if (!isUrl(url))
+    if (url == m_faviconShown || !isUrl(url))
         return;
     const QString path = StoragePath::getSnapshotPath(url);
     if (QFile::exists(path)) {
         const QPixmap icon(path);
         if (!icon.isNull()) {
             m_ui->downloadingFavicon->setPixmap(icon);
+            m_faviconShown = url;
             return;
         }
         QFile::remove(path);

@@ -126,6 +126,13 @@ private:
     QString m_title;
     QString m_durationText;
     bool m_thumbLocked = false;
+    // What the row shows already: the queue announces a record several times a second while it
+    // downloads, and decoding a picture or restyling a label each time stalls the window.
+    QString m_thumbShown;
+    QString m_thumbStamp; // path, size and time of the picture shown
+    QString m_faviconShown;
+    QString m_formatShown;
+    int m_statusStyle = -1;
     EngineImageFetch m_thumb;
     EngineImageFetch m_favicon;
     QTimer m_imageTimer;

@@ -269,6 +269,41 @@ private slots:
             m_queue->cancelItem(each);
     }
 
+    // A split download reports each of its connections besides the whole task; the views repaint
+    // a row per announcement, so only reports that change the record announce it.
+    void progressReportsAnnounceOnlyWhatTheRowShows_data()
+    {
+        QTest::addColumn<int>("httpCode");
+        QTest::addColumn<int>("threadIdx");
+        QTest::addColumn<qlonglong>("total");
+        QTest::addColumn<int>("announced");
+        QTest::newRow("a connection's report while downloading") << 200 << 3 << 8192LL << 0;
+        QTest::newRow("the whole task's report") << 200 << -1 << 8192LL << 1;
+        QTest::newRow("a connection's report that first tells the size") << 200 << 2 << 16384LL << 1;
+        QTest::newRow("a connection's report after a failed status") << 503 << 1 << 8192LL << 1;
+    }
+    void progressReportsAnnounceOnlyWhatTheRowShows()
+    {
+        QFETCH(int, httpCode);
+        QFETCH(int, threadIdx);
+        QFETCH(qlonglong, total);
+        QFETCH(int, announced);
+        Spindrel* engine = Spindrel::instance();
+        const LibraryItemPtr item = downloaded(QStringLiteral("parts"), 18, 321);
+        emit engine->sDownloadBegin(321, 200, 8192, false);
+        emit engine->sDownloading(321, 0, -1, 8192, 0, 100, 10);
+        item->setHttpCode(httpCode);
+        QSignalSpy updates(m_queue, &DataManage::sUpdateLibraryItem);
+        emit engine->sDownloading(321, threadIdx > 0 ? 1 << threadIdx : 0, threadIdx, total, 4096, 2048, 0);
+        QCOMPARE(updates.size(), announced);
+        QCOMPARE(item->downloadFlags, int(LibraryItem::FlagDownloading));
+        QCOMPARE(item->httpCode, 200);
+        QCOMPARE(item->totalSize, qint64(total));
+        // Only the whole task's figures are kept.
+        QCOMPARE(item->downloadedSize, qint64(threadIdx == -1 ? 2048 : 100));
+        m_queue->cancelItem(item);
+    }
+
     void enginePausesMarkTheKindAndPauseRequestsReachTheEngine()
     {
         Spindrel* engine = Spindrel::instance();
