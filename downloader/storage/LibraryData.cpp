@@ -1,6 +1,7 @@
 #include "LibraryData.h"
 
 #include "Database.h"
+#include "DebugLog.h"
 #include "SqlConnectionPool.h"
 #include "StoragePath.h"
 #include "StoredDownloadUrl.h"
@@ -77,6 +78,7 @@ LibraryItemPtr LibraryData::queryToLibraryItemPtr(const QSqlQuery& query, Librar
 {
     Database::queryToLibraryItemPtr(query, item);
     item->downloadUrl = StoredDownloadUrl::decode(item->downloadUrl);
+    qDebug() << "[queryToLibraryItemPtr LoadUrl]" << DebugLog::stripQueries(item->downloadUrl);
     // The last column of Database::librarySelectSql.
     item->playlistHead = query.value(21).toString();
     return item;
