@@ -51,6 +51,11 @@ QSqlDatabase SqlConnectionPool::openConnection(const QString& filePath, const QS
     // Writers of other connections wait for each other instead of failing at once.
     pragma.exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // The file keeps its write-ahead log, but each connection starts at FULL, which flushes the log
+    // to disk at every commit; NORMAL flushes at checkpoints and still survives a killed process.
+    if (pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next()
+        && pragma.value(0).toString() == QLatin1String("wal"))
+        pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     return db;
 }
 

@@ -162,6 +162,15 @@ void TestLibrary::connectionsPerThread()
     QCOMPARE(again.connectionName(), a.connectionName());
     db.releaseConnection(again);
     QVERIFY(db.connectionCount() <= before + 2);
+    // Each connection commits into the write-ahead log without a flush of its own (synchronous is
+    // a setting of the connection, not of the file): 1 is NORMAL, 2 would flush on every write.
+    for (const QSqlDatabase& each : {a, b}) {
+        QSqlQuery mode(each);
+        QVERIFY(mode.exec("PRAGMA journal_mode") && mode.next());
+        QCOMPARE(mode.value(0).toString(), QStringLiteral("wal"));
+        QVERIFY(mode.exec("PRAGMA synchronous") && mode.next());
+        QCOMPARE(mode.value(0).toInt(), 1);
+    }
 
     // Another thread never gets this thread's connections.
     QString otherName;
