@@ -393,6 +393,44 @@ private slots:
         QVERIFY(reportsTo("/downloadRecord").isEmpty());
     }
 
+    void aReplyFindsItsRowWhateverFormItsParamTakes_data()
+    {
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<bool>("ofTheRow");
+        // The engine echoes the request's text: the file id, and the audio track when one was chosen.
+        QTest::newRow("the id as text") << "\"%1\"" << true;
+        QTest::newRow("the id as a number") << "%1" << true;
+        QTest::newRow("the id and a chosen track") << "\"%1#audiotrack:Japanese\"" << true;
+        QTest::newRow("the id with something else after it") << "\"%1x\"" << false;
+        QTest::newRow("a track without an id") << "\"#audiotrack:Japanese\"" << false;
+    }
+
+    void aReplyFindsItsRowWhateverFormItsParamTakes()
+    {
+        QFETCH(QString, param);
+        QFETCH(bool, ofTheRow);
+        const LibraryItemPtr row = m_queue->insertLibraryItem(QString(), QString(), 720, 0, false,
+            QStringLiteral("waiting"), 0, QString(), QString(), QStringLiteral("https://v.example/t\"quality*720p"),
+            QStringLiteral("mp4"), QString(), 18, 0, QString(), true, QString());
+        const QString reply = QStringLiteral(
+            "{\"param\":%1,\"downloadUrl\":\"https://v.example/t\",\"name\":\"Done\",\"ext\":\"mp4\","
+            "\"downloadInfo\":{\"bit\":2,\"video\":{\"link\":\"https://c/t.mp4\",\"quality\":720}}}")
+                                  .arg(param.arg(row->fileId));
+        QCOMPARE(DataManage::fileIdOfParam(jsonObjectFromString(reply).value(QStringLiteral("param"))),
+            ofTheRow ? row->fileId : qint64(0));
+        if (!ofTheRow)
+            return;
+        QSignalSpy inserted(m_queue, &DataManage::sInsertLibraryItem);
+        m_queue->downloadFromJson(jsonObjectFromString(reply), true);
+        // The waiting row is completed, and no second row is made for the same download.
+        QCOMPARE(row->title, QStringLiteral("Done"));
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(qvariant_cast<LibraryItemPtr>(inserted.first().first()), row);
+        QTRY_COMPARE(reportsTo("/downloadRecord").size(), 1);
+        m_server.clearRequests();
+        m_fake->clearCalls();
+    }
+
     void imageItemsAreFetchedBesideTheLibrary()
     {
         const QString item = QStringLiteral(

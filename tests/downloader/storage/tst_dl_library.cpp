@@ -94,6 +94,8 @@ private slots:
     void flushWritesWaitingRows();
     void readingRows();
     void updatingRows();
+    void storedTitles_data();
+    void storedTitles();
     void removingRows();
     void storedAddresses_data();
     void storedAddresses();
@@ -417,6 +419,32 @@ void TestLibrary::updatingRows()
     QCOMPARE(columnOf(&db, key, "filesize"), QString::number(5LL << 30));
     db.updateLibraryDownloaded(key, 6LL << 30, 2, "video/t.mp4", "05:00");
     QCOMPARE(db.getLibraryItemByInsertTime(key)->filesize, 6LL << 30);
+}
+
+void TestLibrary::storedTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("stored");
+    const QString japanese = QString(100, QChar(0x97F3));  // 300 bytes of UTF-8
+    const QString latin = QString(300, QLatin1Char('a'));
+    QTest::newRow("300 bytes of Japanese, cut between characters") << japanese << japanese.left(80);
+    QTest::newRow("300 ASCII letters, cut as a file name is") << latin << latin.left(128);
+    QTest::newRow("accents kept") << QStringLiteral("Caf\u00e9 \u00fcber Stra\u00dfe") << QStringLiteral("Caf\u00e9 \u00fcber Stra\u00dfe");
+    QTest::newRow("symbols dropped") << QStringLiteral("Song \u2764 \U0001F3B5") << QStringLiteral("Song  ");
+}
+
+void TestLibrary::storedTitles()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, stored);
+    Database db(newPath(), "titles_");
+    db.open();
+    const qint64 key = queueRow(&db, "plain", 18);
+    db.flushInsertQueue();
+    db.updateLibraryItem(key, "04:00", "https://media.example/v", title, 1, "snap", QString(), 720, 0, 0, 2, "{}");
+    QCOMPARE(columnOf(&db, key, "title"), stored);
+    // What was stored is read back after a restart.
+    QCOMPARE(db.getLibraryItemByInsertTime(key)->title, stored);
 }
 
 void TestLibrary::removingRows()
