@@ -1,6 +1,7 @@
 #include "StoragePath.h"
 
 #include "Config.h"
+#include "LanguageFile.h"
 #include "PrivateFiles.h"
 #include "Utils.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -31,33 +31,6 @@ QString privateFolder(const QString& path)
          at = QFileInfo(at).path())
         QFile::setPermissions(at, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
-}
-
-QString withoutLineEnd(QString line)
-{
-    while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
-        line.chop(1);
-    return line;
-}
-
-// Language names that older versions wrote to the language file in place of a code.
-QString codeOfStoredName(const QString& name, bool* known)
-{
-    static const QHash<QString, QString> codes {
-        { QStringLiteral("English"), QString() },
-        { QStringLiteral("Italian"), QStringLiteral("it") },
-        { QStringLiteral("German"), QStringLiteral("de") },
-        { QStringLiteral("French"), QStringLiteral("fr") },
-        { QStringLiteral("Polish"), QStringLiteral("pl") },
-        { QStringLiteral("Portuguese"), QStringLiteral("pt") },
-        { QStringLiteral("Swedish"), QStringLiteral("sv") },
-        { QStringLiteral("Spanish"), QStringLiteral("es") },
-        { QStringLiteral("Netherlands"), QStringLiteral("nl") },
-        { QStringLiteral("Japanese"), QStringLiteral("ja") },
-    };
-    const auto it = codes.constFind(name);
-    *known = it != codes.constEnd();
-    return *known ? it.value() : QString();
 }
 
 QString codeOfSystemLanguage()
@@ -188,19 +161,8 @@ void StoragePath::setLastAddFileDir(const QString& folder)
 
 QString StoragePath::languageCode(const QString& code)
 {
-    QFile file(languageFile());
-    if (code.isEmpty()) {
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return codeOfSystemLanguage();
-        const QString line = withoutLineEnd(QString::fromUtf8(file.readLine()));
-        bool known = false;
-        const QString mapped = codeOfStoredName(line, &known);
-        return known ? mapped : line;
-    }
-
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return QString();
-    if (code != QLatin1String("en"))
-        file.write(code.toUtf8());
-    return code;
+    if (!code.isEmpty())
+        return LanguageFile::write(languageFile(), code);
+    QString stored;
+    return LanguageFile::read(languageFile(), &stored) ? stored : codeOfSystemLanguage();
 }

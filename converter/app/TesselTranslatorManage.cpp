@@ -2,14 +2,15 @@
 
 #include "UserManager.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QMutexLocker>
 #include <QThread>
-#include <QTranslator>
 #include <QXmlStreamReader>
 
-TesselTranslatorManage::TesselTranslatorManage() = default;
+TesselTranslatorManage::TesselTranslatorManage()
+    : m_catalogue(this)
+{
+}
 
 TesselTranslatorManage::~TesselTranslatorManage() = default;
 
@@ -17,9 +18,7 @@ TesselTranslatorManage* TesselTranslatorManage::instance()
 {
     static TesselTranslatorManage* const manager = [] {
         auto* created = new TesselTranslatorManage;
-        // The translator is its child and is installed from the GUI thread, whoever asked first.
-        if (QCoreApplication::instance())
-            created->moveToThread(QCoreApplication::instance()->thread());
+        LanguageCatalogue::adoptApplicationThread(created);
         return created;
     }();
     return manager;
@@ -28,17 +27,13 @@ TesselTranslatorManage* TesselTranslatorManage::instance()
 void TesselTranslatorManage::setLanguage(const QString& code)
 {
     Q_ASSERT(QThread::currentThread() == thread());
-    const QString effective = code.isEmpty() ? QStringLiteral("en") : code;
+    const QString effective = LanguageCatalogue::effectiveCode(code);
     // The translator is only touched on this thread; the lock guards the texts other threads read.
-    // Installing sends the language change synchronously, so no lock is held meanwhile.
-    if (!m_translator)
-        m_translator = new QTranslator(this);
-    const bool loaded = m_translator->load(QStringLiteral(":/ts/%1.qm").arg(effective));
-    // Taking it out first keeps one entry in the application's list; removing it when the new
-    // catalogue is missing also sends the language change, so the previous language's texts go.
-    QCoreApplication::removeTranslator(m_translator);
-    if (loaded)
-        QCoreApplication::installTranslator(m_translator);
+    // Installing sends the language change synchronously, so no lock is held meanwhile. A missing
+    // catalogue takes the translator out, which also sends the change, so the previous language's
+    // texts go.
+    if (!m_catalogue.load(code))
+        m_catalogue.withdraw();
     {
         QMutexLocker locker(&m_mutex);
         m_language = effective;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "LanguageCatalogue.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QString>
-
-class QTranslator;
 
 // Installs the interface catalogue of the chosen language (":/ts/<code>.qm") and tells the accounts
 // library; widgets retranslate on the language-change event that follows. It also maps English source
@@ -33,6 +33,6 @@ private:
 
     mutable QMutex m_mutex;
     QHash<QString, QString> m_contextMap;
-    QTranslator* m_translator = nullptr;
+    LanguageCatalogue m_catalogue;
     QString m_language;
 };

@@ -2,17 +2,19 @@
 
 #include "LanguageNotify.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
-
 TesselTranslatorManage* TesselTranslatorManage::instance()
 {
-    static TesselTranslatorManage* const manager = new TesselTranslatorManage;
+    static TesselTranslatorManage* const manager = [] {
+        auto* created = new TesselTranslatorManage;
+        LanguageCatalogue::adoptApplicationThread(created);
+        return created;
+    }();
     return manager;
 }
 
 TesselTranslatorManage::TesselTranslatorManage()
-    : m_languages{QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"), QStringLiteral("fr"),
+    : m_catalogue(this)
+    , m_languages{QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"), QStringLiteral("fr"),
           QStringLiteral("pt"), QStringLiteral("pl"), QStringLiteral("sv"), QStringLiteral("es"),
           QStringLiteral("nl"), QStringLiteral("ja")}
 {
@@ -20,12 +22,8 @@ TesselTranslatorManage::TesselTranslatorManage()
 
 void TesselTranslatorManage::setLanguage(const QString& code)
 {
-    if (!m_translator)
-        m_translator = new QTranslator(this);
-    const QString load = code.isEmpty() ? QStringLiteral("en") : code;
-    if (!m_translator->load(QStringLiteral(":/ts/%1.qm").arg(load)))
+    if (!m_catalogue.load(code))
         return;
-    QCoreApplication::installTranslator(m_translator);
     m_language = code;
     notifyLanguageChanged();
 }
@@ -48,8 +46,7 @@ QString TesselTranslatorManage::previousLanguage()
 
 void TesselTranslatorManage::releaseTranslator()
 {
-    delete m_translator;
-    m_translator = nullptr;
+    m_catalogue.release();
 }
 
 void TesselTranslatorManage::registerNotify(LanguageNotify* object)

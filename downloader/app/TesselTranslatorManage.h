@@ -1,16 +1,17 @@
 #pragma once
 
+#include "LanguageCatalogue.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class LanguageNotify;
-class QTranslator;
 
 // The downloader's interface language: loads ":/ts/<code>.qm" from the edition resource file,
 // installs it, and tells every registered view to set its texts again. One per process, never
-// deleted; GUI thread only.
+// deleted; it lives on the GUI thread and is used there only.
 class TesselTranslatorManage final : public QObject
 {
     Q_OBJECT
@@ -47,7 +48,7 @@ private:
         int end;
     };
 
-    QTranslator* m_translator = nullptr;
+    LanguageCatalogue m_catalogue;
     QVector<LanguageNotify*> m_registry;
     QVector<Pass*> m_passes;
     QString m_language;

@@ -6,6 +6,7 @@
 #include "CefBridge.h"
 #include "Config.h"
 #include "ConverterBond.h"
+#include "CoverArt.h"
 #include "CrashHandler.h"
 #include "DataManage.h"
 #include "DebugLog.h"
@@ -188,7 +189,7 @@ int main(int argc, char* argv[])
     startAnalytics();
 
     // Owned by the application object, so its threads are joined before the process ends.
-    DataManage::instance(&app);
+    DataManage::instance(&app)->setMusicTagger(&embedCoverArt);
     MainWindow window;
     window.setSingleInstance(singleInstance);
     KitServices::setMainWindow(&window);

@@ -11,13 +11,14 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QPoint>
 #include <QSet>
 #include <QStringList>
 #include <QThread>
 #include <QThreadPool>
 #include <QVector>
 #include <QWaitCondition>
+
+#include <functional>
 
 class QNetworkAccessManager;
 
@@ -53,6 +54,11 @@ public:
         int error = 0;  // errno of the step that failed
     };
 
+    // Writes the tags and a front cover into a finished MP3 (0 on success, -1 with the file
+    // unchanged). Called on a filing thread; without one, music is filed untagged.
+    using MusicTagger = std::function<int(const QString& audioPath, const QString& coverUrl, const QString& title,
+        const QString& artist, const QString& album, const QString& track)>;
+
     static DataManage* instance(QObject* parent = nullptr);
     ~DataManage() override;
 
@@ -86,7 +92,9 @@ public:
     void loadAllLibrary();
 
     // Completion, archive and removal. Filing is finished later on this thread:
-    // sArchivesLibraryItem, or sUpdateLibraryItem with the record failed.
+    // sArchivesLibraryItem, or sUpdateLibraryItem with the record failed. The tagger is set once,
+    // before the first download finishes.
+    void setMusicTagger(MusicTagger tagger);
     LibraryItemPtr ArchiveLibrary(qint64 fileId);
     // Files being filed at the moment.
     int filingCount() const { return m_filing.size(); }
@@ -120,7 +128,7 @@ public:
     void batchDownload(const QJsonObject& batch, bool ballAnimation);
     void run() override;
     void exitRun() override;
-    LibraryItemPtr insertBatchItem(const QString& listUrl, bool ballAnimation, QPoint startPoint);
+    LibraryItemPtr insertBatchItem(const QString& listUrl, bool ballAnimation);
     void removeVirtualItem(const LibraryItemPtr& row);
     // Files of the downloading folder that no queued record can resume, and partial thumbnails,
     // left by an earlier run that did not end cleanly. `library` is the stored library.
@@ -171,7 +179,9 @@ signals:
     void sRemoVevirtualLibraryItem(LibraryItemPtr item);
     void sChangeFileState(qint64 nFileId, FILE_STATE fileState);
     void sViewSourceLink(QString url, bool flag);
-    void sShowBallAnimation(QPoint point);
+    // A new row to greet with the ball; `listUrl` is the pasted list the row stands for, empty
+    // for any other row. Where the ball starts is the views' business.
+    void sShowBallAnimation(QString listUrl);
     void sBatchNewItemCount(int conut);
     void sAllLibraryData(QVector<LibraryItemPtr> vec);
     void sLibraryDataInit();
@@ -204,7 +214,7 @@ private:
     // The record's save folder, moved to the default one when it cannot be made.
     QString saveFolderOf(const LibraryItemPtr& item);
     // Runs on the pool: the length, the tags and the move onto the name held for the file.
-    static void placeFinishedFile(FinishedFile& job);
+    static void placeFinishedFile(FinishedFile& job, const MusicTagger& tagger);
     void markFailed(const LibraryItemPtr& item, int code);
     void forgetItem(const LibraryItemPtr& item);
     void cleanEmptyListFolder(const QString& filePath);
@@ -253,6 +263,7 @@ private:
     // When this queue was made: files older than this come from an earlier run.
     const QDateTime m_startedAt;
     QThreadPool m_filingPool;
+    MusicTagger m_musicTagger;
     // Last: its destructor stops and waits for the worker while the members above still exist.
     Stdthread batchWorker;
 };

@@ -93,7 +93,7 @@ void DataManage::batchDownload(const QJsonObject& batch, bool ballAnimation)
         }
     }
     if (ballAnimation)
-        emit sShowBallAnimation(QPoint(0, 0));
+        emit sShowBallAnimation(QString());
     if (start) {
         // A worker that has just decided to return may still be finishing its run.
         batchWorker.wait();
@@ -289,10 +289,10 @@ bool DataManage::waitForBatchWorker(int ms)
     return batchWorker.wait(QDeadlineTimer(ms));
 }
 
-LibraryItemPtr DataManage::insertBatchItem(const QString& listUrl, bool ballAnimation, QPoint startPoint)
+LibraryItemPtr DataManage::insertBatchItem(const QString& listUrl, bool ballAnimation)
 {
     if (ballAnimation)
-        emit sShowBallAnimation(startPoint);
+        emit sShowBallAnimation(listUrl);
     const LibraryItemPtr row = insertLibraryItem(QString(), QString(), 0, 0, false, listUrl, 0, QString(), QString(),
         listUrl, QStringLiteral("mp3"), QString(), LibraryItem::PlaylistRow, 0, QString(), false, QString());
     if (row)
@@ -316,7 +316,7 @@ void DataManage::loadRowAsList(qint64 fileId)
     const QString format = row->isMusic() ? QStringLiteral("MP3") : QStringLiteral("MP4");
     row->mediaLocation = LibraryItem::PlaylistRow;
     row->setCallbackId(-1);
-    PlaylistLoadMananger::instance()->start(row->sourceUrl, false, QPoint(), row, row->quality, format);
+    PlaylistLoadMananger::instance()->start(row->sourceUrl, false, row, row->quality, format);
 }
 
 void DataManage::removeVirtualItem(const LibraryItemPtr& row)
@@ -617,7 +617,7 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
         subtitleFileId = row->fileId;
         if (!m_ballShown) {
             qDebug() << "[Animation Ball]";
-            emit sShowBallAnimation(QPoint(0, 0));
+            emit sShowBallAnimation(QString());
             m_ballShown = true;
             QTimer::singleShot(5000, this, [this] { m_ballShown = false; });
         }

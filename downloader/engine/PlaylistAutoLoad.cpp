@@ -30,14 +30,14 @@ const QString& PlaylistAutoLoad::tiktokDomain()
 }
 
 PlaylistAutoLoad::PlaylistAutoLoad(
-    const QString& listUrl, bool ballAnimation, QPoint startPoint, const LibraryItemPtr& row, QObject* parent)
+    const QString& listUrl, bool ballAnimation, const LibraryItemPtr& row, QObject* parent)
     : QObject(parent)
     , m_url(listUrl)
     , m_ballAnimation(ballAnimation)
 {
     if (!row) {
-        QTimer::singleShot(100, this, [this, listUrl, startPoint] {
-            m_row = DataManage::instance()->insertBatchItem(listUrl, m_ballAnimation, startPoint);
+        QTimer::singleShot(100, this, [this, listUrl] {
+            m_row = DataManage::instance()->insertBatchItem(listUrl, m_ballAnimation);
         });
     } else {
         m_row = row;

@@ -4,7 +4,6 @@
 
 #include <QJsonArray>
 #include <QObject>
-#include <QPoint>
 #include <QString>
 
 // Loads one pasted list (playlist, channel, account, hashtag) page by page through the engine's
@@ -17,8 +16,7 @@ class PlaylistAutoLoad final : public QObject
     Q_DISABLE_COPY(PlaylistAutoLoad)
 
 public:
-    PlaylistAutoLoad(const QString& listUrl, bool ballAnimation, QPoint startPoint, const LibraryItemPtr& row,
-        QObject* parent);
+    PlaylistAutoLoad(const QString& listUrl, bool ballAnimation, const LibraryItemPtr& row, QObject* parent);
 
     void setUuid(int uuid) { m_uuid = uuid; }
     int uuid() const { return m_uuid; }

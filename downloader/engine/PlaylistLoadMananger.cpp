@@ -11,7 +11,7 @@ PlaylistLoadMananger* PlaylistLoadMananger::instance()
 }
 
 void PlaylistLoadMananger::start(
-    const QString& listUrl, bool ballAnimation, QPoint startPoint, const LibraryItemPtr& row, int, const QString& format)
+    const QString& listUrl, bool ballAnimation, const LibraryItemPtr& row, int, const QString& format)
 {
     if (row) {
         QMutexLocker locker(&m_mutex);
@@ -20,7 +20,7 @@ void PlaylistLoadMananger::start(
                 return;
         }
     }
-    auto* loader = new PlaylistAutoLoad(listUrl, ballAnimation, startPoint, row, this);
+    auto* loader = new PlaylistAutoLoad(listUrl, ballAnimation, row, this);
     loader->setFormat(format);
     connect(loader, &PlaylistAutoLoad::sLoadPageFinish, this, &PlaylistLoadMananger::onLoadPageFinish);
     {

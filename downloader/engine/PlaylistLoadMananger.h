@@ -5,7 +5,6 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
-#include <QPoint>
 #include <QString>
 
 class PlaylistAutoLoad;
@@ -23,7 +22,7 @@ public:
 
     // A new list (row null) or the retry of a failed playlist row; quality is taken from the paste
     // settings when a page is queued.
-    void start(const QString& listUrl, bool ballAnimation, QPoint startPoint, const LibraryItemPtr& row, int quality,
+    void start(const QString& listUrl, bool ballAnimation, const LibraryItemPtr& row, int quality,
         const QString& format);
     void stopAll();
     void deleteAll();

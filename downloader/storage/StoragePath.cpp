@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "FileUtils.h"
+#include "LanguageFile.h"
 #include "TextFormat.h"
 
 #include <QCoreApplication>
@@ -43,53 +44,6 @@ void makePrivateChain(const QString& root, const QString& chain)
         QDir().mkpath(path);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-}
-
-// Display names that older versions wrote in place of a code.
-QString codeOfDisplayName(const QString& name, bool* known)
-{
-    static const QList<QPair<QString, QString>> names {
-        { QStringLiteral("English"), QString() },
-        { QStringLiteral("Italian"), QStringLiteral("it") },
-        { QStringLiteral("German"), QStringLiteral("de") },
-        { QStringLiteral("French"), QStringLiteral("fr") },
-        { QStringLiteral("Polish"), QStringLiteral("pl") },
-        { QStringLiteral("Portuguese"), QStringLiteral("pt") },
-        { QStringLiteral("Swedish"), QStringLiteral("sv") },
-        { QStringLiteral("Spanish"), QStringLiteral("es") },
-        { QStringLiteral("Netherlands"), QStringLiteral("nl") },
-        { QStringLiteral("Japanese"), QStringLiteral("ja") },
-        { QStringLiteral("Korean"), QStringLiteral("ko") },
-        { QStringLiteral("CN-Chinese"), QStringLiteral("zh-cn") },
-        { QStringLiteral("TC-Chinese"), QStringLiteral("zh-tw") },
-    };
-    for (const auto& row : names) {
-        if (row.first == name) {
-            *known = true;
-            return row.second;
-        }
-    }
-    *known = false;
-    return QString();
-}
-
-// The first line of the file without its line break; false when it cannot be read.
-bool readFirstLine(const QString& path, QString* line)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    *line = QString::fromUtf8(file.readLine());
-    while (line->endsWith(QLatin1Char('\n')) || line->endsWith(QLatin1Char('\r')))
-        line->chop(1);
-    return true;
-}
-
-QString codeOfLine(const QString& line)
-{
-    bool known = false;
-    const QString code = codeOfDisplayName(line, &known);
-    return known ? code : line;
 }
 
 } // namespace
@@ -167,26 +121,16 @@ QString StoragePath::languageFilePath()
 
 QString StoragePath::readLanguageFile()
 {
-    QString line;
-    if (!readFirstLine(languageFilePath(), &line))
-        return QString();
-    return codeOfLine(line);
+    QString code;
+    return LanguageFile::read(languageFilePath(), &code) ? code : QString();
 }
 
 QString StoragePath::languageFile(const QString& lan)
 {
-    if (lan.isEmpty()) {
-        QString line;
-        if (!readFirstLine(languageFilePath(), &line))
-            return QStringLiteral("en");
-        return codeOfLine(line);
-    }
-    QFile file(languageFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return QString();
-    if (lan != QLatin1String("en"))
-        file.write(lan.toUtf8());
-    return lan;
+    if (!lan.isEmpty())
+        return LanguageFile::write(languageFilePath(), lan);
+    QString code;
+    return LanguageFile::read(languageFilePath(), &code) ? code : QStringLiteral("en");
 }
 
 void StoragePath::setDatabase(Database* database)

@@ -4,6 +4,7 @@
 #include "AppTheme.h"
 #include "AppUrl.h"
 #include "AutoCloseFloatTip.h"
+#include "BallStartPoints.h"
 #include "BallWd.h"
 #include "CefBridge.h"
 #include "CefBrowserWidget.h"
@@ -668,8 +669,9 @@ void MainMidWidget::onNewAppBrowser(QString, QString url, QString, QCefView::Cef
     ModalRunner::exec(dialog);
 }
 
-void MainMidWidget::onShowBallAnimation(QPoint point)
+void MainMidWidget::onShowBallAnimation(const QString& listUrl)
 {
+    const QPoint point = BallStartPoints::take(listUrl);
     if (point.isNull())
         m_ball->animation();
     else

@@ -151,7 +151,7 @@ private:
     void openToPageUrl(const QString& url, int pageKind);
     void openFrame(QString url, bool backgroundTrans = false);
     void placeOpenFrame();
-    void onShowBallAnimation(QPoint point);
+    void onShowBallAnimation(const QString& listUrl);
     void requestParse(const QString& url);
     void composeSupportMail(const QString& link);
     void saveAs(const QString& url);

@@ -1,6 +1,7 @@
 #include "PasteUrlDialog.h"
 #include "ui_PasteUrlDialog.h"
 
+#include "BallStartPoints.h"
 #include "BallWd.h"
 #include "BubbleTipsWidget.h"
 #include "Config.h"
@@ -462,9 +463,10 @@ void PasteUrlDialog::onDownloadClicked()
     }
 
     const QString listFormat = config->getPasteurlFormat();
+    if (!listUrls.isEmpty())
+        BallStartPoints::remember(listUrls.first(), m_ballStart);
     for (int i = 0; i < listUrls.size(); ++i)
-        PlaylistLoadMananger::instance()->start(listUrls.at(i), i == 0, m_ballStart, LibraryItemPtr(), m_quality,
-                                                listFormat);
+        PlaylistLoadMananger::instance()->start(listUrls.at(i), i == 0, LibraryItemPtr(), m_quality, listFormat);
 
     singleUrls = withoutDuplicates(singleUrls);
     if (singleUrls.isEmpty()) {

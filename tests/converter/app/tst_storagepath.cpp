@@ -186,6 +186,7 @@ void TestStoragePath::readLanguageFile_data()
     QTest::newRow("stored name") << QByteArray("Italian") << QStringLiteral("it");
     QTest::newRow("stored name with CRLF") << QByteArray("Netherlands\r\n") << QStringLiteral("nl");
     QTest::newRow("English name") << QByteArray("English") << QString();
+    QTest::newRow("Korean name") << QByteArray("Korean") << QStringLiteral("ko");
     QTest::newRow("names are case-sensitive") << QByteArray("german") << QStringLiteral("german");
     QTest::newRow("only the first line") << QByteArray("fr\nde") << QStringLiteral("fr");
 }

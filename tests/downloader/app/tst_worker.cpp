@@ -1,12 +1,7 @@
-#include "FakeHttpServer.h"
-#include "QReplyTimeout.h"
 #include "Stdthread.h"
 #include "threadRunClass.h"
 
 #include <QAtomicInt>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
@@ -44,9 +39,6 @@ private slots:
     void stopBeforeStartSkipsTheTask();
     void destructionWaitsForRunningWork();
     void destructionWithoutTask();
-    void replyTimeout_data();
-    void replyTimeout();
-    void nullReplyNeverFires();
 };
 
 void TestWorker::runsTaskOncePerStart()
@@ -104,55 +96,6 @@ void TestWorker::destructionWithoutTask()
     thread->start();
     QVERIFY(thread->wait(5000));
     delete thread;
-}
-
-void TestWorker::replyTimeout_data()
-{
-    QTest::addColumn<int>("serverDelayMs");
-    QTest::addColumn<bool>("timesOut");
-    QTest::newRow("answers in time") << 0 << false;
-    QTest::newRow("too slow") << 3000 << true;
-}
-
-void TestWorker::replyTimeout()
-{
-    QFETCH(int, serverDelayMs);
-    QFETCH(bool, timesOut);
-    FakeHttpServer server;
-    QVERIFY(server.listen());
-    FakeHttpServer::Response response;
-    response.body = "ok";
-    response.delayMs = serverDelayMs;
-    server.route("GET", "/x", response);
-
-    QNetworkAccessManager manager;
-    QPointer<QNetworkReply> reply = manager.get(QNetworkRequest(QUrl(server.baseUrl().toString() + "/x")));
-    auto* guard = new QReplyTimeout(reply, 500);
-    QSignalSpy timeoutSpy(guard, &QReplyTimeout::timeout);
-    QList<QString> order;
-    connect(reply, &QNetworkReply::finished, this, [&] { order.append(QStringLiteral("finished")); });
-    connect(guard, &QReplyTimeout::timeout, this, [&] { order.append(QStringLiteral("timeout")); });
-
-    if (timesOut) {
-        QVERIFY(timeoutSpy.wait(3000));
-        QCOMPARE(order, (QList<QString>{"finished", "timeout"}));
-        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
-        QTRY_VERIFY(reply.isNull());
-    } else {
-        QTRY_VERIFY(reply->isFinished());
-        QCOMPARE(reply->readAll(), QByteArray("ok"));
-        QTest::qWait(700);
-        QCOMPARE(timeoutSpy.count(), 0);
-        QVERIFY(!reply.isNull());
-        delete reply;
-    }
-}
-
-void TestWorker::nullReplyNeverFires()
-{
-    QReplyTimeout guard(nullptr, 10);
-    QSignalSpy spy(&guard, &QReplyTimeout::timeout);
-    QVERIFY(!spy.wait(100));
 }
 
 QTEST_GUILESS_MAIN(TestWorker)

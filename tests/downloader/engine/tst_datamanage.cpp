@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -420,6 +421,43 @@ private slots:
         const LibraryItemPtr row = Database::instance()->getLibraryItemByInsertTime(second->fileId);
         QCOMPARE(row->relativePath, QStringLiteral("video/Same(1).mp4"));
         QCOMPARE(row->mediaLocation, 2);
+    }
+
+    void onlyMp3MusicIsHandedToTheTagger_data()
+    {
+        QTest::addColumn<int>("mediaLocation");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("tagged");
+        QTest::newRow("mp3 music") << 17 << "mp3" << true;
+        QTest::newRow("m4a music") << 17 << "m4a" << false;
+        QTest::newRow("video") << 18 << "mp4" << false;
+    }
+
+    void onlyMp3MusicIsHandedToTheTagger()
+    {
+        QFETCH(int, mediaLocation);
+        QFETCH(QString, format);
+        QFETCH(bool, tagged);
+        QMutex mutex;
+        QStringList calls;
+        // Runs on a filing thread, before the file is moved into the save folder.
+        m_queue->setMusicTagger([&](const QString& audio, const QString& cover, const QString& title,
+                                    const QString& artist, const QString& album, const QString& track) {
+            QMutexLocker locker(&mutex);
+            calls.append(QStringList{QFileInfo(audio).dir().dirName(), cover, title, artist, album, track}
+                             .join(QLatin1Char('|')));
+            return 0;
+        });
+        static int downloadId = 3710;
+        ++downloadId;
+        const LibraryItemPtr item = downloaded(QStringLiteral("tagme"), mediaLocation, downloadId, format);
+        item->meta = QStringLiteral("{\"title\":\"T\",\"artist\":\"A\",\"album\":\"B\",\"track\":\"3\"}");
+        const QString downloadingFolder = QFileInfo(item->filePath).dir().dirName();
+        finish(downloadId);
+        m_queue->setMusicTagger({});
+        QVERIFY(QFileInfo::exists(item->filePath));
+        QMutexLocker locker(&mutex);
+        QCOMPARE(calls, tagged ? QStringList{downloadingFolder + QStringLiteral("||T|A|B|3")} : QStringList());
     }
 
     void unsafeTitlesAndFormatsStayInsideTheSaveFolder()

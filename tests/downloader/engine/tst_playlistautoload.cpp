@@ -77,7 +77,7 @@ private:
     LibraryItemPtr startList(const QString& url, bool ball = false)
     {
         QSignalSpy inserted(m_queue, &DataManage::sInsertLibraryItem);
-        m_lists->start(url, ball, QPoint(3, 4), LibraryItemPtr(), 0, Config::instance()->getPasteurlFormat());
+        m_lists->start(url, ball, LibraryItemPtr(), 0, Config::instance()->getPasteurlFormat());
         if (!inserted.wait(20000))
             return {};
         return inserted.first().first().value<LibraryItemPtr>();
@@ -129,7 +129,7 @@ private slots:
         const LibraryItemPtr second = startList(QStringLiteral("https://v.example/list?b"));
         QVERIFY(second);
         QCOMPARE(balls.size(), 1);
-        QCOMPARE(balls[0][0].toPoint(), QPoint(3, 4));
+        QCOMPARE(balls[0][0].toString(), QStringLiteral("https://v.example/list?a"));
         QCOMPARE(searches(), QStringList({QStringLiteral("search(https://v.example/list?a|)")}));
 
         QSignalSpy inserted(m_queue, &DataManage::sInsertLibraryItem);
@@ -293,7 +293,7 @@ private slots:
         QFETCH(QString, text);
         Config::instance()->setPasteurlFormat(format);
         Config::instance()->setPasteurlQuality(quality);
-        PlaylistAutoLoad loader(QStringLiteral("https://v.example/q"), false, QPoint(), LibraryItemPtr(new LibraryItem),
+        PlaylistAutoLoad loader(QStringLiteral("https://v.example/q"), false, LibraryItemPtr(new LibraryItem),
                                 nullptr);
         QCOMPARE(loader.pickQuality(), text);
         Config::instance()->setPasteurlFormat(QStringLiteral("MP3"));

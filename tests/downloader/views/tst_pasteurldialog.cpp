@@ -2,6 +2,7 @@
 // engine: validation of the pasted text, the remembered choices, the save folder, and what a press
 // on Download hands to the queue, the engine and the list loader.
 
+#include "BallStartPoints.h"
 #include "Config.h"
 #include "DataManage.h"
 #include "Database.h"
@@ -264,6 +265,24 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(PlaylistLoadMananger::instance()->loaderCount(), 2);
         QVERIFY(parses().isEmpty());
+    }
+
+    void theBallOfTheFirstListStartsWhereThePasteWasAsked()
+    {
+        PasteUrlDialog dialog(m_parent);
+        dialog.setBallStartPoint(QPoint(3, 4));
+        QSignalSpy balls(DataManage::instance(), &DataManage::sShowBallAnimation);
+        const QString first = QStringLiteral("https://youtu.be/playlist?list=31");
+        const QString second = QStringLiteral("https://youtu.be/playlist?list=32");
+        submit(dialog, first + QLatin1Char('\n') + second);
+        QVERIFY(balls.wait(5000));
+        QTest::qWait(300);
+        QCOMPARE(balls.size(), 1);
+        QCOMPARE(balls[0][0].toString(), first);
+        QCOMPARE(BallStartPoints::take(second), QPoint());
+        QCOMPARE(BallStartPoints::take(first), QPoint(3, 4));
+        // Taken once: a later row of the same list flies from the usual place.
+        QCOMPARE(BallStartPoints::take(first), QPoint());
     }
 
     void mixedLinksAskOnceForAll_data()

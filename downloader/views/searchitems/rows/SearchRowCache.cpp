@@ -1,6 +1,7 @@
 #include "SearchRowCache.h"
 
 #include "Config.h"
+#include "EditionResources.h"
 
 #include <QHash>
 
@@ -72,6 +73,11 @@ int downloadQuality()
         cached.qualityKnown = true;
     }
     return cached.quality;
+}
+
+QString editionPath(const char* pattern)
+{
+    return QString::fromLatin1(pattern).arg(editionName());
 }
 
 } // namespace SearchRowCache

@@ -11,6 +11,8 @@ namespace SearchRowCache {
 
 QIcon icon(const QString& path);
 QPixmap pixmap(const QString& path);
+// A picture path of this edition: `pattern` with the edition's name in place of %1.
+QString editionPath(const char* pattern);
 // Config's download format and quality, refreshed when Config announces a change.
 QString downloadFormat();
 int downloadQuality();

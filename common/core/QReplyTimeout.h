@@ -5,8 +5,9 @@
 class QNetworkReply;
 
 // Puts a limit on a whole network reply: when the reply is still running after the given time it
-// is aborted (so it finishes with an error) and timeout() is emitted. A child of the reply, it goes
-// with it.
+// is aborted (its finished handlers run first, seeing OperationCanceledError) and timeout() is
+// emitted. The reply stays its caller's: callers read its error after the abort, some of them after
+// a local event loop, so the guard never deletes it. A child of the reply, it goes with it.
 class QReplyTimeout final : public QObject
 {
     Q_OBJECT
