@@ -8,6 +8,18 @@ target_compile_definitions(harlune_common_cfg INTERFACE
   HARLUNE_VERSION="${PROJECT_VERSION}")
 target_compile_options(harlune_common_cfg INTERFACE -Wall -Wextra -Wno-unused-parameter)
 
+# Writes a file made at configure time only when its text changes: rewriting it with the same text
+# would make every resource built from it, and every program linking those, build again.
+function(harlune_write_file path content)
+  if(EXISTS "${path}")
+    file(READ "${path}" old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE "${path}" "${content}")
+endfunction()
+
 # A static library made of every source file of one folder (not its subfolders), so adding a
 # class needs no build edit. main.cpp files are left to the program targets.
 function(harlune_folder_library name)
