@@ -68,13 +68,12 @@ private:
 private slots:
     void initTestCase()
     {
-        // Known fault: in the merged tree the killed child run does not reach the state the cases
-        // need within a minute (it did on its own branch). Skipped until traced.
-        QSKIP("the killed child run does not leave its files within the wait");
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
+        // A server that trickles: each transfer would take minutes, so the kill finds every one
+        // mid-way however slowly the run gets going on a busy machine.
         MediaHttpServer::Rule crawl;
-        crawl.bytesPerSecond = 4000;
+        crawl.bytesPerSecond = 200;
         TestMedia::makeClip(m_served.filePath(QStringLiteral("clip.mp4")), 2);
         for (const QString& name : {QStringLiteral("queued.mp4"), QStringLiteral("orphan.mp4")}) {
             QFile::copy(m_served.filePath(QStringLiteral("clip.mp4")), m_served.filePath(name));
@@ -89,9 +88,13 @@ private slots:
                               QStringLiteral("-hls_time"), QStringLiteral("1"), QStringLiteral("-hls_list_size"),
                               QStringLiteral("0"), QStringLiteral("-hls_playlist_type"), QStringLiteral("vod")});
         m_server->setRule(QStringLiteral("hls/live1.ts"), crawl);
+        // Markup from the first byte: yt-dlp reads a page to its end, but takes an answer that
+        // starts without markup for a direct link after 512 bytes and is done at once.
         QFile page(m_served.filePath(QStringLiteral("slow.html")));
         QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write(QByteArray(400000, ' '));
+        page.write("<!DOCTYPE html><html><head><title>slow</title></head><body>");
+        page.write(QByteArray(40000, ' '));
+        page.write("</body></html>");
         page.close();
         m_server->setRule(QStringLiteral("slow.html"), crawl);
 
@@ -107,7 +110,9 @@ private slots:
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
         QString record;
         QString orphan;
-        QVERIFY(QTest::qWaitFor([&] {
+        // What the run has not left yet, for the message when it never does.
+        QStringList missing;
+        const bool reached = QTest::qWaitFor([&] {
             while (child.canReadLine()) {
                 const QString line = QString::fromUtf8(child.readLine()).trimmed();
                 if (line.startsWith(QLatin1String("record ")))
@@ -115,13 +120,20 @@ private slots:
                 else if (line.startsWith(QLatin1String("orphan ")))
                     orphan = line.mid(7);
             }
-            return !record.isEmpty() && !orphan.isEmpty()
-                && QFile::exists(downloading + record + QStringLiteral(".rec"))
-                && QFile::exists(downloading + orphan + QStringLiteral(".rec"))
-                && !findFiles(downloading, QStringLiteral("*.stream")).isEmpty()
-                && !findFiles(snapshotFolder(), QStringLiteral("*.png.part")).isEmpty()
-                && !findFiles(runtime, QStringLiteral("cookies-*")).isEmpty();
-        }, 60000));
+            missing.clear();
+            if (record.isEmpty() || !QFile::exists(downloading + record + QStringLiteral(".rec")))
+                missing << QStringLiteral("record");
+            if (orphan.isEmpty() || !QFile::exists(downloading + orphan + QStringLiteral(".rec")))
+                missing << QStringLiteral("orphan");
+            if (findFiles(downloading, QStringLiteral("*.stream")).isEmpty())
+                missing << QStringLiteral("stream");
+            if (findFiles(snapshotFolder(), QStringLiteral("*.png.part")).isEmpty())
+                missing << QStringLiteral("thumbnail");
+            if (findFiles(runtime, QStringLiteral("cookies-*")).isEmpty())
+                missing << QStringLiteral("cookies");
+            return missing.isEmpty();
+        }, 60000);
+        QVERIFY2(reached, qPrintable(QStringLiteral("the run never left: ") + missing.join(QStringLiteral(", "))));
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(5000));
         // Its tools die with it; let the system finish them off.
