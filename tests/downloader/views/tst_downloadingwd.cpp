@@ -72,6 +72,7 @@ private slots:
     void windowSlides();
     void restartShowsTheQueueInOrderAndScrollsWithoutRepeats();
     void queuedWhileTheWindowIsFull();
+    void linkPastedWhileTheLibraryLoadsKeepsItsRow();
     void statusLines();
     void forbiddenRecordsAreRecreatedFourTimes();
     void archivingTheLastRecord();
@@ -222,6 +223,38 @@ void TestDownloadingWd::queuedWhileTheWindowIsFull()
     batch->countsInDownloading = false;
     emit m_backend->sInsertLibraryItem(batch);
     QCOMPARE(page.shownCount(), 21);
+}
+
+// A link pasted at start-up, before the library has been read, is in that read too, as it was
+// stored then. Its row stays the one the queue reports to, and fails with its own error.
+void TestDownloadingWd::linkPastedWhileTheLibraryLoadsKeepsItsRow()
+{
+    DownloadingWd page;
+    page.resize(862, 584);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const LibraryItemPtr pasted = queued(7, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
+    emit m_backend->sInsertLibraryItem(pasted);
+    DownloadingOperateWd* row = page.rowOf(7);
+    QVERIFY(row);
+
+    QList<LibraryItemPtr> stored{queued(7, 0), queued(3), queued(2), queued(1)};
+    page.loadAllDbLibraryItemVec(stored);
+    QCOMPARE(page.rowOf(7), row);
+    QCOMPARE(m_backend->records.value(7), pasted);
+    QCOMPARE(pasted->downloadFlags, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
+    QCOMPARE(page.shownCount(), 4);
+    QCOMPARE(page.list()->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(page.rowAt(i)->fileId(), qint64(i < 3 ? i + 1 : 7));
+        QCOMPARE(number(page.rowAt(i)), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+
+    pasted->setHttpCode(404);
+    pasted->downloadFlags = LibraryItem::FlagFailed;
+    emit m_backend->sUpdateLibraryItem(pasted);
+    QCOMPARE(page.rowOf(7), row);
+    QVERIFY2(row->statusText().contains(QLatin1String("Error Code(404)")), qPrintable(row->statusText()));
 }
 
 // The tip about the save folder comes a few seconds after the very first queued download, once
