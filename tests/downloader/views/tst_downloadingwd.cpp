@@ -20,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +57,53 @@ QString number(DownloadingOperateWd* row)
 {
     return row->findChild<QLabel*>(QStringLiteral("downloadingIndex"))->text();
 }
+
+// The user's input as the program receives it: when a press, release, pointer motion, wheel or key
+// last reached it, and whether a button is down. Made after the program's own watch, so it hears
+// each event first and never counts a quiet spell longer than the program does.
+class ReceivedInput final : public QObject
+{
+public:
+    ReceivedInput()
+    {
+        QuietMoment::instance();
+        qApp->installEventFilter(this);
+    }
+    ~ReceivedInput() override { qApp->removeEventFilter(this); }
+
+    bool seen() const { return m_since.isValid(); }
+    qint64 msSinceInput() const { return m_since.isValid() ? m_since.elapsed() : -1; }
+    bool buttonHeld() const { return m_buttons != Qt::NoButton; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!event->spontaneous())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            m_buttons = static_cast<QMouseEvent*>(event)->buttons();
+            m_since.start();
+            break;
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+            m_since.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_since;
+    Qt::MouseButtons m_buttons = Qt::NoButton;
+};
 
 } // namespace
 
@@ -306,17 +355,19 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
 {
     QFETCH(QString, doing);
     QFETCH(int, busyMs);
-    // Known faults: with no input at all the question is not asked within ten quiet spells on the
-    // page that starts on the paste guide, and on a loaded machine the pointer's steps can be
-    // further apart than a quiet spell, so the busy rows see the question too. Skipped until the
-    // idle case is traced and the busy rows no longer depend on the machine's speed.
-    QSKIP("the idle case fails on the page that shows the paste guide; the busy cases depend on load");
+    // A button an earlier case left down would hold the question back for good.
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    // The input is judged as the program received it, not as the test meant to send it: on a
+    // loaded machine two steps of the pointer may lie further apart than a quiet spell, and the
+    // program may then rightly ask.
+    ReceivedInput input;
     int questions = 0;
-    QElapsedTimer sinceInput;
     qint64 askedAfterInput = -1;
+    bool askedWhileHeld = false;
     ModalRunner::setRunner([&](QDialog*) {
         ++questions;
-        askedAfterInput = sinceInput.elapsed();
+        askedAfterInput = input.msSinceInput();
+        askedWhileHeld = input.buttonHeld();
         return int(QDialog::Rejected);
     });
     DownloadingWd page;
@@ -326,7 +377,6 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
     QWindow* window = page.windowHandle();
     const QPoint at(400, 250);
 
-    sinceInput.start();
     if (doing == QLatin1String("hold"))
         QTest::mousePress(window, Qt::LeftButton, {}, at);
     emit page.sTipChangeSavePath();
@@ -338,19 +388,17 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
             QTest::mouseMove(window, at + QPoint(step % 40, step % 30));
         else if (doing == QLatin1String("click"))
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
-        if (doing != QLatin1String("hold"))
-            sinceInput.restart();
         ++step;
         QTest::qWait(QuietMoment::PollMs);
-        QCOMPARE(questions, 0);
     }
-    if (doing == QLatin1String("hold")) {
+    if (doing == QLatin1String("hold"))
         QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-        sinceInput.restart();
-    }
+    QVERIFY(doing.isEmpty() || input.seen());
     QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 10 * QuietMoment::QuietMs);
-    // Asked only once the user has let the program be for a moment, and only once.
-    if (!doing.isEmpty())
+    // Asked only once the user has let the program be for a moment, with no button down, and
+    // only once.
+    QVERIFY(!askedWhileHeld);
+    if (input.seen())
         QVERIFY2(askedAfterInput >= QuietMoment::QuietMs, qPrintable(QString::number(askedAfterInput)));
     QTest::qWait(3 * QuietMoment::PollMs);
     QCOMPARE(questions, 1);
@@ -829,6 +877,10 @@ void TestDownloadingWd::emptyListsShowThePasteGuide()
     QSignalSpy asked(IPCClient::instance(), &IPCClient::sDataReceived);
     QTest::mousePress(card, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(asked.count(), 1);
+    // The release asks nothing more, and leaves no button down for the cases after this one.
+    QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
     QCOMPARE(QJsonDocument::fromJson(asked.first().first().toString().toUtf8()).object(),
         QJsonObject({{QStringLiteral("type"), QStringLiteral("showParsePage")}}));
 }
