@@ -590,6 +590,10 @@ void DownloadingWd::onRemoveVirtualLibraryItem(LibraryItemPtr item)
 void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
 {
     for (const LibraryItemPtr& item : items) {
+        // A link pasted while the library was being read is in the read too, as it was stored
+        // then: the page keeps the record it was handed, which the queue keeps driving, and its row.
+        if (m_rows.contains(item->fileId))
+            continue;
         item->downloadFlags = PROGRESS_STOPPED;
         auto record = RowRecordPtr::create();
         record->item = item;
@@ -603,6 +607,16 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
         const int before = m_list->count();
         if (next)
             insertLibraryItem(next, true, false);
+        if (m_list->count() == before)
+            break;
+    }
+    // Rows shown before the library arrived are newer than the stored records: the window grows
+    // upwards to take in the records before them.
+    while (m_list->count() < WindowSize) {
+        const LibraryItemPtr previous = adjacentItem(false);
+        const int before = m_list->count();
+        if (previous)
+            insertLibraryItem(previous, false, false);
         if (m_list->count() == before)
             break;
     }

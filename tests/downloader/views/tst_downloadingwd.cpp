@@ -20,6 +20,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -56,6 +58,53 @@ QString number(DownloadingOperateWd* row)
     return row->findChild<QLabel*>(QStringLiteral("downloadingIndex"))->text();
 }
 
+// The user's input as the program receives it: when a press, release, pointer motion, wheel or key
+// last reached it, and whether a button is down. Made after the program's own watch, so it hears
+// each event first and never counts a quiet spell longer than the program does.
+class ReceivedInput final : public QObject
+{
+public:
+    ReceivedInput()
+    {
+        QuietMoment::instance();
+        qApp->installEventFilter(this);
+    }
+    ~ReceivedInput() override { qApp->removeEventFilter(this); }
+
+    bool seen() const { return m_since.isValid(); }
+    qint64 msSinceInput() const { return m_since.isValid() ? m_since.elapsed() : -1; }
+    bool buttonHeld() const { return m_buttons != Qt::NoButton; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!event->spontaneous())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            m_buttons = static_cast<QMouseEvent*>(event)->buttons();
+            m_since.start();
+            break;
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+            m_since.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_since;
+    Qt::MouseButtons m_buttons = Qt::NoButton;
+};
+
 } // namespace
 
 // The pages that show the paste guide while their list is empty, made the way the program does.
@@ -72,6 +121,7 @@ private slots:
     void windowSlides();
     void restartShowsTheQueueInOrderAndScrollsWithoutRepeats();
     void queuedWhileTheWindowIsFull();
+    void linkPastedWhileTheLibraryLoadsKeepsItsRow();
     void statusLines();
     void forbiddenRecordsAreRecreatedFourTimes();
     void archivingTheLastRecord();
@@ -224,6 +274,38 @@ void TestDownloadingWd::queuedWhileTheWindowIsFull()
     QCOMPARE(page.shownCount(), 21);
 }
 
+// A link pasted at start-up, before the library has been read, is in that read too, as it was
+// stored then. Its row stays the one the queue reports to, and fails with its own error.
+void TestDownloadingWd::linkPastedWhileTheLibraryLoadsKeepsItsRow()
+{
+    DownloadingWd page;
+    page.resize(862, 584);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const LibraryItemPtr pasted = queued(7, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
+    emit m_backend->sInsertLibraryItem(pasted);
+    DownloadingOperateWd* row = page.rowOf(7);
+    QVERIFY(row);
+
+    QList<LibraryItemPtr> stored{queued(7, 0), queued(3), queued(2), queued(1)};
+    page.loadAllDbLibraryItemVec(stored);
+    QCOMPARE(page.rowOf(7), row);
+    QCOMPARE(m_backend->records.value(7), pasted);
+    QCOMPARE(pasted->downloadFlags, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
+    QCOMPARE(page.shownCount(), 4);
+    QCOMPARE(page.list()->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(page.rowAt(i)->fileId(), qint64(i < 3 ? i + 1 : 7));
+        QCOMPARE(number(page.rowAt(i)), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+
+    pasted->setHttpCode(404);
+    pasted->downloadFlags = LibraryItem::FlagFailed;
+    emit m_backend->sUpdateLibraryItem(pasted);
+    QCOMPARE(page.rowOf(7), row);
+    QVERIFY2(row->statusText().contains(QLatin1String("Error Code(404)")), qPrintable(row->statusText()));
+}
+
 // The tip about the save folder comes a few seconds after the very first queued download, once
 // in the program's life, as a question that can be turned down.
 void TestDownloadingWd::firstQueuedDownloadTipsOnce()
@@ -273,17 +355,19 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
 {
     QFETCH(QString, doing);
     QFETCH(int, busyMs);
-    // Known faults: with no input at all the question is not asked within ten quiet spells on the
-    // page that starts on the paste guide, and on a loaded machine the pointer's steps can be
-    // further apart than a quiet spell, so the busy rows see the question too. Skipped until the
-    // idle case is traced and the busy rows no longer depend on the machine's speed.
-    QSKIP("the idle case fails on the page that shows the paste guide; the busy cases depend on load");
+    // A button an earlier case left down would hold the question back for good.
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
+    // The input is judged as the program received it, not as the test meant to send it: on a
+    // loaded machine two steps of the pointer may lie further apart than a quiet spell, and the
+    // program may then rightly ask.
+    ReceivedInput input;
     int questions = 0;
-    QElapsedTimer sinceInput;
     qint64 askedAfterInput = -1;
+    bool askedWhileHeld = false;
     ModalRunner::setRunner([&](QDialog*) {
         ++questions;
-        askedAfterInput = sinceInput.elapsed();
+        askedAfterInput = input.msSinceInput();
+        askedWhileHeld = input.buttonHeld();
         return int(QDialog::Rejected);
     });
     DownloadingWd page;
@@ -293,7 +377,6 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
     QWindow* window = page.windowHandle();
     const QPoint at(400, 250);
 
-    sinceInput.start();
     if (doing == QLatin1String("hold"))
         QTest::mousePress(window, Qt::LeftButton, {}, at);
     emit page.sTipChangeSavePath();
@@ -305,19 +388,17 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
             QTest::mouseMove(window, at + QPoint(step % 40, step % 30));
         else if (doing == QLatin1String("click"))
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
-        if (doing != QLatin1String("hold"))
-            sinceInput.restart();
         ++step;
         QTest::qWait(QuietMoment::PollMs);
-        QCOMPARE(questions, 0);
     }
-    if (doing == QLatin1String("hold")) {
+    if (doing == QLatin1String("hold"))
         QTest::mouseRelease(window, Qt::LeftButton, {}, at);
-        sinceInput.restart();
-    }
+    QVERIFY(doing.isEmpty() || input.seen());
     QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 10 * QuietMoment::QuietMs);
-    // Asked only once the user has let the program be for a moment, and only once.
-    if (!doing.isEmpty())
+    // Asked only once the user has let the program be for a moment, with no button down, and
+    // only once.
+    QVERIFY(!askedWhileHeld);
+    if (input.seen())
         QVERIFY2(askedAfterInput >= QuietMoment::QuietMs, qPrintable(QString::number(askedAfterInput)));
     QTest::qWait(3 * QuietMoment::PollMs);
     QCOMPARE(questions, 1);
@@ -796,6 +877,10 @@ void TestDownloadingWd::emptyListsShowThePasteGuide()
     QSignalSpy asked(IPCClient::instance(), &IPCClient::sDataReceived);
     QTest::mousePress(card, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(asked.count(), 1);
+    // The release asks nothing more, and leaves no button down for the cases after this one.
+    QTest::mouseRelease(card, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(asked.count(), 1);
+    QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
     QCOMPARE(QJsonDocument::fromJson(asked.first().first().toString().toUtf8()).object(),
         QJsonObject({{QStringLiteral("type"), QStringLiteral("showParsePage")}}));
 }
