@@ -590,6 +590,10 @@ void DownloadingWd::onRemoveVirtualLibraryItem(LibraryItemPtr item)
 void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
 {
     for (const LibraryItemPtr& item : items) {
+        // A record queued while the library was being read (a link pasted at start-up) is shown
+        // already: its stored copy is older than the queue's and must not take its row's place.
+        if (m_rows.contains(item->fileId))
+            continue;
         item->downloadFlags = PROGRESS_STOPPED;
         auto record = RowRecordPtr::create();
         record->item = item;
@@ -598,11 +602,14 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
     }
     // The window is the first run of the queue in its own order, whatever order the records
     // came in (the library reads the newest first): scrolling then slides it one record at a time.
+    // Rows shown already (queued during the read) grow it upwards too, as there may be nothing to
+    // scroll by.
     while (m_list->count() < WindowSize) {
-        const LibraryItemPtr next = adjacentItem(true);
         const int before = m_list->count();
-        if (next)
+        if (const LibraryItemPtr next = adjacentItem(true))
             insertLibraryItem(next, true, false);
+        else if (const LibraryItemPtr previous = adjacentItem(false))
+            insertLibraryItem(previous, false, false);
         if (m_list->count() == before)
             break;
     }

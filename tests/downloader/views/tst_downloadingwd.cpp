@@ -72,6 +72,7 @@ private slots:
     void windowSlides();
     void restartShowsTheQueueInOrderAndScrollsWithoutRepeats();
     void queuedWhileTheWindowIsFull();
+    void queuedWhileTheLibraryLoads();
     void statusLines();
     void forbiddenRecordsAreRecreatedFourTimes();
     void archivingTheLastRecord();
@@ -222,6 +223,29 @@ void TestDownloadingWd::queuedWhileTheWindowIsFull()
     batch->countsInDownloading = false;
     emit m_backend->sInsertLibraryItem(batch);
     QCOMPARE(page.shownCount(), 21);
+}
+
+// A link pasted at start-up is queued before the library has been read, and the library then
+// brings its stored copy too: the page keeps the live record and its one row.
+void TestDownloadingWd::queuedWhileTheLibraryLoads()
+{
+    DownloadingWd page;
+    const LibraryItemPtr live = queued(7);
+    m_backend->add(live);
+    emit m_backend->sInsertLibraryItem(live);
+    DownloadingOperateWd* row = page.rowOf(7);
+    QVERIFY(row);
+    const LibraryItemPtr stored = queued(7, 0);
+    page.loadAllDbLibraryItemVec({ queued(3), stored });
+    QVector<qint64> shown;
+    for (int i = 0; i < page.list()->count(); ++i)
+        shown.append(page.rowAt(i)->fileId());
+    QCOMPARE(shown, QVector<qint64>({ 3, 7 }));
+    QCOMPARE(page.rowOf(7), row);
+    QCOMPARE(page.recordCount(), 2);
+    QCOMPARE(page.shownCount(), 2);
+    QCOMPARE(m_backend->records.value(7), live);
+    QCOMPARE(row->statusText(), QStringLiteral("Waiting in queue"));
 }
 
 // The tip about the save folder comes a few seconds after the very first queued download, once
