@@ -220,9 +220,6 @@ void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow_data()
 
 void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
 {
-    // Known fault: the Downloading page keeps no row for a pasted page that fails at parse time
-    // (rowOf() is null once the record failed). Skipped until the row's removal is traced.
-    QSKIP("the failed row of a pasted page is not kept on the Downloading page");
     QFETCH(QString, page);
     QFETCH(int, status);
     QFETCH(QString, shown);
