@@ -48,6 +48,8 @@ public:
         int seconds = 0;
         qint64 size = 0;
         int kbps = 0;   // an MP3's real bit rate, 0 when not read
+        QString duration; // the record's length text, the file's own once read
+        qint64 recordedSize = 0; // the record's size, kept when the file's cannot be read
         QString name;   // below the folder, once held
         QString target; // folder + name
         bool placed = false;

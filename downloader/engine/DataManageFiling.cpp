@@ -145,6 +145,8 @@ bool DataManage::startFiling(const LibraryItemPtr& item)
     qDebug() << "archivesLibrary" << job.relativePath;
     job.fileId = item->fileId;
     job.kind = kind;
+    job.duration = item->duration;
+    job.recordedSize = item->filesize;
     job.source = item->filePath;
     job.folder = saveFolderOf(item);
     job.extension = QLatin1Char('.')
@@ -194,9 +196,9 @@ void DataManage::onFiled(const FinishedFile& job)
         emit sUpdateLibraryItem(item);
         return;
     }
+    // The library row was written on the filing thread, once the file was in place.
     item->mediaLocation = job.kind;
-    if (job.seconds > 0)
-        item->setDuration(formatDuration(job.seconds));
+    item->setDuration(job.duration);
     if (job.size > 0)
         item->setFilesize(job.size);
     if (job.kbps > 0)
@@ -204,8 +206,6 @@ void DataManage::onFiled(const FinishedFile& job)
     SubtitleDownloader::instance()->moveSubtitles(int(item->fileId), job.target);
     item->relativePath = job.name;
     item->filePath = job.target;
-    Database::instance()->updateLibraryDownloaded(
-        item->fileId, item->filesize, item->mediaLocation, item->relativePath, item->duration);
     forgetItem(item);
     item->downloadFlags = 0;
     emit sArchivesLibraryItem(item);
@@ -241,8 +241,11 @@ void DataManage::placeFinishedFile(FinishedFile& job, const MusicTagger& tagger)
         return;
     }
     job.placed = true;
-    if (job.kbps > 0)
-        Database::instance()->updateLibraryQuality(job.fileId, job.kbps);
+    if (job.seconds > 0)
+        job.duration = formatDuration(job.seconds);
+    // One write for the finished record, here rather than on the thread of the windows.
+    Database::instance()->updateLibraryDownloaded(job.fileId, job.size > 0 ? job.size : job.recordedSize, job.kind,
+        job.name, job.duration, job.kbps);
 }
 
 bool DataManage::moveFinishedFile(const LibraryItemPtr& item)

@@ -260,7 +260,19 @@ bool Database::exec(const QString& sql, const QVariantList& values)
         qWarning() << error;
         qWarning() << "Database::exec failed" << sql;
     }
+    if (m_observed.load()) {
+        QMutexLocker locker(&m_observerMutex);
+        if (m_observer)
+            m_observer(sql, values);
+    }
     return ok;
+}
+
+void Database::setStatementObserver(StatementObserver observer)
+{
+    QMutexLocker locker(&m_observerMutex);
+    m_observer = std::move(observer);
+    m_observed.store(bool(m_observer));
 }
 
 qint64 Database::sqlInsertAndGetLastId(const QString& sql, const QVariantList& values)
@@ -348,7 +360,7 @@ bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row)
     query.prepare(kInsertRowSql);
     query.bindValue(QStringLiteral(":snapshot"), bindable(row.snapshot));
     query.bindValue(QStringLiteral(":favicon"), bindable(row.favicon));
-    query.bindValue(QStringLiteral(":quality"), bindable(row.quality));
+    query.bindValue(QStringLiteral(":quality"), bindable(row.fileQuality > 0 ? row.fileQuality : row.quality));
     query.bindValue(QStringLiteral(":spec_quality"), bindable(row.quality));
     query.bindValue(QStringLiteral(":has_cc"), bindable(row.hasCc));
     query.bindValue(QStringLiteral(":title"), bindable(row.title));
@@ -656,17 +668,25 @@ void Database::updateLibraryItem(qint64 fileId, const QString& duration, const Q
     }
 }
 
-void Database::updateLibraryDownloaded(
-    qint64 fileId, qint64 filesize, int mediaLocation, const QString& relativePath, const QString& duration)
+void Database::updateLibraryDownloaded(qint64 fileId, qint64 filesize, int mediaLocation, const QString& relativePath,
+    const QString& duration, int quality)
 {
     const bool pending = m_insertQueue.changePending(fileId, [&](PendingLibraryRow& row) {
         row.filesize = filesize;
         row.medialocation = mediaLocation;
         row.relativepath = relativePath;
         row.duration = duration;
+        if (quality > 0)
+            row.fileQuality = quality;
     });
     if (pending)
         return;
+    if (quality > 0) {
+        exec(QStringLiteral("UPDATE library SET filesize = ?, medialocation = ?, relativepath = ?, duration = ?, "
+                                 "quality = ?, createtm = datetime('now', 'localtime') WHERE insert_time = ?"),
+            { filesize, mediaLocation, relativePath, duration, quality, fileId });
+        return;
+    }
     exec(QStringLiteral("UPDATE library SET filesize = ?, medialocation = ?, relativepath = ?, duration = ?, "
                              "createtm = datetime('now', 'localtime') WHERE insert_time = ?"),
         { filesize, mediaLocation, relativePath, duration, fileId });
@@ -677,13 +697,6 @@ void Database::updateLibraryFilesize(qint64 fileId, qint64 filesize)
     if (m_insertQueue.changePending(fileId, [filesize](PendingLibraryRow& row) { row.filesize = filesize; }))
         return;
     exec(QStringLiteral("UPDATE library SET filesize = ? WHERE insert_time = ?"), { filesize, fileId });
-}
-
-void Database::updateLibraryQuality(qint64 fileId, int quality)
-{
-    if (m_insertQueue.changePending(fileId, [quality](PendingLibraryRow& row) { row.quality = quality; }))
-        return;
-    exec(QStringLiteral("UPDATE library SET quality = ? WHERE insert_time = ?"), { quality, fileId });
 }
 
 void Database::updateLibraryLocationId(qint64 fileId, int locationId)

@@ -13,6 +13,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <atomic>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -43,6 +45,10 @@ public:
 
     // Runs one statement with the values bound in order; false when it failed (logged).
     bool exec(const QString& sql, const QVariantList& values = {});
+    // Told of every statement exec() ran, on the thread that ran it; empty to stop. Tests watch
+    // which writes a step makes, and where.
+    using StatementObserver = std::function<void(const QString& sql, const QVariantList& values)>;
+    void setStatementObserver(StatementObserver observer);
     // The row id of the last insert of the statement; 0 when there is none or it failed.
     qint64 sqlInsertAndGetLastId(const QString& sql, const QVariantList& values = {});
     QSqlDatabase acquireConnection();
@@ -101,11 +107,11 @@ public:
     void updateLibraryItem(qint64 fileId, const QString& duration, const QString& downloadUrl,
         const QString& title, qint64 filesize, const QString& snapshot, const QString& favicon, int quality,
         int hasCc, int showSnapshot, int mediaLocation, const QString& meta);
-    void updateLibraryDownloaded(
-        qint64 fileId, qint64 filesize, int mediaLocation, const QString& relativePath, const QString& duration);
+    // The finished file in place, in one statement; a quality above 0 is the file's own (the asked
+    // one stays in spec_quality), 0 keeps the stored one.
+    void updateLibraryDownloaded(qint64 fileId, qint64 filesize, int mediaLocation, const QString& relativePath,
+        const QString& duration, int quality = 0);
     void updateLibraryFilesize(qint64 fileId, qint64 filesize);
-    // The quality of the finished file (the asked one stays in spec_quality).
-    void updateLibraryQuality(qint64 fileId, int quality);
     void updateLibraryLocationId(qint64 fileId, int locationId);
     void removeLibraryItem(qint64 fileId);
     void removeLibraryItems(const QVector<qint64>& fileIds);
@@ -159,4 +165,7 @@ private:
     bool m_writeDirectly = false;
     QMutex m_directWriteMutex;
     int m_openedVersion = 0;
+    QMutex m_observerMutex;
+    StatementObserver m_observer;
+    std::atomic<bool> m_observed { false };
 };

@@ -8,8 +8,10 @@ struct PendingLibraryRow
 {
     QString snapshot;
     QString favicon;
-    // Stored as both quality and spec_quality.
+    // Stored as both quality and spec_quality...
     int quality = 0;
+    // ...unless the finished file's own quality is known by then (above 0): that one goes to quality.
+    int fileQuality = 0;
     int hasCc = 0;
     // show_snapshot is stored as 1 when this is 0, else 0.
     int hideSnapshot = 0;

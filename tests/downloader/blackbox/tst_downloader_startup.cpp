@@ -12,6 +12,9 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -119,6 +122,8 @@ private:
     std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& program = QString());
     void writeSettings(const QString& geoIpService);
     QString log();
+    // A value of the downloader's settings, read from its database file.
+    QString storedConfigValue(const QString& key) const;
     QString languageFile() const
     {
         return m_env->dataHome() + QStringLiteral("/HarluneDownload/storage/.lan");
@@ -385,18 +390,41 @@ void TestDownloaderStartup::secondStartEndsWithMinusOne()
     QVERIFY(!converter.server.hasPendingConnections());
 }
 
+// Every start posts the product version event to the deployment's collect endpoint, under the
+// client id the downloader keeps in its settings (made on the first start, kept by the next) and
+// the deployment's measurement id; the secret goes only to the endpoint, never to a log.
 void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
 {
-    const auto posts = [this] {
-        QList<FakeHttpServer::Request> found;
+    // The product version event: the program's version with "_" for ".".
+    const QRegularExpression productEvent(QStringLiteral("^product_version_[0-9]+(_[0-9]+)*$"));
+    // The events that reached the endpoint: name, client id, measurement id and secret of each.
+    struct Event
+    {
+        QString name, clientId, measurementId, secret;
+    };
+    const auto events = [this] {
+        QList<Event> found;
         for (const FakeHttpServer::Request& request : m_services->requests()) {
-            if (request.path == "/mp/collect")
-                found.append(request);
+            if (request.method != "POST" || request.path != "/mp/collect")
+                continue;
+            const QUrlQuery query(QString::fromLatin1(request.query));
+            const QJsonObject payload = QJsonDocument::fromJson(request.body).object();
+            for (const QJsonValue& event : payload.value(QStringLiteral("events")).toArray())
+                found.append({event.toObject().value(QStringLiteral("name")).toString(),
+                    payload.value(QStringLiteral("client_id")).toString(),
+                    query.queryItemValue(QStringLiteral("measurement_id")),
+                    query.queryItemValue(QStringLiteral("api_secret"))});
         }
         return found;
     };
+    const auto productEventPost = [&] {
+        for (const Event& event : events()) {
+            if (productEvent.match(event.name).hasMatch())
+                return event;
+        }
+        return Event();
+    };
     QStringList clientIds;
-    // Twice: the second start sends under the client id the first one stored.
     for (int run = 0; run < 2; ++run) {
         m_services->clearRequests();
         Converter converter;
@@ -404,25 +432,58 @@ void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
         m_process = start({QStringLiteral("-m")});
         QVERIFY(converter.accept());
         converter.next();
-        QTRY_VERIFY_WITH_TIMEOUT(!posts().isEmpty(), 60000);
-        const FakeHttpServer::Request post = posts().first();
-        QCOMPARE(post.method, QByteArray("POST"));
-        const QUrlQuery query(QString::fromLatin1(post.query));
-        QCOMPARE(query.queryItemValue(QStringLiteral("measurement_id")), QStringLiteral("G-DLTEST"));
-        QCOMPARE(query.queryItemValue(QStringLiteral("api_secret")), QStringLiteral("dl-secret-1234"));
-        const QJsonObject payload = QJsonDocument::fromJson(post.body).object();
-        QVERIFY2(!payload.value(QStringLiteral("events")).toArray().isEmpty(), post.body.constData());
-        const QString clientId = payload.value(QStringLiteral("client_id")).toString();
-        QVERIFY2(QUuid::fromString(clientId).isNull() == false && clientId.startsWith(QLatin1Char('{')),
-            qPrintable(clientId));
-        clientIds << clientId;
+        QTRY_VERIFY_WITH_TIMEOUT(!productEventPost().name.isEmpty(), 60000);
+        const Event posted = productEventPost();
+        QCOMPARE(posted.measurementId, QStringLiteral("G-DLTEST"));
+        QCOMPARE(posted.secret, QStringLiteral("dl-secret-1234"));
+        // Every event of the run goes under the same identity.
+        for (const Event& event : events()) {
+            QCOMPARE(event.clientId, posted.clientId);
+            QCOMPARE(event.measurementId, posted.measurementId);
+        }
         converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
         QVERIFY(m_process->waitForFinished(60000));
-        // The secret never reaches the log.
+
+        QCOMPARE(posted.clientId, storedConfigValue(QStringLiteral("ga_client_id")));
+        QVERIFY2(!QUuid::fromString(posted.clientId).isNull() && posted.clientId.startsWith(QLatin1Char('{')),
+            qPrintable(posted.clientId));
+        clientIds << posted.clientId;
+        // Neither the program's output nor its log files carry the secret.
         QVERIFY(!log().contains(QLatin1String("dl-secret-1234")));
+        const QDir logs(m_env->dataHome() + QStringLiteral("/HarluneDownload/log"));
+        const QStringList logFiles = logs.entryList({QStringLiteral("*.log")}, QDir::Files);
+        QVERIFY2(!logFiles.isEmpty(), qPrintable(logs.path()));
+        for (const QString& name : logFiles) {
+            QFile file(logs.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray text = file.readAll();
+            QVERIFY(text.contains("[MainWindow]"));
+            QVERIFY2(!text.contains("dl-secret-1234"), qPrintable(name));
+        }
         m_log.clear();
     }
+    // The second start sends under the client id the first one stored.
     QCOMPARE(clientIds.at(1), clientIds.at(0));
+}
+
+QString TestDownloaderStartup::storedConfigValue(const QString& key) const
+{
+    const QString connection = QStringLiteral("inspect");
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(m_env->dataHome()
+            + QStringLiteral("/HarluneDownload/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ?"));
+            query.addBindValue(key);
+            if (query.exec() && query.next())
+                value = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return value;
 }
 
 void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()

@@ -2,7 +2,8 @@
 // bar's paste button, the real libSpindrel.so parses it with yt-dlp from a loopback server and the
 // window's own reply handling hands the download to the queue; the file lands in the window's
 // library, plays in its player strip, and is handed to the real converter, Harlune, over the local
-// socket, which takes it onto its converter page.
+// socket, which takes it onto its converter page. A page whose media the server refuses fails on
+// its row after the few re-creations the Downloading page gives a link, and then stays failed.
 
 #include "Config.h"
 #include "DataManage.h"
@@ -38,8 +39,48 @@
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The quality asked for of every library record ever written for a source, deleted ones too, in
+// the order they were made.
+QList<int> askedQualitiesOf(const QString& sourceUrl)
+{
+    QList<int> qualities;
+    QSqlDatabase db = Database::instance()->acquireConnection();
+    {
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("SELECT spec_quality FROM library WHERE sourceUrl = ? ORDER BY insert_time"));
+        query.addBindValue(sourceUrl);
+        if (query.exec()) {
+            while (query.next())
+                qualities.append(query.value(0).toInt());
+        }
+    }
+    Database::instance()->releaseConnection(db);
+    return qualities;
+}
+
+// Answers the paste dialog the title bar opens by pressing its Download button.
+void pressDownloadInPasteDialog()
+{
+    ModalRunner::setRunner([](QDialog* dialog) {
+        auto* paste = qobject_cast<PasteUrlDialog*>(dialog);
+        if (!paste)
+            return int(QDialog::Rejected);
+        QElapsedTimer waited;
+        waited.start();
+        while (!paste->isReady() && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        paste->findChild<QPushButton*>(QStringLiteral("parseDownloadBtn"))->click();
+        return int(QDialog::Accepted);
+    });
+}
+
+} // namespace
 
 class TestWindowEndToEnd : public QObject
 {
@@ -51,6 +92,7 @@ private slots:
     void pastedLinkDownloadsPlaysAndGoesToTheConverter();
     void aPageThatAnswersWithAnErrorSaysSoOnItsRow_data();
     void aPageThatAnswersWithAnErrorSaysSoOnItsRow();
+    void refusedMediaFailsOnItsRowAfterItsRecreations();
 
 private:
     QTemporaryDir m_served;
@@ -195,17 +237,7 @@ void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
     window.show();
     const QString link = m_server->url(page);
     QGuiApplication::clipboard()->setText(link);
-    ModalRunner::setRunner([](QDialog* dialog) {
-        auto* paste = qobject_cast<PasteUrlDialog*>(dialog);
-        if (!paste)
-            return int(QDialog::Rejected);
-        QElapsedTimer waited;
-        waited.start();
-        while (!paste->isReady() && waited.elapsed() < 20000)
-            QTest::qWait(20);
-        paste->findChild<QPushButton*>(QStringLiteral("parseDownloadBtn"))->click();
-        return int(QDialog::Accepted);
-    });
+    pressDownloadInPasteDialog();
     QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
     window.titleBar()->onPasteAndQuery();
     ModalRunner::setRunner(nullptr);
@@ -226,6 +258,77 @@ void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
     // Nothing was read of the page: the row claims no quality and no subtitles.
     QVERIFY(!row->findChild<QLabel*>(QStringLiteral("downloadingQuality"))->isVisibleTo(row));
     QVERIFY(!row->findChild<QLabel*>(QStringLiteral("downloadingSubtitle"))->isVisibleTo(row));
+}
+
+void TestWindowEndToEnd::refusedMediaFailsOnItsRowAfterItsRecreations()
+{
+    TestMedia::makeClip(m_served.filePath(QStringLiteral("refused.mp4")), 1);
+    MediaHttpServer::Rule refuse;
+    refuse.status = 403;
+    m_server->setRule(QStringLiteral("refused.mp4"), refuse);
+    QFile page(m_served.filePath(QStringLiteral("refused.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Refused clip</title></head><body>"
+                              "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                   .arg(m_server->url(QStringLiteral("refused.mp4")))
+                   .toUtf8());
+    page.close();
+    Config* config = Config::instance();
+    config->setPasteurlFormat(QStringLiteral("MP4"));
+    config->setPasteurlQuality(QStringLiteral("8640"));
+    config->setPasteurlLang(QStringLiteral("none"));
+    config->setPathTip(true);
+
+    MainWindow window;
+    window.show();
+    auto* downloading = window.midWidget()->findChild<DownloadingWd*>(QStringLiteral("mid_downloadingwd"));
+    QVERIFY(downloading);
+    const QString link = m_server->url(QStringLiteral("refused.html"));
+    QGuiApplication::clipboard()->setText(link);
+    pressDownloadInPasteDialog();
+    window.titleBar()->onPasteAndQuery();
+    ModalRunner::setRunner(nullptr);
+
+    const QString shown = QStringLiteral("Error Code(403): HTTP ACCESS FORBIDDEN");
+    auto failedRow = [&]() -> DownloadingOperateWd* {
+        for (int i = 0; i < downloading->list()->count(); ++i) {
+            DownloadingOperateWd* row = downloading->rowAt(i);
+            if (row && row->link() == link && row->statusText().contains(shown))
+                return row;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failedRow(), 180000);
+    const QList<int> records = askedQualitiesOf(link);
+    const int pageFetches = m_server->requestsFor(QStringLiteral("refused.html")).size();
+    const int mediaRequests = m_server->requestsFor(QStringLiteral("refused.mp4")).size();
+    // The loop this guards against wrote a record and fetched the page again about every 1.5 s.
+    QTest::qWait(15000);
+
+    // The first record and one per re-creation, each asked with the quality chosen in the dialog.
+    const int recreations = DownloadingWd::Http403Recreations;
+    QCOMPARE(records.size(), 1 + recreations);
+    for (const int quality : records)
+        QCOMPARE(quality, 8640);
+    // Each record is parsed and downloaded at most twice: once, and once more after its first
+    // refusal; a download asks for the media at most twice.
+    QVERIFY2(pageFetches <= 2 * (1 + recreations), qPrintable(QString::number(pageFetches)));
+    QVERIFY2(mediaRequests >= 1 + recreations && mediaRequests <= 4 * (1 + recreations),
+        qPrintable(QString::number(mediaRequests)));
+    // Nothing more once the row failed.
+    QCOMPARE(askedQualitiesOf(link), records);
+    QCOMPARE(m_server->requestsFor(QStringLiteral("refused.html")).size(), pageFetches);
+    QCOMPARE(m_server->requestsFor(QStringLiteral("refused.mp4")).size(), mediaRequests);
+    DownloadingOperateWd* row = failedRow();
+    QVERIFY(row);
+    const LibraryItemPtr item = DataManage::instance()->findItemByFileId(row->fileId(), false);
+    QVERIFY(item);
+    QVERIFY(item->hasFailed());
+    QCOMPARE(item->specQuality, 8640);
+    int rowsOfLink = 0;
+    for (int i = 0; i < downloading->list()->count(); ++i)
+        rowsOfLink += downloading->rowAt(i) && downloading->rowAt(i)->link() == link ? 1 : 0;
+    QCOMPARE(rowsOfLink, 1);
 }
 
 HARLUNE_TEST_MAIN(TestWindowEndToEnd)

@@ -241,7 +241,7 @@ void TestLibrary::updatesBeforeTheInsertAreKept()
     const qint64 last = keys.last();
     for (int i = 1; i < keys.size(); ++i)
         QVERIFY(db.isRowPending(keys.at(i)));
-    db.updateLibraryDownloaded(last, 4242, 2, "video/done.mp4", "03:00");
+    db.updateLibraryDownloaded(last, 4242, 2, "video/done.mp4", "03:00", 128);
     db.updateLibraryState(keys.at(4), FILE_STATE_VIEWED);
     db.updateLibraryLocationId(keys.at(3), 1);
     db.updateLibraryItem(keys.at(2), "02:00", "https://media.example/new", "Title \U0001F600 (live)!", 77,
@@ -254,6 +254,9 @@ void TestLibrary::updatesBeforeTheInsertAreKept()
     QCOMPARE(columnOf(&db, last, "filesize"), QStringLiteral("4242"));
     QCOMPARE(columnOf(&db, last, "relativepath"), QStringLiteral("video/done.mp4"));
     QCOMPARE(columnOf(&db, last, "medialocation"), QStringLiteral("2"));
+    QCOMPARE(columnOf(&db, last, "duration"), QStringLiteral("03:00"));
+    QCOMPARE(columnOf(&db, last, "quality"), QStringLiteral("128"));
+    QCOMPARE(columnOf(&db, last, "spec_quality"), QStringLiteral("720"));
     QCOMPARE(columnOf(&db, keys.at(4), "state"), QStringLiteral("1"));
     QCOMPARE(columnOf(&db, keys.at(2), "title"), QStringLiteral("Title  (live)!"));
     QCOMPARE(columnOf(&db, keys.at(2), "filesize"), QStringLiteral("77"));
@@ -419,6 +422,11 @@ void TestLibrary::updatingRows()
     QCOMPARE(columnOf(&db, key, "filesize"), QString::number(5LL << 30));
     db.updateLibraryDownloaded(key, 6LL << 30, 2, "video/t.mp4", "05:00");
     QCOMPARE(db.getLibraryItemByInsertTime(key)->filesize, 6LL << 30);
+    QCOMPARE(columnOf(&db, key, "quality"), QStringLiteral("1080"));
+    // The finished file's own quality replaces the stored one; the asked one stays.
+    db.updateLibraryDownloaded(key, 6LL << 30, 2, "video/t.mp4", "05:00", 128);
+    QCOMPARE(columnOf(&db, key, "quality"), QStringLiteral("128"));
+    QCOMPARE(columnOf(&db, key, "spec_quality"), QStringLiteral("720"));
 }
 
 void TestLibrary::storedTitles_data()

@@ -3,7 +3,7 @@
 // item, the queue downloads the media and files it under the save folder. A pasted feed is loaded
 // as a list, and each of its entries ends in the library. Also what the queue and its pages do with
 // such a link when the server refuses the media, when the user chose an audio track, and with the
-// site's icon.
+// site's icon, and how often a finished download's record is written, and where.
 
 #include "Config.h"
 #include "DataManage.h"
@@ -22,6 +22,7 @@
 #include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -258,6 +259,85 @@ private slots:
         QVERIFY(failedRow());
         QCOMPARE(downloading.recordCount(), 1);
         QCOMPARE(downloading.shownCount(), 1);
+    }
+
+    // From the moment the queue has taken note of a transfer's start until the file is filed, the
+    // record is written once, with the file in place (its own bit rate for an MP3), and not on the
+    // thread of the windows.
+    void aFinishedDownloadIsRecordedOnceOffTheWindowsThread_data()
+    {
+        QTest::addColumn<QString>("media");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("quality");
+        QTest::newRow("video") << "once.mp4" << "MP4" << "720";
+        QTest::newRow("music, its bit rate read from the file") << "once.mp3" << "MP3" << "320";
+    }
+    void aFinishedDownloadIsRecordedOnceOffTheWindowsThread()
+    {
+        QFETCH(QString, media);
+        QFETCH(QString, format);
+        QFETCH(QString, quality);
+        if (format == QLatin1String("MP3"))
+            TestMedia::makeSong(served(media), 2);
+        else
+            TestMedia::makeClip(served(media), 1);
+        struct Write
+        {
+            QString sql;
+            qint64 fileId = 0;
+            bool onGuiThread = false;
+            int startsTaken = 0; // how many transfer starts the queue had taken note of by then
+        };
+        QMutex mutex;
+        QList<int> started;
+        QList<Write> writes;
+        QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+        // Connected after the queue (made above at the latest), so this runs once the queue has handled the same report (and
+        // written the size it announces), and before it handles the end of that transfer.
+        const auto begin = connect(Spindrel::instance(), &Spindrel::sDownloadBegin, this,
+            [&](int callbackId) {
+                QMutexLocker locker(&mutex);
+                started.append(callbackId);
+            },
+            Qt::QueuedConnection);
+        Database::instance()->setStatementObserver([&](const QString& sql, const QVariantList& values) {
+            if (!sql.startsWith(QLatin1String("UPDATE library")) || values.isEmpty())
+                return;
+            QMutexLocker locker(&mutex);
+            writes.append({sql, values.last().toLongLong(), QThread::currentThread() == qApp->thread(),
+                int(started.size())});
+        });
+        DownloadingWd downloading;
+        DownloadedWd library;
+        library.setLibraryItems({});
+        paste(m_server->url(media), format, quality);
+        const bool filed = archived.wait(120000);
+        // Long enough for a late second write to show.
+        QTest::qWait(1000);
+        Database::instance()->setStatementObserver({});
+        disconnect(begin);
+        QVERIFY(filed);
+        const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+
+        QMutexLocker locker(&mutex);
+        const int startAt = started.lastIndexOf(item->downloadId);
+        QVERIFY2(startAt >= 0, qPrintable(QString::number(item->downloadId)));
+        QStringList sinceStart;
+        for (const Write& write : qAsConst(writes)) {
+            if (write.fileId == item->fileId && write.startsTaken > startAt)
+                sinceStart.append((write.onGuiThread ? QStringLiteral("windows' thread: ") : QString()) + write.sql);
+        }
+        QVERIFY2(sinceStart.size() == 1 && !sinceStart.first().startsWith(QLatin1String("windows")),
+            qPrintable(sinceStart.join(QLatin1Char('\n'))));
+        const LibraryItemPtr row = Database::instance()->getLibraryItemByInsertTime(item->fileId);
+        QVERIFY(row);
+        QCOMPARE(row->relativePath, item->relativePath);
+        QCOMPARE(row->mediaLocation, item->mediaLocation);
+        QCOMPARE(row->duration, item->duration);
+        QCOMPARE(row->filesize, QFileInfo(item->filePath).size());
+        QCOMPARE(row->quality, item->quality);
+        if (format == QLatin1String("MP3"))
+            QVERIFY2(item->quality > 0 && item->quality != quality.toInt(), qPrintable(QString::number(item->quality)));
     }
 
     // A stream with two audio tracks, English the default: the track chosen in the dialog is the
