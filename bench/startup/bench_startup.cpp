@@ -1,6 +1,7 @@
 // Starts a program repeatedly and measures, from outside it, the wall time until the X server maps
 // its first top-level window, then the memory of its whole process tree after it has rested;
 // prints both for Harlune and the baseline, each run as it comes.
+#include "ClosedDeployment.h"
 #include "ProcessTree.h"
 #include "XMapWatcher.h"
 
@@ -71,6 +72,13 @@ bool runOnce(MapWatcher& watcher, const QString& program, const QProcessEnvironm
     return mapped;
 }
 
+void printMachine()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    load.open(QIODevice::ReadOnly);
+    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
+}
+
 double median(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -96,23 +104,18 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile deployment(home.path() + QStringLiteral("/deployment.json"));
-    deployment.open(QIODevice::WriteOnly);
-    deployment.write("{\"remoteConfigBaseUrl\":\"http://127.0.0.1:9\",\"gaCollectUrl\":\"http://127.0.0.1:9\"}");
-    deployment.close();
+    // Without a page server: the converter's web pages then show their offline state.
+    const QString deployment = writeClosedDeployment(home.path() + QStringLiteral("/deployment.json"), QString());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), deployment.fileName());
+    env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), deployment);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
-    {
-        QFile load(QStringLiteral("/proc/loadavg"));
-        load.open(QIODevice::ReadOnly);
-        std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
-    }
+    printMachine();
     std::printf("Start-up to the first window mapped (seen from the X server), and the memory of the whole\n"
                 "process tree %d ms later: resident (RSS, shared pages counted in every process) and\n"
                 "proportional (PSS, shared pages split)\n",
@@ -158,5 +161,6 @@ int main(int argc, char* argv[])
     }
     std::printf("ratio Harlune / minimal: start-up %.2fx, tree RSS %.2fx, tree PSS %.2fx\n",
         startMedian[0] / startMedian[1], rssMedian[0] / rssMedian[1], pssMedian[0] / pssMedian[1]);
+    printMachine();
     return 0;
 }
