@@ -134,7 +134,9 @@ int main(int argc, char* argv[])
         runOnce(watcher, program.second, env, 0, &warmUp); // first start creates the data folder
     }
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < programs.size(); ++p) {
+        for (int k = 0; k < programs.size(); ++k) {
+            // The order turns each run as well.
+            const int p = (i + k) % programs.size();
             const auto& program = programs[p];
             Sample s;
             if (!runOnce(watcher, program.second, env, restMs, &s)) {

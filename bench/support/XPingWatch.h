@@ -30,8 +30,8 @@ public:
             return;
         }
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
-        // The answers go to the root window.
-        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        // The answers go to the root window, for the clients that watch its structure.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
         m_protocols = atom("WM_PROTOCOLS");
         m_ping = atom("_NET_WM_PING");
@@ -85,6 +85,8 @@ private:
             ping.window = m_window;
             ping.type = m_protocols;
             ping.data.data32[0] = m_ping;
+            // Where a timestamp goes: Qt keeps the latest X time it saw, and these small numbers
+            // never pass the server's, so the program's own time stays as it was.
             ping.data.data32[1] = serial;
             ping.data.data32[2] = m_window;
             const double sent = nowMs();
