@@ -43,6 +43,9 @@ double nowMs()
 struct Sample : TreeMemory
 {
     double startMs = 0;
+    // The main thread's time on a processor until the window mapped: what the start-up itself cost,
+    // apart from waiting for a processor on a busy machine.
+    double cpuMs = 0;
     double connectMs = 0;
     double readyMs = -1;
     bool engineAtMap = false;
@@ -122,6 +125,12 @@ void stop(QProcess& p)
     p.waitForFinished(5000);
 }
 
+double mainThreadCpuMs(qint64 pid)
+{
+    const QByteArray line = readProc(pid, qPrintable(QStringLiteral("task/%1/schedstat").arg(pid)));
+    return line.split(' ').value(0).toDouble() / 1e6;
+}
+
 bool hasWebEngine(qint64 pid)
 {
     return readProc(pid, "maps").contains("libQt5WebEngineCore");
@@ -142,8 +151,10 @@ void rest(qint64 pid, double mappedMs, int restMs, Sample* out)
 bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int restMs, PageServer* pages, Sample* out)
 {
     QLocalServer server;
-    if (!LocalSocketSecurity::listen(server, QStringLiteral("Harlune")))
+    if (!LocalSocketSecurity::listen(server, QStringLiteral("Harlune"))) {
+        std::fprintf(stderr, "cannot listen as the converter\n");
         return false;
+    }
     QProcess p;
     p.setProcessEnvironment(env);
     p.setStandardOutputFile(QProcess::nullDevice());
@@ -155,13 +166,17 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     p.start(QStringLiteral(DOWNLOADER_PROGRAM),
         {QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"), QStringLiteral("-lan=en")});
     if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 60000)) {
+        std::fprintf(stderr, "no window mapped (process %s, exit code %d)\n",
+                     p.state() == QProcess::NotRunning ? "ended" : "running", p.exitCode());
         stop(p);
         return false;
     }
     const double mapped = nowMs();
+    out->cpuMs = mainThreadCpuMs(p.processId());
     out->engineAtMap = hasWebEngine(p.processId());
     out->startMs = mapped - started;
     if (!server.waitForNewConnection(30000)) {
+        std::fprintf(stderr, "no connection to the socket server\n");
         stop(p);
         return false;
     }
@@ -169,6 +184,7 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     QByteArray announced;
     while (!announced.contains("connect_suc")) {
         if (!socket->waitForReadyRead(30000)) {
+            std::fprintf(stderr, "no announcement on the socket\n");
             stop(p);
             return false;
         }
@@ -205,6 +221,7 @@ bool runMinimal(MapWatcher& watcher, const QProcessEnvironment& env, int restMs,
         return false;
     }
     const double mapped = nowMs();
+    out->cpuMs = mainThreadCpuMs(p.processId());
     out->startMs = mapped - started;
     rest(p.processId(), mapped, restMs, out);
     stop(p);
@@ -231,7 +248,7 @@ struct Side
     QProcessEnvironment env;
     PageServer* pages = nullptr;
     bool downloader = true;
-    QVector<double> start, connect, ready, rss, pss;
+    QVector<double> start, cpu, connect, ready, rss, pss;
     int engineAtMap = 0;
     int engineAtRest = 0;
     int helpers = 0;
@@ -312,6 +329,7 @@ int main(int argc, char* argv[])
                 return 1;
             }
             side.start << s.startMs;
+            side.cpu << s.cpuMs;
             side.rss << s.rssMiB;
             side.pss << s.pssMiB;
             side.engineAtMap += s.engineAtMap ? 1 : 0;
@@ -320,7 +338,8 @@ int main(int argc, char* argv[])
             QStringList parts;
             for (auto it = s.rssByName.constBegin(); it != s.rssByName.constEnd(); ++it)
                 parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1);
-            std::printf("run %d %-27s mapped %7.1f ms", i + 1, side.name, s.startMs);
+            std::printf("run %d %-27s mapped %7.1f ms (main thread on a processor %6.1f ms)", i + 1, side.name,
+                        s.startMs, s.cpuMs);
             if (side.downloader) {
                 side.connect << s.connectMs;
                 std::printf(", announced %7.1f ms, web engine at map %s, at rest %s", s.connectMs,
@@ -335,12 +354,13 @@ int main(int argc, char* argv[])
         }
     }
     const Side& base = sides[0];
-    std::printf("\n%-27s window mapped: median %7.1f ms; tree RSS %6.1f MiB, PSS %6.1f MiB\n", base.name,
-                median(base.start), median(base.rss), median(base.pss));
+    std::printf("\n%-27s window mapped: median %7.1f ms (main thread on a processor %6.1f ms); tree RSS %6.1f MiB, "
+                "PSS %6.1f MiB\n",
+                base.name, median(base.start), median(base.cpu), median(base.rss), median(base.pss));
     for (int k = 1; k < sides.size(); ++k) {
         const Side& side = sides[k];
-        std::printf("%-27s window mapped: median %7.1f ms (announced %7.1f ms", side.name, median(side.start),
-                    median(side.connect));
+        std::printf("%-27s window mapped: median %7.1f ms (main thread on a processor %6.1f ms, announced %7.1f ms",
+                    side.name, median(side.start), median(side.cpu), median(side.connect));
         if (side.pages)
             std::printf(", page loaded %7.1f ms in %d of %d runs", median(side.ready), int(side.ready.size()), runs);
         std::printf("); tree RSS %6.1f MiB, PSS %6.1f MiB; web engine loaded at map in %d of %d runs, at rest in %d, "
@@ -349,9 +369,10 @@ int main(int argc, char* argv[])
     }
     for (int k = 1; k < sides.size(); ++k) {
         const Side& side = sides[k];
-        std::printf("ratio %s / minimal: window mapped %.2fx (goal 1.5x or less), tree RSS %.2fx, tree PSS %.2fx "
-                    "(goal for RSS %s)\n",
-                    side.name, median(side.start) / median(base.start), median(side.rss) / median(base.rss),
+        std::printf("ratio %s / minimal: window mapped %.2fx (goal 1.5x or less; main thread's processor time "
+                    "%.2fx), tree RSS %.2fx, tree PSS %.2fx (goal for RSS %s)\n",
+                    side.name, median(side.start) / median(base.start), median(side.cpu) / median(base.cpu),
+                    median(side.rss) / median(base.rss),
                     median(side.pss) / median(base.pss), side.pages ? "3x or less" : "2x or less");
     }
     const QStringList unserved = pages.unserved();
