@@ -26,6 +26,9 @@ namespace {
 struct Sample
 {
     double startMs = 0;
+    // The main thread's time on a processor until the window mapped: what the start-up itself cost,
+    // apart from waiting for a processor on a busy machine.
+    double cpuMs = 0;
     double rssMiB = 0;
     double pssMiB = 0;
     // Resident memory by program name, for the breakdown.
@@ -57,6 +60,11 @@ bool runOnce(MapWatcher& watcher, const QString& program, const QProcessEnvironm
         return false;
     const bool mapped = watcher.waitForMap(p.processId(), p, 30000);
     out->startMs = double(clock.nsecsElapsed()) / 1e6;
+    out->cpuMs = readProc(p.processId(), qPrintable(QStringLiteral("task/%1/schedstat").arg(p.processId())))
+                     .split(' ')
+                     .value(0)
+                     .toDouble()
+        / 1e6;
     if (mapped) {
         QThread::msleep(restMs);
         measureMemory(p.processId(), out);
@@ -128,7 +136,7 @@ int main(int argc, char* argv[])
         { QStringLiteral("minimal Qt Widgets"), QStringLiteral(MINIMAL_PROGRAM) } };
     // The two programs take turns run by run, so that a change in the machine's load over the run
     // weighs on both alike.
-    QVector<QVector<double>> starts(programs.size()), rss(programs.size()), pss(programs.size());
+    QVector<QVector<double>> starts(programs.size()), cpu(programs.size()), rss(programs.size()), pss(programs.size());
     for (const auto& program : programs) {
         Sample warmUp;
         runOnce(watcher, program.second, env, 0, &warmUp); // first start creates the data folder
@@ -144,25 +152,32 @@ int main(int argc, char* argv[])
                 return 1;
             }
             starts[p] << s.startMs;
+            cpu[p] << s.cpuMs;
             rss[p] << s.rssMiB;
             pss[p] << s.pssMiB;
             QStringList parts;
             for (auto it = s.rssByName.constBegin(); it != s.rssByName.constEnd(); ++it)
                 parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1);
-            std::printf("  %-20s run %2d: mapped after %7.1f ms, tree RSS %6.1f MiB, PSS %6.1f MiB (%s)\n",
-                qPrintable(program.first), i + 1, s.startMs, s.rssMiB, s.pssMiB, qPrintable(parts.join(QStringLiteral(", "))));
+            std::printf("  %-20s run %2d: mapped after %7.1f ms (main thread on a processor %6.1f ms), tree RSS %6.1f "
+                        "MiB, PSS %6.1f MiB (%s)\n",
+                qPrintable(program.first), i + 1, s.startMs, s.cpuMs, s.rssMiB, s.pssMiB,
+                qPrintable(parts.join(QStringLiteral(", "))));
         }
     }
-    QVector<double> startMedian, rssMedian, pssMedian;
+    QVector<double> startMedian, cpuMedian, rssMedian, pssMedian;
     for (int p = 0; p < programs.size(); ++p) {
         startMedian << median(starts[p]);
+        cpuMedian << median(cpu[p]);
         rssMedian << median(rss[p]);
         pssMedian << median(pss[p]);
-        std::printf("%-20s median: mapped after %7.1f ms, tree RSS %6.1f MiB, tree PSS %6.1f MiB (%d runs)\n",
-            qPrintable(programs[p].first), startMedian.last(), rssMedian.last(), pssMedian.last(), runs);
+        std::printf("%-20s median: mapped after %7.1f ms (main thread on a processor %6.1f ms), tree RSS %6.1f MiB, "
+                    "tree PSS %6.1f MiB (%d runs)\n",
+            qPrintable(programs[p].first), startMedian.last(), cpuMedian.last(), rssMedian.last(), pssMedian.last(), runs);
     }
-    std::printf("ratio Harlune / minimal: start-up %.2fx, tree RSS %.2fx, tree PSS %.2fx\n",
-        startMedian[0] / startMedian[1], rssMedian[0] / rssMedian[1], pssMedian[0] / pssMedian[1]);
+    std::printf("ratio Harlune / minimal: start-up %.2fx (goal 1.3x or less; main thread's processor time %.2fx), tree RSS "
+                "%.2fx, tree PSS %.2fx\n",
+        startMedian[0] / startMedian[1], cpuMedian[0] / cpuMedian[1], rssMedian[0] / rssMedian[1],
+        pssMedian[0] / pssMedian[1]);
     printMachine();
     return 0;
 }
