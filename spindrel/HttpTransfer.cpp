@@ -31,8 +31,10 @@ namespace {
 constexpr int64_t kUnknownEnd = INT64_MAX;
 constexpr int kMaxRetries = 5;
 // How long one connection runs before the transfer measures its rate and decides whether more
-// would help; it looks again after as long while it stays alone.
-constexpr std::chrono::milliseconds kSplitProbe(200);
+// would help; it looks again after as long while it stays alone. Every probe a held connection
+// runs alone is time the other connections could have fetched in; a twentieth of a second tells
+// a file worth splitting (one the connection would need over a second for) from one it ends soon.
+constexpr std::chrono::milliseconds kSplitProbe(50);
 // What one connection would still need alone for more to be worth their requests.
 constexpr double kWorthSplittingSeconds = 1.0;
 constexpr const char* kUserAgent

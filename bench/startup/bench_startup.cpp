@@ -1,6 +1,7 @@
 // Starts a program repeatedly and measures, from outside it, the wall time until the X server maps
 // its first top-level window, then the memory of its whole process tree after it has rested;
 // prints both for Harlune and the baseline, each run as it comes.
+#include "ClosedDeployment.h"
 #include "ProcessTree.h"
 #include "XMapWatcher.h"
 
@@ -25,6 +26,9 @@ namespace {
 struct Sample
 {
     double startMs = 0;
+    // The main thread's time on a processor until the window mapped: what the start-up itself cost,
+    // apart from waiting for a processor on a busy machine.
+    double cpuMs = 0;
     double rssMiB = 0;
     double pssMiB = 0;
     // Resident memory by program name, for the breakdown.
@@ -56,6 +60,11 @@ bool runOnce(MapWatcher& watcher, const QString& program, const QProcessEnvironm
         return false;
     const bool mapped = watcher.waitForMap(p.processId(), p, 30000);
     out->startMs = double(clock.nsecsElapsed()) / 1e6;
+    out->cpuMs = readProc(p.processId(), qPrintable(QStringLiteral("task/%1/schedstat").arg(p.processId())))
+                     .split(' ')
+                     .value(0)
+                     .toDouble()
+        / 1e6;
     if (mapped) {
         QThread::msleep(restMs);
         measureMemory(p.processId(), out);
@@ -69,6 +78,13 @@ bool runOnce(MapWatcher& watcher, const QString& program, const QProcessEnvironm
     for (qint64 pid : tree.mid(1))
         QProcess::execute(QStringLiteral("kill"), { QString::number(pid) });
     return mapped;
+}
+
+void printMachine()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    load.open(QIODevice::ReadOnly);
+    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
 }
 
 double median(QVector<double> v)
@@ -96,23 +112,18 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile deployment(home.path() + QStringLiteral("/deployment.json"));
-    deployment.open(QIODevice::WriteOnly);
-    deployment.write("{\"remoteConfigBaseUrl\":\"http://127.0.0.1:9\",\"gaCollectUrl\":\"http://127.0.0.1:9\"}");
-    deployment.close();
+    // Without a page server: the converter's web pages then show their offline state.
+    const QString deployment = writeClosedDeployment(home.path() + QStringLiteral("/deployment.json"), QString());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), deployment.fileName());
+    env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), deployment);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
-    {
-        QFile load(QStringLiteral("/proc/loadavg"));
-        load.open(QIODevice::ReadOnly);
-        std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
-    }
+    printMachine();
     std::printf("Start-up to the first window mapped (seen from the X server), and the memory of the whole\n"
                 "process tree %d ms later: resident (RSS, shared pages counted in every process) and\n"
                 "proportional (PSS, shared pages split)\n",
@@ -125,13 +136,15 @@ int main(int argc, char* argv[])
         { QStringLiteral("minimal Qt Widgets"), QStringLiteral(MINIMAL_PROGRAM) } };
     // The two programs take turns run by run, so that a change in the machine's load over the run
     // weighs on both alike.
-    QVector<QVector<double>> starts(programs.size()), rss(programs.size()), pss(programs.size());
+    QVector<QVector<double>> starts(programs.size()), cpu(programs.size()), rss(programs.size()), pss(programs.size());
     for (const auto& program : programs) {
         Sample warmUp;
         runOnce(watcher, program.second, env, 0, &warmUp); // first start creates the data folder
     }
     for (int i = 0; i < runs; ++i) {
-        for (int p = 0; p < programs.size(); ++p) {
+        for (int k = 0; k < programs.size(); ++k) {
+            // The order turns each run as well.
+            const int p = (i + k) % programs.size();
             const auto& program = programs[p];
             Sample s;
             if (!runOnce(watcher, program.second, env, restMs, &s)) {
@@ -139,24 +152,32 @@ int main(int argc, char* argv[])
                 return 1;
             }
             starts[p] << s.startMs;
+            cpu[p] << s.cpuMs;
             rss[p] << s.rssMiB;
             pss[p] << s.pssMiB;
             QStringList parts;
             for (auto it = s.rssByName.constBegin(); it != s.rssByName.constEnd(); ++it)
                 parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1);
-            std::printf("  %-20s run %2d: mapped after %7.1f ms, tree RSS %6.1f MiB, PSS %6.1f MiB (%s)\n",
-                qPrintable(program.first), i + 1, s.startMs, s.rssMiB, s.pssMiB, qPrintable(parts.join(QStringLiteral(", "))));
+            std::printf("  %-20s run %2d: mapped after %7.1f ms (main thread on a processor %6.1f ms), tree RSS %6.1f "
+                        "MiB, PSS %6.1f MiB (%s)\n",
+                qPrintable(program.first), i + 1, s.startMs, s.cpuMs, s.rssMiB, s.pssMiB,
+                qPrintable(parts.join(QStringLiteral(", "))));
         }
     }
-    QVector<double> startMedian, rssMedian, pssMedian;
+    QVector<double> startMedian, cpuMedian, rssMedian, pssMedian;
     for (int p = 0; p < programs.size(); ++p) {
         startMedian << median(starts[p]);
+        cpuMedian << median(cpu[p]);
         rssMedian << median(rss[p]);
         pssMedian << median(pss[p]);
-        std::printf("%-20s median: mapped after %7.1f ms, tree RSS %6.1f MiB, tree PSS %6.1f MiB (%d runs)\n",
-            qPrintable(programs[p].first), startMedian.last(), rssMedian.last(), pssMedian.last(), runs);
+        std::printf("%-20s median: mapped after %7.1f ms (main thread on a processor %6.1f ms), tree RSS %6.1f MiB, "
+                    "tree PSS %6.1f MiB (%d runs)\n",
+            qPrintable(programs[p].first), startMedian.last(), cpuMedian.last(), rssMedian.last(), pssMedian.last(), runs);
     }
-    std::printf("ratio Harlune / minimal: start-up %.2fx, tree RSS %.2fx, tree PSS %.2fx\n",
-        startMedian[0] / startMedian[1], rssMedian[0] / rssMedian[1], pssMedian[0] / pssMedian[1]);
+    std::printf("ratio Harlune / minimal: start-up %.2fx (goal 1.3x or less; main thread's processor time %.2fx), tree RSS "
+                "%.2fx, tree PSS %.2fx\n",
+        startMedian[0] / startMedian[1], cpuMedian[0] / cpuMedian[1], rssMedian[0] / rssMedian[1],
+        pssMedian[0] / pssMedian[1]);
+    printMachine();
     return 0;
 }

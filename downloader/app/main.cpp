@@ -13,6 +13,7 @@
 #include "EditionResources.h"
 #include "GAnalytics.h"
 #include "GlobalApplication.h"
+#include "GraphicsDriverPreload.h"
 #include "IPCClient.h"
 #include "KitServices.h"
 #include "MainWindow.h"
@@ -28,13 +29,17 @@
 #include "TesselTranslatorManage.h"
 #include "UrlTools.h"
 
+#include <QDBusConnection>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
+
+#include <memory>
 
 namespace {
 
@@ -150,6 +155,17 @@ int main(int argc, char* argv[])
     if (singleInstance->isSecondInstance())
         return -1;
 
+    // The first text a label gets asks the accessibility bridge, which connects to the session bus
+    // then and there; where the bus is started on demand that holds the window up. Connected on a
+    // thread of its own beside the start-up, the bus is there by the time the window is built.
+    std::unique_ptr<QThread> busConnector(QThread::create([] { QDBusConnection::sessionBus(); }));
+    busConnector->start();
+    // A shown window looks up the OpenGL driver as it is created; loaded on a thread meanwhile.
+    // A hidden start makes no window and loads no driver.
+    std::unique_ptr<GraphicsDriverPreload> graphicsDriver;
+    if (!hasStartMinimizedSwitch(arguments))
+        graphicsDriver = std::make_unique<GraphicsDriverPreload>();
+
     AppUrl::setLanguageSource([] { return StoragePath::languageFile(QString()); });
     AppUrl::instance()->fetchClientConfig();
 
@@ -204,6 +220,8 @@ int main(int argc, char* argv[])
         // After the first turn of the event loop, which polishes the new widgets.
         QTimer::singleShot(0, &app, &releaseEditionResourcePages);
     } else {
+        // Past this wait the window loads the driver itself, as it would without the thread.
+        graphicsDriver->waitUntilLoaded(2000);
         window.show();
         qDebug() << "[MainWindow] shown";
     }
@@ -212,6 +230,7 @@ int main(int argc, char* argv[])
 
     const int code = app.exec();
     qDebug() << "[Startup] event loop ended with" << code;
+    busConnector->wait();
     CefBridge::instance()->stopNotifyWorker();
     CefBridge::instance()->closeAllTabViews();
     engine->terminationAll();

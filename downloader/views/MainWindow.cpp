@@ -173,8 +173,11 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/title_logo.png").arg(editionName())));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Config::instance()->initFirstTimeInstall();
-    qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
-    qDebug() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
+    // Asking loads and starts the TLS library: once the window is up, not before.
+    QTimer::singleShot(0, this, [] {
+        qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
+        qDebug() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
+    });
     installEventFilter(this);
     Config::instance()->setSkipDownloadedNew(false);
 

@@ -17,6 +17,7 @@
 #include "StoragePath.h"
 #include "TestEnvironment.h"
 #include "TestMedia.h"
+#include "XPingWatch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,11 +31,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <memory>
 #include <thread>
 
 using namespace BenchSupport;
@@ -108,7 +111,22 @@ struct Stalls
     int over100 = 0;
     double queueingMs = 0;     // the page side: the loop that queues every link on the GUI thread
     double longestAfter = 0;   // the longest wait of the calls posted after that loop
+    // The window's answers to X11 pings, where there is a display.
+    int pings = 0;
+    double pingLongest = 0;
+    double pingMedian = 0;
+    int pingOver100 = 0;
+    double pingLongestAfter = 0;
 };
+
+void addPings(Stalls* s, const QList<double>& all, const QList<double>& after)
+{
+    s->pings = all.size();
+    s->pingLongest = all.isEmpty() ? 0 : *std::max_element(all.begin(), all.end());
+    s->pingMedian = median(all);
+    s->pingOver100 = int(std::count_if(all.begin(), all.end(), [](double w) { return w > 100; }));
+    s->pingLongestAfter = after.isEmpty() ? 0 : *std::max_element(after.begin(), after.end());
+}
 
 Stalls summary(const QList<double>& waits, double seconds)
 {
@@ -186,6 +204,15 @@ int main(int argc, char* argv[])
     DownloadingWd page;
     page.resize(1100, 760);
     page.show();
+    // The baseline's window: a bare one of the same size, pinged while curl runs.
+    QWidget bareWindow;
+    bareWindow.resize(1100, 760);
+    bareWindow.show();
+    // Pinged as a window manager pings, where there is an X display.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const auto pingWatch = [&](QWidget* window) {
+        return x11 ? std::make_unique<XPingWatch>(uint32_t(window->winId())) : std::unique_ptr<XPingWatch>();
+    };
     engine->setDownloadTask(tasks);
     std::printf("%d links of a %.1f MB clip at %d MB/s per connection, %d downloads at once, %d round(s)\n", links, fileMb,
                 rateMb, tasks, runs);
@@ -208,6 +235,7 @@ int main(int argc, char* argv[])
         config.close();
         QProcess process;
         StallWatch watch(&app);
+        const auto ping = pingWatch(&bareWindow);
         QElapsedTimer t;
         t.start();
         process.start(curl, {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("--parallel"),
@@ -217,7 +245,14 @@ int main(int argc, char* argv[])
             && process.exitCode() == 0;
         const double seconds = double(t.nsecsElapsed()) / 1e9;
         watch.stop();
-        return ok ? summary(watch.waits(), seconds) : Stalls{-1, 0, 0, 0};
+        if (!ok)
+            return Stalls{-1, 0, 0, 0};
+        Stalls stalls = summary(watch.waits(), seconds);
+        if (ping) {
+            ping->stop();
+            addPings(&stalls, ping->waits(), ping->waits());
+        }
+        return stalls;
     };
     const auto queued = [&](int round) {
         const QString folder = out.filePath(QStringLiteral("queue%1/").arg(round));
@@ -229,6 +264,7 @@ int main(int argc, char* argv[])
             failed += item->downloadFlags == LibraryItem::FlagFailed ? 1 : 0;
         });
         StallWatch watch(&app);
+        const auto ping = pingWatch(&page);
         QElapsedTimer t;
         t.start();
         QElapsedTimer queueing;
@@ -244,6 +280,7 @@ int main(int argc, char* argv[])
         }
         const double queueingMs = double(queueing.nsecsElapsed()) / 1e6;
         const double queued = watch.nowMs();
+        const double pingQueued = ping ? ping->nowMs() : 0;
         const bool ok = spinUntil([&] { return archived + failed >= links; }, 1800000) && failed == 0;
         const double seconds = double(t.nsecsElapsed()) / 1e9;
         watch.stop();
@@ -256,6 +293,10 @@ int main(int argc, char* argv[])
         // Calls posted during the loop wait for it; from its end on, the page and the queue alone.
         const QList<double> after = watch.waits(queued);
         stalls.longestAfter = after.isEmpty() ? 0 : *std::max_element(after.begin(), after.end());
+        if (ping) {
+            ping->stop();
+            addPings(&stalls, ping->waits(), ping->waits(pingQueued));
+        }
         return stalls;
     };
 
@@ -263,6 +304,9 @@ int main(int argc, char* argv[])
     QList<double> queueLongest;
     QList<double> queueLongestAfter;
     QList<double> queueing;
+    QList<double> bareLongestPing;
+    QList<double> queueLongestPing;
+    QList<double> queueLongestPingAfter;
     for (int round = 0; round < runs; ++round) {
         Stalls first;
         Stalls second;
@@ -284,8 +328,24 @@ int main(int argc, char* argv[])
                     "queueing the links took %.0f ms, longest wait after it %.1f ms\n",
                     round + 1, bare.seconds, bare.longest, bare.median, bare.over100, window.seconds, window.longest,
                     window.median, window.over100, window.queueingMs, window.longestAfter);
+        if (x11) {
+            bareLongestPing.append(bare.pingLongest);
+            queueLongestPing.append(window.pingLongest);
+            queueLongestPingAfter.append(window.pingLongestAfter);
+            std::printf("round %d, X11 pings: bare window %d answered, longest %.1f ms, median %.2f ms, %d over 100 ms; "
+                        "Downloading page %d answered, longest %.1f ms, median %.2f ms, %d over 100 ms, longest after "
+                        "queueing %.1f ms\n",
+                        round + 1, bare.pings, bare.pingLongest, bare.pingMedian, bare.pingOver100, window.pings,
+                        window.pingLongest, window.pingMedian, window.pingOver100, window.pingLongestAfter);
+        }
         std::fflush(stdout);
     }
+    if (x11)
+        std::printf("longest X11 ping answer: bare window %.1f ms, Downloading page %.1f ms (goal: none over 100 ms), "
+                    "after queueing %.1f ms\n",
+                    median(bareLongestPing), median(queueLongestPing), median(queueLongestPingAfter));
+    else
+        std::printf("no X display: the window's answers to X11 pings are not measured (run under xvfb-run -a)\n");
     std::printf("longest GUI wait: bare %.1f ms, Downloading page %.1f ms (goal: no wait over 100 ms), "
                 "page / bare = %.2f; after queueing (%.0f ms for %d links): %.1f ms, page / bare = %.2f\n",
                 median(bareLongest), median(queueLongest), median(queueLongest) / qMax(0.001, median(bareLongest)),

@@ -1,8 +1,13 @@
-// Starts the downloader with its window shown (a socket server waiting, as the converter has) and
-// measures from outside, at the X server, the wall time until its main window is mapped, the time
-// until it has announced itself on the socket, and the memory of its process tree after it has
-// rested; the minimal Qt Widgets program is measured to its window mapped the same way. Medians
-// and ratios.
+// Starts the downloader with its window shown (a socket server waiting, as the converter has) in two
+// deployments, without a page server and with a loopback one serving small stand-in pages, and the
+// minimal Qt Widgets program, in turns. For each it measures from outside, at the X server, the wall
+// time from process start until a top-level window of the process is mapped and the memory of its
+// process tree three seconds after that; for the downloader also the time until it has announced
+// itself on the socket, whether the web engine was in the process when the window mapped and at
+// rest, how many engine helpers ran, and, with the page server, when the home page asked for what
+// its load event fetches. Medians and ratios; the core count and load first and last.
+#include "ClosedDeployment.h"
+#include "FakeHttpServer.h"
 #include "LocalSocketSecurity.h"
 #include "ProcessTree.h"
 #include "XMapWatcher.h"
@@ -13,19 +18,103 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMutex>
 #include <QProcess>
+#include <QSemaphore>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace {
 
+// One clock for the run and the page server's thread.
+QElapsedTimer g_clock;
+
+double nowMs()
+{
+    return double(g_clock.nsecsElapsed()) / 1e6;
+}
+
 struct Sample : TreeMemory
 {
     double startMs = 0;
+    // The main thread's time on a processor until the window mapped: what the start-up itself cost,
+    // apart from waiting for a processor on a busy machine.
+    double cpuMs = 0;
     double connectMs = 0;
+    double readyMs = -1;
+    bool engineAtMap = false;
+    bool engineAtRest = false;
+    int helpers = 0;
+};
+
+// The page server of the deployment: small stand-in pages on loopback, in a thread of its own so it
+// answers while this thread waits on the X server. A stand-in page fetches /ready from its load
+// event, which tells when the page was loaded in the view.
+class PageServer final : public QThread
+{
+public:
+    ~PageServer() override
+    {
+        quit();
+        wait();
+    }
+    bool begin()
+    {
+        start();
+        m_started.acquire();
+        return m_port != 0;
+    }
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    void resetReady() { m_readyAtMs.store(-1); }
+    double readyAtMs() const { return m_readyAtMs.load(); }
+    QStringList unserved() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_unserved.values();
+    }
+
+protected:
+    void run() override
+    {
+        FakeHttpServer server;
+        const QByteArray page = "<!DOCTYPE html><html><head><title>Home</title></head>"
+                                "<body style='margin:0'><p>Stand-in page</p><script>"
+                                "window.addEventListener('load', function () { new Image().src = '/ready'; });"
+                                "</script></body></html>";
+        const FakeHttpServer::Response html{200, page, {{"Content-Type", "text/html; charset=utf-8"}}, 0};
+        // The app pages live under the page server's script folder; either spelling of the join.
+        for (const QByteArray& folder : {QByteArray("/app-pages/"), QByteArray("/app-pages//")}) {
+            for (const QByteArray& kind : {"download2/", "user2/"})
+                server.route("GET", folder + kind, html);
+        }
+        server.route("GET", "/ready", {204, QByteArray(), {}, 0});
+        QObject::connect(&server, &FakeHttpServer::requestReceived, &server, [this](const FakeHttpServer::Request& r) {
+            if (r.path == "/ready") {
+                double unset = -1;
+                m_readyAtMs.compare_exchange_strong(unset, nowMs());
+            } else if (!r.path.startsWith("/app-pages/")) {
+                QMutexLocker lock(&m_mutex);
+                m_unserved.insert(QString::fromLatin1(r.path));
+            }
+        });
+        m_port = server.listen() ? server.port() : 0;
+        m_started.release();
+        if (m_port != 0)
+            exec();
+    }
+
+private:
+    QSemaphore m_started;
+    std::atomic<quint16> m_port{0};
+    std::atomic<double> m_readyAtMs{-1};
+    mutable QMutex m_mutex;
+    QSet<QString> m_unserved;
 };
 
 void stop(QProcess& p)
@@ -36,39 +125,80 @@ void stop(QProcess& p)
     p.waitForFinished(5000);
 }
 
-bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int restMs, Sample* out)
+double mainThreadCpuMs(qint64 pid)
+{
+    const QByteArray line = readProc(pid, qPrintable(QStringLiteral("task/%1/schedstat").arg(pid)));
+    return line.split(' ').value(0).toDouble() / 1e6;
+}
+
+bool hasWebEngine(qint64 pid)
+{
+    return readProc(pid, "maps").contains("libQt5WebEngineCore");
+}
+
+// Measures the tree `restMs` after the window mapped at `mappedMs`.
+void rest(qint64 pid, double mappedMs, int restMs, Sample* out)
+{
+    const double left = mappedMs + restMs - nowMs();
+    if (left > 0)
+        QThread::msleep(ulong(left));
+    measureMemory(pid, out);
+    out->engineAtRest = hasWebEngine(pid);
+    for (qint64 child : processTree(pid))
+        out->helpers += readProc(child, "comm").startsWith("QtWebEngine") ? 1 : 0;
+}
+
+bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int restMs, PageServer* pages, Sample* out)
 {
     QLocalServer server;
-    if (!LocalSocketSecurity::listen(server, QStringLiteral("Harlune")))
+    if (!LocalSocketSecurity::listen(server, QStringLiteral("Harlune"))) {
+        std::fprintf(stderr, "cannot listen as the converter\n");
         return false;
+    }
     QProcess p;
     p.setProcessEnvironment(env);
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     watcher.drain();
-    QElapsedTimer clock;
-    clock.start();
+    if (pages)
+        pages->resetReady();
+    const double started = nowMs();
     p.start(QStringLiteral(DOWNLOADER_PROGRAM),
         {QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"), QStringLiteral("-lan=en")});
     if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 60000)) {
+        std::fprintf(stderr, "no window mapped (process %s, exit code %d)\n",
+                     p.state() == QProcess::NotRunning ? "ended" : "running", p.exitCode());
         stop(p);
         return false;
     }
-    out->startMs = double(clock.nsecsElapsed()) / 1e6;
+    const double mapped = nowMs();
+    out->cpuMs = mainThreadCpuMs(p.processId());
+    out->engineAtMap = hasWebEngine(p.processId());
+    out->startMs = mapped - started;
     if (!server.waitForNewConnection(30000)) {
+        std::fprintf(stderr, "no connection to the socket server\n");
         stop(p);
         return false;
     }
     QLocalSocket* socket = server.nextPendingConnection();
     QByteArray announced;
     while (!announced.contains("connect_suc")) {
-        if (!socket->waitForReadyRead(30000))
+        if (!socket->waitForReadyRead(30000)) {
+            std::fprintf(stderr, "no announcement on the socket\n");
+            stop(p);
             return false;
+        }
         announced += socket->readAll();
     }
-    out->connectMs = double(clock.nsecsElapsed()) / 1e6;
-    QThread::msleep(restMs);
-    measureMemory(p.processId(), out);
+    out->connectMs = nowMs() - started;
+    rest(p.processId(), mapped, restMs, out);
+    if (pages) {
+        // A page still loading at rest gets a while longer, so its time can be told.
+        for (int waited = 0; pages->readyAtMs() < 0 && waited < 15000; waited += 20)
+            QThread::msleep(20);
+        if (pages->readyAtMs() >= 0)
+            out->readyMs = pages->readyAtMs() - started;
+    }
     // "close" ends it through its normal path.
     socket->write("{\"type\":\"close\"}");
     socket->waitForBytesWritten(1000);
@@ -84,16 +214,16 @@ bool runMinimal(MapWatcher& watcher, const QProcessEnvironment& env, int restMs,
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     watcher.drain();
-    QElapsedTimer clock;
-    clock.start();
+    const double started = nowMs();
     p.start(QStringLiteral(MINIMAL_PROGRAM), {});
     if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 30000)) {
         stop(p);
         return false;
     }
-    out->startMs = double(clock.nsecsElapsed()) / 1e6;
-    QThread::msleep(restMs);
-    measureMemory(p.processId(), out);
+    const double mapped = nowMs();
+    out->cpuMs = mainThreadCpuMs(p.processId());
+    out->startMs = mapped - started;
+    rest(p.processId(), mapped, restMs, out);
     stop(p);
     return true;
 }
@@ -104,77 +234,151 @@ double median(QVector<double> v)
     return v.isEmpty() ? 0 : v[v.size() / 2];
 }
 
+void printMachine()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    load.open(QIODevice::ReadOnly);
+    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
+    std::fflush(stdout);
+}
+
+struct Side
+{
+    const char* name;
+    QProcessEnvironment env;
+    PageServer* pages = nullptr;
+    bool downloader = true;
+    QVector<double> start, cpu, connect, ready, rss, pss;
+    int engineAtMap = 0;
+    int engineAtRest = 0;
+    int helpers = 0;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    g_clock.start();
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     const int runs = qMax(1, qEnvironmentVariableIntValue("BENCH_RUNS") ? qEnvironmentVariableIntValue("BENCH_RUNS") : 7);
     const int restMs = 3000;
 
-    // A private HOME, and services pointed at a closed loopback port so nothing leaves the machine.
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
     QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QFile deployment(home.path() + QStringLiteral("/deployment.json"));
-    deployment.open(QIODevice::WriteOnly);
-    deployment.write("{\"remoteConfigBaseUrl\":\"http://127.0.0.1:9\",\"gaCollectUrl\":\"http://127.0.0.1:9\","
-                     "\"gaCookieHomePage\":\"http://127.0.0.1:9\",\"geoIpService\":\"http://127.0.0.1:9/geo\","
-                     "\"downloaderBackend\":\"http://127.0.0.1:9\",\"sitesPageServer\":\"http://127.0.0.1:9\"}");
-    deployment.close();
     // The socket server of this process lives in the same private runtime folder.
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/runtime")));
     QCoreApplication app(argc, argv);
+    printMachine();
+
+    PageServer pages;
+    if (!pages.begin()) {
+        std::fprintf(stderr, "cannot start the loopback page server\n");
+        return 1;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
-    env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), deployment.fileName());
-    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")) && !env.contains(QStringLiteral("DISPLAY")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // As the web engine runs here as root under Xvfb (see the design's test notes).
+    env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
     MapWatcher watcher;
     if (!watcher.isValid()) {
-        fprintf(stderr, "an X display is needed (run under xvfb-run -a)\n");
+        std::fprintf(stderr, "an X display is needed (run under xvfb-run -a)\n");
         return 1;
     }
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
-    Sample warmUp;
-    // The first start creates the data folder and database; both programs run once unmeasured.
-    if (!runDownloader(watcher, env, 0, &warmUp) || !runMinimal(watcher, env, 0, &warmUp)) {
-        fprintf(stderr, "a program did not show its window as expected\n");
-        return 1;
-    }
-    QVector<double> dlStart, dlConnect, dlRss, dlPss, minStart, minRss, minPss;
-    // The two alternate, so load on the machine weighs on both alike.
-    for (int i = 0; i < runs; ++i) {
-        Sample d;
-        Sample m;
-        if (!runDownloader(watcher, env, restMs, &d) || !runMinimal(watcher, env, restMs, &m)) {
-            fprintf(stderr, "a program did not show its window as expected\n");
+    QVector<Side> sides(3);
+    sides[0].name = "minimal Qt Widgets";
+    sides[0].downloader = false;
+    sides[0].env = env;
+    sides[1].name = "downloader, no page server";
+    sides[1].env = env;
+    sides[1].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"),
+                        writeClosedDeployment(home.path() + QStringLiteral("/offline.json"), QString()));
+    sides[2].name = "downloader, page server";
+    sides[2].env = env;
+    sides[2].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"),
+                        writeClosedDeployment(home.path() + QStringLiteral("/served.json"), pages.address()));
+    sides[2].pages = &pages;
+    sides[0].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), sides[1].env.value(QStringLiteral("HARLUNE_DEPLOYMENT_FILE")));
+
+    const auto runSide = [&](Side& side, int rest, Sample* s) {
+        return side.downloader ? runDownloader(watcher, side.env, rest, side.pages, s)
+                               : runMinimal(watcher, side.env, rest, s);
+    };
+    // The first start creates the data folder, database and web profile; every side runs once unmeasured.
+    for (Side& side : sides) {
+        Sample warmUp;
+        if (!runSide(side, 0, &warmUp)) {
+            std::fprintf(stderr, "%s did not show its window as expected\n", side.name);
             return 1;
         }
-        dlStart << d.startMs;
-        dlConnect << d.connectMs;
-        dlRss << d.rssMiB;
-        dlPss << d.pssMiB;
-        minStart << m.startMs;
-        minRss << m.rssMiB;
-        minPss << m.pssMiB;
-        printf("run %d: downloader mapped %.1f ms, connected %.1f ms, RSS %.1f MiB, PSS %.1f MiB; "
-               "minimal mapped %.1f ms, RSS %.1f MiB, PSS %.1f MiB\n",
-            i + 1, d.startMs, d.connectMs, d.rssMiB, d.pssMiB, m.startMs, m.rssMiB, m.pssMiB);
-        fflush(stdout);
     }
-    printf("HarluneDownload     window mapped: median %7.1f ms (socket announced %7.1f ms)   tree RSS %6.1f MiB, "
-           "PSS %6.1f MiB\n",
-        median(dlStart), median(dlConnect), median(dlRss), median(dlPss));
-    printf("minimal Qt Widgets  window mapped: median %7.1f ms                               tree RSS %6.1f MiB, "
-           "PSS %6.1f MiB\n",
-        median(minStart), median(minRss), median(minPss));
-    printf("ratio HarluneDownload / minimal: start-up to window %.2fx, RSS %.2fx, PSS %.2fx  (%d runs)\n",
-        median(dlStart) / median(minStart), median(dlRss) / median(minRss), median(dlPss) / median(minPss), runs);
+    // The sides take turns, the order turning each run, so load on the machine weighs on all alike.
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < sides.size(); ++k) {
+            Side& side = sides[(i + k) % sides.size()];
+            Sample s;
+            if (!runSide(side, restMs, &s)) {
+                std::fprintf(stderr, "%s did not show its window as expected\n", side.name);
+                return 1;
+            }
+            side.start << s.startMs;
+            side.cpu << s.cpuMs;
+            side.rss << s.rssMiB;
+            side.pss << s.pssMiB;
+            side.engineAtMap += s.engineAtMap ? 1 : 0;
+            side.engineAtRest += s.engineAtRest ? 1 : 0;
+            side.helpers = std::max(side.helpers, s.helpers);
+            QStringList parts;
+            for (auto it = s.rssByName.constBegin(); it != s.rssByName.constEnd(); ++it)
+                parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1);
+            std::printf("run %d %-27s mapped %7.1f ms (main thread on a processor %6.1f ms)", i + 1, side.name,
+                        s.startMs, s.cpuMs);
+            if (side.downloader) {
+                side.connect << s.connectMs;
+                std::printf(", announced %7.1f ms, web engine at map %s, at rest %s", s.connectMs,
+                            s.engineAtMap ? "yes" : "no", s.engineAtRest ? "yes" : "no");
+            }
+            if (side.pages) {
+                if (s.readyMs >= 0)
+                    side.ready << s.readyMs;
+                std::printf(", page loaded %7.1f ms", s.readyMs);
+            }
+            std::printf("; RSS %6.1f MiB, PSS %6.1f MiB (%s)\n", s.rssMiB, s.pssMiB, qPrintable(parts.join(QStringLiteral(", "))));
+        }
+    }
+    const Side& base = sides[0];
+    std::printf("\n%-27s window mapped: median %7.1f ms (main thread on a processor %6.1f ms); tree RSS %6.1f MiB, "
+                "PSS %6.1f MiB\n",
+                base.name, median(base.start), median(base.cpu), median(base.rss), median(base.pss));
+    for (int k = 1; k < sides.size(); ++k) {
+        const Side& side = sides[k];
+        std::printf("%-27s window mapped: median %7.1f ms (main thread on a processor %6.1f ms, announced %7.1f ms",
+                    side.name, median(side.start), median(side.cpu), median(side.connect));
+        if (side.pages)
+            std::printf(", page loaded %7.1f ms in %d of %d runs", median(side.ready), int(side.ready.size()), runs);
+        std::printf("); tree RSS %6.1f MiB, PSS %6.1f MiB; web engine loaded at map in %d of %d runs, at rest in %d, "
+                    "%d helper process(es)\n",
+                    median(side.rss), median(side.pss), side.engineAtMap, runs, side.engineAtRest, side.helpers);
+    }
+    for (int k = 1; k < sides.size(); ++k) {
+        const Side& side = sides[k];
+        std::printf("ratio %s / minimal: window mapped %.2fx (goal 1.5x or less; main thread's processor time "
+                    "%.2fx), tree RSS %.2fx, tree PSS %.2fx (goal for RSS %s)\n",
+                    side.name, median(side.start) / median(base.start), median(side.cpu) / median(base.cpu),
+                    median(side.rss) / median(base.rss),
+                    median(side.pss) / median(base.pss), side.pages ? "3x or less" : "2x or less");
+    }
+    const QStringList unserved = pages.unserved();
+    if (!unserved.isEmpty())
+        std::printf("asked of the page server and not served: %s\n", qPrintable(unserved.join(QStringLiteral(", "))));
+    std::printf("%d runs; ", runs);
+    printMachine();
     return 0;
 }

@@ -53,8 +53,8 @@ void DownloadingOperateWd::setReportHook(ReportHook hook)
 }
 
 DownloadingOperateWd::DownloadingOperateWd(
-    qint64 fileId, int state, QListWidgetItem* listItem, LibraryItemPtr item, QWidget* page)
-    : QWidget(page)
+    qint64 fileId, int state, QListWidgetItem* listItem, LibraryItemPtr item, QWidget* page, QWidget* parent)
+    : QWidget(parent ? parent : page)
     , m_ui(std::make_unique<Ui::DownloadingOperateWd>())
     , m_fileId(fileId)
     , m_state(state)

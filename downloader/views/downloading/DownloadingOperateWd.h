@@ -47,7 +47,10 @@ public:
     using ReportHook = std::function<void(int code, const QString& link, const LibraryItemPtr& item)>;
     static void setReportHook(ReportHook hook);
 
-    DownloadingOperateWd(qint64 fileId, int state, QListWidgetItem* listItem, LibraryItemPtr item, QWidget* page);
+    // `page` is the Downloading page the row belongs to; `parent`, where it is made (the page when
+    // none is given).
+    DownloadingOperateWd(qint64 fileId, int state, QListWidgetItem* listItem, LibraryItemPtr item, QWidget* page,
+                         QWidget* parent = nullptr);
     ~DownloadingOperateWd() override;
 
     qint64 fileId() const { return m_fileId; }

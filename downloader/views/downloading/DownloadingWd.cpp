@@ -362,7 +362,10 @@ void DownloadingWd::insertLibraryItem(const LibraryItemPtr& item, bool append, b
         m_list->addItem(listItem);
     else
         m_list->insertItem(0, listItem);
-    auto* row = new DownloadingOperateWd(item->fileId, item->getDownloadFlags(), listItem, item, this);
+    // Made inside the list's viewport, where the list puts it: moved there from elsewhere, the row
+    // and every widget in it would be styled anew.
+    auto* row = new DownloadingOperateWd(item->fileId, item->getDownloadFlags(), listItem, item, this,
+                                         m_list->viewport());
     row->setProgress(item->getPercent());
     row->setTitle(item->title);
     row->setSizeText(item->sizeText());
@@ -465,10 +468,48 @@ void DownloadingWd::onInsertLibraryItem(LibraryItemPtr item)
     if (item->getCountsInDownloading())
         updateDownloadingCount(Count::Add);
     if (m_list->count() < WindowSize) {
-        if (const LibraryItemPtr next = adjacentItem(true))
+        if (!rowBudgetLeft())
+            scheduleFill();
+        else if (const LibraryItemPtr next = adjacentItem(true))
             insertLibraryItem(next, true, false);
     }
     renumberRows();
+}
+
+bool DownloadingWd::rowBudgetLeft()
+{
+    // A paste of many links queues them all in one turn: building every row of the window in it
+    // would hold the window up, so a turn builds rows for so long and leaves the rest to the next.
+    if (!m_rowTurn.isValid()) {
+        m_rowTurn.start();
+        QTimer::singleShot(0, this, [this] { m_rowTurn.invalidate(); });
+    }
+    return m_rowTurn.elapsed() < RowBudgetMs;
+}
+
+void DownloadingWd::scheduleFill()
+{
+    if (m_fillPending)
+        return;
+    m_fillPending = true;
+    QTimer::singleShot(0, this, &DownloadingWd::fillWindow);
+}
+
+void DownloadingWd::fillWindow()
+{
+    m_fillPending = false;
+    while (m_list->count() < WindowSize) {
+        if (!rowBudgetLeft()) {
+            scheduleFill();
+            return;
+        }
+        const LibraryItemPtr next = adjacentItem(true);
+        const int before = m_list->count();
+        if (next)
+            insertLibraryItem(next, true, false);
+        if (m_list->count() == before)
+            return;
+    }
 }
 
 void DownloadingWd::onUpdateLibraryItem(LibraryItemPtr item)

@@ -3,6 +3,7 @@
 #include "LanguageNotify.h"
 #include "LibraryItem.h"
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QSharedPointer>
 #include <QWidget>
@@ -30,6 +31,9 @@ class DownloadingWd final : public QWidget, public LanguageNotify
 
 public:
     static constexpr int WindowSize = 20;
+    // Rows a turn of the event loop builds for newly queued records, in milliseconds; the window's
+    // other rows are built in the turns after it.
+    static constexpr int RowBudgetMs = 15;
     // How often a download refused with status 403 is made anew for one link, format and quality.
     static constexpr int Http403Recreations = 4;
 
@@ -99,6 +103,11 @@ private:
     void insertLibraryItem(const LibraryItemPtr& item, bool append, bool scroll);
     void takeRowOut(const RowRecordPtr& record);
     void renumberRows();
+    // Whether the turn still has time for a row of a newly queued record.
+    bool rowBudgetLeft();
+    // Fills the window with the queued records' rows within each turn's budget.
+    void fillWindow();
+    void scheduleFill();
     enum class Count { Add, Subtract, Recount };
     void updateDownloadingCount(Count how);
     void updateStackPage();
@@ -112,6 +121,9 @@ private:
     void setTooltips();
 
     QMap<qint64, RowRecordPtr> m_rows;
+    // Runs from the first row built for a queued record in the current turn.
+    QElapsedTimer m_rowTurn;
+    bool m_fillPending = false;
     QMap<QString, int> m_http403Counts;
     QLabel* m_title = nullptr;
     QLabel* m_count = nullptr;

@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -172,6 +173,10 @@ MusicHomePage::MusicHomePage(QWidget* parent)
     m_offline->hide();
     webLayout->addWidget(m_offline);
     connect(m_offline, &OfflinePage::sTryAgain, this, &MusicHomePage::onTryAgain);
+    m_loading = new StdLoading(m_ui->cef_view_wid);
+    m_loading->setFixedSize(48, 48);
+    m_loading->hide();
+    webLayout->addWidget(m_loading, 0, Qt::AlignHCenter | Qt::AlignTop);
 
     loadHomePageAdBanners();
 }
@@ -187,10 +192,41 @@ void MusicHomePage::resizeEvent(QResizeEvent* event)
 void MusicHomePage::showEvent(QShowEvent* event)
 {
     QFrame::showEvent(event);
-    if (!m_webViewTried) {
-        m_webViewTried = true;
+    if (m_webViewTried)
+        return;
+    m_webViewTried = true;
+    if (CefBridge::pageUrl(HomePageKind).isEmpty()) {
         createHomeWebView();
+        return;
     }
+    // Loading the web engine takes a good part of a second: the window goes on the screen and is
+    // painted first, and the view is made in the turn after that first paint.
+    setLoading(true);
+    QWindow* handle = window()->windowHandle();
+    if (handle && !handle->isExposed())
+        handle->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &MusicHomePage::createHomeWebView);
+}
+
+bool MusicHomePage::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* handle = qobject_cast<QWindow*>(watched);
+    if (handle && event->type() == QEvent::Expose && handle->isExposed()) {
+        handle->removeEventFilter(this);
+        // Queued behind the expose, whose handling paints the window.
+        QTimer::singleShot(0, this, &MusicHomePage::createHomeWebView);
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void MusicHomePage::setLoading(bool loading)
+{
+    m_loading->setVisible(loading);
+    if (loading)
+        m_loading->start();
+    else
+        m_loading->stop();
 }
 
 void MusicHomePage::initSearchTypeButtons(int searchSiteType)
@@ -450,19 +486,25 @@ void MusicHomePage::createHomeWebView()
     const QString url = CefBridge::pageUrl(HomePageKind);
     // No page server: there is no page to show, and no reason to start the web engine.
     if (url.isEmpty()) {
+        setLoading(false);
         m_offline->show();
         return;
     }
     CefBridge* bridge = CefBridge::instance();
     // Without the web engine (no display, or no OpenGL) the page simply has no embedded part.
-    if (!bridge || !CefViewWidget::isBrowserAvailable())
+    if (!bridge || !CefViewWidget::isBrowserAvailable()) {
+        setLoading(false);
         return;
+    }
     m_offline->hide();
+    setLoading(true);
     QCefSetting setting;
     setting.setWindowlessFrameRate(60);
     const int id = bridge->newViewId(false);
     m_webView = new CefViewWidget(url, &setting, HomePageKind, m_ui->cef_view_wid);
     m_webView->setViewId(id);
+    // Out of sight until its page is there: the loading state stands in for it meanwhile.
+    m_webView->hide();
     connect(m_webView, &CefViewWidget::sLoadFinished, bridge, &CefBridge::onLoadFinished);
     connect(m_webView, &CefViewWidget::sWebCall, bridge, &CefBridge::onWebCall);
     connect(m_webView, &CefViewWidget::sPageReached, this, &MusicHomePage::onHomePageReached);
@@ -474,6 +516,7 @@ void MusicHomePage::createHomeWebView()
 void MusicHomePage::onHomePageReached(bool reached)
 {
     // The engine's own error page stays behind the offline state.
+    setLoading(false);
     m_offline->setVisible(!reached);
     if (m_webView)
         m_webView->setVisible(reached);
@@ -486,8 +529,11 @@ void MusicHomePage::onTryAgain()
         return;
     }
     const QString url = CefBridge::pageUrl(HomePageKind);
-    if (!url.isEmpty())
-        m_webView->navigateToUrl(url);
+    if (url.isEmpty())
+        return;
+    m_offline->hide();
+    setLoading(true);
+    m_webView->navigateToUrl(url);
 }
 
 void MusicHomePage::onContentsSizeChanged(int pageId, QSizeF size)

@@ -25,6 +25,7 @@ class QNetworkAccessManager;
 class QPushButton;
 class QTimer;
 class SearchMusicHistoryList;
+class StdLoading;
 
 // The downloader's home page: a search box for a keyword or an address with the engine's history
 // and suggestions below it, the search-type buttons kept in step with the search service, the
@@ -55,6 +56,8 @@ public:
     CefViewWidget* webView() const { return m_webView; }
     // Stands in the web page's place while that page cannot be had.
     OfflinePage* offlinePage() const { return m_offline; }
+    // Spins in the web page's place from the first show until the page has loaded or failed.
+    StdLoading* loadingIndicator() const { return m_loading; }
 
 signals:
     void updateSearchKeyWord(QString keywordOrUrl);
@@ -93,13 +96,16 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The embedded web page is made on the first show: a hidden window starts no web engine.
+    // The embedded web page is made on the first show, once the window has been painted: a hidden
+    // window starts no web engine, and a shown one is on the screen before the engine loads.
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initSearchTypeButtons(int searchSiteType);
     void showAssociateList(const QString& jsonString, bool isHistory);
     void createHomeWebView();
+    void setLoading(bool loading);
     void onHomePageReached(bool reached);
     void onTryAgain();
     void loadHomePageAdBanners();
@@ -118,6 +124,7 @@ private:
     QHBoxLayout* m_typeLayout = nullptr;
     CefViewWidget* m_webView = nullptr;
     OfflinePage* m_offline = nullptr;
+    StdLoading* m_loading = nullptr;
     bool m_webViewTried = false;
     int m_searchSiteType = HomeSearchSiteType;
     QNetworkAccessManager* m_coverManager = nullptr;

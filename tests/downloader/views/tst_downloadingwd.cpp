@@ -122,6 +122,7 @@ private slots:
     void restartShowsTheQueueInOrderAndScrollsWithoutRepeats();
     void queuedWhileTheWindowIsFull();
     void linkPastedWhileTheLibraryLoadsKeepsItsRow();
+    void manyQueuedAtOnceFillTheWindowOverSeveralTurns();
     void statusLines();
     void forbiddenRecordsAreRecreatedFourTimes();
     void archivingTheLastRecord();
@@ -304,6 +305,35 @@ void TestDownloadingWd::linkPastedWhileTheLibraryLoadsKeepsItsRow()
     emit m_backend->sUpdateLibraryItem(pasted);
     QCOMPARE(page.rowOf(7), row);
     QVERIFY2(row->statusText().contains(QLatin1String("Error Code(404)")), qPrintable(row->statusText()));
+}
+
+// A paste of many links queues them all in one turn of the event loop: that turn builds rows only
+// for a while, and the window fills up in order over the turns after it.
+void TestDownloadingWd::manyQueuedAtOnceFillTheWindowOverSeveralTurns()
+{
+    DownloadingWd page;
+    page.resize(862, 584);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QElapsedTimer turn;
+    turn.start();
+    for (int i = 1; i <= 60; ++i)
+        emit m_backend->sInsertLibraryItem(queued(i));
+    // The first record has its row at once; the turn stops building soon after its budget.
+    QVERIFY(page.rowOf(1));
+    QVERIFY(page.list()->count() >= 1);
+    const int builtInTheTurn = page.list()->count();
+    QVERIFY2(builtInTheTurn < DownloadingWd::WindowSize || turn.elapsed() < 3 * DownloadingWd::RowBudgetMs,
+             "a turn with time for every row of the window");
+    QCOMPARE(page.shownCount(), 60);
+    QTRY_COMPARE(page.list()->count(), int(DownloadingWd::WindowSize));
+    for (int i = 0; i < page.list()->count(); ++i) {
+        QCOMPARE(page.rowAt(i)->fileId(), qint64(i + 1));
+        QCOMPARE(number(page.rowAt(i)), QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+    }
+    // No more rows than the window holds, however long the queue.
+    QTest::qWait(50);
+    QCOMPARE(page.list()->count(), int(DownloadingWd::WindowSize));
 }
 
 // The tip about the save folder comes a few seconds after the very first queued download, once

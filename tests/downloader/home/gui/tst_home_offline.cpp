@@ -1,5 +1,6 @@
 // The home page's web part when the page server is not configured or does not answer, under the
-// real web engine: our own offline page stands in its place, and Try again brings the page back.
+// real web engine: our own offline page stands in its place, and Try again brings the page back;
+// while the page loads, a loading state stands there.
 
 #include "BrowserTestSupport.h"
 #include "CefBridge.h"
@@ -8,6 +9,7 @@
 #include "MusicHomePage.h"
 #include "OfflinePage.h"
 #include "Spindrel.h"
+#include "StdLoading.h"
 #include "TestEnvironment.h"
 #include "WidgetTestSupport.h"
 
@@ -72,27 +74,34 @@ void TestHomeOffline::offlinePageStandsInForTheWebPage()
     MusicHomePage page;
     page.resize(916, 900);
     page.show();
+    // The window is painted before the web view is made: the engine loads after the first paint.
+    QVERIFY(!page.webView());
+    QCOMPARE(page.loadingIndicator()->isVisible(), configured);
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     OfflinePage* offline = page.offlinePage();
     const QDir out = WidgetTestSupport::renderDir(QStringLiteral("home"));
     if (!configured) {
         // Nothing to load: the engine is never asked for a view.
         QVERIFY(offline->isVisible());
+        QTest::qWait(50);
         QVERIFY(!page.webView());
         WidgetTestSupport::saveRender(&page, out, QStringLiteral("home_no_page_server"));
         return;
     }
-    QVERIFY(page.webView());
+    QTRY_VERIFY(page.webView());
     QTRY_VERIFY_WITH_TIMEOUT(offline->isVisible(), 30000);
     QVERIFY(!page.webView()->isVisible());
+    QVERIFY(!page.loadingIndicator()->isVisible());
     QVERIFY(offline->height() >= offline->minimumHeight());
     WidgetTestSupport::saveRender(&page, out, QStringLiteral("home_page_server_down"));
 
     QVERIFY(server.listen(port));
     offline->tryAgainButton()->click();
+    QVERIFY(page.loadingIndicator()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(page.webView()->currentTitle(), QStringLiteral("Home"), 30000);
     QTRY_VERIFY(page.webView()->isVisible());
     QVERIFY(!offline->isVisible());
+    QVERIFY(!page.loadingIndicator()->isVisible());
 }
 
 HARLUNE_TEST_MAIN(TestHomeOffline)
