@@ -30,6 +30,9 @@ const char* const kNoAccess = "10005";
 const char* const kNoMedia = "30005";
 const char* const kParseFailed = "3008";
 const char* const kInternal = "3006";
+const char* const kUnknownHost = "6";
+const char* const kCannotConnect = "7";
+const char* const kTimedOut = "28";
 
 namespace {
 
@@ -485,6 +488,22 @@ QString safeName(const QString& title)
 QString classifyError(const QString& errorText)
 {
     const QString t = errorText;
+    // Nothing of the page was read: what stopped the request is all there is to tell.
+    static const QRegularExpression unknownHost(QStringLiteral("Name or service not known|name resolution|"
+                                                               "No address associated with hostname|"
+                                                               "nodename nor servname|getaddrinfo failed|"
+                                                               "Could not resolve host|Failed to resolve"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (unknownHost.match(t).hasMatch())
+        return QString::fromLatin1(kUnknownHost);
+    static const QRegularExpression cannotConnect(QStringLiteral("Connection refused|Network is unreachable|"
+                                                                 "No route to host|Host is unreachable"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    if (cannotConnect.match(t).hasMatch())
+        return QString::fromLatin1(kCannotConnect);
+    static const QRegularExpression timedOut(QStringLiteral("timed out"), QRegularExpression::CaseInsensitiveOption);
+    if (timedOut.match(t).hasMatch())
+        return QString::fromLatin1(kTimedOut);
     if (t.contains(QLatin1String("Private video"), Qt::CaseInsensitive)
         || t.contains(QLatin1String("video is private"), Qt::CaseInsensitive))
         return QString::fromLatin1(kPrivate);

@@ -20,6 +20,11 @@ extern const char* const kNoAccess;      // blocked in the region or forbidden
 extern const char* const kNoMedia;       // nothing to download on the page
 extern const char* const kParseFailed;
 extern const char* const kInternal;      // yt-dlp missing or not working
+// A page that could not be fetched at all: the transfer codes (libcurl's numbers) that the
+// engine's downloads report for the same failures.
+extern const char* const kUnknownHost;   // the site's name does not resolve
+extern const char* const kCannotConnect; // nothing takes the connection: refused or unreachable
+extern const char* const kTimedOut;      // the site stopped answering
 
 struct Fetched
 {

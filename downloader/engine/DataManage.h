@@ -91,7 +91,8 @@ public:
     void setItemFailed(qint64 fileId, int code);
     void setItemFailedWithText(qint64 fileId, int code, const QString& text);
 
-    // Library list loading.
+    // Library list loading: the stored library is read on the library thread and handed out by
+    // sAllLibraryData, without the records filed or removed while it was being read.
     void loadAllLibrary();
 
     // Completion, archive and removal. Filing is finished later on this thread:
@@ -230,6 +231,9 @@ private:
     // Rows of the running batch that were never shown: dropped from the queue and the library.
     void dropUnannouncedRows(const QList<LibraryItemPtr>& rows);
     void sendEventOnGuiThread(const QString& eventName);
+    // A record filed into the library or removed: a read of the library under way has it as it
+    // was stored before, and is not to bring that back.
+    void noteChangedWhileRead(qint64 fileId);
 
     QMutex itemsMutex;
     QMap<int, LibraryItemPtr> itemsByDownloadId;
@@ -261,6 +265,10 @@ private:
     int m_pendingReports = 0;
     bool m_ballShown = false;
     QSet<qint64> m_filing;
+    // Reads of the stored library asked for and not yet handed out, and the records changed since
+    // the first of them was asked for. GUI thread.
+    int m_libraryReads = 0;
+    QSet<qint64> m_changedWhileRead;
     // Records whose download is complete but whose file could not be put into the save folder:
     // a retry files it again instead of downloading it again.
     QSet<qint64> m_unfiled;

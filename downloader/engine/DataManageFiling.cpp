@@ -208,6 +208,7 @@ void DataManage::onFiled(const FinishedFile& job)
     item->filePath = job.target;
     forgetItem(item);
     item->downloadFlags = 0;
+    noteChangedWhileRead(item->fileId);
     emit sArchivesLibraryItem(item);
     GAnalytics::instance()->sendEvent(QStringLiteral("dl_downloads_success"));
     emit sUpdateLibraryItem(item);

@@ -23,6 +23,8 @@
 #include <QSqlQuery>
 #include <QUrl>
 
+#include <algorithm>
+
 
 namespace {
 
@@ -40,6 +42,7 @@ void inChunks(const QVector<qint64>& ids, F f)
 
 void DataManage::loadAllLibrary()
 {
+    ++m_libraryReads;
     emit sLibraryDataGetAllLibrary(Database::librarySelectSql()
         + QStringLiteral(" WHERE (lib.state = 1 OR lib.state = 3) ORDER BY lib.insert_time DESC"));
     queryLibraryBatch(false);
@@ -47,8 +50,22 @@ void DataManage::loadAllLibrary()
 
 void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
 {
+    // The views were told of these records when they changed; the read's copies are older.
+    if (!m_changedWhileRead.isEmpty()) {
+        vec.erase(std::remove_if(vec.begin(), vec.end(),
+                      [this](const LibraryItemPtr& item) { return item && m_changedWhileRead.contains(item->fileId); }),
+            vec.end());
+    }
+    if (m_libraryReads > 0 && --m_libraryReads == 0)
+        m_changedWhileRead.clear();
     removeDeadRunFiles(vec);
     emit sAllLibraryData(vec);
+}
+
+void DataManage::noteChangedWhileRead(qint64 fileId)
+{
+    if (m_libraryReads > 0)
+        m_changedWhileRead.insert(fileId);
 }
 
 void DataManage::removeDeadRunFiles(const QVector<LibraryItemPtr>& library)
@@ -204,6 +221,7 @@ void DataManage::deleteLibraryItem(const LibraryItemPtr& item)
     if (!item)
         return;
     cancelItem(item);
+    noteChangedWhileRead(item->fileId);
     Database::instance()->removeLibraryItem(item->fileId);
     const QStringList folders{StoragePath::instance()->getLocationPath(item->locationId),
                               StoragePath::getDownloadingPath()};
@@ -226,6 +244,7 @@ void DataManage::removeItems(const QVector<qint64>& fileIds)
 {
     const QString downloading = StoragePath::getDownloadingPath();
     for (const qint64 fileId : fileIds) {
+        noteChangedWhileRead(fileId);
         const LibraryItemPtr item = findItemByFileId(fileId, true);
         if (!item)
             continue;
@@ -247,6 +266,7 @@ void DataManage::removeLibraryItems(const QVector<qint64>& fileIds)
     for (const QString& path : qAsConst(paths))
         removeOwnFile(path, folders);
     for (const qint64 fileId : fileIds) {
+        noteChangedWhileRead(fileId);
         Playlist::instance()->removeMusic(fileId);
         SubtitleDownloader::instance()->removeSubtitles(int(fileId));
     }

@@ -148,7 +148,16 @@ QString NetworkErrorCode::errorText(int code) const
 
 QString NetworkErrorCode::pageErrorText(int code) const
 {
-    if (code == 404)
+    switch (code) {
+    case 404:
         return tr("PAGE NOT FOUND");
-    return errorText(code);
+    case UnknownHost:
+        return tr("SITE ADDRESS NOT FOUND");
+    case CannotConnect:
+        return tr("SITE COULD NOT BE REACHED");
+    case TimedOut:
+        return tr("SITE DID NOT ANSWER IN TIME");
+    default:
+        return errorText(code);
+    }
 }

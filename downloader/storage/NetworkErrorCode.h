@@ -16,13 +16,18 @@ public:
     // refuses it. The filing of finished downloads reports the same.
     static constexpr int DiskFull = 3009;
     static constexpr int FolderRefused = 3010;
+    // Transfer codes the engine also reports for a page it could not fetch at all.
+    static constexpr int UnknownHost = 6;
+    static constexpr int CannotConnect = 7;
+    static constexpr int TimedOut = 28;
 
     static NetworkErrorCode* instance();
 
     // "UNKNOWN" (translated) for a code without a text.
     QString errorText(int code) const;
     // The text for a status the page itself answered, before any file was known: a 404 there
-    // means the page is missing, not a file. Other codes read as errorText.
+    // means the page is missing, not a file; a page that could not be fetched tells why in the
+    // user's words. Other codes read as errorText.
     QString pageErrorText(int code) const;
 
 private:

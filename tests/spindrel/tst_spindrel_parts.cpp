@@ -316,7 +316,19 @@ private slots:
         QTest::newRow("region") << "ERROR: The uploader has not made this video available in your country" << "10005";
         QTest::newRow("forbidden") << "ERROR: unable to download video data: HTTP Error 403: Forbidden" << "10005";
         QTest::newRow("unsupported") << "ERROR: Unsupported URL: https://example.com/" << "30005";
-        QTest::newRow("other") << "ERROR: Unable to download webpage: <urlopen error [Errno 111] Connection refused>" << "3008";
+        QTest::newRow("connection refused") << "ERROR: [generic] None: Unable to download webpage: <urlopen error "
+                                               "[Errno 111] Connection refused> (caused by URLError(ConnectionRefusedError"
+                                               "(111, 'Connection refused')))" << "7";
+        QTest::newRow("network unreachable") << "ERROR: Unable to download webpage: <urlopen error [Errno 101] "
+                                                "Network is unreachable>" << "7";
+        QTest::newRow("unknown host") << "ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno -2] "
+                                         "Name or service not known>" << "6";
+        QTest::newRow("no name server") << "ERROR: Unable to download webpage: <urlopen error [Errno -3] Temporary "
+                                           "failure in name resolution>" << "6";
+        QTest::newRow("timed out") << "ERROR: [generic] None: Unable to download webpage: timed out (caused by "
+                                      "TimeoutError('timed out')); please report this issue on  https://github.com/"
+                                      "yt-dlp/yt-dlp/issues?q= , filling out the appropriate issue template." << "28";
+        QTest::newRow("other") << "ERROR: [generic] x: Unable to extract title; please report this issue" << "3008";
     }
     void errorTextsBecomeReplyCodes()
     {

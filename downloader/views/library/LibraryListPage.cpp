@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -220,10 +221,26 @@ DownloadedOperateWd* LibraryListPage::rowAt(DownloadBaseListWidget* list, int ro
 
 void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr>& items)
 {
-    m_items = items;
+    // The stored library comes from a thread after the page has opened: what was filed in the
+    // meantime is newer and stays on top, with its rows; the read adds the records not held yet.
+    if (m_items.isEmpty()) {
+        m_items = items;
+    } else {
+        QSet<qint64> held;
+        for (const LibraryItemPtr& item : qAsConst(m_items))
+            held.insert(item->fileId);
+        for (const LibraryItemPtr& item : items) {
+            if (!held.contains(item->fileId))
+                m_items.append(item);
+        }
+    }
     renumberRows();
-    for (int i = 0; i < m_items.size() && i < m_params.windowSize; ++i)
-        createRow(m_items.at(i), false, false, false);
+    while (m_fullList->count() < m_params.windowSize) {
+        const LibraryItemPtr next = adjacentItem(false, false);
+        if (!next)
+            break;
+        createRow(next, false, false, false);
+    }
     updateCount();
 }
 

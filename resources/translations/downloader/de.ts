@@ -2598,6 +2598,18 @@ Möchten Sie wirklich beenden?</translation>
         <source>PAGE NOT FOUND</source>
         <translation>SEITE NICHT GEFUNDEN</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>WEBSITE NICHT ERREICHBAR</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>WEBSITE-ADRESSE NICHT GEFUNDEN</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>WEBSITE HAT NICHT RECHTZEITIG GEANTWORTET</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

@@ -2596,6 +2596,18 @@ Are you sure you want to exit?</source>
         <source>PAGE NOT FOUND</source>
         <translation>PAGE NOT FOUND</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>SITE COULD NOT BE REACHED</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>SITE ADDRESS NOT FOUND</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>SITE DID NOT ANSWER IN TIME</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

@@ -2598,6 +2598,18 @@ Are you sure you want to exit?</source>
         <source>PAGE NOT FOUND</source>
         <translation>PÁGINA NO ENCONTRADA</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>NO SE PUDO ACCEDER AL SITIO</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>NO SE ENCONTRÓ LA DIRECCIÓN DEL SITIO</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>EL SITIO NO RESPONDIÓ A TIEMPO</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

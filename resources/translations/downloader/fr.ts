@@ -2598,6 +2598,18 @@ Voulez-vous vraiment quitter ?</translation>
         <source>PAGE NOT FOUND</source>
         <translation>PAGE INTROUVABLE</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>SITE INACCESSIBLE</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>ADRESSE DU SITE INTROUVABLE</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>LE SITE N&apos;A PAS RÉPONDU À TEMPS</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

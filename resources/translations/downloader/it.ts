@@ -2598,6 +2598,18 @@ Vuoi davvero uscire?</translation>
         <source>PAGE NOT FOUND</source>
         <translation>PAGINA NON TROVATA</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>IMPOSSIBILE RAGGIUNGERE IL SITO</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>INDIRIZZO DEL SITO NON TROVATO</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>IL SITO NON HA RISPOSTO IN TEMPO</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

@@ -2598,6 +2598,18 @@ Are you sure you want to exit?</source>
         <source>PAGE NOT FOUND</source>
         <translation>ページが見つかりません</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>サイトに接続できません</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>サイトのアドレスが見つかりません</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>サイトが時間内に応答しませんでした</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

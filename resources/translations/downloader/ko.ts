@@ -2598,6 +2598,18 @@ Are you sure you want to exit?</source>
         <source>PAGE NOT FOUND</source>
         <translation>페이지를 찾을 수 없습니다</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>사이트에 연결할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>사이트 주소를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>사이트가 제시간에 응답하지 않았습니다</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

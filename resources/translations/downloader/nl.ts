@@ -2598,6 +2598,18 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>PAGE NOT FOUND</source>
         <translation>PAGINA NIET GEVONDEN</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>SITE NIET BEREIKBAAR</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>ADRES VAN DE SITE NIET GEVONDEN</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>SITE REAGEERDE NIET OP TIJD</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

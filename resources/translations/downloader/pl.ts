@@ -2598,6 +2598,18 @@ Czy na pewno chcesz wyjść?</translation>
         <source>PAGE NOT FOUND</source>
         <translation>NIE ZNALEZIONO STRONY</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>NIE MOŻNA POŁĄCZYĆ SIĘ Z WITRYNĄ</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>NIE ZNALEZIONO ADRESU WITRYNY</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>WITRYNA NIE ODPOWIEDZIAŁA NA CZAS</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

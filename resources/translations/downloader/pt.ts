@@ -2598,6 +2598,18 @@ Tem certeza de que deseja sair?</translation>
         <source>PAGE NOT FOUND</source>
         <translation>PÁGINA NÃO ENCONTRADA</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>NÃO FOI POSSÍVEL ACESSAR O SITE</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>ENDEREÇO DO SITE NÃO ENCONTRADO</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>O SITE NÃO RESPONDEU A TEMPO</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

@@ -2598,6 +2598,18 @@ Vill du verkligen avsluta?</translation>
         <source>PAGE NOT FOUND</source>
         <translation>SIDAN HITTADES INTE</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>WEBBPLATSEN GÅR INTE ATT NÅ</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>WEBBPLATSENS ADRESS HITTADES INTE</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>WEBBPLATSEN SVARADE INTE I TID</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

@@ -2598,6 +2598,18 @@ Are you sure you want to exit?</source>
         <source>PAGE NOT FOUND</source>
         <translation>找不到页面</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>无法访问该网站</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>找不到该网站的地址</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>网站未及时响应</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

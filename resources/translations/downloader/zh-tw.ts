@@ -2598,6 +2598,18 @@ Are you sure you want to exit?</source>
         <source>PAGE NOT FOUND</source>
         <translation>找不到頁面</translation>
     </message>
+    <message>
+        <source>SITE COULD NOT BE REACHED</source>
+        <translation>無法連線至該網站</translation>
+    </message>
+    <message>
+        <source>SITE ADDRESS NOT FOUND</source>
+        <translation>找不到該網站的位址</translation>
+    </message>
+    <message>
+        <source>SITE DID NOT ANSWER IN TIME</source>
+        <translation>網站未及時回應</translation>
+    </message>
 </context>
 <context>
     <name>AutoCloseFailedBox</name>

@@ -16,7 +16,10 @@
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -581,6 +584,66 @@ private slots:
         for (const QString& path : paths)
             QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!Database::instance()->getLibraryItemByInsertTime(ids.first()));
+    }
+
+    // The stored library is read on the library thread and handed out through this thread's event
+    // loop. A record filed or removed after the read was taken, before it is handed out, was
+    // announced to the views when it changed: the read leaves it out rather than bring back the
+    // stored row it took (an unfinished download, a deleted record).
+    void aChangeWhileTheLibraryIsReadIsNotUndoneByTheRead_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("downloadId");
+        QTest::newRow("download filed") << "filed" << 431;
+        QTest::newRow("record deleted") << "deleted" << 432;
+        QTest::newRow("records deleted together") << "deleted together" << 433;
+        QTest::newRow("queued record removed") << "removed from the queue" << 434;
+    }
+    void aChangeWhileTheLibraryIsReadIsNotUndoneByTheRead()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, downloadId);
+        const LibraryItemPtr kept = insert(QStringLiteral("kept"), 18);
+        const LibraryItemPtr item = change == QLatin1String("removed from the queue")
+            ? insert(QStringLiteral("queued"), 18)
+            : downloaded(QStringLiteral("changed"), 18, downloadId);
+        if (change == QLatin1String("deleted") || change == QLatin1String("deleted together"))
+            finish(downloadId);
+        QSignalSpy archived(m_queue, &DataManage::sArchivesLibraryItem);
+        QSignalSpy loaded(m_queue, &DataManage::sAllLibraryData);
+        // Neither the filing's end nor the read's answer is taken in while this thread sleeps.
+        if (change == QLatin1String("filed")) {
+            emit Spindrel::instance()->sDownloadDone(downloadId, -1);
+            QThread::msleep(300);
+        }
+        m_queue->loadAllLibrary();
+        QThread::msleep(300);
+        if (change == QLatin1String("deleted"))
+            m_queue->removeItemByFileId(item->fileId);
+        else if (change == QLatin1String("deleted together"))
+            m_queue->removeLibraryItems({item->fileId});
+        else if (change == QLatin1String("removed from the queue"))
+            m_queue->removeItems({item->fileId});
+        QVERIFY(loaded.wait(20000));
+        if (change == QLatin1String("filed")) {
+            QCOMPARE(archived.size(), 1);
+            QCOMPARE(item->downloadFlags, 0);
+        }
+        QList<qint64> read;
+        for (const LibraryItemPtr& row : loaded.first().first().value<QVector<LibraryItemPtr>>())
+            read.append(row->fileId);
+        QVERIFY(read.contains(kept->fileId));
+        QVERIFY(!read.contains(item->fileId));
+
+        // A later read has nothing left over of this one's changes.
+        m_queue->loadAllLibrary();
+        QVERIFY(loaded.wait(20000));
+        const QVector<LibraryItemPtr> again = loaded.last().first().value<QVector<LibraryItemPtr>>();
+        const bool stored = change == QLatin1String("filed");
+        QCOMPARE(std::count_if(again.cbegin(), again.cend(),
+                     [&item](const LibraryItemPtr& row) { return row->fileId == item->fileId; }),
+            stored ? 1 : 0);
+        m_queue->removeItems({kept->fileId});
     }
 
     void deadFilesGoExceptImages()

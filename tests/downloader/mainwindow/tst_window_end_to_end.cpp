@@ -40,6 +40,7 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -210,12 +211,16 @@ void TestWindowEndToEnd::pastedLinkDownloadsPlaysAndGoesToTheConverter()
 
 void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow_data()
 {
+    // status: what the loopback server answers; 0 for a port where nothing listens, -1 for one
+    // that takes the connection and never answers.
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("shown");
     QTest::newRow("missing page") << "missing.html" << 404 << "Error Code(404): PAGE NOT FOUND";
     QTest::newRow("too many requests") << "busy.html" << 429
                                        << "Error Code(429): TOO MANY REQUESTS, TRY AGAIN LATER";
+    QTest::newRow("connection refused") << "refused.html" << 0 << "Error Code(7): SITE COULD NOT BE REACHED";
+    QTest::newRow("no answer") << "silent.html" << -1 << "Error Code(28): SITE DID NOT ANSWER IN TIME";
 }
 
 void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
@@ -227,6 +232,14 @@ void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
     answer.status = status;
     answer.body = "<html><body>no</body></html>";
     m_server->setRule(page, answer);
+    QString link = m_server->url(page);
+    QTcpServer port;
+    QVERIFY(port.listen(QHostAddress::LocalHost));
+    if (status <= 0)
+        link = QStringLiteral("http://127.0.0.1:%1/%2").arg(port.serverPort()).arg(page);
+    // Connections to a listening port are taken by the system; the test never answers them.
+    if (status == 0)
+        port.close();
     Config* config = Config::instance();
     config->setPasteurlFormat(QStringLiteral("MP4"));
     config->setPasteurlQuality(QStringLiteral("8640"));
@@ -235,7 +248,6 @@ void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
 
     MainWindow window;
     window.show();
-    const QString link = m_server->url(page);
     QGuiApplication::clipboard()->setText(link);
     pressDownloadInPasteDialog();
     QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);

@@ -218,13 +218,17 @@ void TestSearchResultRows::rowTexts()
 void TestSearchResultRows::parseOnDemandFillsTheQualityPanel()
 {
     SearchListItemWd* row = newRow();
+    // The row keeps the engine's id for its parse (1 stands for a reply it was handed itself).
+    // Thumbnails take ids on the search thread meanwhile, so the parse's is set here.
+    m_fake->setResults("parseUtubedlUrl", {301});
     row->form().searchItemDownloadBtn->click();
+    m_fake->setResults("parseUtubedlUrl", {});
     QCOMPARE(m_events, QStringList{QStringLiteral("dl_more_format")});
     QCOMPARE(m_fake->callsOf(QStringLiteral("parseUtubedlUrl")).size(), 1);
     QVERIFY(row->isParsing());
     QCOMPARE(row->height(), 114 + 85);
     const int id = row->parseCallbackId();
-    QVERIFY(id > 1);
+    QCOMPARE(id, 301);
     // Another row's reply is ignored; this one builds the panel.
     emit Spindrel::instance()->sParseUtubedlUrl(id + 77, 200, reply("0000", parseData()), 0, 0);
     QVERIFY(row->isParsing());
@@ -393,13 +397,11 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
     auto* row = new SearchInsListItemWd(entry, data, m_list.get());
     row->setTitle(QStringLiteral("../../etc/passwd"));
     row->setExt(QStringLiteral("JPEG"));
-    // The thumbnail is fetched on the search thread whenever it gets to it; it takes the first
-    // engine id, and the photo saves must not start before it has, or the ids would shift.
-    m_fake->setResults("downloadFile", {7, 41, 42});
-    const QString thumbnail = QStringLiteral("https://cdn.example/p.jpg?sig=1");
-    row->setThumbnail(thumbnail);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_fake->callsOf(QStringLiteral("downloadFile")).filter(StoragePath::getSnapshotPath(thumbnail)).isEmpty(), 20000);
+    // The search thread fetches thumbnails through the engine whenever it gets to them, this row's
+    // and those of earlier tests' rows: the engine's ids go in no set order, so the photos are
+    // known by the files they are saved to.
+    m_fake->setResults("downloadFile", {});
+    row->setThumbnail(QStringLiteral("https://cdn.example/p.jpg?sig=1"));
     row->setMediaBit(4);
     row->setMediaListIsVideo(false);
     m_list->setItemWidget(entry, row);
@@ -422,6 +424,16 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
     QVERIFY2(calls.at(0).contains(first), qPrintable(calls.at(0)));
     QVERIFY2(calls.at(1).contains(second), qPrintable(calls.at(1)));
     QCOMPARE(row->pendingPhotos().size(), 2);
+    const auto idOf = [](const QMap<int, PhotoDownloadRecord>& photos, const QString& path) {
+        for (auto it = photos.cbegin(); it != photos.cend(); ++it) {
+            if (it->filePath == path)
+                return it.key();
+        }
+        return 0;
+    };
+    const int firstId = idOf(row->pendingPhotos(), first);
+    const int secondId = idOf(row->pendingPhotos(), second);
+    QVERIFY(firstId > 0 && secondId > 0);
     QCOMPARE(StoragePath::instance()->photoFolder(), folder.path() + QLatin1Char('/'));
     // Nothing is announced while the engine is still fetching.
     QVERIFY(m_toasts.isEmpty());
@@ -432,22 +444,22 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
     const auto done = m_fake->callback<void (*)(int, int)>("setDownloadDoneCallback");
     QVERIFY(begin && state && done);
     // Only the watched (latest) download reports a failed start.
-    begin(41, 404, 0);
-    begin(42, 404, 0);
+    begin(firstId, 404, 0);
+    begin(secondId, 404, 0);
     QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 1, 20000);
     QCOMPARE(m_toasts.last(), qMakePair(false, QStringLiteral("Please check your network connection")));
-    state(42, 64);
+    state(secondId, 64);
     QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 2, 20000);
     QCOMPARE(m_toasts.last(), qMakePair(false, QStringLiteral("Download failed, please try again")));
     // A failed photo is never reported as added, even when a done report follows.
-    done(42, -1);
+    done(secondId, -1);
     // A finished part of a file fetched over several connections is not the end of the file.
-    done(41, 0);
+    done(firstId, 0);
     QTest::qWait(200);
     QCOMPARE(m_toasts.size(), 2);
-    QVERIFY(!row->pendingPhotos().contains(42));
-    QVERIFY(row->pendingPhotos().contains(41));
-    done(41, -1);
+    QVERIFY(!row->pendingPhotos().contains(secondId));
+    QVERIFY(row->pendingPhotos().contains(firstId));
+    done(firstId, -1);
     QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 3, 20000);
     QVERIFY(m_toasts.last().first);
     QVERIFY(m_toasts.last().second.startsWith(QStringLiteral("Photo Added to local folder: ")));
@@ -459,31 +471,33 @@ void TestSearchResultRows::photoDownloadsStayInTheFolderWithNewNames()
             shown += qobject_cast<AutoCloseFloatTip*>(widget) && widget->isVisible() ? 1 : 0;
         return shown;
     };
-    m_fake->setResults("downloadFile", {51, 52});
     row->ensureDetailPanel();
     row->downloadPhotoToFolder();
     row->downloadPhotoToFolder();
-    QCOMPARE(row->folderPhotos().size(), 2);
+    const QMap<int, QString> folderPhotos = row->folderPhotos();
+    QCOMPARE(folderPhotos.size(), 2);
     QCOMPARE(tipsShown(), 0);
-    state(51, 64);
+    const int failedId = folderPhotos.firstKey();
+    const int savedId = folderPhotos.lastKey();
+    state(failedId, 64);
     QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 4, 20000);
     QCOMPARE(m_toasts.last(), qMakePair(false, QStringLiteral("Download failed, please try again")));
-    done(51, -1);
+    done(failedId, -1);
     QTest::qWait(100);
     QCOMPARE(tipsShown(), 0);
-    done(52, -1);
+    done(savedId, -1);
     QTRY_COMPARE_WITH_TIMEOUT(tipsShown(), 1, 20000);
     QVERIFY(row->folderPhotos().isEmpty());
     QCOMPARE(m_toasts.size(), 4);
 
     // A photo whose row left the result window is still announced and enters the library.
     QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
-    m_fake->setResults("downloadFile", {61});
     static_cast<QAbstractButton*>(row->imageButton())->click();
-    QCOMPARE(row->pendingPhotos().keys(), QList<int>{61});
+    QCOMPARE(row->pendingPhotos().size(), 1);
+    const int leftId = row->pendingPhotos().firstKey();
     m_list->removeItemWidget(entry);
     delete row;
-    done(61, -1);
+    done(leftId, -1);
     QTRY_COMPARE_WITH_TIMEOUT(m_toasts.size(), 5, 20000);
     QVERIFY(m_toasts.last().first);
     QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty(), 20000);

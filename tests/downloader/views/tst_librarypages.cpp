@@ -81,6 +81,8 @@ private slots:
     void cleanup();
     void allPageWindowSlides();
     void archivedItems();
+    void filedBeforeTheLibraryIsReadShowsOnce_data();
+    void filedBeforeTheLibraryIsReadShowsOnce();
     void filterIgnoresCaseAndShowsTextAsTyped();
     void deletingOneRowRefills();
     void deleteAllAsksFirst();
@@ -158,6 +160,67 @@ void TestLibraryPages::archivedItems()
     QCOMPARE(small.fullList()->count(), 4);
     QCOMPARE(small.rowAt(small.fullList(), 0)->fileId(), qint64(5000));
     QCOMPARE(numbers(small), (QStringList { "01", "02", "03", "04" }));
+}
+
+// The stored library is read on a thread after the window opens. A download filed in the
+// meantime is announced first; the read has its stored copy, or none when it was taken before.
+void TestLibraryPages::filedBeforeTheLibraryIsReadShowsOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("readHoldsIt");
+    QTest::newRow("all, read after the filing") << "all" << 25 << true;
+    QTest::newRow("all, read before the filing") << "all" << 25 << false;
+    QTest::newRow("all, short library") << "all" << 3 << true;
+    QTest::newRow("music, read after the filing") << "music" << 20 << true;
+    QTest::newRow("music, read before the filing") << "music" << 20 << false;
+}
+
+void TestLibraryPages::filedBeforeTheLibraryIsReadShowsOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, stored);
+    QFETCH(bool, readHoldsIt);
+    std::unique_ptr<LibraryListPage> page;
+    int location = LibraryItem::Video;
+    int window = 20;
+    if (kind == QLatin1String("music")) {
+        page = std::make_unique<MusicWd>();
+        location = LibraryItem::Music;
+        window = 15;
+    } else {
+        page = std::make_unique<DownloadedWd>();
+    }
+    const LibraryItemPtr filed = makeRecord(5000, location, QStringLiteral("just filed"));
+    emit m_backend->sArchivesLibraryItem(filed);
+    QCOMPARE(page->count(), 1);
+
+    QList<LibraryItemPtr> read = records(stored, location);
+    if (readHoldsIt)
+        read.prepend(makeRecord(5000, location, QStringLiteral("just filed")));
+    page->setLibraryItems(read);
+
+    QCOMPARE(page->count(), stored + 1);
+    QCOMPARE(page->items().first(), filed);
+    const QList<qint64> shown = rowIds(*page, page->fullList());
+    QCOMPARE(shown.size(), qMin(stored + 1, window));
+    QCOMPARE(shown.count(5000), 1);
+    QCOMPARE(shown.first(), qint64(5000));
+    for (int i = 1; i < shown.size(); ++i)
+        QCOMPARE(shown.at(i), qint64(1000 + i - 1));
+    QCOMPARE(numbers(*page).first(), QStringLiteral("01"));
+    QCOMPARE(numbers(*page).last(), QStringLiteral("%1").arg(shown.size(), 2, 10, QLatin1Char('0')));
+
+    // Scrolling to the end passes every record once.
+    QList<qint64> passed = shown;
+    for (int i = 0; i < stored; ++i) {
+        emit page->fullList()->sScrollBarMax();
+        const qint64 last = rowIds(*page, page->fullList()).last();
+        if (!passed.contains(last))
+            passed << last;
+    }
+    QCOMPARE(passed.size(), stored + 1);
+    QCOMPARE(rowIds(*page, page->fullList()).last(), qint64(1000 + stored - 1));
 }
 
 void TestLibraryPages::filterIgnoresCaseAndShowsTextAsTyped()
