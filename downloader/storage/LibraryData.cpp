@@ -1,7 +1,6 @@
 #include "LibraryData.h"
 
 #include "Database.h"
-#include "DebugLog.h"
 #include "SqlConnectionPool.h"
 #include "StoragePath.h"
 #include "StoredDownloadUrl.h"
@@ -78,7 +77,6 @@ LibraryItemPtr LibraryData::queryToLibraryItemPtr(const QSqlQuery& query, Librar
 {
     Database::queryToLibraryItemPtr(query, item);
     item->downloadUrl = StoredDownloadUrl::decode(item->downloadUrl);
-    qDebug() << "[queryToLibraryItemPtr LoadUrl]" << DebugLog::stripQueries(item->downloadUrl);
     // The last column of Database::librarySelectSql.
     item->playlistHead = query.value(21).toString();
     return item;

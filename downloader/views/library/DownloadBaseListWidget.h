@@ -4,9 +4,9 @@
 
 class CustomScrollBar;
 
-// The list under every list of download rows. The pages give only a window of their records a
-// row widget; this list tells them when the user pushes against its top or bottom end, by wheel
-// or by holding the scroll bar's handle there, so they can slide or grow that window.
+// The list under every list of download rows. It tells its page when the user pushes against its
+// top or bottom end, by wheel or by holding the scroll bar's handle there; pages that keep only a
+// window of their records in the list slide or grow that window then.
 class DownloadBaseListWidget final : public QListWidget
 {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -35,20 +36,29 @@ QList<LibraryItemPtr> records(int count, int mediaLocation, qint64 firstId = 100
     return list;
 }
 
-// The row numbers the full list shows, top to bottom.
+QString numberOf(const DownloadedOperateWd* row)
+{
+    return row->findChild<QLabel*>(QStringLiteral("downloadedIndex"))->text();
+}
+
+// The row numbers the full list's row widgets show, top to bottom; rows without a widget are skipped.
 QStringList numbers(LibraryListPage& page)
 {
     QStringList shown;
-    for (int row = 0; row < page.fullList()->count(); ++row)
-        shown << page.rowAt(page.fullList(), row)->findChild<QLabel*>(QStringLiteral("downloadedIndex"))->text();
+    for (int row = 0; row < page.fullList()->count(); ++row) {
+        if (const DownloadedOperateWd* widget = page.rowAt(page.fullList(), row))
+            shown << numberOf(widget);
+    }
     return shown;
 }
 
 QList<qint64> rowIds(LibraryListPage& page, DownloadBaseListWidget* list)
 {
     QList<qint64> ids;
-    for (int row = 0; row < list->count(); ++row)
-        ids << page.rowAt(list, row)->fileId();
+    for (int row = 0; row < list->count(); ++row) {
+        if (const DownloadedOperateWd* widget = page.rowAt(list, row))
+            ids << widget->fileId();
+    }
     return ids;
 }
 
@@ -70,6 +80,27 @@ private:
     QString m_text;
 };
 
+// Each row widget sits on the list item of its own record, with that record's number.
+void verifyBoundRows(LibraryListPage& page, DownloadBaseListWidget* list, const QList<LibraryItemPtr>& records)
+{
+    QCOMPARE(list->count(), records.size());
+    for (int row = 0; row < list->count(); ++row) {
+        const DownloadedOperateWd* widget = page.rowAt(list, row);
+        if (!widget)
+            continue;
+        QCOMPARE(widget->fileId(), records.at(row)->fileId);
+        QCOMPARE(widget->listItem(), list->item(row));
+        QCOMPARE(widget->libraryItem(), records.at(row));
+        QCOMPARE(numberOf(widget).toInt(), row + 1);
+        QVERIFY(widget->isVisibleTo(list));
+    }
+}
+
+int rowWidgetCount(QWidget& page)
+{
+    return page.findChildren<DownloadedOperateWd*>().size();
+}
+
 } // namespace
 
 class TestLibraryPages : public QObject
@@ -79,13 +110,13 @@ class TestLibraryPages : public QObject
 private slots:
     void init();
     void cleanup();
-    void allPageWindowSlides();
+    void everyRecordHasARowAndWidgetsFollowTheView();
     void archivedItems();
     void filterIgnoresCaseAndShowsTextAsTyped();
     void deletingOneRowRefills();
     void deleteAllAsksFirst();
-    void slidingWindow_data();
-    void slidingWindow();
+    void scrollReachesAnyRecord_data();
+    void scrollReachesAnyRecord();
     void kindPagesTakeTheirKind();
     void rowRequestsMarkViewed();
     void tabsSplitAndCaption();
@@ -110,24 +141,22 @@ void TestLibraryPages::cleanup()
     LibraryListPage::setConfirmHook(nullptr);
 }
 
-void TestLibraryPages::allPageWindowSlides()
+void TestLibraryPages::everyRecordHasARowAndWidgetsFollowTheView()
 {
     DownloadedWd page;
     QSignalSpy counts(&page, &LibraryListPage::sUpdateTableWidgetCount);
     page.setLibraryItems(records(25, LibraryItem::Video));
-    QCOMPARE(page.fullList()->count(), 20);
+    // The scroll bar spans every record: each is an item of the list from the start.
+    QCOMPARE(page.fullList()->count(), 25);
     QCOMPARE(numbers(page).first(), QStringLiteral("01"));
-    QCOMPARE(numbers(page).last(), QStringLiteral("20"));
     QCOMPARE(counts.last().at(0).toInt(), 0);
     QCOMPARE(counts.last().at(1).toInt(), 25);
+    // Pushing against an end neither adds nor drops records.
     for (int i = 0; i < 6; ++i)
         emit page.fullList()->sScrollBarMax();
-    QCOMPARE(page.fullList()->count(), 20);
-    QCOMPARE(numbers(page).first(), QStringLiteral("06"));
-    QCOMPARE(numbers(page).last(), QStringLiteral("25"));
     emit page.fullList()->sScrollBarMin();
-    QCOMPARE(numbers(page).first(), QStringLiteral("05"));
-    QCOMPARE(numbers(page).last(), QStringLiteral("24"));
+    QCOMPARE(page.fullList()->count(), 25);
+    verifyBoundRows(page, page.fullList(), page.items());
     QVERIFY(page.placeholder()->isHidden());
     QVERIFY(page.topBar()->isEnabled());
 }
@@ -139,10 +168,10 @@ void TestLibraryPages::archivedItems()
     const LibraryItemPtr fresh = makeRecord(5000, LibraryItem::Music, QStringLiteral("New song"));
     emit m_backend->sArchivesLibraryItem(fresh);
     QCOMPARE(page.count(), 21);
-    QCOMPARE(page.fullList()->count(), 20);
+    QCOMPARE(page.fullList()->count(), 21);
     QCOMPARE(m_backend->finished, QVector<qint64> { 5000 });
-    emit page.fullList()->sScrollBarMin();
     QCOMPARE(page.rowAt(page.fullList(), 0)->fileId(), qint64(5000));
+    verifyBoundRows(page, page.fullList(), page.items());
     QCOMPARE(numbers(page).first(), QStringLiteral("01"));
     QCOMPARE(numbers(page).at(1), QStringLiteral("02"));
 
@@ -170,7 +199,8 @@ void TestLibraryPages::filterIgnoresCaseAndShowsTextAsTyped()
     QSignalSpy counts(&page, &LibraryListPage::sUpdateTableWidgetCount);
     page.searchEdit()->setText(QStringLiteral("abc"));
     QVERIFY(page.isFiltering());
-    QCOMPARE(page.filteredList()->count(), 20);
+    QCOMPARE(page.filteredList()->count(), 25);
+    verifyBoundRows(page, page.filteredList(), page.filteredItems());
     QCOMPARE(counts.last().at(1).toInt(), 25);
     QVERIFY(page.findChild<QWidget*>(QStringLiteral("downloaded_emptyallBtn"))->isHidden());
 
@@ -184,7 +214,7 @@ void TestLibraryPages::filterIgnoresCaseAndShowsTextAsTyped()
     QVERIFY(!page.isFiltering());
     QCOMPARE(counts.last().at(1).toInt(), 30);
     QVERIFY(!page.findChild<QWidget*>(QStringLiteral("downloaded_emptyallBtn"))->isHidden());
-    QCOMPARE(page.fullList()->count(), 20);
+    QCOMPARE(page.fullList()->count(), 30);
 }
 
 void TestLibraryPages::deletingOneRowRefills()
@@ -203,12 +233,11 @@ void TestLibraryPages::deletingOneRowRefills()
     page.onOperateWdRemoveItem(list.at(4)->fileId);
     QCOMPARE(m_backend->removed, QVector<qint64> { list.at(4)->fileId });
     QCOMPARE(page.count(), 24);
-    // Refilled twice: the next two records come in below and the window moves down by one.
-    QCOMPARE(page.fullList()->count(), 20);
+    // The rows below move up and are numbered anew.
+    QCOMPARE(page.fullList()->count(), 24);
     QVERIFY(!rowIds(page, page.fullList()).contains(list.at(4)->fileId));
-    QCOMPARE(rowIds(page, page.fullList()).first(), list.at(1)->fileId);
-    QCOMPARE(rowIds(page, page.fullList()).last(), list.at(21)->fileId);
-    QCOMPARE(numbers(page).first(), QStringLiteral("02"));
+    QCOMPARE(page.rowAt(page.fullList(), 4)->fileId(), list.at(5)->fileId);
+    verifyBoundRows(page, page.fullList(), page.items());
 
     // While filtering, removing the only match shows the no-match label for the filter.
     page.searchEdit()->setText(QStringLiteral("Title 7"));
@@ -244,22 +273,24 @@ void TestLibraryPages::deleteAllAsksFirst()
     QVERIFY(!page.topBar()->isEnabled());
 }
 
-void TestLibraryPages::slidingWindow_data()
+void TestLibraryPages::scrollReachesAnyRecord_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("window");
-    QTest::newRow("music") << "music" << 15;
-    QTest::newRow("video") << "video" << 15;
-    QTest::newRow("image") << "image" << 10;
+    QTest::newRow("all") << "all";
+    QTest::newRow("music") << "music";
+    QTest::newRow("video") << "video";
+    QTest::newRow("image") << "image";
 }
 
-void TestLibraryPages::slidingWindow()
+void TestLibraryPages::scrollReachesAnyRecord()
 {
     QFETCH(QString, kind);
-    QFETCH(int, window);
     std::unique_ptr<LibraryListPage> page;
     int location = LibraryItem::Music;
-    if (kind == QLatin1String("music")) {
+    if (kind == QLatin1String("all")) {
+        page = std::make_unique<DownloadedWd>();
+        location = LibraryItem::Video;
+    } else if (kind == QLatin1String("music")) {
         page = std::make_unique<MusicWd>();
     } else if (kind == QLatin1String("video")) {
         page = std::make_unique<VideoWd>();
@@ -268,22 +299,48 @@ void TestLibraryPages::slidingWindow()
         page = std::make_unique<ImageWd>();
         location = LibraryItem::Photo;
     }
-    const QList<LibraryItemPtr> list = records(window + 1, location);
+    page->resize(900, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    const int total = 2000;
+    const QList<LibraryItemPtr> list = records(total, location);
     page->setLibraryItems(list);
-    QCOMPARE(page->fullList()->count(), window);
-    emit page->fullList()->sScrollBarMax();
-    QCOMPARE(page->fullList()->count(), window);
-    QCOMPARE(rowIds(*page, page->fullList()).first(), list.at(1)->fileId);
-    QCOMPARE(rowIds(*page, page->fullList()).last(), list.last()->fileId);
-    emit page->fullList()->sScrollBarMin();
-    QCOMPARE(rowIds(*page, page->fullList()).first(), list.first()->fileId);
-    QCOMPARE(rowIds(*page, page->fullList()).last(), list.at(window - 1)->fileId);
+    QCoreApplication::processEvents();
+    DownloadBaseListWidget* rows = page->fullList();
+    QScrollBar* bar = rows->verticalScrollBar();
+    QCOMPARE(rows->count(), total);
+    const int built = rowWidgetCount(*page);
+    QVERIFY(built > 0 && built < 20);
 
-    // A new file while the window is full: counted, no row until the user scrolls up.
+    // End, a drag to the middle, Home, a page step and the wheel: the rows in view have their widgets at once.
+    const auto visibleRow = [rows] { return rows->indexAt(QPoint(10, 10)).row(); };
+    const QList<int> moves { bar->maximum(), bar->maximum() / 2, 0, bar->pageStep(), bar->maximum() / 3 };
+    for (int value : moves) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+        const int top = visibleRow();
+        QVERIFY(top >= 0);
+        QVERIFY2(page->rowAt(rows, top), qPrintable(QStringLiteral("no row widget at %1").arg(top)));
+        QCOMPARE(page->rowAt(rows, top)->fileId(), list.at(top)->fileId);
+        verifyBoundRows(*page, rows, list);
+    }
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(page->rowAt(rows, total - 1));
+    QCOMPARE(numberOf(page->rowAt(rows, total - 1)), QString::number(total));
+    // Widgets of rows that left the view serve the rows that came in: no more are made.
+    QVERIFY(rowWidgetCount(*page) <= 2 * built);
+
+    // A new file while the user looks at the end: counted, at the top, every number moved by one.
     emit m_backend->sArchivesLibraryItem(makeRecord(9000, location, QStringLiteral("fresh")));
-    QCOMPARE(page->count(), window + 2);
-    QCOMPARE(page->fullList()->count(), window);
-    QVERIFY(!rowIds(*page, page->fullList()).contains(9000));
+    QCOMPARE(page->count(), total + 1);
+    QCOMPARE(rows->count(), total + 1);
+    QCOMPARE(page->items().first()->fileId, qint64(9000));
+    QCoreApplication::processEvents();
+    verifyBoundRows(*page, rows, page->items());
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(page->rowAt(rows, 0)->fileId(), qint64(9000));
 }
 
 void TestLibraryPages::kindPagesTakeTheirKind()
