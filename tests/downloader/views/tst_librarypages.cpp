@@ -101,6 +101,20 @@ int rowWidgetCount(QWidget& page)
     return page.findChildren<DownloadedOperateWd*>().size();
 }
 
+// The widget count once the page has made what it makes in idle turns (the rows next to the view,
+// a few spares): how many it has after a single turn depends on the machine's load.
+int settledRowWidgetCount(QWidget& page)
+{
+    int count = rowWidgetCount(page);
+    for (int still = 0, waited = 0; still < 3 && waited < 5000; waited += 50) {
+        QTest::qWait(50);
+        const int now = rowWidgetCount(page);
+        still = now == count ? still + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
 } // namespace
 
 class TestLibraryPages : public QObject
@@ -309,7 +323,7 @@ void TestLibraryPages::scrollReachesAnyRecord()
     DownloadBaseListWidget* rows = page->fullList();
     QScrollBar* bar = rows->verticalScrollBar();
     QCOMPARE(rows->count(), total);
-    const int built = rowWidgetCount(*page);
+    const int built = settledRowWidgetCount(*page);
     QVERIFY(built > 0 && built < 20);
 
     // End, a drag to the middle, Home, a page step and the wheel: the rows in view have their widgets at once.
