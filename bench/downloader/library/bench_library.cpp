@@ -92,10 +92,11 @@ struct LoadResult
 LoadResult timeLoader(const QString& path)
 {
     LoadResult result;
-    malloc_trim(0);
-    const qint64 heapBefore = heapInUse();
+    // The connection is opened before the heap is read, as the bare query's is.
     LibraryData loader(path);
     loader.doInit();
+    malloc_trim(0);
+    const qint64 heapBefore = heapInUse();
     QElapsedTimer timer;
     timer.start();
     const QVector<LibraryItemPtr> items = loader.queryLibraryItems(listQuery());
@@ -136,13 +137,21 @@ int main(int argc, char* argv[])
         const qint64 logBefore = folderBytes(logFolder);
         int rows = 0;
         for (int run = 0; run < runs; ++run) {
-            const LoadResult load = timeLoader(path);
+            // The loader first in odd runs and second in even ones: whichever runs second finds the
+            // heap the first one freed, and the machine's load changes over a run.
+            LoadResult load;
+            int bareRows = 0;
+            qint64 bareBytes = 0;
+            if (run % 2 == 0) {
+                load = timeLoader(path);
+                bare.append(timeBareQuery(path, &bareRows, &bareBytes));
+            } else {
+                bare.append(timeBareQuery(path, &bareRows, &bareBytes));
+                load = timeLoader(path);
+            }
             loader.append(load.ms);
             heap.append(double(load.heapBytes));
             rows = load.rows;
-            int bareRows = 0;
-            qint64 bareBytes = 0;
-            bare.append(timeBareQuery(path, &bareRows, &bareBytes));
             bareHeap.append(double(bareBytes));
             tool.append(timeSqliteTool(path, count));
             out() << "  " << count << " records, run " << run + 1 << ": loader " << load.ms << " ms, bare query "
