@@ -351,6 +351,7 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
 {
     placeTimer(list)->stop();
     const bool filtered = list == m_filteredList;
+    const int slot = filtered ? 1 : 0;
     const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
     const int count = qMin(list->count(), records.size());
     // Every row is RowHeight high, so the view's rows follow from the scroll value alone.
@@ -388,20 +389,24 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
             QListWidgetItem* item = list->item(at);
             if (!item || list->itemWidget(item))
                 continue;
-            if ((sliced || m_spareRows.isEmpty()) && visible && slice.elapsed() >= BindSliceMs)
+            if ((sliced || m_spareRows.isEmpty()) && visible && (m_bindSpent[slot] || slice.elapsed() >= BindSliceMs)) {
+                // The view may ask again in this turn (a range change, a resize): it gets no second slice.
+                m_bindSpent[slot] = true;
                 return false;
+            }
             createRow(records.at(at), filtered, item);
         }
         return true;
     };
     const bool done = bind(viewFirst, viewLast, false) && bind(first, viewFirst - 1, true) && bind(viewLast + 1, last, true);
-    m_bindDone[filtered ? 1 : 0] = done;
+    m_bindDone[slot] = done;
     if (!done || (visible && count > 0 && m_spareRows.size() < SpareRows))
         placeTimer(list)->start();
 }
 
 void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
 {
+    m_bindSpent[list == m_filteredList ? 1 : 0] = false;
     if (list->isVisible() || !window()->isVisible()) {
         placeRows(list);
         // A few widgets kept ready, so rows that scroll into view never wait for one to be made.

@@ -179,6 +179,8 @@ private:
     QTimer* m_fillTimers[2] = { nullptr, nullptr };
     QTimer* m_placeTimers[2] = { nullptr, nullptr };
     bool m_bindDone[2] = { true, true };
+    // This turn's slice for new row widgets is used up; the place timer's turn brings the next.
+    bool m_bindSpent[2] = { false, false };
     QList<LibraryItemPtr> m_filteredItems;
     QString m_searchText;
     bool m_filtering = false;
