@@ -248,7 +248,7 @@ QVector<DownloadedOperateWd*>& LibraryListPage::boundRows(DownloadBaseListWidget
     return list == m_filteredList ? m_boundFiltered : m_boundFull;
 }
 
-void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr>& items)
+void LibraryListPage::setLibraryItems(const QVector<LibraryItemPtr>& items)
 {
     m_items = items;
     renumberRows();
@@ -267,7 +267,7 @@ void LibraryListPage::fillList(bool filtered)
 
 void LibraryListPage::fillSlice(DownloadBaseListWidget* list)
 {
-    const QList<LibraryItemPtr>& records = list == m_filteredList ? m_filteredItems : m_items;
+    const QVector<LibraryItemPtr>& records = list == m_filteredList ? m_filteredItems : m_items;
     // The list's items stand for the first records in order; the rest follow in later turns.
     const int from = list->count();
     const int add = qMin(FillSlice, records.size() - from);
@@ -352,7 +352,7 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
     placeTimer(list)->stop();
     const bool filtered = list == m_filteredList;
     const int slot = filtered ? 1 : 0;
-    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
     const int count = qMin(list->count(), records.size());
     // Every row is RowHeight high, so the view's rows follow from the scroll value alone.
     const bool visible = list->isVisible();
@@ -417,7 +417,7 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
     }
     // Out of sight: one row per turn, up to the page's window of rows from the top of its view.
     const bool filtered = list == m_filteredList;
-    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
     const int count = qMin(list->count(), records.size());
     const QScrollBar* bar = list->verticalScrollBar();
     const int top = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? bar->value() / RowHeight : bar->value();
@@ -484,7 +484,7 @@ void LibraryListPage::removeFromLists(qint64 fileId)
 void LibraryListPage::removeRowAt(int row, bool filtered)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
     if (QListWidgetItem* item = list->item(row)) {
         if (auto* widget = qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)))
             parkRow(list, widget);
@@ -496,7 +496,7 @@ void LibraryListPage::removeRowAt(int row, bool filtered)
 
 bool LibraryListPage::removeRowOf(qint64 fileId, bool filtered)
 {
-    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
     for (int row = 0; row < records.size(); ++row) {
         if (records.at(row)->fileId == fileId) {
             removeRowAt(row, filtered);
@@ -541,8 +541,8 @@ void LibraryListPage::onRemoveLibraryItems(const QVector<qint64>& fileIds)
     // Removed one by one, a whole library would cost a scan of the lists per record.
     const QSet<qint64> gone(fileIds.cbegin(), fileIds.cend());
     for (bool filtered : { false, true }) {
-        QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
-        QList<LibraryItemPtr> kept;
+        QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+        QVector<LibraryItemPtr> kept;
         kept.reserve(records.size());
         for (const LibraryItemPtr& record : qAsConst(records)) {
             if (!gone.contains(record->fileId))
@@ -760,7 +760,7 @@ void LibraryListPage::onClickedItem(qint64 fileId)
         return;
     item->markViewed();
     // The backend may hand out a record of its own; the page's copies count as viewed too.
-    for (const QList<LibraryItemPtr>* list : { &m_items, &m_filteredItems }) {
+    for (const QVector<LibraryItemPtr>* list : { &m_items, &m_filteredItems }) {
         for (const LibraryItemPtr& record : *list) {
             if (record->fileId == fileId) {
                 record->state = FILE_STATE_VIEWED;

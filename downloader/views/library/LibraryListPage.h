@@ -3,7 +3,6 @@
 #include "LanguageNotify.h"
 #include "LibraryItem.h"
 
-#include <QList>
 #include <QVector>
 #include <QString>
 #include <QWidget>
@@ -56,10 +55,10 @@ public:
 
     ~LibraryListPage() override;
 
-    void setLibraryItems(const QList<LibraryItemPtr>& items);
+    void setLibraryItems(const QVector<LibraryItemPtr>& items);
     int count() const;
-    const QList<LibraryItemPtr>& items() const { return m_items; }
-    const QList<LibraryItemPtr>& filteredItems() const { return m_filteredItems; }
+    const QVector<LibraryItemPtr>& items() const { return m_items; }
+    const QVector<LibraryItemPtr>& filteredItems() const { return m_filteredItems; }
     bool isFiltering() const { return m_filtering; }
     DownloadBaseListWidget* fullList() const { return m_fullList; }
     DownloadBaseListWidget* filteredList() const { return m_filteredList; }
@@ -170,7 +169,7 @@ private:
     int& listSlot(LibraryItem& item) const { return item.listRow[m_params.rowSlot]; }
     int& filterSlot(LibraryItem& item) const { return item.filterRow[m_params.rowSlot]; }
 
-    QList<LibraryItemPtr> m_items;
+    QVector<LibraryItemPtr> m_items;
     QVector<DownloadedOperateWd*> m_boundFull;
     QVector<DownloadedOperateWd*> m_boundFiltered;
     // Row widgets out of view, hidden, for the rows that scroll in next.
@@ -181,7 +180,7 @@ private:
     bool m_bindDone[2] = { true, true };
     // This turn's slice for new row widgets is used up; the place timer's turn brings the next.
     bool m_bindSpent[2] = { false, false };
-    QList<LibraryItemPtr> m_filteredItems;
+    QVector<LibraryItemPtr> m_filteredItems;
     QString m_searchText;
     bool m_filtering = false;
     int m_shownCount = 0;

@@ -28,9 +28,9 @@
 
 namespace {
 
-QList<LibraryItemPtr> records(int count, int mediaLocation, qint64 firstId = 1000)
+QVector<LibraryItemPtr> records(int count, int mediaLocation, qint64 firstId = 1000)
 {
-    QList<LibraryItemPtr> list;
+    QVector<LibraryItemPtr> list;
     for (int i = 0; i < count; ++i)
         list.append(makeRecord(firstId + i, mediaLocation, QStringLiteral("Title %1").arg(i + 1)));
     return list;
@@ -81,7 +81,7 @@ private:
 };
 
 // Each row widget sits on the list item of its own record, with that record's number.
-void verifyBoundRows(LibraryListPage& page, DownloadBaseListWidget* list, const QList<LibraryItemPtr>& records)
+void verifyBoundRows(LibraryListPage& page, DownloadBaseListWidget* list, const QVector<LibraryItemPtr>& records)
 {
     QCOMPARE(list->count(), records.size());
     for (int row = 0; row < list->count(); ++row) {
@@ -206,7 +206,7 @@ void TestLibraryPages::archivedItems()
 void TestLibraryPages::filterIgnoresCaseAndShowsTextAsTyped()
 {
     DownloadedWd page;
-    QList<LibraryItemPtr> list = records(30, LibraryItem::Video);
+    QVector<LibraryItemPtr> list = records(30, LibraryItem::Video);
     for (int i = 0; i < 25; ++i)
         list[i]->title = QStringLiteral("ABC Song %1").arg(i);
     page.setLibraryItems(list);
@@ -234,7 +234,7 @@ void TestLibraryPages::filterIgnoresCaseAndShowsTextAsTyped()
 void TestLibraryPages::deletingOneRowRefills()
 {
     DownloadedWd page;
-    const QList<LibraryItemPtr> list = records(25, LibraryItem::Video);
+    const QVector<LibraryItemPtr> list = records(25, LibraryItem::Video);
     for (const LibraryItemPtr& item : list)
         m_backend->add(item);
     page.setLibraryItems(list);
@@ -264,7 +264,7 @@ void TestLibraryPages::deletingOneRowRefills()
 void TestLibraryPages::deleteAllAsksFirst()
 {
     DownloadedWd page;
-    const QList<LibraryItemPtr> list = records(5, LibraryItem::Video);
+    const QVector<LibraryItemPtr> list = records(5, LibraryItem::Video);
     int asked = 0;
     bool answer = false;
     LibraryListPage::setConfirmHook([&](const QString&, QWidget*) {
@@ -317,7 +317,7 @@ void TestLibraryPages::scrollReachesAnyRecord()
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
     const int total = 2000;
-    const QList<LibraryItemPtr> list = records(total, location);
+    const QVector<LibraryItemPtr> list = records(total, location);
     page->setLibraryItems(list);
     QCoreApplication::processEvents();
     DownloadBaseListWidget* rows = page->fullList();
