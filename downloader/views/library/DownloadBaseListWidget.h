@@ -16,6 +16,10 @@ public:
     explicit DownloadBaseListWidget(QWidget* parent = nullptr);
 
     CustomScrollBar* customScrollBar() const { return m_scrollBar; }
+    // Adds blank items below every other. The row widgets above them stay where they are, so they
+    // are not placed again, which costs a layout of the whole list per insertion; the view's next
+    // layout places them as ever.
+    void appendBlankItems(int count);
 
 signals:
     void sScrollBarMax();
@@ -27,7 +31,9 @@ public slots:
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void updateEditorGeometries() override;
 
 private:
     CustomScrollBar* m_scrollBar;
+    bool m_appending = false;
 };

@@ -17,13 +17,13 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QSet>
-#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -53,6 +53,28 @@ QString barButtonStyle(const QString& name)
                           "QPushButton:disabled{border-image: url(:/image/download_list_widget/%1_d.png);}")
         .arg(name, edition);
 }
+
+// Every row of the library is one height: the items carry no size of their own, which a long
+// list would otherwise set and store once per record.
+class RowHeightDelegate final : public QStyledItemDelegate
+{
+public:
+    RowHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        Q_UNUSED(option)
+        Q_UNUSED(index)
+        return QSize(0, m_height);
+    }
+
+private:
+    const int m_height;
+};
 
 QPushButton* squareButton(const QString& name, QWidget* parent)
 {
@@ -101,6 +123,7 @@ LibraryListPage::LibraryListPage(const Params& params, QWidget* parent)
         connect(m_placeTimers[slot], &QTimer::timeout, this, [this, list] { bindIdleRows(list); });
         // All rows are one height: the view lays out a long list without asking each row.
         list->setUniformItemSizes(true);
+        list->setItemDelegate(new RowHeightDelegate(RowHeight, list));
         list->viewport()->installEventFilter(this);
         list->installEventFilter(this);
         connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list] { placeRows(list); });
@@ -268,16 +291,15 @@ void LibraryListPage::fillList(bool filtered)
 void LibraryListPage::fillSlice(DownloadBaseListWidget* list)
 {
     const QVector<LibraryItemPtr>& records = list == m_filteredList ? m_filteredItems : m_items;
-    // The list's items stand for the first records in order; the rest follow in later turns.
+    // The list's items stand for the first records in order; the rest follow in later turns. A
+    // turn adds chunks until its share of GUI time is spent (the first turn one chunk, so the view
+    // shows soon): one insertion per chunk, since a signal per item costs more than the items.
     const int from = list->count();
-    const int add = qMin(FillSlice, records.size() - from);
-    if (add > 0) {
-        // One insertion for the slice: a signal per item costs more than the items themselves.
-        list->insertItems(from, QStringList(QVector<QString>(add).toList()));
-        QSignalBlocker quiet(list->model());
-        for (int i = from; i < from + add; ++i)
-            list->item(i)->setSizeHint(QSize(0, RowHeight));
-    }
+    QElapsedTimer clock;
+    clock.start();
+    while (list->count() < records.size() && (list->count() == from || (from > 0 && clock.elapsed() < FillSliceMs)))
+        list->appendBlankItems(qMin(FillChunk, records.size() - list->count()));
+    const int add = list->count() - from;
     if (list->count() < records.size())
         fillTimer(list)->start();
     else if (add > 0 && list->isVisible())
@@ -513,7 +535,6 @@ void LibraryListPage::onArchivesLibraryItem(LibraryItemPtr item)
     finishedAdded(item);
     m_items.prepend(item);
     auto* listItem = new QListWidgetItem;
-    listItem->setSizeHint(QSize(0, RowHeight));
     m_fullList->insertItem(0, listItem);
     showNoMatchLabel(false, QString());
     updateCount();

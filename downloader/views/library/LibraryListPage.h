@@ -140,8 +140,10 @@ private:
     static constexpr int RowHeight = 100;
     // Rows bound above and below the visible ones, so a small scroll step finds them ready.
     static constexpr int RowsAroundView = 2;
-    // List items added per turn of the event loop while a long list fills.
-    static constexpr int FillSlice = 2000;
+    // GUI time a turn of the event loop spends adding list items while a long list fills, in
+    // chunks of FillChunk items. The four pages fill in the same turns, so each takes a small share.
+    static constexpr int FillSliceMs = 4;
+    static constexpr int FillChunk = 1000;
     // GUI time one turn spends binding rows next to the view before it leaves the rest to the next turn.
     static constexpr int BindSliceMs = 12;
     // Row widgets kept parked beyond those in use while a list is seen.

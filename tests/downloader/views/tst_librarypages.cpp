@@ -131,6 +131,7 @@ private slots:
     void deleteAllAsksFirst();
     void scrollReachesAnyRecord_data();
     void scrollReachesAnyRecord();
+    void rowsStayOnTheirItemsWhileALongListFills();
     void kindPagesTakeTheirKind();
     void rowRequestsMarkViewed();
     void tabsSplitAndCaption();
@@ -319,10 +320,9 @@ void TestLibraryPages::scrollReachesAnyRecord()
     const int total = 2000;
     const QVector<LibraryItemPtr> list = records(total, location);
     page->setLibraryItems(list);
-    QCoreApplication::processEvents();
     DownloadBaseListWidget* rows = page->fullList();
     QScrollBar* bar = rows->verticalScrollBar();
-    QCOMPARE(rows->count(), total);
+    QTRY_COMPARE(rows->count(), total);
     const int built = settledRowWidgetCount(*page);
     QVERIFY(built > 0 && built < 20);
 
@@ -355,6 +355,56 @@ void TestLibraryPages::scrollReachesAnyRecord()
     bar->setValue(0);
     QCoreApplication::processEvents();
     QCOMPARE(page->rowAt(rows, 0)->fileId(), qint64(9000));
+}
+
+void TestLibraryPages::rowsStayOnTheirItemsWhileALongListFills()
+{
+    DownloadedWd page;
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int total = 30000;
+    const QVector<LibraryItemPtr> list = records(total, LibraryItem::Video);
+    page.setLibraryItems(list);
+    DownloadBaseListWidget* rows = page.fullList();
+    QScrollBar* bar = rows->verticalScrollBar();
+    QVERIFY2(rows->count() < total, "a long list fills in later turns");
+
+    // The user scrolls into the part that is there while the rest comes in below it.
+    while (rows->count() < total && bar->maximum() < 100 * 100)
+        QCoreApplication::processEvents();
+    QVERIFY(rows->count() < total);
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+    const int top = rows->indexAt(QPoint(10, 10)).row();
+    QVERIFY(top > 0);
+    QTRY_COMPARE(rows->count(), total);
+
+    // Every row is one height whichever record is first, and each row widget shows on its own item
+    // (widgets the page has yet to make come in the next turns).
+    QTRY_COMPARE(bar->maximum() + rows->viewport()->height(), total * 100);
+    QCOMPARE(rows->indexAt(QPoint(10, 10)).row(), top);
+    const auto verifyPlaced = [&] {
+        QTRY_VERIFY(page.rowAt(rows, top) && page.rowAt(rows, top + 1) && page.rowAt(rows, top + 2));
+        for (int row = top; row < top + 3; ++row) {
+            const DownloadedOperateWd* widget = page.rowAt(rows, row);
+            QVERIFY2(widget, qPrintable(QStringLiteral("no row widget at %1").arg(row)));
+            QVERIFY(widget->isVisible());
+            QCOMPARE(widget->fileId(), page.items().at(row)->fileId);
+            const QRect item = rows->visualItemRect(rows->item(row));
+            QCOMPARE(item.height(), 100);
+            QVERIFY(item.contains(widget->geometry().center()));
+        }
+    };
+    verifyPlaced();
+    verifyBoundRows(page, rows, list);
+
+    // The first record goes: the next one is first, still one row high, and the rows below move up.
+    emit m_backend->sRemoveLibraryItem(list.first());
+    QCOMPARE(rows->count(), total - 1);
+    QTRY_COMPARE(bar->maximum() + rows->viewport()->height(), (total - 1) * 100);
+    QCOMPARE(rows->visualItemRect(rows->item(0)).height(), 100);
+    verifyPlaced();
 }
 
 void TestLibraryPages::kindPagesTakeTheirKind()
