@@ -12,6 +12,8 @@
 #include "DownloadedWd.h"
 #include "LibraryBenchData.h"
 #include "LibraryData.h"
+#include "MediaFileWd.h"
+#include "MusicWd.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -54,6 +56,33 @@ void settle()
         [&quiet] { quiet.start(); });
     quiet.start();
     loop.exec();
+}
+
+// Runs the event loop until the four pages hold every record as a list item and have made the row
+// widgets they make in idle turns (the count stays the same for three spells of 50 ms): the pages'
+// work does not end with the arrival of the records, and settle() alone can return between two of
+// its turns.
+void waitFilled(DownloadedMainWd& library)
+{
+    const QVector<LibraryListPage*> pages { library.allPage(), library.musicPage(), library.videoPage(),
+        library.imagePage() };
+    const auto state = [&] {
+        bool filled = true;
+        for (const LibraryListPage* page : pages)
+            filled = filled && page->fullList()->count() == page->items().size();
+        const int widgets = library.findChildren<DownloadedOperateWd*>().size();
+        return filled ? widgets : -1;
+    };
+    int last = -2;
+    for (int still = 0; still < 3;) {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int now = state();
+        still = now >= 0 && now == last ? still + 1 : 0;
+        last = now;
+    }
+    settle();
 }
 
 // Runs each step in its own turn of the event loop. A step's time runs from its start until the
@@ -177,6 +206,7 @@ struct Load
     double bareMs = 0;
     qint64 bareHeap = 0;
     double loaderMs = 0;
+    double handedMs = 0;
     double startMs = 0;
     double startStallMs = 0;
     double bareStallMs = 0;
@@ -200,8 +230,27 @@ void loadLibrary(DownloadedMainWd& library, const QString& path, LibraryData& lo
     clock.start();
     QMetaObject::invokeMethod(&loader, [&loader] { loader.doLibraryGet(listQuery()); }, Qt::QueuedConnection);
     loop.exec();
+    load->handedMs = clock.nsecsElapsed() / 1e6;
+    // The pages go on filling their lists in later turns: the load ends when every list holds
+    // all of its page's records.
+    {
+        const QVector<LibraryListPage*> pages { library.allPage(), library.musicPage(), library.videoPage(),
+            library.imagePage() };
+        QEventLoop filling;
+        QTimer check;
+        check.setInterval(1);
+        QObject::connect(&check, &QTimer::timeout, &filling, [&] {
+            for (const LibraryListPage* page : pages) {
+                if (page->fullList()->count() != page->items().size())
+                    return;
+            }
+            filling.quit();
+        });
+        check.start();
+        filling.exec();
+    }
     load->startMs = clock.nsecsElapsed() / 1e6;
-    settle();
+    waitFilled(library);
     load->startStallMs = watch.longestMs();
     QObject::disconnect(arrived);
     Q_UNUSED(path)
@@ -246,7 +295,7 @@ int main(int argc, char* argv[])
         loaderThread.start();
         QMetaObject::invokeMethod(loader, [loader] { loader->doInit(); }, Qt::BlockingQueuedConnection);
 
-        QList<double> bareMs, loaderMs, startMs, stall, bareStall, heap, bareHeap, rss;
+        QList<double> bareMs, loaderMs, handedMs, startMs, stall, bareStall, heap, bareHeap, rss;
         std::unique_ptr<DownloadedMainWd> library;
         const qint64 logBefore = folderBytes(logFolder);
         for (int run = 0; run < runs; ++run) {
@@ -273,6 +322,9 @@ int main(int argc, char* argv[])
                 load.bareHeap = heapInUse() - before;
             };
             const auto own = [&] {
+                // The heap tidied first, as for the bare query: whichever runs second would
+                // otherwise find the other's freed rows in the way.
+                malloc_trim(0);
                 QElapsedTimer clock;
                 clock.start();
                 QVector<LibraryItemPtr> items;
@@ -303,6 +355,7 @@ int main(int argc, char* argv[])
             load.libraryRssKiB = residentKiB() - rssBefore;
             bareMs << load.bareMs;
             loaderMs << load.loaderMs;
+            handedMs << load.handedMs;
             startMs << load.startMs;
             stall << load.startStallMs;
             bareStall << load.bareStallMs;
@@ -310,17 +363,18 @@ int main(int argc, char* argv[])
             bareHeap << double(load.bareHeap);
             rss << load.libraryRssKiB;
             std::printf("  %d records, run %d: bare query %.0f ms (GUI stalled at most %.0f ms), LibraryData %.0f ms, "
-                        "to the pages filled %.0f ms (GUI stalled at most %.0f ms)\n",
-                count, run + 1, load.bareMs, load.bareStallMs, load.loaderMs, load.startMs, load.startStallMs);
+                        "handed to the pages %.0f ms, pages filled %.0f ms (GUI stalled at most %.0f ms)\n",
+                count, run + 1, load.bareMs, load.bareStallMs, load.loaderMs, load.handedMs, load.startMs,
+                load.startStallMs);
             std::fflush(stdout);
         }
         const qint64 logged = folderBytes(logFolder) - logBefore;
         const double b = median(bareMs);
-        std::printf("%d records, load: LibraryData %.0f ms / bare query %.0f ms = %.2fx; to the pages filled %.0f ms "
-                    "(%.2fx), longest GUI stall meanwhile %.0f ms (bare query on a thread: %.0f ms); log written %lld "
-                    "bytes per load\n",
-            count, median(loaderMs), b, median(loaderMs) / b, median(startMs), median(startMs) / b, median(stall),
-            median(bareStall), logged / runs);
+        std::printf("%d records, load: LibraryData %.0f ms / bare query %.0f ms = %.2fx; handed to the pages %.0f ms "
+                    "(%.2fx); every list filled %.0f ms (%.2fx), longest GUI stall meanwhile %.0f ms (bare query on a "
+                    "thread: %.0f ms); log written %lld bytes per load\n",
+            count, median(loaderMs), b, median(loaderMs) / b, median(handedMs), median(handedMs) / b, median(startMs),
+            median(startMs) / b, median(stall), median(bareStall), logged / runs);
         std::printf("%d records, memory at rest: library %.0f bytes/record (heap; resident %.0f bytes/record) / "
                     "bare texts %.0f bytes/record = %.2fx\n",
             count, median(heap) / count, median(rss) * 1024 / count, median(bareHeap) / count,
