@@ -100,7 +100,17 @@ QString joinPath(const QString& folder, const QString& relative)
 {
     if (folder.isEmpty())
         return relative;
-    return QDir::cleanPath(folder + QLatin1Char('/') + relative);
+    // Save folders are stored with a closing separator; the relative part follows it directly.
+    const QString joined = folder.endsWith(QLatin1Char('/')) ? QString(folder + relative) : QString(folder + QLatin1Char('/') + relative);
+    // Most stored paths are clean already, and cleanPath costs more than the join: whole libraries
+    // of records join their paths at start-up. Only a path with a step to resolve or a separator to
+    // drop goes through it.
+    const QChar* at = joined.constData();
+    const int size = joined.size();
+    bool clean = size > 0 && at[0] != QLatin1Char('.') && at[size - 1] != QLatin1Char('/');
+    for (int i = 0; clean && i + 1 < size; ++i)
+        clean = !(at[i] == QLatin1Char('/') && (at[i + 1] == QLatin1Char('/') || at[i + 1] == QLatin1Char('.')));
+    return clean ? joined : QDir::cleanPath(joined);
 }
 
 bool isWebUrl(const QUrl& url)

@@ -1,7 +1,6 @@
 #include "LibraryData.h"
 
 #include "Database.h"
-#include "DebugLog.h"
 #include "SqlConnectionPool.h"
 #include "StoragePath.h"
 #include "StoredDownloadUrl.h"
@@ -69,17 +68,16 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
         qWarning() << "[LibraryData] query failed" << query.lastError().text();
         return items;
     }
-    while (query.next())
-        items.append(queryToLibraryItemPtr(query, LibraryItemPtr(new LibraryItem)));
+    // The key and the cipher are set up once for the whole list.
+    StoredDownloadUrl::Decoder decoder;
+    while (query.next()) {
+        // One allocation for the record and its reference count.
+        const LibraryItemPtr item = LibraryItemPtr::create();
+        Database::queryToLibraryItemPtr(query, item);
+        item->downloadUrl = decoder.decode(item->downloadUrl);
+        // The last column of Database::librarySelectSql.
+        item->playlistHead = query.value(21).toString();
+        items.append(item);
+    }
     return items;
-}
-
-LibraryItemPtr LibraryData::queryToLibraryItemPtr(const QSqlQuery& query, LibraryItemPtr item)
-{
-    Database::queryToLibraryItemPtr(query, item);
-    item->downloadUrl = StoredDownloadUrl::decode(item->downloadUrl);
-    qDebug() << "[queryToLibraryItemPtr LoadUrl]" << DebugLog::stripQueries(item->downloadUrl);
-    // The last column of Database::librarySelectSql.
-    item->playlistHead = query.value(21).toString();
-    return item;
 }

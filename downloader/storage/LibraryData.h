@@ -23,7 +23,6 @@ public:
 
     // One record per row of the statement (the columns of Database::librarySelectSql), in order.
     QVector<LibraryItemPtr> queryLibraryItems(const QString& sql);
-    static LibraryItemPtr queryToLibraryItemPtr(const QSqlQuery& query, LibraryItemPtr item);
 
 public slots:
     void doInit();

@@ -1,147 +1,259 @@
-// The library pages with 1,000 and 10,000 records: time to show, memory per row and the longest
-// GUI stall while scrolling to the end, each against a bare QListWidget holding every record as a
-// plain item, measured in the same run. Counts from the arguments (default 1000 10000).
+// The downloader's library with 10,000 and 100,000 records, from the database to the four pages,
+// each figure against bare Qt doing the same work in the same run: the load against a bare
+// QSqlQuery reading the same columns, the memory at rest against the bare texts of the records,
+// and End, Home, a drag of the scroll bar and page steps against a bare QListWidget that holds
+// every record as a plain 100 px item. Everything runs inside the event loop, so what a step
+// causes (layout, painting, deferred deletions) is counted with it on both sides.
 #include "BenchCore.h"
+#include "DebugLog.h"
 #include "DownloadBaseListWidget.h"
+#include "DownloadedMainWd.h"
+#include "DownloadedOperateWd.h"
 #include "DownloadedWd.h"
+#include "LibraryBenchData.h"
+#include "LibraryData.h"
+#include "MediaFileWd.h"
 #include "MusicWd.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QEventLoop>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace BenchSupport;
 
 namespace {
 
-// The process's resident memory now, in KiB.
-// The longest time one scrolling step kept the GUI thread, the step's own events included.
-class StepClock
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
+}
+
+// Lets the event loop run until it has had nothing to do for a few milliseconds.
+void settle()
+{
+    QEventLoop loop;
+    QTimer quiet;
+    quiet.setSingleShot(true);
+    quiet.setInterval(20);
+    QObject::connect(&quiet, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &quiet,
+        [&quiet] { quiet.start(); });
+    quiet.start();
+    loop.exec();
+}
+
+// Runs the event loop until the four pages hold every record as a list item and have made the row
+// widgets they make in idle turns (the count stays the same for three spells of 50 ms): the pages'
+// work does not end with the arrival of the records, and settle() alone can return between two of
+// its turns.
+void waitFilled(DownloadedMainWd& library)
+{
+    const QVector<LibraryListPage*> pages { library.allPage(), library.musicPage(), library.videoPage(),
+        library.imagePage() };
+    const auto state = [&] {
+        bool filled = true;
+        for (const LibraryListPage* page : pages)
+            filled = filled && page->fullList()->count() == page->items().size();
+        const int widgets = library.findChildren<DownloadedOperateWd*>().size();
+        return filled ? widgets : -1;
+    };
+    int last = -2;
+    for (int still = 0; still < 3;) {
+        QEventLoop loop;
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int now = state();
+        still = now >= 0 && now == last ? still + 1 : 0;
+        last = now;
+    }
+    settle();
+}
+
+// Runs each step in its own turn of the event loop. A step's time runs from its start until the
+// loop comes round to the next one, so it holds the events the step caused.
+QVector<double> runSteps(const QVector<std::function<void()>>& steps)
+{
+    QVector<double> times;
+    QEventLoop loop;
+    QTimer next;
+    next.setSingleShot(true);
+    next.setInterval(0);
+    QElapsedTimer clock;
+    int done = 0;
+    QObject::connect(&next, &QTimer::timeout, &loop, [&] {
+        if (done > 0)
+            times.append(clock.nsecsElapsed() / 1e6);
+        if (done == steps.size()) {
+            loop.quit();
+            return;
+        }
+        clock.start();
+        steps.at(done++)();
+        next.start();
+    });
+    next.start();
+    loop.exec();
+    return times;
+}
+
+// The longest gap between the answers to a call posted every 10 ms: how long the window could not
+// answer a user while the work ran.
+class GuiWatch
 {
 public:
-    void step(const std::function<void()>& work)
+    GuiWatch()
     {
-        QElapsedTimer clock;
-        clock.start();
-        work();
-        QCoreApplication::processEvents();
-        const double ms = clock.nsecsElapsed() / 1e6;
-        m_longest = qMax(m_longest, ms);
-        m_steps.append(ms);
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_clock.isValid())
+                m_longest = qMax(m_longest, m_clock.nsecsElapsed() / 1e6 - 10);
+            m_clock.start();
+        });
+        m_timer.start();
     }
-    double longestMs() const { return m_longest; }
-    // The step time that 99 of 100 steps stay under: the stall a user meets, apart from one-offs.
-    double p99Ms() const
-    {
-        QVector<double> sorted = m_steps;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted.isEmpty() ? 0 : sorted.at(qMin(sorted.size() - 1, sorted.size() * 99 / 100));
-    }
+    double longestMs() const { return qMax(0.0, m_longest); }
 
 private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
     double m_longest = 0;
-    QVector<double> m_steps;
 };
 
-QList<LibraryItemPtr> records(int count, int mediaLocation)
+struct Moves
 {
-    QList<LibraryItemPtr> list;
-    list.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        auto item = LibraryItemPtr::create();
-        item->fileId = 1000 + i;
-        item->mediaLocation = mediaLocation;
-        item->title = QStringLiteral("Downloaded title number %1 from a site").arg(i);
-        item->format = QStringLiteral("mp4");
-        item->quality = 720;
-        item->createTime = QStringLiteral("2026/12/17 10:00");
-        item->showSnapshot = 0;
-        list.append(item);
-    }
-    return list;
-}
-
-struct Figures
-{
-    double showMs = 0;
-    double kibPerRecord = 0;
-    int rows = 0;
-    double stallMs = 0;
-    double p99Ms = 0;
+    double endMs = 0;
+    double homeMs = 0;
+    double dragLongestMs = 0;
+    double dragMs = 0;
+    double pageLongestMs = 0;
+    bool reached = true;
 };
 
-// Every record an item of a plain list; scrolled to the end a screen at a time.
-Figures bareList(int count)
+// End, Home, a drag over the whole bar in 100 ticks, a jump to a dragged position and 200 page
+// steps down from there. reachedRow says whether a row is shown ready at the view's top.
+Moves move(QAbstractItemView* view, const std::function<bool(int row)>& reachedRow)
 {
-    Figures figures;
-    QListWidget list;
-    list.resize(900, 600);
-    list.show();
-    QCoreApplication::processEvents();
-    const double before = residentKiB();
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < count; ++i) {
-        auto* item = new QListWidgetItem(QStringLiteral("Downloaded title number %1 from a site").arg(i), &list);
-        item->setSizeHint(QSize(0, 100));
+    Moves moves;
+    QScrollBar* bar = view->verticalScrollBar();
+    const auto topRow = [view] { return view->indexAt(QPoint(5, 5)).row(); };
+    const auto lastShown = [view] { return view->indexAt(QPoint(5, view->viewport()->height() - 5)).row(); };
+    const int rows = view->model()->rowCount();
+
+    moves.endMs = runSteps({ [bar] { bar->setValue(bar->maximum()); } }).value(0);
+    moves.reached = moves.reached && lastShown() == rows - 1 && reachedRow(lastShown());
+    moves.homeMs = runSteps({ [bar] { bar->setValue(0); } }).value(0);
+    moves.reached = moves.reached && topRow() == 0 && reachedRow(0);
+
+    QVector<std::function<void()>> drag;
+    for (int tick = 1; tick <= 100; ++tick)
+        drag.append([bar, tick] { bar->setValue(int(qint64(bar->maximum()) * tick / 100)); });
+    const QVector<double> dragTimes = runSteps(drag);
+    moves.dragLongestMs = *std::max_element(dragTimes.cbegin(), dragTimes.cend());
+    for (double ms : dragTimes)
+        moves.dragMs += ms;
+    moves.reached = moves.reached && reachedRow(topRow());
+
+    runSteps({ [bar] { bar->setValue(bar->maximum() / 3); } });
+    moves.reached = moves.reached && reachedRow(topRow());
+    QVector<std::function<void()>> pages(200, [bar] { bar->setValue(bar->value() + bar->pageStep()); });
+    const QVector<double> pageTimes = runSteps(pages);
+    moves.pageLongestMs = *std::max_element(pageTimes.cbegin(), pageTimes.cend());
+    moves.reached = moves.reached && reachedRow(topRow());
+    return moves;
+}
+
+QVector<QStringList> bareTexts(const QString& path)
+{
+    QVector<QStringList> texts;
+    QSqlDatabase db = SqlConnectionPool::openConnection(path, QStringLiteral("bench_bare"));
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.exec(listQuery());
+        const int columns = 22;
+        while (query.next()) {
+            QStringList row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row.append(query.value(c).toString());
+            texts.append(row);
+        }
     }
-    list.show();
-    QCoreApplication::processEvents();
-    figures.showMs = clock.elapsed();
-    figures.kibPerRecord = (residentKiB() - before) / count;
-    figures.rows = list.count();
-    StepClock steps;
-    QScrollBar* bar = list.verticalScrollBar();
-    while (bar->value() < bar->maximum())
-        steps.step([bar] { bar->setValue(bar->value() + bar->pageStep()); });
-    figures.stallMs = steps.longestMs();
-    figures.p99Ms = steps.p99Ms();
-    return figures;
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_bare"));
+    return texts;
 }
 
-// The page with its window of row widgets; pushed against the bottom until every record had a row.
-template <typename Page>
-Figures page(int count, int mediaLocation)
+struct Load
 {
-    Figures figures;
-    const QList<LibraryItemPtr> list = records(count, mediaLocation);
-    Page page;
-    page.resize(900, 600);
-    page.show();
-    QCoreApplication::processEvents();
-    const double before = residentKiB();
+    double bareMs = 0;
+    qint64 bareHeap = 0;
+    double loaderMs = 0;
+    double handedMs = 0;
+    double startMs = 0;
+    double startStallMs = 0;
+    double bareStallMs = 0;
+    qint64 libraryHeap = 0;
+    double libraryRssKiB = 0;
+};
+
+// The library as the program loads it at start: LibraryData on a thread of its own reads every
+// live row, the records travel to the GUI thread in a queued signal and the library tabs hand
+// them to the four pages. The window is shown throughout and watched for stalls.
+void loadLibrary(DownloadedMainWd& library, const QString& path, LibraryData& loader, Load* load)
+{
+    QEventLoop loop;
     QElapsedTimer clock;
+    GuiWatch watch;
+    QMetaObject::Connection arrived = QObject::connect(&loader, &LibraryData::sLibraryGet, &library,
+        [&](const QVector<LibraryItemPtr>& items) {
+            library.onAllLibraryData(items);
+            loop.quit();
+        });
     clock.start();
-    page.setLibraryItems(list);
-    QCoreApplication::processEvents();
-    figures.showMs = clock.elapsed();
-    figures.kibPerRecord = (residentKiB() - before) / count;
-    figures.rows = page.fullList()->count();
-    StepClock steps;
-    DownloadBaseListWidget* rows = page.fullList();
-    for (int i = 0; i < count; ++i)
-        steps.step([rows] { emit rows->sScrollBarMax(); });
-    figures.stallMs = steps.longestMs();
-    figures.p99Ms = steps.p99Ms();
-    return figures;
-}
-
-void report(const char* name, int count, const Figures& own, const Figures& bare)
-{
-    std::printf("%-6s %6d records: show %7.1f ms (%.2fx bare list)  memory %.2f KiB/record with %d row widgets "
-                "(bare %.2f KiB/item)  scrolling: longest step %6.1f ms (%.2fx bare), 99%% of steps under %5.1f ms "
-                "(%.2fx bare)\n",
-        name, count, own.showMs, own.showMs / qMax(1.0, bare.showMs), own.kibPerRecord, own.rows, bare.kibPerRecord,
-        own.stallMs, own.stallMs / qMax(0.1, bare.stallMs), own.p99Ms, own.p99Ms / qMax(0.1, bare.p99Ms));
-    std::fflush(stdout);
+    QMetaObject::invokeMethod(&loader, [&loader] { loader.doLibraryGet(listQuery()); }, Qt::QueuedConnection);
+    loop.exec();
+    load->handedMs = clock.nsecsElapsed() / 1e6;
+    // The pages go on filling their lists in later turns: the load ends when every list holds
+    // all of its page's records.
+    {
+        const QVector<LibraryListPage*> pages { library.allPage(), library.musicPage(), library.videoPage(),
+            library.imagePage() };
+        QEventLoop filling;
+        QTimer check;
+        check.setInterval(1);
+        QObject::connect(&check, &QTimer::timeout, &filling, [&] {
+            for (const LibraryListPage* page : pages) {
+                if (page->fullList()->count() != page->items().size())
+                    return;
+            }
+            filling.quit();
+        });
+        check.start();
+        filling.exec();
+    }
+    load->startMs = clock.nsecsElapsed() / 1e6;
+    waitFilled(library);
+    load->startStallMs = watch.longestMs();
+    QObject::disconnect(arrived);
+    Q_UNUSED(path)
 }
 
 } // namespace
@@ -153,25 +265,160 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/.local/share")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     QApplication app(argc, argv);
+    const QString logFolder = home.filePath(QStringLiteral("log"));
+    DebugLog::install(logFolder, QStringLiteral("HarluneDownload"));
     QList<int> counts;
     for (int i = 1; i < argc; ++i)
         counts << QString::fromLocal8Bit(argv[i]).toInt();
     if (counts.isEmpty())
-        counts = { 1000, 10000 };
-    std::printf("library pages against a bare QListWidget holding every record (same run)\n");
+        counts = { 10000, 100000 };
+    const int runs = envInt("BENCH_RUNS", 3);
+    std::printf("library from the database to the pages against bare Qt (same run, %d runs, medians); %s\n", runs,
+        qPrintable(machineText()));
     // The first page of a process opens the database and the playlist store: not part of a page.
     {
-        DownloadedWd warmAll;
-        MusicWd warmMusic;
-        warmAll.show();
-        warmMusic.show();
-        QCoreApplication::processEvents();
+        DownloadedMainWd warm;
+        warm.show();
+        settle();
     }
     std::fflush(stdout);
+
     for (int count : counts) {
-        const Figures bare = bareList(count);
-        report("All", count, page<DownloadedWd>(count, LibraryItem::Video), bare);
-        report("Music", count, page<MusicWd>(count, LibraryItem::Music), bare);
+        const QString path = home.filePath(QStringLiteral("library-%1.db").arg(count));
+        fillLibrary(path, count);
+
+        // The loader on its own thread, as the download queue keeps it.
+        QThread loaderThread;
+        auto* loader = new LibraryData(path);
+        loader->moveToThread(&loaderThread);
+        QObject::connect(&loaderThread, &QThread::finished, loader, &QObject::deleteLater);
+        loaderThread.start();
+        QMetaObject::invokeMethod(loader, [loader] { loader->doInit(); }, Qt::BlockingQueuedConnection);
+
+        QList<double> bareMs, loaderMs, handedMs, startMs, stall, bareStall, heap, bareHeap, rss;
+        std::unique_ptr<DownloadedMainWd> library;
+        const qint64 logBefore = folderBytes(logFolder);
+        for (int run = 0; run < runs; ++run) {
+            Load load;
+            // The bare query first in odd runs, second in even ones.
+            // The bare query on a thread of its own too, with the GUI thread watched the same way:
+            // its stalls are what the machine's load alone does to the window.
+            const auto bare = [&] {
+                malloc_trim(0);
+                const qint64 before = heapInUse();
+                QVector<QStringList> texts;
+                QEventLoop loop;
+                GuiWatch watch;
+                QElapsedTimer clock;
+                clock.start();
+                std::thread reader([&] {
+                    texts = bareTexts(path);
+                    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+                });
+                loop.exec();
+                reader.join();
+                load.bareMs = clock.nsecsElapsed() / 1e6;
+                load.bareStallMs = watch.longestMs();
+                load.bareHeap = heapInUse() - before;
+            };
+            const auto own = [&] {
+                // The heap tidied first, as for the bare query: whichever runs second would
+                // otherwise find the other's freed rows in the way.
+                malloc_trim(0);
+                QElapsedTimer clock;
+                clock.start();
+                QVector<LibraryItemPtr> items;
+                QMetaObject::invokeMethod(loader, [&] { items = loader->queryLibraryItems(listQuery()); },
+                    Qt::BlockingQueuedConnection);
+                load.loaderMs = clock.nsecsElapsed() / 1e6;
+            };
+            if (run % 2 == 0) {
+                bare();
+                own();
+            } else {
+                own();
+                bare();
+            }
+            library.reset();
+            settle();
+            malloc_trim(0);
+            library = std::make_unique<DownloadedMainWd>();
+            library->resize(1000, 700);
+            library->show();
+            settle();
+            malloc_trim(0);
+            const qint64 heapBefore = heapInUse();
+            const double rssBefore = residentKiB();
+            loadLibrary(*library, path, *loader, &load);
+            malloc_trim(0);
+            load.libraryHeap = heapInUse() - heapBefore;
+            load.libraryRssKiB = residentKiB() - rssBefore;
+            bareMs << load.bareMs;
+            loaderMs << load.loaderMs;
+            handedMs << load.handedMs;
+            startMs << load.startMs;
+            stall << load.startStallMs;
+            bareStall << load.bareStallMs;
+            heap << double(load.libraryHeap);
+            bareHeap << double(load.bareHeap);
+            rss << load.libraryRssKiB;
+            std::printf("  %d records, run %d: bare query %.0f ms (GUI stalled at most %.0f ms), LibraryData %.0f ms, "
+                        "handed to the pages %.0f ms, pages filled %.0f ms (GUI stalled at most %.0f ms)\n",
+                count, run + 1, load.bareMs, load.bareStallMs, load.loaderMs, load.handedMs, load.startMs,
+                load.startStallMs);
+            std::fflush(stdout);
+        }
+        const qint64 logged = folderBytes(logFolder) - logBefore;
+        const double b = median(bareMs);
+        std::printf("%d records, load: LibraryData %.0f ms / bare query %.0f ms = %.2fx; handed to the pages %.0f ms "
+                    "(%.2fx); every list filled %.0f ms (%.2fx), longest GUI stall meanwhile %.0f ms (bare query on a "
+                    "thread: %.0f ms); log written %lld bytes per load\n",
+            count, median(loaderMs), b, median(loaderMs) / b, median(handedMs), median(handedMs) / b, median(startMs),
+            median(startMs) / b, median(stall), median(bareStall), logged / runs);
+        std::printf("%d records, memory at rest: library %.0f bytes/record (heap; resident %.0f bytes/record) / "
+                    "bare texts %.0f bytes/record = %.2fx\n",
+            count, median(heap) / count, median(rss) * 1024 / count, median(bareHeap) / count,
+            median(heap) / median(bareHeap));
+        std::fflush(stdout);
+
+        // The same moves on the All page and on a bare list of as many 100 px items.
+        DownloadedWd* page = library->allPage();
+        library->resize(1000, 700);
+        settle();
+        const Moves own = move(page->fullList(), [page](int row) {
+            const DownloadedOperateWd* widget = page->rowAt(page->fullList(), row);
+            return widget && widget->isVisible() && widget->fileId() == page->items().at(row)->fileId;
+        });
+        const QSize listSize = page->fullList()->size();
+        library.reset();
+        settle();
+
+        QListWidget bare;
+        bare.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        bare.setUniformItemSizes(true);
+        bare.resize(listSize);
+        bare.show();
+        {
+            const QVector<QStringList> texts = bareTexts(path);
+            for (const QStringList& row : texts) {
+                auto* item = new QListWidgetItem(row.at(1), &bare);
+                item->setSizeHint(QSize(0, 100));
+            }
+        }
+        settle();
+        const Moves plain = move(&bare, [&bare](int row) { return row >= 0 && row < bare.count(); });
+        std::printf("%d records, End %.1f ms (bare %.1f ms), Home %.1f ms (bare %.1f ms), drag in 100 ticks %.0f ms "
+                    "(bare %.0f ms), longest drag tick %.1f ms (bare %.1f ms, %.2fx), longest page step %.1f ms (bare "
+                    "%.1f ms); every position reached with its row ready: %s\n",
+            count, own.endMs, plain.endMs, own.homeMs, plain.homeMs, own.dragMs, plain.dragMs, own.dragLongestMs,
+            plain.dragLongestMs, own.dragLongestMs / qMax(0.1, plain.dragLongestMs), own.pageLongestMs,
+            plain.pageLongestMs, own.reached && plain.reached ? "yes" : "NO");
+        const double longest = qMax(qMax(own.endMs, own.homeMs), qMax(own.dragLongestMs, own.pageLongestMs));
+        std::printf("%d records, longest GUI step of the pages: scrolling %.1f ms, loading %.0f ms (goal 50 ms); %s\n",
+            count, longest, median(stall), qPrintable(machineText()));
+        std::fflush(stdout);
+        loaderThread.quit();
+        loaderThread.wait();
     }
     return 0;
 }

@@ -13,6 +13,21 @@ DownloadBaseListWidget::DownloadBaseListWidget(QWidget* parent)
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &DownloadBaseListWidget::sValueChanged);
 }
 
+void DownloadBaseListWidget::appendBlankItems(int count)
+{
+    if (count <= 0)
+        return;
+    m_appending = true;
+    insertItems(this->count(), QStringList(QVector<QString>(count).toList()));
+    m_appending = false;
+}
+
+void DownloadBaseListWidget::updateEditorGeometries()
+{
+    if (!m_appending)
+        QListWidget::updateEditorGeometries();
+}
+
 void DownloadBaseListWidget::wheelEvent(QWheelEvent* event)
 {
     const QScrollBar* bar = verticalScrollBar();

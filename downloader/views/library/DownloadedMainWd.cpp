@@ -185,10 +185,11 @@ void DownloadedMainWd::onUpdateTableWidgetCount(int fileType, int cnt)
 
 void DownloadedMainWd::onAllLibraryData(const QVector<LibraryItemPtr>& allItems)
 {
-    QList<LibraryItemPtr> all;
-    QList<LibraryItemPtr> music;
-    QList<LibraryItemPtr> video;
-    QList<LibraryItemPtr> image;
+    QVector<LibraryItemPtr> all;
+    QVector<LibraryItemPtr> music;
+    QVector<LibraryItemPtr> video;
+    QVector<LibraryItemPtr> image;
+    all.reserve(allItems.size());
     for (const LibraryItemPtr& item : allItems) {
         if (!item || item->isDownloading())
             continue;

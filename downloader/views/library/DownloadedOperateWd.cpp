@@ -15,12 +15,18 @@
 #include "TextFormat.h"
 #include "UrlTools.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
+#include <QThreadPool>
+
+#include <utility>
 
 namespace {
 
@@ -29,6 +35,13 @@ const char* const AccentColour = "rgba(185, 125, 255, 1)";
 void sendEvent(const char* name)
 {
     GAnalytics::instance()->sendEvent(QLatin1String(name));
+}
+
+// Setting a style sheet polishes the widget again even when nothing changed: reused rows skip that.
+void setStyleSheetOf(QWidget* widget, const QString& style)
+{
+    if (widget->styleSheet() != style)
+        widget->setStyleSheet(style);
 }
 
 QString buttonStyle(const QString& normal, const QString& hover)
@@ -62,6 +75,11 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
     m_ui->downloadedDuration->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui->widget_7->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_ui->downloadedSnapshot->setFixedSize(ThumbnailWidth, ThumbnailHeight);
+    m_blankSubtitleText = m_ui->downloadedSubtitle->text();
+    m_blankQualityStyle = m_ui->downloadedQuality->styleSheet();
+    m_blankPlayIcon = m_ui->downloadedPlayBtn->icon();
+    m_blankFavicon = m_ui->downloadedFavicon->pixmap(Qt::ReturnByValue);
+    m_blankSnapshot = m_ui->downloadedSnapshot->pixmap(Qt::ReturnByValue);
     setTooltips();
     const QString edition = editionName();
     m_ui->addBtn->setStyleSheet(buttonStyle(QStringLiteral("ormo_add_n.png"), QStringLiteral("ormo_add_h.png")));
@@ -78,6 +96,18 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
         sendEvent("file_play_click");
     });
     connect(&m_reapplyTimer, &QTimer::timeout, this, &DownloadedOperateWd::onTimerShowTimeout);
+    m_pictureTimer.setSingleShot(true);
+    m_pictureTimer.setInterval(DeferredPictureMs);
+    connect(&m_pictureTimer, &QTimer::timeout, this, [this] {
+        const QString thumbnail = std::exchange(m_pendingThumbnail, QString());
+        const QString favicon = std::exchange(m_pendingFavicon, QString());
+        const bool deferred = std::exchange(m_picturesDeferred, false);
+        if (!thumbnail.isNull())
+            setThumbnail(thumbnail);
+        if (!favicon.isNull())
+            setFavicon(favicon);
+        m_picturesDeferred = deferred;
+    });
     Spindrel* engine = Spindrel::instance();
     connect(engine, &Spindrel::sDownloadDone, this, &DownloadedOperateWd::onDownloadDone);
     connect(engine, &Spindrel::sDownloadBegin, this,
@@ -88,6 +118,34 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
 DownloadedOperateWd::~DownloadedOperateWd()
 {
     m_reapplyTimer.stop();
+}
+
+void DownloadedOperateWd::reuse(qint64 fileId, QListWidgetItem* item)
+{
+    m_fileId = fileId;
+    m_listItem = item;
+    m_item.reset();
+    ++m_thumbnailRequest;
+    m_reapplyTimer.stop();
+    m_pictureTimer.stop();
+    m_pendingThumbnail = QString();
+    m_pendingFavicon = QString();
+    m_thumb = EngineImageFetch();
+    m_icon = EngineImageFetch();
+    m_mediaKind = 0;
+    m_title = QString();
+    m_ui->downloadedSnapshot->setPixmap(m_blankSnapshot);
+    m_ui->downloadedFavicon->setPixmap(m_blankFavicon);
+    m_ui->downloadedTitle->clear();
+    m_ui->downloadedTitle->setToolTip(QString());
+    m_ui->downloadedSubtitle->setText(m_blankSubtitleText);
+    m_ui->downloadedQuality->clear();
+    setSubtitleVisible(false);
+    setQualityVisible(false);
+    m_ui->downloadedPlayBtn->hide();
+    m_ui->downloadedLocationBtn->hide();
+    m_ui->downloadedMoreBtn->hide();
+    m_ui->addBtn->hide();
 }
 
 void DownloadedOperateWd::setTooltips()
@@ -103,7 +161,7 @@ void DownloadedOperateWd::setLibraryItem(LibraryItemPtr item)
 
 void DownloadedOperateWd::setNewMark(bool on)
 {
-    m_ui->downloadedIndex->setStyleSheet(on ? QStringLiteral("color: %1;").arg(QLatin1String(AccentColour)) : QString());
+    setStyleSheetOf(m_ui->downloadedIndex, on ? QStringLiteral("color: %1;").arg(QLatin1String(AccentColour)) : QString());
 }
 
 bool DownloadedOperateWd::isMarkedNew() const
@@ -131,16 +189,20 @@ void DownloadedOperateWd::setFormat(const QString& format)
 {
     const QString upper = format.toUpper();
     m_ui->downloadedFormatLabel->setText(upper);
+    // Every look the format gives is set either way, so a reused row shows nothing of its last one.
     QString icon = QStringLiteral("video.png");
+    QString qualityStyle = m_blankQualityStyle;
+    QIcon playIcon = m_blankPlayIcon;
     if (upper == QLatin1String("MP3")) {
-        m_ui->downloadedQuality->setStyleSheet(
-            m_ui->downloadedQuality->styleSheet() + QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)")));
+        qualityStyle += QStringLiteral("background:%1").arg(QLatin1String("rgba(55, 157, 241, 1)"));
         icon = QStringLiteral("audio.png");
     } else if (upper == QLatin1String("JPG")) {
         icon = QStringLiteral("image.png");
-        m_ui->downloadedPlayBtn->setIcon(QIcon(QStringLiteral(":/image/downloaded_photo@2x.png")));
+        playIcon = QIcon(QStringLiteral(":/image/downloaded_photo@2x.png"));
     }
-    m_ui->label_4->setStyleSheet(QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
+    setStyleSheetOf(m_ui->downloadedQuality, qualityStyle);
+    m_ui->downloadedPlayBtn->setIcon(playIcon);
+    setStyleSheetOf(m_ui->label_4, QStringLiteral("border-image: url(:/image/download_list_widget/%1);").arg(icon));
 }
 
 void DownloadedOperateWd::setMediaKind(int kind)
@@ -194,18 +256,42 @@ QPixmap DownloadedOperateWd::thumbnailCanvas(const QPixmap& picture, int* drawnA
 
 void DownloadedOperateWd::showThumbnail(const QPixmap& picture)
 {
+    ++m_thumbnailRequest;
     if (picture.height() == 0)
         return;
     m_ui->downloadedSnapshot->setPixmap(thumbnailCanvas(picture));
 }
 
+void DownloadedOperateWd::showThumbnailFileLater(const QString& path)
+{
+    const quint64 request = ++m_thumbnailRequest;
+    QPointer<DownloadedOperateWd> row(this);
+    QThreadPool::globalInstance()->start([row, request, path] {
+        QImage picture(path);
+        if (picture.isNull() || picture.height() == 0)
+            return;
+        const int scaledWidth = picture.width() * ThumbnailHeight / picture.height();
+        picture = picture.scaled(scaledWidth, ThumbnailHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QMetaObject::invokeMethod(qApp, [row, request, picture] {
+            if (!row || row->m_thumbnailRequest != request)
+                return;
+            // Already scaled to the row's height: the canvas only centres it.
+            row->m_ui->downloadedSnapshot->setPixmap(thumbnailCanvas(QPixmap::fromImage(picture)));
+        }, Qt::QueuedConnection);
+    });
+}
+
 void DownloadedOperateWd::setThumbnail(const QString& source)
 {
+    if (m_picturesDeferred) {
+        m_pendingThumbnail = source.isNull() ? QLatin1String("") : source;
+        m_pictureTimer.start();
+        return;
+    }
     if (isUrl(source)) {
         const QString path = StoragePath::getSnapshotPath(source);
-        const QPixmap cached(path);
-        if (QFile::exists(path) && !cached.isNull()) {
-            showThumbnail(cached);
+        if (QFile::exists(path) && QImageReader(path).canRead()) {
+            showThumbnailFileLater(path);
             return;
         }
         m_thumb.start(source, path, 0);
@@ -214,11 +300,16 @@ void DownloadedOperateWd::setThumbnail(const QString& source)
         return;
     }
     if (!source.isEmpty() && QFile::exists(source))
-        showThumbnail(QPixmap(source));
+        showThumbnailFileLater(source);
 }
 
 void DownloadedOperateWd::setFavicon(const QString& address)
 {
+    if (m_picturesDeferred) {
+        m_pendingFavicon = address.isNull() ? QLatin1String("") : address;
+        m_pictureTimer.start();
+        return;
+    }
     if (!isUrl(address))
         return;
     const QString path = StoragePath::getSnapshotPath(address) + QStringLiteral(".ico");

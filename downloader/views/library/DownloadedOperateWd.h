@@ -3,6 +3,7 @@
 #include "EngineImageFetch.h"
 #include "LibraryItem.h"
 
+#include <QIcon>
 #include <QJsonObject>
 #include <QPixmap>
 #include <QTimer>
@@ -32,6 +33,15 @@ public:
 
     DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, QWidget* page);
     ~DownloadedOperateWd() override;
+
+    // Binds a parked row to another record's list item and clears what a fill may leave unset
+    // (pictures, badges, title, pending fetches). The new mark and the format's looks stay until
+    // the fill sets them, as it does for every row: a style sheet set twice costs a polish twice.
+    void reuse(qint64 fileId, QListWidgetItem* item);
+    // Pictures asked for later, and only if the row still shows the same record by then: rows that
+    // only pass through the view while the user scrolls fetch and read nothing.
+    void setPicturesDeferred(bool deferred) { m_picturesDeferred = deferred; }
+    static constexpr int DeferredPictureMs = 150;
 
     void setLibraryItem(LibraryItemPtr item);
     void setNewMark(bool on);
@@ -104,6 +114,9 @@ protected:
 
 private:
     void showThumbnail(const QPixmap& picture);
+    // Reads and scales a picture file on a pool thread; a row bound to another record by then
+    // drops the result.
+    void showThumbnailFileLater(const QString& path);
     // A failure report of one of the row's pictures: a thumbnail is asked again a few times; a
     // site icon whose download failed (`failed`) is not asked again.
     void retryFetch(int callbackId, bool failed);
@@ -116,8 +129,19 @@ private:
     std::unique_ptr<Ui::DownloadedOperateWd> m_ui;
     LibraryItemPtr m_item;
     QWidget* const m_page;
-    QListWidgetItem* const m_listItem;
-    const qint64 m_fileId;
+    QListWidgetItem* m_listItem;
+    qint64 m_fileId;
+    // Counts the pictures asked of the pool, so a late one for an earlier record is dropped.
+    quint64 m_thumbnailRequest = 0;
+    QString m_blankSubtitleText;
+    QString m_blankQualityStyle;
+    QIcon m_blankPlayIcon;
+    QPixmap m_blankFavicon;
+    QPixmap m_blankSnapshot;
+    bool m_picturesDeferred = false;
+    QTimer m_pictureTimer;
+    QString m_pendingThumbnail;
+    QString m_pendingFavicon;
     int m_mediaKind = 0;
     QString m_title;
     bool m_qualityShown = false;

@@ -13,7 +13,10 @@
 #include "StoragePath.h"
 #include "TextFormat.h"
 
-#include <QHash>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QSet>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,8 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,6 +54,28 @@ QString barButtonStyle(const QString& name)
                           "QPushButton:disabled{border-image: url(:/image/download_list_widget/%1_d.png);}")
         .arg(name, edition);
 }
+
+// Every row of the library is one height: the items carry no size of their own, which a long
+// list would otherwise set and store once per record.
+class RowHeightDelegate final : public QStyledItemDelegate
+{
+public:
+    RowHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent)
+        , m_height(height)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        Q_UNUSED(option)
+        Q_UNUSED(index)
+        return QSize(0, m_height);
+    }
+
+private:
+    const int m_height;
+};
 
 QPushButton* squareButton(const QString& name, QWidget* parent)
 {
@@ -86,6 +113,22 @@ LibraryListPage::LibraryListPage(const Params& params, QWidget* parent)
     setTooltips();
 
     for (DownloadBaseListWidget* list : { m_fullList, m_filteredList }) {
+        const int slot = list == m_filteredList ? 1 : 0;
+        m_fillTimers[slot] = new QTimer(this);
+        m_fillTimers[slot]->setSingleShot(true);
+        m_fillTimers[slot]->setInterval(0);
+        connect(m_fillTimers[slot], &QTimer::timeout, this, [this, list] { fillSlice(list); });
+        m_placeTimers[slot] = new QTimer(this);
+        m_placeTimers[slot]->setSingleShot(true);
+        m_placeTimers[slot]->setInterval(0);
+        connect(m_placeTimers[slot], &QTimer::timeout, this, [this, list] { bindIdleRows(list); });
+        // All rows are one height: the view lays out a long list without asking each row.
+        list->setUniformItemSizes(true);
+        list->setItemDelegate(new RowHeightDelegate(RowHeight, list));
+        list->viewport()->installEventFilter(this);
+        list->installEventFilter(this);
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this, list] { placeRows(list); });
+        connect(list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this, list] { placeRows(list); });
         connect(list, &DownloadBaseListWidget::sScrollBarMax, this, &LibraryListPage::onScrollBarMax);
         connect(list, &DownloadBaseListWidget::sScrollBarMin, this, &LibraryListPage::onScrollBarMin);
     }
@@ -219,7 +262,17 @@ DownloadedOperateWd* LibraryListPage::rowAt(DownloadBaseListWidget* list, int ro
     return item ? qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)) : nullptr;
 }
 
-void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr>& items)
+LibraryItemPtr LibraryListPage::recordAt(DownloadBaseListWidget* list, int row) const
+{
+    return (list == m_filteredList ? m_filteredItems : m_items).value(row);
+}
+
+QVector<DownloadedOperateWd*>& LibraryListPage::boundRows(DownloadBaseListWidget* list)
+{
+    return list == m_filteredList ? m_boundFiltered : m_boundFull;
+}
+
+void LibraryListPage::setLibraryItems(const QVector<LibraryItemPtr>& items)
 {
     // The stored library comes from a thread after the page has opened: what was filed in the
     // meantime is newer and stays on top, with its rows; the read adds the records not held yet.
@@ -235,27 +288,53 @@ void LibraryListPage::setLibraryItems(const QList<LibraryItemPtr>& items)
         }
     }
     renumberRows();
-    while (m_fullList->count() < m_params.windowSize) {
-        const LibraryItemPtr next = adjacentItem(false, false);
-        if (!next)
-            break;
-        createRow(next, false, false, false);
-    }
+    fillList(false);
     updateCount();
 }
 
-DownloadedOperateWd* LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, bool atTop, bool scrollTo)
+void LibraryListPage::fillList(bool filtered)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    if (m_params.sliding && list->count() >= m_params.windowSize)
-        removeRowAt(atTop ? list->count() - 1 : 0, filtered);
-    auto* listItem = new QListWidgetItem;
-    listItem->setSizeHint(QSize(0, 100));
-    if (atTop)
-        list->insertItem(0, listItem);
-    else
-        list->addItem(listItem);
-    auto* row = new DownloadedOperateWd(item->fileId, listItem, this);
+    for (DownloadedOperateWd* row : QVector<DownloadedOperateWd*>(boundRows(list)))
+        parkRow(list, row);
+    list->clear();
+    fillSlice(list);
+}
+
+void LibraryListPage::fillSlice(DownloadBaseListWidget* list)
+{
+    const QVector<LibraryItemPtr>& records = list == m_filteredList ? m_filteredItems : m_items;
+    // The list's items stand for the first records in order; the rest follow in later turns. A
+    // turn adds chunks until its share of GUI time is spent (the first turn one chunk, so the view
+    // shows soon): one insertion per chunk, since a signal per item costs more than the items.
+    const int from = list->count();
+    QElapsedTimer clock;
+    clock.start();
+    while (list->count() < records.size() && (list->count() == from || (from > 0 && clock.elapsed() < FillSliceMs)))
+        list->appendBlankItems(qMin(FillChunk, records.size() - list->count()));
+    const int add = list->count() - from;
+    if (list->count() < records.size())
+        fillTimer(list)->start();
+    else if (add > 0 && list->isVisible())
+        list->doItemsLayout(); // the view's own delayed layout can leave the scroll range of an earlier slice
+    placeRows(list);
+}
+
+QTimer* LibraryListPage::fillTimer(DownloadBaseListWidget* list) const
+{
+    return m_fillTimers[list == m_filteredList ? 1 : 0];
+}
+
+QTimer* LibraryListPage::placeTimer(DownloadBaseListWidget* list) const
+{
+    return m_placeTimers[list == m_filteredList ? 1 : 0];
+}
+
+void LibraryListPage::createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem)
+{
+    DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
+    DownloadedOperateWd* row = m_spareRows.isEmpty() ? newRowWidget() : m_spareRows.takeLast();
+    row->reuse(item->fileId, listItem);
     row->setLibraryItem(item);
     row->setNewMark(item->isNew());
     row->setDateText(item->createTime);
@@ -271,6 +350,14 @@ DownloadedOperateWd* LibraryListPage::createRow(const LibraryItemPtr& item, bool
         row->setLyricsBadge();
     row->setTitle(item->title);
     list->setItemWidget(listItem, row);
+    boundRows(list).append(row);
+}
+
+DownloadedOperateWd* LibraryListPage::newRowWidget()
+{
+    auto* row = new DownloadedOperateWd(-1, nullptr, this);
+    row->hide();
+    row->setPicturesDeferred(true);
     connect(row, &DownloadedOperateWd::sPlayItem, this, &LibraryListPage::onPlayItem);
     connect(row, &DownloadedOperateWd::sOpenFileLocation, this, &LibraryListPage::onOpenFileLocation);
     connect(row, &DownloadedOperateWd::sCopyLink, this, &LibraryListPage::onCopyLink);
@@ -280,110 +367,173 @@ DownloadedOperateWd* LibraryListPage::createRow(const LibraryItemPtr& item, bool
     connect(row, &DownloadedOperateWd::sRightClickedItem, this, &LibraryListPage::onRightClickedItem);
     if (takesPlaylistAdds())
         connect(row, &DownloadedOperateWd::sAddPlaylist, this, &LibraryListPage::onAddPlaylist);
-    showNoMatchLabel(false, QString());
-    if (scrollTo)
-        list->scrollToItem(listItem);
-    if (m_params.sliding)
-        updateCount();
     return row;
 }
 
-LibraryItemPtr LibraryListPage::adjacentItem(bool upward, bool filtered) const
+void LibraryListPage::parkRow(DownloadBaseListWidget* list, DownloadedOperateWd* row)
 {
-    const QList<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
-    const DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    if (list->count() == 0)
-        return records.value(0);
-    const DownloadedOperateWd* anchorRow = rowAt(const_cast<DownloadBaseListWidget*>(list), upward ? 0 : list->count() - 1);
-    if (!anchorRow)
-        return {};
-    const qint64 anchor = anchorRow->fileId();
-    // The row's record knows its position; the scan is for a record the lists no longer hold there.
-    int position = -1;
-    if (const LibraryItemPtr record = anchorRow->libraryItem()) {
-        const int known = filtered ? filterSlot(*record) : listSlot(*record);
-        if (known >= 0 && known < records.size() && records.at(known)->fileId == anchor)
-            position = known;
+    boundRows(list).removeOne(row);
+    if (QListWidgetItem* item = row->listItem(); item && item->listWidget() == list)
+        list->removeItemWidget(item);
+    // The view deletes a widget it lets go of at the next turn of the loop; this one is kept.
+    QCoreApplication::removePostedEvents(row, QEvent::DeferredDelete);
+    row->hide();
+    row->reuse(-1, nullptr);
+    m_spareRows.append(row);
+}
+
+void LibraryListPage::placeRows(DownloadBaseListWidget* list)
+{
+    placeTimer(list)->stop();
+    const bool filtered = list == m_filteredList;
+    const int slot = filtered ? 1 : 0;
+    const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    const int count = qMin(list->count(), records.size());
+    // Every row is RowHeight high, so the view's rows follow from the scroll value alone.
+    const bool visible = list->isVisible();
+    const QScrollBar* bar = list->verticalScrollBar();
+    const bool perPixel = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel;
+    const int height = list->viewport()->height();
+    const int top = perPixel ? bar->value() / RowHeight : bar->value();
+    const int bottom = !visible ? top + m_params.windowSize - 1
+        : perPixel             ? (bar->value() + height) / RowHeight
+                               : top + height / RowHeight;
+    const int viewFirst = qBound(0, top, qMax(0, count - 1));
+    const int viewLast = qMin(count - 1, bottom);
+    const int first = qMax(0, viewFirst - RowsAroundView);
+    const int last = qMin(count - 1, viewLast + RowsAroundView);
+
+    for (DownloadedOperateWd* row : QVector<DownloadedOperateWd*>(boundRows(list))) {
+        QListWidgetItem* item = row->listItem();
+        const int at = item && item->listWidget() == list ? list->row(item) : -1;
+        if (at < first || at > last || records.value(at).isNull() || records.at(at)->fileId != row->fileId())
+            parkRow(list, row);
     }
-    for (int i = 0; position < 0 && i < records.size(); ++i) {
-        if (records.at(i)->fileId == anchor)
-            position = i;
+    // A list out of sight in a window on screen gets its rows in idle turns.
+    if (!visible && window()->isVisible()) {
+        if (count > 0)
+            placeTimer(list)->start();
+        return;
     }
-    if (position >= 0)
-        return records.value(upward ? position - 1 : position + 1);
-    return {};
+    // Rows in view take parked widgets at once. New widgets cost far more, so they, and the rows
+    // just above and below the view, get a slice of GUI time per turn; the rest follow next turn.
+    QElapsedTimer slice;
+    slice.start();
+    const auto bind = [&](int from, int to, bool sliced) {
+        for (int at = from; at <= to; ++at) {
+            QListWidgetItem* item = list->item(at);
+            if (!item || list->itemWidget(item))
+                continue;
+            if ((sliced || m_spareRows.isEmpty()) && visible && (m_bindSpent[slot] || slice.elapsed() >= BindSliceMs)) {
+                // The view may ask again in this turn (a range change, a resize): it gets no second slice.
+                m_bindSpent[slot] = true;
+                return false;
+            }
+            createRow(records.at(at), filtered, item);
+        }
+        return true;
+    };
+    const bool done = bind(viewFirst, viewLast, false) && bind(first, viewFirst - 1, true) && bind(viewLast + 1, last, true);
+    m_bindDone[slot] = done;
+    if (!done || (visible && count > 0 && m_spareRows.size() < SpareRows))
+        placeTimer(list)->start();
+}
+
+void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
+{
+    m_bindSpent[list == m_filteredList ? 1 : 0] = false;
+    if (list->isVisible() || !window()->isVisible()) {
+        placeRows(list);
+        // A few widgets kept ready, so rows that scroll into view never wait for one to be made.
+        if (m_bindDone[list == m_filteredList ? 1 : 0] && list->isVisible() && list->count() > 0
+            && m_spareRows.size() < SpareRows)
+            m_spareRows.append(newRowWidget());
+        return;
+    }
+    // Out of sight: one row per turn, up to the page's window of rows from the top of its view.
+    const bool filtered = list == m_filteredList;
+    const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    const int count = qMin(list->count(), records.size());
+    const QScrollBar* bar = list->verticalScrollBar();
+    const int top = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? bar->value() / RowHeight : bar->value();
+    const int first = qBound(0, top, qMax(0, count - 1));
+    const int last = qMin(count - 1, first + m_params.windowSize - 1);
+    for (int at = first; at <= last; ++at) {
+        QListWidgetItem* item = list->item(at);
+        if (item && !list->itemWidget(item)) {
+            createRow(records.at(at), filtered, item);
+            placeTimer(list)->start();
+            return;
+        }
+    }
+}
+
+bool LibraryListPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        for (DownloadBaseListWidget* list : { m_fullList, m_filteredList }) {
+            if (watched == list->viewport() || watched == list)
+                placeRows(list);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LibraryListPage::onScrollBarMax()
 {
-    const bool filtered = sender() == m_filteredList;
-    if (const LibraryItemPtr next = adjacentItem(false, filtered))
-        createRow(next, filtered, false, true);
+    placeRows(sender() == m_filteredList ? m_filteredList : m_fullList);
 }
 
 void LibraryListPage::onScrollBarMin()
 {
-    const bool filtered = sender() == m_filteredList;
-    if (const LibraryItemPtr previous = adjacentItem(true, filtered))
-        createRow(previous, filtered, true, true);
+    placeRows(sender() == m_filteredList ? m_filteredList : m_fullList);
 }
 
 void LibraryListPage::refillOneRow()
 {
-    const bool filtered = m_stack->currentIndex() == 1;
-    if (const LibraryItemPtr next = adjacentItem(false, filtered))
-        createRow(next, filtered, false, false);
-    else if (const LibraryItemPtr previous = adjacentItem(true, filtered))
-        createRow(previous, filtered, true, false);
+    placeRows(m_stack->currentIndex() == 1 ? m_filteredList : m_fullList);
 }
 
 void LibraryListPage::renumberRows()
 {
-    QHash<qint64, int> positions;
-    positions.reserve(m_items.size());
-    for (int i = 0; i < m_items.size(); ++i) {
+    for (int i = 0; i < m_items.size(); ++i)
         listSlot(*m_items.at(i)) = i;
-        positions.insert(m_items.at(i)->fileId, i);
+    for (int i = 0; i < m_filteredItems.size(); ++i)
+        filterSlot(*m_filteredItems.at(i)) = i;
+    for (DownloadedOperateWd* row : qAsConst(m_boundFull)) {
+        if (const LibraryItemPtr record = row->libraryItem())
+            row->setIndex(listSlot(*record));
     }
-    for (int row = 0; row < m_fullList->count(); ++row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        const auto position = widget ? positions.constFind(widget->fileId()) : positions.constEnd();
-        if (position != positions.constEnd())
-            widget->setIndex(*position);
+    for (DownloadedOperateWd* row : qAsConst(m_boundFiltered)) {
+        if (const LibraryItemPtr record = row->libraryItem())
+            row->setIndex(filterSlot(*record));
     }
 }
 
 void LibraryListPage::removeFromLists(qint64 fileId)
 {
-    for (QList<LibraryItemPtr>* list : { &m_items, &m_filteredItems }) {
-        for (int i = 0; i < list->size(); ++i) {
-            if (list->at(i)->fileId == fileId) {
-                list->removeAt(i);
-                break;
-            }
-        }
-    }
+    removeRowOf(fileId, false);
+    removeRowOf(fileId, true);
 }
 
 void LibraryListPage::removeRowAt(int row, bool filtered)
 {
     DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    QListWidgetItem* item = list->takeItem(row);
-    if (!item)
-        return;
-    if (QWidget* widget = list->itemWidget(item)) {
-        list->removeItemWidget(item);
-        widget->deleteLater();
+    QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    if (QListWidgetItem* item = list->item(row)) {
+        if (auto* widget = qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)))
+            parkRow(list, widget);
+        delete list->takeItem(row);
     }
-    delete item;
+    if (row < records.size())
+        records.removeAt(row);
 }
 
 bool LibraryListPage::removeRowOf(qint64 fileId, bool filtered)
 {
-    DownloadBaseListWidget* list = filtered ? m_filteredList : m_fullList;
-    for (int row = list->count() - 1; row >= 0; --row) {
-        const DownloadedOperateWd* widget = rowAt(list, row);
-        if (widget && widget->fileId() == fileId) {
+    const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    for (int row = 0; row < records.size(); ++row) {
+        if (records.at(row)->fileId == fileId) {
             removeRowAt(row, filtered);
             return true;
         }
@@ -397,12 +547,12 @@ void LibraryListPage::onArchivesLibraryItem(LibraryItemPtr item)
         return;
     finishedAdded(item);
     m_items.prepend(item);
+    auto* listItem = new QListWidgetItem;
+    m_fullList->insertItem(0, listItem);
+    showNoMatchLabel(false, QString());
     updateCount();
-    if (m_fullList->count() < m_params.windowSize) {
-        if (const LibraryItemPtr previous = adjacentItem(true, false))
-            createRow(previous, false, true, false);
-    }
     renumberRows();
+    placeRows(m_fullList);
 }
 
 void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
@@ -412,11 +562,9 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
     const qint64 fileId = item->fileId;
     finishedRemoved(item, fileId);
     removeFromLists(fileId);
-    if (removeRowOf(fileId, true))
-        refillOneRow();
-    if (removeRowOf(fileId, false))
-        refillOneRow();
     renumberRows();
+    placeRows(m_filteredList);
+    placeRows(m_fullList);
     updateCount();
     if (m_filtering && m_filteredList->count() == 0)
         showNoMatchLabel(true, m_searchText);
@@ -424,12 +572,23 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 
 void LibraryListPage::onRemoveLibraryItems(const QVector<qint64>& fileIds)
 {
-    for (qint64 fileId : fileIds) {
-        removeRowOf(fileId, false);
-        removeRowOf(fileId, true);
-        removeFromLists(fileId);
-        finishedRemoved({}, fileId);
+    // Removed one by one, a whole library would cost a scan of the lists per record.
+    const QSet<qint64> gone(fileIds.cbegin(), fileIds.cend());
+    for (bool filtered : { false, true }) {
+        QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+        QVector<LibraryItemPtr> kept;
+        kept.reserve(records.size());
+        for (const LibraryItemPtr& record : qAsConst(records)) {
+            if (!gone.contains(record->fileId))
+                kept.append(record);
+        }
+        if (kept.size() != records.size()) {
+            records = kept;
+            fillList(filtered);
+        }
     }
+    for (qint64 fileId : fileIds)
+        finishedRemoved({}, fileId);
     renumberRows();
     updateCount();
 }
@@ -437,9 +596,8 @@ void LibraryListPage::onRemoveLibraryItems(const QVector<qint64>& fileIds)
 void LibraryListPage::onChangeFileState(qint64 fileId, int fileState)
 {
     Q_UNUSED(fileState)
-    for (int row = m_fullList->count() - 1; row >= 0; --row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        if (widget && widget->fileId() == fileId)
+    for (DownloadedOperateWd* widget : qAsConst(m_boundFull)) {
+        if (widget->fileId() == fileId)
             widget->onStateChange(fileId);
     }
 }
@@ -448,20 +606,16 @@ void LibraryListPage::onNotNewFile(LibraryItem* item)
 {
     if (!item || !showsKind(*item))
         return;
-    for (int row = m_fullList->count() - 1; row >= 0; --row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        if (widget && widget->fileId() == item->fileId)
+    for (DownloadedOperateWd* widget : qAsConst(m_boundFull)) {
+        if (widget->fileId() == item->fileId)
             widget->setNewMark(false);
     }
 }
 
 void LibraryListPage::onPlayMusic(qint64 fileId)
 {
-    for (int row = m_fullList->count() - 1; row >= 0; --row) {
-        DownloadedOperateWd* widget = rowAt(m_fullList, row);
-        if (!widget)
-            break;
-        if (widget->fileId() == fileId) {
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (m_items.at(row)->fileId == fileId) {
             m_fullList->setCurrentRow(row);
             break;
         }
@@ -496,8 +650,6 @@ void LibraryListPage::applyFilter(const QString& text)
     m_stack->setCurrentIndex(text.isEmpty() ? 0 : 1);
     m_filtering = !text.isEmpty();
     if (m_filtering) {
-        while (m_filteredList->count() > 0)
-            removeRowAt(m_filteredList->count() - 1, true);
         m_filteredItems.clear();
         for (const LibraryItemPtr& item : qAsConst(m_items)) {
             if (!item->title.contains(text, Qt::CaseInsensitive))
@@ -505,8 +657,7 @@ void LibraryListPage::applyFilter(const QString& text)
             filterSlot(*item) = m_filteredItems.size();
             m_filteredItems.append(item);
         }
-        for (int i = 0; i < m_filteredItems.size() && i < m_params.windowSize; ++i)
-            createRow(m_filteredItems.at(i), true, false, false);
+        fillList(true);
         if (m_filteredItems.isEmpty())
             showNoMatchLabel(true, text);
     }
@@ -586,8 +737,6 @@ void LibraryListPage::onEmptyallClicked()
     fileIds.reserve(m_items.size());
     for (const LibraryItemPtr& item : qAsConst(m_items))
         fileIds.append(item->fileId);
-    while (m_fullList->count() > 0)
-        removeRowAt(m_fullList->count() - 1, false);
     LibraryBackend::instance()->removeLibraryItems(fileIds);
     updateCount();
 }
@@ -645,7 +794,7 @@ void LibraryListPage::onClickedItem(qint64 fileId)
         return;
     item->markViewed();
     // The backend may hand out a record of its own; the page's copies count as viewed too.
-    for (const QList<LibraryItemPtr>* list : { &m_items, &m_filteredItems }) {
+    for (const QVector<LibraryItemPtr>* list : { &m_items, &m_filteredItems }) {
         for (const LibraryItemPtr& record : *list) {
             if (record->fileId == fileId) {
                 record->state = FILE_STATE_VIEWED;

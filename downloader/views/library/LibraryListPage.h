@@ -3,7 +3,7 @@
 #include "LanguageNotify.h"
 #include "LibraryItem.h"
 
-#include <QList>
+#include <QVector>
 #include <QString>
 #include <QWidget>
 
@@ -16,14 +16,17 @@ class NoFilesYet;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 
 // One page of the library of finished downloads: a top bar (Delete All, Open Folder, a title
 // filter), the full list and the filtered list, the empty-list placeholder and the no-match label.
-// Only a window of the page's records has row widgets; the list widget says when the user pushes
-// against an end and the page adds the next row there. The All, Music, Video and Image pages are
-// this page with their own parameters and a few overrides. GUI thread.
+// Each list holds a plain 100 px item for every record, so its scroll bar spans them all; only the
+// rows in and next to the view have row widgets, which are parked when they scroll away and bound
+// to the records that scroll in. The All, Music, Video and Image pages are this page with their own
+// parameters and a few overrides. GUI thread.
 class LibraryListPage : public QWidget, public LanguageNotify
 {
     Q_OBJECT
@@ -36,8 +39,9 @@ public:
         int fileType = 0;
         // Prefix of the object names: "downloaded_", "music_", "video_", "image_".
         QString prefix;
+        // Rows given widgets at once when the list has no height yet (not laid out, hidden).
         int windowSize = 20;
-        // A full window drops the row at the other end when a row is added; otherwise it grows.
+        // Kept for the pages' parameters; rows are bound to the view whatever its value.
         bool sliding = false;
         // Slot of LibraryItem::listRow and filterRow holding the record's positions.
         int rowSlot = 0;
@@ -51,15 +55,19 @@ public:
 
     ~LibraryListPage() override;
 
-    void setLibraryItems(const QList<LibraryItemPtr>& items);
+    void setLibraryItems(const QVector<LibraryItemPtr>& items);
     int count() const;
-    const QList<LibraryItemPtr>& items() const { return m_items; }
-    const QList<LibraryItemPtr>& filteredItems() const { return m_filteredItems; }
+    const QVector<LibraryItemPtr>& items() const { return m_items; }
+    const QVector<LibraryItemPtr>& filteredItems() const { return m_filteredItems; }
     bool isFiltering() const { return m_filtering; }
     DownloadBaseListWidget* fullList() const { return m_fullList; }
     DownloadBaseListWidget* filteredList() const { return m_filteredList; }
-    // The row widget of the list's row, or null.
+    // The row widget of the list's row, or null for a row outside the view.
     DownloadedOperateWd* rowAt(DownloadBaseListWidget* list, int row) const;
+    // The record of the list's row, or null.
+    LibraryItemPtr recordAt(DownloadBaseListWidget* list, int row) const;
+    // Binds row widgets to the rows in and next to the view of the list and parks the others.
+    void placeRows(DownloadBaseListWidget* list);
     QLineEdit* searchEdit() const { return m_searchEdit; }
     QLabel* noMatchLabel() const { return m_noMatchLabel; }
     NoFilesYet* placeholder() const { return m_placeholder; }
@@ -126,16 +134,36 @@ protected:
     const Params m_params;
 
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int RowHeight = 100;
+    // Rows bound above and below the visible ones, so a small scroll step finds them ready.
+    static constexpr int RowsAroundView = 2;
+    // GUI time a turn of the event loop spends adding list items while a long list fills, in
+    // chunks of FillChunk items. The four pages fill in the same turns, so each takes a small share.
+    static constexpr int FillSliceMs = 4;
+    static constexpr int FillChunk = 1000;
+    // GUI time one turn spends binding rows next to the view before it leaves the rest to the next turn.
+    static constexpr int BindSliceMs = 12;
+    // Row widgets kept parked beyond those in use while a list is seen.
+    static constexpr int SpareRows = 4;
+
     void buildForm();
-    DownloadedOperateWd* createRow(const LibraryItemPtr& item, bool filtered, bool atTop, bool scrollTo);
-    LibraryItemPtr adjacentItem(bool upward, bool filtered) const;
+    void createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem);
+    void parkRow(DownloadBaseListWidget* list, DownloadedOperateWd* row);
+    DownloadedOperateWd* newRowWidget();
+    void fillList(bool filtered);
+    void fillSlice(DownloadBaseListWidget* list);
+    QTimer* fillTimer(DownloadBaseListWidget* list) const;
+    QTimer* placeTimer(DownloadBaseListWidget* list) const;
+    void bindIdleRows(DownloadBaseListWidget* list);
     void refillOneRow();
     void renumberRows();
     void removeFromLists(qint64 fileId);
     void removeRowAt(int row, bool filtered);
     bool removeRowOf(qint64 fileId, bool filtered);
+    QVector<DownloadedOperateWd*>& boundRows(DownloadBaseListWidget* list);
     void applyFilter(const QString& text);
     void setFilterMode(bool on);
     void showNoMatchLabel(bool show, const QString& text);
@@ -143,8 +171,18 @@ private:
     int& listSlot(LibraryItem& item) const { return item.listRow[m_params.rowSlot]; }
     int& filterSlot(LibraryItem& item) const { return item.filterRow[m_params.rowSlot]; }
 
-    QList<LibraryItemPtr> m_items;
-    QList<LibraryItemPtr> m_filteredItems;
+    QVector<LibraryItemPtr> m_items;
+    QVector<DownloadedOperateWd*> m_boundFull;
+    QVector<DownloadedOperateWd*> m_boundFiltered;
+    // Row widgets out of view, hidden, for the rows that scroll in next.
+    QVector<DownloadedOperateWd*> m_spareRows;
+    // Per list (full, filtered): the rest of a long fill, and binding left for a later turn.
+    QTimer* m_fillTimers[2] = { nullptr, nullptr };
+    QTimer* m_placeTimers[2] = { nullptr, nullptr };
+    bool m_bindDone[2] = { true, true };
+    // This turn's slice for new row widgets is used up; the place timer's turn brings the next.
+    bool m_bindSpent[2] = { false, false };
+    QVector<LibraryItemPtr> m_filteredItems;
     QString m_searchText;
     bool m_filtering = false;
     int m_shownCount = 0;

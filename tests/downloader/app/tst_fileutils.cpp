@@ -24,6 +24,8 @@ private slots:
     void openUrl_data();
     void openUrl();
     void localFilesKeepSpecialCharacters();
+    void joinPathGivesOneSeparatorAndNoSteps_data();
+    void joinPathGivesOneSeparatorAndNoSteps();
 
 private:
     QList<QUrl> m_opened;
@@ -148,6 +150,30 @@ void TestFileUtils::openUrl()
     QFETCH(bool, opened);
     QCOMPARE(::openUrl(address), opened);
     QCOMPARE(m_opened.size(), opened ? 1 : 0);
+}
+
+void TestFileUtils::joinPathGivesOneSeparatorAndNoSteps_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("relative");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("plain") << "/home/u/Harlune" << "video/clip 1.mp4" << "/home/u/Harlune/video/clip 1.mp4";
+    QTest::newRow("folder with a slash") << "/home/u/Harlune/" << "video/a.mp4" << "/home/u/Harlune/video/a.mp4";
+    QTest::newRow("doubled slash inside") << "/home/u" << "video//a.mp4" << "/home/u/video/a.mp4";
+    QTest::newRow("dot step") << "/home/u" << "./video/a.mp4" << "/home/u/video/a.mp4";
+    QTest::newRow("up step") << "/home/u/Harlune" << "../.hidden/s.mp4" << "/home/u/.hidden/s.mp4";
+    QTest::newRow("dotted names stay") << "/home/u" << "music/.a..b.mp3" << "/home/u/music/.a..b.mp3";
+    QTest::newRow("relative folder") << "./here" << "a.mp4" << "here/a.mp4";
+    QTest::newRow("no relative part") << "/home/u/" << "" << "/home/u";
+    QTest::newRow("no folder") << "" << "video/a.mp4" << "video/a.mp4";
+}
+
+void TestFileUtils::joinPathGivesOneSeparatorAndNoSteps()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, relative);
+    QFETCH(QString, joined);
+    QCOMPARE(joinPath(folder, relative), joined);
 }
 
 void TestFileUtils::localFilesKeepSpecialCharacters()

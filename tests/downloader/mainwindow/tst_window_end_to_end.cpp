@@ -193,15 +193,19 @@ void TestWindowEndToEnd::pastedLinkDownloadsPlaysAndGoesToTheConverter()
     QTRY_COMPARE_WITH_TIMEOUT(window.playerBar()->player()->state(), AudioPlayer::PlayingState, 20000);
     window.playerBar()->stopPlayback();
 
-    // The row hands the file to the converter, which takes it onto its converter page.
+    // The row hands the file to the converter, which takes it onto its converter page. A page out
+    // of sight makes its row widgets in idle turns.
     DownloadedOperateWd* row = nullptr;
     DownloadedWd* all = library->allPage();
-    for (int i = 0; i < all->fullList()->count() && !row; ++i) {
-        DownloadedOperateWd* candidate = all->rowAt(all->fullList(), i);
-        if (candidate && candidate->fileId() == item->fileId)
-            row = candidate;
-    }
-    QVERIFY(row);
+    const auto findRow = [&] {
+        for (int i = 0; i < all->fullList()->count() && !row; ++i) {
+            DownloadedOperateWd* candidate = all->rowAt(all->fullList(), i);
+            if (candidate && candidate->fileId() == item->fileId)
+                row = candidate;
+        }
+        return row != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findRow(), 5000);
     row->onQuintorMenu(0);
     QTRY_VERIFY_WITH_TIMEOUT(m_converterLog.contains(QLatin1String("\"video_converter\"")), 30000);
     QVERIFY(m_converterLog.contains(QFileInfo(item->filePath).fileName()));

@@ -481,6 +481,11 @@ void TestLibrary::storedAddresses_data()
     const QString url = "https://cdn.example/v.mp4?sig=abc";
     QTest::newRow("clear") << url << url;
     QTest::newRow("enciphered") << StoredDownloadUrl::encode(url) << url;
+    // Its inner text fills whole cipher blocks, so the padding is a block of its own.
+    const QString wholeBlocks = "https://cdn.example/abcdefghijk.mp4";
+    QTest::newRow("enciphered, whole blocks") << StoredDownloadUrl::encode(wholeBlocks) << wholeBlocks;
+    const QString otherScripts = QString::fromUtf8("https://cdn.example/видео/曲.mp3?a=1");
+    QTest::newRow("enciphered, other scripts") << StoredDownloadUrl::encode(otherScripts) << otherScripts;
     // Older versions handed the 15-byte key text to the cipher as it is.
     const QByteArray legacy = QAESEncryption(QAESEncryption::AES_128, QAESEncryption::ECB, QAESEncryption::ISO)
                                   .encode(url.toUtf8().toBase64(), libraryUrlKey());
@@ -494,6 +499,11 @@ void TestLibrary::storedAddresses()
     QFETCH(QString, stored);
     QFETCH(QString, read);
     QCOMPARE(StoredDownloadUrl::decode(stored), read);
+    // A decoder set up once reads address after address, as the library loader uses it.
+    StoredDownloadUrl::Decoder decoder;
+    QCOMPARE(decoder.decode(stored), read);
+    QCOMPARE(decoder.decode(StoredDownloadUrl::encode("https://other.example/x")), QStringLiteral("https://other.example/x"));
+    QCOMPARE(decoder.decode(stored), read);
 }
 
 void TestLibrary::loaderReadsClearAddresses()

@@ -43,6 +43,7 @@ private slots:
     void titleElidesOnlyWhenItDoesNotFit();
     void newMark();
     void fetchRestartsOnlyForItsOwnIds();
+    void reusedRowForgetsItsRecord();
     void converterMessages_data();
     void converterMessages();
     void handOverToTheConverter();
@@ -304,6 +305,70 @@ void TestDownloadedOperateWd::fetchRestartsOnlyForItsOwnIds()
     for (int tick = 0; tick < 6; ++tick)
         row->onTimerShowTimeout();
     QVERIFY(!row->isReapplying());
+}
+
+void TestDownloadedOperateWd::reusedRowForgetsItsRecord()
+{
+    const auto snapshotColour = [](DownloadedOperateWd* row) {
+        return row->findChild<QLabel*>(QStringLiteral("downloadedSnapshot"))->pixmap(Qt::ReturnByValue).toImage().pixelColor(62, 35);
+    };
+    const QString picture = m_folder.filePath(QStringLiteral("cover.png"));
+    QPixmap red(160, 90);
+    red.fill(Qt::red);
+    QVERIFY(red.save(picture, "PNG"));
+
+    // A song row: new, MP3 badge, lyrics badge, and its picture read off the GUI thread.
+    DownloadedOperateWd* row = makeRow(LibraryItem::Music);
+    const QLabel* quality = row->findChild<QLabel*>(QStringLiteral("downloadedQuality"));
+    const QLabel* subtitle = row->findChild<QLabel*>(QStringLiteral("downloadedSubtitle"));
+    const QString blankQuality = quality->styleSheet();
+    const QString blankSubtitle = subtitle->text();
+    row->setNewMark(true);
+    row->setFormat(QStringLiteral("mp3"));
+    row->setFormat(QStringLiteral("mp3"));
+    row->setLyricsBadge();
+    row->setSubtitleVisible(true);
+    row->setTitle(QStringLiteral("Old song"));
+    row->setThumbnail(picture);
+    QTRY_COMPARE(snapshotColour(row), QColor(Qt::red));
+    // The badge colour is added once, however often the format is set.
+    QCOMPARE(quality->styleSheet().count(QStringLiteral("background")), blankQuality.count(QStringLiteral("background")) + 1);
+
+    // Bound to another record: nothing of the song is left.
+    auto* other = new QListWidgetItem(m_list);
+    row->reuse(777, other);
+    QCOMPARE(row->fileId(), qint64(777));
+    QCOMPARE(row->listItem(), other);
+    QVERIFY(row->libraryItem().isNull());
+    QCOMPARE(row->mediaKind(), 0);
+    QCOMPARE(subtitle->text(), blankSubtitle);
+    QVERIFY(quality->isHidden());
+    // The fill of a video sets its looks: nothing of the song's badge colour stays.
+    row->setFormat(QStringLiteral("mp4"));
+    row->setNewMark(false);
+    QCOMPARE(quality->styleSheet(), blankQuality);
+    QVERIFY(!row->isMarkedNew());
+    QVERIFY(row->findChild<QLabel*>(QStringLiteral("downloadedTitle"))->text().isEmpty());
+    QVERIFY(snapshotColour(row) != QColor(Qt::red));
+
+    // A picture still being read for the earlier record never lands on the reused row.
+    row->setThumbnail(picture);
+    row->reuse(778, other);
+    QTest::qWait(300);
+    QVERIFY(snapshotColour(row) != QColor(Qt::red));
+
+    // With pictures deferred, a row that is reused before the delay asks the engine for nothing;
+    // one that stays asks once the delay is over.
+    const int calls = m_engine->callsOf(QStringLiteral("downloadFile")).size();
+    row->setPicturesDeferred(true);
+    row->setThumbnail(QStringLiteral("https://img.example/passing.jpg"));
+    row->setFavicon(QStringLiteral("https://site.example/passing.ico"));
+    row->reuse(779, other);
+    QTest::qWait(DownloadedOperateWd::DeferredPictureMs * 2);
+    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls);
+    row->setThumbnail(QStringLiteral("https://img.example/staying.jpg"));
+    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls);
+    QTRY_COMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls + 1);
 }
 
 void TestDownloadedOperateWd::converterMessages_data()

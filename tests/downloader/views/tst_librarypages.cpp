@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -27,28 +28,37 @@
 
 namespace {
 
-QList<LibraryItemPtr> records(int count, int mediaLocation, qint64 firstId = 1000)
+QVector<LibraryItemPtr> records(int count, int mediaLocation, qint64 firstId = 1000)
 {
-    QList<LibraryItemPtr> list;
+    QVector<LibraryItemPtr> list;
     for (int i = 0; i < count; ++i)
         list.append(makeRecord(firstId + i, mediaLocation, QStringLiteral("Title %1").arg(i + 1)));
     return list;
 }
 
-// The row numbers the full list shows, top to bottom.
+QString numberOf(const DownloadedOperateWd* row)
+{
+    return row->findChild<QLabel*>(QStringLiteral("downloadedIndex"))->text();
+}
+
+// The row numbers the full list's row widgets show, top to bottom; rows without a widget are skipped.
 QStringList numbers(LibraryListPage& page)
 {
     QStringList shown;
-    for (int row = 0; row < page.fullList()->count(); ++row)
-        shown << page.rowAt(page.fullList(), row)->findChild<QLabel*>(QStringLiteral("downloadedIndex"))->text();
+    for (int row = 0; row < page.fullList()->count(); ++row) {
+        if (const DownloadedOperateWd* widget = page.rowAt(page.fullList(), row))
+            shown << numberOf(widget);
+    }
     return shown;
 }
 
 QList<qint64> rowIds(LibraryListPage& page, DownloadBaseListWidget* list)
 {
     QList<qint64> ids;
-    for (int row = 0; row < list->count(); ++row)
-        ids << page.rowAt(list, row)->fileId();
+    for (int row = 0; row < list->count(); ++row) {
+        if (const DownloadedOperateWd* widget = page.rowAt(list, row))
+            ids << widget->fileId();
+    }
     return ids;
 }
 
@@ -70,6 +80,41 @@ private:
     QString m_text;
 };
 
+// Each row widget sits on the list item of its own record, with that record's number.
+void verifyBoundRows(LibraryListPage& page, DownloadBaseListWidget* list, const QVector<LibraryItemPtr>& records)
+{
+    QCOMPARE(list->count(), records.size());
+    for (int row = 0; row < list->count(); ++row) {
+        const DownloadedOperateWd* widget = page.rowAt(list, row);
+        if (!widget)
+            continue;
+        QCOMPARE(widget->fileId(), records.at(row)->fileId);
+        QCOMPARE(widget->listItem(), list->item(row));
+        QCOMPARE(widget->libraryItem(), records.at(row));
+        QCOMPARE(numberOf(widget).toInt(), row + 1);
+        QVERIFY(widget->isVisibleTo(list));
+    }
+}
+
+int rowWidgetCount(QWidget& page)
+{
+    return page.findChildren<DownloadedOperateWd*>().size();
+}
+
+// The widget count once the page has made what it makes in idle turns (the rows next to the view,
+// a few spares): how many it has after a single turn depends on the machine's load.
+int settledRowWidgetCount(QWidget& page)
+{
+    int count = rowWidgetCount(page);
+    for (int still = 0, waited = 0; still < 3 && waited < 5000; waited += 50) {
+        QTest::qWait(50);
+        const int now = rowWidgetCount(page);
+        still = now == count ? still + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
 } // namespace
 
 class TestLibraryPages : public QObject
@@ -79,15 +124,16 @@ class TestLibraryPages : public QObject
 private slots:
     void init();
     void cleanup();
-    void allPageWindowSlides();
+    void everyRecordHasARowAndWidgetsFollowTheView();
     void archivedItems();
     void filedBeforeTheLibraryIsReadShowsOnce_data();
     void filedBeforeTheLibraryIsReadShowsOnce();
     void filterIgnoresCaseAndShowsTextAsTyped();
     void deletingOneRowRefills();
     void deleteAllAsksFirst();
-    void slidingWindow_data();
-    void slidingWindow();
+    void scrollReachesAnyRecord_data();
+    void scrollReachesAnyRecord();
+    void rowsStayOnTheirItemsWhileALongListFills();
     void kindPagesTakeTheirKind();
     void rowRequestsMarkViewed();
     void tabsSplitAndCaption();
@@ -112,24 +158,22 @@ void TestLibraryPages::cleanup()
     LibraryListPage::setConfirmHook(nullptr);
 }
 
-void TestLibraryPages::allPageWindowSlides()
+void TestLibraryPages::everyRecordHasARowAndWidgetsFollowTheView()
 {
     DownloadedWd page;
     QSignalSpy counts(&page, &LibraryListPage::sUpdateTableWidgetCount);
     page.setLibraryItems(records(25, LibraryItem::Video));
-    QCOMPARE(page.fullList()->count(), 20);
+    // The scroll bar spans every record: each is an item of the list from the start.
+    QCOMPARE(page.fullList()->count(), 25);
     QCOMPARE(numbers(page).first(), QStringLiteral("01"));
-    QCOMPARE(numbers(page).last(), QStringLiteral("20"));
     QCOMPARE(counts.last().at(0).toInt(), 0);
     QCOMPARE(counts.last().at(1).toInt(), 25);
+    // Pushing against an end neither adds nor drops records.
     for (int i = 0; i < 6; ++i)
         emit page.fullList()->sScrollBarMax();
-    QCOMPARE(page.fullList()->count(), 20);
-    QCOMPARE(numbers(page).first(), QStringLiteral("06"));
-    QCOMPARE(numbers(page).last(), QStringLiteral("25"));
     emit page.fullList()->sScrollBarMin();
-    QCOMPARE(numbers(page).first(), QStringLiteral("05"));
-    QCOMPARE(numbers(page).last(), QStringLiteral("24"));
+    QCOMPARE(page.fullList()->count(), 25);
+    verifyBoundRows(page, page.fullList(), page.items());
     QVERIFY(page.placeholder()->isHidden());
     QVERIFY(page.topBar()->isEnabled());
 }
@@ -141,10 +185,10 @@ void TestLibraryPages::archivedItems()
     const LibraryItemPtr fresh = makeRecord(5000, LibraryItem::Music, QStringLiteral("New song"));
     emit m_backend->sArchivesLibraryItem(fresh);
     QCOMPARE(page.count(), 21);
-    QCOMPARE(page.fullList()->count(), 20);
+    QCOMPARE(page.fullList()->count(), 21);
     QCOMPARE(m_backend->finished, QVector<qint64> { 5000 });
-    emit page.fullList()->sScrollBarMin();
     QCOMPARE(page.rowAt(page.fullList(), 0)->fileId(), qint64(5000));
+    verifyBoundRows(page, page.fullList(), page.items());
     QCOMPARE(numbers(page).first(), QStringLiteral("01"));
     QCOMPARE(numbers(page).at(1), QStringLiteral("02"));
 
@@ -226,14 +270,15 @@ void TestLibraryPages::filedBeforeTheLibraryIsReadShowsOnce()
 void TestLibraryPages::filterIgnoresCaseAndShowsTextAsTyped()
 {
     DownloadedWd page;
-    QList<LibraryItemPtr> list = records(30, LibraryItem::Video);
+    QVector<LibraryItemPtr> list = records(30, LibraryItem::Video);
     for (int i = 0; i < 25; ++i)
         list[i]->title = QStringLiteral("ABC Song %1").arg(i);
     page.setLibraryItems(list);
     QSignalSpy counts(&page, &LibraryListPage::sUpdateTableWidgetCount);
     page.searchEdit()->setText(QStringLiteral("abc"));
     QVERIFY(page.isFiltering());
-    QCOMPARE(page.filteredList()->count(), 20);
+    QCOMPARE(page.filteredList()->count(), 25);
+    verifyBoundRows(page, page.filteredList(), page.filteredItems());
     QCOMPARE(counts.last().at(1).toInt(), 25);
     QVERIFY(page.findChild<QWidget*>(QStringLiteral("downloaded_emptyallBtn"))->isHidden());
 
@@ -247,13 +292,13 @@ void TestLibraryPages::filterIgnoresCaseAndShowsTextAsTyped()
     QVERIFY(!page.isFiltering());
     QCOMPARE(counts.last().at(1).toInt(), 30);
     QVERIFY(!page.findChild<QWidget*>(QStringLiteral("downloaded_emptyallBtn"))->isHidden());
-    QCOMPARE(page.fullList()->count(), 20);
+    QCOMPARE(page.fullList()->count(), 30);
 }
 
 void TestLibraryPages::deletingOneRowRefills()
 {
     DownloadedWd page;
-    const QList<LibraryItemPtr> list = records(25, LibraryItem::Video);
+    const QVector<LibraryItemPtr> list = records(25, LibraryItem::Video);
     for (const LibraryItemPtr& item : list)
         m_backend->add(item);
     page.setLibraryItems(list);
@@ -266,12 +311,11 @@ void TestLibraryPages::deletingOneRowRefills()
     page.onOperateWdRemoveItem(list.at(4)->fileId);
     QCOMPARE(m_backend->removed, QVector<qint64> { list.at(4)->fileId });
     QCOMPARE(page.count(), 24);
-    // Refilled twice: the next two records come in below and the window moves down by one.
-    QCOMPARE(page.fullList()->count(), 20);
+    // The rows below move up and are numbered anew.
+    QCOMPARE(page.fullList()->count(), 24);
     QVERIFY(!rowIds(page, page.fullList()).contains(list.at(4)->fileId));
-    QCOMPARE(rowIds(page, page.fullList()).first(), list.at(1)->fileId);
-    QCOMPARE(rowIds(page, page.fullList()).last(), list.at(21)->fileId);
-    QCOMPARE(numbers(page).first(), QStringLiteral("02"));
+    QCOMPARE(page.rowAt(page.fullList(), 4)->fileId(), list.at(5)->fileId);
+    verifyBoundRows(page, page.fullList(), page.items());
 
     // While filtering, removing the only match shows the no-match label for the filter.
     page.searchEdit()->setText(QStringLiteral("Title 7"));
@@ -284,7 +328,7 @@ void TestLibraryPages::deletingOneRowRefills()
 void TestLibraryPages::deleteAllAsksFirst()
 {
     DownloadedWd page;
-    const QList<LibraryItemPtr> list = records(5, LibraryItem::Video);
+    const QVector<LibraryItemPtr> list = records(5, LibraryItem::Video);
     int asked = 0;
     bool answer = false;
     LibraryListPage::setConfirmHook([&](const QString&, QWidget*) {
@@ -307,22 +351,24 @@ void TestLibraryPages::deleteAllAsksFirst()
     QVERIFY(!page.topBar()->isEnabled());
 }
 
-void TestLibraryPages::slidingWindow_data()
+void TestLibraryPages::scrollReachesAnyRecord_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("window");
-    QTest::newRow("music") << "music" << 15;
-    QTest::newRow("video") << "video" << 15;
-    QTest::newRow("image") << "image" << 10;
+    QTest::newRow("all") << "all";
+    QTest::newRow("music") << "music";
+    QTest::newRow("video") << "video";
+    QTest::newRow("image") << "image";
 }
 
-void TestLibraryPages::slidingWindow()
+void TestLibraryPages::scrollReachesAnyRecord()
 {
     QFETCH(QString, kind);
-    QFETCH(int, window);
     std::unique_ptr<LibraryListPage> page;
     int location = LibraryItem::Music;
-    if (kind == QLatin1String("music")) {
+    if (kind == QLatin1String("all")) {
+        page = std::make_unique<DownloadedWd>();
+        location = LibraryItem::Video;
+    } else if (kind == QLatin1String("music")) {
         page = std::make_unique<MusicWd>();
     } else if (kind == QLatin1String("video")) {
         page = std::make_unique<VideoWd>();
@@ -331,22 +377,97 @@ void TestLibraryPages::slidingWindow()
         page = std::make_unique<ImageWd>();
         location = LibraryItem::Photo;
     }
-    const QList<LibraryItemPtr> list = records(window + 1, location);
+    page->resize(900, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    const int total = 2000;
+    const QVector<LibraryItemPtr> list = records(total, location);
     page->setLibraryItems(list);
-    QCOMPARE(page->fullList()->count(), window);
-    emit page->fullList()->sScrollBarMax();
-    QCOMPARE(page->fullList()->count(), window);
-    QCOMPARE(rowIds(*page, page->fullList()).first(), list.at(1)->fileId);
-    QCOMPARE(rowIds(*page, page->fullList()).last(), list.last()->fileId);
-    emit page->fullList()->sScrollBarMin();
-    QCOMPARE(rowIds(*page, page->fullList()).first(), list.first()->fileId);
-    QCOMPARE(rowIds(*page, page->fullList()).last(), list.at(window - 1)->fileId);
+    DownloadBaseListWidget* rows = page->fullList();
+    QScrollBar* bar = rows->verticalScrollBar();
+    QTRY_COMPARE(rows->count(), total);
+    const int built = settledRowWidgetCount(*page);
+    QVERIFY(built > 0 && built < 20);
 
-    // A new file while the window is full: counted, no row until the user scrolls up.
+    // End, a drag to the middle, Home, a page step and the wheel: the rows in view have their widgets at once.
+    const auto visibleRow = [rows] { return rows->indexAt(QPoint(10, 10)).row(); };
+    const QList<int> moves { bar->maximum(), bar->maximum() / 2, 0, bar->pageStep(), bar->maximum() / 3 };
+    for (int value : moves) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+        const int top = visibleRow();
+        QVERIFY(top >= 0);
+        QVERIFY2(page->rowAt(rows, top), qPrintable(QStringLiteral("no row widget at %1").arg(top)));
+        QCOMPARE(page->rowAt(rows, top)->fileId(), list.at(top)->fileId);
+        verifyBoundRows(*page, rows, list);
+    }
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    QVERIFY(page->rowAt(rows, total - 1));
+    QCOMPARE(numberOf(page->rowAt(rows, total - 1)), QString::number(total));
+    // Widgets of rows that left the view serve the rows that came in: no more are made.
+    QVERIFY(rowWidgetCount(*page) <= 2 * built);
+
+    // A new file while the user looks at the end: counted, at the top, every number moved by one.
     emit m_backend->sArchivesLibraryItem(makeRecord(9000, location, QStringLiteral("fresh")));
-    QCOMPARE(page->count(), window + 2);
-    QCOMPARE(page->fullList()->count(), window);
-    QVERIFY(!rowIds(*page, page->fullList()).contains(9000));
+    QCOMPARE(page->count(), total + 1);
+    QCOMPARE(rows->count(), total + 1);
+    QCOMPARE(page->items().first()->fileId, qint64(9000));
+    QCoreApplication::processEvents();
+    verifyBoundRows(*page, rows, page->items());
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QCOMPARE(page->rowAt(rows, 0)->fileId(), qint64(9000));
+}
+
+void TestLibraryPages::rowsStayOnTheirItemsWhileALongListFills()
+{
+    DownloadedWd page;
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const int total = 30000;
+    const QVector<LibraryItemPtr> list = records(total, LibraryItem::Video);
+    page.setLibraryItems(list);
+    DownloadBaseListWidget* rows = page.fullList();
+    QScrollBar* bar = rows->verticalScrollBar();
+    QVERIFY2(rows->count() < total, "a long list fills in later turns");
+
+    // The user scrolls into the part that is there while the rest comes in below it.
+    while (rows->count() < total && bar->maximum() < 100 * 100)
+        QCoreApplication::processEvents();
+    QVERIFY(rows->count() < total);
+    bar->setValue(bar->maximum() / 2);
+    QCoreApplication::processEvents();
+    const int top = rows->indexAt(QPoint(10, 10)).row();
+    QVERIFY(top > 0);
+    QTRY_COMPARE(rows->count(), total);
+
+    // Every row is one height whichever record is first, and each row widget shows on its own item
+    // (widgets the page has yet to make come in the next turns).
+    QTRY_COMPARE(bar->maximum() + rows->viewport()->height(), total * 100);
+    QCOMPARE(rows->indexAt(QPoint(10, 10)).row(), top);
+    const auto verifyPlaced = [&] {
+        QTRY_VERIFY(page.rowAt(rows, top) && page.rowAt(rows, top + 1) && page.rowAt(rows, top + 2));
+        for (int row = top; row < top + 3; ++row) {
+            const DownloadedOperateWd* widget = page.rowAt(rows, row);
+            QVERIFY2(widget, qPrintable(QStringLiteral("no row widget at %1").arg(row)));
+            QVERIFY(widget->isVisible());
+            QCOMPARE(widget->fileId(), page.items().at(row)->fileId);
+            const QRect item = rows->visualItemRect(rows->item(row));
+            QCOMPARE(item.height(), 100);
+            QVERIFY(item.contains(widget->geometry().center()));
+        }
+    };
+    verifyPlaced();
+    verifyBoundRows(page, rows, list);
+
+    // The first record goes: the next one is first, still one row high, and the rows below move up.
+    emit m_backend->sRemoveLibraryItem(list.first());
+    QCOMPARE(rows->count(), total - 1);
+    QTRY_COMPARE(bar->maximum() + rows->viewport()->height(), (total - 1) * 100);
+    QCOMPARE(rows->visualItemRect(rows->item(0)).height(), 100);
+    verifyPlaced();
 }
 
 void TestLibraryPages::kindPagesTakeTheirKind()

@@ -284,7 +284,7 @@ void TestRenderDownloaderViews::selectedLibraryRow()
 {
     DownloadedWd page;
     page.resize(900, 600);
-    QList<LibraryItemPtr> records;
+    QVector<LibraryItemPtr> records;
     for (int i = 0; i < 3; ++i) {
         records << makeRecord(300 + i, LibraryItem::Video, QStringLiteral("Chosen title %1").arg(i + 1));
         records.last()->filesize = (i + 1) * 12 * 1024 * 1024;
