@@ -1805,10 +1805,6 @@ Möchten Sie wirklich beenden?</translation>
         <translation>Startseite</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Kurzanleitung für Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>Wie lade ich herunter?</translation>
     </message>

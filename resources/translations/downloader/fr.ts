@@ -1805,10 +1805,6 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Accueil</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Guide de démarrage rapide de Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>Comment télécharger ?</translation>
     </message>

@@ -1805,10 +1805,6 @@ Are you sure you want to exit?</source>
         <translation>ホーム</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Cadrelle クイックスタートガイド</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>ダウンロード方法</translation>
     </message>

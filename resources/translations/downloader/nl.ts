@@ -1805,10 +1805,6 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Start</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Snelstartgids voor Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>Hoe downloaden?</translation>
     </message>
