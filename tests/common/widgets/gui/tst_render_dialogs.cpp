@@ -124,6 +124,13 @@ void TestRenderDialogs::baseDialog()
         // No transparent band, which would show black: the frame reaches the window's edges.
         QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft());
         QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
+        // Nor see-through corners around the rounded card: the window is cut to it.
+        QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
+        QVERIFY(!dialog.mask().contains(QPoint(dialog.width() - 1, dialog.height() - 1)));
+        QVERIFY(dialog.mask().contains(QPoint(10, 2)));
+        QVERIFY(dialog.mask().contains(dialog.rect().center()));
+    } else {
+        QVERIFY(dialog.mask().isEmpty());
     }
     if (shadow && compositing != 1 && !dimmed) {
         // A compositor started later brings the shadow back, and stopping it takes it away again.
@@ -131,9 +138,11 @@ void TestRenderDialogs::baseDialog()
         QApplication::processEvents();
         QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft() + QPoint(20, 20));
         QVERIFY(qAlpha(dialog.grab().toImage().pixel(2, 100)) < 128);
+        QVERIFY(dialog.mask().isEmpty());
         CompositorWatch::instance()->setOverride(false);
         QApplication::processEvents();
         QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
+        QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
     }
 }
 
@@ -190,15 +199,19 @@ void TestRenderDialogs::bubbles_data()
 {
     QTest::addColumn<bool>("withClose");
     QTest::addColumn<int>("side");
-    QTest::newRow("bubble_above") << false << 4;
-    QTest::newRow("bubble_below") << false << 2;
-    QTest::newRow("bubble_with_close") << true << 4;
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("bubble_above") << false << 4 << true;
+    QTest::newRow("bubble_below") << false << 2 << true;
+    QTest::newRow("bubble_with_close") << true << 4 << true;
+    QTest::newRow("bubble_below_without_compositor") << false << 2 << false;
 }
 
 void TestRenderDialogs::bubbles()
 {
     QFETCH(bool, withClose);
     QFETCH(int, side);
+    QFETCH(bool, compositing);
+    CompositorWatch::instance()->setOverride(compositing);
     QWidget host;
     host.setGeometry(300, 300, 300, 200);
     auto* watched = new QPushButton(QStringLiteral("Quality"), &host);
@@ -214,6 +227,16 @@ void TestRenderDialogs::bubbles()
     QVERIFY(QTest::qWaitForWindowExposed(bubble));
     const QImage image = save(bubble, QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(image.pixelColor(20 + 14, 20 + bubble->height() / 2), QColor(92, 92, 92));
+    if (compositing) {
+        QVERIFY(bubble->mask().isEmpty());
+    } else {
+        // The see-through band around the bubble would show black: the window is cut to the
+        // bubble and its arrow.
+        QVERIFY(!bubble->mask().contains(QPoint(2, 2)));
+        QVERIFY(!bubble->mask().contains(QPoint(bubble->width() / 2, bubble->height() - 3)));
+        QVERIFY(bubble->mask().contains(QPoint(14, bubble->height() / 2)));
+        QVERIFY2(bubble->mask().contains(QPoint(int(bubble->width() * 0.46), 8)), "the arrow");
+    }
     bubble->close();
 }
 
