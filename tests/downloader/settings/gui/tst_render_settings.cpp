@@ -64,6 +64,19 @@ private slots:
         nav->click();
         QCOMPARE(dialog.currentPage()->objectName(), page);
         check(&dialog, QStringLiteral("settings_") + QString::fromLatin1(QTest::currentDataTag()));
+        // The menu's own look: the chosen entry in the accent colour, the others flat on the
+        // menu's background, not the platform's buttons.
+        const QImage chosen = nav->grab().toImage();
+        QCOMPARE(chosen.pixelColor(3, chosen.height() / 2), QColor(185, 125, 255));
+        auto* other = dialog.findChild<QAbstractButton*>(nav->objectName() == QLatin1String("settingsNavGeneralBtn")
+                ? QStringLiteral("settingsNavDownloadBtn") : QStringLiteral("settingsNavGeneralBtn"));
+        const QImage menu = other->parentWidget()->grab().toImage();
+        QCOMPARE(menu.pixelColor(other->geometry().topLeft() + QPoint(1, 1)), QColor(0xF1, 0xF4, 0xF8));
+        // Every page is white to its corners.
+        QWidget* shown = dialog.currentPage();
+        const QImage pagePicture = shown->grab().toImage();
+        const QColor corner = pagePicture.pixelColor(pagePicture.width() - 20, pagePicture.height() - 20);
+        QVERIFY2(corner.lightness() >= 248, qPrintable(corner.name()));
         if (signedIn)
             UserManager::Instance()->updateUserInfo(0, QString(), QString(), false);
     }
