@@ -1,5 +1,6 @@
 #include "DownloadedMainWd.h"
 #include "DownloadedMenu.h"
+#include "DownloadBaseListWidget.h"
 #include "DownloadedWd.h"
 #include "DownloadingMenu.h"
 #include "DownloadingOperateWd.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QResource>
+#include <QScrollBar>
 #include <QtTest>
 #include <QtMath>
 
@@ -102,6 +104,7 @@ private slots:
     void buttonPictures_data();
     void buttonPictures();
     void selectedLibraryRow();
+    void listsKeepTheirOwnLook();
 
 private:
     QImage check(QWidget* widget, const QString& name);
@@ -323,6 +326,27 @@ void TestRenderDownloaderViews::selectedLibraryRow()
         QVERIFY2(contrast(text, background) >= 3.0,
             qPrintable(QStringLiteral("%1: %2 on %3").arg(QLatin1String(name), text.name(), background.name())));
     }
+}
+
+void TestRenderDownloaderViews::listsKeepTheirOwnLook()
+{
+    // A list of rows is borderless on the page with a slim scroll bar of its own, not a framed
+    // box with the platform's bar and arrows.
+    DownloadedWd page;
+    page.resize(900, 600);
+    QList<LibraryItemPtr> records;
+    for (int i = 0; i < 12; ++i)
+        records << makeRecord(300 + i, LibraryItem::Music, QStringLiteral("Song %1").arg(i + 1));
+    page.setLibraryItems(records);
+    check(&page, QStringLiteral("library_scrolled"));
+    DownloadBaseListWidget* list = nullptr;
+    for (DownloadBaseListWidget* each : page.findChildren<DownloadBaseListWidget*>())
+        list = each->isVisible() ? each : list;
+    QVERIFY(list);
+    QCOMPARE(list->frameWidth(), 0);
+    QScrollBar* bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->width(), 10);
 }
 
 HARLUNE_TEST_MAIN(TestRenderDownloaderViews)
