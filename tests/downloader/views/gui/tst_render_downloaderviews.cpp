@@ -194,6 +194,14 @@ void TestRenderDownloaderViews::downloading()
         emit m_backend->sUpdateLibraryItem(items[i]);
     }
     check(&page, QStringLiteral("downloading"));
+    // Start All and Pause All are flat outlined buttons, not the platform's bevelled ones.
+    for (const char* name : { "downloading_startallBtn", "downloading_pausedAllBtn" }) {
+        auto* button = page.findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(button);
+        const QImage picture = button->grab().toImage();
+        QCOMPARE(picture.pixelColor(0, picture.height() / 2), QColor(0xDE, 0xE3, 0xEF));
+        QCOMPARE(picture.pixelColor(3, picture.height() / 2), QColor(Qt::white));
+    }
     DownloadingWd empty;
     empty.resize(900, 600);
     checkPasteGuide(check(&empty, QStringLiteral("downloading_empty")));
