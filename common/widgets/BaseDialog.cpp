@@ -208,8 +208,9 @@ void BaseDialog::setCaptionVisible(bool visible)
 
 void BaseDialog::applyCornerMask()
 {
+    // A little rounder than the card, so its smoothed edge pixels, half see-through, stay outside.
     if (m_borderRadius > 0 && !isMaximized() && !CompositorWatch::instance()->isCompositing())
-        setMask(CompositorWatch::roundedRect(rect(), m_borderRadius));
+        setMask(CompositorWatch::roundedRect(rect(), m_borderRadius + 2));
     else if (!mask().isEmpty())
         clearMask();
 }

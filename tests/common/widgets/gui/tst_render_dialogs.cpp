@@ -159,6 +159,24 @@ void TestRenderDialogs::confirmationBox()
     auto* confirm = box.findChild<QPushButton*>(QStringLiteral("deleteMsgBox_deleteBtn"));
     const QPoint at = confirm->mapTo(&box, QPoint(4, confirm->height() / 2)) + QPoint(20, 20);
     QCOMPARE(image.pixelColor(at), QColor(185, 125, 255));
+
+    // Where nothing composites the box is cut to its rounded card: inside its shape nothing is
+    // see-through (which would show black), only the card's smoothed edge is part-covered.
+    CompositorWatch::instance()->setOverride(false);
+    StdMessageBox flat(nullptr);
+    flat.setMessage(QStringLiteral("Are you sure you want to delete the 3 selected files?"));
+    flat.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&flat));
+    const QImage card = flat.grab().toImage();
+    const QRegion shape = flat.mask();
+    QVERIFY(!shape.isEmpty());
+    QVERIFY(!shape.contains(QPoint(2, 2)));
+    for (int y = 0; y < card.height(); ++y) {
+        for (int x = 0; x < card.width(); ++x) {
+            if (shape.contains(QPoint(x, y)))
+                QVERIFY2(qAlpha(card.pixel(x, y)) > 60, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestRenderDialogs::toasts()
