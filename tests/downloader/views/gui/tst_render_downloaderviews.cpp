@@ -105,6 +105,8 @@ private slots:
     void buttonPictures();
     void selectedLibraryRow();
     void listsKeepTheirOwnLook();
+    void textButtonsAreFlat_data();
+    void textButtonsAreFlat();
 
 private:
     QImage check(QWidget* widget, const QString& name);
@@ -194,14 +196,6 @@ void TestRenderDownloaderViews::downloading()
         emit m_backend->sUpdateLibraryItem(items[i]);
     }
     check(&page, QStringLiteral("downloading"));
-    // Start All and Pause All are flat outlined buttons, not the platform's bevelled ones.
-    for (const char* name : { "downloading_startallBtn", "downloading_pausedAllBtn" }) {
-        auto* button = page.findChild<QPushButton*>(QLatin1String(name));
-        QVERIFY(button);
-        const QImage picture = button->grab().toImage();
-        QCOMPARE(picture.pixelColor(0, picture.height() / 2), QColor(0xDE, 0xE3, 0xEF));
-        QCOMPARE(picture.pixelColor(3, picture.height() / 2), QColor(Qt::white));
-    }
     DownloadingWd empty;
     empty.resize(900, 600);
     checkPasteGuide(check(&empty, QStringLiteral("downloading_empty")));
@@ -355,6 +349,43 @@ void TestRenderDownloaderViews::listsKeepTheirOwnLook()
     QScrollBar* bar = list->verticalScrollBar();
     QTRY_VERIFY(bar->isVisible());
     QCOMPARE(bar->width(), 10);
+}
+
+void TestRenderDownloaderViews::textButtonsAreFlat_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QColor>("edge");
+    QTest::addColumn<QColor>("inside");
+    const QColor outline(0xDE, 0xE3, 0xEF);
+    const QColor accent(185, 125, 255);
+    QTest::newRow("start all") << "downloading" << "downloading_startallBtn" << outline << QColor(Qt::white);
+    QTest::newRow("pause all") << "downloading" << "downloading_pausedAllBtn" << outline << QColor(Qt::white);
+    QTest::newRow("play all") << "music" << "music_playallBtn" << accent << accent;
+}
+
+void TestRenderDownloaderViews::textButtonsAreFlat()
+{
+    // The page's text buttons have their own flat look: without a border of their own the
+    // platform would draw its bevel, frame and gradient over their colour.
+    QFETCH(QString, view);
+    QFETCH(QString, button);
+    QFETCH(QColor, edge);
+    QFETCH(QColor, inside);
+    std::unique_ptr<QWidget> page;
+    if (view == QLatin1String("music"))
+        page = std::make_unique<MusicWd>();
+    else
+        page = std::make_unique<DownloadingWd>();
+    page->resize(1000, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto* shown = page->findChild<QPushButton*>(button);
+    QVERIFY(shown);
+    shown->setEnabled(true);
+    const QImage picture = shown->grab().toImage();
+    QCOMPARE(picture.pixelColor(0, picture.height() / 2), edge);
+    QCOMPARE(picture.pixelColor(3, picture.height() / 2), inside);
 }
 
 HARLUNE_TEST_MAIN(TestRenderDownloaderViews)
