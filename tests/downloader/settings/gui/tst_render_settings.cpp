@@ -72,11 +72,14 @@ private slots:
                 ? QStringLiteral("settingsNavDownloadBtn") : QStringLiteral("settingsNavGeneralBtn"));
         const QImage menu = other->parentWidget()->grab().toImage();
         QCOMPARE(menu.pixelColor(other->geometry().topLeft() + QPoint(1, 1)), QColor(0xF1, 0xF4, 0xF8));
-        // Every page is white to its corners.
+        // Every page is white to its corners, without a frame line along its edge.
         QWidget* shown = dialog.currentPage();
         const QImage pagePicture = shown->grab().toImage();
-        const QColor corner = pagePicture.pixelColor(pagePicture.width() - 20, pagePicture.height() - 20);
-        QVERIFY2(corner.lightness() >= 248, qPrintable(corner.name()));
+        for (const QPoint& at : { QPoint(pagePicture.width() - 20, pagePicture.height() - 20),
+                                  QPoint(0, pagePicture.height() / 2), QPoint(pagePicture.width() / 2, 0) }) {
+            const QColor colour = pagePicture.pixelColor(at);
+            QVERIFY2(colour.lightness() >= 248, qPrintable(colour.name()));
+        }
         if (signedIn)
             UserManager::Instance()->updateUserInfo(0, QString(), QString(), false);
     }
