@@ -85,6 +85,17 @@ private slots:
         QVERIFY(!picture.isNull());
         QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
         QVERIFY(WidgetTestSupport::colourCount(picture) > 20);
+        // The first-start tip points at "How to Download?" from above; its arrow does not lie
+        // over the link's text.
+        auto* arrow = page.findChild<QLabel*>(QStringLiteral("label_4"));
+        auto* link = page.findChild<QLabel*>(QStringLiteral("label_how_text"));
+        QVERIFY(arrow && link);
+        QVERIFY(arrow->isVisible());
+        const int arrowBottom = arrow->mapTo(&page, QPoint(0, arrow->height())).y();
+        const QFontMetrics metrics(link->font());
+        const int textTop = link->mapTo(&page, QPoint(0, 0)).y() + (link->height() - metrics.height()) / 2
+            + metrics.ascent() - metrics.capHeight();
+        QVERIFY2(arrowBottom <= textTop, qPrintable(QStringLiteral("%1 > %2").arg(arrowBottom).arg(textTop)));
     }
 
     void homePageWithHistory()
