@@ -1387,7 +1387,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Bereits heruntergeladene Dateien beim Massendownload überspringen</translation>
+        <translation>Bereits geladene Dateien überspringen</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>

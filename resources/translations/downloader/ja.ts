@@ -1387,7 +1387,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>一括ダウンロード時にダウンロード済みのファイルをスキップ</translation>
+        <translation>一括ダウンロード時に既存ファイルをスキップ</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
