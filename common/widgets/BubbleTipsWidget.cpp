@@ -11,7 +11,9 @@
 #include <QPushButton>
 
 BubbleTipsWidget::BubbleTipsWidget(QWidget* parent, bool showClose)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    // A hover bubble is a tool tip to the window system: it shows above everything, a popup
+    // dialog it explains included, which a tool window would stay under.
+    : QWidget(parent, (showClose ? Qt::Tool : Qt::ToolTip) | Qt::FramelessWindowHint)
     , m_showClose(showClose)
 {
     setAttribute(Qt::WA_TranslucentBackground);
