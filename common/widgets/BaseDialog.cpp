@@ -206,8 +206,20 @@ void BaseDialog::setCaptionVisible(bool visible)
     m_captionTitle->setVisible(visible);
 }
 
+void BaseDialog::applyCornerMask()
+{
+    // A little rounder than the card, so its smoothed edge pixels, half see-through, stay outside.
+    if (m_borderRadius > 0 && !isMaximized() && !CompositorWatch::instance()->isCompositing())
+        setMask(CompositorWatch::roundedRect(rect(), m_borderRadius + 2));
+    else if (!mask().isEmpty())
+        clearMask();
+}
+
 void BaseDialog::setBorderRadius(int radius)
 {
+    if (m_borderRadius == 0 && radius > 0)
+        connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, &BaseDialog::applyCornerMask);
+    m_borderRadius = radius;
     m_centralWidget->setAttribute(Qt::WA_TranslucentBackground);
     QString sheet = styleSheet();
     if (m_captionVisible) {
@@ -236,7 +248,6 @@ void BaseDialog::setBorderRadius(int radius)
     }
     applyShadowState();
 #else
-    m_borderRadius = radius;
     if (m_shadow) {
         // Replacing the effect deletes the previous one.
         auto* effect = new QGraphicsDropShadowEffect(this);
@@ -633,4 +644,5 @@ void BaseDialog::resizeEvent(QResizeEvent* event)
     // The layer was sized when it was shown; a window resized under it leaves it behind otherwise.
     if (m_dimLayer && m_dimLayer->isVisible())
         placeDimLayer();
+    applyCornerMask();
 }

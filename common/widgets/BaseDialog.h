@@ -89,6 +89,9 @@ private:
     // The shadow band's width: none without a shadow, or where nothing composites.
     int margin() const;
     void applyShadowState();
+    // Where nothing composites, the see-through corners around a rounded card show black: the
+    // window is then cut to the card's rounded shape.
+    void applyCornerMask();
     int resizeDirectionAt(const QPoint& globalPos) const;
     void updateCursor(const QPoint& globalPos);
     void resizeTo(const QPoint& globalPos);
@@ -127,7 +130,6 @@ private:
     QString m_captionTextColor;
     QString m_captionColorRule;
     bool m_closeOnMarginPress = false;
-#else
-    int m_borderRadius = 0;
 #endif
+    int m_borderRadius = 0;
 };

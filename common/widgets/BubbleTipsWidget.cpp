@@ -1,5 +1,7 @@
 #include "BubbleTipsWidget.h"
 
+#include "CompositorWatch.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -9,7 +11,9 @@
 #include <QPushButton>
 
 BubbleTipsWidget::BubbleTipsWidget(QWidget* parent, bool showClose)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    // A hover bubble is a tool tip to the window system: it shows above everything, a popup
+    // dialog it explains included, which a tool window would stay under.
+    : QWidget(parent, (showClose ? Qt::Tool : Qt::ToolTip) | Qt::FramelessWindowHint)
     , m_showClose(showClose)
 {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -41,6 +45,7 @@ BubbleTipsWidget::BubbleTipsWidget(QWidget* parent, bool showClose)
     m_closeButton->setVisible(showClose);
 
     setContentsMargins(m_leftMargin, m_verticalMargin, showClose ? 4 : m_leftMargin, m_verticalMargin);
+    connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, &BubbleTipsWidget::applyShape);
 
     connect(m_closeButton, &QPushButton::clicked, this, [this] {
         hide();
@@ -78,6 +83,7 @@ void BubbleTipsWidget::setArrow(int side, double position)
 {
     m_arrowSide = side;
     m_arrowPosition = position;
+    applyShape();
 }
 
 void BubbleTipsWidget::setTipText(const QString& text, const QColor& color, bool wordWrap)
@@ -153,16 +159,13 @@ void BubbleTipsWidget::enterEvent(QEvent* event)
     }
 }
 
-void BubbleTipsWidget::paintEvent(QPaintEvent*)
+QPainterPath BubbleTipsWidget::bubblePath() const
 {
     const double w = width();
     const double h = height();
     const double q = m_arrowPosition;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_backgroundColor);
-    painter.drawRoundedRect(QRectF(10, 10, w - 20, h - 20), m_radius, m_radius, Qt::AbsoluteSize);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(10, 10, w - 20, h - 20), m_radius, m_radius, Qt::AbsoluteSize);
 
     QPolygonF arrow;
     switch (m_arrowSide) {
@@ -179,7 +182,33 @@ void BubbleTipsWidget::paintEvent(QPaintEvent*)
         arrow << QPointF(w * q - 4, h - 10) << QPointF(w * q, h - 4) << QPointF(w * q + 4, h - 10);
         break;
     default:
-        return;
+        return path;
     }
-    painter.drawPolygon(arrow);
+    QPainterPath tip;
+    tip.addPolygon(arrow);
+    tip.closeSubpath();
+    return path.united(tip);
+}
+
+void BubbleTipsWidget::applyShape()
+{
+    if (CompositorWatch::instance()->isCompositing())
+        clearMask();
+    else
+        setMask(QRegion(bubblePath().toFillPolygon().toPolygon()));
+}
+
+void BubbleTipsWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyShape();
+}
+
+void BubbleTipsWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_backgroundColor);
+    painter.drawPath(bubblePath());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
 
@@ -45,9 +46,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void enterEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void updateCloseButtonStyle();
+    // The rounded bubble and its arrow, as painted.
+    QPainterPath bubblePath() const;
+    // Where nothing composites, the see-through band around the bubble shows black: the window
+    // is then cut to the bubble's shape.
+    void applyShape();
 
     bool m_showClose;
     QColor m_backgroundColor;

@@ -37,7 +37,12 @@ void applyLayoutMargins(QWidget* window, bool compositing)
         QRect target = geometry.marginsRemoved(before - after);
         // Nor does it keep room its content can never fill.
         target.setSize(target.size().boundedTo(layout->maximumSize()));
-        window->setGeometry(target);
+        // A window nobody has placed yet only changes size: moved now, a dialog would no longer
+        // be centred over its parent when it is first shown.
+        if (window->testAttribute(Qt::WA_Moved) || window->isVisible())
+            window->setGeometry(target);
+        else
+            window->resize(target.size());
     }
     const QList<QGraphicsEffect*> effects = window->findChildren<QGraphicsEffect*>();
     for (QGraphicsEffect* effect : effects) {

@@ -559,6 +559,9 @@ void MultiCefBrowser::onHideWebParseWd()
 
 void MultiCefBrowser::onShakeWindow()
 {
+    // Nothing to download from our offline page: no tip, no button.
+    if (m_pageServerFailed)
+        return;
     m_arrow->setTipEnabled(Config::instance()->canShowDownloadTip());
     m_arrow->setVisible(!showsOwnSite());
     if (m_viewId != -1)
@@ -581,6 +584,11 @@ void MultiCefBrowser::placeParseButton()
     QRect button = m_parseBtn->geometry();
     button.moveRight(r.right() - 66);
     button.moveBottom(r.bottom() + 15);
+    // It hangs over the player bar under the page; where nothing is below the page it stays
+    // clear of the window's edge, or it is cut off there.
+    const int floor = m_parseBtn->parentWidget()->height() - 1 - ParseButtonEdgeGap;
+    if (button.bottom() > floor)
+        button.moveBottom(floor);
     m_parseBtn->setGeometry(button);
     m_parseButtonRect = QRect(m_parseBtn->parentWidget()->mapToGlobal(button.topLeft()), button.size());
 

@@ -27,6 +27,8 @@ class MultiCefBrowser final : public QWidget, public LanguageNotify
 
 public:
     static constexpr int ShakeDelayMs = 5000;
+    // Room the parse button keeps from the bottom edge of what it floats in.
+    static constexpr int ParseButtonEdgeGap = 16;
     static constexpr int HintDelayMs = 3000;
 
     MultiCefBrowser(CefViewWidget* view, QWidget* parent);

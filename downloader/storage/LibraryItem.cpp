@@ -107,6 +107,9 @@ QString LibraryItem::qualityBadge() const
 {
     if (quality < 1 || !(isVideo() || isMusic()) || (hasFailed() && !hasKnownMedia()))
         return QString();
+    // "Best" asks for the highest the source has; it is no height to show.
+    if (isVideo() && quality >= BestVideoQuality)
+        return QString();
     return QString::number(quality) + (isVideo() ? QLatin1Char('P') : QLatin1Char('K'));
 }
 

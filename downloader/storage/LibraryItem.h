@@ -116,8 +116,11 @@ public:
     // The engine has read the source and named the file to download: from then on quality and
     // subtitles describe that file rather than what was asked for.
     bool hasKnownMedia() const { return !downloadUrl.isEmpty(); }
-    // The quality badge ("720P", "192K"); empty when the row shows none: a photo, no quality, or
-    // a row that failed before its file was known (it never got the quality it asked for).
+    // The quality a video download asks for with "Best": the highest the source has.
+    static constexpr int BestVideoQuality = 8640;
+    // The quality badge ("720P", "192K"); empty when the row shows none: a photo, no quality,
+    // "Best" (no height of its own), or a row that failed before its file was known (it never got
+    // the quality it asked for).
     QString qualityBadge() const;
     // Subtitles exist for the file (not only asked for): the "CC" badge.
     bool hasSubtitleBadge() const;

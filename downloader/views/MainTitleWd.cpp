@@ -126,8 +126,11 @@ void MainTitleWd::setupPasteButton()
     button->setPressedPixmap(paste);
     button->setDisabledPixmap(paste);
     const QString background = QStringLiteral("rgba(116, 25, 227, 1)");
+    // Without a border of its own the button keeps the platform's bevel, which tints the colour
+    // and frames it.
     m_ui->title_pasteWidget->setStyleSheet(m_ui->title_pasteWidget->styleSheet()
-        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;;}"
+        + QStringLiteral("QPushButton#title_pasteBtn { background: %1; color: %3;font-size:14px;font-weight:460;"
+                         "border: none; border-radius: 4px; padding: 0 12px;}"
                          "QPushButton#title_pasteBtn:hover { background: %2; }")
               .arg(background, background, AppTheme::instance()->navPasteButtonText()));
 }

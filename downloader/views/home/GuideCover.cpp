@@ -1,18 +1,35 @@
 #include "GuideCover.h"
 
+#include "CompositorWatch.h"
 #include "KitServices.h"
 
 #include <QFrame>
 #include <QWidget>
 
+namespace {
+
+QFrame* mainContentFrame()
+{
+    QWidget* main = KitServices::mainWindow();
+    return main ? main->findChild<QFrame*>(QStringLiteral("baseMainFrame")) : nullptr;
+}
+
+} // namespace
+
 void coverMainWindowContent(QWidget* guide)
 {
     QWidget* main = KitServices::mainWindow();
-    if (!main)
-        return;
-    const QFrame* content = main->findChild<QFrame*>(QStringLiteral("baseMainFrame"));
+    const QFrame* content = mainContentFrame();
     if (!content)
         return;
     guide->move(main->pos() + content->mapTo(main, QPoint(0, 0)));
     guide->setFixedSize(content->size());
+}
+
+QPixmap coveredContentWithoutCompositor()
+{
+    if (CompositorWatch::instance()->isCompositing())
+        return {};
+    QFrame* content = mainContentFrame();
+    return content ? content->grab() : QPixmap();
 }

@@ -90,10 +90,18 @@ void HowToDownload10::onHelpClicked()
     close();
 }
 
+void HowToDownload10::showEvent(QShowEvent* event)
+{
+    m_backdrop = coveredContentWithoutCompositor();
+    QDialog::showEvent(event);
+}
+
 void HowToDownload10::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    if (!m_backdrop.isNull())
+        painter.drawPixmap(0, 0, m_backdrop);
     painter.setBrush(QColor(0, 0, 0, 127));
     painter.drawRect(0, 0, width(), height());
 }

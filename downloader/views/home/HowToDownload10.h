@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QString>
 
 #include <memory>
@@ -35,6 +36,7 @@ public slots:
     void onHelpClicked();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -42,4 +44,5 @@ private:
     void applyTexts();
 
     std::unique_ptr<Ui::HowToDownload10> m_ui;
+    QPixmap m_backdrop;
 };

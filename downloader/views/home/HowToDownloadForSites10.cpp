@@ -125,10 +125,18 @@ void HowToDownloadForSites10::onTimeout()
     m_closingPicture->setGeometry(left, top, width, height);
 }
 
+void HowToDownloadForSites10::showEvent(QShowEvent* event)
+{
+    m_backdrop = coveredContentWithoutCompositor();
+    QDialog::showEvent(event);
+}
+
 void HowToDownloadForSites10::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    if (!m_backdrop.isNull())
+        painter.drawPixmap(0, 0, m_backdrop);
     painter.setBrush(QColor(0, 0, 0, 127));
     painter.drawRect(0, 0, width(), height());
 }

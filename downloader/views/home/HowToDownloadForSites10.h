@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -47,12 +48,14 @@ public slots:
     void onTimeout();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void startClosing();
 
     std::unique_ptr<Ui::HowToDownloadForSites10> m_ui;
+    QPixmap m_backdrop;
     QLabel* m_closingPicture = nullptr;
     QTimer m_timer;
     QPoint m_anchor;

@@ -232,7 +232,9 @@ void PasteUrlDialog::applyStyles()
             "QComboBox#%1 { background: #F1F4F8; color: #101417; border-radius: 4px; padding-left: 12px; "
             "font-size: 14px; }QComboBox#%1::drop-down { border: 0; width: 28px; }"
             "QComboBox#%1::down-arrow { image: url(:/image/paste_url/dropdown.png); width: 16px; height: 16px; }"
-            "QComboBox#%1 QAbstractItemView::item { min-height: 28px; }")
+            "QComboBox#%1 QAbstractItemView { background: #FFFFFF; border: 1px solid #DEE3EF; outline: 0; }"
+            "QComboBox#%1 QAbstractItemView::item { min-height: 28px; padding-left: 12px; color: #5C5C5C; }"
+            "QComboBox#%1 QAbstractItemView::item:selected { background: #F1F4F8; color: #101417; }")
                                  .arg(combo->objectName()));
     }
     m_ui->parseUrlTextEdit->setStyleSheet(QStringLiteral(

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -60,7 +61,11 @@ QString GeneralSetting::cacheLine() const
 
 void GeneralSetting::showLocation(const QString& folder)
 {
-    m_ui->settingDownloadLocation->setText(elideMiddle(folder, m_ui->settingDownloadLocation->font(), 380));
+    // Elided to the box with the font its style sheet gives it, inside its border, padding and
+    // the indent a framed label keeps.
+    QLabel* box = m_ui->settingDownloadLocation;
+    box->ensurePolished();
+    box->setText(elideMiddle(folder, box->font(), box->maximumWidth() - 18));
 }
 
 void GeneralSetting::loadConfig()

@@ -12,6 +12,9 @@ NotificationSttting::NotificationSttting(QWidget* parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("notification_stttingClass"));
     m_ui->setupUi(this);
+    // A plain widget paints its sheet's background only when asked to; the dialog names it anew,
+    // so the sheet picks it by its class.
+    setAttribute(Qt::WA_StyledBackground);
     for (QWidget* box : {static_cast<QWidget*>(m_ui->showNotificationWhenDownloadedBtn),
                          static_cast<QWidget*>(m_ui->systemTrayWhenCloseBtn),
                          static_cast<QWidget*>(m_ui->showHomeAdultBtn)})

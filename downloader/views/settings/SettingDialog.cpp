@@ -16,6 +16,15 @@ SettingDialog::SettingDialog(QWidget* parent)
     setCaptionVisible(false);
     setMovable(true);
     setCaptionHeight(490);
+    // The menu's look is in place before the form makes its buttons: a sheet changed under
+    // buttons made already does not reach them before the dialog is first shown, and they keep
+    // the platform's look.
+    contentFrame()->setStyleSheet(
+        QStringLiteral("QWidget#menuWd QPushButton{font-size:14px;font-weight:460;color:#5c5c5c;text-align:left;"
+                       "padding-left:16px;border:none;margin:0px;}"
+                       "QWidget#menuWd QPushButton:checked{color:#FFFFFF;background:%1;}"
+                       "QWidget#menuWd QPushButton:hover:!checked{color:#5c5c5c;background:%2;}")
+            .arg(QStringLiteral("rgba(185, 125, 255, 1)"), QStringLiteral("rgba(0, 0, 0, 0.1)")));
     m_ui->setupUi(contentFrame());
     fitToContent();
     setBorderRadius(8);
@@ -34,12 +43,6 @@ SettingDialog::SettingDialog(QWidget* parent)
 
     m_ui->title_label->setStyleSheet(
         QStringLiteral("QLabel#title_label{font-size:16px;font-weight:460;color:#101417;background:transparent;}"));
-    m_ui->menuWd->setStyleSheet(
-        m_ui->menuWd->styleSheet()
-        + QStringLiteral("QPushButton{font-size:14px;font-weight:460;color:#5c5c5c;text-align:left;padding-left:16px;"
-                         "border:none;margin:0px;}QPushButton:checked{color:#FFFFFF;background:%1;}"
-                         "QPushButton:hover:!checked{color:#5c5c5c;background:%2;}")
-              .arg(QStringLiteral("rgba(185, 125, 255, 1)"), QStringLiteral("rgba(0, 0, 0, 0.1)")));
 }
 
 SettingDialog::~SettingDialog() = default;

@@ -1387,7 +1387,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Bereits heruntergeladene Dateien beim Massendownload überspringen</translation>
+        <translation>Bereits geladene Dateien überspringen</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
@@ -1803,10 +1803,6 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>Home</source>
         <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Kurzanleitung für Cadrelle</translation>
     </message>
     <message>
         <source>How to Download?</source>

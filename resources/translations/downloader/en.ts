@@ -1803,10 +1803,6 @@ Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation type="unfinished"></translation>
     </message>

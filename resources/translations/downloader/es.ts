@@ -1805,10 +1805,6 @@ Are you sure you want to exit?</source>
         <translation>Inicio</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Guía de inicio rápido de Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>¿Cómo descargar?</translation>
     </message>

@@ -1387,7 +1387,7 @@ Voulez-vous vraiment quitter ?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Ignorer les fichiers déjà téléchargés lors des téléchargements groupés</translation>
+        <translation>Ignorer les fichiers déjà téléchargés</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
@@ -1803,10 +1803,6 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>Home</source>
         <translation>Accueil</translation>
-    </message>
-    <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Guide de démarrage rapide de Cadrelle</translation>
     </message>
     <message>
         <source>How to Download?</source>

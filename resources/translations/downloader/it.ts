@@ -1805,10 +1805,6 @@ Vuoi davvero uscire?</translation>
         <translation>Home</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Guida rapida di Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>Come scaricare?</translation>
     </message>

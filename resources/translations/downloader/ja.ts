@@ -1387,7 +1387,7 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>一括ダウンロード時にダウンロード済みのファイルをスキップ</translation>
+        <translation>一括ダウンロード時に既存ファイルをスキップ</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
@@ -1803,10 +1803,6 @@ Are you sure you want to exit?</source>
     <message>
         <source>Home</source>
         <translation>ホーム</translation>
-    </message>
-    <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Cadrelle クイックスタートガイド</translation>
     </message>
     <message>
         <source>How to Download?</source>

@@ -1805,10 +1805,6 @@ Are you sure you want to exit?</source>
         <translation>홈</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Cadrelle 빠른 시작 가이드</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>다운로드 방법</translation>
     </message>

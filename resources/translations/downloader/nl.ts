@@ -1387,7 +1387,7 @@ Weet u zeker dat u wilt afsluiten?</translation>
     </message>
     <message>
         <source>Skip downloaded files during bulk download</source>
-        <translation>Al gedownloade bestanden overslaan bij bulkdownloads</translation>
+        <translation>Al gedownloade bestanden overslaan</translation>
     </message>
     <message>
         <source>Resume interrupted downloads when the app starts</source>
@@ -1803,10 +1803,6 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>Home</source>
         <translation>Start</translation>
-    </message>
-    <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Snelstartgids voor Cadrelle</translation>
     </message>
     <message>
         <source>How to Download?</source>

@@ -1805,10 +1805,6 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Strona główna</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Szybki start z Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>Jak pobierać?</translation>
     </message>

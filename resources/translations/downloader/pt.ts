@@ -1805,10 +1805,6 @@ Tem certeza de que deseja sair?</translation>
         <translation>Início</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Guia rápido do Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>Como baixar?</translation>
     </message>

@@ -1805,10 +1805,6 @@ Vill du verkligen avsluta?</translation>
         <translation>Hem</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Snabbguide för Cadrelle</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>Hur laddar jag ner?</translation>
     </message>

@@ -1805,10 +1805,6 @@ Are you sure you want to exit?</source>
         <translation>首页</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Cadrelle 快速入门指南</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>如何下载？</translation>
     </message>

@@ -1805,10 +1805,6 @@ Are you sure you want to exit?</source>
         <translation>首頁</translation>
     </message>
     <message>
-        <source>Get a quick start guide to Cadrelle</source>
-        <translation>Cadrelle 快速入門指南</translation>
-    </message>
-    <message>
         <source>How to Download?</source>
         <translation>如何下載？</translation>
     </message>

@@ -75,16 +75,20 @@ void TestBubbleTips::bubbleConstruction_data()
 {
     QTest::addColumn<bool>("showClose");
     QTest::addColumn<QMargins>("margins");
-    QTest::newRow("without close") << false << QMargins(8, 4, 8, 4);
-    QTest::newRow("with close") << true << QMargins(8, 4, 4, 4);
+    // A hover bubble is a tool tip, which shows above a popup dialog; one kept until closed is a
+    // tool window.
+    QTest::addColumn<int>("windowType");
+    QTest::newRow("without close") << false << QMargins(8, 4, 8, 4) << int(Qt::ToolTip);
+    QTest::newRow("with close") << true << QMargins(8, 4, 4, 4) << int(Qt::Tool);
 }
 
 void TestBubbleTips::bubbleConstruction()
 {
     QFETCH(bool, showClose);
     QFETCH(QMargins, margins);
+    QFETCH(int, windowType);
     BubbleTipsWidget bubble(nullptr, showClose);
-    QCOMPARE(bubble.windowFlags(), Qt::Tool | Qt::FramelessWindowHint);
+    QCOMPARE(bubble.windowFlags(), Qt::WindowType(windowType) | Qt::FramelessWindowHint);
     QVERIFY(bubble.testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(bubble.testAttribute(Qt::WA_DeleteOnClose));
     QCOMPARE(bubble.backgroundColor(), QColor(92, 92, 92, 255));

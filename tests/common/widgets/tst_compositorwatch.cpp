@@ -1,6 +1,8 @@
 #include "CompositorWatch.h"
 #include "TestEnvironment.h"
 
+#include <QDialog>
+
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
@@ -20,6 +22,7 @@ private slots:
     void cleanup();
     void windowGivesUpItsBand_data();
     void windowGivesUpItsBand();
+    void dialogNobodyPlacedIsCentred();
     void shapeFollowsTheCompositor();
     void opaquePartOfAPicture();
 };
@@ -94,6 +97,33 @@ void TestCompositorWatch::windowGivesUpItsBand()
 
     CompositorWatch::instance()->setOverride(false);
     QCOMPARE(banded.window->geometry(), QRect(cardAt, flat));
+}
+
+void TestCompositorWatch::dialogNobodyPlacedIsCentred()
+{
+    // A dialog that leaves its place to Qt (centred over its parent) keeps that when it gives up
+    // its band before it is first shown.
+    CompositorWatch::instance()->setOverride(false);
+    QWidget parent;
+    // Within the test screen, so placement is not pushed back from its edges.
+    parent.setGeometry(50, 40, 700, 500);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QDialog dialog(&parent);
+    dialog.setWindowFlags(dialog.windowFlags() | Qt::FramelessWindowHint);
+    dialog.setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->setContentsMargins(10, 10, 10, 10);
+    auto* card = new QFrame(&dialog);
+    card->setFixedSize(360, 370);
+    layout->addWidget(card);
+    CompositorWatch::followWithLayoutMargins(&dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(360, 370));
+    const QPoint offset = dialog.geometry().center() - parent.geometry().center();
+    // Within the few pixels the placement allows for a window frame.
+    QVERIFY2(offset.manhattanLength() <= 6, qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
 }
 
 void TestCompositorWatch::shapeFollowsTheCompositor()

@@ -122,6 +122,11 @@ void TestBrowserPages::withoutAPageServerTabsShowTheirOfflineState()
         QVERIFY(!second->offlineState()->isVisible());
         QVERIFY(second->view()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(second->view()->currentTitle(), QStringLiteral("Site"), 30000);
+        // The download button shows whole: nothing lies below the page here to hang it over.
+        QPushButton* parse = second->parseButton();
+        QVERIFY(parse->isVisible());
+        QVERIFY2(parse->parentWidget()->rect().contains(parse->geometry()),
+                 qPrintable(QStringLiteral("%1 in %2").arg(parse->geometry().bottom()).arg(parse->parentWidget()->height())));
         second->addressField()->clear();
         second->onReturnPressed();
         QVERIFY(second->offlineState()->isVisible());
@@ -158,6 +163,9 @@ void TestBrowserPages::anUnreachablePageServerShowsOurOfflinePage()
     QTRY_VERIFY_WITH_TIMEOUT(tab->unreachableState()->isVisible(), 30000);
     QVERIFY(!tab->view()->isVisible());
     QVERIFY(!tab->offlineState()->isVisible());
+    QVERIFY(!tab->parseButton()->isVisible());
+    // The download button's bob after a load does not bring it back over the offline page.
+    tab->onShakeWindow();
     QVERIFY(!tab->parseButton()->isVisible());
     WidgetTestSupport::saveRender(&browser, WidgetTestSupport::renderDir(QStringLiteral("browser")),
                                   QStringLiteral("site_browser_unreachable"));

@@ -18,6 +18,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -96,6 +97,12 @@ private slots:
             QVERIFY(row);
             if (row->mediaType() == 2 && row->format() == QLatin1String("mp4"))
                 videos.append(button);
+            // A height the engine has not probed yet shows as unknown, not as "0p".
+            if (row->mediaType() == 2)
+                QVERIFY2(QRegularExpression(QStringLiteral("^([1-9][0-9]*p|--)$"))
+                             .match(row->qualityLabel()->text())
+                             .hasMatch(),
+                         qPrintable(row->qualityLabel()->text()));
             audios += row->mediaType() == 1 ? 1 : 0;
         }
         QVERIFY(!videos.isEmpty());

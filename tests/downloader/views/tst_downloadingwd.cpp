@@ -736,6 +736,8 @@ void TestDownloadingWd::badgesAndErrorsDescribeTheFile_data()
                                                     << "Error Code(404): HTTP FILE NOT FOUND";
     QTest::newRow("waiting to be read keeps what it asked") << video << 1080 << 0 << false << 0x8 << 200
                                                             << "1080P" << false << "Waiting in queue";
+    QTest::newRow("best is no height to show") << video << int(LibraryItem::BestVideoQuality) << 0 << false << 0x8
+                                               << 200 << QString() << false << "Waiting in queue";
     QTest::newRow("video without subtitles") << video << 720 << 0 << true << 0x1 << 200 << "720P" << false
                                              << QString();
     QTest::newRow("video with subtitles") << video << 720 << 1 << true << 0x1 << 200 << "720P" << true << QString();

@@ -19,6 +19,7 @@
 #include "TestEnvironment.h"
 #include "UrlTools.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -384,6 +385,27 @@ private slots:
         }
         QCOMPARE(rejected.count(), closes ? 1 : 0);
         QCOMPARE(dialog.isVisible(), !closes);
+        dialog.close();
+        m_window.hide();
+    }
+
+    void theChoiceListsKeepTheDialogsLook()
+    {
+        // An open list marks its entry in the dialog's light grey, not the platform's blue.
+        m_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_window));
+        PasteUrlDialog dialog(m_parent);
+        dialog.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* format = child<QComboBox>(dialog, "parseFormatCombo");
+        format->showPopup();
+        QAbstractItemView* list = format->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect entry = list->visualRect(list->currentIndex());
+        const QImage picture = list->viewport()->grab().toImage();
+        const QColor marked = picture.pixelColor(entry.right() - 4, entry.center().y());
+        QCOMPARE(marked, QColor(0xF1, 0xF4, 0xF8));
+        format->hidePopup();
         dialog.close();
         m_window.hide();
     }

@@ -124,6 +124,13 @@ void TestRenderDialogs::baseDialog()
         // No transparent band, which would show black: the frame reaches the window's edges.
         QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft());
         QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
+        // Nor see-through corners around the rounded card: the window is cut to it.
+        QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
+        QVERIFY(!dialog.mask().contains(QPoint(dialog.width() - 1, dialog.height() - 1)));
+        QVERIFY(dialog.mask().contains(QPoint(10, 2)));
+        QVERIFY(dialog.mask().contains(dialog.rect().center()));
+    } else {
+        QVERIFY(dialog.mask().isEmpty());
     }
     if (shadow && compositing != 1 && !dimmed) {
         // A compositor started later brings the shadow back, and stopping it takes it away again.
@@ -131,9 +138,11 @@ void TestRenderDialogs::baseDialog()
         QApplication::processEvents();
         QCOMPARE(dialog.contentRect().topLeft(), dialog.geometry().topLeft() + QPoint(20, 20));
         QVERIFY(qAlpha(dialog.grab().toImage().pixel(2, 100)) < 128);
+        QVERIFY(dialog.mask().isEmpty());
         CompositorWatch::instance()->setOverride(false);
         QApplication::processEvents();
         QCOMPARE(qAlpha(dialog.grab().toImage().pixel(2, 100)), 255);
+        QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
     }
 }
 
@@ -150,6 +159,24 @@ void TestRenderDialogs::confirmationBox()
     auto* confirm = box.findChild<QPushButton*>(QStringLiteral("deleteMsgBox_deleteBtn"));
     const QPoint at = confirm->mapTo(&box, QPoint(4, confirm->height() / 2)) + QPoint(20, 20);
     QCOMPARE(image.pixelColor(at), QColor(185, 125, 255));
+
+    // Where nothing composites the box is cut to its rounded card: inside its shape nothing is
+    // see-through (which would show black), only the card's smoothed edge is part-covered.
+    CompositorWatch::instance()->setOverride(false);
+    StdMessageBox flat(nullptr);
+    flat.setMessage(QStringLiteral("Are you sure you want to delete the 3 selected files?"));
+    flat.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&flat));
+    const QImage card = flat.grab().toImage();
+    const QRegion shape = flat.mask();
+    QVERIFY(!shape.isEmpty());
+    QVERIFY(!shape.contains(QPoint(2, 2)));
+    for (int y = 0; y < card.height(); ++y) {
+        for (int x = 0; x < card.width(); ++x) {
+            if (shape.contains(QPoint(x, y)))
+                QVERIFY2(qAlpha(card.pixel(x, y)) > 60, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestRenderDialogs::toasts()
@@ -190,15 +217,19 @@ void TestRenderDialogs::bubbles_data()
 {
     QTest::addColumn<bool>("withClose");
     QTest::addColumn<int>("side");
-    QTest::newRow("bubble_above") << false << 4;
-    QTest::newRow("bubble_below") << false << 2;
-    QTest::newRow("bubble_with_close") << true << 4;
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("bubble_above") << false << 4 << true;
+    QTest::newRow("bubble_below") << false << 2 << true;
+    QTest::newRow("bubble_with_close") << true << 4 << true;
+    QTest::newRow("bubble_below_without_compositor") << false << 2 << false;
 }
 
 void TestRenderDialogs::bubbles()
 {
     QFETCH(bool, withClose);
     QFETCH(int, side);
+    QFETCH(bool, compositing);
+    CompositorWatch::instance()->setOverride(compositing);
     QWidget host;
     host.setGeometry(300, 300, 300, 200);
     auto* watched = new QPushButton(QStringLiteral("Quality"), &host);
@@ -214,6 +245,16 @@ void TestRenderDialogs::bubbles()
     QVERIFY(QTest::qWaitForWindowExposed(bubble));
     const QImage image = save(bubble, QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(image.pixelColor(20 + 14, 20 + bubble->height() / 2), QColor(92, 92, 92));
+    if (compositing) {
+        QVERIFY(bubble->mask().isEmpty());
+    } else {
+        // The see-through band around the bubble would show black: the window is cut to the
+        // bubble and its arrow.
+        QVERIFY(!bubble->mask().contains(QPoint(2, 2)));
+        QVERIFY(!bubble->mask().contains(QPoint(bubble->width() / 2, bubble->height() - 3)));
+        QVERIFY(bubble->mask().contains(QPoint(14, bubble->height() / 2)));
+        QVERIFY2(bubble->mask().contains(QPoint(int(bubble->width() * 0.46), 8)), "the arrow");
+    }
     bubble->close();
 }
 

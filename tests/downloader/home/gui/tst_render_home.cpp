@@ -3,6 +3,7 @@
 
 #include "BaseDialog.h"
 #include "CefBridge.h"
+#include "CompositorWatch.h"
 #include "Config.h"
 #include "FakeEngine.h"
 #include "HowToDownload10.h"
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QResource>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -82,6 +85,17 @@ private slots:
         QVERIFY(!picture.isNull());
         QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
         QVERIFY(WidgetTestSupport::colourCount(picture) > 20);
+        // The first-start tip points at "How to Download?" from above; its arrow does not lie
+        // over the link's text.
+        auto* arrow = page.findChild<QLabel*>(QStringLiteral("label_4"));
+        auto* link = page.findChild<QLabel*>(QStringLiteral("label_how_text"));
+        QVERIFY(arrow && link);
+        QVERIFY(arrow->isVisible());
+        const int arrowBottom = arrow->mapTo(&page, QPoint(0, arrow->height())).y();
+        const QFontMetrics metrics(link->font());
+        const int textTop = link->mapTo(&page, QPoint(0, 0)).y() + (link->height() - metrics.height()) / 2
+            + metrics.ascent() - metrics.capHeight();
+        QVERIFY2(arrowBottom <= textTop, qPrintable(QStringLiteral("%1 > %2").arg(arrowBottom).arg(textTop)));
     }
 
     void homePageWithHistory()
@@ -136,6 +150,34 @@ private slots:
         picture = WidgetTestSupport::showAndSaveRender(&page, m_out, QStringLiteral("how_to_download_for_search"));
         QVERIFY(WidgetTestSupport::hasColourNear(picture, QColor(0x10, 0x14, 0x17), 90));
         QVERIFY(WidgetTestSupport::hasColourNear(picture, Accent));
+    }
+
+    void guidesWithoutCompositor_data()
+    {
+        QTest::addColumn<bool>("sites");
+        QTest::newRow("how to download") << false;
+        QTest::newRow("how to download from sites") << true;
+    }
+
+    void guidesWithoutCompositor()
+    {
+        // A see-through guide shows black where nothing composites: it paints the content it
+        // covers, dimmed, itself.
+        QFETCH(bool, sites);
+        CompositorWatch::instance()->setOverride(false);
+        std::unique_ptr<QDialog> guide;
+        if (sites)
+            guide = std::make_unique<HowToDownloadForSites10>(m_main);
+        else
+            guide = std::make_unique<HowToDownload10>(m_main);
+        guide->show();
+        QVERIFY(QTest::qWaitForWindowExposed(guide.get()));
+        const QImage picture = guide->grab().toImage();
+        CompositorWatch::instance()->setOverride(std::nullopt);
+        const QColor corner = picture.pixelColor(4, 4);
+        QCOMPARE(corner.alpha(), 255);
+        // The main window's white content under the guide's half-black layer.
+        QVERIFY2(qAbs(corner.lightness() - 128) < 12, qPrintable(corner.name()));
     }
 
     void reportDialog()

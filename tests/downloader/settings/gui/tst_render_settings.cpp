@@ -5,12 +5,19 @@
 #include "FakeEngine.h"
 #include "SettingDialog.h"
 #include "Spindrel.h"
+#include "TesselTranslatorManage.h"
 #include "TestEnvironment.h"
 #include "UserManager.h"
 #include "WidgetTestSupport.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QJsonObject>
+#include <QLabel>
+#include <QResource>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -24,6 +31,8 @@ class TestRenderSettings : public QObject
 private slots:
     void initTestCase()
     {
+        // The program's resource file: pictures and the catalogues of every language.
+        QVERIFY(QResource::registerResource(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
         QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
         m_fake = std::make_unique<FakeEngine>();
         useInterfaceFonts();
@@ -64,8 +73,74 @@ private slots:
         nav->click();
         QCOMPARE(dialog.currentPage()->objectName(), page);
         check(&dialog, QStringLiteral("settings_") + QString::fromLatin1(QTest::currentDataTag()));
+        // The menu's own look: the chosen entry in the accent colour, the others flat on the
+        // menu's background, not the platform's buttons.
+        const QImage chosen = nav->grab().toImage();
+        QCOMPARE(chosen.pixelColor(3, chosen.height() / 2), QColor(185, 125, 255));
+        auto* other = dialog.findChild<QAbstractButton*>(nav->objectName() == QLatin1String("settingsNavGeneralBtn")
+                ? QStringLiteral("settingsNavDownloadBtn") : QStringLiteral("settingsNavGeneralBtn"));
+        const QImage menu = other->parentWidget()->grab().toImage();
+        QCOMPARE(menu.pixelColor(other->geometry().topLeft() + QPoint(1, 1)), QColor(0xF1, 0xF4, 0xF8));
+        // Every page is white to its corners, without a frame line along its edge.
+        QWidget* shown = dialog.currentPage();
+        const QImage pagePicture = shown->grab().toImage();
+        for (const QPoint& at : { QPoint(pagePicture.width() - 20, pagePicture.height() - 20),
+                                  QPoint(0, pagePicture.height() / 2), QPoint(pagePicture.width() / 2, 0) }) {
+            const QColor colour = pagePicture.pixelColor(at);
+            QVERIFY2(colour.lightness() >= 248, qPrintable(colour.name()));
+        }
         if (signedIn)
             UserManager::Instance()->updateUserInfo(0, QString(), QString(), false);
+    }
+
+    void pagesFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "de", "en", "es", "fr", "it", "ja", "ko", "nl", "pl", "pt", "sv", "zh-cn", "zh-tw" })
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void pagesFitInEveryLanguage()
+    {
+        // The dialog has a fixed size: every text of its pages fits beside the menu, with no
+        // sideways scrolling and no label or check box cut at its end.
+        QFETCH(QString, language);
+        TesselTranslatorManage::instance()->setLanguage(language);
+        const auto back = qScopeGuard([] { TesselTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
+        SettingDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* title = dialog.findChild<QLabel*>(QStringLiteral("title_label"));
+        QVERIFY(title);
+        QCOMPARE(title->text() == QLatin1String("Settings"), language == QLatin1String("en"));
+        for (const char* name : { "settingsNavGeneralBtn", "settingsNavDownloadBtn", "settingsNotificationBtn" }) {
+            auto* nav = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+            QVERIFY(nav);
+            QVERIFY2(nav->fontMetrics().horizontalAdvance(nav->text()) + 16 <= nav->width(), qPrintable(nav->text()));
+            nav->click();
+            QApplication::processEvents();
+            auto* scroll = dialog.currentPage()->findChild<QScrollArea*>();
+            QVERIFY(scroll);
+            QWidget* view = scroll->viewport();
+            for (QWidget* shown : scroll->widget()->findChildren<QWidget*>()) {
+                if (!shown->isVisibleTo(scroll))
+                    continue;
+                auto* label = qobject_cast<QLabel*>(shown);
+                const bool text = qobject_cast<QCheckBox*>(shown) || (label && !label->wordWrap() && !label->text().isEmpty());
+                if (!text)
+                    continue;
+                const QString what = QStringLiteral("%1 on %2: \"%3\" %4 of %5").arg(shown->objectName(), QLatin1String(name),
+                    label ? label->text() : static_cast<QCheckBox*>(shown)->text()).arg(shown->width()).arg(shown->sizeHint().width());
+                QVERIFY2(shown->width() >= shown->sizeHint().width(), qPrintable(what));
+                // Where its text ends (the widget itself may be stretched wider).
+                const int end = shown->mapTo(view, QPoint(qMin(shown->width(), shown->sizeHint().width()), 0)).x();
+                QVERIFY2(end <= view->width(), qPrintable(what));
+            }
+            // Nor does anything else make the page wider than the room beside the menu.
+            QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0,
+                     qPrintable(QStringLiteral("%1 needs %2 of %3").arg(QLatin1String(name))
+                                    .arg(scroll->widget()->minimumSizeHint().width()).arg(view->width())));
+        }
     }
 
     void changeEmail()

@@ -1,5 +1,6 @@
 #include "DownloadedMainWd.h"
 #include "DownloadedMenu.h"
+#include "DownloadBaseListWidget.h"
 #include "DownloadedWd.h"
 #include "DownloadingMenu.h"
 #include "DownloadingOperateWd.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QResource>
+#include <QScrollBar>
 #include <QtTest>
 #include <QtMath>
 
@@ -102,6 +104,9 @@ private slots:
     void buttonPictures_data();
     void buttonPictures();
     void selectedLibraryRow();
+    void listsKeepTheirOwnLook();
+    void textButtonsAreFlat_data();
+    void textButtonsAreFlat();
 
 private:
     QImage check(QWidget* widget, const QString& name);
@@ -323,6 +328,64 @@ void TestRenderDownloaderViews::selectedLibraryRow()
         QVERIFY2(contrast(text, background) >= 3.0,
             qPrintable(QStringLiteral("%1: %2 on %3").arg(QLatin1String(name), text.name(), background.name())));
     }
+}
+
+void TestRenderDownloaderViews::listsKeepTheirOwnLook()
+{
+    // A list of rows is borderless on the page with a slim scroll bar of its own, not a framed
+    // box with the platform's bar and arrows.
+    DownloadedWd page;
+    page.resize(900, 600);
+    QList<LibraryItemPtr> records;
+    for (int i = 0; i < 12; ++i)
+        records << makeRecord(300 + i, LibraryItem::Music, QStringLiteral("Song %1").arg(i + 1));
+    page.setLibraryItems(records);
+    check(&page, QStringLiteral("library_scrolled"));
+    DownloadBaseListWidget* list = nullptr;
+    for (DownloadBaseListWidget* each : page.findChildren<DownloadBaseListWidget*>())
+        list = each->isVisible() ? each : list;
+    QVERIFY(list);
+    QCOMPARE(list->frameWidth(), 0);
+    QScrollBar* bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->width(), 10);
+}
+
+void TestRenderDownloaderViews::textButtonsAreFlat_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QColor>("edge");
+    QTest::addColumn<QColor>("inside");
+    const QColor outline(0xDE, 0xE3, 0xEF);
+    const QColor accent(185, 125, 255);
+    QTest::newRow("start all") << "downloading" << "downloading_startallBtn" << outline << QColor(Qt::white);
+    QTest::newRow("pause all") << "downloading" << "downloading_pausedAllBtn" << outline << QColor(Qt::white);
+    QTest::newRow("play all") << "music" << "music_playallBtn" << accent << accent;
+}
+
+void TestRenderDownloaderViews::textButtonsAreFlat()
+{
+    // The page's text buttons have their own flat look: without a border of their own the
+    // platform would draw its bevel, frame and gradient over their colour.
+    QFETCH(QString, view);
+    QFETCH(QString, button);
+    QFETCH(QColor, edge);
+    QFETCH(QColor, inside);
+    std::unique_ptr<QWidget> page;
+    if (view == QLatin1String("music"))
+        page = std::make_unique<MusicWd>();
+    else
+        page = std::make_unique<DownloadingWd>();
+    page->resize(1000, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    auto* shown = page->findChild<QPushButton*>(button);
+    QVERIFY(shown);
+    shown->setEnabled(true);
+    const QImage picture = shown->grab().toImage();
+    QCOMPARE(picture.pixelColor(0, picture.height() / 2), edge);
+    QCOMPARE(picture.pixelColor(3, picture.height() / 2), inside);
 }
 
 HARLUNE_TEST_MAIN(TestRenderDownloaderViews)
