@@ -141,12 +141,14 @@ void GeneralSetting::onClearWebCache()
     GAnalytics::instance()->sendEvent(QStringLiteral("set_clear_cache"));
     const qint64 before = WebCache::size();
     WebCache::clear();
-    // The profile removes its files in the background: wait a little for the folder to shrink, so
-    // the toast tells what was really freed.
+    // The profile removes its files in the background, one after the other: wait (at most 3 s)
+    // until the folder has stopped shrinking, so the toast tells what was really freed.
     QElapsedTimer waited;
     waited.start();
+    qint64 previous = before;
     qint64 after = WebCache::size();
-    while (after >= before && before > 0 && waited.elapsed() < 3000) {
+    while (before > 0 && waited.elapsed() < 3000 && (after >= before || after < previous)) {
+        previous = after;
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();

@@ -336,7 +336,7 @@ void TestRenderDownloaderViews::listsKeepTheirOwnLook()
     // box with the platform's bar and arrows.
     DownloadedWd page;
     page.resize(900, 600);
-    QList<LibraryItemPtr> records;
+    QVector<LibraryItemPtr> records;
     for (int i = 0; i < 12; ++i)
         records << makeRecord(300 + i, LibraryItem::Music, QStringLiteral("Song %1").arg(i + 1));
     page.setLibraryItems(records);
