@@ -122,7 +122,7 @@ void UserManager::showLoginDlg(const QString& email)
     if (isLogin())
         return;
     // Held by a guard: the host window may close while the dialog runs and take it along.
-    QPointer<LoginWindow> dialog = new LoginWindow(parentDlg);
+    QPointer<LoginWindow> dialog = new LoginWindow(this, parentDlg);
     if (!email.isEmpty())
         dialog->setEmail(email);
     runCentred(dialog, parentDlg, true);
@@ -151,7 +151,7 @@ void UserManager::showForgetPwdDialog()
 
 void UserManager::showSignupDialog()
 {
-    QPointer<SignupWindow> dialog = new SignupWindow(parentDlg);
+    QPointer<SignupWindow> dialog = new SignupWindow(this, parentDlg);
     runCentred(dialog, parentDlg, true);
     if (!dialog)
         return;
@@ -165,7 +165,7 @@ void UserManager::showSignupDialog()
 void UserManager::showUserDetailsDlg()
 {
     QPoint target = QCursor::pos() + QPoint(-160, 20);
-    auto* panel = new UcPro(parentDlg);
+    auto* panel = new UcPro(this, parentDlg);
     // Queued: the panel closes (and goes) while its button press is still being handled, so the
     // modal window must not start inside that press.
     connect(panel, &UcPro::sChangePwd, this, &UserManager::onShowChangePwdDlg, Qt::QueuedConnection);
@@ -181,7 +181,7 @@ void UserManager::showUserDetailsDlg()
 
 void UserManager::onShowChangePwdDlg()
 {
-    QPointer<ChangePasswordWindow> dialog = new ChangePasswordWindow(parentDlg);
+    QPointer<ChangePasswordWindow> dialog = new ChangePasswordWindow(this, parentDlg);
     runCentred(dialog, parentDlg, true);
     delete dialog.data();
 }
@@ -191,7 +191,7 @@ void UserManager::onChangeDefaultPwdDlg()
     if (defaultPasswordDialogOpen)
         return;
     defaultPasswordDialogOpen = true;
-    QPointer<ChangeDefaultPasswordWindow> dialog = new ChangeDefaultPasswordWindow(parentDlg);
+    QPointer<ChangeDefaultPasswordWindow> dialog = new ChangeDefaultPasswordWindow(this, parentDlg);
     runCentred(dialog, parentDlg, false);
     delete dialog.data();
     defaultPasswordDialogOpen = false;

@@ -1,5 +1,6 @@
 #include "Config.h"
 
+#include "ConfigTable.h"
 #include "Database.h"
 
 namespace {
@@ -62,12 +63,12 @@ void Config::setUserInfo(const QString& value)
 
 bool Config::getMemberRememberLogin()
 {
-    return getConfigValue(MemberRememberLogin) == QLatin1String("1");
+    return ConfigTable::isOn(getConfigValue(MemberRememberLogin));
 }
 
 void Config::setMemberRememberLogin(bool remember)
 {
-    setConfigKeyValue(MemberRememberLogin, remember ? QStringLiteral("1") : QStringLiteral("0"));
+    setConfigKeyValue(MemberRememberLogin, ConfigTable::switchText(remember));
 }
 
 QString Config::getMemberRememberLoginAccount()

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "AccountUtils.h"
+#include "ConfigTable.h"
 #include "DeploymentSettings.h"
 #include "PrivateFiles.h"
 
@@ -105,32 +106,17 @@ void Database::exec(const QString& statement)
 
 bool Database::hasConfig(const QString& key)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = :param"));
-    query.bindValue(QStringLiteral(":param"), key);
-    return run(query, QStringLiteral("select config")) && query.next();
+    return ConfigTable::contains(m_db, key);
 }
 
 void Database::setConfig(const QString& key, const QString& value)
 {
-    QSqlQuery query(m_db);
-    if (hasConfig(key))
-        query.prepare(QStringLiteral("UPDATE config SET value = :value WHERE param = :param"));
-    else
-        query.prepare(QStringLiteral("INSERT INTO config (param, value) VALUES (:param, :value)"));
-    query.bindValue(QStringLiteral(":param"), key);
-    query.bindValue(QStringLiteral(":value"), notNull(value));
-    run(query, QStringLiteral("write config"));
+    ConfigTable::setValue(m_db, key, value);
 }
 
 QString Database::getConfig(const QString& key)
 {
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = :param LIMIT 1"));
-    query.bindValue(QStringLiteral(":param"), key);
-    if (run(query, QStringLiteral("read config")) && query.next())
-        return query.value(0).toString();
-    return {};
+    return ConfigTable::value(m_db, key);
 }
 
 void Database::saveLoginEmail(const QString& email, const QString& pwd)

@@ -10,7 +10,7 @@
 #include "Config.h"
 #include "LoadingWd.h"
 #include "PasswordFieldCheck.h"
-#include "UserManager.h"
+#include "User.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -22,9 +22,10 @@ constexpr int SuccessToastMs = 800;
 
 } // namespace
 
-ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget* parent)
+ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(User* account, QWidget* parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::ChangeDefaultPasswordWindow>())
+    , m_account(account)
 {
     // With the inherited Qt::Dialog bits, Qt::Popup makes the window type Qt::Tool.
     setWindowFlags(windowFlags() | Qt::Popup);
@@ -72,8 +73,7 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(QWidget* parent)
         &ChangeDefaultPasswordWindow::onChangePwd2EditEnter);
     connect(this, &ChangeDefaultPasswordWindow::sBeginNetworkLogin, this,
         &ChangeDefaultPasswordWindow::onBeginNetworkLogin);
-    connect(UserManager::Instance(), &User::sPerformRemoteUrl, this,
-        &ChangeDefaultPasswordWindow::onPerformRemoteUrl);
+    connect(m_account, &User::sPerformRemoteUrl, this, &ChangeDefaultPasswordWindow::onPerformRemoteUrl);
 
     loadingWd = new LoadingWd(this);
     loadingWd->hide();
@@ -155,9 +155,8 @@ void ChangeDefaultPasswordWindow::onBeginNetworkLogin(const QString& email, cons
     // The session token proves the change comes from the signed-in account itself.
     const QMap<QString, QString> headers { { QStringLiteral("token"),
         Config::instance()->getAccountToken() } };
-    callbackId
-        = UserManager::Instance()->performRemoteUrl(AccountServiceConfig::instance().default_set_password_url,
-            AccountBodies::setDefaultPassword(email, pwd), true, headers);
+    callbackId = m_account->performRemoteUrl(AccountServiceConfig::instance().default_set_password_url,
+        AccountBodies::setDefaultPassword(email, pwd), true, headers);
 }
 
 void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString& response)
@@ -183,7 +182,7 @@ void ChangeDefaultPasswordWindow::onPerformRemoteUrl(int callbackId, int httperr
     config->setMemberRememberLoginAccount(email);
     config->setMemberRememberLoginPwd(pwd);
     config->setMemberRememberLogin(true);
-    UserManager::Instance()->login(email, pwd);
+    m_account->login(email, pwd);
     AccountSeams::showSuccess(tr("Changed successfully."), geometry(), this, SuccessToastMs);
     close();
 }

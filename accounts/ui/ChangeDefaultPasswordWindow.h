@@ -7,7 +7,9 @@
 namespace Ui {
 class ChangeDefaultPasswordWindow;
 }
+
 class LoadingWd;
+class User;
 
 // Asks a user who signed in with the account's default password to choose an own one. Closing it
 // clears the pending notice; a confirmed change also remembers the new password and signs in again.
@@ -17,7 +19,8 @@ class ChangeDefaultPasswordWindow final : public BaseDialog
     Q_DISABLE_COPY(ChangeDefaultPasswordWindow)
 
 public:
-    explicit ChangeDefaultPasswordWindow(QWidget* parent);
+    // Talks to the service through `account`, the host's account object, which outlives it.
+    ChangeDefaultPasswordWindow(User* account, QWidget* parent);
     ~ChangeDefaultPasswordWindow() override;
 
 signals:
@@ -45,6 +48,7 @@ private:
     void retryStep();
 
     std::unique_ptr<Ui::ChangeDefaultPasswordWindow> m_ui;
+    User* const m_account;
     QString email;
     QString pwd;
     int callbackId = 0;

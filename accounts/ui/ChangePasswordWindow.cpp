@@ -10,15 +10,16 @@
 #include "Config.h"
 #include "LoadingWd.h"
 #include "PasswordFieldCheck.h"
-#include "UserManager.h"
+#include "User.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QTimer>
 
-ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
+ChangePasswordWindow::ChangePasswordWindow(User* account, QWidget* parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::ChangePasswordWindow>())
+    , m_account(account)
 {
     // With the inherited Qt::Dialog bits, Qt::Popup makes the window type Qt::Tool.
     setWindowFlags(windowFlags() | Qt::Popup);
@@ -66,8 +67,7 @@ ChangePasswordWindow::ChangePasswordWindow(QWidget* parent)
     connect(m_ui->submitBtn, &QPushButton::clicked, this, &ChangePasswordWindow::onSubmitBtnClicked);
     connect(
         this, &ChangePasswordWindow::sBeginNetworkLogin, this, &ChangePasswordWindow::onBeginNetworkLogin);
-    connect(
-        UserManager::Instance(), &User::sPerformRemoteUrl, this, &ChangePasswordWindow::onPerformRemoteUrl);
+    connect(m_account, &User::sPerformRemoteUrl, this, &ChangePasswordWindow::onPerformRemoteUrl);
 
     loadingWd = new LoadingWd(this);
     loadingWd->hide();
@@ -165,9 +165,8 @@ void ChangePasswordWindow::onBeginNetworkLogin(
     this->newpwd = newpwd;
     const QMap<QString, QString> headers { { QStringLiteral("token"),
         Config::instance()->getAccountToken() } };
-    callbackId
-        = UserManager::Instance()->performRemoteUrl(AccountServiceConfig::instance().reset_password_url,
-            AccountBodies::changePassword(email, pwd, newpwd), true, headers);
+    callbackId = m_account->performRemoteUrl(AccountServiceConfig::instance().reset_password_url,
+        AccountBodies::changePassword(email, pwd, newpwd), true, headers);
 }
 
 void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, const QString& response)
@@ -191,7 +190,7 @@ void ChangePasswordWindow::onPerformRemoteUrl(int callbackId, int httperror, con
     Config* config = Config::instance();
     config->setMemberRememberLoginAccount(email);
     config->setMemberRememberLoginPwd(newpwd);
-    UserManager::Instance()->login(email, newpwd);
+    m_account->login(email, newpwd);
     AccountSeams::showSuccess(tr("Your password has been changed."), geometry(), this, 0);
     close();
 }

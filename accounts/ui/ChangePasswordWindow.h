@@ -7,7 +7,9 @@
 namespace Ui {
 class ChangePasswordWindow;
 }
+
 class LoadingWd;
+class User;
 
 // The change-password window of a signed-in account: current, new and repeated password, sent with
 // the session token; on success the new password is remembered and used to sign in again.
@@ -17,7 +19,8 @@ class ChangePasswordWindow final : public BaseDialog
     Q_DISABLE_COPY(ChangePasswordWindow)
 
 public:
-    explicit ChangePasswordWindow(QWidget* parent);
+    // Talks to the service through `account`, the host's account object, which outlives it.
+    ChangePasswordWindow(User* account, QWidget* parent);
     ~ChangePasswordWindow() override;
 
 signals:
@@ -47,6 +50,7 @@ private:
     void retryStep();
 
     std::unique_ptr<Ui::ChangePasswordWindow> m_ui;
+    User* const m_account;
     QString email;
     QString pwd;
     QString newpwd;

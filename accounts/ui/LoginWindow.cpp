@@ -13,7 +13,7 @@
 #include "LoadingWd.h"
 #include "LoginItemDelegate.h"
 #include "StdLineedit.h"
-#include "UserManager.h"
+#include "User.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -54,9 +54,10 @@ QString listStyle()
 
 } // namespace
 
-LoginWindow::LoginWindow(QWidget* parent)
+LoginWindow::LoginWindow(User* account, QWidget* parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::LoginWindow>())
+    , m_account(account)
 {
     setCaptionVisible(false);
     setMovable(true);
@@ -104,7 +105,6 @@ LoginWindow::LoginWindow(QWidget* parent)
             .arg(style.normal_color));
     m_ui->loginPwdEdit->setStyleSheet(m_ui->loginPwdEdit->styleSheet() + AccountStyle::focusBorder());
 
-    UserManager* account = UserManager::Instance();
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &LoginWindow::onClose);
     connect(m_ui->loginPwdEye, &QPushButton::toggled, this, &LoginWindow::onPwdEyeToggle);
     connect(m_ui->rememberBtn, &StdLabel::sClicked, this, &LoginWindow::onRememberBtnClicked);
@@ -121,9 +121,9 @@ LoginWindow::LoginWindow(QWidget* parent)
     connect(m_ui->loginPwdEdit, &StdLineedit::sStdLineeditFocusIn, this, &LoginWindow::onLoginPwdEditFocusIn);
     connect(m_ui->loginPwdEdit, &StdLineedit::sEnter, this, &LoginWindow::onLoginPwdEditEnter);
     connect(&networkManager, &QNetworkAccessManager::finished, this, &LoginWindow::onNetworkFinished);
-    connect(account, &User::sPerformRemoteUrl, this, &LoginWindow::onPerformRemoteUrl);
+    connect(m_account, &User::sPerformRemoteUrl, this, &LoginWindow::onPerformRemoteUrl);
     connect(this, &LoginWindow::sBeginNetworkLogin, this, &LoginWindow::onBeginNetworkLogin);
-    connect(account, &User::sTokenLoginSuccess, this, &LoginWindow::onTokenLoginSuccess);
+    connect(m_account, &User::sTokenLoginSuccess, this, &LoginWindow::onTokenLoginSuccess);
 
     loadingWd = new LoadingWd(this);
     loadingWd->hide();
@@ -233,7 +233,7 @@ bool LoginWindow::checkEmail(bool remote)
     m_ui->loginEmailLabel->clear();
     if (!remote)
         return true;
-    emailCheckId = UserManager::Instance()->performRemoteUrl(
+    emailCheckId = m_account->performRemoteUrl(
         service().check_email_url, AccountBodies::checkEmail(address, QStringLiteral("reset")), true);
     return true;
 }
@@ -360,7 +360,7 @@ void LoginWindow::handleLoginReply(int httpStatus, const QString& body)
         retryLogin();
         return;
     }
-    UserManager::Instance()->setUserToken(token);
+    m_account->setUserToken(token);
     Config* config = Config::instance();
     const bool remember = m_ui->rememberCheck->isChecked();
     config->setMemberRememberLoginAccount(signInEmail);

@@ -10,9 +10,11 @@
 namespace Ui {
 class LoginWindow;
 }
+
 class LoadingWd;
 class QNetworkReply;
 class StdLineedit;
+class User;
 
 // The sign-in window: a remembered-address list, the password with its eye, "Remember password",
 // and the ways on to the forgotten-password and sign-up windows (recorded in flags for the
@@ -23,7 +25,8 @@ class LoginWindow final : public BaseDialog
     Q_DISABLE_COPY(LoginWindow)
 
 public:
-    explicit LoginWindow(QWidget* parent);
+    // Talks to the service through `account`, the host's account object, which outlives it.
+    LoginWindow(User* account, QWidget* parent);
     ~LoginWindow() override;
 
     void setEmail(const QString& address);
@@ -68,6 +71,7 @@ private:
     void showPasswordMessage(const QString& message);
 
     std::unique_ptr<Ui::LoginWindow> m_ui;
+    User* const m_account;
     StdLineedit* m_emailEdit = nullptr;
     int emailCheckId = 0;
     QNetworkAccessManager networkManager;

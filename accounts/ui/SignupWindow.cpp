@@ -11,7 +11,7 @@
 #include "CredentialRules.h"
 #include "LoadingWd.h"
 #include "PasswordFieldCheck.h"
-#include "UserManager.h"
+#include "User.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -28,9 +28,10 @@ const AccountServiceConfig& service()
 
 } // namespace
 
-SignupWindow::SignupWindow(QWidget* parent)
+SignupWindow::SignupWindow(User* account, QWidget* parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::SignupWindow>())
+    , m_account(account)
 {
     // With the inherited Qt::Dialog bits, Qt::Popup makes the window type Qt::Tool.
     setWindowFlags(windowFlags() | Qt::Popup);
@@ -79,7 +80,7 @@ SignupWindow::SignupWindow(QWidget* parent)
     connect(m_ui->signupEmailEdit, &StdLineedit::sEnter, this, &SignupWindow::onSignupEmailEditEnter);
     connect(m_ui->signupNameEdit, &StdLineedit::sEnter, this, &SignupWindow::onSignupNameEditEnter);
     connect(m_ui->signupPwdEdit, &StdLineedit::sEnter, this, &SignupWindow::onSignupPwdEditEnter);
-    connect(UserManager::Instance(), &User::sPerformRemoteUrl, this, &SignupWindow::onPerformRemoteUrl);
+    connect(m_account, &User::sPerformRemoteUrl, this, &SignupWindow::onPerformRemoteUrl);
     connect(this, &SignupWindow::sBeginNetworkLogin, this, &SignupWindow::onBeginNetworkLogin);
 
     loadingWd = new LoadingWd(this);
@@ -122,7 +123,7 @@ bool SignupWindow::checkEmail(bool remote)
         return false;
     }
     if (remote) {
-        emailCheckRequestId = UserManager::Instance()->performRemoteUrl(
+        emailCheckRequestId = m_account->performRemoteUrl(
             service().check_email_url, AccountBodies::checkEmail(address, QStringLiteral("store")), true);
     }
     return true;
@@ -213,7 +214,7 @@ void SignupWindow::onBeginNetworkLogin(const QString& email, const QString& name
     sentEmail = email;
     sentName = name;
     sentPassword = pwd;
-    registerRequestId = UserManager::Instance()->performRemoteUrl(
+    registerRequestId = m_account->performRemoteUrl(
         service().register_url, AccountBodies::registerUser(email, name, pwd), true);
 }
 
@@ -251,7 +252,7 @@ void SignupWindow::finishRegistration(const QString& token)
 {
     retryCount = 0;
     if (!token.isEmpty())
-        UserManager::Instance()->setUserToken(token);
+        m_account->setUserToken(token);
     Config* config = Config::instance();
     config->setMemberRememberLoginAccount(sentEmail);
     config->setMemberRememberLoginPwd(sentPassword);

@@ -7,7 +7,9 @@
 namespace Ui {
 class SignupWindow;
 }
+
 class LoadingWd;
+class User;
 
 // The sign-up window: e-mail, password and user name, checked locally and by the service, then
 // registered and signed in with the token the service returns.
@@ -17,7 +19,8 @@ class SignupWindow final : public BaseDialog
     Q_DISABLE_COPY(SignupWindow)
 
 public:
-    explicit SignupWindow(QWidget* parent);
+    // Talks to the service through `account`, the host's account object, which outlives it.
+    SignupWindow(User* account, QWidget* parent);
     ~SignupWindow() override;
 
     // Whether the user asked to go to the sign-in window instead.
@@ -56,6 +59,7 @@ private:
     void finishRegistration(const QString& token);
 
     std::unique_ptr<Ui::SignupWindow> m_ui;
+    User* const m_account;
     bool toLogin = false;
     QString signedUpEmail;
     int registerRequestId = 0;

@@ -1,13 +1,14 @@
 #include "UcPro.h"
 #include "ui_UcPro.h"
 
-#include "UserManager.h"
+#include "User.h"
 
 #include <QPointer>
 
-UcPro::UcPro(QWidget* parent)
+UcPro::UcPro(User* account, QWidget* parent)
     : BaseDialog(parent, true)
     , m_ui(std::make_unique<Ui::UcPro>())
+    , m_account(account)
 {
     setCaptionVisible(false);
     m_ui->setupUi(contentFrame());
@@ -22,9 +23,8 @@ UcPro::UcPro(QWidget* parent)
     connect(m_ui->logoutBtn, &QPushButton::pressed, this, &UcPro::onLogoutClicked);
     connect(m_ui->changePwdBtn, &QPushButton::pressed, this, &UcPro::onChangePwdClicked);
 
-    const UserManager* account = UserManager::Instance();
-    m_ui->ucProNameLabel->setText(account->getUserMemberName());
-    m_ui->ucProEmailLabel->setText(account->getUserMemberEmail());
+    m_ui->ucProNameLabel->setText(m_account->getUserMemberName());
+    m_ui->ucProEmailLabel->setText(m_account->getUserMemberEmail());
 }
 
 UcPro::~UcPro() = default;
@@ -32,7 +32,7 @@ UcPro::~UcPro() = default;
 void UcPro::onLogoutClicked()
 {
     QPointer<UcPro> self(this);
-    UserManager::Instance()->logout();
+    m_account->logout();
     if (self)
         close();
 }

@@ -8,6 +8,7 @@ namespace Ui {
 class UcPro;
 }
 
+class User;
 // The account panel beside the host's user button: name, e-mail and avatar, with "Change
 // Password" and "Log out". It closes, and goes, as soon as it loses the keyboard focus.
 class UcPro final : public BaseDialog
@@ -16,7 +17,8 @@ class UcPro final : public BaseDialog
     Q_DISABLE_COPY(UcPro)
 
 public:
-    explicit UcPro(QWidget* parent);
+    // Talks to the service through `account`, the host's account object, which outlives it.
+    UcPro(User* account, QWidget* parent);
     ~UcPro() override;
 
 signals:
@@ -31,4 +33,5 @@ protected:
 
 private:
     std::unique_ptr<Ui::UcPro> m_ui;
+    User* const m_account;
 };

@@ -36,12 +36,14 @@ bool LanguageCatalogue::load(const QString& code)
 
 void LanguageCatalogue::withdraw()
 {
+    Q_ASSERT(QThread::currentThread() == m_owner->thread());
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
 }
 
 void LanguageCatalogue::release()
 {
+    Q_ASSERT(QThread::currentThread() == m_owner->thread());
     delete m_translator;
     m_translator = nullptr;
 }

@@ -8,7 +8,7 @@ class QTranslator;
 // A program's interface catalogue: "<folder><code>.qm" (English for an empty code) loaded into a
 // translator owned by `owner` and installed in the application, once in its list however often
 // the language changes. Installing sends every widget a language-change event at once, so the
-// owner lives on the application's thread and is used there only.
+// owner lives on the application's thread and is used there only; every call asserts it.
 class LanguageCatalogue final
 {
 public:

@@ -1,6 +1,7 @@
 #include "Config.h"
 
 #include "ConfigKeys.h"
+#include "ConfigTable.h"
 #include "Database.h"
 
 Config* Config::instance()
@@ -87,10 +88,10 @@ void Config::setStoragePath(const QString& folder)
 
 bool Config::isOn(const QString& key) const
 {
-    return m_database->getConfig(key) == QLatin1String("1");
+    return ConfigTable::isOn(m_database->getConfig(key));
 }
 
 void Config::setSwitch(const QString& key, bool on)
 {
-    m_database->setConfig(key, on ? QStringLiteral("1") : QStringLiteral("0"));
+    m_database->setConfig(key, ConfigTable::switchText(on));
 }

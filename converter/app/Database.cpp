@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "ConfigKeys.h"
+#include "ConfigTable.h"
 #include "DeploymentSettings.h"
 #include "PrivateFiles.h"
 #include "StoragePath.h"
@@ -254,35 +255,17 @@ void Database::deleteConvertHistoryByType(Database::ConvertType convertType)
 void Database::setConfig(const QString& key, const QString& value)
 {
     QMutexLocker lock(&m_mutex);
-    QSqlQuery query(m_db);
-    const QString sql = hasConfig(key)
-        ? QStringLiteral("UPDATE config SET value = :value WHERE param = :key")
-        : QStringLiteral("INSERT INTO config(param, value) VALUES (:key, :value)");
-    if (prepare(query, sql)) {
-        query.bindValue(QStringLiteral(":key"), notNull(key));
-        query.bindValue(QStringLiteral(":value"), notNull(value));
-        exec(query);
-    }
+    ConfigTable::setValue(m_db, key, value);
 }
 
 bool Database::hasConfig(const QString& key) const
 {
-    QSqlQuery query(m_db);
-    if (!prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;")))
-        return false;
-    query.bindValue(QStringLiteral(":key"), key);
-    return exec(query) && query.next();
+    return ConfigTable::contains(m_db, key);
 }
 
 QString Database::getConfig(const QString& key) const
 {
-    QSqlQuery query(m_db);
-    if (!prepare(query, QStringLiteral("SELECT value FROM config WHERE param = :key;")))
-        return QString();
-    query.bindValue(QStringLiteral(":key"), key);
-    if (exec(query) && query.next())
-        return query.value(0).toString();
-    return QString();
+    return ConfigTable::value(m_db, key);
 }
 
 void Database::onCleanDeletedFilesTimeout()

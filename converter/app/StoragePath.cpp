@@ -1,13 +1,11 @@
 #include "StoragePath.h"
 
 #include "Config.h"
+#include "DataFolder.h"
 #include "LanguageFile.h"
-#include "PrivateFiles.h"
 #include "Utils.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -19,18 +17,6 @@ QString withTrailingSeparator(const QString& folder)
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder;
     return folder + QLatin1Char('/');
-}
-
-// The program's own data: readable by its owner only, down from the data folder (older versions
-// made these folders open to all).
-QString privateFolder(const QString& path)
-{
-    PrivateFiles::ensureFolder(path);
-    const QString root = QDir::cleanPath(StoragePath::instance()->dataDir());
-    for (QString at = QFileInfo(QDir::cleanPath(path)).path(); at.startsWith(root + QLatin1Char('/'));
-         at = QFileInfo(at).path())
-        QFile::setPermissions(at, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
 }
 
 QString codeOfSystemLanguage()
@@ -69,37 +55,37 @@ StoragePath* StoragePath::instance()
 
 QString StoragePath::dataDir() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+    return DataFolder::path();
 }
 
 QString StoragePath::hiddenDataDir() const
 {
-    return privateFolder(dataDir() + QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/"));
+    return DataFolder::databaseFolder();
 }
 
 QString StoragePath::databaseFile() const
 {
-    return hiddenDataDir() + QStringLiteral(".tessel.db");
+    return DataFolder::databaseFile();
 }
 
 QString StoragePath::cacheDir() const
 {
-    return privateFolder(dataDir() + QStringLiteral(".10c5d0172/cache/"));
+    return DataFolder::privateFolder(QStringLiteral(".10c5d0172/cache/"));
 }
 
 QString StoragePath::tempDir() const
 {
-    return privateFolder(dataDir() + QStringLiteral(".10c5d0172/temp/"));
+    return DataFolder::privateFolder(QStringLiteral(".10c5d0172/temp/"));
 }
 
 QString StoragePath::tesselDir() const
 {
-    return privateFolder(dataDir() + QStringLiteral(".tessel/"));
+    return DataFolder::privateFolder(QStringLiteral(".tessel/"));
 }
 
 QString StoragePath::logDir() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/logs/");
+    return DataFolder::path() + QStringLiteral("logs/");
 }
 
 QString StoragePath::languageFile() const

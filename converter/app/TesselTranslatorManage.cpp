@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QMutexLocker>
-#include <QThread>
 #include <QXmlStreamReader>
 
 TesselTranslatorManage::TesselTranslatorManage()
@@ -26,7 +25,6 @@ TesselTranslatorManage* TesselTranslatorManage::instance()
 
 void TesselTranslatorManage::setLanguage(const QString& code)
 {
-    Q_ASSERT(QThread::currentThread() == thread());
     const QString effective = LanguageCatalogue::effectiveCode(code);
     // The translator is only touched on this thread; the lock guards the texts other threads read.
     // Installing sends the language change synchronously, so no lock is held meanwhile. A missing

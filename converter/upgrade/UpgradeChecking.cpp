@@ -15,16 +15,12 @@ UpgradeChecking::UpgradeChecking(QWidget* parent)
     connect(Upgrade::instance(), &Upgrade::sOverCheckdlg, this, &UpgradeChecking::onOverCheckUpgrade);
     Upgrade::centerOnParent(this);
     Upgrade::instance()->checkUpdate();
-    m_timer.setInterval(1000);
-    connect(&m_timer, &QTimer::timeout, this, &UpgradeChecking::onTimeout);
-    m_timer.start();
+    connect(&m_progress, &StepProgress::sProgress, m_ui->progressBar, &QProgressBar::setValue);
+    m_progress.start();
     setShadowEffect(m_ui->widget);
 }
 
-UpgradeChecking::~UpgradeChecking()
-{
-    m_timer.stop();
-}
+UpgradeChecking::~UpgradeChecking() = default;
 
 void UpgradeChecking::onCloseClicked()
 {
@@ -40,6 +36,5 @@ void UpgradeChecking::onOverCheckUpgrade()
 
 void UpgradeChecking::onTimeout()
 {
-    m_ticks = qMin(m_ticks + 1, 10);
-    m_ui->progressBar->setValue(m_ticks * 10);
+    m_progress.step();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "StepProgress.h"
 #include "UpgradeBaseDialog.h"
-
-#include <QTimer>
 
 #include <memory>
 
@@ -28,6 +27,5 @@ public slots:
 
 private:
     std::unique_ptr<Ui::UpgradeChecking> m_ui;
-    int m_ticks = 0;
-    QTimer m_timer;
+    StepProgress m_progress;
 };

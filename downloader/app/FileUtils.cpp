@@ -2,7 +2,6 @@
 
 #include "DesktopServices.h"
 
-#include <QClipboard>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -108,16 +107,4 @@ bool isWebUrl(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
-}
-
-QString clipboardText()
-{
-    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
-}
-
-void setClipboardText(const QString& text)
-{
-    static QMutex mutex;
-    QMutexLocker locker(&mutex);
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }

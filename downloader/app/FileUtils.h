@@ -5,8 +5,7 @@
 class QUrl;
 
 // Handing addresses and files to the desktop, testing and creating files and folders, recognising
-// pictures, and the clipboard. The desktop and clipboard functions need the GUI thread; the others
-// run anywhere.
+// pictures. The desktop functions need the GUI thread; the others run anywhere.
 
 // Opens a web address (http, https or mailto) in the user's browser or mail program. Addresses of
 // any other kind come from pages or replies we do not control and are refused (false).
@@ -33,6 +32,3 @@ QString joinPath(const QString& folder, const QString& relative);
 bool isWritableFolder(const QString& folder);
 // Whether the address is an http or https one, the only kind opened from page or stored data.
 bool isWebUrl(const QUrl& url);
-
-QString clipboardText();
-void setClipboardText(const QString& text);

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
-#include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -132,19 +130,6 @@ bool setAutoStart(bool enable)
                               .arg(QFileInfo(program).fileName(), desktopExecQuoted(program));
     file.write(entry.toUtf8());
     return file.commit();
-}
-
-QPixmap roundedPixmap(const QPixmap& source, int radius)
-{
-    QPixmap canvas(source.size());
-    canvas.fill(Qt::transparent);
-    QPainter painter(&canvas);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(source.size())), radius, radius, Qt::AbsoluteSize);
-    painter.setClipPath(clip);
-    painter.drawPixmap(0, 0, source);
-    return canvas;
 }
 
 QString rgbaFromHex(const QString& hex, float alpha)

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QString>
 
-// Questions about the machine and small value conversions. Stateless; roundedPixmap needs the GUI
-// thread, the others run anywhere.
+// Questions about the machine and small value conversions. Stateless; they run anywhere.
 
 // The first system proxy for web requests: "host[:port]", "socks5h://" in front for SOCKS5, and
 // "user:password" when both are set. False, both texts empty, when there is none. The password
@@ -31,8 +29,6 @@ bool setAutoStart(bool enable);
 QString desktopExecQuoted(const QString& argument);
 // The autostart entry's file; tests look at it.
 QString autoStartFilePath();
-
-QPixmap roundedPixmap(const QPixmap& source, int radius);
 
 // "#rrggbb" and an alpha to "rgba(r, g, b, a)"; empty for anything else.
 QString rgbaFromHex(const QString& hex, float alpha);

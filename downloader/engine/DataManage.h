@@ -19,6 +19,7 @@
 #include <QWaitCondition>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 
@@ -117,7 +118,8 @@ public:
     void changeFileState(qint64 fileId, FILE_STATE state);
     void viewSourceLink(const QString& url);
     void viewSourceLinkOf(qint64 fileId);
-    void copySourceLinkOf(qint64 fileId);
+    // The link the file was downloaded from; none when the library has no such file.
+    std::optional<QString> sourceLinkOf(qint64 fileId);
     void updateLibraryRow(qint64 fileId, const QString& duration, const QString& downloadUrl, const QString& title,
         qint64 filesize, const QString& snapshot, const QString& favicon, int quality, int hasCc, int showSnapshot,
         int mediaLocation, const QString& meta);

@@ -296,11 +296,12 @@ void DataManage::viewSourceLinkOf(qint64 fileId)
         viewSourceLink(downloadKeyUrl(row->sourceUrl));
 }
 
-void DataManage::copySourceLinkOf(qint64 fileId)
+std::optional<QString> DataManage::sourceLinkOf(qint64 fileId)
 {
     const LibraryItemPtr row = Database::instance()->getLibraryItemByInsertTime(fileId);
-    if (row)
-        setClipboardText(downloadKeyUrl(row->sourceUrl));
+    if (!row)
+        return std::nullopt;
+    return downloadKeyUrl(row->sourceUrl);
 }
 
 void DataManage::updateLibraryRow(qint64 fileId, const QString& duration, const QString& downloadUrl,

@@ -1,5 +1,7 @@
 #include "Spindrel.h"
 
+#include "spindrel/SpindrelApi.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -22,14 +24,7 @@
 
 namespace {
 
-using DownloadingCallback = void (*)(int, int, int64_t, int64_t, int64_t, int);
-using DownloadBeginCallback = void (*)(int, int, int64_t);
-using DownloadDoneCallback = void (*)(int, int);
-using OperateStateCallback = void (*)(int, int);
-using ReplyCallback = void (*)(int, int, const char*);
-using TextCallback = void (*)(int, const char*);
-using ConvertProgressCallback = void (*)(int, int, int);
-using SitesLoginCallback = void (*)(const char*);
+static_assert(Spindrel::kSavePathBufferSize == SPINDREL_SAVE_PATH_SIZE, "the engine's save-path buffer size");
 
 const char kEngineFileName[] = "libSpindrel.so";
 const char kQualityMarker[] = "&vexlar_quality=";
@@ -157,53 +152,53 @@ void onEngineSitesLoginUrlInfo(const char* json)
 
 } // namespace
 
+// Typed from the engine's own declarations: a changed signature on either side fails the build.
 struct Spindrel::EntryPoints
 {
-    int (*downloadFile)(const char*, char*, bool, int, int, const char*) = nullptr;
-    void (*pauseDownload)(int) = nullptr;
-    void (*goonDownload)(int) = nullptr;
-    void (*cancelDownoad)(int) = nullptr;
-    int (*stopDownload)(int) = nullptr;
-    int (*terminationAll)() = nullptr;
-    int (*unzipfile)(const char*, const char*) = nullptr;
-    void (*checkUpdateYoutbueDl)(const char*) = nullptr;
-    int (*parseUtubedlUrl)(const char*, const char*) = nullptr;
-    int (*requestFromRemoteWwebServer)(const char*, const char*) = nullptr;
-    void (*setProxyServer)(const char*, const char*) = nullptr;
-    int (*search)(const char*, const char*) = nullptr;
-    int (*associate)(const char*) = nullptr;
-    int (*associateHistory)() = nullptr;
-    void (*saveAssociateHistory)(const char*) = nullptr;
-    void (*eraseAssociateHistory)(const char*) = nullptr;
-    int (*setDownloadTask)(int) = nullptr;
-    int (*parseUrl)(int, const char*, int, const char*, const char*, const char*, const char*, bool,
-                    const char*) = nullptr;
-    int (*rsaEncrypt)(const char*, char*, int) = nullptr;
-    int (*rsaDecrypt)(const char*, char*, int) = nullptr;
-    int (*performRemoteUrl)(const char*, const char*, bool) = nullptr;
-    int (*getMediaDuration)(const char*) = nullptr;
-    bool (*isSearchlistUrl)(const char*) = nullptr;
-    bool (*isSearchMixedUlr)(const char*) = nullptr;
-    bool (*isUrlInSupportedSites)(const char*) = nullptr;
-    int (*convertSubtitleToLyrics)(const char*, const char*) = nullptr;
-    int (*convertVideoToMp3)(const char*, const char*, int) = nullptr;
-    bool (*isLoginCookiesTagMatched)(const char*, const char*) = nullptr;
-    void (*setDownloadingCallback)(DownloadingCallback) = nullptr;
-    void (*setDownloadBeginCallback)(DownloadBeginCallback) = nullptr;
-    void (*setDownloadDoneCallback)(DownloadDoneCallback) = nullptr;
-    void (*setDownloadOperateStateCallback)(OperateStateCallback) = nullptr;
-    void (*setParseUtubedlUrlCallback)(ReplyCallback) = nullptr;
-    void (*setRequestFromRemoteWwebServerCallback)(ReplyCallback) = nullptr;
-    void (*setSearchResultCallback)(ReplyCallback) = nullptr;
-    void (*setAssociateCallback)(TextCallback) = nullptr;
-    void (*setAssociateHistoryCallback)(TextCallback) = nullptr;
-    void (*setPerformRemoteUrlCallback)(ReplyCallback) = nullptr;
-    void (*setConvertProgressCallback)(ConvertProgressCallback) = nullptr;
-    void (*setConvertSubtitleToLyricsCallback)(TextCallback) = nullptr;
-    void (*setConvertVideoToMp3Callback)(TextCallback) = nullptr;
-    void (*setSitesLoginUrlInfoCallback)(SitesLoginCallback) = nullptr;
-    bool (*setMediaMetadatas)(const char*, const char*) = nullptr;
-    int (*clearBatchParse)() = nullptr;
+    decltype(&::downloadFile) downloadFile = nullptr;
+    decltype(&::pauseDownload) pauseDownload = nullptr;
+    decltype(&::goonDownload) goonDownload = nullptr;
+    decltype(&::cancelDownoad) cancelDownoad = nullptr;
+    decltype(&::stopDownload) stopDownload = nullptr;
+    decltype(&::terminationAll) terminationAll = nullptr;
+    decltype(&::unzipfile) unzipfile = nullptr;
+    decltype(&::checkUpdateYoutbueDl) checkUpdateYoutbueDl = nullptr;
+    decltype(&::parseUtubedlUrl) parseUtubedlUrl = nullptr;
+    decltype(&::requestFromRemoteWwebServer) requestFromRemoteWwebServer = nullptr;
+    decltype(&::setProxyServer) setProxyServer = nullptr;
+    decltype(&::search) search = nullptr;
+    decltype(&::associate) associate = nullptr;
+    decltype(&::associateHistory) associateHistory = nullptr;
+    decltype(&::saveAssociateHistory) saveAssociateHistory = nullptr;
+    decltype(&::eraseAssociateHistory) eraseAssociateHistory = nullptr;
+    decltype(&::setDownloadTask) setDownloadTask = nullptr;
+    decltype(&::parseUrl) parseUrl = nullptr;
+    decltype(&::rsaEncrypt) rsaEncrypt = nullptr;
+    decltype(&::rsaDecrypt) rsaDecrypt = nullptr;
+    decltype(&::performRemoteUrl) performRemoteUrl = nullptr;
+    decltype(&::getMediaDuration) getMediaDuration = nullptr;
+    decltype(&::isSearchlistUrl) isSearchlistUrl = nullptr;
+    decltype(&::isSearchMixedUlr) isSearchMixedUlr = nullptr;
+    decltype(&::isUrlInSupportedSites) isUrlInSupportedSites = nullptr;
+    decltype(&::convertSubtitleToLyrics) convertSubtitleToLyrics = nullptr;
+    decltype(&::convertVideoToMp3) convertVideoToMp3 = nullptr;
+    decltype(&::isLoginCookiesTagMatched) isLoginCookiesTagMatched = nullptr;
+    decltype(&::setDownloadingCallback) setDownloadingCallback = nullptr;
+    decltype(&::setDownloadBeginCallback) setDownloadBeginCallback = nullptr;
+    decltype(&::setDownloadDoneCallback) setDownloadDoneCallback = nullptr;
+    decltype(&::setDownloadOperateStateCallback) setDownloadOperateStateCallback = nullptr;
+    decltype(&::setParseUtubedlUrlCallback) setParseUtubedlUrlCallback = nullptr;
+    decltype(&::setRequestFromRemoteWwebServerCallback) setRequestFromRemoteWwebServerCallback = nullptr;
+    decltype(&::setSearchResultCallback) setSearchResultCallback = nullptr;
+    decltype(&::setAssociateCallback) setAssociateCallback = nullptr;
+    decltype(&::setAssociateHistoryCallback) setAssociateHistoryCallback = nullptr;
+    decltype(&::setPerformRemoteUrlCallback) setPerformRemoteUrlCallback = nullptr;
+    decltype(&::setConvertProgressCallback) setConvertProgressCallback = nullptr;
+    decltype(&::setConvertSubtitleToLyricsCallback) setConvertSubtitleToLyricsCallback = nullptr;
+    decltype(&::setConvertVideoToMp3Callback) setConvertVideoToMp3Callback = nullptr;
+    decltype(&::setSitesLoginUrlInfoCallback) setSitesLoginUrlInfoCallback = nullptr;
+    decltype(&::setMediaMetadatas) setMediaMetadatas = nullptr;
+    decltype(&::clearBatchParse) clearBatchParse = nullptr;
 };
 
 // An entry point that did not resolve refuses its call with this result.

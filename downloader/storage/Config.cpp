@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "ConfigKeys.h"
+#include "ConfigTable.h"
 #include "Database.h"
 #include "LanguageTables.h"
 #include "SecretStore.h"
@@ -18,11 +19,6 @@ const QString kSealedMarker = QStringLiteral("sealed:v1:");
 
 constexpr int kMinTasks = 1;
 constexpr int kMaxTasks = 6;
-
-QString flagText(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 } // namespace
 
@@ -84,7 +80,7 @@ void Config::setProtectedValue(const QString& key, const QString& text)
 
 bool Config::isOne(const QString& key)
 {
-    return value(key) == QLatin1String("1");
+    return ConfigTable::isOn(value(key));
 }
 
 bool Config::isNotZero(const QString& key)
@@ -104,7 +100,7 @@ qint64 Config::integer64(const QString& key)
 
 void Config::setFlag(const QString& key, bool on)
 {
-    setValue(key, flagText(on));
+    setValue(key, ConfigTable::switchText(on));
 }
 
 bool Config::isYes(const QString& key)

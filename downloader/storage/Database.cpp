@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 
+#include "ConfigTable.h"
 #include "DatabaseSchema.h"
 #include "LibraryUrlCipher.h"
 #include "SecretStore.h"
@@ -419,12 +420,7 @@ void Database::exitRun()
 bool Database::hasConfig(const QString& param)
 {
     QSqlDatabase db = acquireConnection();
-    bool found = false;
-    {
-        QSqlQuery query(db);
-        found = prepareAndRun(query, QStringLiteral("SELECT value FROM config WHERE param = ?"), { param })
-            && query.next();
-    }
+    const bool found = ConfigTable::contains(db, param);
     releaseConnection(db);
     return found;
 }

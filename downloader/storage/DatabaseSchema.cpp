@@ -1,5 +1,7 @@
 #include "DatabaseSchema.h"
 
+#include "ConfigTable.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -179,37 +181,12 @@ void enableWriteAheadLog(QSqlDatabase& db)
 
 QString config(QSqlDatabase& db, const QString& param)
 {
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id"));
-    query.addBindValue(param);
-    if (query.exec() && query.next())
-        return query.value(0).toString();
-    return QString();
+    return ConfigTable::value(db, param);
 }
 
 bool setConfig(QSqlDatabase& db, const QString& param, const QString& text)
 {
-    // A null text would be stored as NULL, which the column refuses.
-    const QString value = text.isNull() ? QStringLiteral("") : text;
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ?"));
-    query.addBindValue(param);
-    const bool exists = query.exec() && query.next();
-    query.finish();
-    if (exists) {
-        query.prepare(QStringLiteral("UPDATE config SET value = ? WHERE param = ?"));
-        query.addBindValue(value);
-        query.addBindValue(param);
-    } else {
-        query.prepare(QStringLiteral("INSERT INTO config(param, value) VALUES(?, ?)"));
-        query.addBindValue(param);
-        query.addBindValue(value);
-    }
-    if (query.exec())
-        return true;
-    qWarning() << query.lastError().text();
-    qWarning() << "Database::exec failed" << query.lastQuery();
-    return false;
+    return ConfigTable::setValue(db, param, text);
 }
 
 bool createNewFile(QSqlDatabase& db, const QString& defaultLocation, int* locationId)

@@ -1,5 +1,6 @@
 #include "StoragePath.h"
 
+#include "DataFolder.h"
 #include "Database.h"
 #include "FileUtils.h"
 #include "LanguageFile.h"
@@ -7,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString kDbFolder = QStringLiteral(".10c5d0172/dd03a29b/257bd3/ef764b/");
 const QString kDownloadingFolder = QStringLiteral(".10c5d0172/5a869/58bb80/downloading/");
 const QString kSnapshotFolder = QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/");
 
@@ -34,18 +33,6 @@ QString withTrailingSlash(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
-// Creates every missing folder of the chain below `root` as private to this user.
-void makePrivateChain(const QString& root, const QString& chain)
-{
-    QString path = root;
-    const QStringList parts = chain.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        path += part + QLatin1Char('/');
-        QDir().mkpath(path);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-}
-
 } // namespace
 
 StoragePath* StoragePath::instance()
@@ -56,7 +43,7 @@ StoragePath* StoragePath::instance()
 
 QString StoragePath::getDataPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QLatin1Char('/');
+    return DataFolder::path();
 }
 
 QString StoragePath::getStoragePath()
@@ -66,15 +53,12 @@ QString StoragePath::getStoragePath()
 
 QString StoragePath::getDbFolder()
 {
-    const QString folder = getDataPath() + kDbFolder;
-    if (!QFileInfo(folder).isDir())
-        makePrivateChain(getDataPath(), kDbFolder);
-    return folder;
+    return DataFolder::databaseFolder();
 }
 
 QString StoragePath::getDbPath()
 {
-    return getDbFolder() + QStringLiteral(".tessel.db");
+    return DataFolder::databaseFile();
 }
 
 QString StoragePath::getDownloadingPath()

@@ -4,6 +4,7 @@
 #include "AppTheme.h"
 #include "BaseDialog.h"
 #include "CefBridge.h"
+#include "Clipboard.h"
 #include "Config.h"
 #include "EditionResources.h"
 #include "FileUtils.h"
@@ -17,8 +18,8 @@
 #include "StoragePath.h"
 #include "TesselTranslatorManage.h"
 #include "TextFormat.h"
-#include "ui_TitleWd.h"
 #include "UrlTools.h"
+#include "ui_TitleWd.h"
 
 #include <QIcon>
 #include <QPointer>

@@ -67,7 +67,7 @@ void TestAccountSecrets::initTestCase()
 
 template <typename Window> std::unique_ptr<Window> TestAccountSecrets::open()
 {
-    auto window = std::make_unique<Window>(nullptr);
+    auto window = std::make_unique<Window>(UserManager::Instance(), nullptr);
     window->show();
     return window;
 }

@@ -84,7 +84,7 @@ void TestLoginWindow::cleanup()
 
 void TestLoginWindow::openWindow()
 {
-    m_window = std::make_unique<LoginWindow>(nullptr);
+    m_window = std::make_unique<LoginWindow>(UserManager::Instance(), nullptr);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

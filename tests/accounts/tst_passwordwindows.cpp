@@ -97,7 +97,7 @@ bool TestPasswordWindows::signIn(const QString& email, const QString& password)
 
 template <typename Window> void TestPasswordWindows::openWindow()
 {
-    m_window = std::make_unique<Window>(nullptr);
+    m_window = std::make_unique<Window>(UserManager::Instance(), nullptr);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

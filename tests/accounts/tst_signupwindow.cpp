@@ -68,7 +68,7 @@ void TestSignupWindow::cleanup()
 
 void TestSignupWindow::openWindow()
 {
-    m_window = std::make_unique<SignupWindow>(nullptr);
+    m_window = std::make_unique<SignupWindow>(UserManager::Instance(), nullptr);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }

@@ -1,6 +1,9 @@
 // A scriptable stand-in for libSpindrel.so with the same exports: it records every call with its
 // arguments, answers with scripted results (or fresh ids), keeps the callbacks the host registers
 // so a test can fire them, and never does any work. Controlled through the fakeSpindrel* exports.
+// It compiles against the engine's own header, so its exports keep the real signatures.
+
+#include "spindrel/SpindrelApi.h"
 
 #include <chrono>
 #include <cstdint>
@@ -95,7 +98,7 @@ void replyAtOnce(const char* name, const char* setter, int id)
     if (!callback)
         return;
     std::thread([callback, id, reply] {
-        reinterpret_cast<void (*)(int, int, const char*)>(callback)(id, reply.first, reply.second.c_str());
+        reinterpret_cast<SpindrelReplyCallback>(callback)(id, reply.first, reply.second.c_str());
     }).detach();
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
@@ -147,10 +150,11 @@ FAKE_EXPORT void* fakeSpindrelCallback(const char* setterName)
 
 FAKE_EXPORT int downloadFile(const char* url, char* savePath, bool flag, int flags, int quality, const char* extra)
 {
-    // The buffer is the caller's, 2160 bytes: the engine may write into all of it.
-    const std::string path = savePath ? std::string(savePath, strnlen(savePath, 2160)) : "<null>";
+    // The buffer is the caller's, of the agreed size: the engine may write into all of it.
+    const std::string path
+        = savePath ? std::string(savePath, strnlen(savePath, SPINDREL_SAVE_PATH_SIZE)) : "<null>";
     if (savePath)
-        savePath[2159] = '\0';
+        savePath[SPINDREL_SAVE_PATH_SIZE - 1] = '\0';
     record("downloadFile", text(url), path, num(flag), num(flags), num(quality), text(extra));
     return result("downloadFile", true);
 }
@@ -278,20 +282,23 @@ FAKE_EXPORT int clearBatchParse()
     return 0;
 }
 
-#define FAKE_SETTER(name)                                                                                        \
-    FAKE_EXPORT void name(void* callback) { keepCallback(#name, callback); }
+#define FAKE_SETTER(name, Callback)                                                                          \
+    FAKE_EXPORT void name(Callback callback)                                                                 \
+    {                                                                                                        \
+        keepCallback(#name, reinterpret_cast<void*>(callback));                                              \
+    }
 
-FAKE_SETTER(setDownloadingCallback)
-FAKE_SETTER(setDownloadBeginCallback)
-FAKE_SETTER(setDownloadDoneCallback)
-FAKE_SETTER(setDownloadOperateStateCallback)
-FAKE_SETTER(setParseUtubedlUrlCallback)
-FAKE_SETTER(setRequestFromRemoteWwebServerCallback)
-FAKE_SETTER(setSearchResultCallback)
-FAKE_SETTER(setAssociateCallback)
-FAKE_SETTER(setAssociateHistoryCallback)
-FAKE_SETTER(setPerformRemoteUrlCallback)
-FAKE_SETTER(setConvertProgressCallback)
-FAKE_SETTER(setConvertSubtitleToLyricsCallback)
-FAKE_SETTER(setConvertVideoToMp3Callback)
-FAKE_SETTER(setSitesLoginUrlInfoCallback)
+FAKE_SETTER(setDownloadingCallback, SpindrelDownloadingCallback)
+FAKE_SETTER(setDownloadBeginCallback, SpindrelDownloadBeginCallback)
+FAKE_SETTER(setDownloadDoneCallback, SpindrelDownloadDoneCallback)
+FAKE_SETTER(setDownloadOperateStateCallback, SpindrelOperateStateCallback)
+FAKE_SETTER(setParseUtubedlUrlCallback, SpindrelReplyCallback)
+FAKE_SETTER(setRequestFromRemoteWwebServerCallback, SpindrelReplyCallback)
+FAKE_SETTER(setSearchResultCallback, SpindrelReplyCallback)
+FAKE_SETTER(setAssociateCallback, SpindrelTextCallback)
+FAKE_SETTER(setAssociateHistoryCallback, SpindrelTextCallback)
+FAKE_SETTER(setPerformRemoteUrlCallback, SpindrelReplyCallback)
+FAKE_SETTER(setConvertProgressCallback, SpindrelConvertProgressCallback)
+FAKE_SETTER(setConvertSubtitleToLyricsCallback, SpindrelTextCallback)
+FAKE_SETTER(setConvertVideoToMp3Callback, SpindrelTextCallback)
+FAKE_SETTER(setSitesLoginUrlInfoCallback, SpindrelSitesLoginCallback)

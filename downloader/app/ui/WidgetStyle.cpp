@@ -2,6 +2,8 @@
 
 #include "TextFormat.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 const QString kPlayQueueTitleColor = QStringLiteral("#4f4f4f");
@@ -54,4 +56,17 @@ void fitWidgetWidthToText(const QString& text, int minWidth, QWidget* widget, in
 {
     const int width = textWidth(text, widget->font());
     widget->setFixedWidth(minWidth < width ? width + 2 * padding : minWidth);
+}
+
+QPixmap roundedPixmap(const QPixmap& source, int radius)
+{
+    QPixmap canvas(source.size());
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(source.size())), radius, radius, Qt::AbsoluteSize);
+    painter.setClipPath(clip);
+    painter.drawPixmap(0, 0, source);
+    return canvas;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 class QWidget;
@@ -22,3 +23,6 @@ QString scrollBarStyleSheet(const QString& trackColor, const QString& handleColo
 // Fixes the widget's width to the text's width in its font plus twice the padding, or to the
 // minimum when the text fits into it.
 void fitWidgetWidthToText(const QString& text, int minWidth, QWidget* widget, int padding);
+
+// The picture with its corners cut round and transparent. GUI thread only.
+QPixmap roundedPixmap(const QPixmap& source, int radius);

@@ -1,6 +1,7 @@
 #include "DownloadingOperateWd.h"
 #include "ui_DownloadingOperateWd.h"
 
+#include "Clipboard.h"
 #include "Config.h"
 #include "DownloadingMenu.h"
 #include "EditionResources.h"

@@ -1,5 +1,6 @@
 #include "QueueLibraryBackend.h"
 
+#include "Clipboard.h"
 #include "DataManage.h"
 #include "PlaylistLoadMananger.h"
 
@@ -74,7 +75,8 @@ void QueueLibraryBackend::viewSourceLinkOf(qint64 fileId)
 
 void QueueLibraryBackend::copySourceLinkOf(qint64 fileId)
 {
-    DataManage::instance()->copySourceLinkOf(fileId);
+    if (const std::optional<QString> link = DataManage::instance()->sourceLinkOf(fileId))
+        setClipboardText(*link);
 }
 
 void QueueLibraryBackend::keepItem(const LibraryItemPtr& item)

@@ -4,6 +4,7 @@
 #include "BallStartPoints.h"
 #include "BallWd.h"
 #include "BubbleTipsWidget.h"
+#include "Clipboard.h"
 #include "Config.h"
 #include "DataManage.h"
 #include "FileUtils.h"

@@ -33,16 +33,13 @@ UpgradeChecking::UpgradeChecking(bool unused, QWidget* parent)
     connect(upgrade, &Upgrade::sNotNeedUpgrade, this, &UpgradeChecking::onNotNeedUpgrade);
     connect(upgrade, &Upgrade::sCloseUpgradeCheck, this, &UpgradeChecking::onCloseUpgradeCheck);
     connect(upgrade, &Upgrade::sUpgrade404, this, &UpgradeChecking::onUpgrade404);
-    connect(&m_progressTimer, &QTimer::timeout, this, &UpgradeChecking::onTimeout);
+    connect(&m_progress, &StepProgress::sProgress, m_ui->progressBar, &QProgressBar::setValue);
 
     upgrade->check(false);
-    m_progressTimer.start(1000);
+    m_progress.start();
 }
 
-UpgradeChecking::~UpgradeChecking()
-{
-    m_progressTimer.stop();
-}
+UpgradeChecking::~UpgradeChecking() = default;
 
 int UpgradeChecking::progress() const
 {
@@ -51,8 +48,7 @@ int UpgradeChecking::progress() const
 
 void UpgradeChecking::onTimeout()
 {
-    m_count = qMin(m_count + 1, 10);
-    m_ui->progressBar->setValue(m_count * 10);
+    m_progress.step();
 }
 
 void UpgradeChecking::onCloseClicked()
@@ -70,7 +66,7 @@ void UpgradeChecking::onNotNeedUpgrade(bool unsupportOs, QString onlineVersion)
     Q_UNUSED(unsupportOs)
     Q_UNUSED(onlineVersion)
     hide();
-    m_progressTimer.stop();
+    m_progress.stop();
     UpgradeLatestVersion dialog(this);
     dialog.adjustSize();
     if (QWidget* window = Upgrade::instance()->parentWidget()) {
@@ -86,7 +82,7 @@ void UpgradeChecking::onUpgrade404(int retCode)
 {
     Q_UNUSED(retCode)
     hide();
-    m_progressTimer.stop();
+    m_progress.stop();
     UpgradeFailed10Dlg dialog(this);
     ModalRunner::exec(&dialog);
     close();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "StepProgress.h"
 #include "UpgradeDrag.h"
 
 #include <QDialog>
-
-#include <QTimer>
 
 #include <memory>
 
@@ -40,6 +39,5 @@ protected:
 private:
     std::unique_ptr<Ui::UpgradeChecking> m_ui;
     UpgradeDrag m_drag;
-    int m_count = 0;
-    QTimer m_progressTimer;
+    StepProgress m_progress;
 };

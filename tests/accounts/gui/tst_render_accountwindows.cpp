@@ -94,10 +94,10 @@ void TestRenderAccountWindows::windows_data()
     QTest::addColumn<bool>("accent");
     QTest::addColumn<QSize>("content");
 
-    QTest::newRow("login") << WindowFactory([] { return new LoginWindow(nullptr); }) << true
-                           << QSize(425, 386);
+    QTest::newRow("login") << WindowFactory([] { return new LoginWindow(UserManager::Instance(), nullptr); })
+                           << true << QSize(425, 386);
     QTest::newRow("login_messages") << WindowFactory([] {
-        auto* window = new LoginWindow(nullptr);
+        auto* window = new LoginWindow(UserManager::Instance(), nullptr);
         child<QLabel>(window, "loginEmailLabel")->setText(QStringLiteral("Email is not registered."));
         QLabel* pwd = child<QLabel>(window, "loginPwdLabel");
         pwd->setText(QStringLiteral("Password must be 6-18 characters."));
@@ -106,10 +106,11 @@ void TestRenderAccountWindows::windows_data()
         return window;
     }) << true << QSize(425, 386);
     // Under the veil the accent shows in the spinner's dots.
-    QTest::newRow("login_busy") << WindowFactory([] { return new LoginWindow(nullptr); }) << true
-                                << QSize(425, 386);
+    QTest::newRow("login_busy") << WindowFactory([] {
+        return new LoginWindow(UserManager::Instance(), nullptr);
+    }) << true << QSize(425, 386);
     QTest::newRow("signup") << WindowFactory([] {
-        auto* window = new SignupWindow(nullptr);
+        auto* window = new SignupWindow(UserManager::Instance(), nullptr);
         child<QLineEdit>(window, "signupEmailEdit")->setText(QStringLiteral("john.doe@example.com"));
         child<QLabel>(window, "signupNameLabel")->setText(QStringLiteral("Please enter your name."));
         return window;
@@ -117,16 +118,17 @@ void TestRenderAccountWindows::windows_data()
     QTest::newRow("forget_password") << WindowFactory([] { return new ForgetpwdWindow(nullptr); }) << true
                                      << QSize(416, 324);
     QTest::newRow("change_password") << WindowFactory([] {
-        auto* window = new ChangePasswordWindow(nullptr);
+        auto* window = new ChangePasswordWindow(UserManager::Instance(), nullptr);
         child<QLineEdit>(window, "changePwdEdit")->setText(QStringLiteral("current1"));
         child<QLabel>(window, "changeNewPwd2Label")
             ->setText(QStringLiteral("The password does not match the previous one."));
         return window;
     }) << true << QSize(416, 430);
     QTest::newRow("default_password")
-        << WindowFactory([] { return new ChangeDefaultPasswordWindow(nullptr); }) << true << QSize(650, 409);
-    QTest::newRow("user_centre") << WindowFactory([] { return new UcPro(nullptr); }) << false
-                                 << QSize(261, 244);
+        << WindowFactory([] { return new ChangeDefaultPasswordWindow(UserManager::Instance(), nullptr); })
+        << true << QSize(650, 409);
+    QTest::newRow("user_centre") << WindowFactory([] { return new UcPro(UserManager::Instance(), nullptr); })
+                                 << false << QSize(261, 244);
 }
 
 void TestRenderAccountWindows::windows()

@@ -4,7 +4,7 @@
 #include "TestEnvironment.h"
 #include "ToolLocator.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -220,5 +220,5 @@ void TestJobImage::policyRefusesScriptedInputs()
     QVERIFY(!QFile::exists(output));
 }
 
-HARLUNE_TEST_MAIN(TestJobImage)
+HARLUNE_TEST_GUILESS_MAIN(TestJobImage)
 #include "tst_jobimage.moc"

@@ -24,7 +24,6 @@ private slots:
     void openUrl_data();
     void openUrl();
     void localFilesKeepSpecialCharacters();
-    void clipboard();
 
 private:
     QList<QUrl> m_opened;
@@ -159,12 +158,6 @@ void TestFileUtils::localFilesKeepSpecialCharacters()
     QCOMPARE(m_opened.size(), 2);
     QCOMPARE(m_opened.at(0).toLocalFile(), path);
     QCOMPARE(m_opened.at(1), m_opened.at(0));
-}
-
-void TestFileUtils::clipboard()
-{
-    setClipboardText(QStringLiteral("https://example.com/x"));
-    QCOMPARE(clipboardText(), QStringLiteral("https://example.com/x"));
 }
 
 int main(int argc, char* argv[])

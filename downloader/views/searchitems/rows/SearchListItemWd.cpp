@@ -30,6 +30,7 @@
 #include "TesselTranslatorManage.h"
 #include "TextFormat.h"
 #include "UserManager.h"
+#include "WidgetStyle.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "AppTheme.h"
+#include "Clipboard.h"
 #include "EditionResources.h"
 #include "SystemUtils.h"
 #include "TestEnvironment.h"
@@ -23,6 +24,7 @@ private slots:
     void fitWidth();
     void roundedCornersAreTransparent();
     void shadowEffectFromTheTheme();
+    void clipboard();
 };
 
 void TestWidgetStyle::playQueueScrollBar()
@@ -105,6 +107,12 @@ void TestWidgetStyle::shadowEffectFromTheTheme()
     QCOMPARE(effect->offset(), QPointF(2, 4));
     // An absent alpha channel makes the shadow fully transparent.
     QCOMPARE(effect->color(), QColor(10, 20, 30, 0));
+}
+
+void TestWidgetStyle::clipboard()
+{
+    setClipboardText(QStringLiteral("https://example.com/x"));
+    QCOMPARE(clipboardText(), QStringLiteral("https://example.com/x"));
 }
 
 HARLUNE_TEST_MAIN(TestWidgetStyle)

@@ -1,0 +1,60 @@
+#include "ConfigTable.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace ConfigTable {
+
+QString value(const QSqlDatabase& db, const QString& key)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"));
+    query.addBindValue(key);
+    if (query.exec() && query.next())
+        return query.value(0).toString();
+    return QString();
+}
+
+bool contains(const QSqlDatabase& db, const QString& key)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM config WHERE param = ? LIMIT 1"));
+    query.addBindValue(key);
+    return query.exec() && query.next();
+}
+
+bool setValue(const QSqlDatabase& db, const QString& key, const QString& text)
+{
+    // A null text would be bound as NULL, which the column refuses.
+    const QString stored = text.isNull() ? QStringLiteral("") : text;
+    const bool exists = contains(db, key);
+    QSqlQuery query(db);
+    if (exists) {
+        query.prepare(QStringLiteral("UPDATE config SET value = ? WHERE param = ?"));
+        query.addBindValue(stored);
+        query.addBindValue(key);
+    } else {
+        query.prepare(QStringLiteral("INSERT INTO config(param, value) VALUES(?, ?)"));
+        query.addBindValue(key);
+        query.addBindValue(stored);
+    }
+    if (query.exec())
+        return true;
+    qWarning().noquote() << "[config] writing" << key << "failed:" << query.lastError().text();
+    return false;
+}
+
+QString switchText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+bool isOn(const QString& stored)
+{
+    return stored == QLatin1String("1");
+}
+
+} // namespace ConfigTable
