@@ -79,6 +79,13 @@ const QSet<QString>& audioExtensions()
     return exts;
 }
 
+const QSet<QString>& imageExtensions()
+{
+    static const QSet<QString> exts = { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("heic") };
+    return exts;
+}
+
 // What ffprobe found in a stream the page's info left unknown (a bare <video> source).
 struct Probed
 {
@@ -398,7 +405,9 @@ QJsonObject searchItem(const QJsonObject& entry)
     item.insert(QStringLiteral("isShort"), shortClip);
     item.insert(QStringLiteral("is_short"), shortClip);
     item.insert(QStringLiteral("isParsed"), false);
-    item.insert(QStringLiteral("bit"), 0);
+    // The kind the result rows go by: 4 a photo, 2 any other media, which the queue downloads as
+    // a video or makes an MP3 of. A row of neither kind offers no one-click download.
+    item.insert(QStringLiteral("bit"), imageExtensions().contains(text(entry, "ext").toLower()) ? 4 : 2);
     item.insert(QStringLiteral("download_info"),
                 QJsonObject{{QStringLiteral("images"), QJsonArray()}, {QStringLiteral("videos"), QJsonArray()}});
     return item;
