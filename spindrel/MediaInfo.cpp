@@ -82,6 +82,13 @@ const QSet<QString>& audioExtensions()
     return exts;
 }
 
+const QSet<QString>& imageExtensions()
+{
+    static const QSet<QString> exts = { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("heic") };
+    return exts;
+}
+
 // What ffprobe found in a stream the page's info left unknown (a bare <video> source).
 struct Probed
 {
@@ -401,7 +408,9 @@ QJsonObject searchItem(const QJsonObject& entry)
     item.insert(QStringLiteral("isShort"), shortClip);
     item.insert(QStringLiteral("is_short"), shortClip);
     item.insert(QStringLiteral("isParsed"), false);
-    item.insert(QStringLiteral("bit"), 0);
+    // The kind the result rows go by: 4 a photo, 2 any other media, which the queue downloads as
+    // a video or makes an MP3 of. A row of neither kind offers no one-click download.
+    item.insert(QStringLiteral("bit"), imageExtensions().contains(text(entry, "ext").toLower()) ? 4 : 2);
     item.insert(QStringLiteral("download_info"),
                 QJsonObject{{QStringLiteral("images"), QJsonArray()}, {QStringLiteral("videos"), QJsonArray()}});
     return item;
@@ -609,6 +618,28 @@ void probeMissing(const QJsonObject& info, const StopSignal& stop)
     formatsOf(info, Probe::Now, &stop);
 }
 
+bool isVideoFileAddress(const QString& url)
+{
+    static const QSet<QString> exts = { QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"),
+        QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("avi"), QStringLiteral("flv"),
+        QStringLiteral("ts"), QStringLiteral("3gp"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
+        QStringLiteral("ogv"), QStringLiteral("wmv") };
+    if (!isHttp(url))
+        return false;
+    const QString path = QUrl(url).path();
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot > path.lastIndexOf(QLatin1Char('/')) && exts.contains(path.mid(dot + 1).toLower());
+}
+
+void probeVideoFile(const QString& url, const StopSignal& stop)
+{
+    Probed p;
+    if (!isVideoFileAddress(url) || knownProbe(url, &p) || stop.requested())
+        return;
+    if (probeStream(url, p, &stop))
+        keepProbe(url, p);
+}
+
 QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl)
 {
     // Streams not probed yet are answered as the page's info tells them; probeMissing learns
@@ -628,7 +659,9 @@ QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl)
         QJsonObject v;
         v.insert(QStringLiteral("ext"), best.ext);
         v.insert(QStringLiteral("fileSize"), sizeText(best.size));
-        v.insert(QStringLiteral("formatNote"), QString(QString::number(best.height) + QLatin1Char('p')));
+        // A height no one has read yet is left unnamed rather than called "0p".
+        v.insert(QStringLiteral("formatNote"),
+            best.height > 0 ? QString(QString::number(best.height) + QLatin1Char('p')) : QString());
         v.insert(QStringLiteral("url"), best.url);
         v.insert(QStringLiteral("hd"), best.height >= 720);
         v.insert(QStringLiteral("audio_exist"), best.hasAudio);

@@ -46,6 +46,12 @@ QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl);
 // Probes the streams yt-dlp left unknown (a bare <video> source) that no probe has learnt yet,
 // and keeps what it finds for the download items and later replies of the same media.
 void probeMissing(const QJsonObject& info, const StopSignal& stop);
+// Whether an http(s) address names a video file itself (by its extension), of which yt-dlp's
+// generic reader tells neither streams nor height.
+bool isVideoFileAddress(const QString& url);
+// Probes such an address unless a probe already knows it, keeping what it finds as probeMissing
+// does; anything else is left alone.
+void probeVideoFile(const QString& url, const StopSignal& stop);
 QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int page, int pageSize);
 QJsonObject failureReply(const QString& code, const QString& pageUrl);
 

@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 
 using namespace spindrel;
 
@@ -234,7 +235,15 @@ int parseUtubedlUrl(const char* url, const char* cookies)
                            json(mediainfo::failureReply(QString::fromLatin1(mediainfo::kNoMedia), qstr(page))));
             return;
         }
+        // A link to a video file is read by ffprobe while yt-dlp runs: the reply then names its
+        // height without waiting longer than yt-dlp does.
+        std::future<void> early;
+        if (mediainfo::isVideoFileAddress(qstr(page)))
+            early = std::async(
+                std::launch::async, [&page, &task] { mediainfo::probeVideoFile(qstr(page), task.stop()); });
         const mediainfo::Fetched fetched = mediainfo::fetch(page, cookieText, false, 1, 1, task.stop());
+        if (early.valid())
+            early.wait();
         if (task.stopRequested())
             return;
         if (fetched.httpcode == 429) {

@@ -294,7 +294,8 @@ void CefBridge::stopNotifyWorker()
 void CefBridge::languageChange(const QString& lan)
 {
     m_language = lan.isEmpty() ? QStringLiteral("en") : lan;
-    const QString script = QStringLiteral("window.languageChange ('%1');").arg(ScriptText::quoted(language()));
+    const QString script = ScriptText::pageCall(
+        QStringLiteral("languageChange"), QStringLiteral("'%1'").arg(ScriptText::quoted(language())));
     runJsEx(-1, -1, script, true);
     runJs(-1, script, true);
 }
@@ -306,7 +307,10 @@ QString CefBridge::language() const
 
 void CefBridge::setVideoData(const QString& text)
 {
-    runJsEx(-1, PAGE_PLAYER, QStringLiteral("window.setVideoData('%1')").arg(ScriptText::quoted(text)), false);
+    runJsEx(-1, PAGE_PLAYER,
+        ScriptText::pageCall(
+            QStringLiteral("setVideoData"), QStringLiteral("'%1'").arg(ScriptText::quoted(text))),
+        false);
 }
 
 QPair<QString, QString> CefBridge::gtagLabelAndCategory(int code, const QString& lan)
@@ -339,8 +343,10 @@ void CefBridge::sendGtagClientEvent(int code, const QString& lan)
 {
     const auto labelAndCategory = gtagLabelAndCategory(code, lan);
     runJsEx(-1, PAGE_HOME,
-        QStringLiteral("window.gtagClientEvent('%1', '%2', 'surface')")
-            .arg(ScriptText::quoted(labelAndCategory.first), ScriptText::quoted(labelAndCategory.second)),
+        ScriptText::pageCall(QStringLiteral("gtagClientEvent"),
+            QStringLiteral("'%1', '%2', 'surface'")
+                .arg(
+                    ScriptText::quoted(labelAndCategory.first), ScriptText::quoted(labelAndCategory.second))),
         false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CefBridge.h"
 #include "CefViewWidget.h"
+#include "ScriptText.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -15,7 +16,6 @@ namespace {
 
 const char FramedStyle[] = "QFrame#frame{border-width: 1px 1px 1px 1px;background-color: #ffffff;border-style: "
                            "solid;border-color: #cccccc;border-radius:6px;}";
-const char TimeLeftScript[] = "window.timeLeft();";
 
 } // namespace
 
@@ -112,7 +112,8 @@ void OpenFrameWebview::onCloseBtnClicked()
 void OpenFrameWebview::timeLeft()
 {
     if (m_view) {
-        CefBridge::instance()->runJsEx(m_view->viewId(), PAGE_POPUP, QString::fromLatin1(TimeLeftScript), false);
+        CefBridge::instance()->runJsEx(
+            m_view->viewId(), PAGE_POPUP, ScriptText::pageCall(QStringLiteral("timeLeft")), false);
         closeView();
     }
     close();
@@ -121,7 +122,8 @@ void OpenFrameWebview::timeLeft()
 void OpenFrameWebview::closeEvent(QCloseEvent* event)
 {
     if (!m_directClose && CefBridge::instance())
-        CefBridge::instance()->runJsEx(-1, PAGE_POPUP, QString::fromLatin1(TimeLeftScript), false);
+        CefBridge::instance()->runJsEx(
+            -1, PAGE_POPUP, ScriptText::pageCall(QStringLiteral("timeLeft")), false);
     event->accept();
 }
 

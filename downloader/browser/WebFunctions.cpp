@@ -56,7 +56,9 @@ void WebFunctions::downloadDefaultQuality(int quality)
     CefBridge* bridge = CefBridge::instance();
     if (!s_searchPageReady || !bridge)
         return;
-    bridge->runJsEx(-1, PAGE_SEARCH, QStringLiteral("window.downloadDefaultQuality(\"%1\");").arg(quality), false);
+    bridge->runJsEx(-1, PAGE_SEARCH,
+        ScriptText::pageCall(QStringLiteral("downloadDefaultQuality"), QStringLiteral("\"%1\"").arg(quality)),
+        false);
 }
 
 void WebFunctions::downloadSubtitles(const QString& language)
@@ -64,8 +66,10 @@ void WebFunctions::downloadSubtitles(const QString& language)
     CefBridge* bridge = CefBridge::instance();
     if (!s_searchPageReady || !bridge)
         return;
-    bridge->runJsEx(
-        -1, PAGE_SEARCH, QStringLiteral("window.downloadSubtitles(\"%1\");").arg(ScriptText::quoted(language)), false);
+    bridge->runJsEx(-1, PAGE_SEARCH,
+        ScriptText::pageCall(
+            QStringLiteral("downloadSubtitles"), QStringLiteral("\"%1\"").arg(ScriptText::quoted(language))),
+        false);
 }
 
 void WebFunctions::userReload()
@@ -73,7 +77,7 @@ void WebFunctions::userReload()
     CefBridge* bridge = CefBridge::instance();
     if (!s_searchPageReady || !bridge)
         return;
-    bridge->runJsEx(-1, PAGE_USER, QStringLiteral("window.userReload()"), false);
+    bridge->runJsEx(-1, PAGE_USER, ScriptText::pageCall(QStringLiteral("userReload")), false);
 }
 
 void WebFunctions::hideAdult(bool hide)
@@ -81,7 +85,8 @@ void WebFunctions::hideAdult(bool hide)
     CefBridge* bridge = CefBridge::instance();
     if (!s_sitesPageReady || !bridge)
         return;
-    const QString script = QStringLiteral("window.hideAdult('%1');").arg(QLatin1String(flagText(hide)));
+    const QString script = ScriptText::pageCall(
+        QStringLiteral("hideAdult"), QStringLiteral("'%1'").arg(QLatin1String(flagText(hide))));
     qDebug().noquote() << "[hideAdult] " + script;
     bridge->runJs(PAGE_BROWSER_TAB, script, true);
     bridge->runJsEx(-1, PAGE_HOME, script, false);
@@ -92,7 +97,8 @@ void WebFunctions::getUserInfo(const QString& info)
     CefBridge* bridge = CefBridge::instance();
     if (!s_sitesPageReady || !bridge || info.isEmpty())
         return;
-    const QString script = QStringLiteral("window.getUserInfo(%1)").arg(ScriptText::jsonObjectOrEmpty(info));
+    const QString script
+        = ScriptText::pageCall(QStringLiteral("getUserInfo"), ScriptText::jsonObjectOrEmpty(info));
     bridge->runJsEx(-1, PAGE_HOME, script, false);
     bridge->runJsEx(-1, PAGE_HELP, script, false);
 }

@@ -28,9 +28,10 @@
 #include "MusicHomePage.h"
 #include "OpenFrameWebview.h"
 #include "Pages.h"
+#include "PlaylistLoadMananger.h"
+#include "ScriptText.h"
 #include "SearchHome.h"
 #include "SearchPages.h"
-#include "PlaylistLoadMananger.h"
 #include "SettingDialog.h"
 #include "Spindrel.h"
 #include "StoragePath.h"
@@ -470,7 +471,8 @@ void MainMidWidget::onSearchKeyword(QString keyword)
 {
     m_lastSearchKeyword = keyword;
     onSwitchToPage(SearchPage, true);
-    const QString script = QStringLiteral("window.searchResult(%1);").arg(jsonStringLiteral(encodedUrlText(keyword)));
+    const QString script
+        = ScriptText::pageCall(QStringLiteral("searchResult"), jsonStringLiteral(encodedUrlText(keyword)));
     if (CefBridge* bridge = CefBridge::instance())
         bridge->runJs(SearchPage, script, false);
 }
@@ -813,7 +815,8 @@ void MainMidWidget::onWebJsNotify(QString key, QJsonValue value)
     if (key == QLatin1String("search_page_ready")) {
         WebFunctions::setSearchPageReady(true);
         if (!m_lastSearchKeyword.isEmpty() && bridge) {
-            bridge->runJs(SearchPage, QStringLiteral("window.searchResult(%1);").arg(jsonStringLiteral(m_lastSearchKeyword)),
+            bridge->runJs(SearchPage,
+                ScriptText::pageCall(QStringLiteral("searchResult"), jsonStringLiteral(m_lastSearchKeyword)),
                 false);
         }
     } else if (key == QLatin1String("sites_page_ready")) {

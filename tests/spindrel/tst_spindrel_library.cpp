@@ -333,6 +333,8 @@ private slots:
         QVERIFY2(!reply.probedBefore, "the reply waited for ffprobe");
         QCOMPARE(firstVideo(reply).value(QLatin1String("url")).toString(), m_server->url(QStringLiteral("probe.mp4")));
         QVERIFY(firstVideo(reply).value(QLatin1String("audio_exist")).toBool());
+        // Its height not read yet, the video is named by none (not "0p").
+        QCOMPARE(firstVideo(reply).value(QLatin1String("formatNote")).toString(), QString());
         // The probe runs once the reply is out.
         QVERIFY(QTest::qWaitFor([] { return probeLog().contains("end"); }, 60000));
 

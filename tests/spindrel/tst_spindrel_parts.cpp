@@ -306,6 +306,31 @@ private slots:
         QCOMPARE(at(third, "code").value(QLatin1String("source_url")).toString(), request);
     }
 
+    // The result rows go by an item's kind: a photo (4) is downloaded as a picture, any other
+    // media (2) as a video or an MP3, by the one-click button too.
+    void searchItemsTellTheirKind_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<int>("bit");
+        QTest::newRow("a clip") << "mp4" << 2;
+        QTest::newRow("a song") << "mp3" << 2;
+        QTest::newRow("nothing told yet") << "" << 2;
+        QTest::newRow("a photo") << "JPG" << 4;
+    }
+    void searchItemsTellTheirKind()
+    {
+        QFETCH(QString, ext);
+        QJsonObject entry{{QStringLiteral("url"), QStringLiteral("https://v.example/watch?v=1")},
+                          {QStringLiteral("title"), QStringLiteral("Clip")}};
+        if (!ext.isEmpty())
+            entry.insert(QStringLiteral("ext"), ext);
+        const QJsonObject list{{QStringLiteral("_type"), QStringLiteral("playlist")},
+                               {QStringLiteral("entries"), QJsonArray{entry}}};
+        const QJsonObject reply = mediainfo::searchReply(list, QStringLiteral("https://v.example/list"), 1, 10);
+        QTEST(at(reply, "data").value(QLatin1String("items")).toArray().at(0).toObject().value(QLatin1String("bit")).toInt(),
+              "bit");
+    }
+
     void errorTextsBecomeReplyCodes_data()
     {
         QTest::addColumn<QString>("text");

@@ -43,6 +43,11 @@ QString quoted(const QString& text)
     return out;
 }
 
+QString pageCall(const QString& function, const QString& arguments)
+{
+    return QStringLiteral("typeof window.%1 === 'function' && window.%1(%2);").arg(function, arguments);
+}
+
 QString jsonObjectOrEmpty(const QString& text)
 {
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());

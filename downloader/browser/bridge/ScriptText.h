@@ -10,6 +10,12 @@ namespace ScriptText {
 // neither end the string nor add statements.
 QString quoted(const QString& text);
 
+// A call of the page's function window.<function>(<arguments>) that does nothing on a page that
+// does not define it: pages are served from outside and differ in what they offer, and a call
+// that throws ends the script it is part of and fills the page's console. `function` is one of our
+// own names; `arguments` is script text already quoted for the page.
+QString pageCall(const QString& function, const QString& arguments = QString());
+
 // A JSON object in its compact form when the text is one, else "{}".
 QString jsonObjectOrEmpty(const QString& text);
 

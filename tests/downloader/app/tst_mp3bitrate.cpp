@@ -57,6 +57,8 @@ void TestMp3Bitrate::rateOfTheFile_data()
     QTest::newRow("constant 192") << sine + QStringList{"-c:a", "libmp3lame", "-b:a", "192k", "-f", "mp3"} << QByteArray() << 192;
     QTest::newRow("constant 128") << sine + QStringList{"-c:a", "libmp3lame", "-b:a", "128k", "-f", "mp3"} << QByteArray() << 128;
     QTest::newRow("constant 320") << sine + QStringList{"-c:a", "libmp3lame", "-b:a", "320k", "-f", "mp3"} << QByteArray() << 320;
+    QTest::newRow("constant 64, the tone's own 44.1 kHz mono")
+        << sine + QStringList{"-c:a", "libmp3lame", "-b:a", "64k", "-f", "mp3"} << QByteArray() << 64;
     QTest::newRow("MPEG-2 mono 64")
         << sine + QStringList{"-c:a", "libmp3lame", "-ar", "22050", "-ac", "1", "-b:a", "64k", "-f", "mp3"} << QByteArray() << 64;
     QTest::newRow("behind a large tag with a cover")

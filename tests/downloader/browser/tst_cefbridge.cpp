@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QMap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,6 +25,7 @@ private slots:
     void pageCallsOnlyFromOurPages();
     void scriptsReachThePages();
     void readyFlagsGateTheScripts();
+    void scriptsToAPageWithoutTheirFunctionsThrowNothing();
     void homeHeightReportsAreDebounced();
     void tabNavigationAndRelays();
 
@@ -48,6 +50,8 @@ void TestCefBridge::initTestCase()
     pages.route("GET", "/download2/", BrowserTestSupport::html(BrowserTestSupport::standInPage("Start", "sites_page_ready")));
     pages.route("GET", "/home", BrowserTestSupport::html(BrowserTestSupport::standInPage("Home", "home_page_ready")));
     pages.route("GET", "/quiet", BrowserTestSupport::html(BrowserTestSupport::standInPage("Quiet")));
+    // A page of ours that offers none of the functions native code calls.
+    pages.route("GET", "/bare", BrowserTestSupport::html("<html><head><title>Bare</title></head><body></body></html>"));
     m_support->outsideSite().route(
         "GET", "/site", BrowserTestSupport::html(BrowserTestSupport::standInPage("Outside", "download")));
 }
@@ -231,6 +235,46 @@ void TestCefBridge::readyFlagsGateTheScripts()
     const QStringList expectedSearch {QStringLiteral("downloadSubtitles(en\"); window.calls.push('pwned'); (\")"),
         QStringLiteral("downloadDefaultQuality(1080)")};
     QTRY_COMPARE(BrowserTestSupport::recordedCalls(search), expectedSearch);
+}
+
+void TestCefBridge::scriptsToAPageWithoutTheirFunctionsThrowNothing()
+{
+    CefBridge* bridge = CefBridge::instance();
+    for (const int kind : {PAGE_HOME, PAGE_PLAYER, PAGE_SEARCH, PAGE_USER, PAGE_HELP})
+        m_views.push_back(makeView(pageAddress("/bare"), kind, false));
+    m_views.push_back(makeView(pageAddress("/bare"), PAGE_BROWSER_TAB, true));
+    QMap<CefViewWidget*, QStringList> console;
+    for (const auto& view : m_views) {
+        QTRY_COMPARE_WITH_TIMEOUT(BrowserTestSupport::evaluate(view.get(), QStringLiteral("document.title")).toString(),
+            QStringLiteral("Bare"), 30000);
+        CefViewWidget* widget = view.get();
+        connect(widget, &QCefView::consoleMessage, this,
+            [&console, widget](const QString& message, int) { console[widget].append(message); });
+    }
+    WebFunctions::setSitesPageReady(true);
+    WebFunctions::setSearchPageReady(true);
+
+    bridge->languageChange(QStringLiteral("de"));
+    bridge->setVideoData(QStringLiteral("{}"));
+    bridge->sendGtagClientEvent(9, QString());
+    bridge->sendGtagClientEvent(12, QStringLiteral("de"));
+    WebFunctions::hideAdult(true);
+    WebFunctions::getUserInfo(QStringLiteral("{}"));
+    WebFunctions::downloadSubtitles(QStringLiteral("en"));
+    WebFunctions::downloadDefaultQuality(720);
+    WebFunctions::userReload();
+    // Scripts run in order in each page: once this one has run, so have the calls above.
+    const QString end = QStringLiteral("console.log('end')");
+    bridge->runJsEx(-1, -1, end, true);
+    bridge->runJs(-1, end, true);
+    for (const auto& view : m_views)
+        QTRY_VERIFY_WITH_TIMEOUT(console.value(view.get()).contains(QStringLiteral("end")), 30000);
+    for (const auto& view : m_views) {
+        const QStringList messages = console.value(view.get());
+        QVERIFY2(messages == QStringList {QStringLiteral("end")}, qPrintable(messages.join(QLatin1Char('\n'))));
+    }
+    WebFunctions::setSitesPageReady(false);
+    WebFunctions::setSearchPageReady(false);
 }
 
 void TestCefBridge::homeHeightReportsAreDebounced()

@@ -366,7 +366,10 @@ void TestSiteBrowser::framedPopup()
                 [&scripts](int, int, QString js, bool) { scripts << js; });
         const int id = view->viewId();
         dialog.closeButton()->click();
-        QCOMPARE(scripts, direct ? QStringList() : QStringList {QStringLiteral("window.timeLeft();")});
+        QCOMPARE(scripts,
+            direct ? QStringList()
+                   : QStringList {
+                       QStringLiteral("typeof window.timeLeft === 'function' && window.timeLeft();") });
         QCOMPARE(dialog.view(), nullptr);
         QCOMPARE(CefBridge::instance()->findAppView(id, -1), nullptr);
         QVERIFY(!dialog.isVisible());

@@ -3,8 +3,11 @@
 // window's own reply handling hands the download to the queue; the file lands in the window's
 // library, plays in its player strip, and is handed to the real converter, Harlune, over the local
 // socket, which takes it onto its converter page. A page whose media the server refuses fails on
-// its row after the few re-creations the Downloading page gives a link, and then stays failed.
+// its row after the few re-creations the Downloading page gives a link, and then stays failed. A
+// link typed into the title bar's search box is downloaded as an MP3 by its result row's one-click
+// button.
 
+#include "ButtonV2.h"
 #include "Config.h"
 #include "DataManage.h"
 #include "DownloadBaseListWidget.h"
@@ -14,6 +17,7 @@
 #include "Database.h"
 #include "DownloadingOperateWd.h"
 #include "DownloadingWd.h"
+#include "FocusLineEdit.h"
 #include "IPCClient.h"
 #include "MainMidWidget.h"
 #include "MainTitleWd.h"
@@ -23,6 +27,9 @@
 #include "PasteUrlDialog.h"
 #include "PlayerWidget.h"
 #include "Playlist.h"
+#include "SearchListItemWd.h"
+#include "SearchRowSeams.h"
+#include "SiteSources.h"
 #include "Spindrel.h"
 #include "StoragePath.h"
 #include "BoundTestProcess.h"
@@ -32,6 +39,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -94,6 +102,8 @@ private slots:
     void aPageThatAnswersWithAnErrorSaysSoOnItsRow_data();
     void aPageThatAnswersWithAnErrorSaysSoOnItsRow();
     void refusedMediaFailsOnItsRowAfterItsRecreations();
+    void aSearchedLinkIsDownloadedAsAnMp3WithOneClick_data();
+    void aSearchedLinkIsDownloadedAsAnMp3WithOneClick();
 
 private:
     QTemporaryDir m_served;
@@ -107,6 +117,8 @@ private:
 void TestWindowEndToEnd::initTestCase()
 {
     QVERIFY(QResource::registerResource(QStringLiteral(HARLUNE_FENWISK_FILE_TEXT)));
+    // The search sites the program reads from its resource file at start-up.
+    loadSiteSourceList(siteSourceList());
     const QString bin = qEnvironmentVariable("HARLUNE_BIN_DIR");
     QVERIFY(Spindrel::setEnginePath(bin + QStringLiteral("/libSpindrel.so")));
     QVERIFY(Spindrel::instance()->isLoaded());
@@ -345,6 +357,70 @@ void TestWindowEndToEnd::refusedMediaFailsOnItsRowAfterItsRecreations()
     for (int i = 0; i < downloading->list()->count(); ++i)
         rowsOfLink += downloading->rowAt(i) && downloading->rowAt(i)->link() == link ? 1 : 0;
     QCOMPARE(rowsOfLink, 1);
+}
+
+void TestWindowEndToEnd::aSearchedLinkIsDownloadedAsAnMp3WithOneClick_data()
+{
+    // The one-click preset is MP3 at 320 kbit/s. The engine makes the MP3 of a video's sound at
+    // that rate and keeps an MP3 source as it is; the row's badge tells the rate of the file.
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QStringList>("encode");
+    QTest::addColumn<int>("kbps");
+    QTest::newRow("a video: its sound at the chosen rate")
+        << "oneclick.mp4"
+        << QStringList{"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=2", "-f", "lavfi", "-i",
+               "sine=duration=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest"}
+        << 320;
+    QTest::newRow("an MP3 of 64 kbit/s: kept as it is")
+        << "oneclick64.mp3" << QStringList{"-f", "lavfi", "-i", "sine=duration=3", "-b:a", "64k"} << 64;
+}
+
+void TestWindowEndToEnd::aSearchedLinkIsDownloadedAsAnMp3WithOneClick()
+{
+    QFETCH(QString, media);
+    QFETCH(QStringList, encode);
+    QFETCH(int, kbps);
+    TestMedia::makeMedia(m_served.filePath(media), encode);
+    Config* config = Config::instance();
+    config->setSettingsDownloadFormat(QStringLiteral("mp3"));
+    config->setSettingsDownloadQuality(320);
+    config->setPathTip(true);
+
+    MainWindow window;
+    window.show();
+    const QString link = m_server->url(media);
+    window.titleBar()->searchEdit()->setText(link);
+    QTest::keyClick(window.titleBar()->searchEdit(), Qt::Key_Return);
+    const QString title = QFileInfo(media).completeBaseName();
+    SearchListItemWd* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (SearchListItemWd* candidate : window.findChildren<SearchListItemWd*>()) {
+                if (candidate->title() == title)
+                    row = candidate;
+            }
+            return row != nullptr;
+        }(),
+        90000);
+
+    QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
+    // A row that refuses the click says so in a toast instead.
+    QStringList toasts;
+    SearchRowSeams::setToast([&toasts](bool, const QString& text, const QRect&) { toasts.append(text); });
+    row->form().searchItemQuickDownloadBtn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!archived.isEmpty() || !toasts.isEmpty(), 120000);
+    SearchRowSeams::setToast(nullptr);
+    QVERIFY2(toasts.isEmpty(), qPrintable(toasts.join(QLatin1Char(' '))));
+    const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
+    QVERIFY(item->isMusic());
+    QCOMPARE(QFileInfo(item->filePath).suffix(), QStringLiteral("mp3"));
+    const QJsonObject stream
+        = TestMedia::probe(item->filePath).value(QStringLiteral("streams")).toArray().first().toObject();
+    QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
+    QCOMPARE(stream.value(QStringLiteral("bit_rate")).toString().toInt() / 1000, kbps);
+    QCOMPARE(item->quality, kbps);
+    QCOMPARE(item->qualityBadge(), QStringLiteral("%1K").arg(kbps));
+    QCOMPARE(Database::instance()->getLibraryItemByInsertTime(item->fileId)->quality, kbps);
 }
 
 HARLUNE_TEST_MAIN(TestWindowEndToEnd)

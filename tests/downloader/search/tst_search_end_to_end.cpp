@@ -1,5 +1,6 @@
 // A search through the real engine against a loopback "site": yt-dlp reads the site's list, the
-// result page shows its rows, and a row's download lands in the library.
+// result page shows its rows, and a row's download lands in the library. A searched link to a video
+// file offers the video at its own height.
 #include "ButtonV2.h"
 #include "DataManage.h"
 #include "Database.h"
@@ -35,6 +36,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void aLoopbackListBecomesRowsAndADownload();
+    void aVideoFileLinkIsOfferedAtItsHeight_data();
+    void aVideoFileLinkIsOfferedAtItsHeight();
 
 private:
     QTemporaryDir m_served;
@@ -122,6 +125,52 @@ void TestSearchEndToEnd::aLoopbackListBecomesRowsAndADownload()
     QVERIFY2(item->fileExists(), qPrintable(item->filePath));
     QVERIFY(QFileInfo(item->filePath).absoluteFilePath().startsWith(QFileInfo(m_save.path()).absoluteFilePath()));
     QVERIFY(QFileInfo(item->filePath).size() > 1000);
+}
+
+void TestSearchEndToEnd::aVideoFileLinkIsOfferedAtItsHeight_data()
+{
+    // yt-dlp tells nothing of a video file's streams; each file is new to the engine, so no earlier
+    // probe of it can help.
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("quality");
+    QTest::addColumn<bool>("hd");
+    QTest::newRow("320x240") << "320x240" << "240p" << false;
+    QTest::newRow("1280x720") << "1280x720" << "720p" << true;
+}
+
+void TestSearchEndToEnd::aVideoFileLinkIsOfferedAtItsHeight()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, quality);
+    QFETCH(bool, hd);
+    const QString name = QStringLiteral("clip%1.mp4").arg(size);
+    TestMedia::makeClip(m_served.filePath(name), 1, size);
+    auto shared = std::make_shared<SearchItemSharedState>();
+    SearchPage page;
+    page.resize(900, 700);
+    page.setSite(0, shared);
+    page.createResultLists(0);
+    page.buildSearchTypeTabs(0);
+    page.show();
+
+    Search::instance()->searchKeyword(m_server->url(name), 0, QStringLiteral("Videos"));
+    QTRY_VERIFY_WITH_TIMEOUT(page.currentListWidget() && page.currentListWidget()->count() == 1, 90000);
+    DownloadBaseListWidget* list = page.currentListWidget();
+    auto* row = qobject_cast<SearchListItemWd*>(list->itemWidget(list->item(0)));
+    QVERIFY(row);
+    row->form().searchItemDownloadBtn->click();
+    QTRY_VERIFY_WITH_TIMEOUT(row->isDetailOpen() || row->isParseFailed(), 90000);
+    QVERIFY(row->isDetailOpen());
+    QStringList videos;
+    bool high = false;
+    for (SearchListItemQualityWd* offered : row->qualityRows()) {
+        if (offered->mediaType() == 2) {
+            videos.append(offered->quality());
+            high = offered->isHigh();
+        }
+    }
+    QCOMPARE(videos, QStringList{quality});
+    QCOMPARE(high, hd);
 }
 
 HARLUNE_TEST_MAIN(TestSearchEndToEnd)
