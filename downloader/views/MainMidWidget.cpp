@@ -50,6 +50,7 @@
 #include <QSysInfo>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -265,6 +266,46 @@ CefBrowserWidget* MainMidWidget::siteBrowser()
     return m_siteBrowser;
 }
 
+DownloadedMainWd* MainMidWidget::downloadedPage()
+{
+    if (m_downloadedPage)
+        return m_downloadedPage;
+    QWidget* placeholder = m_ui->main_downloadedwd;
+    m_downloadedPage = new DownloadedMainWd(m_ui->mid_rightwd);
+    m_downloadedPage->setObjectName(placeholder->objectName());
+    m_downloadedPage->setGeometry(placeholder->geometry());
+    m_downloadedPage->stackUnder(placeholder);
+    m_downloadedPage->setVisible(!placeholder->isHidden());
+    m_ui->main_downloadedwd = m_downloadedPage;
+    delete placeholder;
+    return m_downloadedPage;
+}
+
+void MainMidWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_firstShowSeen)
+        return;
+    m_firstShowSeen = true;
+    // The pages not shown at start wait until the window has been painted once.
+    QWindow* handle = window()->windowHandle();
+    if (handle && !handle->isExposed())
+        handle->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &MainMidWidget::downloadedPage);
+}
+
+bool MainMidWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* handle = qobject_cast<QWindow*>(watched);
+    if (handle && event->type() == QEvent::Expose && handle->isExposed()) {
+        handle->removeEventFilter(this);
+        // Queued behind the expose, whose handling paints the window.
+        QTimer::singleShot(0, this, &MainMidWidget::downloadedPage);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
 {
     m_currentPageId = pageId;
@@ -291,6 +332,8 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
         siteBrowser();
     if (pageId == ProductsPage)
         createProductsView();
+    if (pageId & DownloadedPage)
+        downloadedPage();
     m_ui->mid_downloadingwd->setVisible(pageId & DownloadingPage);
     m_ui->main_downloadedwd->setVisible(pageId & DownloadedPage);
     m_ui->mid_siteswd->setVisible(pageId & SitesPage);
@@ -568,13 +611,14 @@ void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
         manage->onLibraryData_GetDownloadedCallback(vec);
     });
     m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(downloading);
-    m_ui->main_downloadedwd->onAllLibraryData(present);
+    downloadedPage()->onAllLibraryData(present);
 }
 
 void MainMidWidget::onCheckInvalidFiles()
 {
-    if (m_downloadingCount == 0)
-        m_ui->main_downloadedwd->removeMissingFiles();
+    // Without its page no library has been loaded, so no record is shown to be dropped.
+    if (m_downloadingCount == 0 && m_downloadedPage)
+        m_downloadedPage->removeMissingFiles();
 }
 
 void MainMidWidget::toHelp()

@@ -22,6 +22,7 @@ class BallWd;
 class CefBrowserWidget;
 class CefViewWidget;
 class DataManage;
+class DownloadedMainWd;
 class HowToDownload10;
 class OpenFrameWebview;
 class QButtonGroup;
@@ -86,6 +87,10 @@ public:
     int downloadingCount() const { return m_downloadingCount; }
     QString lastSearchKeyword() const { return m_lastSearchKeyword; }
     int downloadIndex() const { return m_downloadIndex; }
+    // The library of finished downloads, made in its placeholder's place when it is first needed:
+    // shown, with the library's records, or in the turn after the window's first paint.
+    DownloadedMainWd* downloadedPage();
+    bool hasDownloadedPage() const { return m_downloadedPage != nullptr; }
     // The site browser, made when it is first needed: it starts the web engine.
     CefBrowserWidget* siteBrowser();
     bool hasSiteBrowser() const { return m_siteBrowser != nullptr; }
@@ -143,6 +148,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initMenuButtons(bool first);
@@ -176,4 +183,6 @@ private:
     CefViewWidget* m_productsView = nullptr;
     CefBrowserWidget* m_siteBrowser = nullptr;
     SearchPages* m_searchPages = nullptr;
+    DownloadedMainWd* m_downloadedPage = nullptr;
+    bool m_firstShowSeen = false;
 };

@@ -52,11 +52,12 @@ DownloadedMainWd::DownloadedMainWd(QWidget* parent)
     m_imageBtn->setObjectName(QStringLiteral("imageBtn"));
     m_stack = new QStackedWidget(body);
     m_stack->setObjectName(QStringLiteral("stack_widget"));
-    m_allPage = new DownloadedWd;
+    // Made in the stack: a page moved in once built is restyled whole.
+    m_allPage = new DownloadedWd(m_stack);
     m_allPage->setObjectName(QStringLiteral("allPage"));
-    m_musicPage = new MusicWd;
-    m_videoPage = new VideoWd;
-    m_imagePage = new ImageWd;
+    m_musicPage = new MusicWd(m_stack);
+    m_videoPage = new VideoWd(m_stack);
+    m_imagePage = new ImageWd(m_stack);
     m_stack->addWidget(m_allPage);
     m_stack->addWidget(m_musicPage);
     m_stack->addWidget(m_videoPage);

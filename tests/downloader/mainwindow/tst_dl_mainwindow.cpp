@@ -8,6 +8,8 @@
 #include "DataManage.h"
 #include "DeleteMessageBox.h"
 #include "DownloadCompleteTips.h"
+#include "DownloadedMainWd.h"
+#include "DownloadedWd.h"
 #include "DownloadWarningWd.h"
 #include "FakeEngine.h"
 #include "FocusLineEdit.h"
@@ -48,6 +50,7 @@
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -101,6 +104,8 @@ private slots:
     void homeAndSearchSlotsHoldTheRealPages();
     void pageSwitchKeepsHistory_data();
     void pageSwitchKeepsHistory();
+    void libraryPageIsMadeOnFirstNeed_data();
+    void libraryPageIsMadeOnFirstNeed();
     void badgeFollowsTheCount_data();
     void badgeFollowsTheCount();
 
@@ -323,6 +328,65 @@ void TestMainWindow::pageSwitchKeepsHistory()
             QVERIFY2(mid->pageWidget(page)->isHidden(), page);
     }
     mid.reset();
+}
+
+void TestMainWindow::libraryPageIsMadeOnFirstNeed_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("records reach a window never shown") << "records";
+    QTest::newRow("the Downloaded page is asked for") << "page";
+    QTest::newRow("the turn after the first paint") << "paint";
+}
+
+void TestMainWindow::libraryPageIsMadeOnFirstNeed()
+{
+    QFETCH(QString, need);
+    auto mid = std::make_unique<MainMidWidget>();
+    mid->resize(900, 600);
+    // The window comes up without it; its placeholder stands hidden in its place.
+    QVERIFY(!mid->hasDownloadedPage());
+    QVERIFY(mid->pageWidget("main_downloadedwd"));
+    QVERIFY(mid->pageWidget("main_downloadedwd")->isHidden());
+    if (need == QLatin1String("records")) {
+        QTemporaryDir folder;
+        auto item = LibraryItemPtr::create();
+        item->fileId = 4711;
+        item->mediaLocation = LibraryItem::Music;
+        item->title = QStringLiteral("Kept song");
+        item->format = QStringLiteral("mp3");
+        item->filePath = folder.filePath(QStringLiteral("kept.mp3"));
+        QFile file(item->filePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.close();
+        mid->onAllLibraryData({item});
+        QVERIFY(mid->hasDownloadedPage());
+        QCOMPARE(mid->downloadedPage()->allPage()->count(), 1);
+        QVERIFY(mid->downloadedPage()->isHidden());
+    } else if (need == QLatin1String("page")) {
+        mid->onSwitchToPage(MainMidWidget::DownloadedPage, true);
+        QVERIFY(mid->hasDownloadedPage());
+        QVERIFY(!mid->downloadedPage()->isHidden());
+        QVERIFY(mid->pageWidget("mid_home_page")->isHidden());
+    } else {
+        mid->show();
+        QVERIFY(!mid->hasDownloadedPage());
+        QVERIFY(QTest::qWaitForWindowExposed(mid.get()));
+        QTRY_VERIFY(mid->hasDownloadedPage());
+        QVERIFY(mid->downloadedPage()->isHidden());
+        QVERIFY(mid->pageWidget("mid_home_page")->isVisible());
+    }
+    // It takes the placeholder's name and place, and there is only ever one.
+    QCOMPARE(mid->pageWidget("main_downloadedwd"), static_cast<QWidget*>(mid->downloadedPage()));
+    QCOMPARE(mid->downloadedPage()->geometry(), mid->pageWidget("mid_home_page")->geometry());
+    QCOMPARE(mid->findChildren<DownloadedMainWd*>().size(), 1);
+    mid->onSwitchToPage(MainMidWidget::DownloadedPage, true);
+    QCOMPARE(mid->findChildren<DownloadedMainWd*>().size(), 1);
+    QCOMPARE(mid->findChildren<QWidget*>(QStringLiteral("main_downloadedwd")).size(), 1);
+    // The shown one took the focus; the window of the other cases gets it back.
+    mid.reset();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
 
 void TestMainWindow::badgeFollowsTheCount_data()
