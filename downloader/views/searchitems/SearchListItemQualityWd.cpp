@@ -105,9 +105,10 @@ void SearchListItemQualityWd::setQuality(int kind, bool high, const QString& qua
             showBadge(QStringLiteral(":/image/quality_4K@2x.png"));
         m_formatLabel->setText(isM3u8() || isMpd() ? QStringLiteral("MP4") : m_ext.toUpper());
     }
-    // A height the engine has not learnt yet (a plain file link) comes as "0p": it is shown as
-    // unknown, as an unknown size is.
-    m_qualityLabel->setText(kind == 2 && m_quality == QLatin1String("0p") ? QStringLiteral("--") : m_quality);
+    // A height the engine has not learnt yet comes blank (a page's bare video, answered before its
+    // probe) or as "0p": it is shown as unknown, as an unknown size is.
+    const bool unknownHeight = m_quality.isEmpty() || m_quality == QLatin1String("0p");
+    m_qualityLabel->setText(kind == 2 && unknownHeight ? QStringLiteral("--") : m_quality);
 }
 
 void SearchListItemQualityWd::setFileSize(const QString& size)
