@@ -2,6 +2,7 @@
 #include "ui_AddFileFailedDialog.h"
 
 #include "CompositorWatch.h"
+#include "DialogPlacement.h"
 #include "Utils.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,7 @@ AddFileFailedDialog::AddFileFailedDialog(QWidget* parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    DialogPlacement::centreWhenShown(this);
     setAttribute(Qt::WA_TranslucentBackground);
     CompositorWatch::followWithLayoutMargins(this);
     // Without the band the card fills the window; its rounded corners would show black.

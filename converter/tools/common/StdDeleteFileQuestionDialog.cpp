@@ -2,6 +2,7 @@
 #include "ui_StdDeleteFileQuestionDialog.h"
 
 #include "CompositorWatch.h"
+#include "DialogPlacement.h"
 #include "TesselTranslatorManage.h"
 #include "Utils.h"
 
@@ -23,6 +24,7 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget* parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    DialogPlacement::centreWhenShown(this);
     setAttribute(Qt::WA_TranslucentBackground);
     CompositorWatch::followWithLayoutMargins(this);
 

@@ -1,6 +1,7 @@
 #include "VideoPreviewDialog.h"
 #include "ui_VideoPreviewDialog.h"
 
+#include "DialogPlacement.h"
 #include "FFProbe.h"
 #include "Utils.h"
 
@@ -38,6 +39,7 @@ void VideoPreviewDialog::initUI()
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    DialogPlacement::centreWhenShown(this);
     setPictures(m_ui->btnClose, QStringLiteral(":/image/nav_close@2x.png"),
         QStringLiteral(":/image/nav_close_hover_main@2x.png"));
     m_ui->btnClose->setPressedPixmap(QPixmap(QStringLiteral(":/image/nav_close_hover_main@2x.png")));

@@ -7,6 +7,7 @@
 #include "CompressRules.h"
 #include "ConvertArgs.h"
 #include "ConverterUsageEvents.h"
+#include "DialogPlacement.h"
 #include "FfmpegJob.h"
 #include "ModalRunner.h"
 #include "StoragePath.h"
@@ -47,6 +48,7 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget* parent)
     ui->radioButton_high->setChecked(true);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    DialogPlacement::centreWhenShown(this);
     setAttribute(Qt::WA_TranslucentBackground);
     CompositorWatch::followWithLayoutMargins(this);
     // Without the band the card fills the window; its rounded corners would show black.

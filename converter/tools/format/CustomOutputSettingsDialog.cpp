@@ -1,6 +1,7 @@
 #include "CustomOutputSettingsDialog.h"
 
 #include "CompositorWatch.h"
+#include "DialogPlacement.h"
 #include "StoragePath.h"
 #include "ui_CustomOutputSettingsDialog.h"
 
@@ -32,6 +33,7 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget* parent)
     ui->frame->setGraphicsEffect(shadow);
 
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    DialogPlacement::centreWhenShown(this);
     setAttribute(Qt::WA_TranslucentBackground);
     CompositorWatch::followWithLayoutMargins(this);
 

@@ -1,6 +1,7 @@
 #include "VideoCutDialog.h"
 
 #include "AVConverterListWidgetItem.h"
+#include "DialogPlacement.h"
 #include "FFProbe.h"
 #include "GAnalytics.h"
 #include "KitServices.h"
@@ -50,6 +51,7 @@ VideoCutDialog::VideoCutDialog(QWidget* parent, CutPreviewPlayer* player)
     qRegisterMetaType<AVCutInfo>("AVCutInfo");
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    DialogPlacement::centreWhenShown(this);
 
     m_player = player ? player : new MpvCutPreviewPlayer(ui->wdPlay);
     m_player->setParent(this);
