@@ -130,8 +130,9 @@ void DownloadTask::fail(int code, int64_t total)
 {
     qInfo().noquote() << "[Spindrel] download" << id() << "failed with" << code;
     // What is left of the unfinished file only fills the disk further; the parts already
-    // complete stay for the next try.
-    if (code == SPINDREL_DISK_FULL)
+    // complete stay for the next try. A plain file (a picture, a subtitle, an installer) is asked
+    // for anew, whole, by whoever wants it next: its partial data serves no one.
+    if (code == SPINDREL_DISK_FULL || !m_request.media)
         removePartialData();
     reports::begin(*this, code, total);
     reports::state(*this, SPINDREL_STATE_FAILED);

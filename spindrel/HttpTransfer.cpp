@@ -650,6 +650,10 @@ TransferResult Transfer::run()
     if (result.stopped || failCode) {
         saveResumeState();
         ::close(m_fd);
+        // Without a resume state no later try can go on from the partial data (it starts over),
+        // so it does not stay behind.
+        if (!m_rangesSupported || m_total <= 0)
+            ::unlink(m_partPath.c_str());
         result.code = failCode;
         return result;
     }

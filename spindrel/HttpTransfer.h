@@ -12,7 +12,9 @@ namespace spindrel {
 struct TransferOptions
 {
     std::string url;
-    std::string path; // data goes to path + ".part", resume state to path + ".rec"
+    // Data goes to path + ".part", resume state to path + ".rec"; an unfinished transfer leaves
+    // the partial data only together with its resume state.
+    std::string path;
     int maxConnections = 8;
     int64_t minSegment = 2 * 1024 * 1024;
     ProxySettings proxy;

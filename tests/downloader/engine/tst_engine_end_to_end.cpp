@@ -308,6 +308,47 @@ private slots:
         QVERIFY(!QFile::exists(target));
     }
 
+    void aFailedFetchLeavesOnlyWhatCanBeResumed_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("noRanges");
+        QTest::addColumn<bool>("media");
+        QTest::addColumn<bool>("kept");
+        // A thumbnail or any other plain file is fetched anew, whole, when it is next wanted.
+        QTest::newRow("missing picture") << 404 << false << false << false;
+        QTest::newRow("picture cut off every time") << 0 << false << false << false;
+        // Media goes on from its partial data by range, where the server offers that.
+        QTest::newRow("missing media") << 404 << false << true << false;
+        QTest::newRow("media cut off every time") << 0 << false << true << true;
+        QTest::newRow("media cut off every time, no ranges") << 0 << true << true << false;
+    }
+    void aFailedFetchLeavesOnlyWhatCanBeResumed()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, noRanges);
+        QFETCH(bool, media);
+        QFETCH(bool, kept);
+        const QString name = QStringLiteral("cut-%1-%2-%3.png").arg(status).arg(noRanges).arg(media);
+        writeFile(served(name), randomBytes(200000));
+        MediaHttpServer::Rule rule;
+        rule.status = status;
+        rule.noRanges = noRanges;
+        if (status == 0) {
+            rule.dropAfter = 10000;
+            rule.dropTimes = 1000;
+        }
+        m_server->setRule(name, rule);
+        const QString target = out(name);
+        const int id = download(name, target, media);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->has(id, "state", 64); }, 30000));
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(QFile::exists(target + QStringLiteral(".part")), kept);
+        QCOMPARE(QFile::exists(target + QStringLiteral(".rec")), kept);
+        if (kept)
+            QVERIFY(QFileInfo(target + QStringLiteral(".part")).size() >= 10000);
+        m_server->setRule(name, {});
+    }
+
     void fileErrorsHaveTheirOwnCodes_data()
     {
         QTest::addColumn<QString>("kind");
