@@ -492,6 +492,15 @@ void DownloadingOperateWd::setThumbnail(const QString& url)
 {
     if (m_thumbLocked || url == m_thumbShown || !isUrl(url))
         return;
+    // Every update of the row names its picture again: one download at a time writes its file,
+    // where several would each write the same partial file.
+    if (m_thumb.isPending(url))
+        return;
+    fetchThumbnail(url);
+}
+
+void DownloadingOperateWd::fetchThumbnail(const QString& url)
+{
     const QString path = StoragePath::getSnapshotPath(url);
     if (QFile::exists(path) && QImageReader(path).canRead()) {
         applyThumbnail(path);
@@ -542,7 +551,7 @@ void DownloadingOperateWd::onDownloadDone(int callbackId, int threadIdx)
 void DownloadingOperateWd::retryFetch(int callbackId, bool failed)
 {
     if (m_thumb.owns(callbackId) && m_thumb.mayRetry())
-        setThumbnail(m_thumb.url());
+        fetchThumbnail(m_thumb.url());
     else if (m_favicon.owns(callbackId) && failed)
         m_favicon.failShared();
 }

@@ -112,6 +112,8 @@ private:
     void refreshOperateButton();
     void setOperateTooltips();
     void applyThumbnail(const QString& path);
+    // Shows the cached picture of the address or asks the engine for it.
+    void fetchThumbnail(const QString& url);
     void fitTitle(int room);
     // A failure report of one of the row's pictures: a thumbnail is asked again a few times; a
     // site icon whose download failed (`failed`) is not asked again.

@@ -23,6 +23,11 @@ public:
     void failShared();
     bool isShared() const { return m_shared; }
     bool owns(int callbackId) const { return callbackId != -1 && callbackId == m_callbackId; }
+    // A download of this address was asked for and has neither finished nor been given up.
+    bool isPending(const QString& url) const
+    {
+        return m_callbackId > 0 && !m_pendingPath.isEmpty() && m_url == url;
+    }
     // The whole download of this fetch ended: the path to show now.
     QString finish();
     // Whether a failure report may start the download again.

@@ -1,5 +1,6 @@
 #include "DownloadedMenu.h"
 #include "DownloadedOperateWd.h"
+#include "DownloadingOperateWd.h"
 #include "FakeEngine.h"
 #include "IPCClient.h"
 #include "LocalSocketSecurity.h"
@@ -44,6 +45,7 @@ private slots:
     void newMark();
     void fetchRestartsOnlyForItsOwnIds();
     void reusedRowForgetsItsRecord();
+    void aDownloadingRowAsksForItsPictureOnceAtATime();
     void converterMessages_data();
     void converterMessages();
     void handOverToTheConverter();
@@ -369,6 +371,39 @@ void TestDownloadedOperateWd::reusedRowForgetsItsRecord()
     row->setThumbnail(QStringLiteral("https://img.example/staying.jpg"));
     QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls);
     QTRY_COMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls + 1);
+// The page names a downloading row's picture again with every progress update: while one download
+// of it is under way no other starts, as each would write the same partial file. A failure is
+// asked again a few times.
+void TestDownloadedOperateWd::aDownloadingRowAsksForItsPictureOnceAtATime()
+{
+    m_engine->clearCalls();
+    m_engine->setResults("downloadFile", { 301, 302, 303, 304, 305 });
+    const QString picture = QStringLiteral("https://img.example/downloading.jpg");
+    LibraryItemPtr item = makeRecord(9, LibraryItem::Video | LibraryItem::Downloading, QStringLiteral("clip"));
+    DownloadingOperateWd row(9, 0x1, nullptr, item, &m_page);
+    const auto fetches = [this] { return m_engine->callsOf(QStringLiteral("downloadFile")).size(); };
+    for (int update = 0; update < 5; ++update)
+        row.setThumbnail(picture);
+    QCOMPARE(fetches(), 1);
+    row.onDownloadBegin(301, 200, 1000, false);
+    row.setThumbnail(picture);
+    QCOMPARE(fetches(), 1);
+
+    row.onSDownloadOperateState(301, 64);
+    QCOMPARE(fetches(), 2);
+    row.setThumbnail(picture);
+    row.setThumbnail(picture);
+    QCOMPARE(fetches(), 2);
+
+    // It arrives: shown, and no update asks for it again.
+    const QString path = StoragePath::getSnapshotPath(picture);
+    QPixmap shown(200, 100);
+    shown.fill(Qt::red);
+    QVERIFY(shown.save(path, "PNG"));
+    row.onDownloadDone(302, -1);
+    row.setThumbnail(picture);
+    row.setThumbnail(picture);
+    QCOMPARE(fetches(), 2);
 }
 
 void TestDownloadedOperateWd::converterMessages_data()
