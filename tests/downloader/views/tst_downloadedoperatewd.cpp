@@ -371,6 +371,8 @@ void TestDownloadedOperateWd::reusedRowForgetsItsRecord()
     row->setThumbnail(QStringLiteral("https://img.example/staying.jpg"));
     QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls);
     QTRY_COMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls + 1);
+}
+
 // The page names a downloading row's picture again with every progress update: while one download
 // of it is under way no other starts, as each would write the same partial file. A failure is
 // asked again a few times.
