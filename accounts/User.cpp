@@ -1,12 +1,12 @@
-#include "User.h"
+#include "accounts/User.h"
 
-#include "AccountBodies.h"
-#include "AccountNetwork.h"
-#include "AccountReply.h"
-#include "AccountServiceConfig.h"
-#include "Config.h"
-#include "Database.h"
-#include "JsonText.h"
+#include "accounts/core/AccountBodies.h"
+#include "accounts/core/AccountNetwork.h"
+#include "accounts/core/AccountReply.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "accounts/core/Config.h"
+#include "accounts/core/Database.h"
+#include "common/core/JsonText.h"
 
 #include <QAtomicInt>
 #include <QDebug>

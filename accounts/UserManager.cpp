@@ -1,16 +1,16 @@
-#include "UserManager.h"
+#include "accounts/UserManager.h"
 
-#include "AccountSeams.h"
-#include "AccountServiceConfig.h"
-#include "AccountStyle.h"
-#include "ChangeDefaultPasswordWindow.h"
-#include "ChangePasswordWindow.h"
-#include "Config.h"
-#include "ForgetpwdWindow.h"
-#include "KitServices.h"
-#include "LoginWindow.h"
-#include "SignupWindow.h"
-#include "UcPro.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "accounts/core/Config.h"
+#include "accounts/ui/AccountSeams.h"
+#include "accounts/ui/AccountStyle.h"
+#include "accounts/ui/ChangeDefaultPasswordWindow.h"
+#include "accounts/ui/ChangePasswordWindow.h"
+#include "accounts/ui/ForgetpwdWindow.h"
+#include "accounts/ui/LoginWindow.h"
+#include "accounts/ui/SignupWindow.h"
+#include "accounts/ui/UcPro.h"
+#include "common/widgets/KitServices.h"
 
 #include <QApplication>
 #include <QCursor>

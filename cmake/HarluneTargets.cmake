@@ -1,5 +1,8 @@
 # Settings every target links: strict Qt defines and warnings.
 add_library(harlune_common_cfg INTERFACE)
+# Includes name their path from the source root ("downloader/storage/Config.h"), so which
+# header an include reaches never depends on the order of include folders.
+target_include_directories(harlune_common_cfg INTERFACE "${PROJECT_SOURCE_DIR}")
 target_compile_definitions(harlune_common_cfg INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_USE_QSTRINGBUILDER

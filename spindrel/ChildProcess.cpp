@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "spindrel/ChildProcess.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
-#include "CookieFile.h"
+#include "spindrel/CookieFile.h"
 
-#include "Engine.h"
-#include "UrlText.h"
+#include "spindrel/Engine.h"
+#include "spindrel/UrlText.h"
 
 #include <cstdlib>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "CurlLibrary.h"
+#include "spindrel/CurlLibrary.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "DownloadKey.h"
+#include "spindrel/DownloadKey.h"
 
 #include <algorithm>
 #include <cctype>

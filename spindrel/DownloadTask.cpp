@@ -1,12 +1,12 @@
-#include "DownloadTask.h"
+#include "spindrel/DownloadTask.h"
 
-#include "CookieFile.h"
-#include "Engine.h"
-#include "HttpTransfer.h"
-#include "MediaTools.h"
-#include "Reports.h"
-#include "Subtitles.h"
-#include "UrlText.h"
+#include "spindrel/CookieFile.h"
+#include "spindrel/Engine.h"
+#include "spindrel/HttpTransfer.h"
+#include "spindrel/MediaTools.h"
+#include "spindrel/Reports.h"
+#include "spindrel/Subtitles.h"
+#include "spindrel/UrlText.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Task.h"
+#include "spindrel/Task.h"
 
 #include <atomic>
 #include <string>

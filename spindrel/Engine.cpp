@@ -1,8 +1,8 @@
-#include "Engine.h"
+#include "spindrel/Engine.h"
 
-#include "DownloadTask.h"
-#include "Reports.h"
-#include "UrlText.h"
+#include "spindrel/DownloadTask.h"
+#include "spindrel/Reports.h"
+#include "spindrel/UrlText.h"
 
 #include <algorithm>
 #include <climits>

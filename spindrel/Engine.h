@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SpindrelApi.h"
-#include "Task.h"
+#include "spindrel/SpindrelApi.h"
+#include "spindrel/Task.h"
 
 #include <atomic>
 #include <condition_variable>

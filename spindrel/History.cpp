@@ -1,4 +1,4 @@
-#include "History.h"
+#include "spindrel/History.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "HttpTransfer.h"
+#include "spindrel/HttpTransfer.h"
 
-#include "CurlLibrary.h"
-#include "UrlText.h"
+#include "spindrel/CurlLibrary.h"
+#include "spindrel/UrlText.h"
 
 #include <QByteArray>
 #include <QDebug>

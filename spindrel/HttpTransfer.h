@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChildProcess.h"
-#include "Engine.h"
+#include "spindrel/ChildProcess.h"
+#include "spindrel/Engine.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "IsoMedia.h"
+#include "spindrel/IsoMedia.h"
 
 #include <cstdint>
 #include <fcntl.h>

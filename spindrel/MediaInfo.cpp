@@ -1,11 +1,11 @@
-#include "MediaInfo.h"
+#include "spindrel/MediaInfo.h"
 
-#include "CookieFile.h"
-#include "Engine.h"
-#include "MediaTools.h"
-#include "Sites.h"
-#include "ToolPaths.h"
-#include "UrlText.h"
+#include "spindrel/CookieFile.h"
+#include "spindrel/Engine.h"
+#include "spindrel/MediaTools.h"
+#include "spindrel/Sites.h"
+#include "spindrel/ToolPaths.h"
+#include "spindrel/UrlText.h"
 
 #include <QDateTime>
 #include <QHash>

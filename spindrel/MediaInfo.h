@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildProcess.h"
+#include "spindrel/ChildProcess.h"
 
 #include <QJsonObject>
 #include <QString>

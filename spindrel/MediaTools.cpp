@@ -1,7 +1,7 @@
-#include "MediaTools.h"
+#include "spindrel/MediaTools.h"
 
-#include "IsoMedia.h"
-#include "ToolPaths.h"
+#include "spindrel/IsoMedia.h"
+#include "spindrel/ToolPaths.h"
 
 #include <cmath>
 #include <cstdlib>

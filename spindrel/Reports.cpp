@@ -1,4 +1,4 @@
-#include "Reports.h"
+#include "spindrel/Reports.h"
 
 namespace spindrel::reports {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine.h"
+#include "spindrel/Engine.h"
 
 #include <string>
 

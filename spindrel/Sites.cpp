@@ -1,6 +1,6 @@
-#include "Sites.h"
+#include "spindrel/Sites.h"
 
-#include "UrlText.h"
+#include "spindrel/UrlText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,20 +1,20 @@
 // The exported C functions: each turns its arguments into engine work and returns at once.
 
-#include "SpindrelApi.h"
+#include "spindrel/SpindrelApi.h"
 
-#include "CookieFile.h"
-#include "DownloadKey.h"
-#include "DownloadTask.h"
-#include "Engine.h"
-#include "History.h"
-#include "HttpTransfer.h"
-#include "MediaInfo.h"
-#include "MediaTools.h"
-#include "Reports.h"
-#include "Sites.h"
-#include "Subtitles.h"
-#include "ToolPaths.h"
-#include "UrlText.h"
+#include "spindrel/CookieFile.h"
+#include "spindrel/DownloadKey.h"
+#include "spindrel/DownloadTask.h"
+#include "spindrel/Engine.h"
+#include "spindrel/History.h"
+#include "spindrel/HttpTransfer.h"
+#include "spindrel/MediaInfo.h"
+#include "spindrel/MediaTools.h"
+#include "spindrel/Reports.h"
+#include "spindrel/Sites.h"
+#include "spindrel/Subtitles.h"
+#include "spindrel/ToolPaths.h"
+#include "spindrel/UrlText.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Subtitles.h"
+#include "spindrel/Subtitles.h"
 
 #include <cstdio>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "Task.h"
+#include "spindrel/Task.h"
 
 namespace spindrel {
 

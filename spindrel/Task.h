@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChildProcess.h"
+#include "spindrel/ChildProcess.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,4 +1,4 @@
-#include "ToolPaths.h"
+#include "spindrel/ToolPaths.h"
 
 #include <QCoreApplication>
 

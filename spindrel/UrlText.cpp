@@ -1,4 +1,4 @@
-#include "UrlText.h"
+#include "spindrel/UrlText.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "AccountBodies.h"
+#include "accounts/core/AccountBodies.h"
 
-#include "AccountServiceConfig.h"
-#include "DeploymentSettings.h"
-#include "JsonText.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/JsonText.h"
 
 #include <QJsonObject>
 

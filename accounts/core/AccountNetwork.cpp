@@ -1,7 +1,7 @@
-#include "AccountNetwork.h"
+#include "accounts/core/AccountNetwork.h"
 
-#include "AccountServiceConfig.h"
-#include "QReplyTimeout.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "common/core/QReplyTimeout.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>

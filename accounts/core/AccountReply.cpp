@@ -1,6 +1,6 @@
-#include "AccountReply.h"
+#include "accounts/core/AccountReply.h"
 
-#include "JsonText.h"
+#include "common/core/JsonText.h"
 
 #include <QJsonValue>
 

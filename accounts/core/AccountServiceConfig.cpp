@@ -1,6 +1,6 @@
-#include "AccountServiceConfig.h"
+#include "accounts/core/AccountServiceConfig.h"
 
-#include "JsonText.h"
+#include "common/core/JsonText.h"
 
 #include <QDebug>
 #include <QHostAddress>

@@ -1,4 +1,4 @@
-#include "AccountUtils.h"
+#include "accounts/core/AccountUtils.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "Config.h"
+#include "accounts/core/Config.h"
 
-#include "ConfigTable.h"
-#include "Database.h"
+#include "accounts/core/Database.h"
+#include "common/core/ConfigTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SecretStore.h"
+#include "platform/system/SecretStore.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "CredentialRules.h"
+#include "accounts/core/CredentialRules.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
-#include "Database.h"
+#include "accounts/core/Database.h"
 
-#include "AccountUtils.h"
-#include "ConfigTable.h"
-#include "DeploymentSettings.h"
-#include "PrivateFiles.h"
+#include "accounts/core/AccountUtils.h"
+#include "common/core/ConfigTable.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/PrivateFiles.h"
 
 #include <QDebug>
 #include <QFile>

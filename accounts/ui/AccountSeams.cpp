@@ -1,7 +1,7 @@
-#include "AccountSeams.h"
+#include "accounts/ui/AccountSeams.h"
 
-#include "AutoCloseFailedBox.h"
-#include "AutoCloseMessageBox.h"
+#include "common/widgets/AutoCloseFailedBox.h"
+#include "common/widgets/AutoCloseMessageBox.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "AccountStyle.h"
+#include "accounts/ui/AccountStyle.h"
 
-#include "AccountServiceConfig.h"
-#include "StdIconHoverButton.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "common/widgets/StdIconHoverButton.h"
 
 #include <QColor>
 #include <QRegularExpression>

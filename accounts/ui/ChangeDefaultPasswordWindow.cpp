@@ -1,16 +1,16 @@
-#include "ChangeDefaultPasswordWindow.h"
+#include "accounts/ui/ChangeDefaultPasswordWindow.h"
 #include "ui_ChangeDefaultPasswordWindow.h"
 
-#include "AccountBodies.h"
-#include "AccountNetwork.h"
-#include "AccountReply.h"
-#include "AccountSeams.h"
-#include "AccountServiceConfig.h"
-#include "AccountStyle.h"
-#include "Config.h"
-#include "LoadingWd.h"
-#include "PasswordFieldCheck.h"
-#include "User.h"
+#include "accounts/User.h"
+#include "accounts/core/AccountBodies.h"
+#include "accounts/core/AccountNetwork.h"
+#include "accounts/core/AccountReply.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "accounts/core/Config.h"
+#include "accounts/ui/AccountSeams.h"
+#include "accounts/ui/AccountStyle.h"
+#include "accounts/ui/PasswordFieldCheck.h"
+#include "common/widgets/LoadingWd.h"
 
 #include <QDebug>
 #include <QEvent>

@@ -1,14 +1,14 @@
-#include "ForgetpwdWindow.h"
+#include "accounts/ui/ForgetpwdWindow.h"
 #include "ui_ForgetpwdWindow.h"
 
-#include "AccountBodies.h"
-#include "AccountNetwork.h"
-#include "AccountReply.h"
-#include "AccountSeams.h"
-#include "AccountServiceConfig.h"
-#include "AccountStyle.h"
-#include "CredentialRules.h"
-#include "LoadingWd.h"
+#include "accounts/core/AccountBodies.h"
+#include "accounts/core/AccountNetwork.h"
+#include "accounts/core/AccountReply.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "accounts/core/CredentialRules.h"
+#include "accounts/ui/AccountSeams.h"
+#include "accounts/ui/AccountStyle.h"
+#include "common/widgets/LoadingWd.h"
 
 #include <QDebug>
 #include <QEvent>

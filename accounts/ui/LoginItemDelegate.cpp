@@ -1,4 +1,4 @@
-#include "LoginItemDelegate.h"
+#include "accounts/ui/LoginItemDelegate.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>

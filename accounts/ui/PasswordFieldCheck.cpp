@@ -1,6 +1,6 @@
-#include "PasswordFieldCheck.h"
+#include "accounts/ui/PasswordFieldCheck.h"
 
-#include "CredentialRules.h"
+#include "accounts/core/CredentialRules.h"
 
 #include <QLabel>
 

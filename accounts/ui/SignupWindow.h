@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseDialog.h"
+#include "common/widgets/BaseDialog.h"
 
 #include <memory>
 

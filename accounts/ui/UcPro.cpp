@@ -1,7 +1,7 @@
-#include "UcPro.h"
+#include "accounts/ui/UcPro.h"
 #include "ui_UcPro.h"
 
-#include "User.h"
+#include "accounts/User.h"
 
 #include <QPointer>
 

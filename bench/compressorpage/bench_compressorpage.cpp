@@ -2,18 +2,18 @@
 //
 // A batch of clips started with Compress All on the real page (jobs, progress, post-job probing,
 // history rows) against the same ffmpeg commands run three at a time by a shell.
-#include "AVCompressorListWidget.h"
-#include "AVCompressorPage.h"
-#include "AVConverterListWidgetItem.h"
-#include "BenchPage.h"
-#include "BenchSupport.h"
-#include "CompressRules.h"
-#include "ConvertArgs.h"
-#include "Database.h"
-#include "FFProbe.h"
-#include "JobManager.h"
-#include "StoragePath.h"
-#include "ToolLocator.h"
+#include "bench/support/BenchPage.h"
+#include "bench/support/BenchSupport.h"
+#include "converter/app/Database.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/media/FFProbe.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/compressor/AVCompressorListWidget.h"
+#include "converter/tools/compressor/AVCompressorPage.h"
+#include "converter/tools/compressor/CompressRules.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,19 +7,19 @@
 // Converting: a batch of clips started with Convert All (jobs, progress, post-job probing, history
 // rows) against the same ffmpeg lists as bare jobs through the queue, and run three at a time by a
 // shell.
-#include "AVConverterListWidget.h"
-#include "AVConverterListWidgetItem.h"
-#include "AVConverterPage.h"
-#include "AddFileDialog.h"
-#include "BenchPage.h"
-#include "BenchSupport.h"
-#include "ConvertArgs.h"
-#include "GifArgs.h"
-#include "JobManager.h"
-#include "MediaToolPool.h"
-#include "ModalRunner.h"
-#include "StoragePath.h"
-#include "ToolLocator.h"
+#include "bench/support/BenchPage.h"
+#include "bench/support/BenchSupport.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/media/GifArgs.h"
+#include "converter/media/JobManager.h"
+#include "converter/media/MediaToolPool.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
+#include "converter/tools/converter/AVConverterPage.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,16 +2,16 @@
 //
 // A batch of photos converted with Convert All on the real page (parse worker, rows, jobs, the
 // success action, history rows) against the same convert commands run three at a time by a shell.
-#include "BenchPage.h"
-#include "BenchSupport.h"
-#include "ConvertArgs.h"
-#include "ImageConvertArgs.h"
-#include "ImageConverterListWidget.h"
-#include "ImageConverterListWidgetItem.h"
-#include "ImageConverterPage.h"
-#include "JobManager.h"
-#include "StoragePath.h"
-#include "ToolLocator.h"
+#include "bench/support/BenchPage.h"
+#include "bench/support/BenchSupport.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/ImageConvertArgs.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
+#include "converter/tools/image/ImageConverterListWidget.h"
+#include "converter/tools/image/ImageConverterPage.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // Job-queue benchmarks; see bench/README.md.
-#include "AbstractJob.h"
-#include "BenchSupport.h"
-#include "FfmpegInput.h"
-#include "FfmpegJob.h"
-#include "JobManager.h"
+#include "bench/support/BenchSupport.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/media/FfmpegInput.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/JobManager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

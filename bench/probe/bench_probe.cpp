@@ -3,9 +3,9 @@
 // callers use it (one object per file, probeAndWait with 3000 ms, record parsed). The two are
 // interleaved per round so that both see the same machine state; medians of the rounds are printed
 // with their ratio, for each file count asked (default 10 100 200 1000).
-#include "BenchSupport.h"
-#include "FFProbe.h"
-#include "ToolLocator.h"
+#include "bench/support/BenchSupport.h"
+#include "converter/media/FFProbe.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 // Starts a program repeatedly and measures, from outside it, the wall time until the X server maps
 // its first top-level window, then the memory of its whole process tree after it has rested;
 // prints both for Harlune and the baseline, each run as it comes.
-#include "ClosedDeployment.h"
-#include "ProcessTree.h"
-#include "XMapWatcher.h"
+#include "bench/support/ClosedDeployment.h"
+#include "bench/support/ProcessTree.h"
+#include "bench/support/XMapWatcher.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "BenchCore.h"
+#include "bench/support/BenchCore.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

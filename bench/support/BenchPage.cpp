@@ -1,10 +1,10 @@
-#include "BenchPage.h"
+#include "bench/support/BenchPage.h"
 
-#include "AddFileDialog.h"
-#include "BenchSupport.h"
-#include "ConvertArgs.h"
-#include "ConverterUsageEvents.h"
-#include "JobManager.h"
+#include "bench/support/BenchSupport.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/converter/ConverterUsageEvents.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>

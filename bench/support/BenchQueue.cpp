@@ -1,9 +1,9 @@
-#include "BenchSupport.h"
+#include "bench/support/BenchSupport.h"
 
 // Apart from the rest of the support code, so that benchmarks that never run a job do not link
 // the converter's job classes.
-#include "FfmpegJob.h"
-#include "JobManager.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/JobManager.h"
 
 #include <QElapsedTimer>
 

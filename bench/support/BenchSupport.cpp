@@ -1,7 +1,7 @@
-#include "BenchSupport.h"
+#include "bench/support/BenchSupport.h"
 
-#include "FfmpegInput.h"
-#include "ToolLocator.h"
+#include "converter/media/FfmpegInput.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QCoreApplication>
 #include <QDir>

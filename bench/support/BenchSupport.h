@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BenchCore.h"
+#include "bench/support/BenchCore.h"
 
 #include <QList>
 #include <QPair>

@@ -1,7 +1,7 @@
-#include "CefViewWidget.h"
+#include "common/browser/CefViewWidget.h"
 
-#include "DownloadManager.h"
-#include "QCefContext.h"
+#include "common/browser/DownloadManager.h"
+#include "platform/webview/QCefContext.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QCefView.h"
+#include "platform/webview/QCefView.h"
 
 #include <QIcon>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "DownloadManager.h"
+#include "common/browser/DownloadManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>

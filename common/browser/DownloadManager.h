@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QCefDownloadItem.h"
+#include "platform/webview/QCefDownloadItem.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "ClientConfigCipher.h"
+#include "common/core/ClientConfigCipher.h"
 
-#include "DeploymentSettings.h"
-#include "JsonText.h"
-#include "QAESEncryption.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/JsonText.h"
+#include "common/core/QAESEncryption.h"
 
 bool decipherClientConfiguration(const QByteArray& cipher, QJsonObject& configuration)
 {

@@ -1,4 +1,4 @@
-#include "ConfigTable.h"
+#include "common/core/ConfigTable.h"
 
 #include <QDebug>
 #include <QSqlDatabase>

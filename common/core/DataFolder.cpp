@@ -1,6 +1,6 @@
-#include "DataFolder.h"
+#include "common/core/DataFolder.h"
 
-#include "PrivateFiles.h"
+#include "common/core/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>

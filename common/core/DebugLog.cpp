@@ -1,5 +1,5 @@
-#include "DebugLog.h"
-#include "PrivateFiles.h"
+#include "common/core/DebugLog.h"
+#include "common/core/PrivateFiles.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "DeploymentSettings.h"
+#include "common/core/DeploymentSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "GAnalytics.h"
+#include "common/core/GAnalytics.h"
 
-#include "GAnalyticsWorker.h"
+#include "common/core/GAnalyticsWorker.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "GAnalyticsWorker.h"
+#include "common/core/GAnalyticsWorker.h"
 
-#include "DeploymentSettings.h"
+#include "common/core/DeploymentSettings.h"
 
 #include <QCoreApplication>
 #include <QDebug>

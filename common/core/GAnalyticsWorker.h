@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GAnalytics.h"
+#include "common/core/GAnalytics.h"
 
 #include <QDateTime>
 #include <QJsonObject>

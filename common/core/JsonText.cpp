@@ -1,4 +1,4 @@
-#include "JsonText.h"
+#include "common/core/JsonText.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,4 +1,4 @@
-#include "LanguageCatalogue.h"
+#include "common/core/LanguageCatalogue.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "LanguageFile.h"
+#include "common/core/LanguageFile.h"
 
 #include <QFile>
 #include <QHash>

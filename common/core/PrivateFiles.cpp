@@ -1,4 +1,4 @@
-#include "PrivateFiles.h"
+#include "common/core/PrivateFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "QAESEncryption.h"
+#include "common/core/QAESEncryption.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "QReplyTimeout.h"
+#include "common/core/QReplyTimeout.h"
 
 #include <QNetworkReply>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ReplyWait.h"
+#include "common/core/ReplyWait.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>

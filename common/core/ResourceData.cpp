@@ -1,4 +1,4 @@
-#include "ResourceData.h"
+#include "common/core/ResourceData.h"
 
 #include <QFile>
 #include <QResource>

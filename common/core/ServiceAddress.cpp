@@ -1,4 +1,4 @@
-#include "ServiceAddress.h"
+#include "common/core/ServiceAddress.h"
 
 #include <QHostAddress>
 

@@ -1,4 +1,4 @@
-#include "StepProgress.h"
+#include "common/core/StepProgress.h"
 
 StepProgress::StepProgress(QObject* parent)
     : QObject(parent)

@@ -1,4 +1,4 @@
-#include "VersionNumber.h"
+#include "common/core/VersionNumber.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "ArrowWidget.h"
+#include "common/widgets/ArrowWidget.h"
 
-#include "KitServices.h"
-#include "KitTimer.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/KitTimer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "AutoCloseFailedBox.h"
+#include "common/widgets/AutoCloseFailedBox.h"
 #include "ui_AutoCloseFailedBox.h"
 
-#include "KitServices.h"
-#include "KitTimer.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/KitTimer.h"
 
 AutoCloseFailedBox::AutoCloseFailedBox(QWidget* parent)
     : QDialog(parent)

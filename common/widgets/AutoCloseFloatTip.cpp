@@ -1,8 +1,8 @@
-#include "AutoCloseFloatTip.h"
+#include "common/widgets/AutoCloseFloatTip.h"
 #include "ui_AutoCloseFloatTip.h"
 
-#include "KitServices.h"
-#include "KitTimer.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/KitTimer.h"
 
 #include <QPointer>
 

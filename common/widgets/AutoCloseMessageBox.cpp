@@ -1,8 +1,8 @@
-#include "AutoCloseMessageBox.h"
+#include "common/widgets/AutoCloseMessageBox.h"
 #include "ui_AutoCloseMessageBox.h"
 
-#include "KitServices.h"
-#include "KitTimer.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/KitTimer.h"
 
 AutoCloseMessageBox::AutoCloseMessageBox(QWidget* parent, int msec)
     : QDialog(parent)

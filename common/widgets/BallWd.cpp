@@ -1,4 +1,4 @@
-#include "BallWd.h"
+#include "common/widgets/BallWd.h"
 #include "ui_BallWd.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "BaseDialog.h"
+#include "common/widgets/BaseDialog.h"
 
-#include "CompositorWatch.h"
+#include "common/widgets/CompositorWatch.h"
 
 #include <QCursor>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "BubbleTipsWidget.h"
+#include "common/widgets/BubbleTipsWidget.h"
 
-#include "CompositorWatch.h"
+#include "common/widgets/CompositorWatch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "Button.h"
+#include "common/widgets/Button.h"
 
 #include <QEvent>
 

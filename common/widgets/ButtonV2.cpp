@@ -1,4 +1,4 @@
-#include "ButtonV2.h"
+#include "common/widgets/ButtonV2.h"
 
 #include <QPainter>
 #include <QPainterPath>

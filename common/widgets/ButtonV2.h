@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Button.h"
+#include "common/widgets/Button.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "ComboView.h"
+#include "common/widgets/ComboView.h"
 
 ComboView::ComboView(QWidget* parent)
     : QListView(parent)

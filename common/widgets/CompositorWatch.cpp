@@ -1,4 +1,4 @@
-#include "CompositorWatch.h"
+#include "common/widgets/CompositorWatch.h"
 
 #include <QBitmap>
 #include <QGraphicsEffect>

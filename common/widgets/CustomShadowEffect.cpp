@@ -1,4 +1,4 @@
-#include "CustomShadowEffect.h"
+#include "common/widgets/CustomShadowEffect.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "DialogPlacement.h"
+#include "common/widgets/DialogPlacement.h"
 
-#include "BaseDialog.h"
+#include "common/widgets/BaseDialog.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "DropdownChrome.h"
+#include "common/widgets/DropdownChrome.h"
 
-#include "ComboView.h"
+#include "common/widgets/ComboView.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "FocusButton.h"
+#include "common/widgets/FocusButton.h"
 
 #include <QApplication>
 #include <QCursor>

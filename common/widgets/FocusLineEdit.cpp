@@ -1,4 +1,4 @@
-#include "FocusLineEdit.h"
+#include "common/widgets/FocusLineEdit.h"
 
 FocusLineEdit::FocusLineEdit(QWidget* parent)
     : QLineEdit(parent)

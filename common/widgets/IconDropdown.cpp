@@ -1,4 +1,4 @@
-#include "IconDropdown.h"
+#include "common/widgets/IconDropdown.h"
 
 #include <QAbstractItemView>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KitDropdown.h"
+#include "common/widgets/KitDropdown.h"
 
 // The white drop-down with a thin grey border of the search-result rows and the web-parse panel.
 // Its popup is kept tall enough for up to eight rows whenever its look changes.

@@ -1,6 +1,6 @@
-#include "IconRedPointButton.h"
+#include "common/widgets/IconRedPointButton.h"
 
-#include "KitServices.h"
+#include "common/widgets/KitServices.h"
 
 #include <QEvent>
 

@@ -1,4 +1,4 @@
-#include "ImageButton.h"
+#include "common/widgets/ImageButton.h"
 
 #include "ui_ImageButton.h"
 

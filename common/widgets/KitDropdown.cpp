@@ -1,4 +1,4 @@
-#include "KitDropdown.h"
+#include "common/widgets/KitDropdown.h"
 
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>

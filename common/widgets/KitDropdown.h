@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 
-#include "DropdownChrome.h"
-#include "StyleSheetComposer.h"
+#include "common/widgets/DropdownChrome.h"
+#include "common/widgets/StyleSheetComposer.h"
 
 // What the kit's drop-downs share: the chrome, a wheel that changes nothing, and a style sheet
 // rebuilt as the drop-down's own rules in front of the caller's. It has no meta-object of its own,

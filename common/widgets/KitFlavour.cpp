@@ -1,1 +1,1 @@
-#include "KitFlavour.h"
+#include "common/widgets/KitFlavour.h"

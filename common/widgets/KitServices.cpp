@@ -1,4 +1,4 @@
-#include "KitServices.h"
+#include "common/widgets/KitServices.h"
 
 #include <QFontMetrics>
 #include <QHash>

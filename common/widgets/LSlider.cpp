@@ -1,4 +1,4 @@
-#include "LSlider.h"
+#include "common/widgets/LSlider.h"
 
 #include <QMouseEvent>
 

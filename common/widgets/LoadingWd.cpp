@@ -1,7 +1,7 @@
-#include "LoadingWd.h"
+#include "common/widgets/LoadingWd.h"
 
-#include "KitFlavour.h"
-#include "StdLoading.h"
+#include "common/widgets/KitFlavour.h"
+#include "common/widgets/StdLoading.h"
 
 #include <QPainter>
 #include <QResizeEvent>

@@ -1,7 +1,7 @@
-#include "MenuButton.h"
+#include "common/widgets/MenuButton.h"
 
-#include "KitFlavour.h"
-#include "KitServices.h"
+#include "common/widgets/KitFlavour.h"
+#include "common/widgets/KitServices.h"
 #include "ui_MenuButton.h"
 
 #include <QCoreApplication>

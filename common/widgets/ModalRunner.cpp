@@ -1,4 +1,4 @@
-#include "ModalRunner.h"
+#include "common/widgets/ModalRunner.h"
 
 #include <QDialog>
 

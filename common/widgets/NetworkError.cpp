@@ -1,7 +1,7 @@
-#include "NetworkError.h"
+#include "common/widgets/NetworkError.h"
 
-#include "KitServices.h"
-#include "StdLoading.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/StdLoading.h"
 #include "ui_NetworkError.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "OfflinePage.h"
+#include "common/widgets/OfflinePage.h"
 
-#include "KitServices.h"
+#include "common/widgets/KitServices.h"
 
 #include <QEvent>
 #include <QLabel>

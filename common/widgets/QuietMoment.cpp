@@ -1,4 +1,4 @@
-#include "QuietMoment.h"
+#include "common/widgets/QuietMoment.h"
 
 #include <QCoreApplication>
 #include <QEvent>

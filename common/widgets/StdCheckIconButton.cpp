@@ -1,6 +1,6 @@
-#include "StdCheckIconButton.h"
+#include "common/widgets/StdCheckIconButton.h"
 
-#include "KitFlavour.h"
+#include "common/widgets/KitFlavour.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "StyleSheetComposer.h"
+#include "common/widgets/StyleSheetComposer.h"
 
 class QHBoxLayout;
 class QLabel;

@@ -1,6 +1,6 @@
-#include "StdIconDropdown.h"
+#include "common/widgets/StdIconDropdown.h"
 
-#include "KitFlavour.h"
+#include "common/widgets/KitFlavour.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KitDropdown.h"
+#include "common/widgets/KitDropdown.h"
 
 // The kit's white drop-down. In the converter's build it carries its own default rules (corner
 // radius and popup margin follow its height) and swaps its arrow while open; in the downloader's

@@ -1,4 +1,4 @@
-#include "StdIconDropdownGray.h"
+#include "common/widgets/StdIconDropdownGray.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KitDropdown.h"
+#include "common/widgets/KitDropdown.h"
 
 // The kit's grey drop-down: its own default rules (the popup margin follows its height) in front of
 // the caller's, and an arrow that points up while the popup is open.

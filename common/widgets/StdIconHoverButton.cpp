@@ -1,4 +1,4 @@
-#include "StdIconHoverButton.h"
+#include "common/widgets/StdIconHoverButton.h"
 
 #include <utility>
 

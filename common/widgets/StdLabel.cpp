@@ -1,4 +1,4 @@
-#include "StdLabel.h"
+#include "common/widgets/StdLabel.h"
 
 StdLabel::StdLabel(QWidget* parent)
     : QLabel(parent)

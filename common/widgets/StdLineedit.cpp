@@ -1,4 +1,4 @@
-#include "StdLineedit.h"
+#include "common/widgets/StdLineedit.h"
 
 #include <QKeyEvent>
 

@@ -1,7 +1,7 @@
-#include "StdLoading.h"
+#include "common/widgets/StdLoading.h"
 
-#include "KitFlavour.h"
-#include "KitServices.h"
+#include "common/widgets/KitFlavour.h"
+#include "common/widgets/KitServices.h"
 
 #include <QPainter>
 

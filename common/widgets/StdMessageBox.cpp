@@ -1,9 +1,9 @@
-#include "StdMessageBox.h"
+#include "common/widgets/StdMessageBox.h"
 
-#include "ModalRunner.h"
+#include "common/widgets/ModalRunner.h"
 #include "ui_StdMessageBox.h"
 
-#include "KitServices.h"
+#include "common/widgets/KitServices.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "StdWidget.h"
+#include "common/widgets/StdWidget.h"
 
 #include <QPainter>
 #include <QStyleOption>

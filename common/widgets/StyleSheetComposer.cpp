@@ -1,4 +1,4 @@
-#include "StyleSheetComposer.h"
+#include "common/widgets/StyleSheetComposer.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Config.h"
+#include "converter/app/Config.h"
 
-#include "ConfigKeys.h"
-#include "ConfigTable.h"
-#include "Database.h"
+#include "common/core/ConfigTable.h"
+#include "converter/app/ConfigKeys.h"
+#include "converter/app/Database.h"
 
 Config* Config::instance()
 {

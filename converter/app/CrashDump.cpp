@@ -1,7 +1,7 @@
-#include "CrashDump.h"
+#include "converter/app/CrashDump.h"
 
-#include "CrashHandler.h"
-#include "PrivateFiles.h"
+#include "common/core/PrivateFiles.h"
+#include "platform/system/CrashHandler.h"
 
 #include <QDebug>
 #include <QDir>

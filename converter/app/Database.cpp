@@ -1,10 +1,10 @@
-#include "Database.h"
+#include "converter/app/Database.h"
 
-#include "ConfigKeys.h"
-#include "ConfigTable.h"
-#include "DeploymentSettings.h"
-#include "PrivateFiles.h"
-#include "StoragePath.h"
+#include "common/core/ConfigTable.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/PrivateFiles.h"
+#include "converter/app/ConfigKeys.h"
+#include "converter/app/StoragePath.h"
 
 #include <QBuffer>
 #include <QDebug>

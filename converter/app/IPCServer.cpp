@@ -1,11 +1,11 @@
-#include "IPCServer.h"
+#include "converter/app/IPCServer.h"
 
-#include "JsonMessageBuffer.h"
-#include "JsonText.h"
-#include "LocalSocketSecurity.h"
-#include "ProcessTerminator.h"
-#include "StoragePath.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "common/core/JsonText.h"
+#include "converter/app/StoragePath.h"
+#include "platform/system/JsonMessageBuffer.h"
+#include "platform/system/LocalSocketSecurity.h"
+#include "platform/system/ProcessTerminator.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,9 +1,9 @@
-#include "StoragePath.h"
+#include "converter/app/StoragePath.h"
 
-#include "Config.h"
-#include "DataFolder.h"
-#include "LanguageFile.h"
-#include "Utils.h"
+#include "common/core/DataFolder.h"
+#include "common/core/LanguageFile.h"
+#include "converter/app/Config.h"
+#include "converter/app/Utils.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

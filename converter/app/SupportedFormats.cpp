@@ -1,4 +1,4 @@
-#include "SupportedFormats.h"
+#include "converter/app/SupportedFormats.h"
 
 QStringList supportedVideoExtensions()
 {

@@ -1,6 +1,6 @@
-#include "TesselTranslatorManage.h"
+#include "converter/app/TesselTranslatorManage.h"
 
-#include "UserManager.h"
+#include "accounts/UserManager.h"
 
 #include <QFile>
 #include <QMutexLocker>

@@ -1,9 +1,9 @@
-#include "UrlConfig.h"
+#include "converter/app/UrlConfig.h"
 
-#include "ClientConfigCipher.h"
-#include "DeploymentSettings.h"
-#include "JsonText.h"
-#include "ReplyWait.h"
+#include "common/core/ClientConfigCipher.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/JsonText.h"
+#include "common/core/ReplyWait.h"
 
 #include <QJsonValue>
 #include <QNetworkAccessManager>

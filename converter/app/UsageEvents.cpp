@@ -1,6 +1,6 @@
-#include "UsageEvents.h"
+#include "converter/app/UsageEvents.h"
 
-#include "GAnalytics.h"
+#include "common/core/GAnalytics.h"
 
 #include <QStringList>
 

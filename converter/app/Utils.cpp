@@ -1,7 +1,7 @@
-#include "Utils.h"
+#include "converter/app/Utils.h"
 
-#include "DesktopServices.h"
-#include "ResourceData.h"
+#include "common/core/ResourceData.h"
+#include "platform/system/DesktopServices.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

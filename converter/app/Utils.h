@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JsonText.h"
+#include "common/core/JsonText.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "HomePage.h"
+#include "converter/mainwindow/HomePage.h"
 
-#include "DeploymentSettings.h"
-#include "GAnalytics.h"
-#include "HomePageBtn_2.h"
-#include "HoverMoveWd.h"
-#include "Utils.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/GAnalytics.h"
+#include "converter/app/Utils.h"
+#include "converter/mainwindow/HomePageBtn_2.h"
+#include "converter/widgets/HoverMoveWd.h"
 #include "ui_HomeOrmoPage.h"
 #include "ui_HomePage.h"
 

@@ -1,4 +1,4 @@
-#include "HomePageBtn.h"
+#include "converter/mainwindow/HomePageBtn.h"
 
 #include "ui_HomePageBtn.h"
 

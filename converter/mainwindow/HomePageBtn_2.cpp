@@ -1,6 +1,6 @@
-#include "HomePageBtn_2.h"
+#include "converter/mainwindow/HomePageBtn_2.h"
 
-#include "TesselTranslatorManage.h"
+#include "converter/app/TesselTranslatorManage.h"
 #include "ui_HomePageBtn_2.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "HomePageBtn_3.h"
+#include "converter/mainwindow/HomePageBtn_3.h"
 
 #include "ui_HomePageBtn_3.h"
 

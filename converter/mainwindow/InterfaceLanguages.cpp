@@ -1,4 +1,4 @@
-#include "InterfaceLanguages.h"
+#include "converter/mainwindow/InterfaceLanguages.h"
 
 #include <QStringList>
 

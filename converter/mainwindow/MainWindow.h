@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HomePage.h"
-#include "QFramelessMainWindow.h"
+#include "converter/mainwindow/HomePage.h"
+#include "converter/widgets/QFramelessMainWindow.h"
 
 #include <QMetaObject>
 #include <QPoint>

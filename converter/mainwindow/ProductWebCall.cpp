@@ -1,6 +1,6 @@
-#include "ProductWebCall.h"
+#include "converter/mainwindow/ProductWebCall.h"
 
-#include "JsonText.h"
+#include "common/core/JsonText.h"
 
 #include <QJsonObject>
 

@@ -1,9 +1,9 @@
-#include "TitleBar.h"
+#include "converter/mainwindow/TitleBar.h"
 
-#include "StdButton.h"
-#include "User.h"
-#include "UserManager.h"
-#include "Utils.h"
+#include "accounts/User.h"
+#include "accounts/UserManager.h"
+#include "converter/app/Utils.h"
+#include "converter/widgets/StdButton.h"
 #include "ui_TitleBar.h"
 
 #include <QCoreApplication>

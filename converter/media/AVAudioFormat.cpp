@@ -1,4 +1,4 @@
-#include "AVAudioFormat.h"
+#include "converter/media/AVAudioFormat.h"
 
 #include <QCoreApplication>
 

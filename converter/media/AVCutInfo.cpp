@@ -1,6 +1,6 @@
-#include "AVCutInfo.h"
+#include "converter/media/AVCutInfo.h"
 
-#include "Utils.h"
+#include "converter/app/Utils.h"
 
 bool AVCutInfo::hasCrop() const
 {

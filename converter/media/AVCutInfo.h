@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AVAudioEffects.h"
+#include "converter/media/AVAudioEffects.h"
 
 #include <QMetaType>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "AVOutputFormat.h"
+#include "converter/media/AVOutputFormat.h"
 
 QSize AVOutputFormat::evenSize() const
 {

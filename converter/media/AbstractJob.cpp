@@ -1,9 +1,9 @@
-#include "AbstractJob.h"
+#include "converter/media/AbstractJob.h"
 
-#include "PostJobAction.h"
-#include "ProcessPriority.h"
+#include "converter/media/PostJobAction.h"
+#include "platform/system/ProcessPriority.h"
 
-#include "MediaToolPool.h"
+#include "converter/media/MediaToolPool.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BoundProcess.h"
+#include "platform/system/BoundProcess.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

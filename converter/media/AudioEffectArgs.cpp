@@ -1,6 +1,6 @@
-#include "AudioEffectArgs.h"
+#include "converter/media/AudioEffectArgs.h"
 
-#include "FfmpegInput.h"
+#include "converter/media/FfmpegInput.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ConcatListFile.h"
+#include "converter/media/ConcatListFile.h"
 
-#include "FfmpegInput.h"
+#include "converter/media/FfmpegInput.h"
 
 #include <QDir>
 

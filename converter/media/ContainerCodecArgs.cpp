@@ -1,4 +1,4 @@
-#include "ContainerCodecArgs.h"
+#include "converter/media/ContainerCodecArgs.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "ConvertArgs.h"
+#include "converter/media/ConvertArgs.h"
 
-#include "AudioEffectArgs.h"
-#include "Config.h"
-#include "ContainerCodecArgs.h"
-#include "FfmpegInput.h"
-#include "GAnalytics.h"
-#include "HardwareEncoderDetector.h"
-#include "StoragePath.h"
-#include "Utils.h"
+#include "common/core/GAnalytics.h"
+#include "converter/app/Config.h"
+#include "converter/app/StoragePath.h"
+#include "converter/app/Utils.h"
+#include "converter/media/AudioEffectArgs.h"
+#include "converter/media/ContainerCodecArgs.h"
+#include "converter/media/FfmpegInput.h"
+#include "converter/media/HardwareEncoderDetector.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVCutInfo.h"
-#include "AVOutputFormat.h"
-#include "CompressSetting.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/CompressSetting.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ConvertPostJobFailedAction.h"
+#include "converter/media/ConvertPostJobFailedAction.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PostJobAction.h"
+#include "converter/media/PostJobAction.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "FFProbe.h"
+#include "converter/media/FFProbe.h"
 
-#include "BoundProcess.h"
-#include "FfmpegInput.h"
-#include "ProcessPriority.h"
-#include "ToolLocator.h"
+#include "converter/media/FfmpegInput.h"
+#include "platform/system/BoundProcess.h"
+#include "platform/system/ProcessPriority.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QDebug>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "FfmpegInput.h"
+#include "converter/media/FfmpegInput.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
-#include "FfmpegJob.h"
+#include "converter/media/FfmpegJob.h"
 
-#include "ToolLocator.h"
-#include "Utils.h"
+#include "converter/app/Utils.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractJob.h"
+#include "converter/media/AbstractJob.h"
 
 #include <QStringList>
 #include <QTimer>

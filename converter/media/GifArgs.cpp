@@ -1,9 +1,9 @@
-#include "GifArgs.h"
+#include "converter/media/GifArgs.h"
 
-#include "ConvertArgs.h"
-#include "FfmpegInput.h"
-#include "GifRules.h"
-#include "Utils.h"
+#include "converter/app/Utils.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/media/FfmpegInput.h"
+#include "converter/media/GifRules.h"
 
 QStringList buildGifArgs(const QString& input, const QString& output, const AVCutInfo& cut)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AVCutInfo.h"
+#include "converter/media/AVCutInfo.h"
 
 #include <QString>
 #include <QStringList>

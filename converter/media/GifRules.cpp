@@ -1,6 +1,6 @@
-#include "GifRules.h"
+#include "converter/media/GifRules.h"
 
-#include "Utils.h"
+#include "converter/app/Utils.h"
 
 namespace GifRules {
 

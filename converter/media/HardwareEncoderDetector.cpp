@@ -1,11 +1,11 @@
-#include "HardwareEncoderDetector.h"
+#include "converter/media/HardwareEncoderDetector.h"
 
-#include "ConfigKeys.h"
-#include "Database.h"
-#include "FfmpegInput.h"
-#include "FfmpegJob.h"
-#include "StoragePath.h"
-#include "ToolLocator.h"
+#include "converter/app/ConfigKeys.h"
+#include "converter/app/Database.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/FfmpegInput.h"
+#include "converter/media/FfmpegJob.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
-#include "ImageConvertJob.h"
+#include "converter/media/ImageConvertJob.h"
 
-#include "ImageMagickPolicy.h"
-#include "ToolLocator.h"
+#include "converter/media/ImageMagickPolicy.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "ImageMagickPolicy.h"
+#include "converter/media/ImageMagickPolicy.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include "BoundProcess.h"
+#include "platform/system/BoundProcess.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

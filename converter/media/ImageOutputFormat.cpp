@@ -1,4 +1,4 @@
-#include "ImageOutputFormat.h"
+#include "converter/media/ImageOutputFormat.h"
 
 #include <QObject>
 #include <QVariant>

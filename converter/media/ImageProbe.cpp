@@ -1,9 +1,9 @@
-#include "ImageProbe.h"
+#include "converter/media/ImageProbe.h"
 
-#include "BoundProcess.h"
-#include "ImageMagickPolicy.h"
-#include "ProcessPriority.h"
-#include "ToolLocator.h"
+#include "converter/media/ImageMagickPolicy.h"
+#include "platform/system/BoundProcess.h"
+#include "platform/system/ProcessPriority.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QDebug>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageProbeResult.h"
+#include "converter/media/ImageProbeResult.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "JobManager.h"
+#include "converter/media/JobManager.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MediaToolPool.h"
+#include "converter/media/MediaToolPool.h"
 
 #include <QThread>
 #include <QThreadPool>

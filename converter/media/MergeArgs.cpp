@@ -1,7 +1,7 @@
-#include "MergeArgs.h"
+#include "converter/media/MergeArgs.h"
 
-#include "ContainerCodecArgs.h"
-#include "FfmpegInput.h"
+#include "converter/media/ContainerCodecArgs.h"
+#include "converter/media/FfmpegInput.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AVOutputFormat.h"
-#include "MergeItem.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/MergeItem.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProbeResult.h"
+#include "converter/media/ProbeResult.h"
 
 #include <QString>
 

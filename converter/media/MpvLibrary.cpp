@@ -1,4 +1,4 @@
-#include "MpvLibrary.h"
+#include "converter/media/MpvLibrary.h"
 
 #include <QDebug>
 #include <QLibrary>

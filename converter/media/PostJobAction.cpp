@@ -1,4 +1,4 @@
-#include "PostJobAction.h"
+#include "converter/media/PostJobAction.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProbeAudioInfo.h"
-#include "ProbeVideoInfo.h"
+#include "converter/media/ProbeAudioInfo.h"
+#include "converter/media/ProbeVideoInfo.h"
 
 #include <QtGlobal>
 

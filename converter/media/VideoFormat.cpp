@@ -1,4 +1,4 @@
-#include "VideoFormat.h"
+#include "converter/media/VideoFormat.h"
 
 #include <QCoreApplication>
 

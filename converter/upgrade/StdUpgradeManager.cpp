@@ -1,9 +1,9 @@
-#include "StdUpgradeManager.h"
+#include "converter/upgrade/StdUpgradeManager.h"
 
-#include "ModalRunner.h"
-#include "Upgrade.h"
-#include "UpgradeChecking.h"
-#include "UpgradeProgressDlg.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/upgrade/Upgrade.h"
+#include "converter/upgrade/UpgradeChecking.h"
+#include "converter/upgrade/UpgradeProgressDlg.h"
 
 StdUpgradeManager* StdUpgradeManager::instance()
 {

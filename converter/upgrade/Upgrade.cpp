@@ -1,15 +1,15 @@
-#include "Upgrade.h"
+#include "converter/upgrade/Upgrade.h"
 
-#include "DeploymentSettings.h"
-#include "DesktopServices.h"
-#include "ModalRunner.h"
-#include "SignedInstaller.h"
-#include "StdUpgradeManager.h"
-#include "UpgradeDlg.h"
-#include "UpgradeForceDlg.h"
-#include "UpgradeLatestVersion.h"
-#include "UpgradeNetFailDlg.h"
-#include "VersionNumber.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/VersionNumber.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/upgrade/StdUpgradeManager.h"
+#include "converter/upgrade/UpgradeDlg.h"
+#include "converter/upgrade/UpgradeForceDlg.h"
+#include "converter/upgrade/UpgradeLatestVersion.h"
+#include "converter/upgrade/UpgradeNetFailDlg.h"
+#include "platform/installer/SignedInstaller.h"
+#include "platform/system/DesktopServices.h"
 
 #include <QCoreApplication>
 #include <QDebug>

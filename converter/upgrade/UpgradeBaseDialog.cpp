@@ -1,4 +1,4 @@
-#include "UpgradeBaseDialog.h"
+#include "converter/upgrade/UpgradeBaseDialog.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "UpgradeChecking.h"
+#include "converter/upgrade/UpgradeChecking.h"
 #include "ui_UpgradeChecking.h"
 
-#include "Upgrade.h"
+#include "converter/upgrade/Upgrade.h"
 
 UpgradeChecking::UpgradeChecking(QWidget* parent)
     : UpgradeBaseDialog(parent)

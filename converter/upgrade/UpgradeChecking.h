@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StepProgress.h"
-#include "UpgradeBaseDialog.h"
+#include "common/core/StepProgress.h"
+#include "converter/upgrade/UpgradeBaseDialog.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "UpgradeDlg.h"
+#include "converter/upgrade/UpgradeDlg.h"
 #include "ui_UpgradeDlg.h"
 
-#include "Upgrade.h"
-#include "UpgradeProgressDlg.h"
+#include "converter/upgrade/Upgrade.h"
+#include "converter/upgrade/UpgradeProgressDlg.h"
 
 UpgradeDlg::UpgradeDlg(QWidget* parent)
     : UpgradeBaseDialog(parent)

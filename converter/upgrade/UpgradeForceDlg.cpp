@@ -1,11 +1,11 @@
-#include "UpgradeForceDlg.h"
+#include "converter/upgrade/UpgradeForceDlg.h"
 #include "ui_UpgradeForceDlg.h"
 
-#include "ModalRunner.h"
-#include "StdUpgradeManager.h"
-#include "Upgrade.h"
-#include "UpgradeProgressForceCloseDlg.h"
-#include "UpgradeProgressForceDlg.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/upgrade/StdUpgradeManager.h"
+#include "converter/upgrade/Upgrade.h"
+#include "converter/upgrade/UpgradeProgressForceCloseDlg.h"
+#include "converter/upgrade/UpgradeProgressForceDlg.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
-#include "UpgradeLatestVersion.h"
+#include "converter/upgrade/UpgradeLatestVersion.h"
 #include "ui_UpgradeLatestVersion.h"
 
-#include "StdUpgradeManager.h"
-#include "Upgrade.h"
+#include "converter/upgrade/StdUpgradeManager.h"
+#include "converter/upgrade/Upgrade.h"
 
 UpgradeLatestVersion::UpgradeLatestVersion(QWidget* parent)
     : UpgradeBaseDialog(parent)

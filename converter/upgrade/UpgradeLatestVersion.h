@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpgradeBaseDialog.h"
+#include "converter/upgrade/UpgradeBaseDialog.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "UpgradeNetFailDlg.h"
+#include "converter/upgrade/UpgradeNetFailDlg.h"
 #include "ui_UpgradeNetFailDlg.h"
 
-#include "Upgrade.h"
+#include "converter/upgrade/Upgrade.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

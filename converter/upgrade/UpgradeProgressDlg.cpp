@@ -1,9 +1,9 @@
-#include "UpgradeProgressDlg.h"
+#include "converter/upgrade/UpgradeProgressDlg.h"
 #include "ui_UpgradeProgressDlg.h"
 
-#include "StdUpgradeManager.h"
-#include "Upgrade.h"
-#include "UpgradeBaseDialog.h"
+#include "converter/upgrade/StdUpgradeManager.h"
+#include "converter/upgrade/Upgrade.h"
+#include "converter/upgrade/UpgradeBaseDialog.h"
 
 #include <QCloseEvent>
 #include <QDebug>

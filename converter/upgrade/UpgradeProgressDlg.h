@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HttpClient.h"
-#include "InstallerDownload.h"
+#include "platform/httpclient/HttpClient.h"
+#include "platform/installer/InstallerDownload.h"
 
 #include <QMainWindow>
 #include <QPoint>

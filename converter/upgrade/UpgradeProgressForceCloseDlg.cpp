@@ -1,7 +1,7 @@
-#include "UpgradeProgressForceCloseDlg.h"
+#include "converter/upgrade/UpgradeProgressForceCloseDlg.h"
 #include "ui_UpgradeProgressForceCloseDlg.h"
 
-#include "Upgrade.h"
+#include "converter/upgrade/Upgrade.h"
 
 UpgradeProgressForceCloseDlg::UpgradeProgressForceCloseDlg(QWidget* parent)
     : UpgradeBaseDialog(parent)

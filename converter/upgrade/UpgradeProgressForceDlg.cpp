@@ -1,10 +1,10 @@
-#include "UpgradeProgressForceDlg.h"
+#include "converter/upgrade/UpgradeProgressForceDlg.h"
 #include "ui_UpgradeProgressForceDlg.h"
 
-#include "ModalRunner.h"
-#include "StdUpgradeManager.h"
-#include "Upgrade.h"
-#include "UpgradeProgressForceCloseDlg.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/upgrade/StdUpgradeManager.h"
+#include "converter/upgrade/Upgrade.h"
+#include "converter/upgrade/UpgradeProgressForceCloseDlg.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

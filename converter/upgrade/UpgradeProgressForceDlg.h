@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HttpClient.h"
-#include "InstallerDownload.h"
-#include "UpgradeBaseDialog.h"
+#include "converter/upgrade/UpgradeBaseDialog.h"
+#include "platform/httpclient/HttpClient.h"
+#include "platform/installer/InstallerDownload.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
-#include "EmbeddedWebView.h"
+#include "converter/webview/EmbeddedWebView.h"
 
-#include "WebEngineLoader.h"
+#include "platform/webview/WebEngineLoader.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ArrowTipWidget.h"
+#include "converter/widgets/ArrowTipWidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

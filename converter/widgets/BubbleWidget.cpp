@@ -1,4 +1,4 @@
-#include "BubbleWidget.h"
+#include "converter/widgets/BubbleWidget.h"
 
 #include "ui_BubbleWidget.h"
 

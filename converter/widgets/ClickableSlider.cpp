@@ -1,4 +1,4 @@
-#include "ClickableSlider.h"
+#include "converter/widgets/ClickableSlider.h"
 
 #include <QMouseEvent>
 #include <QStyle>

@@ -3,7 +3,7 @@
 #include <QSlider>
 #include <QTimer>
 
-#include "BubbleWidget.h"
+#include "converter/widgets/BubbleWidget.h"
 
 // A slider that jumps to where it is clicked and follows the mouse while dragged, instead of
 // stepping by pages. It can show a bubble with the value and "%" above the handle, which hides

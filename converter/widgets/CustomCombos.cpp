@@ -1,4 +1,4 @@
-#include "CustomCombos.h"
+#include "converter/widgets/CustomCombos.h"
 
 #include <QListView>
 #include <QWheelEvent>

@@ -1,4 +1,4 @@
-#include "HoverMoveWd.h"
+#include "converter/widgets/HoverMoveWd.h"
 
 #include <QImageReader>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "LoadingButton.h"
+#include "converter/widgets/LoadingButton.h"
 
-#include "StdLoading.h"
+#include "common/widgets/StdLoading.h"
 #include "ui_LoadingButton.h"
 
 LoadingButton::LoadingButton(QWidget* parent)

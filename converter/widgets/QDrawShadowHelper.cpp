@@ -1,4 +1,4 @@
-#include "QDrawShadowHelper.h"
+#include "converter/widgets/QDrawShadowHelper.h"
 
 #include <QLayout>
 #include <QMainWindow>

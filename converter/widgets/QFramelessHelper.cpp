@@ -1,7 +1,7 @@
-#include "QFramelessHelper.h"
+#include "converter/widgets/QFramelessHelper.h"
 
-#include "CompositorWatch.h"
-#include "QDrawShadowHelper.h"
+#include "common/widgets/CompositorWatch.h"
+#include "converter/widgets/QDrawShadowHelper.h"
 
 #include <QDebug>
 #include <QDialog>

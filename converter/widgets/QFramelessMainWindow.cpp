@@ -1,6 +1,6 @@
-#include "QFramelessMainWindow.h"
+#include "converter/widgets/QFramelessMainWindow.h"
 
-#include "QFramelessHelper.h"
+#include "converter/widgets/QFramelessHelper.h"
 
 QFramelessMainWindow::QFramelessMainWindow(QWidget* parent, bool resizable, bool shadow)
     : QMainWindow(parent)

@@ -1,6 +1,6 @@
-#include "StdButton.h"
+#include "converter/widgets/StdButton.h"
 
-#include "ArrowTipWidget.h"
+#include "converter/widgets/ArrowTipWidget.h"
 
 #include <QEvent>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "StdSearchInput.h"
+#include "converter/widgets/StdSearchInput.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "StyleSheetComposer.h"
+#include "common/widgets/StyleSheetComposer.h"
 
 class QHBoxLayout;
 class QPushButton;

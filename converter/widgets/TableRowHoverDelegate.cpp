@@ -1,4 +1,4 @@
-#include "TableRowHoverDelegate.h"
+#include "converter/widgets/TableRowHoverDelegate.h"
 
 #include <QTableWidget>
 

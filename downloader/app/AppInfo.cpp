@@ -1,7 +1,7 @@
-#include "AppInfo.h"
+#include "downloader/app/AppInfo.h"
 
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/EditionResources.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "AppState.h"
+#include "downloader/app/AppState.h"
 
 AppState& AppState::instance()
 {

@@ -1,6 +1,6 @@
-#include "AppTheme.h"
+#include "downloader/app/AppTheme.h"
 
-#include "EditionResources.h"
+#include "downloader/app/EditionResources.h"
 
 AppTheme* AppTheme::instance()
 {

@@ -1,11 +1,11 @@
-#include "AppUrl.h"
+#include "downloader/app/AppUrl.h"
 
-#include "AppInfo.h"
-#include "ClientConfigCipher.h"
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "JsonText.h"
-#include "ReplyWait.h"
+#include "common/core/ClientConfigCipher.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/JsonText.h"
+#include "common/core/ReplyWait.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/EditionResources.h"
 
 #include <QCoreApplication>
 #include <QDebug>

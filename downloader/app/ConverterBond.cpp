@@ -1,4 +1,4 @@
-#include "ConverterBond.h"
+#include "downloader/app/ConverterBond.h"
 
 #include <QCoreApplication>
 #include <QDebug>

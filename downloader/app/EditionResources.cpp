@@ -1,7 +1,7 @@
-#include "EditionResources.h"
+#include "downloader/app/EditionResources.h"
 
-#include "JsonText.h"
-#include "SiteSources.h"
+#include "common/core/JsonText.h"
+#include "downloader/app/SiteSources.h"
 
 #include <QCoreApplication>
 #include <QFile>

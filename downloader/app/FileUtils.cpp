@@ -1,6 +1,6 @@
-#include "FileUtils.h"
+#include "downloader/app/FileUtils.h"
 
-#include "DesktopServices.h"
+#include "platform/system/DesktopServices.h"
 
 #include <QDataStream>
 #include <QDir>

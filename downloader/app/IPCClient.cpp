@@ -1,7 +1,7 @@
-#include "IPCClient.h"
+#include "downloader/app/IPCClient.h"
 
-#include "JsonText.h"
-#include "LocalSocketSecurity.h"
+#include "common/core/JsonText.h"
+#include "platform/system/LocalSocketSecurity.h"
 
 #include <QCoreApplication>
 #include <QDebug>

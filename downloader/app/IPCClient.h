@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JsonMessageBuffer.h"
+#include "platform/system/JsonMessageBuffer.h"
 
 #include <QJsonObject>
 #include <QLocalSocket>

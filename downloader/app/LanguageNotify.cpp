@@ -1,6 +1,6 @@
-#include "LanguageNotify.h"
+#include "downloader/app/LanguageNotify.h"
 
-#include "TesselTranslatorManage.h"
+#include "downloader/app/TesselTranslatorManage.h"
 
 LanguageNotify::LanguageNotify()
 {

@@ -1,7 +1,7 @@
-#include "LibraryUrlCipher.h"
+#include "downloader/app/LibraryUrlCipher.h"
 
-#include "DeploymentSettings.h"
-#include "QAESEncryption.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/QAESEncryption.h"
 
 #include <QCryptographicHash>
 

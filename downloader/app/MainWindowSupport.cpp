@@ -1,4 +1,4 @@
-#include "MainWindowSupport.h"
+#include "downloader/app/MainWindowSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>

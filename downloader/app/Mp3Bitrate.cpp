@@ -1,4 +1,4 @@
-#include "Mp3Bitrate.h"
+#include "downloader/app/Mp3Bitrate.h"
 
 #include <QFile>
 

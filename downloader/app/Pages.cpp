@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "downloader/app/Pages.h"
 
 Pages* Pages::instance()
 {

@@ -1,7 +1,7 @@
-#include "SiteSources.h"
+#include "downloader/app/SiteSources.h"
 
-#include "EditionResources.h"
-#include "JsonText.h"
+#include "common/core/JsonText.h"
+#include "downloader/app/EditionResources.h"
 
 #include <QFile>
 #include <QJsonObject>

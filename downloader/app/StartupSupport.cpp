@@ -1,6 +1,6 @@
-#include "StartupSupport.h"
+#include "downloader/app/StartupSupport.h"
 
-#include "ResourceData.h"
+#include "common/core/ResourceData.h"
 
 #include <QDebug>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "Stdthread.h"
+#include "downloader/app/Stdthread.h"
 
-#include "threadRunClass.h"
+#include "downloader/app/threadRunClass.h"
 
 #include <QMutexLocker>
 

@@ -1,4 +1,4 @@
-#include "SystemUtils.h"
+#include "downloader/app/SystemUtils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

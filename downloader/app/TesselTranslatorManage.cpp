@@ -1,6 +1,6 @@
-#include "TesselTranslatorManage.h"
+#include "downloader/app/TesselTranslatorManage.h"
 
-#include "LanguageNotify.h"
+#include "downloader/app/LanguageNotify.h"
 
 TesselTranslatorManage* TesselTranslatorManage::instance()
 {

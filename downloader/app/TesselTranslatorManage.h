@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageCatalogue.h"
+#include "common/core/LanguageCatalogue.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "UrlTools.h"
+#include "downloader/app/UrlTools.h"
 
 #include <QAtomicPointer>
 #include <QRegularExpression>

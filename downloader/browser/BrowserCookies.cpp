@@ -1,7 +1,7 @@
-#include "BrowserCookies.h"
+#include "downloader/browser/BrowserCookies.h"
 
-#include "CefCookiesManage.h"
-#include "QCefContext.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "platform/webview/QCefContext.h"
 
 #include <QUrl>
 

@@ -1,10 +1,10 @@
-#include "CefBridge.h"
+#include "downloader/browser/CefBridge.h"
 
-#include "AppPageAddress.h"
-#include "BridgeNotifyWorker.h"
-#include "CefViewWidget.h"
-#include "ScriptText.h"
-#include "WebCallPolicy.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/browser/bridge/AppPageAddress.h"
+#include "downloader/browser/bridge/BridgeNotifyWorker.h"
+#include "downloader/browser/bridge/ScriptText.h"
+#include "downloader/browser/bridge/WebCallPolicy.h"
 
 #include <QDateTime>
 #include <QDebug>

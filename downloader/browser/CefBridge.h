@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageType.h"
-#include "QCefView.h"
+#include "downloader/browser/bridge/PageType.h"
+#include "platform/webview/QCefView.h"
 
 #include <QIcon>
 #include <QJsonValue>

@@ -1,9 +1,9 @@
-#include "CefBrowserWidget.h"
+#include "downloader/browser/CefBrowserWidget.h"
 
-#include "CefBridge.h"
-#include "CefViewWidget.h"
-#include "MultiCefBrowser.h"
-#include "TabWidget.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/browser/MultiCefBrowser.h"
+#include "downloader/browser/TabWidget.h"
 
 #include <QMutexLocker>
 

@@ -1,4 +1,4 @@
-#include "EraseWatermarkWd.h"
+#include "downloader/browser/EraseWatermarkWd.h"
 
 #include <QCoreApplication>
 

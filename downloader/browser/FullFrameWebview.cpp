@@ -1,7 +1,7 @@
-#include "FullFrameWebview.h"
+#include "downloader/browser/FullFrameWebview.h"
 
-#include "CefBridge.h"
-#include "CefViewWidget.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/browser/CefBridge.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

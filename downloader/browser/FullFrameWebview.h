@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageType.h"
+#include "downloader/browser/bridge/PageType.h"
 
 #include <QDialog>
 #include <QJsonValue>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CefViewWidget.h"
-#include "LanguageNotify.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/app/LanguageNotify.h"
 
 #include <QIcon>
 #include <QPointer>

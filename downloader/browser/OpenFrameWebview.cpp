@@ -1,8 +1,8 @@
-#include "OpenFrameWebview.h"
+#include "downloader/browser/OpenFrameWebview.h"
 
-#include "CefBridge.h"
-#include "CefViewWidget.h"
-#include "ScriptText.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/browser/bridge/ScriptText.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,6 +1,6 @@
-#include "TabHeadBtnContainerWd.h"
+#include "downloader/browser/TabHeadBtnContainerWd.h"
 
-#include "TabHeaderBtnWd.h"
+#include "downloader/browser/TabHeaderBtnWd.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "TabHeaderBtnWd.h"
+#include "downloader/browser/TabHeaderBtnWd.h"
 
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
 
 #include <QEvent>
 #include <QLabel>

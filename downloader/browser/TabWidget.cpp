@@ -1,6 +1,6 @@
-#include "TabWidget.h"
+#include "downloader/browser/TabWidget.h"
 
-#include "TabHeadBtnContainerWd.h"
+#include "downloader/browser/TabHeadBtnContainerWd.h"
 
 #include <QMutexLocker>
 

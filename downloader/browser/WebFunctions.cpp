@@ -1,7 +1,7 @@
-#include "WebFunctions.h"
+#include "downloader/browser/WebFunctions.h"
 
-#include "CefBridge.h"
-#include "ScriptText.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/browser/bridge/ScriptText.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "CefCookiesManage.h"
+#include "downloader/engine/CefCookiesManage.h"
 
-#include "Spindrel.h"
+#include "downloader/engine/Spindrel.h"
 
 #include <QDebug>
 #include <QHostAddress>

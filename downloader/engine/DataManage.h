@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LibraryItem.h"
-#include "Stdthread.h"
-#include "threadRunClass.h"
+#include "downloader/app/Stdthread.h"
+#include "downloader/app/threadRunClass.h"
+#include "downloader/storage/LibraryItem.h"
 
 #include <QAtomicInteger>
 #include <QDateTime>

@@ -2,26 +2,26 @@
 // queued as rows on a worker thread and sent to the engine at a steady pace; the engine's (or a
 // page's) JSON description of one download starts or completes a row.
 
-#include "DataManage.h"
+#include "downloader/engine/DataManage.h"
 
-#include "DebugLog.h"
+#include "common/core/DebugLog.h"
 
-#include "AppInfo.h"
-#include "AppUrl.h"
-#include "Config.h"
-#include "Database.h"
-#include "DeploymentSettings.h"
-#include "DownloadPaths.h"
-#include "FileUtils.h"
-#include "GAnalytics.h"
-#include "JsonText.h"
-#include "PlaylistLoadMananger.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "SubtitleDownloader.h"
-#include "SystemUtils.h"
-#include "TextFormat.h"
-#include "UrlTools.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/GAnalytics.h"
+#include "common/core/JsonText.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/app/SystemUtils.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/app/UrlTools.h"
+#include "downloader/engine/DownloadPaths.h"
+#include "downloader/engine/PlaylistLoadMananger.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/engine/SubtitleDownloader.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,10 +1,10 @@
-#include "DownloadPaths.h"
+#include "downloader/engine/DownloadPaths.h"
 
-#include "FileUtils.h"
+#include "downloader/app/FileUtils.h"
 
-#include "JsonText.h"
-#include "SystemUtils.h"
-#include "TextFormat.h"
+#include "common/core/JsonText.h"
+#include "downloader/app/SystemUtils.h"
+#include "downloader/app/TextFormat.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "PlaylistAutoLoad.h"
+#include "downloader/engine/PlaylistAutoLoad.h"
 
-#include "Config.h"
-#include "DataManage.h"
-#include "JsonText.h"
-#include "Spindrel.h"
+#include "common/core/JsonText.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
 
 #include <QJsonObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "PlaylistLoadMananger.h"
+#include "downloader/engine/PlaylistLoadMananger.h"
 
-#include "PlaylistAutoLoad.h"
+#include "downloader/engine/PlaylistAutoLoad.h"
 
 #include <QMutexLocker>
 

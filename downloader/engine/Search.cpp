@@ -1,15 +1,15 @@
-#include "Search.h"
+#include "downloader/engine/Search.h"
 
-#include "AppInfo.h"
-#include "AppUrl.h"
-#include "CefCookiesManage.h"
-#include "FileUtils.h"
-#include "JsonText.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "SystemUtils.h"
-#include "TextFormat.h"
-#include "UrlTools.h"
+#include "common/core/JsonText.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/app/SystemUtils.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/app/UrlTools.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/StoragePath.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "Spindrel.h"
+#include "downloader/engine/Spindrel.h"
 
 #include "spindrel/SpindrelApi.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CefCookiesManage.h"
-#include "SpindrelParseRegistry.h"
-#include "SpindrelSearchRegistry.h"
-#include "SpindrelStandbyUrls.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "downloader/engine/SpindrelParseRegistry.h"
+#include "downloader/engine/SpindrelSearchRegistry.h"
+#include "downloader/engine/SpindrelStandbyUrls.h"
 
 #include <QAtomicInt>
 #include <QMap>

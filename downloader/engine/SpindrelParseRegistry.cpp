@@ -1,4 +1,4 @@
-#include "SpindrelParseRegistry.h"
+#include "downloader/engine/SpindrelParseRegistry.h"
 
 #include <QMutexLocker>
 

@@ -1,4 +1,4 @@
-#include "SpindrelSearchRegistry.h"
+#include "downloader/engine/SpindrelSearchRegistry.h"
 
 #include <QMutexLocker>
 

@@ -1,8 +1,8 @@
-#include "SubtitleDownloader.h"
+#include "downloader/engine/SubtitleDownloader.h"
 
-#include "Database.h"
-#include "Spindrel.h"
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "Config.h"
+#include "downloader/storage/Config.h"
 
-#include "AppInfo.h"
-#include "ConfigKeys.h"
-#include "ConfigTable.h"
-#include "Database.h"
-#include "LanguageTables.h"
-#include "SecretStore.h"
+#include "common/core/ConfigTable.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/storage/ConfigKeys.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/LanguageTables.h"
+#include "platform/system/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,15 +1,15 @@
-#include "Database.h"
+#include "downloader/storage/Database.h"
 
-#include "FileUtils.h"
+#include "downloader/app/FileUtils.h"
 
-#include "ConfigTable.h"
-#include "DatabaseSchema.h"
-#include "LibraryUrlCipher.h"
-#include "SecretStore.h"
-#include "Stdthread.h"
-#include "StoragePath.h"
-#include "StoredDownloadUrl.h"
-#include "TextFormat.h"
+#include "common/core/ConfigTable.h"
+#include "downloader/app/LibraryUrlCipher.h"
+#include "downloader/app/Stdthread.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/storage/DatabaseSchema.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/storage/StoredDownloadUrl.h"
+#include "platform/system/SecretStore.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

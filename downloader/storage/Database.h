@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LibraryInsertQueue.h"
-#include "LibraryItem.h"
-#include "PlaylistMusic.h"
-#include "SqlConnectionPool.h"
-#include "threadRunClass.h"
+#include "downloader/app/threadRunClass.h"
+#include "downloader/storage/LibraryInsertQueue.h"
+#include "downloader/storage/LibraryItem.h"
+#include "downloader/storage/PlaylistMusic.h"
+#include "downloader/storage/SqlConnectionPool.h"
 
 #include <QMutex>
 #include <QSqlDatabase>

@@ -1,6 +1,6 @@
-#include "DatabaseSchema.h"
+#include "downloader/storage/DatabaseSchema.h"
 
-#include "ConfigTable.h"
+#include "common/core/ConfigTable.h"
 
 #include <QDebug>
 #include <QSqlError>

@@ -1,4 +1,4 @@
-#include "LanguageTables.h"
+#include "downloader/storage/LanguageTables.h"
 
 #include <QDebug>
 #include <QLocale>

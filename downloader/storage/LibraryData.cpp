@@ -1,9 +1,9 @@
-#include "LibraryData.h"
+#include "downloader/storage/LibraryData.h"
 
-#include "Database.h"
-#include "SqlConnectionPool.h"
-#include "StoragePath.h"
-#include "StoredDownloadUrl.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/SqlConnectionPool.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/storage/StoredDownloadUrl.h"
 
 #include <QAtomicInt>
 #include <QDebug>

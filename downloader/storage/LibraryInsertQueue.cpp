@@ -1,4 +1,4 @@
-#include "LibraryInsertQueue.h"
+#include "downloader/storage/LibraryInsertQueue.h"
 
 void LibraryInsertQueue::seed(qint64 lastKey)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PendingLibraryRow.h"
+#include "downloader/storage/PendingLibraryRow.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,9 +1,9 @@
-#include "LibraryItem.h"
+#include "downloader/storage/LibraryItem.h"
 
-#include "Database.h"
-#include "FileUtils.h"
-#include "NetworkErrorCode.h"
-#include "TextFormat.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/NetworkErrorCode.h"
 
 #include <QDateTime>
 #include <QDir>

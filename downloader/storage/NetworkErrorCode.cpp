@@ -1,4 +1,4 @@
-#include "NetworkErrorCode.h"
+#include "downloader/storage/NetworkErrorCode.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Playlist.h"
+#include "downloader/storage/Playlist.h"
 
-#include "Database.h"
+#include "downloader/storage/Database.h"
 
 #include <QDebug>
 

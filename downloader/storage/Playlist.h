@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LibraryItem.h"
-#include "PlaylistMusic.h"
+#include "downloader/storage/LibraryItem.h"
+#include "downloader/storage/PlaylistMusic.h"
 
 #include <QObject>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "SqlConnectionPool.h"
+#include "downloader/storage/SqlConnectionPool.h"
 
 #include <QDebug>
 #include <QSqlError>

@@ -1,10 +1,10 @@
-#include "StoragePath.h"
+#include "downloader/storage/StoragePath.h"
 
-#include "DataFolder.h"
-#include "Database.h"
-#include "FileUtils.h"
-#include "LanguageFile.h"
-#include "TextFormat.h"
+#include "common/core/DataFolder.h"
+#include "common/core/LanguageFile.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/storage/Database.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "StoredDownloadUrl.h"
+#include "downloader/storage/StoredDownloadUrl.h"
 
-#include "LibraryUrlCipher.h"
+#include "downloader/app/LibraryUrlCipher.h"
 
 #include <QCryptographicHash>
 

@@ -1,8 +1,8 @@
-#include "DeleteMessageBox.h"
+#include "downloader/views/DeleteMessageBox.h"
 #include "ui_DeleteMessageBox.h"
 
-#include "CustomShadowEffect.h"
-#include "MainWindow.h"
+#include "common/widgets/CustomShadowEffect.h"
+#include "downloader/views/MainWindow.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
-#include "DownloadCompleteTips.h"
+#include "downloader/views/DownloadCompleteTips.h"
 #include "ui_DownloadCompleteTips.h"
 
-#include "CompositorWatch.h"
-#include "MainWindow.h"
+#include "common/widgets/CompositorWatch.h"
+#include "downloader/views/MainWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "DownloadWarningWd.h"
+#include "downloader/views/DownloadWarningWd.h"
 #include "ui_DownloadWarningWd.h"
 
-#include "TesselTranslatorManage.h"
+#include "downloader/app/TesselTranslatorManage.h"
 
 #include <QEvent>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LanguageNotify.h"
-#include "LibraryItem.h"
-#include "QCefView.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/storage/LibraryItem.h"
+#include "platform/webview/QCefView.h"
 
 #include <QJsonValue>
 #include <QList>

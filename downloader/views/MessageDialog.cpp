@@ -1,4 +1,4 @@
-#include "MessageDialog.h"
+#include "downloader/views/MessageDialog.h"
 #include "ui_MessageDialog.h"
 
 #include <QTimer>

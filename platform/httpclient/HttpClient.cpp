@@ -1,6 +1,6 @@
-#include "HttpClient.h"
+#include "platform/httpclient/HttpClient.h"
 
-#include "HttpResponse.h"
+#include "platform/httpclient/HttpResponse.h"
 
 namespace AeaQt {
 

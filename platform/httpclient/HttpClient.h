@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HttpRequest.h"
+#include "platform/httpclient/HttpRequest.h"
 
 #include <QNetworkAccessManager>
 

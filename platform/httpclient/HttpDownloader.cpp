@@ -1,4 +1,4 @@
-#include "HttpDownloader.h"
+#include "platform/httpclient/HttpDownloader.h"
 
 #include <QFileInfo>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
-#include "HttpRequest.h"
+#include "platform/httpclient/HttpRequest.h"
 
-#include "HttpClient.h"
-#include "HttpResponse.h"
+#include "platform/httpclient/HttpClient.h"
+#include "platform/httpclient/HttpResponse.h"
 
 namespace AeaQt {
 

@@ -1,7 +1,7 @@
-#include "HttpResponse.h"
+#include "platform/httpclient/HttpResponse.h"
 
-#include "HttpClient.h"
-#include "HttpDownloader.h"
+#include "platform/httpclient/HttpClient.h"
+#include "platform/httpclient/HttpDownloader.h"
 
 namespace AeaQt {
 

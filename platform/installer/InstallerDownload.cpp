@@ -1,8 +1,8 @@
-#include "InstallerDownload.h"
+#include "platform/installer/InstallerDownload.h"
 
-#include "HttpClient.h"
-#include "HttpResponse.h"
-#include "SignedInstaller.h"
+#include "platform/httpclient/HttpClient.h"
+#include "platform/httpclient/HttpResponse.h"
+#include "platform/installer/SignedInstaller.h"
 
 #include <QFile>
 #include <QUrl>

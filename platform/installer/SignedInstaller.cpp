@@ -1,4 +1,4 @@
-#include "SignedInstaller.h"
+#include "platform/installer/SignedInstaller.h"
 
 #include <QDebug>
 #include <QFile>

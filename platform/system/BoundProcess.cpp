@@ -1,4 +1,4 @@
-#include "BoundProcess.h"
+#include "platform/system/BoundProcess.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

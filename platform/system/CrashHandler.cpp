@@ -1,4 +1,4 @@
-#include "CrashHandler.h"
+#include "platform/system/CrashHandler.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "DesktopServices.h"
+#include "platform/system/DesktopServices.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -1,4 +1,4 @@
-#include "FreeMemory.h"
+#include "platform/system/FreeMemory.h"
 
 // Any C library header defines __GLIBC__ where the C library is glibc; without one the test below
 // would always fail.

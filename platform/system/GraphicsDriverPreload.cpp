@@ -1,4 +1,4 @@
-#include "GraphicsDriverPreload.h"
+#include "platform/system/GraphicsDriverPreload.h"
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>

@@ -1,4 +1,4 @@
-#include "JsonMessageBuffer.h"
+#include "platform/system/JsonMessageBuffer.h"
 
 JsonMessageBuffer::JsonMessageBuffer(int maximumSize)
     : m_maximumSize(maximumSize)

@@ -1,4 +1,4 @@
-#include "KeepAwake.h"
+#include "platform/system/KeepAwake.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

@@ -1,4 +1,4 @@
-#include "LocalSocketSecurity.h"
+#include "platform/system/LocalSocketSecurity.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

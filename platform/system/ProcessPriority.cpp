@@ -1,4 +1,4 @@
-#include "ProcessPriority.h"
+#include "platform/system/ProcessPriority.h"
 
 #include <QDir>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ProcessTerminator.h"
+#include "platform/system/ProcessTerminator.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

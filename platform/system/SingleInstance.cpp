@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "platform/system/SingleInstance.h"
 
-#include "LocalSocketSecurity.h"
+#include "platform/system/LocalSocketSecurity.h"
 
 #include <QDebug>
 #include <QFile>

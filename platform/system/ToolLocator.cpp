@@ -1,4 +1,4 @@
-#include "ToolLocator.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "QCefContext.h"
+#include "platform/webview/QCefContext.h"
 
-#include "WebEngineBackend.h"
-#include "WebEngineLoader.h"
+#include "platform/webview/WebEngineBackend.h"
+#include "platform/webview/WebEngineLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>

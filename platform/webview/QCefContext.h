@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QCefConfig.h"
-#include "QCefCookieCache.h"
+#include "platform/webview/QCefConfig.h"
+#include "platform/webview/QCefCookieCache.h"
 
 #include <QHash>
 #include <QObject>

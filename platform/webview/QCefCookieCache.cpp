@@ -1,4 +1,4 @@
-#include "QCefCookieCache.h"
+#include "platform/webview/QCefCookieCache.h"
 
 #include <algorithm>
 

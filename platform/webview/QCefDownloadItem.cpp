@@ -1,6 +1,6 @@
-#include "QCefDownloadItem.h"
+#include "platform/webview/QCefDownloadItem.h"
 
-#include "WebEngineBackend.h"
+#include "platform/webview/WebEngineBackend.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,8 +1,8 @@
-#include "QCefView.h"
+#include "platform/webview/QCefView.h"
 
-#include "QCefContext.h"
-#include "WebEngineBackend.h"
-#include "WebEngineLoader.h"
+#include "platform/webview/QCefContext.h"
+#include "platform/webview/WebEngineBackend.h"
+#include "platform/webview/WebEngineLoader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QCefDownloadItem.h"
-#include "QCefQuery.h"
-#include "QCefSetting.h"
+#include "platform/webview/QCefDownloadItem.h"
+#include "platform/webview/QCefQuery.h"
+#include "platform/webview/QCefSetting.h"
 
 #include <QHash>
 #include <QRect>

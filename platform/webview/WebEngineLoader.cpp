@@ -1,6 +1,6 @@
-#include "WebEngineLoader.h"
+#include "platform/webview/WebEngineLoader.h"
 
-#include "WebEngineBackend.h"
+#include "platform/webview/WebEngineBackend.h"
 
 #include <QCoreApplication>
 #include <QDebug>

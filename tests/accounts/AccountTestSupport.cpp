@@ -1,9 +1,9 @@
-#include "AccountTestSupport.h"
+#include "tests/accounts/AccountTestSupport.h"
 
-#include "Database.h"
-#include "FakeAccountService.h"
-#include "LoadingWd.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "accounts/core/Database.h"
+#include "common/widgets/LoadingWd.h"
+#include "tests/fakes/FakeAccountService.h"
 
 namespace AccountTestSupport {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AccountSeams.h"
+#include "accounts/ui/AccountSeams.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "AccountServiceConfig.h"
-#include "Config.h"
-#include "Database.h"
-#include "FakeAccountService.h"
-#include "JsonText.h"
-#include "TestEnvironment.h"
-#include "User.h"
+#include "accounts/User.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "accounts/core/Config.h"
+#include "accounts/core/Database.h"
+#include "common/core/JsonText.h"
+#include "tests/fakes/FakeAccountService.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

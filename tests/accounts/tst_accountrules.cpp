@@ -1,12 +1,12 @@
-#include "AccountBodies.h"
-#include "AccountNetwork.h"
-#include "AccountReply.h"
-#include "AccountServiceConfig.h"
-#include "CredentialRules.h"
-#include "DeploymentSettings.h"
-#include "FakeHttpServer.h"
-#include "QReplyTimeout.h"
-#include "TestEnvironment.h"
+#include "accounts/core/AccountBodies.h"
+#include "accounts/core/AccountNetwork.h"
+#include "accounts/core/AccountReply.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "accounts/core/CredentialRules.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/QReplyTimeout.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

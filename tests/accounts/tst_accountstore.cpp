@@ -1,6 +1,6 @@
-#include "Config.h"
-#include "Database.h"
-#include "TestEnvironment.h"
+#include "accounts/core/Config.h"
+#include "accounts/core/Database.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>

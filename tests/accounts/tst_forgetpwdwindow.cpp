@@ -1,7 +1,7 @@
-#include "AccountTestSupport.h"
-#include "FakeAccountService.h"
-#include "ForgetpwdWindow.h"
-#include "TestEnvironment.h"
+#include "accounts/ui/ForgetpwdWindow.h"
+#include "tests/accounts/AccountTestSupport.h"
+#include "tests/fakes/FakeAccountService.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
-#include "AccountServiceConfig.h"
-#include "AccountTestSupport.h"
-#include "Config.h"
-#include "Database.h"
-#include "FakeAccountService.h"
-#include "LoginItemDelegate.h"
-#include "LoginWindow.h"
-#include "TestEnvironment.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "accounts/core/AccountServiceConfig.h"
+#include "accounts/core/Config.h"
+#include "accounts/core/Database.h"
+#include "accounts/ui/LoginItemDelegate.h"
+#include "accounts/ui/LoginWindow.h"
+#include "tests/accounts/AccountTestSupport.h"
+#include "tests/fakes/FakeAccountService.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>

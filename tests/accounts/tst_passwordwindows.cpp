@@ -1,11 +1,11 @@
-#include "AccountSeams.h"
-#include "AccountTestSupport.h"
-#include "ChangeDefaultPasswordWindow.h"
-#include "ChangePasswordWindow.h"
-#include "Config.h"
-#include "FakeAccountService.h"
-#include "TestEnvironment.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "accounts/core/Config.h"
+#include "accounts/ui/AccountSeams.h"
+#include "accounts/ui/ChangeDefaultPasswordWindow.h"
+#include "accounts/ui/ChangePasswordWindow.h"
+#include "tests/accounts/AccountTestSupport.h"
+#include "tests/fakes/FakeAccountService.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "AccountTestSupport.h"
-#include "Config.h"
-#include "FakeAccountService.h"
-#include "SignupWindow.h"
-#include "TestEnvironment.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "accounts/core/Config.h"
+#include "accounts/ui/SignupWindow.h"
+#include "tests/accounts/AccountTestSupport.h"
+#include "tests/fakes/FakeAccountService.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "BoundTestProcess.h"
+#include "tests/fakes/BoundTestProcess.h"
 
 #include <signal.h>
 #include <sys/prctl.h>

@@ -1,4 +1,4 @@
-#include "FakeAccountService.h"
+#include "tests/fakes/FakeAccountService.h"
 
 #include <QJsonDocument>
 #include <QUuid>

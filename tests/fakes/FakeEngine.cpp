@@ -1,4 +1,4 @@
-#include "FakeEngine.h"
+#include "tests/fakes/FakeEngine.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "FakeHttpServer.h"
+#include "tests/fakes/FakeHttpServer.h"
 
 #include <QPointer>
 #include <QTcpSocket>

@@ -1,4 +1,4 @@
-#include "FakeTool.h"
+#include "tests/fakes/FakeTool.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "MediaHttpServer.h"
+#include "tests/fakes/MediaHttpServer.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "SuiteInstallation.h"
+#include "tests/fakes/SuiteInstallation.h"
 
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

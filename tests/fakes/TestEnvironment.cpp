@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

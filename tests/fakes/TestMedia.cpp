@@ -1,4 +1,4 @@
-#include "TestMedia.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QJsonDocument>
 #include <QProcess>

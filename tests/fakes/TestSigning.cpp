@@ -1,4 +1,4 @@
-#include "TestSigning.h"
+#include "tests/fakes/TestSigning.h"
 
 #include <openssl/ec.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "WidgetTestSupport.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

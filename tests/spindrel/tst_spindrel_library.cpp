@@ -3,10 +3,10 @@
 // callbacks. Pausing, restarts, errors and the task limit are tested through the downloader's
 // binding (tests/downloader/engine).
 
-#include "MediaHttpServer.h"
-#include "TestMedia.h"
-#include "SpindrelApi.h"
-#include "TestEnvironment.h"
+#include "spindrel/SpindrelApi.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QCryptographicHash>
 #include <QDir>

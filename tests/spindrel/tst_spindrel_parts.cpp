@@ -1,16 +1,16 @@
 // The engine's pure parts: request keys, yt-dlp answers turned into replies, subtitles to lyrics,
 // program lookup, cookie files and the site tables.
 
-#include "CookieFile.h"
-#include "DownloadKey.h"
-#include "IsoMedia.h"
-#include "MediaInfo.h"
-#include "Sites.h"
-#include "Subtitles.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "ToolPaths.h"
-#include "UrlText.h"
+#include "spindrel/CookieFile.h"
+#include "spindrel/DownloadKey.h"
+#include "spindrel/IsoMedia.h"
+#include "spindrel/MediaInfo.h"
+#include "spindrel/Sites.h"
+#include "spindrel/Subtitles.h"
+#include "spindrel/ToolPaths.h"
+#include "spindrel/UrlText.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QDir>
 #include <QFile>

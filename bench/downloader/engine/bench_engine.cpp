@@ -6,10 +6,10 @@
 // BENCH_SLOW_RATE_MB, 20 MB/s). Parse: one page with a <video> read by `yt-dlp -J` alone, with the
 // engine's own arguments and at the same priority, and by the engine's parse until its reply.
 // Medians of BENCH_RUNS rounds (3) and their ratios; the core count and load come first.
-#include "BenchCore.h"
-#include "MediaHttpServer.h"
-#include "Spindrel.h"
-#include "TestMedia.h"
+#include "bench/support/BenchCore.h"
+#include "downloader/engine/Spindrel.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QCoreApplication>
 #include <QDir>

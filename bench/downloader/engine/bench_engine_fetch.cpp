@@ -2,8 +2,8 @@
 // libSpindrel.so through the downloader's binding, fetches the address into the path as a media
 // download and exits with 0 once the engine reports the whole file done (1 on failure). Started by
 // bench_engine, so that process start is counted on every side alike.
-#include "BenchCore.h"
-#include "Spindrel.h"
+#include "bench/support/BenchCore.h"
+#include "downloader/engine/Spindrel.h"
 
 #include <QCoreApplication>
 

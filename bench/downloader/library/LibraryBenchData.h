@@ -3,9 +3,9 @@
 // A downloader database filled with library rows of real length, the list statement the library
 // views load it with, and the machine's state printed beside every figure. Shared by the library
 // benchmarks.
-#include "Database.h"
-#include "SqlConnectionPool.h"
-#include "StoredDownloadUrl.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/SqlConnectionPool.h"
+#include "downloader/storage/StoredDownloadUrl.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // Loading the downloader's library list as the library views will at start-up: LibraryData reads
 // every live row into a record on its connection. Baselines in the same run: the sqlite3 tool
 // printing the same rows, and a bare QSqlQuery that reads the same columns into plain texts.
-#include "BenchCore.h"
-#include "DebugLog.h"
-#include "LibraryBenchData.h"
-#include "Database.h"
-#include "LibraryData.h"
-#include "StoredDownloadUrl.h"
+#include "bench/downloader/library/LibraryBenchData.h"
+#include "bench/support/BenchCore.h"
+#include "common/core/DebugLog.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/LibraryData.h"
+#include "downloader/storage/StoredDownloadUrl.h"
 
 #include <QCoreApplication>
 #include <QDir>

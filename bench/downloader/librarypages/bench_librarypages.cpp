@@ -4,16 +4,16 @@
 // and End, Home, a drag of the scroll bar and page steps against a bare QListWidget that holds
 // every record as a plain 100 px item. Everything runs inside the event loop, so what a step
 // causes (layout, painting, deferred deletions) is counted with it on both sides.
-#include "BenchCore.h"
-#include "DebugLog.h"
-#include "DownloadBaseListWidget.h"
-#include "DownloadedMainWd.h"
-#include "DownloadedOperateWd.h"
-#include "DownloadedWd.h"
-#include "LibraryBenchData.h"
-#include "LibraryData.h"
-#include "MediaFileWd.h"
-#include "MusicWd.h"
+#include "bench/downloader/library/LibraryBenchData.h"
+#include "bench/support/BenchCore.h"
+#include "common/core/DebugLog.h"
+#include "downloader/storage/LibraryData.h"
+#include "downloader/views/library/DownloadBaseListWidget.h"
+#include "downloader/views/library/DownloadedMainWd.h"
+#include "downloader/views/library/DownloadedOperateWd.h"
+#include "downloader/views/library/DownloadedWd.h"
+#include "downloader/views/library/MediaFileWd.h"
+#include "downloader/views/library/MusicWd.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

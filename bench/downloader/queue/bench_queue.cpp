@@ -3,14 +3,14 @@
 // and the library row), against curl fetching the same files with the same number of transfers
 // at once. For each count (10 100 1000 by default, or the counts given) it prints the time per
 // file of both, their ratio, and the queue's memory growth per file.
-#include "BenchCore.h"
-#include "DataManage.h"
-#include "Database.h"
-#include "MediaHttpServer.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "bench/support/BenchCore.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -7,17 +7,17 @@
 // same files with as many transfers at once (curl --parallel-max 6). Rounds alternate
 // (BENCH_RUNS, 1); prints the core count and load, the longest wait, the waits over 100 ms and the
 // median of each side, and the ratio of the longest waits.
-#include "BenchCore.h"
-#include "Config.h"
-#include "DataManage.h"
-#include "Database.h"
-#include "DownloadingWd.h"
-#include "MediaHttpServer.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "XPingWatch.h"
+#include "bench/support/BenchCore.h"
+#include "bench/support/XPingWatch.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/downloading/DownloadingWd.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 // A YouTube result page given 1,000 results in one reply: time to show, memory per result and the
 // longest GUI stall while scrolling to the end, each against a bare QListWidget holding every result
 // as a plain item, measured in the same run. Counts from the arguments (default 1000).
-#include "BenchCore.h"
-#include "DownloadBaseListWidget.h"
-#include "EditionResources.h"
-#include "SearchPage.h"
-#include "SearchResultList.h"
-#include "SearchViewServices.h"
-#include "SiteSources.h"
+#include "bench/support/BenchCore.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/app/SiteSources.h"
+#include "downloader/views/library/DownloadBaseListWidget.h"
+#include "downloader/views/search/SearchResultList.h"
+#include "downloader/views/search/model/SearchViewServices.h"
+#include "downloader/views/search/pages/SearchPage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

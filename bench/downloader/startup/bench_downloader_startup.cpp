@@ -6,11 +6,11 @@
 // itself on the socket, whether the web engine was in the process when the window mapped and at
 // rest, how many engine helpers ran, and, with the page server, when the home page asked for what
 // its load event fetches. Medians and ratios; the core count and load first and last.
-#include "ClosedDeployment.h"
-#include "FakeHttpServer.h"
-#include "LocalSocketSecurity.h"
-#include "ProcessTree.h"
-#include "XMapWatcher.h"
+#include "bench/support/ClosedDeployment.h"
+#include "bench/support/ProcessTree.h"
+#include "bench/support/XMapWatcher.h"
+#include "platform/system/LocalSocketSecurity.h"
+#include "tests/fakes/FakeHttpServer.h"
 
 #include <QCoreApplication>
 #include <QDir>

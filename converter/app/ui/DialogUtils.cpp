@@ -1,4 +1,4 @@
-#include "DialogUtils.h"
+#include "converter/app/ui/DialogUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "GlobalApplication.h"
+#include "converter/app/ui/GlobalApplication.h"
 
-#include "GlobalEventFilter.h"
-#include "SingleInstance.h"
+#include "converter/app/ui/GlobalEventFilter.h"
+#include "platform/system/SingleInstance.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "GlobalEventFilter.h"
+#include "converter/app/ui/GlobalEventFilter.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
-#include "AVConverterListWidgetItem.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
 
-#include "Database.h"
-#include "SupportedFormats.h"
+#include "converter/app/Database.h"
+#include "converter/app/SupportedFormats.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

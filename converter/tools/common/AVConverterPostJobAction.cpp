@@ -1,12 +1,12 @@
-#include "AVConverterPostJobAction.h"
+#include "converter/tools/common/AVConverterPostJobAction.h"
 
-#include "AVConverterListWidgetItem.h"
-#include "Database.h"
-#include "FFProbe.h"
-#include "ImageConvertJob.h"
-#include "StoragePath.h"
-#include "UsageEvents.h"
-#include "Utils.h"
+#include "converter/app/Database.h"
+#include "converter/app/StoragePath.h"
+#include "converter/app/UsageEvents.h"
+#include "converter/app/Utils.h"
+#include "converter/media/FFProbe.h"
+#include "converter/media/ImageConvertJob.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
 
 #include <QDate>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVOutputFormat.h"
-#include "Database.h"
-#include "PostJobAction.h"
+#include "converter/app/Database.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/PostJobAction.h"
 
 #include <QImage>
 #include <QPixmap>

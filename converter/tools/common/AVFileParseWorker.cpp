@@ -1,12 +1,12 @@
-#include "AVFileParseWorker.h"
+#include "converter/tools/common/AVFileParseWorker.h"
 
-#include "FFProbe.h"
-#include "FfmpegJob.h"
-#include "GifArgs.h"
-#include "MediaToolPool.h"
-#include "StoragePath.h"
-#include "UsageEvents.h"
-#include "Utils.h"
+#include "converter/app/StoragePath.h"
+#include "converter/app/UsageEvents.h"
+#include "converter/app/Utils.h"
+#include "converter/media/FFProbe.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/GifArgs.h"
+#include "converter/media/MediaToolPool.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IAddFileCancelDelegate.h"
-#include "ProbeResult.h"
+#include "converter/media/ProbeResult.h"
+#include "converter/tools/common/IAddFileCancelDelegate.h"
 
 #include <QImage>
 #include <QMetaType>

@@ -1,4 +1,4 @@
-#include "AboutDialog.h"
+#include "converter/tools/common/AboutDialog.h"
 #include "ui_AboutDialog.h"
 
 #include <QMouseEvent>

@@ -1,9 +1,9 @@
-#include "AddFileDialog.h"
+#include "converter/tools/common/AddFileDialog.h"
 #include "ui_AddFileDialog.h"
 
-#include "AVFileParseWorker.h"
-#include "IAddFileCancelDelegate.h"
-#include "Utils.h"
+#include "converter/app/Utils.h"
+#include "converter/tools/common/AVFileParseWorker.h"
+#include "converter/tools/common/IAddFileCancelDelegate.h"
 
 #include <QEvent>
 

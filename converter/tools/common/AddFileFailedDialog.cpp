@@ -1,9 +1,9 @@
-#include "AddFileFailedDialog.h"
+#include "converter/tools/common/AddFileFailedDialog.h"
 #include "ui_AddFileFailedDialog.h"
 
-#include "CompositorWatch.h"
-#include "DialogPlacement.h"
-#include "Utils.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/DialogPlacement.h"
+#include "converter/app/Utils.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "AddFileMenu.h"
+#include "converter/tools/common/AddFileMenu.h"
 #include "ui_AddFileMenu.h"
 
 #include <QPointer>

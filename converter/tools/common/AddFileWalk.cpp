@@ -1,4 +1,4 @@
-#include "AddFileWalk.h"
+#include "converter/tools/common/AddFileWalk.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "AddFileWd.h"
+#include "converter/tools/common/AddFileWd.h"
 #include "ui_AddFileWd.h"
 
-#include "TesselTranslatorManage.h"
+#include "converter/app/TesselTranslatorManage.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

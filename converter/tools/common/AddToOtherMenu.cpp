@@ -1,4 +1,4 @@
-#include "AddToOtherMenu.h"
+#include "converter/tools/common/AddToOtherMenu.h"
 #include "ui_AddToOtherMenu.h"
 
 #include <QFileInfo>

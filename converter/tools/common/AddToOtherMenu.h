@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseDialog.h"
-#include "FileHandOff.h"
+#include "common/widgets/BaseDialog.h"
+#include "converter/tools/common/FileHandOff.h"
 
 #include <memory>
 

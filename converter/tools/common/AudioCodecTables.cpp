@@ -1,4 +1,4 @@
-#include "AudioCodecTables.h"
+#include "converter/tools/common/AudioCodecTables.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "AudioSettingDlg.h"
+#include "converter/tools/common/AudioSettingDlg.h"
 #include "ui_AudioSettingDlg.h"
 
-#include "AudioCodecTables.h"
-#include "GAnalytics.h"
+#include "common/core/GAnalytics.h"
+#include "converter/tools/common/AudioCodecTables.h"
 
 #include <QSignalBlocker>
 

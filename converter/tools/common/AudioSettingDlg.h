@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVOutputFormat.h"
-#include "BaseDialog.h"
-#include "SourceAudio.h"
+#include "common/widgets/BaseDialog.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/tools/common/SourceAudio.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "FileHandOff.h"
+#include "converter/tools/common/FileHandOff.h"
 
 #include <QDebug>
 

@@ -1,14 +1,14 @@
-#include "FinishedListItemWidget.h"
+#include "converter/tools/common/FinishedListItemWidget.h"
 #include "ui_FinishedListItemWidget.h"
 
-#include "AddToOtherMenu.h"
-#include "FinishedMenu.h"
-#include "MessageDialog.h"
-#include "ModalRunner.h"
-#include "OutputFile.h"
-#include "SharedIcons.h"
-#include "StdDeleteFileQuestionDialog.h"
-#include "Utils.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/Utils.h"
+#include "converter/tools/common/AddToOtherMenu.h"
+#include "converter/tools/common/FinishedMenu.h"
+#include "converter/tools/common/MessageDialog.h"
+#include "converter/tools/common/OutputFile.h"
+#include "converter/tools/common/SharedIcons.h"
+#include "converter/tools/common/StdDeleteFileQuestionDialog.h"
 
 #include <QAbstractScrollArea>
 #include <QContextMenuEvent>

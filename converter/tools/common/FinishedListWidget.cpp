@@ -1,6 +1,6 @@
-#include "FinishedListWidget.h"
+#include "converter/tools/common/FinishedListWidget.h"
 
-#include "FinishedListItemWidget.h"
+#include "converter/tools/common/FinishedListItemWidget.h"
 
 #include <QKeyEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "FinishedMenu.h"
+#include "converter/tools/common/FinishedMenu.h"
 #include "ui_FinishedMenu.h"
 
 #include <QPointer>

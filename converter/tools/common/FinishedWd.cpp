@@ -1,7 +1,7 @@
-#include "FinishedWd.h"
+#include "converter/tools/common/FinishedWd.h"
 #include "ui_FinishedWd.h"
 
-#include "Utils.h"
+#include "converter/app/Utils.h"
 
 #include <QScrollBar>
 

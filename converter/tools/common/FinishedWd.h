@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Database.h"
+#include "converter/app/Database.h"
 
 #include <QDropEvent>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "HardwareAccelerationDialog.h"
+#include "converter/tools/common/HardwareAccelerationDialog.h"
 #include "ui_HardwareAccelerationDialog.h"
 
-#include "Config.h"
-#include "GAnalytics.h"
+#include "common/core/GAnalytics.h"
+#include "converter/app/Config.h"
 
 #include <QCloseEvent>
 

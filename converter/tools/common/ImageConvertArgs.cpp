@@ -1,7 +1,7 @@
-#include "ImageConvertArgs.h"
+#include "converter/tools/common/ImageConvertArgs.h"
 
-#include "ImageConvertJob.h"
-#include "ImageConverterListWidgetItem.h"
+#include "converter/media/ImageConvertJob.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
 
 QStringList buildImageConvertArgs(const ImageConverterListWidgetItem& item, const QString& output)
 {

@@ -1,6 +1,6 @@
-#include "ImageConverterListWidgetItem.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
 
-#include "Database.h"
+#include "converter/app/Database.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ImageConverterPostJobAction.h"
+#include "converter/tools/common/ImageConverterPostJobAction.h"
 
-#include "Database.h"
-#include "ImageConverterListWidgetItem.h"
-#include "StoragePath.h"
-#include "Utils.h"
+#include "converter/app/Database.h"
+#include "converter/app/StoragePath.h"
+#include "converter/app/Utils.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
 
 #include <QDate>
 #include <QDir>

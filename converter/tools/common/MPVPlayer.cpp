@@ -1,11 +1,11 @@
-#include "MPVPlayer.h"
+#include "converter/tools/common/MPVPlayer.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
-#include "MpvLibrary.h"
+#include "converter/media/MpvLibrary.h"
 
 #include <clocale>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "MessageDialog.h"
+#include "converter/tools/common/MessageDialog.h"
 #include "ui_MessageDialog.h"
 
-#include "ModalRunner.h"
-#include "Utils.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/Utils.h"
 
 #include <QPointer>
 

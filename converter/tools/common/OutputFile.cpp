@@ -1,6 +1,6 @@
-#include "OutputFile.h"
+#include "converter/tools/common/OutputFile.h"
 
-#include "Utils.h"
+#include "converter/app/Utils.h"
 
 #include <QDir>
 #include <QFile>

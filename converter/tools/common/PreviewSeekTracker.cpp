@@ -1,4 +1,4 @@
-#include "PreviewSeekTracker.h"
+#include "converter/tools/common/PreviewSeekTracker.h"
 
 #include <QElapsedTimer>
 

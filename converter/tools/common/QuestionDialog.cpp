@@ -1,4 +1,4 @@
-#include "QuestionDialog.h"
+#include "converter/tools/common/QuestionDialog.h"
 #include "ui_QuestionDialog.h"
 
 #include <QEvent>

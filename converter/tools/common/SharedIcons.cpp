@@ -1,4 +1,4 @@
-#include "SharedIcons.h"
+#include "converter/tools/common/SharedIcons.h"
 
 #include <QAbstractButton>
 #include <QHash>

@@ -1,8 +1,8 @@
-#include "SourceAudio.h"
+#include "converter/tools/common/SourceAudio.h"
 
-#include "BoundProcess.h"
-#include "FfmpegInput.h"
-#include "ToolLocator.h"
+#include "converter/media/FfmpegInput.h"
+#include "platform/system/BoundProcess.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QProcess>
 #include <QStringList>

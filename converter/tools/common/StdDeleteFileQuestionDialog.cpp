@@ -1,10 +1,10 @@
-#include "StdDeleteFileQuestionDialog.h"
+#include "converter/tools/common/StdDeleteFileQuestionDialog.h"
 #include "ui_StdDeleteFileQuestionDialog.h"
 
-#include "CompositorWatch.h"
-#include "DialogPlacement.h"
-#include "TesselTranslatorManage.h"
-#include "Utils.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/DialogPlacement.h"
+#include "converter/app/TesselTranslatorManage.h"
+#include "converter/app/Utils.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

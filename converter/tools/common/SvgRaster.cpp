@@ -1,4 +1,4 @@
-#include "SvgRaster.h"
+#include "converter/tools/common/SvgRaster.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AVFileParseWorker.h"
-#include "Database.h"
+#include "converter/app/Database.h"
+#include "converter/tools/common/AVFileParseWorker.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "VideoPreviewDialog.h"
+#include "converter/tools/common/VideoPreviewDialog.h"
 #include "ui_VideoPreviewDialog.h"
 
-#include "DialogPlacement.h"
-#include "FFProbe.h"
-#include "Utils.h"
+#include "common/widgets/DialogPlacement.h"
+#include "converter/app/Utils.h"
+#include "converter/media/FFProbe.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MPVPlayer.h"
-#include "PreviewSeekTracker.h"
-#include "ProbeResult.h"
+#include "converter/media/ProbeResult.h"
+#include "converter/tools/common/MPVPlayer.h"
+#include "converter/tools/common/PreviewSeekTracker.h"
 
 #include <QDialog>
 #include <QPoint>

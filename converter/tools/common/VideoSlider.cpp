@@ -1,4 +1,4 @@
-#include "VideoSlider.h"
+#include "converter/tools/common/VideoSlider.h"
 
 #include <QMouseEvent>
 #include <QPainter>

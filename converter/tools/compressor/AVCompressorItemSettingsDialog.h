@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AbstractJob.h"
-#include "CompressSetting.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/media/CompressSetting.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AVCompressorItemSettingsDialog.h"
-#include "AbstractJob.h"
-#include "CompressSetting.h"
-#include "IAVConverterListRow.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/media/CompressSetting.h"
+#include "converter/tools/compressor/AVCompressorItemSettingsDialog.h"
+#include "converter/tools/converter/IAVConverterListRow.h"
 
 #include <QString>
 #include <QWidget>

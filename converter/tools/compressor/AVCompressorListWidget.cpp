@@ -1,8 +1,8 @@
-#include "AVCompressorListWidget.h"
+#include "converter/tools/compressor/AVCompressorListWidget.h"
 
-#include "AVCompressorListItemWidget.h"
-#include "AVConverterListWidgetItem.h"
-#include "JobManager.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/compressor/AVCompressorListItemWidget.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AVConverterListWidget.h"
-#include "CompressSetting.h"
+#include "converter/media/CompressSetting.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
 
 // The list of the compressor page. Besides the shared list's dropping, scrolling, Delete key and
 // job log, it hands a setting to the rows that have no job, tells which media kinds it holds, and

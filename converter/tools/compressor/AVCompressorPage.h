@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AVFileParseWorker.h"
-#include "CompressSetting.h"
+#include "converter/media/CompressSetting.h"
+#include "converter/tools/common/AVFileParseWorker.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "CompressRules.h"
+#include "converter/tools/compressor/CompressRules.h"
 
-#include "AVConverterListWidgetItem.h"
-#include "SupportedFormats.h"
+#include "converter/app/SupportedFormats.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
 
 #include <QFileInfo>
 

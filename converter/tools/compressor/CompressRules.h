@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CompressSetting.h"
+#include "converter/media/CompressSetting.h"
 
 #include <QString>
 #include <QtGlobal>

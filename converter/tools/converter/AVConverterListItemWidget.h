@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AVCutInfo.h"
-#include "AVOutputFormat.h"
-#include "AbstractJob.h"
-#include "IAVConverterListRow.h"
-#include "IOutputFormatChangable.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/tools/converter/IAVConverterListRow.h"
+#include "converter/tools/format/IOutputFormatChangable.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,11 +1,11 @@
-#include "AVConverterListWidget.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
 
-#include "AVConverterListItemWidget.h"
-#include "AVConverterListWidgetItem.h"
-#include "FfmpegJob.h"
-#include "FreeMemory.h"
-#include "IAVConverterListRow.h"
-#include "JobManager.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/converter/AVConverterListItemWidget.h"
+#include "converter/tools/converter/IAVConverterListRow.h"
+#include "platform/system/FreeMemory.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>

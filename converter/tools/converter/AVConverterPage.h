@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVFileParseWorker.h"
-#include "AVOutputFormat.h"
-#include "IOutputFormatChangable.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/tools/common/AVFileParseWorker.h"
+#include "converter/tools/format/IOutputFormatChangable.h"
 
 #include <QImage>
 #include <QPixmap>

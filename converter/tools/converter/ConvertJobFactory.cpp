@@ -1,13 +1,13 @@
-#include "ConvertJobFactory.h"
+#include "converter/tools/converter/ConvertJobFactory.h"
 
-#include "AVConverterListWidgetItem.h"
-#include "AVConverterPostJobAction.h"
-#include "Config.h"
-#include "ConvertArgs.h"
-#include "ConvertPostJobFailedAction.h"
-#include "FfmpegJob.h"
-#include "StoragePath.h"
-#include "Utils.h"
+#include "converter/app/Config.h"
+#include "converter/app/StoragePath.h"
+#include "converter/app/Utils.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/media/ConvertPostJobFailedAction.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/common/AVConverterPostJobAction.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "ConverterUsageEvents.h"
+#include "converter/tools/converter/ConverterUsageEvents.h"
 
-#include "GAnalytics.h"
-#include "JobManager.h"
+#include "common/core/GAnalytics.h"
+#include "converter/media/JobManager.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
-#include "RowAudioSettings.h"
+#include "converter/tools/converter/RowAudioSettings.h"
 
-#include "AudioCodecTables.h"
+#include "converter/tools/common/AudioCodecTables.h"
 
 #include <QHash>
 

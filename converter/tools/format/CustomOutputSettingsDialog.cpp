@@ -1,8 +1,8 @@
-#include "CustomOutputSettingsDialog.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
 
-#include "CompositorWatch.h"
-#include "DialogPlacement.h"
-#include "StoragePath.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/DialogPlacement.h"
+#include "converter/app/StoragePath.h"
 #include "ui_CustomOutputSettingsDialog.h"
 
 #include <QDebug>

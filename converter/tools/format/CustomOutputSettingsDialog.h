@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VideoFormat.h"
+#include "converter/media/VideoFormat.h"
 
 #include <QDialog>
 #include <QList>

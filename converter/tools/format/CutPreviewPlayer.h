@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MPVPlayer.h"
+#include "converter/tools/common/MPVPlayer.h"
 
 #include <QObject>
 

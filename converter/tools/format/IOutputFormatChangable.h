@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AVOutputFormat.h"
+#include "converter/media/AVOutputFormat.h"
 
 // A receiver of one output-format choice, named as the chooser's target before it is shown. Targets
 // are QObjects, so the chooser can tell when one has gone away.

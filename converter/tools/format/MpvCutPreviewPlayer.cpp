@@ -1,4 +1,4 @@
-#include "MpvCutPreviewPlayer.h"
+#include "converter/tools/format/MpvCutPreviewPlayer.h"
 
 MpvCutPreviewPlayer::MpvCutPreviewPlayer(QWidget* parent)
     : CutPreviewPlayer(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CutPreviewPlayer.h"
+#include "converter/tools/format/CutPreviewPlayer.h"
 
 // The trim dialog's preview over libmpv.
 class MpvCutPreviewPlayer final : public CutPreviewPlayer

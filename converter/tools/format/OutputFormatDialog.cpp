@@ -1,12 +1,12 @@
-#include "OutputFormatDialog.h"
+#include "converter/tools/format/OutputFormatDialog.h"
 
-#include "CompositorWatch.h"
-#include "CustomOutputSettingsDialog.h"
-#include "IOutputFormatChangable.h"
-#include "KitServices.h"
-#include "OutputFormatPresets.h"
-#include "OutputFormatRecently.h"
-#include "TableRowHoverDelegate.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/KitServices.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "converter/tools/format/IOutputFormatChangable.h"
+#include "converter/tools/format/OutputFormatPresets.h"
+#include "converter/tools/format/OutputFormatRecently.h"
+#include "converter/widgets/TableRowHoverDelegate.h"
 #include "ui_OutputFormatDialog.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVAudioFormat.h"
-#include "AVOutputFormat.h"
-#include "VideoFormat.h"
+#include "converter/media/AVAudioFormat.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/VideoFormat.h"
 
 #include <QDialog>
 #include <QList>

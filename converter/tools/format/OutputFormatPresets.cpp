@@ -1,4 +1,4 @@
-#include "OutputFormatPresets.h"
+#include "converter/tools/format/OutputFormatPresets.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AVAudioFormat.h"
-#include "VideoFormat.h"
+#include "converter/media/AVAudioFormat.h"
+#include "converter/media/VideoFormat.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
-#include "OutputFormatRecently.h"
+#include "converter/tools/format/OutputFormatRecently.h"
 
-#include "AVConverterPostJobAction.h"
-#include "StoragePath.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/common/AVConverterPostJobAction.h"
 
 #include <QDebug>
 #include <QSettings>

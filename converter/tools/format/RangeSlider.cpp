@@ -1,4 +1,4 @@
-#include "RangeSlider.h"
+#include "converter/tools/format/RangeSlider.h"
 
 #include <QMouseEvent>
 #include <QPainter>

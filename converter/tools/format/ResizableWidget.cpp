@@ -1,4 +1,4 @@
-#include "ResizableWidget.h"
+#include "converter/tools/format/ResizableWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

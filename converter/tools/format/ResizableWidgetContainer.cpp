@@ -1,6 +1,6 @@
-#include "ResizableWidgetContainer.h"
+#include "converter/tools/format/ResizableWidgetContainer.h"
 
-#include "ResizableWidget.h"
+#include "converter/tools/format/ResizableWidget.h"
 
 ResizableWidgetContainer::ResizableWidgetContainer(QWidget* parent)
     : QWidget(parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVCutInfo.h"
-#include "MPVPlayer.h"
-#include "ProbeResult.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/ProbeResult.h"
+#include "converter/tools/common/MPVPlayer.h"
 
 #include <QDialog>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "VideoCutRules.h"
+#include "converter/tools/format/VideoCutRules.h"
 
 #include <cmath>
 

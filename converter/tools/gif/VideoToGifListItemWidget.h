@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVCutInfo.h"
-#include "AbstractJob.h"
-#include "IAVConverterListRow.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/tools/converter/IAVConverterListRow.h"
 
 #include <QWidget>
 

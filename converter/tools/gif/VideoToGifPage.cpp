@@ -1,16 +1,16 @@
-#include "VideoToGifPage.h"
+#include "converter/tools/gif/VideoToGifPage.h"
 #include "ui_VideoToGifPage.h"
 
-#include "AVConverterListWidgetItem.h"
-#include "AddFileDialog.h"
-#include "AddFileMenu.h"
-#include "JobManager.h"
-#include "ModalRunner.h"
-#include "OutputFormatDialog.h"
-#include "QuestionDialog.h"
-#include "SupportedFormats.h"
-#include "ToolPageChrome.h"
-#include "VideoToGifListItemWidget.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/SupportedFormats.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/common/AddFileMenu.h"
+#include "converter/tools/common/QuestionDialog.h"
+#include "converter/tools/common/ToolPageChrome.h"
+#include "converter/tools/format/OutputFormatDialog.h"
+#include "converter/tools/gif/VideoToGifListItemWidget.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AVFileParseWorker.h"
-#include "AVOutputFormat.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/tools/common/AVFileParseWorker.h"
 
 #include <QStringList>
 #include <QWidget>

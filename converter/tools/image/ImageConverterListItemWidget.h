@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AbstractJob.h"
-#include "IAVConverterListRow.h"
-#include "IImageOutputFormatChangable.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/tools/converter/IAVConverterListRow.h"
+#include "converter/tools/image/IImageOutputFormatChangable.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "ImageConverterListWidget.h"
+#include "converter/tools/image/ImageConverterListWidget.h"
 
-#include "ImageConverterListItemWidget.h"
-#include "ImageConverterListWidgetItem.h"
-#include "JobManager.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
+#include "converter/tools/image/ImageConverterListItemWidget.h"
 
 ImageConverterListWidget::ImageConverterListWidget(QWidget* parent)
     : AVConverterListWidget(parent)

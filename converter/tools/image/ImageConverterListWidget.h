@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AVConverterListWidget.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
 
 class ImageOutputFormat;
 

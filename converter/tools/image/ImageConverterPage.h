@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ImageFileParseWorker.h"
-#include "ImageOutputFormat.h"
+#include "converter/media/ImageOutputFormat.h"
+#include "converter/tools/image/ImageFileParseWorker.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,13 +1,13 @@
-#include "ImageFileParseWorker.h"
+#include "converter/tools/image/ImageFileParseWorker.h"
 
-#include "AddFileWalk.h"
-#include "GAnalytics.h"
-#include "ImageConvertJob.h"
-#include "ImageProbe.h"
-#include "StoragePath.h"
-#include "SvgRaster.h"
-#include "UsageEvents.h"
-#include "Utils.h"
+#include "common/core/GAnalytics.h"
+#include "converter/app/StoragePath.h"
+#include "converter/app/UsageEvents.h"
+#include "converter/app/Utils.h"
+#include "converter/media/ImageConvertJob.h"
+#include "converter/media/ImageProbe.h"
+#include "converter/tools/common/AddFileWalk.h"
+#include "converter/tools/common/SvgRaster.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

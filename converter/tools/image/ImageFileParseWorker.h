@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IAddFileCancelDelegate.h"
-#include "ImageProbeResult.h"
+#include "converter/media/ImageProbeResult.h"
+#include "converter/tools/common/IAddFileCancelDelegate.h"
 
 #include <QImage>
 #include <QMetaType>

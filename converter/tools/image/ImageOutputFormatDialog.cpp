@@ -1,13 +1,13 @@
-#include "ImageOutputFormatDialog.h"
+#include "converter/tools/image/ImageOutputFormatDialog.h"
 #include "ui_ImageOutputFormatDialog.h"
 
-#include "CustomOutputSettingsDialog.h"
-#include "IImageOutputFormatChangable.h"
-#include "ImageOutputFormatRecently.h"
-#include "KitServices.h"
-#include "ModalRunner.h"
-#include "StoragePath.h"
-#include "TableRowHoverDelegate.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "converter/tools/image/IImageOutputFormatChangable.h"
+#include "converter/tools/image/ImageOutputFormatRecently.h"
+#include "converter/widgets/TableRowHoverDelegate.h"
 
 #include <QHeaderView>
 #include <QPointer>

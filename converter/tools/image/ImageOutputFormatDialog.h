@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseDialog.h"
-#include "ImageOutputFormat.h"
+#include "common/widgets/BaseDialog.h"
+#include "converter/media/ImageOutputFormat.h"
 
 #include <QMap>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "ImageOutputFormatRecently.h"
+#include "converter/tools/image/ImageOutputFormatRecently.h"
 
-#include "ImageConverterPostJobAction.h"
-#include "StoragePath.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/common/ImageConverterPostJobAction.h"
 
 #include <QDebug>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageOutputFormat.h"
+#include "converter/media/ImageOutputFormat.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "AVMergerListItemWidget.h"
+#include "converter/tools/merger/AVMergerListItemWidget.h"
 #include "ui_AVMergerListItemWidget.h"
 
-#include "AVConverterListWidgetItem.h"
-#include "Utils.h"
+#include "converter/app/Utils.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
 
 #include <QEvent>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AbstractJob.h"
-#include "IAVConverterListRow.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/tools/converter/IAVConverterListRow.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AVFileParseWorker.h"
-#include "AVOutputFormat.h"
-#include "AbstractJob.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/tools/common/AVFileParseWorker.h"
 
 #include <QList>
 #include <QPointer>

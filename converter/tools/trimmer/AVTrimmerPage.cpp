@@ -1,16 +1,16 @@
-#include "AVTrimmerPage.h"
+#include "converter/tools/trimmer/AVTrimmerPage.h"
 #include "ui_AVTrimmerPage.h"
 
-#include "AVConverterListItemWidget.h"
-#include "AVConverterListWidgetItem.h"
-#include "AddFileDialog.h"
-#include "AddFileMenu.h"
-#include "JobManager.h"
-#include "ModalRunner.h"
-#include "OutputFormatDialog.h"
-#include "QuestionDialog.h"
-#include "SupportedFormats.h"
-#include "ToolPageChrome.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/SupportedFormats.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/common/AddFileMenu.h"
+#include "converter/tools/common/QuestionDialog.h"
+#include "converter/tools/common/ToolPageChrome.h"
+#include "converter/tools/converter/AVConverterListItemWidget.h"
+#include "converter/tools/format/OutputFormatDialog.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

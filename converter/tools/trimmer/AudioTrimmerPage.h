@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AVCutInfo.h"
-#include "AVOutputFormat.h"
-#include "BaseDialog.h"
-#include "LoadingWd.h"
+#include "common/widgets/BaseDialog.h"
+#include "common/widgets/LoadingWd.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/AVOutputFormat.h"
 
 #include <QJsonObject>
 #include <QPointer>

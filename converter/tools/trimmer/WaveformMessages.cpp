@@ -1,4 +1,4 @@
-#include "WaveformMessages.h"
+#include "converter/tools/trimmer/WaveformMessages.h"
 
 #include <QJsonDocument>
 #include <QTime>

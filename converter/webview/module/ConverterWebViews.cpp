@@ -1,10 +1,10 @@
 // The engine's side of the converter's web pages: CefViewWidget behind EmbeddedWebView, and the
 // browser context the converter's pages run in, set up when the first page is made.
-#include "CefViewWidget.h"
-#include "EmbeddedWebView.h"
-#include "QCefConfig.h"
-#include "QCefContext.h"
-#include "QCefSetting.h"
+#include "common/browser/CefViewWidget.h"
+#include "converter/webview/EmbeddedWebView.h"
+#include "platform/webview/QCefConfig.h"
+#include "platform/webview/QCefContext.h"
+#include "platform/webview/QCefSetting.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "Ad.h"
+#include "downloader/app/services/Ad.h"
 
-#include "AppUrl.h"
-#include "Config.h"
-#include "FileUtils.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "UrlTools.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/app/UrlTools.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/StoragePath.h"
 
 #include <QDebug>
 #include <QFileInfo>

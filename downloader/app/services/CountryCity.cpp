@@ -1,8 +1,8 @@
-#include "CountryCity.h"
+#include "downloader/app/services/CountryCity.h"
 
-#include "Config.h"
-#include "DeploymentSettings.h"
-#include "JsonText.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/JsonText.h"
+#include "downloader/storage/Config.h"
 
 #include <QCoreApplication>
 #include <QDebug>

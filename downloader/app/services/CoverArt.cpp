@@ -1,8 +1,8 @@
-#include "CoverArt.h"
+#include "downloader/app/services/CoverArt.h"
 
-#include "ReplyWait.h"
-#include "StoragePath.h"
-#include "ToolLocator.h"
+#include "common/core/ReplyWait.h"
+#include "downloader/storage/StoragePath.h"
+#include "platform/system/ToolLocator.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "AppTheme.h"
+#include "downloader/app/AppTheme.h"
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>

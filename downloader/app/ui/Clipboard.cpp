@@ -1,4 +1,4 @@
-#include "Clipboard.h"
+#include "downloader/app/ui/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "FolderRefusal.h"
+#include "downloader/app/ui/FolderRefusal.h"
 
-#include "AutoCloseFailedBox.h"
-#include "FileUtils.h"
+#include "common/widgets/AutoCloseFailedBox.h"
+#include "downloader/app/FileUtils.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "GlobalApplication.h"
+#include "downloader/app/ui/GlobalApplication.h"
 
-#include "TesselTranslatorManage.h"
+#include "downloader/app/TesselTranslatorManage.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>

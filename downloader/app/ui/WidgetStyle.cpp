@@ -1,6 +1,6 @@
-#include "WidgetStyle.h"
+#include "downloader/app/ui/WidgetStyle.h"
 
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
-#include "AppPageAddress.h"
+#include "downloader/browser/bridge/AppPageAddress.h"
 
-#include "AppInfo.h"
-#include "AppUrl.h"
-#include "DeploymentSettings.h"
-#include "PageType.h"
-#include "StoragePath.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/browser/bridge/PageType.h"
+#include "downloader/storage/StoragePath.h"
 
 #include <QCoreApplication>
 #include <QUrl>

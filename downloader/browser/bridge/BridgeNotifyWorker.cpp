@@ -1,4 +1,4 @@
-#include "BridgeNotifyWorker.h"
+#include "downloader/browser/bridge/BridgeNotifyWorker.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "ScriptText.h"
+#include "downloader/browser/bridge/ScriptText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

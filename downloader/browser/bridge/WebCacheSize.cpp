@@ -1,4 +1,4 @@
-#include "WebCacheSize.h"
+#include "downloader/browser/bridge/WebCacheSize.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "WebCallPolicy.h"
+#include "downloader/browser/bridge/WebCallPolicy.h"
 
 #include <QCoreApplication>
 #include <QDir>

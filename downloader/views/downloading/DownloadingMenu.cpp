@@ -1,7 +1,7 @@
-#include "DownloadingMenu.h"
+#include "downloader/views/downloading/DownloadingMenu.h"
 #include "ui_DownloadingMenu.h"
 
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
 
 DownloadingMenu::DownloadingMenu(QWidget* parent)
     : RowPopupMenu(parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EngineImageFetch.h"
-#include "LanguageNotify.h"
-#include "LibraryItem.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/storage/LibraryItem.h"
+#include "downloader/views/library/EngineImageFetch.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LanguageNotify.h"
-#include "LibraryItem.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/storage/LibraryItem.h"
 
 #include <QElapsedTimer>
 #include <QMap>

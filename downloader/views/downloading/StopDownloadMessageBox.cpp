@@ -1,9 +1,9 @@
-#include "StopDownloadMessageBox.h"
+#include "downloader/views/downloading/StopDownloadMessageBox.h"
 #include "ui_StopDownloadMessageBox.h"
 
-#include "Config.h"
-#include "CustomShadowEffect.h"
-#include "PopupPlacement.h"
+#include "common/widgets/CustomShadowEffect.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/library/PopupPlacement.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "GuideCover.h"
+#include "downloader/views/home/GuideCover.h"
 
-#include "CompositorWatch.h"
-#include "KitServices.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/KitServices.h"
 
 #include <QFrame>
 #include <QWidget>

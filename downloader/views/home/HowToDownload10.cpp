@@ -1,8 +1,8 @@
-#include "HowToDownload10.h"
+#include "downloader/views/home/HowToDownload10.h"
 
-#include "AppTheme.h"
-#include "EditionResources.h"
-#include "GuideCover.h"
+#include "downloader/app/AppTheme.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/views/home/GuideCover.h"
 #include "ui_HowToDownload10.h"
 
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "HowToDownloadForSites10.h"
+#include "downloader/views/home/HowToDownloadForSites10.h"
 
-#include "AppTheme.h"
-#include "EditionResources.h"
-#include "GuideCover.h"
+#include "downloader/app/AppTheme.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/views/home/GuideCover.h"
+#include "downloader/views/upgrade/Upgrade.h"
 #include "ui_HowToDownloadForSites10.h"
-#include "Upgrade.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LanguageNotify.h"
-#include "Ad.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/app/services/Ad.h"
 
 #include <QFrame>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "MusicHomeSite.h"
+#include "downloader/views/home/MusicHomeSite.h"
 
-#include "GAnalytics.h"
-#include "Pages.h"
-#include "Search.h"
+#include "common/core/GAnalytics.h"
+#include "downloader/app/Pages.h"
+#include "downloader/engine/Search.h"
 #include "ui_MusicHomeSite.h"
 
 #include <QGraphicsDropShadowEffect>

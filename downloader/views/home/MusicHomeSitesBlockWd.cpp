@@ -1,10 +1,10 @@
-#include "MusicHomeSitesBlockWd.h"
+#include "downloader/views/home/MusicHomeSitesBlockWd.h"
 
-#include "Config.h"
-#include "JsonText.h"
-#include "MusicHomeSite.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
+#include "common/core/JsonText.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/home/MusicHomeSite.h"
 #include "ui_MusicHomeSitesBlockWd.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "CustomScrollBar.h"
+#include "downloader/views/library/CustomScrollBar.h"
 
 #include <QMouseEvent>
 #include <QTimer>

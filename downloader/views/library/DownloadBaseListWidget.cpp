@@ -1,6 +1,6 @@
-#include "DownloadBaseListWidget.h"
+#include "downloader/views/library/DownloadBaseListWidget.h"
 
-#include "CustomScrollBar.h"
+#include "downloader/views/library/CustomScrollBar.h"
 
 #include <QWheelEvent>
 

@@ -1,14 +1,14 @@
-#include "DownloadedMainWd.h"
+#include "downloader/views/library/DownloadedMainWd.h"
 
-#include "AppUrl.h"
-#include "DownloadedWd.h"
-#include "EditionResources.h"
-#include "FileUtils.h"
-#include "GAnalytics.h"
-#include "ImageButton.h"
-#include "MediaFileWd.h"
-#include "MusicWd.h"
-#include "StdLabel.h"
+#include "common/core/GAnalytics.h"
+#include "common/widgets/ImageButton.h"
+#include "common/widgets/StdLabel.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/views/library/DownloadedWd.h"
+#include "downloader/views/library/MediaFileWd.h"
+#include "downloader/views/library/MusicWd.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

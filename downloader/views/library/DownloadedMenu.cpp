@@ -1,4 +1,4 @@
-#include "DownloadedMenu.h"
+#include "downloader/views/library/DownloadedMenu.h"
 #include "ui_DownloadedMenu.h"
 
 DownloadedMenu::DownloadedMenu(QWidget* parent)

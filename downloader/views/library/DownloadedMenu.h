@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RowPopupMenu.h"
+#include "downloader/views/library/RowPopupMenu.h"
 
 #include <memory>
 

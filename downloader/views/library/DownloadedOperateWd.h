@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EngineImageFetch.h"
-#include "LibraryItem.h"
+#include "downloader/storage/LibraryItem.h"
+#include "downloader/views/library/EngineImageFetch.h"
 
 #include <QIcon>
 #include <QJsonObject>

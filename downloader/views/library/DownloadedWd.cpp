@@ -1,9 +1,9 @@
-#include "DownloadedWd.h"
+#include "downloader/views/library/DownloadedWd.h"
 
-#include "DownloadedOperateWd.h"
-#include "FileUtils.h"
-#include "LibraryBackend.h"
-#include "Playlist.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/storage/Playlist.h"
+#include "downloader/views/library/DownloadedOperateWd.h"
+#include "downloader/views/library/LibraryBackend.h"
 
 #include <QEvent>
 #include <QThread>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryListPage.h"
+#include "downloader/views/library/LibraryListPage.h"
 
 // The All page: every finished download. It keeps the download queue's registry of finished
 // records and drops records whose files are gone.

@@ -1,6 +1,6 @@
-#include "EngineImageFetch.h"
+#include "downloader/views/library/EngineImageFetch.h"
 
-#include "Spindrel.h"
+#include "downloader/engine/Spindrel.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "LibraryBackend.h"
+#include "downloader/views/library/LibraryBackend.h"
 
-#include "QueueLibraryBackend.h"
+#include "downloader/views/library/QueueLibraryBackend.h"
 
 #include <QPointer>
 

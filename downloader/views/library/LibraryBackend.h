@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryItem.h"
+#include "downloader/storage/LibraryItem.h"
 
 #include <QObject>
 #include <QVector>

@@ -1,8 +1,8 @@
-#include "MediaFileWd.h"
+#include "downloader/views/library/MediaFileWd.h"
 
-#include "DownloadedOperateWd.h"
-#include "FileUtils.h"
-#include "StoragePath.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/library/DownloadedOperateWd.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryListPage.h"
+#include "downloader/views/library/LibraryListPage.h"
 
 // The Video and Image pages: finished files of one kind that the system's own program opens,
 // in a sliding window of rows. They never redraw new-file marks on a state change.

@@ -1,9 +1,9 @@
-#include "MusicWd.h"
+#include "downloader/views/library/MusicWd.h"
 
-#include "DownloadedOperateWd.h"
-#include "Playlist.h"
-#include "StoragePath.h"
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/storage/Playlist.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/library/DownloadedOperateWd.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryListPage.h"
+#include "downloader/views/library/LibraryListPage.h"
 
 class QPushButton;
 

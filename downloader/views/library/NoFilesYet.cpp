@@ -1,8 +1,8 @@
-#include "NoFilesYet.h"
+#include "downloader/views/library/NoFilesYet.h"
 #include "ui_NoFilesYet.h"
 
-#include "Pages.h"
-#include "ParseUrlGuid.h"
+#include "downloader/app/Pages.h"
+#include "downloader/views/paste/ParseUrlGuid.h"
 
 #include <QLayout>
 

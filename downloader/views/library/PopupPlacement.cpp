@@ -1,6 +1,6 @@
-#include "PopupPlacement.h"
+#include "downloader/views/library/PopupPlacement.h"
 
-#include "KitServices.h"
+#include "common/widgets/KitServices.h"
 
 #include <QGuiApplication>
 #include <QScreen>

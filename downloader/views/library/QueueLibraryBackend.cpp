@@ -1,8 +1,8 @@
-#include "QueueLibraryBackend.h"
+#include "downloader/views/library/QueueLibraryBackend.h"
 
-#include "Clipboard.h"
-#include "DataManage.h"
-#include "PlaylistLoadMananger.h"
+#include "downloader/app/ui/Clipboard.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/PlaylistLoadMananger.h"
 
 QueueLibraryBackend::QueueLibraryBackend(QObject* parent)
     : LibraryBackend(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LibraryBackend.h"
+#include "downloader/views/library/LibraryBackend.h"
 
 // The views' backend over the program's download queue, its list loaders and the engine binding.
 class QueueLibraryBackend final : public LibraryBackend

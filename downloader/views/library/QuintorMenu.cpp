@@ -1,4 +1,4 @@
-#include "QuintorMenu.h"
+#include "downloader/views/library/QuintorMenu.h"
 #include "ui_QuintorMenu.h"
 
 QuintorMenu::QuintorMenu(QWidget* parent)

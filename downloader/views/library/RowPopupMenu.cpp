@@ -1,4 +1,4 @@
-#include "RowPopupMenu.h"
+#include "downloader/views/library/RowPopupMenu.h"
 
 #include <QKeyEvent>
 

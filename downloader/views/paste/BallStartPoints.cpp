@@ -1,4 +1,4 @@
-#include "BallStartPoints.h"
+#include "downloader/views/paste/BallStartPoints.h"
 
 #include <QHash>
 

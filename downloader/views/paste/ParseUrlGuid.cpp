@@ -1,8 +1,8 @@
-#include "ParseUrlGuid.h"
+#include "downloader/views/paste/ParseUrlGuid.h"
 #include "ui_ParseUrlGuid.h"
 
-#include "IPCClient.h"
-#include "JsonText.h"
+#include "common/core/JsonText.h"
+#include "downloader/app/IPCClient.h"
 
 #include <QEvent>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
-#include "PlaylistBox.h"
+#include "downloader/views/paste/PlaylistBox.h"
 #include "ui_PlaylistBox.h"
 
-#include "FileUtils.h"
-#include "TextFormat.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/app/TextFormat.h"
 
 PlaylistBox::PlaylistBox(QWidget* parent)
     : BaseDialog(parent, true)

@@ -1,4 +1,4 @@
-#include "AudioPlayer.h"
+#include "downloader/views/player/AudioPlayer.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
-#include "LPlayerList.h"
+#include "downloader/views/player/LPlayerList.h"
 
-#include "Playlist.h"
-#include "PlaylistThread.h"
-#include "StoragePath.h"
+#include "downloader/storage/Playlist.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/player/PlaylistThread.h"
 
 #include <QDataStream>
 #include <QFile>

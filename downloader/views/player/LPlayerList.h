@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlaylistMusic.h"
+#include "downloader/storage/PlaylistMusic.h"
 
 #include <QObject>
 #include <QUrl>

@@ -1,14 +1,14 @@
-#include "PlayerWidget.h"
+#include "downloader/views/player/PlayerWidget.h"
 #include "ui_PlayerWidget.h"
 
-#include "AutoCloseFailedBox.h"
-#include "EditionResources.h"
-#include "FileUtils.h"
-#include "LibraryBackend.h"
-#include "Search.h"
-#include "StoragePath.h"
-#include "TextFormat.h"
-#include "UrlTools.h"
+#include "common/widgets/AutoCloseFailedBox.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/app/FileUtils.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/app/UrlTools.h"
+#include "downloader/engine/Search.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/library/LibraryBackend.h"
 
 #include <QCloseEvent>
 #include <QDebug>

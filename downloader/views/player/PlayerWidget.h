@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AudioPlayer.h"
-#include "LPlayerList.h"
-#include "LanguageNotify.h"
-#include "Playlist.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/storage/Playlist.h"
+#include "downloader/views/player/AudioPlayer.h"
+#include "downloader/views/player/LPlayerList.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "PlaylistItemWd.h"
+#include "downloader/views/player/PlaylistItemWd.h"
 #include "ui_PlaylistItemWd.h"
 
-#include "Playlist.h"
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/storage/Playlist.h"
 
 #include <QListWidget>
 

@@ -1,4 +1,4 @@
-#include "PlaylistThread.h"
+#include "downloader/views/player/PlaylistThread.h"
 
 #include <QMutexLocker>
 

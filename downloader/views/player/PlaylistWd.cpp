@@ -1,8 +1,8 @@
-#include "PlaylistWd.h"
+#include "downloader/views/player/PlaylistWd.h"
 #include "ui_PlaylistWd.h"
 
-#include "PlaylistItemWd.h"
-#include "WidgetStyle.h"
+#include "downloader/app/ui/WidgetStyle.h"
+#include "downloader/views/player/PlaylistItemWd.h"
 
 #include <QScrollBar>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LanguageNotify.h"
-#include "Playlist.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/storage/Playlist.h"
 
 #include <QWidget>
 

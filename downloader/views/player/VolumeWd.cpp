@@ -1,4 +1,4 @@
-#include "VolumeWd.h"
+#include "downloader/views/player/VolumeWd.h"
 
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>

@@ -1,6 +1,6 @@
-#include "BaseSearchItemObject.h"
+#include "downloader/views/search/BaseSearchItemObject.h"
 
-#include "SearchViewServices.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 
 #include <QMouseEvent>
 #include <QMutexLocker>

@@ -1,11 +1,11 @@
-#include "BatchTitleWd.h"
+#include "downloader/views/search/BatchTitleWd.h"
 
-#include "Config.h"
-#include "EditionResources.h"
-#include "FolderRefusal.h"
-#include "SearchViewServices.h"
-#include "StoragePath.h"
-#include "TextFormat.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/app/ui/FolderRefusal.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 #include "ui_BatchTitleWd.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "FilterList.h"
+#include "downloader/views/search/FilterList.h"
 
-#include "PopupShadow.h"
-#include "SearchViewServices.h"
-#include "TesselTranslatorManage.h"
+#include "downloader/app/TesselTranslatorManage.h"
+#include "downloader/views/search/PopupShadow.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 #include "ui_FilterList.h"
 
 #include <QLabel>

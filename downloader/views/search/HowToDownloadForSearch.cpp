@@ -1,7 +1,7 @@
-#include "HowToDownloadForSearch.h"
+#include "downloader/views/search/HowToDownloadForSearch.h"
 
-#include "AppTheme.h"
-#include "Config.h"
+#include "downloader/app/AppTheme.h"
+#include "downloader/storage/Config.h"
 #include "ui_HowToDownloadForSearch.h"
 
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "PopupShadow.h"
+#include "downloader/views/search/PopupShadow.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "RequestLoginWd.h"
+#include "downloader/views/search/RequestLoginWd.h"
 
 #include "ui_RequestLoginWd.h"
 

@@ -1,8 +1,8 @@
-#include "SearchResultList.h"
+#include "downloader/views/search/SearchResultList.h"
 
-#include "BaseSearchItemObject.h"
-#include "DownloadBaseListWidget.h"
-#include "ListItemPrivateData.h"
+#include "downloader/views/library/DownloadBaseListWidget.h"
+#include "downloader/views/search/BaseSearchItemObject.h"
+#include "downloader/views/search/model/ListItemPrivateData.h"
 
 #include <QListWidget>
 #include <QScrollBar>

@@ -1,12 +1,12 @@
-#include "SearchTitlesWd.h"
+#include "downloader/views/search/SearchTitlesWd.h"
 
-#include "EditionResources.h"
-#include "SearchViewServices.h"
-#include "SiteSources.h"
-#include "SystemUtils.h"
-#include "TextFormat.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/app/SiteSources.h"
+#include "downloader/app/SystemUtils.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/app/ui/WidgetStyle.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 #include "ui_SearchTitlesWd.h"
-#include "WidgetStyle.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "filterItemBtn.h"
+#include "downloader/views/search/filterItemBtn.h"
 
 #include "ui_filterItemBtn.h"
 

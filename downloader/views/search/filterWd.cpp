@@ -1,9 +1,9 @@
-#include "filterWd.h"
+#include "downloader/views/search/filterWd.h"
 
-#include "JsonText.h"
-#include "PopupShadow.h"
-#include "SearchViewServices.h"
-#include "filterItemBtn.h"
+#include "common/core/JsonText.h"
+#include "downloader/views/search/PopupShadow.h"
+#include "downloader/views/search/filterItemBtn.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 #include "ui_filterWd.h"
 
 #include <QJsonArray>

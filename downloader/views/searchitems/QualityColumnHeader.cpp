@@ -1,4 +1,4 @@
-#include "QualityColumnHeader.h"
+#include "downloader/views/searchitems/QualityColumnHeader.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "SearchListItemAudioWd.h"
+#include "downloader/views/searchitems/SearchListItemAudioWd.h"
 
 #include <QLabel>
 

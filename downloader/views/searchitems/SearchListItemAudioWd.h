@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QualityColumnHeader.h"
+#include "downloader/views/searchitems/QualityColumnHeader.h"
 
 // The "Audio" header above a column of audio qualities.
 class SearchListItemAudioWd final : public QualityColumnHeader

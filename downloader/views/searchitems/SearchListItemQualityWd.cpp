@@ -1,4 +1,4 @@
-#include "SearchListItemQualityWd.h"
+#include "downloader/views/searchitems/SearchListItemQualityWd.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "SearchListItemVideoWd.h"
+#include "downloader/views/searchitems/SearchListItemVideoWd.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QualityColumnHeader.h"
+#include "downloader/views/searchitems/QualityColumnHeader.h"
 
 // The "Video" header above a column of video qualities.
 class SearchListItemVideoWd final : public QualityColumnHeader

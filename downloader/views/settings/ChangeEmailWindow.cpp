@@ -1,12 +1,12 @@
-#include "ChangeEmailWindow.h"
+#include "downloader/views/settings/ChangeEmailWindow.h"
 
-#include "AppUrl.h"
-#include "AutoCloseMessageBox.h"
-#include "Config.h"
-#include "JsonText.h"
-#include "LoadingWd.h"
-#include "ServiceAddress.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "common/core/JsonText.h"
+#include "common/core/ServiceAddress.h"
+#include "common/widgets/AutoCloseMessageBox.h"
+#include "common/widgets/LoadingWd.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/storage/Config.h"
 #include "ui_ChangeEmailWindow.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
-#include "NotificationSttting.h"
+#include "downloader/views/settings/NotificationSttting.h"
 
-#include "Config.h"
-#include "GAnalytics.h"
-#include "SettingStyles.h"
+#include "common/core/GAnalytics.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/settings/SettingStyles.h"
 #include "ui_NotificationSttting.h"
 
 NotificationSttting::NotificationSttting(QWidget* parent)

@@ -1,8 +1,8 @@
-#include "SettingAccountPage.h"
+#include "downloader/views/settings/SettingAccountPage.h"
 
-#include "ChangeEmailWindow.h"
-#include "ModalRunner.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "common/widgets/ModalRunner.h"
+#include "downloader/views/settings/ChangeEmailWindow.h"
 #include "ui_SettingAccountPage.h"
 
 SettingAccountPage::SettingAccountPage(QWidget* parent)

@@ -1,10 +1,10 @@
-#include "SettingDialog.h"
+#include "downloader/views/settings/SettingDialog.h"
 
-#include "DownloadSetting.h"
-#include "GeneralSetting.h"
-#include "NotificationSttting.h"
-#include "SettingAccountPage.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "downloader/views/settings/DownloadSetting.h"
+#include "downloader/views/settings/GeneralSetting.h"
+#include "downloader/views/settings/NotificationSttting.h"
+#include "downloader/views/settings/SettingAccountPage.h"
 #include "ui_SettingDialog.h"
 
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "SettingStyles.h"
+#include "downloader/views/settings/SettingStyles.h"
 
 namespace SettingStyles {
 

@@ -1,9 +1,9 @@
-#include "WebCache.h"
+#include "downloader/views/settings/WebCache.h"
 
-#include "StoragePath.h"
-#include "WebCacheSize.h"
+#include "downloader/browser/bridge/WebCacheSize.h"
+#include "downloader/storage/StoragePath.h"
 
-#include "QCefContext.h"
+#include "platform/webview/QCefContext.h"
 
 namespace WebCache {
 

@@ -1,7 +1,7 @@
-#include "CheckUpdateDlg.h"
+#include "downloader/views/upgrade/CheckUpdateDlg.h"
 
-#include "CompositorWatch.h"
-#include "CustomShadowEffect.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/CustomShadowEffect.h"
 #include "ui_CheckUpdateDlg.h"
 
 #include <QCursor>

@@ -1,8 +1,8 @@
-#include "Upgrade10Dlg.h"
+#include "downloader/views/upgrade/Upgrade10Dlg.h"
 
-#include "CompositorWatch.h"
-#include "Upgrade.h"
-#include "UpgradeProgress10Dlg.h"
+#include "common/widgets/CompositorWatch.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/UpgradeProgress10Dlg.h"
 #include "ui_Upgrade10Dlg.h"
 
 #include <QMouseEvent>

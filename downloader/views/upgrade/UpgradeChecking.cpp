@@ -1,11 +1,11 @@
-#include "UpgradeChecking.h"
+#include "downloader/views/upgrade/UpgradeChecking.h"
 
-#include "CompositorWatch.h"
-#include "AppInfo.h"
-#include "ModalRunner.h"
-#include "Upgrade.h"
-#include "UpgradeFailed10Dlg.h"
-#include "UpgradeLatestVersion.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/ModalRunner.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/UpgradeFailed10Dlg.h"
+#include "downloader/views/upgrade/UpgradeLatestVersion.h"
 #include "ui_UpgradeChecking.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StepProgress.h"
-#include "UpgradeDrag.h"
+#include "common/core/StepProgress.h"
+#include "downloader/views/upgrade/UpgradeDrag.h"
 
 #include <QDialog>
 

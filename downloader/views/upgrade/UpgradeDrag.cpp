@@ -1,4 +1,4 @@
-#include "UpgradeDrag.h"
+#include "downloader/views/upgrade/UpgradeDrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,7 +1,7 @@
-#include "UpgradeFailed10Dlg.h"
+#include "downloader/views/upgrade/UpgradeFailed10Dlg.h"
 
-#include "CompositorWatch.h"
-#include "Upgrade.h"
+#include "common/widgets/CompositorWatch.h"
+#include "downloader/views/upgrade/Upgrade.h"
 #include "ui_UpgradeFailed10Dlg.h"
 
 #include <QMouseEvent>

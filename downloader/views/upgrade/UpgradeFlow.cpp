@@ -1,11 +1,11 @@
-#include "UpgradeFlow.h"
+#include "downloader/views/upgrade/UpgradeFlow.h"
 
-#include "ModalRunner.h"
-#include "Upgrade.h"
-#include "Upgrade10Dlg.h"
-#include "UpgradeChecking.h"
-#include "UpgradeForce10Dlg.h"
-#include "UpgradeProgress10Dlg.h"
+#include "common/widgets/ModalRunner.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/Upgrade10Dlg.h"
+#include "downloader/views/upgrade/UpgradeChecking.h"
+#include "downloader/views/upgrade/UpgradeForce10Dlg.h"
+#include "downloader/views/upgrade/UpgradeProgress10Dlg.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "UpgradeForce10Dlg.h"
+#include "downloader/views/upgrade/UpgradeForce10Dlg.h"
 
-#include "CompositorWatch.h"
-#include "ModalRunner.h"
-#include "Upgrade.h"
-#include "UpgradeProgressForce10Dlg.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/ModalRunner.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/UpgradeProgressForce10Dlg.h"
 #include "ui_UpgradeForce10Dlg.h"
 
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
-#include "UpgradeInstallerDownload.h"
+#include "downloader/views/upgrade/UpgradeInstallerDownload.h"
 
-#include "AppInfo.h"
-#include "AppUrl.h"
-#include "DeploymentSettings.h"
-#include "ServiceAddress.h"
-#include "SignedInstaller.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/ServiceAddress.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/StoragePath.h"
+#include "platform/installer/SignedInstaller.h"
 
 #include <QDebug>
 #include <QFile>

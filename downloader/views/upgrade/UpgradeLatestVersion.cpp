@@ -1,6 +1,6 @@
-#include "UpgradeLatestVersion.h"
+#include "downloader/views/upgrade/UpgradeLatestVersion.h"
 
-#include "AppInfo.h"
+#include "downloader/app/AppInfo.h"
 #include "ui_UpgradeLatestVersion.h"
 
 #include <QMouseEvent>

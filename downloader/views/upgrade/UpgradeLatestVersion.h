@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UpgradeDrag.h"
+#include "downloader/views/upgrade/UpgradeDrag.h"
 
 #include <QDialog>
 

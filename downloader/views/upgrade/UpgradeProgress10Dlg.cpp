@@ -1,10 +1,10 @@
-#include "UpgradeProgress10Dlg.h"
+#include "downloader/views/upgrade/UpgradeProgress10Dlg.h"
 
-#include "CompositorWatch.h"
-#include "AppInfo.h"
-#include "Config.h"
-#include "Upgrade.h"
-#include "UpgradeInstallerDownload.h"
+#include "common/widgets/CompositorWatch.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/UpgradeInstallerDownload.h"
 #include "ui_UpgradeProgress10Dlg.h"
 
 #include <QMouseEvent>

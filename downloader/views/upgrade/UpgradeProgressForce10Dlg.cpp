@@ -1,11 +1,11 @@
-#include "UpgradeProgressForce10Dlg.h"
+#include "downloader/views/upgrade/UpgradeProgressForce10Dlg.h"
 
-#include "CompositorWatch.h"
-#include "AppInfo.h"
-#include "AppTheme.h"
-#include "Config.h"
-#include "Upgrade.h"
-#include "UpgradeInstallerDownload.h"
+#include "common/widgets/CompositorWatch.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/AppTheme.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/UpgradeInstallerDownload.h"
 #include "ui_UpgradeProgressForce10Dlg.h"
 
 #include <QCloseEvent>

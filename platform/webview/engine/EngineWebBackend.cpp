@@ -1,6 +1,6 @@
-#include "EngineWebBackend.h"
+#include "platform/webview/engine/EngineWebBackend.h"
 
-#include "EngineWebPage.h"
+#include "platform/webview/engine/EngineWebPage.h"
 
 #include <QCoreApplication>
 #include <QWebEngineCookieStore>

@@ -1,4 +1,4 @@
-#include "EngineWebDownload.h"
+#include "platform/webview/engine/EngineWebDownload.h"
 
 #include <QWebEngineDownloadItem>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebEngineBackend.h"
+#include "platform/webview/WebEngineBackend.h"
 
 #include <QPointer>
 

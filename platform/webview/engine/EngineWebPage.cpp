@@ -1,9 +1,9 @@
-#include "EngineWebPage.h"
+#include "platform/webview/engine/EngineWebPage.h"
 
-#include "EngineWebDownload.h"
-#include "QCefBridgeObject.h"
-#include "QCefBridgeScript.h"
-#include "QCefPage.h"
+#include "platform/webview/engine/EngineWebDownload.h"
+#include "platform/webview/engine/QCefBridgeObject.h"
+#include "platform/webview/engine/QCefBridgeScript.h"
+#include "platform/webview/engine/QCefPage.h"
 
 #include <QPointer>
 #include <QVBoxLayout>

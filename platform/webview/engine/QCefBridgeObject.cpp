@@ -1,4 +1,4 @@
-#include "QCefBridgeObject.h"
+#include "platform/webview/engine/QCefBridgeObject.h"
 
 QCefBridgeObject::QCefBridgeObject(QObject* parent)
     : QObject(parent)

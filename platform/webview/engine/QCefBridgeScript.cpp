@@ -1,4 +1,4 @@
-#include "QCefBridgeScript.h"
+#include "platform/webview/engine/QCefBridgeScript.h"
 
 #include <QFile>
 #include <QJsonArray>

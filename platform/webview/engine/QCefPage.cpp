@@ -1,4 +1,4 @@
-#include "QCefPage.h"
+#include "platform/webview/engine/QCefPage.h"
 
 QCefPage::QCefPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent)

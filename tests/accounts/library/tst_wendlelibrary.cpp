@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "User.h"
-#include "UserManager.h"
+#include "accounts/User.h"
+#include "accounts/UserManager.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "CefViewWidget.h"
-#include "DownloadManager.h"
-#include "FakeHttpServer.h"
-#include "QCefContext.h"
-#include "TestEnvironment.h"
+#include "common/browser/CefViewWidget.h"
+#include "common/browser/DownloadManager.h"
+#include "platform/webview/QCefContext.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QBuffer>

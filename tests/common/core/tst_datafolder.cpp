@@ -1,5 +1,5 @@
-#include "DataFolder.h"
-#include "TestEnvironment.h"
+#include "common/core/DataFolder.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "DebugLog.h"
-#include "TestEnvironment.h"
+#include "common/core/DebugLog.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "DeploymentSettings.h"
-#include "FakeHttpServer.h"
-#include "GAnalytics.h"
-#include "GAnalyticsWorker.h"
-#include "TestEnvironment.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/GAnalytics.h"
+#include "common/core/GAnalyticsWorker.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

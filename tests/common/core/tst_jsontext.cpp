@@ -1,5 +1,5 @@
-#include "JsonText.h"
-#include "TestEnvironment.h"
+#include "common/core/JsonText.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "QAESEncryption.h"
-#include "TestEnvironment.h"
+#include "common/core/QAESEncryption.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QRandomGenerator>
 #include <QtTest>

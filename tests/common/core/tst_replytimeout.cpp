@@ -1,5 +1,5 @@
-#include "FakeHttpServer.h"
-#include "QReplyTimeout.h"
+#include "common/core/QReplyTimeout.h"
+#include "tests/fakes/FakeHttpServer.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

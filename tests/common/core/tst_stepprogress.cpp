@@ -1,4 +1,4 @@
-#include "StepProgress.h"
+#include "common/core/StepProgress.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

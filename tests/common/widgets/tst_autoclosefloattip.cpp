@@ -1,6 +1,6 @@
-#include "AutoCloseFloatTip.h"
-#include "KitServices.h"
-#include "TestEnvironment.h"
+#include "common/widgets/AutoCloseFloatTip.h"
+#include "common/widgets/KitServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFontMetrics>

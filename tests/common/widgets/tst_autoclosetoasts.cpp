@@ -1,6 +1,6 @@
-#include "AutoCloseFailedBox.h"
-#include "AutoCloseMessageBox.h"
-#include "TestEnvironment.h"
+#include "common/widgets/AutoCloseFailedBox.h"
+#include "common/widgets/AutoCloseMessageBox.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
-#include "BallWd.h"
-#include "TestEnvironment.h"
+#include "common/widgets/BallWd.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QCursor>

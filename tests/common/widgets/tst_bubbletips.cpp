@@ -1,6 +1,6 @@
-#include "ArrowWidget.h"
-#include "BubbleTipsWidget.h"
-#include "TestEnvironment.h"
+#include "common/widgets/ArrowWidget.h"
+#include "common/widgets/BubbleTipsWidget.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,12 +1,12 @@
-#include "Button.h"
-#include "ButtonV2.h"
-#include "FocusButton.h"
-#include "FocusLineEdit.h"
-#include "IconRedPointButton.h"
-#include "ImageButton.h"
-#include "KitServices.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/Button.h"
+#include "common/widgets/ButtonV2.h"
+#include "common/widgets/FocusButton.h"
+#include "common/widgets/FocusLineEdit.h"
+#include "common/widgets/IconRedPointButton.h"
+#include "common/widgets/ImageButton.h"
+#include "common/widgets/KitServices.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "CompositorWatch.h"
-#include "TestEnvironment.h"
+#include "common/widgets/CompositorWatch.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDialog>
 

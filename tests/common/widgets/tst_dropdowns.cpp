@@ -1,9 +1,9 @@
-#include "ComboView.h"
-#include "IconDropdown.h"
-#include "StdIconDropdown.h"
-#include "StdIconDropdownGray.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/ComboView.h"
+#include "common/widgets/IconDropdown.h"
+#include "common/widgets/StdIconDropdown.h"
+#include "common/widgets/StdIconDropdownGray.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
-#include "KitServices.h"
-#include "TestEnvironment.h"
+#include "common/widgets/KitServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QWidget>

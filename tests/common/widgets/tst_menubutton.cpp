@@ -1,6 +1,6 @@
-#include "MenuButton.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/MenuButton.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

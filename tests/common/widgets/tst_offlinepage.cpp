@@ -1,5 +1,5 @@
-#include "OfflinePage.h"
-#include "TestEnvironment.h"
+#include "common/widgets/OfflinePage.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "CustomShadowEffect.h"
-#include "LSlider.h"
-#include "TestEnvironment.h"
+#include "common/widgets/CustomShadowEffect.h"
+#include "common/widgets/LSlider.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QPainter>

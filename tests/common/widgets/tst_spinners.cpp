@@ -1,7 +1,7 @@
-#include "LoadingWd.h"
-#include "NetworkError.h"
-#include "StdLoading.h"
-#include "TestEnvironment.h"
+#include "common/widgets/LoadingWd.h"
+#include "common/widgets/NetworkError.h"
+#include "common/widgets/StdLoading.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

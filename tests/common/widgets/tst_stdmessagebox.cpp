@@ -1,6 +1,6 @@
-#include "StdMessageBox.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/StdMessageBox.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

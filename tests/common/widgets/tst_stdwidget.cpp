@@ -1,5 +1,5 @@
-#include "StdWidget.h"
-#include "TestEnvironment.h"
+#include "common/widgets/StdWidget.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QImage>

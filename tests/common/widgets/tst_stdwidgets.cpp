@@ -1,9 +1,9 @@
-#include "StdCheckIconButton.h"
-#include "StdIconHoverButton.h"
-#include "StdLabel.h"
-#include "StdLineedit.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/StdCheckIconButton.h"
+#include "common/widgets/StdIconHoverButton.h"
+#include "common/widgets/StdLabel.h"
+#include "common/widgets/StdLineedit.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

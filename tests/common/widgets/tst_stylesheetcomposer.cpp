@@ -1,5 +1,5 @@
-#include "StyleSheetComposer.h"
-#include "TestEnvironment.h"
+#include "common/widgets/StyleSheetComposer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

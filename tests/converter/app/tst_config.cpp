@@ -1,6 +1,6 @@
-#include "Config.h"
-#include "Database.h"
-#include "TestEnvironment.h"
+#include "converter/app/Config.h"
+#include "converter/app/Database.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,5 +1,5 @@
-#include "CrashDump.h"
-#include "TestEnvironment.h"
+#include "converter/app/CrashDump.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

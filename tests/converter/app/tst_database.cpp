@@ -1,5 +1,5 @@
-#include "Database.h"
-#include "TestEnvironment.h"
+#include "converter/app/Database.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "GlobalApplication.h"
-#include "GlobalEventFilter.h"
-#include "TestEnvironment.h"
+#include "converter/app/ui/GlobalApplication.h"
+#include "converter/app/ui/GlobalEventFilter.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "FakeTool.h"
-#include "IPCServer.h"
-#include "LocalSocketSecurity.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "converter/app/IPCServer.h"
+#include "converter/app/StoragePath.h"
+#include "platform/system/LocalSocketSecurity.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
-#include "Config.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "converter/app/Config.h"
+#include "converter/app/StoragePath.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "SupportedFormats.h"
-#include "TestEnvironment.h"
+#include "converter/app/SupportedFormats.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

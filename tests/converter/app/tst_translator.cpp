@@ -1,6 +1,6 @@
-#include "TesselTranslatorManage.h"
-#include "TestEnvironment.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "converter/app/TesselTranslatorManage.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,8 @@
-#include "DeploymentSettings.h"
-#include "FakeHttpServer.h"
-#include "QAESEncryption.h"
-#include "TestEnvironment.h"
-#include "UrlConfig.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/QAESEncryption.h"
+#include "converter/app/UrlConfig.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
-#include "DeploymentSettings.h"
-#include "FakeHttpServer.h"
-#include "GAnalytics.h"
-#include "GAnalyticsWorker.h"
-#include "TestEnvironment.h"
-#include "UsageEvents.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/GAnalytics.h"
+#include "common/core/GAnalyticsWorker.h"
+#include "converter/app/UsageEvents.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

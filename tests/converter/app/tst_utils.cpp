@@ -1,7 +1,7 @@
-#include "DesktopServices.h"
-#include "DialogUtils.h"
-#include "TestEnvironment.h"
-#include "Utils.h"
+#include "converter/app/Utils.h"
+#include "converter/app/ui/DialogUtils.h"
+#include "platform/system/DesktopServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "FakeHttpServer.h"
-#include "FakeTool.h"
-#include "QAESEncryption.h"
-#include "TestEnvironment.h"
+#include "common/core/QAESEncryption.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>

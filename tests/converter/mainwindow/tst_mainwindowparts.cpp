@@ -1,13 +1,13 @@
-#include "DesktopServices.h"
-#include "HomePage.h"
-#include "HomePageBtn_2.h"
-#include "HoverMoveWd.h"
-#include "InterfaceLanguages.h"
-#include "ProductWebCall.h"
-#include "StdButton.h"
-#include "TestEnvironment.h"
-#include "TitleBar.h"
-#include "Utils.h"
+#include "converter/app/Utils.h"
+#include "converter/mainwindow/HomePage.h"
+#include "converter/mainwindow/HomePageBtn_2.h"
+#include "converter/mainwindow/InterfaceLanguages.h"
+#include "converter/mainwindow/ProductWebCall.h"
+#include "converter/mainwindow/TitleBar.h"
+#include "converter/widgets/HoverMoveWd.h"
+#include "converter/widgets/StdButton.h"
+#include "platform/system/DesktopServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

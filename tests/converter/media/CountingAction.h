@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PostJobAction.h"
+#include "converter/media/PostJobAction.h"
 
 // A post-job action that only counts its runs, for tests of the job queue and the image job.
 class CountingAction final : public PostJobAction

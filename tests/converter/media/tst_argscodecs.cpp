@@ -1,8 +1,8 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AVCutInfo.h"
-#include "AudioEffectArgs.h"
-#include "ContainerCodecArgs.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/AudioEffectArgs.h"
+#include "converter/media/ContainerCodecArgs.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
-#include "AVCutInfo.h"
-#include "AVOutputFormat.h"
-#include "CompressSetting.h"
-#include "Config.h"
-#include "ConvertArgs.h"
-#include "StoragePath.h"
+#include "converter/app/Config.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/CompressSetting.h"
+#include "converter/media/ConvertArgs.h"
 
 #include <QFileInfo>
 #include <QImageReader>

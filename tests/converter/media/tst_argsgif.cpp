@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AVCutInfo.h"
-#include "GifArgs.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/GifArgs.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
-#include "AVOutputFormat.h"
-#include "ConcatListFile.h"
-#include "MergeArgs.h"
+#include "converter/media/AVOutputFormat.h"
+#include "converter/media/ConcatListFile.h"
+#include "converter/media/MergeArgs.h"
 
 #include <QFile>
 #include <QJsonArray>

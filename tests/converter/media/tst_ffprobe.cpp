@@ -1,8 +1,8 @@
-#include "FakeTool.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
-#include "FFProbe.h"
+#include "converter/media/FFProbe.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "Database.h"
-#include "HardwareEncoderDetector.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "ToolLocator.h"
+#include "converter/app/Database.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/HardwareEncoderDetector.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>

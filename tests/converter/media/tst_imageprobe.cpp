@@ -1,8 +1,8 @@
-#include "FakeTool.h"
-#include "TestEnvironment.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "ImageMagickPolicy.h"
-#include "ImageProbe.h"
+#include "converter/media/ImageMagickPolicy.h"
+#include "converter/media/ImageProbe.h"
 
 #include <QFile>
 #include <QProcess>

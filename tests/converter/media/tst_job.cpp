@@ -1,10 +1,10 @@
-#include "AbstractJob.h"
-#include "ConvertPostJobFailedAction.h"
-#include "FakeTool.h"
-#include "FfmpegJob.h"
-#include "ImageConvertJob.h"
-#include "PostJobAction.h"
-#include "TestEnvironment.h"
+#include "converter/media/AbstractJob.h"
+#include "converter/media/ConvertPostJobFailedAction.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/ImageConvertJob.h"
+#include "converter/media/PostJobAction.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>

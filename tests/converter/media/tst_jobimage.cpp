@@ -1,8 +1,8 @@
-#include "CountingAction.h"
-#include "FakeTool.h"
-#include "ImageConvertJob.h"
-#include "TestEnvironment.h"
-#include "ToolLocator.h"
+#include "converter/media/ImageConvertJob.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/converter/media/CountingAction.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>

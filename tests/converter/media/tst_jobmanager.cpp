@@ -1,9 +1,9 @@
-#include "ConvertPostJobFailedAction.h"
-#include "CountingAction.h"
-#include "FakeTool.h"
-#include "FfmpegJob.h"
-#include "JobManager.h"
-#include "TestEnvironment.h"
+#include "converter/media/ConvertPostJobFailedAction.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/JobManager.h"
+#include "tests/converter/media/CountingAction.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
-#include "ClickableSlider.h"
-#include "TestEnvironment.h"
+#include "converter/widgets/ClickableSlider.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "QDrawShadowHelper.h"
-#include "TestEnvironment.h"
+#include "converter/widgets/QDrawShadowHelper.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMainWindow>

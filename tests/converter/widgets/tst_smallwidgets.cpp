@@ -1,10 +1,10 @@
-#include "CustomCombos.h"
-#include "HoverMoveWd.h"
-#include "LoadingButton.h"
-#include "StdLoading.h"
-#include "TableRowHoverDelegate.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/StdLoading.h"
+#include "converter/widgets/CustomCombos.h"
+#include "converter/widgets/HoverMoveWd.h"
+#include "converter/widgets/LoadingButton.h"
+#include "converter/widgets/TableRowHoverDelegate.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ArrowTipWidget.h"
-#include "StdButton.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "converter/widgets/ArrowTipWidget.h"
+#include "converter/widgets/StdButton.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "StdSearchInput.h"
-#include "TestEnvironment.h"
+#include "converter/widgets/StdSearchInput.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

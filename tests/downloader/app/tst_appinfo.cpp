@@ -1,5 +1,5 @@
-#include "AppInfo.h"
-#include "EditionResources.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/EditionResources.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "AppUrl.h"
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "FakeHttpServer.h"
-#include "JsonText.h"
-#include "TestEnvironment.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/core/JsonText.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/app/EditionResources.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QFile>

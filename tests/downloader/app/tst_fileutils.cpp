@@ -1,6 +1,6 @@
-#include "DesktopServices.h"
-#include "FileUtils.h"
-#include "TestEnvironment.h"
+#include "downloader/app/FileUtils.h"
+#include "platform/system/DesktopServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

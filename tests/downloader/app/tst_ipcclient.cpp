@@ -1,6 +1,6 @@
-#include "IPCClient.h"
-#include "LocalSocketSecurity.h"
-#include "TestEnvironment.h"
+#include "downloader/app/IPCClient.h"
+#include "platform/system/LocalSocketSecurity.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
-#include "DeploymentSettings.h"
-#include "LibraryUrlCipher.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/LibraryUrlCipher.h"
 
 #include <QCryptographicHash>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "MainWindowSupport.h"
-#include "TestEnvironment.h"
+#include "downloader/app/MainWindowSupport.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QJsonArray>

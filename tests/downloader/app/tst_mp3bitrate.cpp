@@ -1,5 +1,5 @@
-#include "Mp3Bitrate.h"
-#include "TestEnvironment.h"
+#include "downloader/app/Mp3Bitrate.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

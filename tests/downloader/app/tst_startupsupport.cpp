@@ -1,5 +1,5 @@
-#include "StartupSupport.h"
-#include "TestEnvironment.h"
+#include "downloader/app/StartupSupport.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "SystemUtils.h"
-#include "TestEnvironment.h"
+#include "downloader/app/SystemUtils.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QtTest>

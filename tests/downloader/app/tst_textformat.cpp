@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
-#include "TextFormat.h"
+#include "downloader/app/TextFormat.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "Stdthread.h"
-#include "threadRunClass.h"
+#include "downloader/app/Stdthread.h"
+#include "downloader/app/threadRunClass.h"
 
 #include <QAtomicInt>
 #include <QSemaphore>

@@ -1,6 +1,6 @@
-#include "FakeHttpServer.h"
-#include "LocalSocketSecurity.h"
-#include "TestEnvironment.h"
+#include "platform/system/LocalSocketSecurity.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "FakeHttpServer.h"
-#include "BoundTestProcess.h"
-#include "SuiteInstallation.h"
-#include "TestEnvironment.h"
+#include "tests/fakes/BoundTestProcess.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/SuiteInstallation.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "BrowserTestSupport.h"
+#include "tests/downloader/browser/BrowserTestSupport.h"
 
-#include "DeploymentSettings.h"
-#include "QCefContext.h"
-#include "QCefView.h"
+#include "common/core/DeploymentSettings.h"
+#include "platform/webview/QCefContext.h"
+#include "platform/webview/QCefView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeHttpServer.h"
+#include "tests/fakes/FakeHttpServer.h"
 
 #include <QString>
 #include <QJsonObject>

@@ -2,19 +2,19 @@
 // server is configured, the sign-in hint bubbles put into video sites, and our own preview-player
 // page playing what it is given.
 
-#include "BrowserTestSupport.h"
-#include "CefBridge.h"
-#include "CefBrowserWidget.h"
-#include "CefViewWidget.h"
-#include "FocusLineEdit.h"
-#include "MediaHttpServer.h"
-#include "MultiCefBrowser.h"
-#include "OfflinePage.h"
-#include "TabHeadBtnContainerWd.h"
-#include "TabWidget.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "WidgetTestSupport.h"
+#include "common/browser/CefViewWidget.h"
+#include "common/widgets/FocusLineEdit.h"
+#include "common/widgets/OfflinePage.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/browser/CefBrowserWidget.h"
+#include "downloader/browser/MultiCefBrowser.h"
+#include "downloader/browser/TabHeadBtnContainerWd.h"
+#include "downloader/browser/TabWidget.h"
+#include "tests/downloader/browser/BrowserTestSupport.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "BrowserTestSupport.h"
-#include "CefBridge.h"
-#include "CefViewWidget.h"
-#include "TestEnvironment.h"
-#include "WebFunctions.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/browser/WebFunctions.h"
+#include "tests/downloader/browser/BrowserTestSupport.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QJsonObject>

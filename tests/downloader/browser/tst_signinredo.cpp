@@ -3,19 +3,19 @@
 // session cookie, and the parse is run again with the site's cookies, never with another site's,
 // and answered to the panel that asked.
 
-#include "BrowserCookies.h"
-#include "BrowserTestSupport.h"
-#include "CefBridge.h"
-#include "CefBrowserWidget.h"
-#include "CefCookiesManage.h"
-#include "CefViewWidget.h"
-#include "FakeEngine.h"
-#include "MultiCefBrowser.h"
-#include "QCefContext.h"
-#include "Spindrel.h"
-#include "TestEnvironment.h"
-#include "WebParseWd.h"
-#include "WidgetTestSupport.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/browser/BrowserCookies.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/browser/CefBrowserWidget.h"
+#include "downloader/browser/MultiCefBrowser.h"
+#include "downloader/browser/WebParseWd.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "platform/webview/QCefContext.h"
+#include "tests/downloader/browser/BrowserTestSupport.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>

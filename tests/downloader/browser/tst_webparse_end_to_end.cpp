@@ -2,15 +2,15 @@
 // parsed by yt-dlp through the engine, the panel lists its qualities, and the chosen one goes
 // through the download queue into the library folder.
 
-#include "Config.h"
-#include "DataManage.h"
-#include "MediaHttpServer.h"
-#include "SearchListItemQualityWd.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "WebParseWd.h"
+#include "downloader/browser/WebParseWd.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/searchitems/SearchListItemQualityWd.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

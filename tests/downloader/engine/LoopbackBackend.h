@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "FakeHttpServer.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/EditionResources.h"
+#include "tests/fakes/FakeHttpServer.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -2,15 +2,15 @@
 // worker inserts, the requests it sends and their pace, pausing, holding and stopping it, and how
 // one JSON item starts or completes a download; usage reports go to a loopback server.
 
-#include "DataManage.h"
-#include "Database.h"
-#include "FakeEngine.h"
-#include "FakeHttpServer.h"
-#include "JsonText.h"
-#include "LoopbackBackend.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "common/core/JsonText.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/downloader/engine/LoopbackBackend.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

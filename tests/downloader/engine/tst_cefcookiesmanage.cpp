@@ -1,10 +1,10 @@
 // Site sign-in state: which cookies an address carries, the record each site keeps, and the redo of
 // an engine operation after the user signed in, over the fake engine's sign-in cookie names.
 
-#include "CefCookiesManage.h"
-#include "FakeEngine.h"
-#include "Spindrel.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QHash>
 #include <QSignalSpy>

@@ -2,14 +2,14 @@
 // what reaches the engine for each kind of record, the filing of finished files into the library
 // (layout, clashing and unsafe names, failed moves) and removals that touch only our own files.
 
-#include "Config.h"
-#include "DataManage.h"
-#include "Database.h"
-#include "DownloadPaths.h"
-#include "FakeEngine.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/DownloadPaths.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,13 +5,13 @@
 // is the next start: it loads the engine and the library, and then only what a record can resume
 // is still there.
 
-#include "DataManage.h"
-#include "Database.h"
-#include "MediaHttpServer.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,11 +3,11 @@
 // crash, dropped connections, error statuses, pages and feeds read by yt-dlp, HLS, merging,
 // MP3 extraction, lyrics from subtitles, the task limit and the end of every child at exit.
 
-#include "MediaHttpServer.h"
-#include "Spindrel.h"
-#include "SubtitleDownloader.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/engine/SubtitleDownloader.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QCryptographicHash>
 #include <QDir>

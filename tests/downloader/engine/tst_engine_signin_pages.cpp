@@ -2,9 +2,9 @@
 // site table to the cookie keeper: a search or parse reply that asks for a sign-in may send the
 // user to exactly those pages, and to no other page off the searched site.
 
-#include "CefCookiesManage.h"
-#include "Spindrel.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -2,15 +2,15 @@
 // playlist row that stands for a list and carries its failure, the batches each page becomes,
 // pausing, skipping what is already downloaded, and stopping a list when its row is deleted.
 
-#include "Config.h"
-#include "DataManage.h"
-#include "Database.h"
-#include "FakeEngine.h"
-#include "PlaylistAutoLoad.h"
-#include "PlaylistLoadMananger.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/PlaylistAutoLoad.h"
+#include "downloader/engine/PlaylistLoadMananger.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

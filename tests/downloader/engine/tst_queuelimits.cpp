@@ -5,12 +5,12 @@
 // Pausing, starting, cancelling and stopping every record while some wait for their turn returns
 // at once and does what it says.
 
-#include "DataManage.h"
-#include "Database.h"
-#include "MediaHttpServer.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QSet>

@@ -2,14 +2,14 @@
 // one pending request per site type, which replies reach the pages, replies that want a site
 // login, the usage report of link searches, and thumbnails with their cache and retries.
 
-#include "CefCookiesManage.h"
-#include "FakeEngine.h"
-#include "FakeHttpServer.h"
-#include "LoopbackBackend.h"
-#include "Search.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "downloader/engine/Search.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/downloader/engine/LoopbackBackend.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QImage>
 #include <QJsonDocument>

@@ -2,11 +2,11 @@
 // callbacks become signals, the registries that give replies back their requests, the re-run
 // after a site sign-in and the program's own JSON requests.
 
-#include "CefCookiesManage.h"
-#include "FakeEngine.h"
-#include "FakeHttpServer.h"
-#include "Spindrel.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/CefCookiesManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

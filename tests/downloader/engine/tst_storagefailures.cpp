@@ -8,12 +8,12 @@
 // do; the save folder's "video" folder is a regular file, so nothing can be made below it
 // (ENOTDIR).
 
-#include "DataManage.h"
-#include "MediaHttpServer.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,11 +2,11 @@
 // its final name beside the media, its row in the database, and moving and removing it with the
 // media.
 
-#include "Database.h"
-#include "FakeEngine.h"
-#include "Spindrel.h"
-#include "SubtitleDownloader.h"
-#include "TestEnvironment.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/engine/SubtitleDownloader.h"
+#include "downloader/storage/Database.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

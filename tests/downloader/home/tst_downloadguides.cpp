@@ -2,16 +2,16 @@
 // picture of the site-browser guide, the updater's block while it exists, and the search guide's
 // text, buttons and keys.
 
-#include "BaseDialog.h"
-#include "Config.h"
-#include "HowToDownload10.h"
-#include "HowToDownloadForSearch.h"
-#include "HowToDownloadForSites10.h"
-#include "KitServices.h"
-#include "StdLabel.h"
-#include "TesselTranslatorManage.h"
-#include "TestEnvironment.h"
-#include "Upgrade.h"
+#include "common/widgets/BaseDialog.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/StdLabel.h"
+#include "downloader/app/TesselTranslatorManage.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/home/HowToDownload10.h"
+#include "downloader/views/home/HowToDownloadForSites10.h"
+#include "downloader/views/search/HowToDownloadForSearch.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,15 +1,15 @@
 // The home sites block against a loopback home-sites service: fresh answers, the cache in the
 // settings, the language fallback, the grid, and the requests it must not send.
 
-#include "Config.h"
-#include "FakeEngine.h"
-#include "FakeHttpServer.h"
-#include "MusicHomeSite.h"
-#include "MusicHomeSitesBlockWd.h"
-#include "Pages.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "downloader/app/Pages.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/home/MusicHomeSite.h"
+#include "downloader/views/home/MusicHomeSitesBlockWd.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QGridLayout>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
-#include "DeleteMessageBox.h"
-#include "CompositorWatch.h"
-#include "DownloadCompleteTips.h"
-#include "DownloadWarningWd.h"
-#include "MainWindow.h"
-#include "MessageDialog.h"
-#include "TesselTranslatorManage.h"
-#include "TestEnvironment.h"
+#include "common/widgets/CompositorWatch.h"
+#include "downloader/app/TesselTranslatorManage.h"
+#include "downloader/views/DeleteMessageBox.h"
+#include "downloader/views/DownloadCompleteTips.h"
+#include "downloader/views/DownloadWarningWd.h"
+#include "downloader/views/MainWindow.h"
+#include "downloader/views/MessageDialog.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "SearchTestSupport.h"
+#include "tests/downloader/search/SearchTestSupport.h"
 
 #include <QResource>
 

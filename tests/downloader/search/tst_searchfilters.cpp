@@ -1,12 +1,12 @@
-#include "FilterList.h"
-#include "RequestLoginWd.h"
-#include "SearchTestSupport.h"
-#include "SearchViewServices.h"
-#include "TestEnvironment.h"
-#include "TesselTranslatorManage.h"
-#include "WidgetTestSupport.h"
-#include "filterItemBtn.h"
-#include "filterWd.h"
+#include "downloader/app/TesselTranslatorManage.h"
+#include "downloader/views/search/FilterList.h"
+#include "downloader/views/search/RequestLoginWd.h"
+#include "downloader/views/search/filterItemBtn.h"
+#include "downloader/views/search/filterWd.h"
+#include "downloader/views/search/model/SearchViewServices.h"
+#include "tests/downloader/search/SearchTestSupport.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "BatchTitleWd.h"
-#include "Config.h"
-#include "SearchTestSupport.h"
-#include "SearchTitlesWd.h"
-#include "SearchViewServices.h"
-#include "SiteSources.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TextFormat.h"
-#include "WidgetTestSupport.h"
+#include "downloader/app/SiteSources.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/search/BatchTitleWd.h"
+#include "downloader/views/search/SearchTitlesWd.h"
+#include "downloader/views/search/model/SearchViewServices.h"
+#include "tests/downloader/search/SearchTestSupport.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "ListItemPrivateData.h"
-#include "SearchViewServices.h"
-#include "TestEnvironment.h"
+#include "downloader/views/search/model/ListItemPrivateData.h"
+#include "downloader/views/search/model/SearchViewServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

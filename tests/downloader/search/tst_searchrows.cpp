@@ -1,9 +1,9 @@
-#include "BaseSearchItemObject.h"
-#include "DownloadBaseListWidget.h"
-#include "ListItemPrivateData.h"
-#include "SearchResultList.h"
-#include "SearchViewServices.h"
-#include "TestEnvironment.h"
+#include "downloader/views/library/DownloadBaseListWidget.h"
+#include "downloader/views/search/BaseSearchItemObject.h"
+#include "downloader/views/search/SearchResultList.h"
+#include "downloader/views/search/model/ListItemPrivateData.h"
+#include "downloader/views/search/model/SearchViewServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -2,14 +2,14 @@
 // fields of the check and change requests, success, refusal, a service that cannot be reached,
 // and addresses that may not carry account data.
 
-#include "AppUrl.h"
-#include "ChangeEmailWindow.h"
-#include "Config.h"
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "FakeHttpServer.h"
-#include "StdLineedit.h"
-#include "TestEnvironment.h"
+#include "common/core/DeploymentSettings.h"
+#include "common/widgets/StdLineedit.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/settings/ChangeEmailWindow.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

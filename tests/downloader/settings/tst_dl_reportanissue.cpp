@@ -1,16 +1,16 @@
 // The issue report against a loopback feedback service: the information shown, the e-mail rule,
 // the exact form fields, and the dialog after an accepted, a refused and an unanswered report.
 
-#include "AppInfo.h"
-#include "AppState.h"
-#include "AppUrl.h"
-#include "Config.h"
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "FakeHttpServer.h"
-#include "ReportAnIssue.h"
-#include "TestEnvironment.h"
-#include "UserManager.h"
+#include "accounts/UserManager.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/AppState.h"
+#include "downloader/app/AppUrl.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/settings/ReportAnIssue.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 // Opens the database file given as the argument and writes library rows and settings without end,
 // printing "ready" once the insert thread has written rows. The crash test kills it mid-write.
-#include "Database.h"
+#include "downloader/storage/Database.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

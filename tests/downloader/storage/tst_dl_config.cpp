@@ -1,8 +1,8 @@
-#include "Config.h"
-#include "Database.h"
-#include "LanguageTables.h"
-#include "NetworkErrorCode.h"
-#include "TestEnvironment.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/LanguageTables.h"
+#include "downloader/storage/NetworkErrorCode.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QLocale>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "Database.h"
-#include "DatabaseSchema.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/DatabaseSchema.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,12 +1,12 @@
-#include "Database.h"
-#include "LibraryData.h"
-#include "LibraryItem.h"
-#include "LibraryUrlCipher.h"
-#include "Playlist.h"
-#include "QAESEncryption.h"
-#include "StoragePath.h"
-#include "StoredDownloadUrl.h"
-#include "TestEnvironment.h"
+#include "common/core/QAESEncryption.h"
+#include "downloader/app/LibraryUrlCipher.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/LibraryData.h"
+#include "downloader/storage/LibraryItem.h"
+#include "downloader/storage/Playlist.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/storage/StoredDownloadUrl.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QElapsedTimer>

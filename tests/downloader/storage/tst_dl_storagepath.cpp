@@ -1,7 +1,7 @@
-#include "Database.h"
-#include "DesktopServices.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "platform/system/DesktopServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 // requirement, failures and time-outs reported once, a cancel that ends the check quietly, flags
 // that do not outlive their check, and the installer download with its signature.
 
-#include "CheckUpdateDlg.h"
-#include "Database.h"
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "FakeEngine.h"
-#include "SignedInstaller.h"
-#include "Spindrel.h"
-#include "TestEnvironment.h"
-#include "Upgrade.h"
-#include "UpgradeInstallerDownload.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
+#include "downloader/views/upgrade/CheckUpdateDlg.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/UpgradeInstallerDownload.h"
+#include "platform/installer/SignedInstaller.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

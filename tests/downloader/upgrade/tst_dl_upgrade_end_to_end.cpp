@@ -3,16 +3,16 @@
 // and its signature, a download cut off and resumed, and an installer that starts only when its
 // signature checks out.
 
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "FakeHttpServer.h"
-#include "MediaHttpServer.h"
-#include "SignedInstaller.h"
-#include "Spindrel.h"
-#include "TestEnvironment.h"
-#include "TestSigning.h"
-#include "Upgrade.h"
-#include "UpgradeInstallerDownload.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/views/upgrade/Upgrade.h"
+#include "downloader/views/upgrade/UpgradeInstallerDownload.h"
+#include "platform/installer/SignedInstaller.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestSigning.h"
 
 #include <QApplication>
 #include <QFile>

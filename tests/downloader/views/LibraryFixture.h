@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Database.h"
-#include "LibraryBackend.h"
-#include "LibraryItem.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/LibraryItem.h"
+#include "downloader/views/library/LibraryBackend.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
 // A link downloaded by the real engine from a loopback server: its row shows on the Downloading
 // page, the finished file lands in the library and plays in the music player.
-#include "Config.h"
-#include "DataManage.h"
-#include "DownloadedWd.h"
-#include "DownloadingOperateWd.h"
-#include "DownloadingWd.h"
-#include "MediaHttpServer.h"
-#include "PlayerWidget.h"
-#include "Playlist.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Playlist.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/downloading/DownloadingOperateWd.h"
+#include "downloader/views/downloading/DownloadingWd.h"
+#include "downloader/views/library/DownloadedWd.h"
+#include "downloader/views/player/PlayerWidget.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
-#include "CustomScrollBar.h"
-#include "DownloadBaseListWidget.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "downloader/views/library/CustomScrollBar.h"
+#include "downloader/views/library/DownloadBaseListWidget.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>

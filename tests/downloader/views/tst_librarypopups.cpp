@@ -1,10 +1,10 @@
-#include "DownloadedMenu.h"
-#include "NoFilesYet.h"
-#include "Pages.h"
-#include "PopupPlacement.h"
-#include "QuintorMenu.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "downloader/app/Pages.h"
+#include "downloader/views/library/DownloadedMenu.h"
+#include "downloader/views/library/NoFilesYet.h"
+#include "downloader/views/library/PopupPlacement.h"
+#include "downloader/views/library/QuintorMenu.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QLabel>
 #include <QPointer>

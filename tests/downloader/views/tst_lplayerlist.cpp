@@ -1,6 +1,6 @@
-#include "LPlayerList.h"
-#include "PlaylistThread.h"
-#include "TestEnvironment.h"
+#include "downloader/views/player/LPlayerList.h"
+#include "downloader/views/player/PlaylistThread.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDataStream>
 #include <QElapsedTimer>

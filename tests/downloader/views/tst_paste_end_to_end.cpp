@@ -5,19 +5,19 @@
 // such a link when the server refuses the media, when the user chose an audio track, and with the
 // site's icon, and how often a finished download's record is written, and where.
 
-#include "Config.h"
-#include "DataManage.h"
-#include "Database.h"
-#include "DownloadBaseListWidget.h"
-#include "DownloadedWd.h"
-#include "DownloadingOperateWd.h"
-#include "DownloadingWd.h"
-#include "MediaHttpServer.h"
-#include "PasteUrlDialog.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/downloading/DownloadingOperateWd.h"
+#include "downloader/views/downloading/DownloadingWd.h"
+#include "downloader/views/library/DownloadBaseListWidget.h"
+#include "downloader/views/library/DownloadedWd.h"
+#include "downloader/views/paste/PasteUrlDialog.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>

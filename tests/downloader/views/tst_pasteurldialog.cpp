@@ -2,22 +2,22 @@
 // engine: validation of the pasted text, the remembered choices, the save folder, and what a press
 // on Download hands to the queue, the engine and the list loader.
 
-#include "BallStartPoints.h"
-#include "Config.h"
-#include "DataManage.h"
-#include "Database.h"
-#include "DesktopServices.h"
-#include "FakeEngine.h"
-#include "IPCClient.h"
-#include "ParseUrlGuid.h"
-#include "PasteUrlDialog.h"
-#include "PlaylistBox.h"
-#include "PlaylistLoadMananger.h"
-#include "Spindrel.h"
-#include "StdLabel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "UrlTools.h"
+#include "common/widgets/StdLabel.h"
+#include "downloader/app/IPCClient.h"
+#include "downloader/app/UrlTools.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/PlaylistLoadMananger.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/paste/BallStartPoints.h"
+#include "downloader/views/paste/ParseUrlGuid.h"
+#include "downloader/views/paste/PasteUrlDialog.h"
+#include "downloader/views/paste/PlaylistBox.h"
+#include "platform/system/DesktopServices.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

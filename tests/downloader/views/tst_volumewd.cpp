@@ -1,6 +1,6 @@
-#include "TestEnvironment.h"
-#include "VolumeWd.h"
-#include "WidgetTestSupport.h"
+#include "downloader/views/player/VolumeWd.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QLabel>
 #include <QSignalSpy>

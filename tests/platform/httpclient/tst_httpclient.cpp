@@ -1,8 +1,8 @@
-#include "FakeHttpServer.h"
-#include "HttpClient.h"
-#include "HttpResponse.h"
-#include "MediaHttpServer.h"
-#include "TestEnvironment.h"
+#include "platform/httpclient/HttpClient.h"
+#include "platform/httpclient/HttpResponse.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
-#include "HttpClient.h"
-#include "InstallerDownload.h"
-#include "MediaHttpServer.h"
-#include "SignedInstaller.h"
-#include "TestEnvironment.h"
-#include "TestSigning.h"
+#include "platform/httpclient/HttpClient.h"
+#include "platform/installer/InstallerDownload.h"
+#include "platform/installer/SignedInstaller.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestSigning.h"
 
 #include <QFile>
 #include <QSignalSpy>

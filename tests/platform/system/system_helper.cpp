@@ -1,8 +1,8 @@
 // A child process for the platform tests: holds the single-instance lock, crashes with the crash
 // handler installed, or starts a child of its own and waits.
-#include "BoundProcess.h"
-#include "CrashHandler.h"
-#include "SingleInstance.h"
+#include "platform/system/BoundProcess.h"
+#include "platform/system/CrashHandler.h"
+#include "platform/system/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

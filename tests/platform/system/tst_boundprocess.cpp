@@ -1,5 +1,5 @@
-#include "BoundProcess.h"
-#include "TestEnvironment.h"
+#include "platform/system/BoundProcess.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "CrashHandler.h"
-#include "TestEnvironment.h"
+#include "platform/system/CrashHandler.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QProcess>
 #include <QRegularExpression>

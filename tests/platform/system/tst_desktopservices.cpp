@@ -1,5 +1,5 @@
-#include "DesktopServices.h"
-#include "TestEnvironment.h"
+#include "platform/system/DesktopServices.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

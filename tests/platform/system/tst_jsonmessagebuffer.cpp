@@ -1,5 +1,5 @@
-#include "JsonMessageBuffer.h"
-#include "TestEnvironment.h"
+#include "platform/system/JsonMessageBuffer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

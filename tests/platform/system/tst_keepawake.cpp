@@ -1,5 +1,5 @@
-#include "KeepAwake.h"
-#include "TestEnvironment.h"
+#include "platform/system/KeepAwake.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDBusConnection>
 #include <QDBusUnixFileDescriptor>

@@ -1,5 +1,5 @@
-#include "LocalSocketSecurity.h"
-#include "TestEnvironment.h"
+#include "platform/system/LocalSocketSecurity.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
-#include "FakeTool.h"
-#include "ProcessPriority.h"
-#include "TestEnvironment.h"
+#include "platform/system/ProcessPriority.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QProcess>
 #include <QtTest>

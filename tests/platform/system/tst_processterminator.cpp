@@ -1,6 +1,6 @@
-#include "FakeTool.h"
-#include "ProcessTerminator.h"
-#include "TestEnvironment.h"
+#include "platform/system/ProcessTerminator.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QProcess>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "SecretStore.h"
-#include "TestEnvironment.h"
+#include "platform/system/SecretStore.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "SingleInstance.h"
-#include "TestEnvironment.h"
+#include "platform/system/SingleInstance.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QProcess>
 #include <QSignalSpy>

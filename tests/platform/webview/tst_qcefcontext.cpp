@@ -1,5 +1,5 @@
-#include "QCefContext.h"
-#include "TestEnvironment.h"
+#include "platform/webview/QCefContext.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>

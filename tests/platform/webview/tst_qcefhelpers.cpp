@@ -1,7 +1,7 @@
-#include "QCefContext.h"
-#include "QCefCookieCache.h"
-#include "QCefDownloadItem.h"
-#include "TestEnvironment.h"
+#include "platform/webview/QCefContext.h"
+#include "platform/webview/QCefCookieCache.h"
+#include "platform/webview/QCefDownloadItem.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "FakeHttpServer.h"
-#include "QCefContext.h"
-#include "QCefView.h"
-#include "TestEnvironment.h"
+#include "platform/webview/QCefContext.h"
+#include "platform/webview/QCefView.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The audio module: AudioPlayer over QMediaPlayer, built as libHarluneAudio.so and loaded by the
 // downloader when something first plays.
-#include "AudioPlayer.h"
+#include "downloader/views/player/AudioPlayer.h"
 
 #include <QMediaPlayer>
 

@@ -1,7 +1,7 @@
-#include "ListItemPrivateData.h"
+#include "downloader/views/search/model/ListItemPrivateData.h"
 
-#include "JsonText.h"
-#include "SearchViewServices.h"
+#include "common/core/JsonText.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "SearchSafety.h"
+#include "downloader/views/search/model/SearchSafety.h"
 
 #include <QDir>
 #include <QFileInfo>

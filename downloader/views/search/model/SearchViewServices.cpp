@@ -1,6 +1,6 @@
-#include "SearchViewServices.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 
-#include "GAnalytics.h"
+#include "common/core/GAnalytics.h"
 
 SearchViewServices* SearchViewServices::instance()
 {

@@ -1,6 +1,6 @@
-#include "SearchHome.h"
+#include "downloader/views/search/pages/SearchHome.h"
 
-#include "TesselTranslatorManage.h"
+#include "downloader/app/TesselTranslatorManage.h"
 
 #include <QEvent>
 #include <QLabel>

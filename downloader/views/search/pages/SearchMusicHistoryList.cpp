@@ -1,9 +1,9 @@
-#include "SearchMusicHistoryList.h"
+#include "downloader/views/search/pages/SearchMusicHistoryList.h"
 
-#include "JsonText.h"
-#include "SearchMusicHistoryListItem.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
+#include "common/core/JsonText.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/search/pages/SearchMusicHistoryListItem.h"
 
 #include <QFile>
 #include <QHBoxLayout>

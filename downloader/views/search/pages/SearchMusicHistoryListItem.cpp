@@ -1,4 +1,4 @@
-#include "SearchMusicHistoryListItem.h"
+#include "downloader/views/search/pages/SearchMusicHistoryListItem.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Search.h"
-#include "SearchItemSharedState.h"
+#include "downloader/engine/Search.h"
+#include "downloader/views/search/SearchItemSharedState.h"
 
 #include <QFrame>
 #include <QIcon>

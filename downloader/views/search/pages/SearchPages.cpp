@@ -1,13 +1,13 @@
-#include "SearchPages.h"
+#include "downloader/views/search/pages/SearchPages.h"
 
-#include "BaseSearchItemObject.h"
-#include "CefBridge.h"
-#include "CefViewWidget.h"
-#include "DataManage.h"
-#include "QCefSetting.h"
-#include "Search.h"
-#include "SearchPage.h"
-#include "SearchViewServices.h"
+#include "common/browser/CefViewWidget.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Search.h"
+#include "downloader/views/search/BaseSearchItemObject.h"
+#include "downloader/views/search/model/SearchViewServices.h"
+#include "downloader/views/search/pages/SearchPage.h"
+#include "platform/webview/QCefSetting.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

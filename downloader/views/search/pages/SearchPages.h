@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchItemSharedState.h"
+#include "downloader/views/search/SearchItemSharedState.h"
 
 #include <QFrame>
 

@@ -1,9 +1,9 @@
-#include "SearchTitleWd.h"
+#include "downloader/views/search/pages/SearchTitleWd.h"
 
-#include "AppInfo.h"
-#include "AppTheme.h"
-#include "Button.h"
-#include "TesselTranslatorManage.h"
+#include "common/widgets/Button.h"
+#include "downloader/app/AppInfo.h"
+#include "downloader/app/AppTheme.h"
+#include "downloader/app/TesselTranslatorManage.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

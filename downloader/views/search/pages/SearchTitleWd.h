@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageNotify.h"
+#include "downloader/app/LanguageNotify.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
-#include "SourceList.h"
+#include "downloader/views/search/pages/SourceList.h"
 
-#include "SearchViewServices.h"
+#include "downloader/views/search/model/SearchViewServices.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "NoResultForm.h"
+#include "downloader/views/searchitems/rows/NoResultForm.h"
 
-#include "StdLabel.h"
+#include "common/widgets/StdLabel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Ad.h"
-#include "BaseSearchItemObject.h"
-#include "LanguageNotify.h"
-#include "SearchPhotoDownloads.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/app/services/Ad.h"
+#include "downloader/views/search/BaseSearchItemObject.h"
+#include "downloader/views/searchitems/rows/SearchPhotoDownloads.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

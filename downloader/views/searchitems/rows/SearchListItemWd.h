@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Ad.h"
-#include "BaseSearchItemObject.h"
-#include "LanguageNotify.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/app/services/Ad.h"
+#include "downloader/views/search/BaseSearchItemObject.h"
 
 #include <QHash>
 #include <QJsonArray>

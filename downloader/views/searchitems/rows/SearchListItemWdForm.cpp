@@ -1,10 +1,10 @@
-#include "SearchListItemWd.h"
+#include "downloader/views/searchitems/rows/SearchListItemWd.h"
 
-#include "ButtonV2.h"
-#include "IconDropdown.h"
-#include "SearchRowCache.h"
-#include "StdLabel.h"
-#include "StdLoading.h"
+#include "common/widgets/ButtonV2.h"
+#include "common/widgets/IconDropdown.h"
+#include "common/widgets/StdLabel.h"
+#include "common/widgets/StdLoading.h"
+#include "downloader/views/searchitems/rows/SearchRowCache.h"
 
 #include <QCoreApplication>
 #include <QFrame>

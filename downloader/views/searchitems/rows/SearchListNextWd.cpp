@@ -1,7 +1,7 @@
-#include "SearchListNextWd.h"
+#include "downloader/views/searchitems/rows/SearchListNextWd.h"
 
-#include "Button.h"
-#include "StdLoading.h"
+#include "common/widgets/Button.h"
+#include "common/widgets/StdLoading.h"
 
 #include <QEvent>
 #include <QFrame>

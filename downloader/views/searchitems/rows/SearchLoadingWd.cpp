@@ -1,6 +1,6 @@
-#include "SearchLoadingWd.h"
+#include "downloader/views/searchitems/rows/SearchLoadingWd.h"
 
-#include "StdLoading.h"
+#include "common/widgets/StdLoading.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

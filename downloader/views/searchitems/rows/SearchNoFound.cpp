@@ -1,7 +1,7 @@
-#include "SearchNoFound.h"
+#include "downloader/views/searchitems/rows/SearchNoFound.h"
 
-#include "NoResultForm.h"
-#include "StdLabel.h"
+#include "common/widgets/StdLabel.h"
+#include "downloader/views/searchitems/rows/NoResultForm.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "SearchNoFoundUrl.h"
+#include "downloader/views/searchitems/rows/SearchNoFoundUrl.h"
 
-#include "NoResultForm.h"
-#include "StdLabel.h"
+#include "common/widgets/StdLabel.h"
+#include "downloader/views/searchitems/rows/NoResultForm.h"
 
 #include <QEvent>
 #include <QLabel>

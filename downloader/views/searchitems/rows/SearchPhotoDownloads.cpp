@@ -1,11 +1,11 @@
-#include "SearchPhotoDownloads.h"
+#include "downloader/views/searchitems/rows/SearchPhotoDownloads.h"
 
-#include "AutoCloseFloatTip.h"
-#include "AutoCloseMessageBox.h"
-#include "DataManage.h"
-#include "SearchRowSeams.h"
-#include "Spindrel.h"
-#include "TextFormat.h"
+#include "common/widgets/AutoCloseFloatTip.h"
+#include "common/widgets/AutoCloseMessageBox.h"
+#include "downloader/app/TextFormat.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/views/searchitems/rows/SearchRowSeams.h"
 
 #include <QCoreApplication>
 #include <QDebug>

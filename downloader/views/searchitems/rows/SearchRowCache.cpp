@@ -1,7 +1,7 @@
-#include "SearchRowCache.h"
+#include "downloader/views/searchitems/rows/SearchRowCache.h"
 
-#include "Config.h"
-#include "EditionResources.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/storage/Config.h"
 
 #include <QHash>
 

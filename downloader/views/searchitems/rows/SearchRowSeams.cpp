@@ -1,7 +1,7 @@
-#include "SearchRowSeams.h"
+#include "downloader/views/searchitems/rows/SearchRowSeams.h"
 
-#include "AutoCloseFailedBox.h"
-#include "AutoCloseMessageBox.h"
+#include "common/widgets/AutoCloseFailedBox.h"
+#include "common/widgets/AutoCloseMessageBox.h"
 
 #include <QFileDialog>
 

@@ -1,7 +1,7 @@
-#include "BaseDialog.h"
-#include "StdWidget.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/BaseDialog.h"
+#include "common/widgets/StdWidget.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,11 +1,11 @@
-#include "KitServices.h"
-#include "LoadingWd.h"
-#include "MenuButton.h"
-#include "NetworkError.h"
-#include "StdIconDropdown.h"
-#include "StdLoading.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/KitServices.h"
+#include "common/widgets/LoadingWd.h"
+#include "common/widgets/MenuButton.h"
+#include "common/widgets/NetworkError.h"
+#include "common/widgets/StdIconDropdown.h"
+#include "common/widgets/StdLoading.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "FakeHttpServer.h"
-#include "FakeTool.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AddFileDialog.h"
-#include "AddFileFailedDialog.h"
-#include "AddFileMenu.h"
-#include "AddFileWd.h"
-#include "IAddFileCancelDelegate.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/common/AddFileFailedDialog.h"
+#include "converter/tools/common/AddFileMenu.h"
+#include "converter/tools/common/AddFileWd.h"
+#include "converter/tools/common/IAddFileCancelDelegate.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -1,9 +1,9 @@
-#include "ImageConvertArgs.h"
-#include "ImageConvertJob.h"
-#include "ImageConverterListWidgetItem.h"
-#include "SvgRaster.h"
-#include "TestEnvironment.h"
-#include "ToolLocator.h"
+#include "converter/media/ImageConvertJob.h"
+#include "converter/tools/common/ImageConvertArgs.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
+#include "converter/tools/common/SvgRaster.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

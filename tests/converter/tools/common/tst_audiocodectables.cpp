@@ -1,9 +1,9 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AudioCodecTables.h"
-#include "AudioSettingDlg.h"
-#include "SourceAudio.h"
-#include "TestMedia.h"
+#include "converter/tools/common/AudioCodecTables.h"
+#include "converter/tools/common/AudioSettingDlg.h"
+#include "converter/tools/common/SourceAudio.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QProcess>
 #include <QStandardPaths>

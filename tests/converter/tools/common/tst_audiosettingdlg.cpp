@@ -1,9 +1,9 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AudioSettingDlg.h"
-#include "GAnalytics.h"
-#include "GAnalyticsWorker.h"
-#include "TestMedia.h"
+#include "common/core/GAnalytics.h"
+#include "common/core/GAnalyticsWorker.h"
+#include "converter/tools/common/AudioSettingDlg.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AVFileParseWorker.h"
-#include "StoragePath.h"
-#include "SupportedFormats.h"
-#include "TestMedia.h"
+#include "converter/app/StoragePath.h"
+#include "converter/app/SupportedFormats.h"
+#include "converter/tools/common/AVFileParseWorker.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AddToOtherMenu.h"
-#include "DesktopServices.h"
-#include "FileHandOff.h"
-#include "FinishedListItemWidget.h"
-#include "FinishedListWidget.h"
-#include "FinishedMenu.h"
-#include "FinishedWd.h"
-#include "MessageDialog.h"
-#include "ModalRunner.h"
-#include "StdDeleteFileQuestionDialog.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/tools/common/AddToOtherMenu.h"
+#include "converter/tools/common/FileHandOff.h"
+#include "converter/tools/common/FinishedListItemWidget.h"
+#include "converter/tools/common/FinishedListWidget.h"
+#include "converter/tools/common/FinishedMenu.h"
+#include "converter/tools/common/FinishedWd.h"
+#include "converter/tools/common/MessageDialog.h"
+#include "converter/tools/common/StdDeleteFileQuestionDialog.h"
+#include "platform/system/DesktopServices.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AddFileWd.h"
-#include "FinishedListItemWidget.h"
-#include "FinishedListWidget.h"
-#include "FinishedWd.h"
-#include "StdSearchInput.h"
+#include "converter/tools/common/AddFileWd.h"
+#include "converter/tools/common/FinishedListItemWidget.h"
+#include "converter/tools/common/FinishedListWidget.h"
+#include "converter/tools/common/FinishedWd.h"
+#include "converter/widgets/StdSearchInput.h"
 
 #include <QApplication>
 #include <QFile>

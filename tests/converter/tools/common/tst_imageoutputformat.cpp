@@ -1,6 +1,6 @@
-#include "ImageConverterListWidgetItem.h"
-#include "ImageOutputFormat.h"
-#include "TestEnvironment.h"
+#include "converter/media/ImageOutputFormat.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QVariant>

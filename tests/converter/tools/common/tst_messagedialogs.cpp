@@ -1,16 +1,16 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "AboutDialog.h"
-#include "Config.h"
-#include "Database.h"
-#include "DesktopServices.h"
-#include "GAnalytics.h"
-#include "GAnalyticsWorker.h"
-#include "HardwareAccelerationDialog.h"
-#include "MessageDialog.h"
-#include "ModalRunner.h"
-#include "QuestionDialog.h"
-#include "StdDeleteFileQuestionDialog.h"
+#include "common/core/GAnalytics.h"
+#include "common/core/GAnalyticsWorker.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/Config.h"
+#include "converter/app/Database.h"
+#include "converter/tools/common/AboutDialog.h"
+#include "converter/tools/common/HardwareAccelerationDialog.h"
+#include "converter/tools/common/MessageDialog.h"
+#include "converter/tools/common/QuestionDialog.h"
+#include "converter/tools/common/StdDeleteFileQuestionDialog.h"
+#include "platform/system/DesktopServices.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "PreviewSeekTracker.h"
-#include "VideoSlider.h"
+#include "converter/tools/common/PreviewSeekTracker.h"
+#include "converter/tools/common/VideoSlider.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
-#include "CompressorTestSupport.h"
+#include "tests/converter/tools/compressor/CompressorTestSupport.h"
 
-#include "AVCompressorListWidget.h"
-#include "AVConverterListWidgetItem.h"
-#include "ConvertArgs.h"
-#include "ConverterUsageEvents.h"
-#include "Database.h"
+#include "converter/app/Database.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/compressor/AVCompressorListWidget.h"
+#include "converter/tools/converter/ConverterUsageEvents.h"
 
 #include <QFile>
 #include <QFileInfo>

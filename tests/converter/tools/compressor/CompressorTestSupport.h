@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestMedia.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "CompressRules.h"
-#include "TestEnvironment.h"
+#include "converter/tools/compressor/CompressRules.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "ConverterTestSupport.h"
+#include "tests/converter/tools/converter/ConverterTestSupport.h"
 
-#include "AVConverterListWidget.h"
-#include "ConvertArgs.h"
-#include "ConverterUsageEvents.h"
+#include "converter/media/ConvertArgs.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
+#include "converter/tools/converter/ConverterUsageEvents.h"
 
 #include <QWidget>
 

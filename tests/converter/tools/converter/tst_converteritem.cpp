@@ -1,6 +1,6 @@
-#include "AVConverterListWidgetItem.h"
-#include "Database.h"
-#include "TestEnvironment.h"
+#include "converter/app/Database.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QListWidget>

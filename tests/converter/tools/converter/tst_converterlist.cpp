@@ -1,13 +1,13 @@
-#include "AVConverterListItemWidget.h"
-#include "AVConverterListWidget.h"
-#include "AVConverterListWidgetItem.h"
-#include "ConverterTestSupport.h"
-#include "Database.h"
-#include "FakeTool.h"
-#include "FfmpegJob.h"
-#include "IAVConverterListRow.h"
-#include "JobManager.h"
-#include "TestEnvironment.h"
+#include "converter/app/Database.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/converter/AVConverterListItemWidget.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
+#include "converter/tools/converter/IAVConverterListRow.h"
+#include "tests/converter/tools/converter/ConverterTestSupport.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMimeData>

@@ -1,4 +1,4 @@
-#include "FormatTestSupport.h"
+#include "tests/converter/tools/format/FormatTestSupport.h"
 
 namespace FormatTestSupport {
 

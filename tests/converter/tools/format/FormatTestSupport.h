@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AVOutputFormat.h"
+#include "converter/media/AVOutputFormat.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "CustomOutputSettingsDialog.h"
-#include "TestEnvironment.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

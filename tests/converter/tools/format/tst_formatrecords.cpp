@@ -1,7 +1,7 @@
-#include "AVCutInfo.h"
-#include "AVOutputFormat.h"
-#include "FormatTestSupport.h"
-#include "TestEnvironment.h"
+#include "converter/media/AVCutInfo.h"
+#include "converter/media/AVOutputFormat.h"
+#include "tests/converter/tools/format/FormatTestSupport.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

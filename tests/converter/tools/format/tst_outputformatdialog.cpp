@@ -1,10 +1,10 @@
-#include "CompositorWatch.h"
-#include "CustomOutputSettingsDialog.h"
-#include "FormatTestSupport.h"
-#include "IOutputFormatChangable.h"
-#include "OutputFormatDialog.h"
-#include "OutputFormatRecently.h"
-#include "TestEnvironment.h"
+#include "common/widgets/CompositorWatch.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "converter/tools/format/IOutputFormatChangable.h"
+#include "converter/tools/format/OutputFormatDialog.h"
+#include "converter/tools/format/OutputFormatRecently.h"
+#include "tests/converter/tools/format/FormatTestSupport.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "OutputFormatPresets.h"
-#include "TestEnvironment.h"
+#include "converter/tools/format/OutputFormatPresets.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

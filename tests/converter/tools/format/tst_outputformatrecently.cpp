@@ -1,6 +1,6 @@
-#include "FormatTestSupport.h"
-#include "OutputFormatRecently.h"
-#include "TestEnvironment.h"
+#include "converter/tools/format/OutputFormatRecently.h"
+#include "tests/converter/tools/format/FormatTestSupport.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "RangeSlider.h"
-#include "TestEnvironment.h"
+#include "converter/tools/format/RangeSlider.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMouseEvent>

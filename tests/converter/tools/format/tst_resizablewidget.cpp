@@ -1,6 +1,6 @@
-#include "ResizableWidget.h"
-#include "ResizableWidgetContainer.h"
-#include "TestEnvironment.h"
+#include "converter/tools/format/ResizableWidget.h"
+#include "converter/tools/format/ResizableWidgetContainer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QKeyEvent>

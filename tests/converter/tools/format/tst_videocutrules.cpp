@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
-#include "VideoCutRules.h"
+#include "converter/tools/format/VideoCutRules.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

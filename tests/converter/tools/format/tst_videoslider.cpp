@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
-#include "VideoSlider.h"
+#include "converter/tools/common/VideoSlider.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QSignalSpy>

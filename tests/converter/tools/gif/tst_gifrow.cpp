@@ -1,12 +1,12 @@
-#include "AVConverterListWidget.h"
-#include "AVConverterListWidgetItem.h"
-#include "FfmpegJob.h"
-#include "GifRules.h"
-#include "JobManager.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "VideoCutDialog.h"
-#include "VideoToGifListItemWidget.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/FfmpegJob.h"
+#include "converter/media/GifRules.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
+#include "converter/tools/format/VideoCutDialog.h"
+#include "converter/tools/gif/VideoToGifListItemWidget.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
-#include "CustomOutputSettingsDialog.h"
-#include "IImageOutputFormatChangable.h"
-#include "ImageOutputFormatDialog.h"
-#include "ImageOutputFormatRecently.h"
-#include "ModalRunner.h"
-#include "TestEnvironment.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "converter/tools/image/IImageOutputFormatChangable.h"
+#include "converter/tools/image/ImageOutputFormatDialog.h"
+#include "converter/tools/image/ImageOutputFormatRecently.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "ImageConverterListWidgetItem.h"
-#include "ImageConverterPostJobAction.h"
-#include "ImageOutputFormatRecently.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
+#include "converter/tools/common/ImageConverterPostJobAction.h"
+#include "converter/tools/image/ImageOutputFormatRecently.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QFile>

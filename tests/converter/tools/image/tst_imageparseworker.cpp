@@ -1,7 +1,7 @@
-#include "FakeTool.h"
-#include "ImageFileParseWorker.h"
-#include "TestEnvironment.h"
-#include "ToolLocator.h"
+#include "converter/tools/image/ImageFileParseWorker.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>

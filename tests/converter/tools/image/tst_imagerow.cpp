@@ -1,13 +1,13 @@
-#include "Database.h"
-#include "FakeTool.h"
-#include "ImageConvertJob.h"
-#include "ImageConverterListItemWidget.h"
-#include "ImageConverterListWidget.h"
-#include "ImageConverterListWidgetItem.h"
-#include "JobManager.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "converter/app/Database.h"
+#include "converter/app/StoragePath.h"
+#include "converter/media/ImageConvertJob.h"
+#include "converter/media/JobManager.h"
+#include "converter/tools/common/ImageConverterListWidgetItem.h"
+#include "converter/tools/image/ImageConverterListItemWidget.h"
+#include "converter/tools/image/ImageConverterListWidget.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>

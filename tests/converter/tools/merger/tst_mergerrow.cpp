@@ -1,7 +1,7 @@
-#include "AVConverterListWidgetItem.h"
-#include "AVMergerListItemWidget.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/merger/AVMergerListItemWidget.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QFile>

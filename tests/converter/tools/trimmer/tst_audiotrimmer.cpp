@@ -1,12 +1,12 @@
-#include "AVConverterListWidgetItem.h"
-#include "AudioTrimmerPage.h"
-#include "MessageDialog.h"
-#include "ModalRunner.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "ToolLocator.h"
-#include "WaveformMessages.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/common/MessageDialog.h"
+#include "converter/tools/trimmer/AudioTrimmerPage.h"
+#include "converter/tools/trimmer/WaveformMessages.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "TestEnvironment.h"
-#include "WaveformMessages.h"
+#include "converter/tools/trimmer/WaveformMessages.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonArray>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "EmbeddedWebView.h"
+#include "converter/webview/EmbeddedWebView.h"
 
 #include <QFile>
 #include <QSignalSpy>

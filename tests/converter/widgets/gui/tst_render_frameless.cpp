@@ -1,8 +1,8 @@
-#include "CompositorWatch.h"
-#include "QFramelessHelper.h"
-#include "QFramelessMainWindow.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/CompositorWatch.h"
+#include "converter/widgets/QFramelessHelper.h"
+#include "converter/widgets/QFramelessMainWindow.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>

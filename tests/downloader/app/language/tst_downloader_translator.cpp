@@ -1,6 +1,6 @@
-#include "LanguageNotify.h"
-#include "TesselTranslatorManage.h"
-#include "TestEnvironment.h"
+#include "downloader/app/LanguageNotify.h"
+#include "downloader/app/TesselTranslatorManage.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QStringList>

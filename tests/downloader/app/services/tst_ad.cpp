@@ -1,12 +1,12 @@
-#include "Ad.h"
-#include "Config.h"
-#include "DeploymentSettings.h"
-#include "EditionResources.h"
-#include "FakeEngine.h"
-#include "FakeHttpServer.h"
-#include "Spindrel.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/app/services/Ad.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QImage>

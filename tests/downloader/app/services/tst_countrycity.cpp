@@ -1,8 +1,8 @@
-#include "Config.h"
-#include "CountryCity.h"
-#include "DeploymentSettings.h"
-#include "FakeHttpServer.h"
-#include "TestEnvironment.h"
+#include "common/core/DeploymentSettings.h"
+#include "downloader/app/services/CountryCity.h"
+#include "downloader/storage/Config.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
-#include "CoverArt.h"
-#include "FakeHttpServer.h"
-#include "FakeTool.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "ToolLocator.h"
+#include "downloader/app/services/CoverArt.h"
+#include "downloader/storage/StoragePath.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QBuffer>
 #include <QDir>

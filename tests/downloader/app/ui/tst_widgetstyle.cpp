@@ -1,9 +1,9 @@
-#include "AppTheme.h"
-#include "Clipboard.h"
-#include "EditionResources.h"
-#include "SystemUtils.h"
-#include "TestEnvironment.h"
-#include "WidgetStyle.h"
+#include "downloader/app/AppTheme.h"
+#include "downloader/app/EditionResources.h"
+#include "downloader/app/SystemUtils.h"
+#include "downloader/app/ui/Clipboard.h"
+#include "downloader/app/ui/WidgetStyle.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QImage>

@@ -3,10 +3,10 @@
 // window and then the converter's with the window manager's close request, and watches the
 // windows on the X server and the two programs' logs.
 
-#include "FakeHttpServer.h"
-#include "BoundTestProcess.h"
-#include "SuiteInstallation.h"
-#include "TestEnvironment.h"
+#include "tests/fakes/BoundTestProcess.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/SuiteInstallation.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "AppPageAddress.h"
-#include "BridgeNotifyWorker.h"
-#include "PageType.h"
-#include "ScriptText.h"
-#include "TestEnvironment.h"
-#include "WebCacheSize.h"
-#include "WebCallPolicy.h"
+#include "downloader/browser/bridge/AppPageAddress.h"
+#include "downloader/browser/bridge/BridgeNotifyWorker.h"
+#include "downloader/browser/bridge/PageType.h"
+#include "downloader/browser/bridge/ScriptText.h"
+#include "downloader/browser/bridge/WebCacheSize.h"
+#include "downloader/browser/bridge/WebCallPolicy.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,16 +2,16 @@
 // real web engine: our own offline page stands in its place, and Try again brings the page back;
 // while the page loads, a loading state stands there.
 
-#include "BrowserTestSupport.h"
-#include "CefBridge.h"
-#include "CefViewWidget.h"
-#include "FakeEngine.h"
-#include "MusicHomePage.h"
-#include "OfflinePage.h"
-#include "Spindrel.h"
-#include "StdLoading.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/browser/CefViewWidget.h"
+#include "common/widgets/OfflinePage.h"
+#include "common/widgets/StdLoading.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/views/home/MusicHomePage.h"
+#include "tests/downloader/browser/BrowserTestSupport.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QPushButton>
 #include <QResource>

@@ -1,22 +1,22 @@
 // Renders the home page, the three download guides and the issue report to PNG files under
 // <build>/render/home for review, and checks that each picture shows its main colours.
 
-#include "BaseDialog.h"
-#include "CefBridge.h"
-#include "CompositorWatch.h"
-#include "Config.h"
-#include "FakeEngine.h"
-#include "HowToDownload10.h"
-#include "HowToDownloadForSearch.h"
-#include "HowToDownloadForSites10.h"
-#include "KitServices.h"
-#include "MusicHomePage.h"
-#include "ReportAnIssue.h"
-#include "SearchMusicHistoryList.h"
-#include "SiteSources.h"
-#include "Spindrel.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/BaseDialog.h"
+#include "common/widgets/CompositorWatch.h"
+#include "common/widgets/KitServices.h"
+#include "downloader/app/SiteSources.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Config.h"
+#include "downloader/views/home/HowToDownload10.h"
+#include "downloader/views/home/HowToDownloadForSites10.h"
+#include "downloader/views/home/MusicHomePage.h"
+#include "downloader/views/search/HowToDownloadForSearch.h"
+#include "downloader/views/search/pages/SearchMusicHistoryList.h"
+#include "downloader/views/settings/ReportAnIssue.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -2,12 +2,12 @@
 // browser's disk cache, the line shows what the folder measures, and clearing it through the
 // browser context frees that space and says how much.
 
-#include "FakeHttpServer.h"
-#include "GeneralSetting.h"
-#include "QCefContext.h"
-#include "QCefView.h"
-#include "TestEnvironment.h"
-#include "WebCache.h"
+#include "downloader/views/settings/GeneralSetting.h"
+#include "downloader/views/settings/WebCache.h"
+#include "platform/webview/QCefContext.h"
+#include "platform/webview/QCefView.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>

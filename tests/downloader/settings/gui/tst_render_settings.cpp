@@ -1,14 +1,14 @@
 // Pictures of the settings dialog on each of its pages, signed in and out, and of the e-mail change
 // window, written under <build>/render/downloader_settings for review.
 
-#include "ChangeEmailWindow.h"
-#include "FakeEngine.h"
-#include "SettingDialog.h"
-#include "Spindrel.h"
-#include "TesselTranslatorManage.h"
-#include "TestEnvironment.h"
-#include "UserManager.h"
-#include "WidgetTestSupport.h"
+#include "accounts/UserManager.h"
+#include "downloader/app/TesselTranslatorManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/views/settings/ChangeEmailWindow.h"
+#include "downloader/views/settings/SettingDialog.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,5 +1,5 @@
-#include "GraphicsDriverPreload.h"
-#include "TestEnvironment.h"
+#include "platform/system/GraphicsDriverPreload.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
 #include <QWidget>

@@ -2,11 +2,11 @@
 // leave the engine out of memory; the first view loads it from the program folder, with the
 // scheme that was registered before the application and the switches of the context.
 
-#include "FakeHttpServer.h"
-#include "QCefContext.h"
-#include "QCefView.h"
-#include "TestEnvironment.h"
-#include "WebEngineLoader.h"
+#include "platform/webview/QCefContext.h"
+#include "platform/webview/QCefView.h"
+#include "platform/webview/WebEngineLoader.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
 #include <QSignalSpy>

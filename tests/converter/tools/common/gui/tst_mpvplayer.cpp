@@ -1,7 +1,7 @@
-#include "TestEnvironment.h"
-#include "TestMedia.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
-#include "MPVPlayer.h"
+#include "converter/tools/common/MPVPlayer.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
-#include "TestEnvironment.h"
+#include "tests/fakes/TestEnvironment.h"
 
-#include "StdButton.h"
-#include "TestMedia.h"
-#include "VideoPreviewDialog.h"
-#include "VideoSlider.h"
+#include "converter/tools/common/VideoPreviewDialog.h"
+#include "converter/tools/common/VideoSlider.h"
+#include "converter/widgets/StdButton.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,19 +2,19 @@
 // without one (where they give up their shadow band before they are first shown), never at the
 // screen's corner. Under Xvfb, with no window manager to place them otherwise.
 
-#include "AVCompressorItemSettingsDialog.h"
-#include "AboutDialog.h"
-#include "AddFileDialog.h"
-#include "AddFileFailedDialog.h"
-#include "AudioSettingDlg.h"
-#include "CompositorWatch.h"
-#include "CustomOutputSettingsDialog.h"
-#include "MessageDialog.h"
-#include "QuestionDialog.h"
-#include "StdDeleteFileQuestionDialog.h"
-#include "TestEnvironment.h"
-#include "VideoCutDialog.h"
-#include "VideoPreviewDialog.h"
+#include "common/widgets/CompositorWatch.h"
+#include "converter/tools/common/AboutDialog.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/common/AddFileFailedDialog.h"
+#include "converter/tools/common/AudioSettingDlg.h"
+#include "converter/tools/common/MessageDialog.h"
+#include "converter/tools/common/QuestionDialog.h"
+#include "converter/tools/common/StdDeleteFileQuestionDialog.h"
+#include "converter/tools/common/VideoPreviewDialog.h"
+#include "converter/tools/compressor/AVCompressorItemSettingsDialog.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "converter/tools/format/VideoCutDialog.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "CustomOutputSettingsDialog.h"
-#include "OutputFormatDialog.h"
-#include "OutputFormatRecently.h"
-#include "TestEnvironment.h"
-#include "WidgetTestSupport.h"
+#include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "converter/tools/format/OutputFormatDialog.h"
+#include "converter/tools/format/OutputFormatRecently.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>

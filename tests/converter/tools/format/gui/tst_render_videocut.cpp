@@ -1,10 +1,10 @@
-#include "AVConverterListWidgetItem.h"
-#include "ResizableWidget.h"
-#include "ResizableWidgetContainer.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "VideoCutDialog.h"
-#include "VideoSlider.h"
+#include "converter/tools/common/AVConverterListWidgetItem.h"
+#include "converter/tools/common/VideoSlider.h"
+#include "converter/tools/format/ResizableWidget.h"
+#include "converter/tools/format/ResizableWidgetContainer.h"
+#include "converter/tools/format/VideoCutDialog.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "AVConverterListWidget.h"
-#include "AddFileDialog.h"
-#include "ModalRunner.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "ToolLocator.h"
-#include "VideoCutDialog.h"
-#include "VideoToGifPage.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
+#include "converter/tools/format/VideoCutDialog.h"
+#include "converter/tools/gif/VideoToGifPage.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>

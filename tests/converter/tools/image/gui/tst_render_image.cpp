@@ -1,12 +1,12 @@
-#include "AddFileDialog.h"
-#include "ImageConverterListWidget.h"
-#include "ImageConverterPage.h"
-#include "ImageOutputFormatDialog.h"
-#include "ModalRunner.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "ToolLocator.h"
-#include "WidgetTestSupport.h"
+#include "common/widgets/ModalRunner.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/image/ImageConverterListWidget.h"
+#include "converter/tools/image/ImageConverterPage.h"
+#include "converter/tools/image/ImageOutputFormatDialog.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>

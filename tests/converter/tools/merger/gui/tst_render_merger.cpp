@@ -1,12 +1,12 @@
-#include "AVConverterListWidget.h"
-#include "AVMergerListItemWidget.h"
-#include "AVMergerPage.h"
-#include "AddFileDialog.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "ToolLocator.h"
-#include "WidgetTestSupport.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/converter/AVConverterListWidget.h"
+#include "converter/tools/merger/AVMergerListItemWidget.h"
+#include "converter/tools/merger/AVMergerPage.h"
+#include "platform/system/ToolLocator.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>

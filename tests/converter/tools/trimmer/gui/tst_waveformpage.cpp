@@ -1,11 +1,11 @@
-#include "AudioTrimmerPage.h"
-#include "CefViewWidget.h"
-#include "QCefContext.h"
-#include "StoragePath.h"
-#include "TestEnvironment.h"
-#include "TestMedia.h"
-#include "ToolLocator.h"
-#include "WidgetTestSupport.h"
+#include "common/browser/CefViewWidget.h"
+#include "converter/app/StoragePath.h"
+#include "converter/tools/trimmer/AudioTrimmerPage.h"
+#include "platform/system/ToolLocator.h"
+#include "platform/webview/QCefContext.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
