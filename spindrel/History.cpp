@@ -1,5 +1,4 @@
 #include "spindrel/History.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -7,9 +6,12 @@
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QStandardPaths>
-
 #include <algorithm>
 #include <mutex>
+#include "common/core/PrivateFiles.h"
+
+
+
 
 namespace spindrel::history {
 
@@ -22,14 +24,14 @@ void save(const std::vector<std::string>& texts)
 {
     const QString path = QString::fromStdString(filePath());
     const QString dir = QFileInfo(path).absolutePath();
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    PrivateFiles::ensureFolder(dir);
+    // A file that exists gives the written one its mode.
+    PrivateFiles::ensureFile(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(QByteArray::fromStdString(toJson(texts)));
-    if (file.commit())
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.commit();
 }
 
 std::vector<std::string> loadLocked()

@@ -1,7 +1,6 @@
 // The exported C functions: each turns its arguments into engine work and returns at once.
 
 #include "spindrel/SpindrelApi.h"
-
 #include "spindrel/CookieFile.h"
 #include "spindrel/DownloadKey.h"
 #include "spindrel/DownloadTask.h"
@@ -15,7 +14,6 @@
 #include "spindrel/Subtitles.h"
 #include "spindrel/ToolPaths.h"
 #include "spindrel/UrlText.h"
-
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -27,11 +25,14 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <future>
+#include "common/core/PrivateFiles.h"
+
+
+
 
 using namespace spindrel;
 
@@ -80,7 +81,9 @@ void writeEngineVersion(const std::string& ytdlp, const std::string& version)
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
         + QStringLiteral("/.tessel/version3.json");
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The downloader's own state: private like the rest of its data.
+    PrivateFiles::ensureFolder(QFileInfo(path).absolutePath());
+    PrivateFiles::ensureFile(path);
     QJsonObject root;
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly))

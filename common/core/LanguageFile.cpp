@@ -1,5 +1,7 @@
 #include "common/core/LanguageFile.h"
 
+#include "common/core/PrivateFiles.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -44,6 +46,8 @@ bool read(const QString& path, QString* code)
 
 QString write(const QString& path, const QString& code)
 {
+    // A setting like any other: only its owner reads it.
+    PrivateFiles::ensureFile(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return QString();

@@ -29,6 +29,20 @@ bool ensureFolder(const QString& path)
     return QFileInfo(folder).isDir();
 }
 
+bool ensureFolderWithin(const QString& root, const QString& path)
+{
+    if (!ensureFolder(path))
+        return false;
+    const QString top = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (folder != top && !folder.startsWith(top + QLatin1Char('/')))
+        return true;
+    for (QString at = folder; at != top; at = QFileInfo(at).path())
+        ::chmod(QFile::encodeName(at).constData(), 0700);
+    ::chmod(QFile::encodeName(top).constData(), 0700);
+    return true;
+}
+
 void ensureFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

@@ -1,14 +1,15 @@
 #include "converter/app/StoragePath.h"
-
 #include "common/core/DataFolder.h"
 #include "common/core/LanguageFile.h"
+#include "common/core/PrivateFiles.h"
 #include "converter/app/Config.h"
 #include "converter/app/Utils.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
+
+
 
 namespace {
 
@@ -17,6 +18,14 @@ QString withTrailingSeparator(const QString& folder)
     if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
         return folder;
     return folder + QLatin1Char('/');
+}
+
+// The program's own data: readable by its owner only, down from the data folder itself (older
+// versions made these folders open to all).
+QString privateFolder(const QString& path)
+{
+    PrivateFiles::ensureFolderWithin(StoragePath::instance()->dataDir(), path);
+    return path;
 }
 
 QString codeOfSystemLanguage()
@@ -91,6 +100,11 @@ QString StoragePath::logDir() const
 QString StoragePath::languageFile() const
 {
     return dataDir() + QStringLiteral(".lan");
+}
+
+QString StoragePath::settingsFile(const QString& name) const
+{
+    return privateFolder(dataDir() + QStringLiteral("data/")) + name;
 }
 
 QString StoragePath::musicDir() const

@@ -24,6 +24,10 @@ public:
     QString tesselDir() const;
     QString logDir() const;
     QString languageFile() const;
+    // A settings file of the tools (recent and custom formats) by name, in the private data/
+    // folder, which is created. Writers make the file private first (PrivateFiles::ensureFile):
+    // QSettings creates a missing file with the user's usual mask.
+    QString settingsFile(const QString& name) const;
     QString musicDir() const;
     QString defaultStorageRoot() const;
 

@@ -1,5 +1,4 @@
 #include "downloader/app/MainWindowSupport.h"
-
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,6 +9,9 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
@@ -109,7 +111,8 @@ bool provisionHelperProgram(const QString& source, const QString& target)
         return false;
     if (QFileInfo(target).isFile() && sha256Of(target) == wanted)
         return true;
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+    // Beside the engine's state, private like it; the program itself is its owner's alone too.
+    if (!PrivateFiles::ensureFolder(QFileInfo(target).absolutePath()))
         return false;
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))

@@ -28,7 +28,6 @@
 #include "platform/system/SingleInstance.h"
 #include "platform/webview/QCefConfig.h"
 #include "platform/webview/QCefContext.h"
-
 #include <QDBusConnection>
 #include <QDebug>
 #include <QDir>
@@ -38,8 +37,10 @@
 #include <QThread>
 #include <QTimer>
 #include <QUuid>
-
 #include <memory>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
@@ -78,9 +79,8 @@ QCefConfig browserConfig()
 void installCrashDumps()
 {
     const QString folder = StoragePath::getDataPath() + QStringLiteral("dmp/");
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::ensureFolderWithin(StoragePath::getDataPath(), folder))
         return;
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     CrashHandler::setNamePart(QStringLiteral("HarluneDownload"));
     CrashHandler::setVersionPart(AppInfo::instance()->version());
     CrashHandler::install(folder);

@@ -1,22 +1,23 @@
 #include "downloader/storage/StoragePath.h"
-
 #include "common/core/DataFolder.h"
 #include "common/core/LanguageFile.h"
 #include "downloader/app/FileUtils.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/storage/Database.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
 const QString kDownloadingFolder = QStringLiteral(".10c5d0172/5a869/58bb80/downloading/");
-const QString kSnapshotFolder = QStringLiteral("../.10c5d0172/5a869/58bb80/snapshot/");
+const QString kSnapshotFolder = QStringLiteral(".10c5d0172/5a869/58bb80/snapshot/");
 
 // Folder text without its trailing separator, with the platform's separators.
 QString nativeFolder(QString folder)
@@ -31,6 +32,17 @@ QString withTrailingSlash(const QString& folder)
     if (folder.endsWith(QLatin1Char('/')))
         return folder;
     return folder + QLatin1Char('/');
+}
+
+// A folder of the program's own data (settings, state, thumbnails, unfinished downloads), created
+// when missing and readable by its owner only, like every folder between it and the data folder
+// (older versions made them open to all).
+QString privateDataFolder(const QString& subPath)
+{
+    const QString root = StoragePath::getDataPath();
+    const QString path = root + subPath;
+    PrivateFiles::ensureFolderWithin(root, path);
+    return path;
 }
 
 } // namespace
@@ -48,12 +60,14 @@ QString StoragePath::getDataPath()
 
 QString StoragePath::getStoragePath()
 {
-    return ensureSubDir(getDataPath(), QStringLiteral("storage/"));
+    return privateDataFolder(QStringLiteral("storage/"));
 }
 
 QString StoragePath::getDbFolder()
 {
-    return DataFolder::databaseFolder();
+    const QString folder = DataFolder::databaseFolder();
+    PrivateFiles::ensureFolderWithin(getDataPath(), folder);
+    return folder;
 }
 
 QString StoragePath::getDbPath()
@@ -63,7 +77,7 @@ QString StoragePath::getDbPath()
 
 QString StoragePath::getDownloadingPath()
 {
-    return ensureSubDir(getDataPath(), kDownloadingFolder);
+    return privateDataFolder(kDownloadingFolder);
 }
 
 QString StoragePath::getDefaultLocation()
@@ -74,7 +88,7 @@ QString StoragePath::getDefaultLocation()
 
 QString StoragePath::getSnapshotPath(const QString& key)
 {
-    const QString folder = ensureSubDir(getStoragePath(), kSnapshotFolder);
+    const QString folder = privateDataFolder(kSnapshotFolder);
     return folder + md5Hex(key) + QStringLiteral(".png");
 }
 

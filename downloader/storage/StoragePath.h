@@ -20,12 +20,14 @@ public:
 
     // The per-user application data folder followed by "/".
     static QString getDataPath();
-    // Created when missing.
+    // The program's own folders below are created when missing and kept private (mode 0700, as
+    // is the data folder itself).
     static QString getStoragePath();
-    // The hidden folder of the database file, created when missing (mode 0700).
+    // The hidden folder of the database file.
     static QString getDbFolder();
     static QString getDbPath();
-    // Unfinished downloads; created when missing.
+    // Unfinished downloads; the files themselves keep the user's usual mode, which they take along
+    // to the download folder.
     static QString getDownloadingPath();
     // The platform's download folder followed by "/Harlune/"; not created.
     static QString getDefaultLocation();

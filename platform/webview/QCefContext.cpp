@@ -1,15 +1,16 @@
 #include "platform/webview/QCefContext.h"
-
 #include "platform/webview/WebEngineBackend.h"
 #include "platform/webview/WebEngineLoader.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
-
 #include <unistd.h>
+#include "common/core/PrivateFiles.h"
+
+
+
 
 namespace {
 QCefContext* s_context = nullptr;
@@ -78,7 +79,8 @@ bool QCefContext::prepareProfile()
     WebEngineBackend::ProfileSettings settings;
     settings.userAgent = m_config.userAgent();
     if (!m_config.cachePath().isEmpty()) {
-        QDir().mkpath(m_config.cachePath());
+        // Cookies and the browsing state live here: only their owner reads them.
+        PrivateFiles::ensureFolder(m_config.cachePath());
         settings.cachePath = m_config.cachePath();
     }
     settings.builtinScheme = m_config.builtinSchemeName().toLower();

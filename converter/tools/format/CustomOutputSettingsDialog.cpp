@@ -1,16 +1,17 @@
 #include "converter/tools/format/CustomOutputSettingsDialog.h"
-
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/DialogPlacement.h"
 #include "converter/app/StoragePath.h"
 #include "ui_CustomOutputSettingsDialog.h"
-
 #include <QDebug>
 #include <QGraphicsDropShadowEffect>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSettings>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
@@ -71,13 +72,15 @@ int CustomOutputSettingsDialog::heightValue() const
 
 QString CustomOutputSettingsDialog::customFormatsFilePath()
 {
-    return StoragePath::instance()->dataDir() + QStringLiteral("data/custom_outputformat.ini");
+    return StoragePath::instance()->settingsFile(QStringLiteral("custom_outputformat.ini"));
 }
 
 void CustomOutputSettingsDialog::saveCustomVideoFormats(
     const QString& suffix, const QList<VideoFormat>& formats)
 {
-    QSettings settings(customFormatsFilePath(), QSettings::IniFormat);
+    const QString path = customFormatsFilePath();
+    PrivateFiles::ensureFile(path);
+    QSettings settings(path, QSettings::IniFormat);
     settings.remove(suffix);
     settings.beginWriteArray(suffix);
     int index = 0;

@@ -1,10 +1,11 @@
 #include "converter/tools/format/OutputFormatRecently.h"
-
 #include "converter/app/StoragePath.h"
 #include "converter/tools/common/AVConverterPostJobAction.h"
-
 #include <QDebug>
 #include <QSettings>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
@@ -35,7 +36,7 @@ OutputFormatRecently* OutputFormatRecently::instance()
 
 QString OutputFormatRecently::filePath()
 {
-    return StoragePath::instance()->dataDir() + QStringLiteral("data/output_format_recently.ini");
+    return StoragePath::instance()->settingsFile(QStringLiteral("output_format_recently.ini"));
 }
 
 void OutputFormatRecently::load()
@@ -69,7 +70,9 @@ void OutputFormatRecently::save()
 {
     ensureLoaded();
     {
-        QSettings settings(filePath(), QSettings::IniFormat);
+        const QString path = filePath();
+        PrivateFiles::ensureFile(path);
+        QSettings settings(path, QSettings::IniFormat);
         settings.clear();
         settings.beginWriteArray(ArrayName, m_list.size());
         for (int i = 0; i < m_list.size(); ++i) {

@@ -1,6 +1,4 @@
 #include "converter/tools/image/ImageOutputFormatDialog.h"
-#include "ui_ImageOutputFormatDialog.h"
-
 #include "common/widgets/KitServices.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/StoragePath.h"
@@ -8,11 +6,14 @@
 #include "converter/tools/image/IImageOutputFormatChangable.h"
 #include "converter/tools/image/ImageOutputFormatRecently.h"
 #include "converter/widgets/TableRowHoverDelegate.h"
-
+#include "ui_ImageOutputFormatDialog.h"
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
@@ -73,7 +74,7 @@ void ImageOutputFormatDialog::forgetOutputFormatChangable(IImageOutputFormatChan
 
 QString ImageOutputFormatDialog::customFormatsFilePath()
 {
-    return StoragePath::instance()->dataDir() + QStringLiteral("data/custom_image_outputformat.ini");
+    return StoragePath::instance()->settingsFile(QStringLiteral("custom_image_outputformat.ini"));
 }
 
 ImageOutputFormatDialog::ImageOutputFormatDialog(QWidget* parent)
@@ -198,7 +199,9 @@ void ImageOutputFormatDialog::loadCustomFormats(const QString& suffix)
 
 void ImageOutputFormatDialog::saveCustomFormats(const QString& suffix)
 {
-    QSettings settings(customFormatsFilePath(), QSettings::IniFormat);
+    const QString path = customFormatsFilePath();
+    PrivateFiles::ensureFile(path);
+    QSettings settings(path, QSettings::IniFormat);
     settings.remove(suffix);
     settings.beginWriteArray(suffix);
     int index = 0;

@@ -1,10 +1,11 @@
 #include "converter/tools/image/ImageOutputFormatRecently.h"
-
 #include "converter/app/StoragePath.h"
 #include "converter/tools/common/ImageConverterPostJobAction.h"
-
 #include <QDebug>
 #include <QSettings>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
@@ -34,7 +35,7 @@ ImageOutputFormatRecently* ImageOutputFormatRecently::instance()
 
 QString ImageOutputFormatRecently::filePath()
 {
-    return StoragePath::instance()->dataDir() + QStringLiteral("data/image_output_format_recently.ini");
+    return StoragePath::instance()->settingsFile(QStringLiteral("image_output_format_recently.ini"));
 }
 
 void ImageOutputFormatRecently::load()
@@ -58,7 +59,9 @@ void ImageOutputFormatRecently::load()
 void ImageOutputFormatRecently::save()
 {
     {
-        QSettings settings(filePath(), QSettings::IniFormat);
+        const QString path = filePath();
+        PrivateFiles::ensureFile(path);
+        QSettings settings(path, QSettings::IniFormat);
         settings.clear();
         settings.beginWriteArray(ArrayName, m_list.size());
         for (int i = 0; i < m_list.size(); ++i) {

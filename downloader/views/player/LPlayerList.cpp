@@ -1,14 +1,15 @@
 #include "downloader/views/player/LPlayerList.h"
-
 #include "downloader/storage/Playlist.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/player/PlaylistThread.h"
-
 #include <QDataStream>
 #include <QFile>
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+#include "common/core/PrivateFiles.h"
+
+
 
 namespace {
 
@@ -222,6 +223,7 @@ void LPlayerList::saveState(qint64 position, qint64 duration, int volume)
     const PlaylistMusicPtr entry = currentMedia();
     if (!entry)
         return;
+    PrivateFiles::ensureFile(m_stateFile);
     QFile file(m_stateFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestLanguageFile : public QObject
 {
     Q_OBJECT
@@ -64,9 +66,11 @@ void TestLanguageFile::write_data()
     QTest::addColumn<bool>("writable");
     QTest::addColumn<QString>("returned");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("code") << "de" << true << "de" << QByteArray("de");
-    QTest::newRow("English is an empty file") << "en" << true << "en" << QByteArray();
-    QTest::newRow("a folder in its place") << "de" << false << "" << QByteArray();
+    QTest::addColumn<bool>("existed");
+    QTest::newRow("code") << "de" << true << "de" << QByteArray("de") << true;
+    QTest::newRow("English is an empty file") << "en" << true << "en" << QByteArray() << true;
+    QTest::newRow("a first write") << "fr" << true << "fr" << QByteArray("fr") << false;
+    QTest::newRow("a folder in its place") << "de" << false << "" << QByteArray() << false;
 }
 
 void TestLanguageFile::write()
@@ -75,22 +79,32 @@ void TestLanguageFile::write()
     QFETCH(bool, writable);
     QFETCH(QString, returned);
     QFETCH(QByteArray, content);
+    QFETCH(bool, existed);
+    // Files are made as the user's usual mask allows; the language file is private all the same.
+    const mode_t mask = ::umask(022);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral(".lan"));
     if (!writable) {
         QVERIFY(QDir().mkpath(path));
         QCOMPARE(LanguageFile::write(path, code), returned);
         QVERIFY(QFileInfo(path).isDir());
+        ::umask(mask);
         return;
     }
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("an older, longer content");
-    old.close();
+    if (existed) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older, longer content");
+        old.close();
+    }
     QCOMPARE(LanguageFile::write(path, code), returned);
+    ::umask(mask);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
 }
 
 QTEST_GUILESS_MAIN(TestLanguageFile)

@@ -4,6 +4,7 @@
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +65,12 @@ void endDownloaders(const SuiteInstallation& install)
         ::kill(pid_t(pid), SIGKILL);
 }
 
+mode_t modeOf(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
+
 } // namespace
 
 class TestDownloaderWithConverter : public QObject
@@ -71,6 +79,7 @@ class TestDownloaderWithConverter : public QObject
 
 private slots:
     void converterStartsAndTalksToTheDownloader();
+    void whatBothProgramsKeepIsTheirUsersAlone();
     void startedByAConverterItNeverReached_data();
     void startedByAConverterItNeverReached();
 };
@@ -101,6 +110,73 @@ void TestDownloaderWithConverter::converterStartsAndTalksToTheDownloader()
     QVERIFY(downloaderRuns(env));
 
     // The converter ending takes the downloader with it.
+    harlune.terminate();
+    QVERIFY(harlune.waitForFinished(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 60000);
+}
+
+// A fresh start of the converter, which starts the downloader, under the usual mask of 022: every
+// folder either program makes for its settings, databases, logs, dumps and state is 0700, every
+// file in them 0600. The web engine's own files follow its own rules, inside a private folder.
+void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
+{
+    FakeHttpServer services;
+    QVERIFY(services.listen());
+    services.route("POST", "/mp/collect", { 204, {}, {}, 0 });
+    SuiteInstallation install(services.baseUrl());
+    QVERIFY(install.isPlaced());
+    // The engine keeps its state in the downloader's folder too.
+    QVERIFY(placeBuiltFile("libSpindrel.so", QFileInfo(install.path("Harlune")).path()));
+    TestEnvironment env;
+
+    BoundTestProcess harlune;
+    QProcessEnvironment processEnv = env.processEnvironment();
+    processEnv.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    harlune.setProcessEnvironment(processEnv);
+    const mode_t mask = ::umask(022);
+    harlune.start(install.path("Harlune"), {});
+    ::umask(mask);
+    QVERIFY(harlune.waitForStarted());
+    QString log;
+    const auto collect = [&] { return log += QString::fromUtf8(harlune.readAllStandardError()); };
+    QTRY_VERIFY_WITH_TIMEOUT(collect().contains(QStringLiteral("[MainWindow] state: ")), 60000);
+
+    const QString converter = env.dataHome() + QStringLiteral("/Harlune");
+    const QString downloader = env.dataHome() + QStringLiteral("/HarluneDownload");
+    const QString tessel = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db");
+    // What a start is known to write, so that the walk below cannot pass over nothing.
+    const QStringList written { converter + tessel, converter + QStringLiteral("/user.db"),
+        downloader + tessel, downloader + QStringLiteral("/storage/.lan"),
+        downloader + QStringLiteral("/.tessel/version3.json"),
+        downloader + QStringLiteral("/.10c5d0172/5a869/58bb80/downloading"),
+        converter + QStringLiteral("/logs"), downloader + QStringLiteral("/log"),
+        converter + QStringLiteral("/dmp"), downloader + QStringLiteral("/dmp") };
+    for (const QString& path : written)
+        QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(path), qPrintable(path), 60000);
+    QVERIFY(!QDir(converter + QStringLiteral("/logs")).isEmpty());
+    QVERIFY(!QDir(downloader + QStringLiteral("/log")).isEmpty());
+
+    int files = 0;
+    for (const QString& root : { converter, downloader }) {
+        QVERIFY2(modeOf(root) == 0700, qPrintable(QStringLiteral("%1 %2").arg(modeOf(root), 0, 8).arg(root)));
+        const QString webEngine = root + QStringLiteral("/Cache/");
+        QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString path = walk.next();
+            const QFileInfo info = walk.fileInfo();
+            if (info.isDir() && !info.isSymLink()) {
+                QVERIFY2(modeOf(path) == 0700,
+                    qPrintable(QStringLiteral("%1 %2").arg(modeOf(path), 0, 8).arg(path)));
+            } else if (!path.startsWith(webEngine)) {
+                ++files;
+                QVERIFY2((modeOf(path) & 077) == 0,
+                    qPrintable(QStringLiteral("%1 %2").arg(modeOf(path), 0, 8).arg(path)));
+            }
+        }
+    }
+    QVERIFY(files >= 6);
+
     harlune.terminate();
     QVERIFY(harlune.waitForFinished(60000));
     QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 60000);

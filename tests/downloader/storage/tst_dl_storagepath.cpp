@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestStoragePath : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ class TestStoragePath : public QObject
 private slots:
     void initTestCase();
     void fixedPaths();
+    void ownFoldersAreTheUsersAlone_data();
+    void ownFoldersAreTheUsersAlone();
     void setLocationNormalisesAndReusesRows();
     void mediaFolders();
     void missingFolderFallsBackToStorage();
@@ -57,6 +61,45 @@ void TestStoragePath::fixedPaths()
     QVERIFY(QFileInfo(QFileInfo(snapshot).path()).isDir());
     QVERIFY(StoragePath::getPlayerUrl().startsWith("file:///"));
     QVERIFY(StoragePath::getPlayerUrl().endsWith("/player/"));
+}
+
+void TestStoragePath::ownFoldersAreTheUsersAlone_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("storage") << "storage";
+    QTest::newRow("database") << "database";
+    QTest::newRow("unfinished downloads") << "downloading";
+    QTest::newRow("thumbnails") << "snapshot";
+}
+
+// Narrowed again, with every folder between them and the data folder, where an older version left
+// them open to all.
+void TestStoragePath::ownFoldersAreTheUsersAlone()
+{
+    QFETCH(QString, folder);
+    const auto get = [&folder]() -> QString {
+        if (folder == QLatin1String("storage"))
+            return StoragePath::getStoragePath();
+        if (folder == QLatin1String("database"))
+            return StoragePath::getDbFolder();
+        if (folder == QLatin1String("downloading"))
+            return StoragePath::getDownloadingPath();
+        return QFileInfo(StoragePath::getSnapshotPath(QStringLiteral("https://img.example/a.jpg"))).path();
+    };
+    const auto mode = [](const QString& path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
+    };
+    const QString data = QDir::cleanPath(StoragePath::getDataPath());
+    QStringList chain;
+    for (QString at = QDir::cleanPath(get()); at.size() >= data.size(); at = QFileInfo(at).path())
+        chain << at;
+    QCOMPARE(chain.last(), data);
+    for (const QString& at : qAsConst(chain))
+        QVERIFY(QFile::setPermissions(at, QFile::permissions(at) | QFile::ReadOther | QFile::ExeOther));
+    get();
+    for (const QString& at : qAsConst(chain))
+        QVERIFY2(mode(at) == 0700, qPrintable(QStringLiteral("%1 %2").arg(mode(at), 0, 8).arg(at)));
 }
 
 void TestStoragePath::setLocationNormalisesAndReusesRows()

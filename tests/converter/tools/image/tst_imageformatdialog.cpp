@@ -4,7 +4,6 @@
 #include "converter/tools/image/ImageOutputFormatDialog.h"
 #include "converter/tools/image/ImageOutputFormatRecently.h"
 #include "tests/fakes/TestEnvironment.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +14,13 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
+#include "converter/app/StoragePath.h"
+#include "converter/tools/format/OutputFormatRecently.h"
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+
 
 namespace {
 
@@ -29,6 +35,12 @@ template<typename T>
 T* part(const char* name)
 {
     return ImageOutputFormatDialog::instance()->findChild<T*>(QLatin1String(name));
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
 }
 
 QStringList tableRows(QTableWidget* table)
@@ -58,7 +70,7 @@ void answerCustomSize(int width, int height)
 } // namespace
 
 // The image output-format popup: its built-in and custom sizes per type, the custom-size file,
-// filtering, the Recent tab, and where a chosen value goes.
+// filtering, the Recent tab, and where a chosen value goes; and the privacy of the tools' files.
 class TestImageFormatDialog final : public QObject
 {
     Q_OBJECT
@@ -71,6 +83,8 @@ private slots:
     void filterSelectsMatchingType();
     void choiceGoesToTargetOrSignal();
     void recentTab();
+    void theToolsSettingsFilesAreTheirOwnersAlone_data();
+    void theToolsSettingsFilesAreTheirOwnersAlone();
 };
 
 void TestImageFormatDialog::init()
@@ -210,6 +224,73 @@ void TestImageFormatDialog::recentTab()
     QCOMPARE(tableRows(table), QStringList({ "PNG|PNG Same as Source|||btnDeleteRecently" }));
     QSettings file(ImageOutputFormatRecently::filePath(), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("HistoryList/size")).toInt(), 1);
+}
+
+void TestImageFormatDialog::theToolsSettingsFilesAreTheirOwnersAlone_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<bool>("older");
+    QTest::newRow("recent formats") << "recent" << false;
+    QTest::newRow("custom video sizes") << "customVideo" << false;
+    QTest::newRow("recent image formats") << "recentImage" << false;
+    QTest::newRow("custom image sizes") << "customImage" << false;
+    QTest::newRow("an older file open to all") << "customVideo" << true;
+}
+
+// Settings at rest are 0600 in 0700 folders whatever the user's mask; what QSettings makes
+// follows the mask.
+void TestImageFormatDialog::theToolsSettingsFilesAreTheirOwnersAlone()
+{
+    QFETCH(QString, store);
+    QFETCH(bool, older);
+    QString path;
+    if (store == QLatin1String("recent"))
+        path = OutputFormatRecently::filePath();
+    else if (store == QLatin1String("customVideo"))
+        path = CustomOutputSettingsDialog::customFormatsFilePath();
+    else if (store == QLatin1String("recentImage"))
+        path = ImageOutputFormatRecently::filePath();
+    else
+        path = ImageOutputFormatDialog::customFormatsFilePath();
+    QFile::remove(path);
+    const QString data = StoragePath::instance()->dataDir();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (older) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    // The folders as an older version left them.
+    const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(data, open));
+    QVERIFY(QFile::setPermissions(QFileInfo(path).path(), open));
+
+    const mode_t mask = ::umask(022);
+    if (store == QLatin1String("recent")) {
+        AVOutputFormat format;
+        format.suffix = QStringLiteral("FLAC");
+        OutputFormatRecently::instance()->add(format);
+        OutputFormatRecently::instance()->save();
+    } else if (store == QLatin1String("customVideo")) {
+        CustomOutputSettingsDialog::saveCustomVideoFormats(
+            QStringLiteral("MP4"), { VideoFormat(800, 600, QStringLiteral("800*600"), true) });
+    } else if (store == QLatin1String("recentImage")) {
+        ImageOutputFormat format;
+        format.setFormat(QStringLiteral("ICO"));
+        ImageOutputFormatRecently::instance()->add(format);
+        ImageOutputFormatRecently::instance()->save();
+    } else {
+        answerCustomSize(640, 480);
+        part<QPushButton>("pushButton_add_custom_settings")->click();
+    }
+    ::umask(mask);
+
+    QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+    QCOMPARE(modeOf(path), mode_t(0600));
+    QCOMPARE(modeOf(QFileInfo(path).path()), mode_t(0700));
+    QCOMPARE(modeOf(data), mode_t(0700));
 }
 
 HARLUNE_TEST_MAIN(TestImageFormatDialog)
