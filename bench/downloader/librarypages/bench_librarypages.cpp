@@ -61,7 +61,7 @@ void settle()
 // Runs the event loop until the four pages hold every record as a list item and have made the row
 // widgets they make in idle turns (the count stays the same for three spells of 50 ms): the pages'
 // work does not end with the arrival of the records, and settle() alone can return between two of
-// its turns.
+// its turns. It needs no quiet loop, so it also ends while a GuiWatch keeps waking the loop.
 void waitFilled(DownloadedMainWd& library)
 {
     const QVector<LibraryListPage*> pages { library.allPage(), library.musicPage(), library.videoPage(),
@@ -82,7 +82,6 @@ void waitFilled(DownloadedMainWd& library)
         still = now >= 0 && now == last ? still + 1 : 0;
         last = now;
     }
-    settle();
 }
 
 // Runs each step in its own turn of the event loop. A step's time runs from its start until the
