@@ -46,11 +46,16 @@ namespace {
 
 const char kBuiltinScheme[] = "CefView";
 
-const char* const kFonts[] = {"OpenSans-Semibold.ttf", "OpenSans-Light.ttf", "OpenSans-Regular.ttf",
-    "Poppins-Black.ttf", "Poppins-BlackItalic.ttf", "Poppins-Bold.ttf", "Poppins-BoldItalic.ttf",
-    "Poppins-ExtraBold.ttf", "Poppins-ExtraBoldItalic.ttf", "Poppins-ExtraLight.ttf",
-    "Poppins-ExtraLightItalic.ttf", "Poppins-Italic.ttf", "Poppins-Light.ttf", "Poppins-LightItalic.ttf",
-    "Poppins-Medium.ttf", "Poppins-MediumItalic.ttf", "Poppins-Regular.ttf", "Poppins-SemiBold.ttf",
+// The faces the interface draws with: its style sheets ask for Open Sans and for Poppins at weights
+// 400 to 700, upright only. They are registered before the first window.
+const char* const kInterfaceFonts[] = {"OpenSans-Semibold.ttf", "OpenSans-Light.ttf", "OpenSans-Regular.ttf",
+    "Poppins-Bold.ttf", "Poppins-Medium.ttf", "Poppins-Regular.ttf", "Poppins-SemiBold.ttf"};
+
+// The rest of the family: no widget selects them, so registering them (each face is parsed) waits
+// until the window is up.
+const char* const kOtherFonts[] = {"Poppins-Black.ttf", "Poppins-BlackItalic.ttf", "Poppins-BoldItalic.ttf",
+    "Poppins-ExtraBold.ttf", "Poppins-ExtraBoldItalic.ttf", "Poppins-ExtraLight.ttf", "Poppins-ExtraLightItalic.ttf",
+    "Poppins-Italic.ttf", "Poppins-Light.ttf", "Poppins-LightItalic.ttf", "Poppins-MediumItalic.ttf",
     "Poppins-SemiBoldItalic.ttf", "Poppins-Thin.ttf", "Poppins-ThinItalic.ttf"};
 
 QCefConfig browserConfig()
@@ -160,12 +165,6 @@ int main(int argc, char* argv[])
     // thread of its own beside the start-up, the bus is there by the time the window is built.
     std::unique_ptr<QThread> busConnector(QThread::create([] { QDBusConnection::sessionBus(); }));
     busConnector->start();
-    // A shown window looks up the OpenGL driver as it is created; loaded on a thread meanwhile.
-    // A hidden start makes no window and loads no driver.
-    std::unique_ptr<GraphicsDriverPreload> graphicsDriver;
-    if (!hasStartMinimizedSwitch(arguments))
-        graphicsDriver = std::make_unique<GraphicsDriverPreload>();
-
     AppUrl::setLanguageSource([] { return StoragePath::languageFile(QString()); });
     AppUrl::instance()->fetchClientConfig();
 
@@ -179,7 +178,7 @@ int main(int argc, char* argv[])
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
         styleSheet.close();
     }
-    for (const char* font : kFonts)
+    for (const char* font : kInterfaceFonts)
         qDebug() << "strFont:" << loadApplicationFont(fontResourcePath(QLatin1String(font)));
     QFont font;
     font.setFamilies({QStringLiteral("Poppins"), QStringLiteral("Microsoft YaHei")});
@@ -204,6 +203,14 @@ int main(int argc, char* argv[])
     ReportAnIssue::startLocationLookup();
     startAnalytics();
 
+    // A shown window looks up the OpenGL driver as it is created; loaded on a thread meanwhile.
+    // A hidden start makes no window and loads no driver. Started once the libraries and plugins
+    // above are in: the loader holds the dynamic linker's lock while it maps the driver, and would
+    // hold up every library the start-up opens meanwhile.
+    std::unique_ptr<GraphicsDriverPreload> graphicsDriver;
+    if (!hasStartMinimizedSwitch(arguments))
+        graphicsDriver = std::make_unique<GraphicsDriverPreload>();
+
     // Owned by the application object, so its threads are joined before the process ends.
     DataManage::instance(&app)->setMusicTagger(&embedCoverArt);
     MainWindow window;
@@ -225,6 +232,10 @@ int main(int argc, char* argv[])
         window.show();
         qDebug() << "[MainWindow] shown";
     }
+    QTimer::singleShot(0, &app, [] {
+        for (const char* font : kOtherFonts)
+            loadApplicationFont(fontResourcePath(QLatin1String(font)));
+    });
 
     ConverterBond::endWithConverter(startingConverter, &app, IPCClient::RetryDelayMs);
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QOpenGLContext>
@@ -60,6 +61,16 @@ QFunctionPointer resolveBesideProgram(const char* name, const QString& folder, c
     return function;
 }
 
+bool softwareSceneGraphWanted(const QByteArray& configuredBackend, bool hasRenderDevice)
+{
+    return configuredBackend.isEmpty() && !hasRenderDevice;
+}
+
+bool hasRenderDevice()
+{
+    return !QDir(QStringLiteral("/dev/dri")).entryList({ QStringLiteral("renderD*") }, QDir::System).isEmpty();
+}
+
 void ensureSharedGlContext()
 {
     if (qt_gl_global_share_context() || !displayCanShowPages())
@@ -80,7 +91,14 @@ WebEngineBackend* backend()
         resolveBesideProgram(LibraryName, libraryFolder(), HARLUNE_WEB_ENGINE_SYMBOL));
     if (!function)
         return nullptr;
-    ensureSharedGlContext();
+    // Without a graphics device OpenGL is the driver's software rasteriser: Qt Quick's own software
+    // renderer draws the same pages without it, and the engine then composites in software, where
+    // the GL path costs tens of MiB of driver state besides.
+    const QByteArray configured = qgetenv("QT_QUICK_BACKEND") + qgetenv("QMLSCENE_DEVICE");
+    if (softwareSceneGraphWanted(configured, hasRenderDevice()))
+        qputenv("QT_QUICK_BACKEND", "software");
+    if (qgetenv("QT_QUICK_BACKEND") != "software")
+        ensureSharedGlContext();
     loaded() = function();
     if (loaded() && !pendingSchemes().isEmpty())
         loaded()->registerSchemes(pendingSchemes());

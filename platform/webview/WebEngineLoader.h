@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +16,11 @@ bool displayCanShowPages();
 // else the one in `folder` (the program's folder when empty); two copies would each try to start
 // the engine. Null, with a warning, where there is neither. Never unloaded.
 QFunctionPointer resolveBesideProgram(const char* name, const QString& folder, const char* symbol);
+// Whether pages are drawn by Qt Quick's software renderer: where no scene graph backend is
+// configured and the machine has no graphics device to render with.
+bool softwareSceneGraphWanted(const QByteArray& configuredBackend, bool hasRenderDevice);
+// Whether a graphics device (a DRM render node) is there to render with.
+bool hasRenderDevice();
 // Makes the OpenGL context web views share their resources through, where there is none yet: the
 // engine makes it itself only when loaded before the application object exists. Loads the
 // display's OpenGL driver, so only once an engine library has been found.

@@ -16,6 +16,7 @@
 
 namespace {
 
+const QByteArray BackendGiven = qgetenv("QT_QUICK_BACKEND");
 const bool BuiltinSchemeRegistered = (QCefContext::registerBuiltinScheme(QStringLiteral("CefView")), true);
 
 bool engineInProcess()
@@ -34,6 +35,9 @@ class TestWebEngineLoading : public QObject
 
 private slots:
     void firstViewLoadsTheEngine();
+    void aLoadedPageIsDrawn();
+    void sceneGraphFollowsTheDevice_data();
+    void sceneGraphFollowsTheDevice();
 };
 
 void TestWebEngineLoading::firstViewLoadsTheEngine()
@@ -77,6 +81,48 @@ void TestWebEngineLoading::firstViewLoadsTheEngine()
         QCefView::MainFrameID, QStringLiteral("document.getElementById('a').click();"), QString()));
     QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 20000);
     QCOMPARE(requests.first().at(2).toString().toLower(), QStringLiteral("cefview://open?page=1"));
+}
+
+// Whichever renderer the machine got, the page's own pixels reach the window.
+void TestWebEngineLoading::aLoadedPageIsDrawn()
+{
+    QVERIFY(QCefView::isBrowserAvailable());
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.route("GET", "/red",
+        { 200, "<html><body style='margin:0;background:#ff0000'></body></html>", { { "Content-Type", "text/html" } },
+            0 });
+    QCefView view(server.baseUrl().toString() + QStringLiteral("/red"), nullptr);
+    QSignalSpy loaded(&view, &QCefView::loadEnd);
+    view.resize(320, 240);
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    const auto centre = [&view] {
+        const QImage picture = view.grab().toImage();
+        return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(255, 0, 0), 20000);
+    if (!WebEngineLoader::hasRenderDevice() && BackendGiven.isEmpty())
+        QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
+}
+
+void TestWebEngineLoading::sceneGraphFollowsTheDevice_data()
+{
+    QTest::addColumn<QByteArray>("configured");
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<bool>("software");
+    QTest::newRow("no device, nothing configured") << QByteArray() << false << true;
+    QTest::newRow("a device") << QByteArray() << true << false;
+    QTest::newRow("the user's backend without a device") << QByteArray("opengl") << false << false;
+    QTest::newRow("the user's software backend") << QByteArray("software") << true << false;
+}
+
+void TestWebEngineLoading::sceneGraphFollowsTheDevice()
+{
+    QFETCH(QByteArray, configured);
+    QFETCH(bool, device);
+    QFETCH(bool, software);
+    QCOMPARE(WebEngineLoader::softwareSceneGraphWanted(configured, device), software);
 }
 
 HARLUNE_TEST_MAIN(TestWebEngineLoading)
