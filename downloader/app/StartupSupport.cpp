@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QOpenGLContext>
 
 #include <vector>
 
@@ -32,6 +33,24 @@ bool hasStartMinimizedSwitch(const QStringList& arguments)
 QString styleSheetResourcePath(const QString& name)
 {
     return QStringLiteral(":/qss/%1").arg(name);
+}
+
+bool startWithoutOpenGl(bool hasRenderDevice)
+{
+    if (hasRenderDevice || !qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")
+        || !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
+        return false;
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv("QT_QUICK_BACKEND", "software");
+    return true;
+}
+
+void releaseOpenGlChoice()
+{
+    // The platform reads its choice when first asked about OpenGL, not when it is made: asked
+    // here, the choice is settled before the variable goes.
+    QOpenGLContext::supportsThreadedOpenGL();
+    qunsetenv("QT_XCB_GL_INTEGRATION");
 }
 
 QString fontResourcePath(const QString& name)

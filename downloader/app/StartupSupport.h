@@ -20,6 +20,15 @@ struct StartArguments
 StartArguments readStartArguments(const QStringList& arguments);
 bool hasStartMinimizedSwitch(const QStringList& arguments);
 
+// Where the machine has no graphics device, OpenGL could only be the driver's software rasteriser,
+// and nothing in this program needs it: its pages draw with Qt Quick's software renderer. The
+// program then starts without Qt's OpenGL integration, which spares loading the driver before the
+// first window and its memory. A backend or integration the user configured stands. Called before
+// the application object; true when OpenGL was left out.
+bool startWithoutOpenGl(bool hasRenderDevice);
+// After the application object: programs started from here choose their integration themselves.
+void releaseOpenGlChoice();
+
 QString styleSheetResourcePath(const QString& name);
 QString fontResourcePath(const QString& name);
 // Registers a font for the whole application and returns its first family; empty on failure.

@@ -28,6 +28,7 @@
 #include "platform/system/SingleInstance.h"
 #include "platform/webview/QCefConfig.h"
 #include "platform/webview/QCefContext.h"
+#include "platform/webview/WebEngineLoader.h"
 #include <QDBusConnection>
 #include <QDebug>
 #include <QDir>
@@ -131,7 +132,10 @@ int main(int argc, char* argv[])
     // Known to the web engine when a first page or cookie visit loads it, before its profile exists.
     QCefContext::registerBuiltinScheme(QString::fromLatin1(kBuiltinScheme));
 
+    const bool withoutOpenGl = startWithoutOpenGl(WebEngineLoader::hasRenderDevice());
     GlobalApplication app(argc, argv);
+    if (withoutOpenGl)
+        releaseOpenGlChoice();
     installCrashDumps();
     DebugLog::install(StoragePath::getDataPath() + QStringLiteral("log"), QStringLiteral("HarluneDownload"));
 
@@ -208,7 +212,7 @@ int main(int argc, char* argv[])
     // above are in: the loader holds the dynamic linker's lock while it maps the driver, and would
     // hold up every library the start-up opens meanwhile.
     std::unique_ptr<GraphicsDriverPreload> graphicsDriver;
-    if (!hasStartMinimizedSwitch(arguments))
+    if (!hasStartMinimizedSwitch(arguments) && !withoutOpenGl)
         graphicsDriver = std::make_unique<GraphicsDriverPreload>();
 
     // Owned by the application object, so its threads are joined before the process ends.
@@ -228,7 +232,8 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, &releaseEditionResourcePages);
     } else {
         // Past this wait the window loads the driver itself, as it would without the thread.
-        graphicsDriver->waitUntilLoaded(2000);
+        if (graphicsDriver)
+            graphicsDriver->waitUntilLoaded(2000);
         window.show();
         qDebug() << "[MainWindow] shown";
     }

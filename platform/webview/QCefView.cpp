@@ -160,6 +160,10 @@ QCefView::~QCefView()
 
 bool QCefView::isBrowserAvailable()
 {
+    // Drawn in software, pages need no OpenGL: the engine's own attempt at a shared context may
+    // have failed where there is none.
+    if (WebEngineLoader::drawsWithoutOpenGl())
+        return WebEngineLoader::displayCanShowPages();
     if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext())
         return shared->isValid();
     return WebEngineLoader::displayCanShowPages();

@@ -66,6 +66,11 @@ bool softwareSceneGraphWanted(const QByteArray& configuredBackend, bool hasRende
     return configuredBackend.isEmpty() && !hasRenderDevice;
 }
 
+bool drawsWithoutOpenGl()
+{
+    return qgetenv("QT_QUICK_BACKEND") == "software" || qgetenv("QMLSCENE_DEVICE") == "softwarecontext";
+}
+
 bool hasRenderDevice()
 {
     return !QDir(QStringLiteral("/dev/dri")).entryList({ QStringLiteral("renderD*") }, QDir::System).isEmpty();
@@ -97,7 +102,7 @@ WebEngineBackend* backend()
     const QByteArray configured = qgetenv("QT_QUICK_BACKEND") + qgetenv("QMLSCENE_DEVICE");
     if (softwareSceneGraphWanted(configured, hasRenderDevice()))
         qputenv("QT_QUICK_BACKEND", "software");
-    if (qgetenv("QT_QUICK_BACKEND") != "software")
+    if (!drawsWithoutOpenGl())
         ensureSharedGlContext();
     loaded() = function();
     if (loaded() && !pendingSchemes().isEmpty())

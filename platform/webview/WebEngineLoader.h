@@ -19,6 +19,8 @@ QFunctionPointer resolveBesideProgram(const char* name, const QString& folder, c
 // Whether pages are drawn by Qt Quick's software renderer: where no scene graph backend is
 // configured and the machine has no graphics device to render with.
 bool softwareSceneGraphWanted(const QByteArray& configuredBackend, bool hasRenderDevice);
+// Whether pages are drawn by Qt Quick's software renderer, which needs no OpenGL context.
+bool drawsWithoutOpenGl();
 // Whether a graphics device (a DRM render node) is there to render with.
 bool hasRenderDevice();
 // Makes the OpenGL context web views share their resources through, where there is none yet: the

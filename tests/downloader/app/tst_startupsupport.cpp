@@ -20,6 +20,8 @@ private slots:
     void resourcePaths();
     void fontsAreRegistered_data();
     void fontsAreRegistered();
+    void openGlIsLeftOutOnlyWithoutADevice_data();
+    void openGlIsLeftOutOnlyWithoutADevice();
 };
 
 void TestStartupSupport::arguments_data()
@@ -109,6 +111,62 @@ void TestStartupSupport::fontsAreRegistered()
             dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     }
     QVERIFY(dark > 20);
+}
+
+void TestStartupSupport::openGlIsLeftOutOnlyWithoutADevice_data()
+{
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<QByteArray>("integration");
+    QTest::addColumn<QByteArray>("backend");
+    QTest::addColumn<bool>("leftOut");
+    QTest::addColumn<QByteArray>("integrationAfter");
+    QTest::addColumn<QByteArray>("backendAfter");
+
+    QTest::newRow("no device") << false << QByteArray() << QByteArray() << true << QByteArray("none")
+                               << QByteArray("software");
+    QTest::newRow("a device") << true << QByteArray() << QByteArray() << false << QByteArray() << QByteArray();
+    QTest::newRow("the user's integration") << false << QByteArray("xcb_egl") << QByteArray() << false
+                                            << QByteArray("xcb_egl") << QByteArray();
+    QTest::newRow("the user's backend") << false << QByteArray() << QByteArray("opengl") << false << QByteArray()
+                                        << QByteArray("opengl");
+}
+
+void TestStartupSupport::openGlIsLeftOutOnlyWithoutADevice()
+{
+    QFETCH(bool, device);
+    QFETCH(QByteArray, integration);
+    QFETCH(QByteArray, backend);
+    QFETCH(bool, leftOut);
+    QFETCH(QByteArray, integrationAfter);
+    QFETCH(QByteArray, backendAfter);
+    const QByteArray names[] = { "QT_XCB_GL_INTEGRATION", "QT_QUICK_BACKEND", "QMLSCENE_DEVICE" };
+    std::vector<QByteArray> kept;
+    for (const QByteArray& name : names) {
+        kept.push_back(qgetenv(name.constData()));
+        qunsetenv(name.constData());
+    }
+    const auto restore = qScopeGuard([&] {
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i].isEmpty())
+                qunsetenv(names[i].constData());
+            else
+                qputenv(names[i].constData(), kept[i]);
+        }
+    });
+    if (!integration.isEmpty())
+        qputenv("QT_XCB_GL_INTEGRATION", integration);
+    if (!backend.isEmpty())
+        qputenv("QT_QUICK_BACKEND", backend);
+
+    QCOMPARE(startWithoutOpenGl(device), leftOut);
+    QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), integrationAfter);
+    QCOMPARE(qgetenv("QT_QUICK_BACKEND"), backendAfter);
+    // Programs started later choose their own integration; the pages keep their renderer.
+    if (leftOut) {
+        releaseOpenGlChoice();
+        QVERIFY(qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"));
+        QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
+    }
 }
 
 HARLUNE_TEST_MAIN(TestStartupSupport)
