@@ -61,11 +61,6 @@ QFunctionPointer resolveBesideProgram(const char* name, const QString& folder, c
     return function;
 }
 
-bool softwareSceneGraphWanted(const QByteArray& configuredBackend, bool hasRenderDevice)
-{
-    return configuredBackend.isEmpty() && !hasRenderDevice;
-}
-
 bool drawsWithoutOpenGl()
 {
     return qgetenv("QT_QUICK_BACKEND") == "software" || qgetenv("QMLSCENE_DEVICE") == "softwarecontext";
@@ -96,12 +91,7 @@ WebEngineBackend* backend()
         resolveBesideProgram(LibraryName, libraryFolder(), HARLUNE_WEB_ENGINE_SYMBOL));
     if (!function)
         return nullptr;
-    // Without a graphics device OpenGL is the driver's software rasteriser: Qt Quick's own software
-    // renderer draws the same pages without it, and the engine then composites in software, where
-    // the GL path costs tens of MiB of driver state besides.
-    const QByteArray configured = qgetenv("QT_QUICK_BACKEND") + qgetenv("QMLSCENE_DEVICE");
-    if (softwareSceneGraphWanted(configured, hasRenderDevice()))
-        qputenv("QT_QUICK_BACKEND", "software");
+    // Pages drawn by Qt Quick's software renderer share no OpenGL context.
     if (!drawsWithoutOpenGl())
         ensureSharedGlContext();
     loaded() = function();

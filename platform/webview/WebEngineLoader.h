@@ -16,9 +16,6 @@ bool displayCanShowPages();
 // else the one in `folder` (the program's folder when empty); two copies would each try to start
 // the engine. Null, with a warning, where there is neither. Never unloaded.
 QFunctionPointer resolveBesideProgram(const char* name, const QString& folder, const char* symbol);
-// Whether pages are drawn by Qt Quick's software renderer: where no scene graph backend is
-// configured and the machine has no graphics device to render with.
-bool softwareSceneGraphWanted(const QByteArray& configuredBackend, bool hasRenderDevice);
 // Whether pages are drawn by Qt Quick's software renderer, which needs no OpenGL context.
 bool drawsWithoutOpenGl();
 // Whether a graphics device (a DRM render node) is there to render with.

@@ -202,8 +202,13 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     // "close" ends it through its normal path.
     socket->write("{\"type\":\"close\"}");
     socket->waitForBytesWritten(1000);
-    if (!p.waitForFinished(10000))
+    if (!p.waitForFinished(10000)) {
+        std::fprintf(stderr, "the downloader did not end within 10 s of \"close\"\n");
         stop(p);
+    } else if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "the downloader ended with %s %d after \"close\"\n",
+                     p.exitStatus() == QProcess::NormalExit ? "code" : "signal or crash, code", p.exitCode());
+    }
     return true;
 }
 

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QByteArray BackendGiven = qgetenv("QT_QUICK_BACKEND");
 const bool BuiltinSchemeRegistered = (QCefContext::registerBuiltinScheme(QStringLiteral("CefView")), true);
 
 bool engineInProcess()
@@ -36,8 +35,6 @@ class TestWebEngineLoading : public QObject
 private slots:
     void firstViewLoadsTheEngine();
     void aLoadedPageIsDrawn();
-    void sceneGraphFollowsTheDevice_data();
-    void sceneGraphFollowsTheDevice();
 };
 
 void TestWebEngineLoading::firstViewLoadsTheEngine()
@@ -102,27 +99,6 @@ void TestWebEngineLoading::aLoadedPageIsDrawn()
         return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
     };
     QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(255, 0, 0), 20000);
-    if (!WebEngineLoader::hasRenderDevice() && BackendGiven.isEmpty())
-        QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
-}
-
-void TestWebEngineLoading::sceneGraphFollowsTheDevice_data()
-{
-    QTest::addColumn<QByteArray>("configured");
-    QTest::addColumn<bool>("device");
-    QTest::addColumn<bool>("software");
-    QTest::newRow("no device, nothing configured") << QByteArray() << false << true;
-    QTest::newRow("a device") << QByteArray() << true << false;
-    QTest::newRow("the user's backend without a device") << QByteArray("opengl") << false << false;
-    QTest::newRow("the user's software backend") << QByteArray("software") << true << false;
-}
-
-void TestWebEngineLoading::sceneGraphFollowsTheDevice()
-{
-    QFETCH(QByteArray, configured);
-    QFETCH(bool, device);
-    QFETCH(bool, software);
-    QCOMPARE(WebEngineLoader::softwareSceneGraphWanted(configured, device), software);
 }
 
 HARLUNE_TEST_MAIN(TestWebEngineLoading)
