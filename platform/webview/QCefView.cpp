@@ -162,9 +162,8 @@ bool QCefView::isBrowserAvailable()
 {
     // Drawn in software, pages need no OpenGL: the engine's own attempt at a shared context may
     // have failed where there is none.
-    if (WebEngineLoader::drawsWithoutOpenGl())
-        return WebEngineLoader::displayCanShowPages();
-    if (const QOpenGLContext* shared = QOpenGLContext::globalShareContext())
+    const QOpenGLContext* shared = QOpenGLContext::globalShareContext();
+    if (shared && !WebEngineLoader::drawsWithoutOpenGl())
         return shared->isValid();
     return WebEngineLoader::displayCanShowPages();
 }
