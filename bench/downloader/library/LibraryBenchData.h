@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QThread>
 
 #include <cstdio>
@@ -69,6 +71,24 @@ inline const QString& listQuery()
     static const QString sql = Database::librarySelectSql()
         + QStringLiteral(" WHERE (lib.state = 1 OR lib.state = 3) ORDER BY lib.insert_time DESC");
     return sql;
+}
+
+// Every row of the list statement as bare texts, the baseline the library's records are held against.
+inline QVector<QStringList> readListTexts(const QSqlDatabase& db)
+{
+    QVector<QStringList> texts;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.exec(listQuery());
+    const int columns = 22;
+    while (query.next()) {
+        QStringList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c)
+            row.append(query.value(c).toString());
+        texts.append(row);
+    }
+    return texts;
 }
 
 // "8 cores, load 1.23 1.10 0.98": printed with the figures, since other work on the machine weighs on them.

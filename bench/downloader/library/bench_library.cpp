@@ -59,20 +59,7 @@ double timeBareQuery(const QString& path, int* rows, qint64* heapBytes)
     const qint64 heapBefore = heapInUse();
     QElapsedTimer timer;
     timer.start();
-    QVector<QStringList> texts;
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.exec(listQuery());
-        const int columns = 22;
-        while (query.next()) {
-            QStringList row;
-            row.reserve(columns);
-            for (int c = 0; c < columns; ++c)
-                row.append(query.value(c).toString());
-            texts.append(row);
-        }
-    }
+    const QVector<QStringList> texts = readListTexts(db);
     const double ms = timer.nsecsElapsed() / 1e6;
     *heapBytes = heapInUse() - heapBefore;
     *rows = texts.size();

@@ -179,21 +179,8 @@ Moves move(QAbstractItemView* view, const std::function<bool(int row)>& reachedR
 
 QVector<QStringList> bareTexts(const QString& path)
 {
-    QVector<QStringList> texts;
     QSqlDatabase db = SqlConnectionPool::openConnection(path, QStringLiteral("bench_bare"));
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        query.exec(listQuery());
-        const int columns = 22;
-        while (query.next()) {
-            QStringList row;
-            row.reserve(columns);
-            for (int c = 0; c < columns; ++c)
-                row.append(query.value(c).toString());
-            texts.append(row);
-        }
-    }
+    QVector<QStringList> texts = readListTexts(db);
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("bench_bare"));
