@@ -30,12 +30,6 @@
 #include <memory>
 #include <thread>
 
-#include <time.h>
-#include <unistd.h>
-#include <cstdio>
-static void HXT(const char* l){ static FILE* f = getenv("HX_TRACE") ? fopen(getenv("HX_TRACE"), "a") : nullptr; if(!f) return;
- timespec w, c; clock_gettime(CLOCK_MONOTONIC, &w); clock_gettime(CLOCK_THREAD_CPUTIME_ID, &c);
- static double w0 = w.tv_sec*1e3 + w.tv_nsec/1e6; double wm = w.tv_sec*1e3 + w.tv_nsec/1e6 - w0; fprintf(f, "%d %-20s wall %7.1f cpu %7.1f\n", getpid(), l, wm, c.tv_sec*1e3 + c.tv_nsec/1e6); fflush(f);}
 namespace {
 
 const char* const kVersion = "3.4.0";
@@ -108,7 +102,6 @@ private:
 
 int main(int argc, char* argv[])
 {
-    HXT("main");
     QElapsedTimer sinceStart;
     sinceStart.start();
     // The font configuration (its files and the system's font cache) loads while the application
@@ -122,9 +115,7 @@ int main(int argc, char* argv[])
     // (EmbeddedWebView), not with the start.
 
     GlobalApplication app(argc, argv);
-    HXT("app");
     fontConfiguration.join();
-    HXT("fcjoin");
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;
@@ -144,11 +135,9 @@ int main(int argc, char* argv[])
     if (parser.isSet(testVersion))
         QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
-    HXT("parsed");
     // The graphics driver that creating the window loads is loaded on a thread while it is built.
     GraphicsDriverPreload graphicsDriver;
 
-    HXT("preload");
     // Only the first instance may: a second one would take the running instance's outputs.
     AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());
 
@@ -169,17 +158,14 @@ int main(int argc, char* argv[])
     }));
     busConnector->start();
 
-    HXT("bus");
     const QString logDir = StoragePath::instance()->logDir();
     DebugLog::install(logDir, QStringLiteral("Harlune"));
     removeOldFiles(logDir, QStringLiteral("log"));
 
-    HXT("log");
     setCrashDumpVersion(QString::fromLatin1(kVersion));
     installCrashHandler();
     removeOldFiles(crashDumpFolder(), QStringLiteral("dmp"));
 
-    HXT("crash");
     QFile styleSheet(QStringLiteral(":/qss/default.qss"));
     if (styleSheet.open(QIODevice::ReadOnly)) {
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
@@ -188,7 +174,6 @@ int main(int argc, char* argv[])
         qDebug() << "load app style sheet failed";
     }
 
-    HXT("stylesheet");
     for (const char* font : kInterfaceFonts)
         loadApplicationFont(QString::fromLatin1(font));
     QFont font;
@@ -197,18 +182,13 @@ int main(int argc, char* argv[])
     font.setHintingPreference(QFont::PreferNoHinting);
     QApplication::setFont(font);
 
-    HXT("fonts");
     StoragePath::instance()->tesselDir();
 
-    HXT("tessel");
     MainWindow* window = MainWindow::instance();
-    HXT("mainwindow");
     window->setAttribute(Qt::WA_DeleteOnClose);
     // Past this wait the window loads the driver itself, as it would without the thread.
     graphicsDriver.waitUntilLoaded(2000);
-    HXT("waited");
     window->show();
-    HXT("shown");
     if (parser.isSet(bigWindow)) {
         window->setMinimumWidth(1280);
         window->setMinimumHeight(800);
