@@ -16,9 +16,6 @@ LibraryListPage::Params allParams()
     params.fileType = 0;
     params.prefix = QStringLiteral("downloaded_");
     params.windowSize = 20;
-    // A bounded window like the other pages: a growing one makes a library of thousands of files
-    // hold a row widget per file once scrolled through.
-    params.sliding = true;
     params.rowSlot = 0;
     params.folderKind = 16;
     return params;

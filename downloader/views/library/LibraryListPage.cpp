@@ -262,11 +262,6 @@ DownloadedOperateWd* LibraryListPage::rowAt(DownloadBaseListWidget* list, int ro
     return item ? qobject_cast<DownloadedOperateWd*>(list->itemWidget(item)) : nullptr;
 }
 
-LibraryItemPtr LibraryListPage::recordAt(DownloadBaseListWidget* list, int row) const
-{
-    return (list == m_filteredList ? m_filteredItems : m_items).value(row);
-}
-
 QVector<DownloadedOperateWd*>& LibraryListPage::boundRows(DownloadBaseListWidget* list)
 {
     return list == m_filteredList ? m_boundFiltered : m_boundFull;

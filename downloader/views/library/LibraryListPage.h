@@ -41,8 +41,6 @@ public:
         QString prefix;
         // Rows given widgets at once when the list has no height yet (not laid out, hidden).
         int windowSize = 20;
-        // Kept for the pages' parameters; rows are bound to the view whatever its value.
-        bool sliding = false;
         // Slot of LibraryItem::listRow and filterRow holding the record's positions.
         int rowSlot = 0;
         // Kind handed to StoragePath::openMediaFolder.
@@ -64,8 +62,6 @@ public:
     DownloadBaseListWidget* filteredList() const { return m_filteredList; }
     // The row widget of the list's row, or null for a row outside the view.
     DownloadedOperateWd* rowAt(DownloadBaseListWidget* list, int row) const;
-    // The record of the list's row, or null.
-    LibraryItemPtr recordAt(DownloadBaseListWidget* list, int row) const;
     // Binds row widgets to the rows in and next to the view of the list and parks the others.
     void placeRows(DownloadBaseListWidget* list);
     QLineEdit* searchEdit() const { return m_searchEdit; }

@@ -14,7 +14,6 @@ LibraryListPage::Params mediaParams(int fileType, const char* prefix, int window
     params.fileType = fileType;
     params.prefix = QLatin1String(prefix);
     params.windowSize = windowSize;
-    params.sliding = true;
     params.rowSlot = 2;
     params.folderKind = folderKind;
     return params;

@@ -3,7 +3,7 @@
 #include "downloader/views/library/LibraryListPage.h"
 
 // The Video and Image pages: finished files of one kind that the system's own program opens,
-// in a sliding window of rows. They never redraw new-file marks on a state change.
+// with row widgets only for the rows in view. They never redraw new-file marks on a state change.
 class MediaFileWd : public LibraryListPage
 {
     Q_OBJECT

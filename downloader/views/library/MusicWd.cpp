@@ -16,7 +16,6 @@ LibraryListPage::Params musicParams()
     params.fileType = 1;
     params.prefix = QStringLiteral("music_");
     params.windowSize = 15;
-    params.sliding = true;
     params.rowSlot = 1;
     params.folderKind = 1;
     return params;

@@ -4,7 +4,7 @@
 
 class QPushButton;
 
-// The Music page: finished music, with Play All, in a sliding window of 15 rows.
+// The Music page: finished music, with Play All, with row widgets only for the rows in view.
 class MusicWd final : public LibraryListPage
 {
     Q_OBJECT
