@@ -217,8 +217,10 @@ void BaseDialog::applyCornerMask()
 
 void BaseDialog::setBorderRadius(int radius)
 {
-    if (m_borderRadius == 0 && radius > 0)
-        connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, &BaseDialog::applyCornerMask);
+    // Once, however often the radius goes to 0 and back: the mask follows the compositor.
+    if (radius > 0)
+        connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, &BaseDialog::applyCornerMask,
+            Qt::UniqueConnection);
     m_borderRadius = radius;
     m_centralWidget->setAttribute(Qt::WA_TranslucentBackground);
     QString sheet = styleSheet();

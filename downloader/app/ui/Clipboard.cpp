@@ -2,8 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMutex>
-#include <QMutexLocker>
 
 QString clipboardText()
 {
@@ -12,7 +10,5 @@ QString clipboardText()
 
 void setClipboardText(const QString& text)
 {
-    static QMutex mutex;
-    QMutexLocker locker(&mutex);
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
