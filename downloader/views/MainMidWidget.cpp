@@ -1,4 +1,5 @@
 #include "downloader/views/MainMidWidget.h"
+#include "downloader/app/ui/FirstPaint.h"
 
 #include "accounts/UserManager.h"
 #include "common/browser/CefViewWidget.h"
@@ -288,22 +289,7 @@ void MainMidWidget::showEvent(QShowEvent* event)
         return;
     m_firstShowSeen = true;
     // The pages not shown at start wait until the window has been painted once.
-    QWindow* handle = window()->windowHandle();
-    if (handle && !handle->isExposed())
-        handle->installEventFilter(this);
-    else
-        QTimer::singleShot(0, this, &MainMidWidget::downloadedPage);
-}
-
-bool MainMidWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* handle = qobject_cast<QWindow*>(watched);
-    if (handle && event->type() == QEvent::Expose && handle->isExposed()) {
-        handle->removeEventFilter(this);
-        // Queued behind the expose, whose handling paints the window.
-        QTimer::singleShot(0, this, &MainMidWidget::downloadedPage);
-    }
-    return QWidget::eventFilter(watched, event);
+    afterFirstPaint(this, [this] { downloadedPage(); });
 }
 
 void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)

@@ -1,4 +1,5 @@
 #include "downloader/views/home/MusicHomePage.h"
+#include "downloader/app/ui/FirstPaint.h"
 
 #include "accounts/UserManager.h"
 #include "common/browser/CefViewWidget.h"
@@ -202,22 +203,7 @@ void MusicHomePage::showEvent(QShowEvent* event)
     // Loading the web engine takes a good part of a second: the window goes on the screen and is
     // painted first, and the view is made in the turn after that first paint.
     setLoading(true);
-    QWindow* handle = window()->windowHandle();
-    if (handle && !handle->isExposed())
-        handle->installEventFilter(this);
-    else
-        QTimer::singleShot(0, this, &MusicHomePage::createHomeWebView);
-}
-
-bool MusicHomePage::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* handle = qobject_cast<QWindow*>(watched);
-    if (handle && event->type() == QEvent::Expose && handle->isExposed()) {
-        handle->removeEventFilter(this);
-        // Queued behind the expose, whose handling paints the window.
-        QTimer::singleShot(0, this, &MusicHomePage::createHomeWebView);
-    }
-    return QFrame::eventFilter(watched, event);
+    afterFirstPaint(this, [this] { createHomeWebView(); });
 }
 
 void MusicHomePage::setLoading(bool loading)

@@ -99,7 +99,6 @@ protected:
     // The embedded web page is made on the first show, once the window has been painted: a hidden
     // window starts no web engine, and a shown one is on the screen before the engine loads.
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initSearchTypeButtons(int searchSiteType);

@@ -1,0 +1,49 @@
+#include "downloader/app/ui/FirstPaint.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+// Watches the window handle for its first expose, then hands the task on and goes.
+class ExposeWatch final : public QObject
+{
+public:
+    ExposeWatch(QWidget* owner, QWindow* handle, std::function<void()> task)
+        : QObject(owner)
+        , m_owner(owner)
+        , m_task(std::move(task))
+    {
+        handle->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (handle && event->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            // Queued behind the expose, whose handling paints the window.
+            QTimer::singleShot(0, m_owner, std::move(m_task));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_owner;
+    std::function<void()> m_task;
+};
+
+} // namespace
+
+void afterFirstPaint(QWidget* owner, std::function<void()> task)
+{
+    QWindow* handle = owner->window()->windowHandle();
+    if (handle && !handle->isExposed())
+        new ExposeWatch(owner, handle, std::move(task));
+    else
+        QTimer::singleShot(0, owner, std::move(task));
+}
