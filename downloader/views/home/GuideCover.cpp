@@ -4,6 +4,7 @@
 #include "common/widgets/KitServices.h"
 
 #include <QFrame>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -24,6 +25,15 @@ void coverMainWindowContent(QWidget* guide)
         return;
     guide->move(main->pos() + content->mapTo(main, QPoint(0, 0)));
     guide->setFixedSize(content->size());
+}
+
+void paintGuideCover(QWidget* guide, const QPixmap& backdrop)
+{
+    QPainter painter(guide);
+    if (!backdrop.isNull())
+        painter.drawPixmap(0, 0, backdrop);
+    painter.setBrush(QColor(0, 0, 0, 127));
+    painter.drawRect(0, 0, guide->width(), guide->height());
 }
 
 QPixmap coveredContentWithoutCompositor()

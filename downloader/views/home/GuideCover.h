@@ -13,3 +13,7 @@ void coverMainWindowContent(QWidget* guide);
 // window then shows black wherever it is see-through, so the guide paints what lies under it
 // itself before dimming it. A null picture with a compositor or without a main window.
 QPixmap coveredContentWithoutCompositor();
+
+// Paints a guide's cover over the whole of `guide`: `backdrop` (the picture above, when there is
+// one), dimmed by half.
+void paintGuideCover(QWidget* guide, const QPixmap& backdrop);

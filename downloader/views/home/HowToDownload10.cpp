@@ -6,7 +6,6 @@
 #include "ui_HowToDownload10.h"
 
 #include <QEvent>
-#include <QPainter>
 
 namespace {
 }
@@ -99,11 +98,7 @@ void HowToDownload10::showEvent(QShowEvent* event)
 void HowToDownload10::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    QPainter painter(this);
-    if (!m_backdrop.isNull())
-        painter.drawPixmap(0, 0, m_backdrop);
-    painter.setBrush(QColor(0, 0, 0, 127));
-    painter.drawRect(0, 0, width(), height());
+    paintGuideCover(this, m_backdrop);
 }
 
 void HowToDownload10::changeEvent(QEvent* event)

@@ -7,7 +7,6 @@
 #include "ui_HowToDownloadForSites10.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 
 namespace {
@@ -134,9 +133,5 @@ void HowToDownloadForSites10::showEvent(QShowEvent* event)
 void HowToDownloadForSites10::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    QPainter painter(this);
-    if (!m_backdrop.isNull())
-        painter.drawPixmap(0, 0, m_backdrop);
-    painter.setBrush(QColor(0, 0, 0, 127));
-    painter.drawRect(0, 0, width(), height());
+    paintGuideCover(this, m_backdrop);
 }
