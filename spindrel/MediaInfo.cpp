@@ -153,6 +153,18 @@ bool probeStream(const QString& url, Probed& p, const StopSignal* stop)
     return true;
 }
 
+// What the stream at the address holds: remembered from an earlier probe, else probed now (unless
+// the work is being stopped) and remembered. False when it is not known.
+bool learnStreams(const QString& url, Probed& p, const StopSignal* stop)
+{
+    if (knownProbe(url, &p))
+        return true;
+    if ((stop && stop->requested()) || !probeStream(url, p, stop))
+        return false;
+    keepProbe(url, p);
+    return true;
+}
+
 void applyProbe(Format& f, const Probed& p)
 {
     f.height = std::max(f.height, p.height);
@@ -213,12 +225,8 @@ QList<Format> formatsOf(const QJsonObject& info, Probe probe = Probe::Now, const
         f.language = text(o, "language");
         if (unknownStreams(o, f) && ++unknown <= 3) {
             Probed p;
-            if (knownProbe(f.url, &p)) {
+            if (probe == Probe::Now ? learnStreams(f.url, p, stop) : knownProbe(f.url, &p))
                 applyProbe(f, p);
-            } else if (probe == Probe::Now && !(stop && stop->requested()) && probeStream(f.url, p, stop)) {
-                keepProbe(f.url, p);
-                applyProbe(f, p);
-            }
         }
         out.append(f);
     }
@@ -634,10 +642,8 @@ bool isVideoFileAddress(const QString& url)
 void probeVideoFile(const QString& url, const StopSignal& stop)
 {
     Probed p;
-    if (!isVideoFileAddress(url) || knownProbe(url, &p) || stop.requested())
-        return;
-    if (probeStream(url, p, &stop))
-        keepProbe(url, p);
+    if (isVideoFileAddress(url))
+        learnStreams(url, p, &stop);
 }
 
 QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl)
