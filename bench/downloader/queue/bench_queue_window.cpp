@@ -8,6 +8,7 @@
 // (BENCH_RUNS, 1); prints the core count and load, the longest wait, the waits over 100 ms and the
 // median of each side, and the ratio of the longest waits.
 #include "bench/support/BenchCore.h"
+#include "bench/support/ProcessTree.h"
 #include "bench/support/XPingWatch.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
@@ -43,14 +44,6 @@
 using namespace BenchSupport;
 
 namespace {
-
-void printMachine()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    load.open(QIODevice::ReadOnly);
-    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
-    std::fflush(stdout);
-}
 
 // Posts a call to the GUI thread every 10 ms from a thread of its own and records how long each
 // waited before it ran.
