@@ -60,11 +60,7 @@ bool runOnce(MapWatcher& watcher, const QString& program, const QProcessEnvironm
         return false;
     const bool mapped = watcher.waitForMap(p.processId(), p, 30000);
     out->startMs = double(clock.nsecsElapsed()) / 1e6;
-    out->cpuMs = readProc(p.processId(), qPrintable(QStringLiteral("task/%1/schedstat").arg(p.processId())))
-                     .split(' ')
-                     .value(0)
-                     .toDouble()
-        / 1e6;
+    out->cpuMs = mainThreadCpuMs(p.processId());
     if (mapped) {
         QThread::msleep(restMs);
         measureMemory(p.processId(), out);
@@ -78,13 +74,6 @@ bool runOnce(MapWatcher& watcher, const QString& program, const QProcessEnvironm
     for (qint64 pid : tree.mid(1))
         QProcess::execute(QStringLiteral("kill"), { QString::number(pid) });
     return mapped;
-}
-
-void printMachine()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    load.open(QIODevice::ReadOnly);
-    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
 }
 
 double median(QVector<double> v)

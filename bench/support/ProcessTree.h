@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QThread>
 
+#include <cstdio>
 #include <cstring>
 
 // The memory of a process and every process below it, read from /proc.
@@ -23,6 +25,24 @@ inline QByteArray readProc(qint64 pid, const char* name)
 {
     QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The main thread's time on a processor so far, in ms: what the process itself cost, apart from
+// waiting for a processor on a busy machine.
+inline double mainThreadCpuMs(qint64 pid)
+{
+    const QByteArray line = readProc(pid, qPrintable(QStringLiteral("task/%1/schedstat").arg(pid)));
+    return line.split(' ').value(0).toDouble() / 1e6;
+}
+
+// "8 cores, load average 1.23 1.10 0.98 2/900 12345", printed with the figures, since other work on
+// the machine weighs on them.
+inline void printMachine()
+{
+    QFile load(QStringLiteral("/proc/loadavg"));
+    load.open(QIODevice::ReadOnly);
+    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
+    std::fflush(stdout);
 }
 
 // The kibibytes on the line of a /proc status-like file that starts with the key.

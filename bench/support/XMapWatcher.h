@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench/support/XcbAtom.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -24,7 +26,7 @@ public:
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
         const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-        m_pidAtom = atom("_NET_WM_PID");
+        m_pidAtom = internAtom(m_connection, "_NET_WM_PID");
         xcb_flush(m_connection);
     }
     ~MapWatcher()
@@ -62,15 +64,6 @@ public:
     }
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return value;
-    }
-
     qint64 windowPid(xcb_window_t window)
     {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection,

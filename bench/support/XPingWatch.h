@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QList>
-#include <QPair>
+#include "bench/support/WaitWatch.h"
+#include "bench/support/XcbAtom.h"
 
 #include <xcb/xcb.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 // Pings a window as a window manager does (_NET_WM_PING, every 10 ms from a connection of its own)
 // and records how long each answer took. Qt answers pings on the GUI thread, so an answer waits for
 // whatever holds that thread, as a click does. A ping still unanswered when the next is due is
 // waited for: the next goes out once it is answered, so a stall counts once at its full length.
-class XPingWatch
+class XPingWatch : public WaitWatch
 {
 public:
     explicit XPingWatch(uint32_t window)
@@ -33,10 +30,9 @@ public:
         // The answers go to the root window, for the clients that watch its structure.
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-        m_protocols = atom("WM_PROTOCOLS");
-        m_ping = atom("_NET_WM_PING");
-        m_clock.start();
-        m_thread = std::thread([this] { run(); });
+        m_protocols = internAtom(m_connection, "WM_PROTOCOLS");
+        m_ping = internAtom(m_connection, "_NET_WM_PING");
+        startThread([this] { run(); });
     }
     ~XPingWatch()
     {
@@ -45,38 +41,13 @@ public:
             xcb_disconnect(m_connection);
     }
     bool isValid() const { return m_connection != nullptr; }
-    void stop()
-    {
-        m_stop.store(true);
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    // The answer times in ms of the pings sent from `fromMs` on (on this watch's clock).
-    QList<double> waits(double fromMs = 0)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        QList<double> out;
-        for (const auto& w : m_waits)
-            if (w.first >= fromMs)
-                out.append(w.second);
-        return out;
-    }
-    double nowMs() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+    // waits(fromMs): the answer times of the pings sent from `fromMs` on.
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return value;
-    }
-
     void run()
     {
         uint32_t serial = 0;
-        while (!m_stop.load()) {
+        while (!stopping()) {
             ++serial;
             xcb_client_message_event_t ping;
             memset(&ping, 0, sizeof ping);
@@ -93,7 +64,7 @@ private:
             xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
             xcb_flush(m_connection);
             bool answered = false;
-            while (!answered && !m_stop.load()) {
+            while (!answered && !stopping()) {
                 xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
                 if (!event) {
                     if (xcb_connection_has_error(m_connection))
@@ -108,10 +79,8 @@ private:
                 }
                 free(event);
             }
-            if (answered) {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_waits.append({sent, nowMs() - sent});
-            }
+            if (answered)
+                record(sent, nowMs() - sent);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
@@ -121,9 +90,4 @@ private:
     xcb_window_t m_root = 0;
     xcb_atom_t m_protocols = XCB_ATOM_NONE;
     xcb_atom_t m_ping = XCB_ATOM_NONE;
-    QElapsedTimer m_clock;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::mutex m_mutex;
-    QList<QPair<double, double>> m_waits; // sent at, answered after, in ms
 };

@@ -7,6 +7,7 @@
 // engine's own arguments and at the same priority, and by the engine's parse until its reply.
 // Medians of BENCH_RUNS rounds (3) and their ratios; the core count and load come first.
 #include "bench/support/BenchCore.h"
+#include "bench/support/ProcessTree.h"
 #include "downloader/engine/Spindrel.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestMedia.h"
@@ -54,14 +55,6 @@ bool writeRandomFile(const QString& path, qint64 size)
 double seconds(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e9;
-}
-
-void printMachine()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    load.open(QIODevice::ReadOnly);
-    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
-    std::fflush(stdout);
 }
 
 // Child processes of this one still running (the engine's ffprobe after a parse reply).

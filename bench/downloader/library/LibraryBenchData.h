@@ -16,6 +16,8 @@
 #include <QVector>
 #include <QThread>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 // Rows like the ones downloads leave: a title, addresses of real length, a little JSON metadata.
@@ -99,6 +101,13 @@ inline QString machineText()
     if (loadavg.open(QIODevice::ReadOnly))
         load = QString::fromLatin1(loadavg.readAll()).section(QLatin1Char(' '), 0, 2);
     return QStringLiteral("%1 cores, load %2").arg(QThread::idealThreadCount()).arg(load);
+}
+
+// Bytes of the heap in use, large blocks (mapped on their own) included.
+inline qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<qint64>(info.uordblks + info.hblkhd);
 }
 
 // Bytes of the files in a folder, to see what a run wrote to the log.

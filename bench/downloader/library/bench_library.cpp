@@ -32,13 +32,6 @@ QTextStream& out()
     return stream;
 }
 
-// Bytes of the heap in use, large blocks (mapped on their own) included.
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<qint64>(info.uordblks + info.hblkhd);
-}
-
 double timeSqliteTool(const QString& path, int count)
 {
     QElapsedTimer timer;

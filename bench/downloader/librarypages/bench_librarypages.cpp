@@ -38,12 +38,6 @@ using namespace BenchSupport;
 
 namespace {
 
-qint64 heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return static_cast<qint64>(info.uordblks + info.hblkhd);
-}
-
 // Lets the event loop run until it has had nothing to do for a few milliseconds.
 void settle()
 {
@@ -203,7 +197,7 @@ struct Load
 // The library as the program loads it at start: LibraryData on a thread of its own reads every
 // live row, the records travel to the GUI thread in a queued signal and the library tabs hand
 // them to the four pages. The window is shown throughout and watched for stalls.
-void loadLibrary(DownloadedMainWd& library, const QString& path, LibraryData& loader, Load* load)
+void loadLibrary(DownloadedMainWd& library, LibraryData& loader, Load* load)
 {
     QEventLoop loop;
     QElapsedTimer clock;
@@ -239,7 +233,6 @@ void loadLibrary(DownloadedMainWd& library, const QString& path, LibraryData& lo
     waitFilled(library);
     load->startStallMs = watch.longestMs();
     QObject::disconnect(arrived);
-    Q_UNUSED(path)
 }
 
 } // namespace
@@ -335,7 +328,7 @@ int main(int argc, char* argv[])
             malloc_trim(0);
             const qint64 heapBefore = heapInUse();
             const double rssBefore = residentKiB();
-            loadLibrary(*library, path, *loader, &load);
+            loadLibrary(*library, *loader, &load);
             malloc_trim(0);
             load.libraryHeap = heapInUse() - heapBefore;
             load.libraryRssKiB = residentKiB() - rssBefore;

@@ -8,6 +8,8 @@
 // (BENCH_RUNS, 1); prints the core count and load, the longest wait, the waits over 100 ms and the
 // median of each side, and the ratio of the longest waits.
 #include "bench/support/BenchCore.h"
+#include "bench/support/ProcessTree.h"
+#include "bench/support/WaitWatch.h"
 #include "bench/support/XPingWatch.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
@@ -34,9 +36,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
-#include <mutex>
 #include <memory>
 #include <thread>
 
@@ -44,99 +44,64 @@ using namespace BenchSupport;
 
 namespace {
 
-void printMachine()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    load.open(QIODevice::ReadOnly);
-    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
-    std::fflush(stdout);
-}
-
 // Posts a call to the GUI thread every 10 ms from a thread of its own and records how long each
 // waited before it ran.
-class StallWatch
+class StallWatch : public WaitWatch
 {
 public:
     explicit StallWatch(QObject* gui)
         : m_gui(gui)
     {
-        m_clock.start();
-        m_thread = std::thread([this] {
-            while (!m_stop.load()) {
-                const qint64 posted = m_clock.nsecsElapsed();
+        startThread([this] {
+            while (!stopping()) {
+                const double posted = nowMs();
                 QMetaObject::invokeMethod(
-                    m_gui,
-                    [this, posted] {
-                        std::lock_guard<std::mutex> lock(m_mutex);
-                        m_waits.append({double(posted) / 1e6, double(m_clock.nsecsElapsed() - posted) / 1e6});
-                    },
-                    Qt::QueuedConnection);
+                    m_gui, [this, posted] { record(posted, nowMs() - posted); }, Qt::QueuedConnection);
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
     }
     ~StallWatch() { stop(); }
-    void stop()
-    {
-        m_stop.store(true);
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    // The waits of the calls posted from `fromMs` on (on this watch's clock).
-    QList<double> waits(double fromMs = 0)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        QList<double> out;
-        for (const auto& w : m_waits)
-            if (w.first >= fromMs)
-                out.append(w.second);
-        return out;
-    }
-    double nowMs() const { return double(m_clock.nsecsElapsed()) / 1e6; }
+    // waits(fromMs): the waits of the calls posted from `fromMs` on.
 
 private:
     QObject* m_gui;
-    QElapsedTimer m_clock;
-    std::thread m_thread;
-    std::atomic<bool> m_stop{false};
-    std::mutex m_mutex;
-    QList<QPair<double, double>> m_waits; // posted at, waited, in ms
 };
+
+double longest(const QList<double>& waits)
+{
+    return waits.isEmpty() ? 0 : *std::max_element(waits.begin(), waits.end());
+}
+
+// One watch's waits: how many, the longest, the median, how many over 100 ms, and the longest of
+// those that began after the links were queued.
+struct WaitStats
+{
+    int count = 0;
+    double longest = 0;
+    double median = 0;
+    int over100 = 0;
+    double longestAfter = 0;
+};
+
+WaitStats waitStats(const QList<double>& all, const QList<double>& after)
+{
+    WaitStats s;
+    s.count = all.size();
+    s.longest = longest(all);
+    s.median = median(all);
+    s.over100 = int(std::count_if(all.begin(), all.end(), [](double w) { return w > 100; }));
+    s.longestAfter = longest(after);
+    return s;
+}
 
 struct Stalls
 {
     double seconds = 0;
-    double longest = 0;
-    double median = 0;
-    int over100 = 0;
-    double queueingMs = 0;     // the page side: the loop that queues every link on the GUI thread
-    double longestAfter = 0;   // the longest wait of the calls posted after that loop
-    // The window's answers to X11 pings, where there is a display.
-    int pings = 0;
-    double pingLongest = 0;
-    double pingMedian = 0;
-    int pingOver100 = 0;
-    double pingLongestAfter = 0;
+    double queueingMs = 0; // the page side: the loop that queues every link on the GUI thread
+    WaitStats gui;         // the calls posted to the GUI thread
+    WaitStats ping;        // the window's answers to X11 pings, where there is a display
 };
-
-void addPings(Stalls* s, const QList<double>& all, const QList<double>& after)
-{
-    s->pings = all.size();
-    s->pingLongest = all.isEmpty() ? 0 : *std::max_element(all.begin(), all.end());
-    s->pingMedian = median(all);
-    s->pingOver100 = int(std::count_if(all.begin(), all.end(), [](double w) { return w > 100; }));
-    s->pingLongestAfter = after.isEmpty() ? 0 : *std::max_element(after.begin(), after.end());
-}
-
-Stalls summary(const QList<double>& waits, double seconds)
-{
-    Stalls s;
-    s.seconds = seconds;
-    s.longest = waits.isEmpty() ? 0 : *std::max_element(waits.begin(), waits.end());
-    s.median = median(waits);
-    s.over100 = int(std::count_if(waits.begin(), waits.end(), [](double w) { return w > 100; }));
-    return s;
-}
 
 } // namespace
 
@@ -246,11 +211,13 @@ int main(int argc, char* argv[])
         const double seconds = double(t.nsecsElapsed()) / 1e9;
         watch.stop();
         if (!ok)
-            return Stalls{-1, 0, 0, 0};
-        Stalls stalls = summary(watch.waits(), seconds);
+            return Stalls{-1, 0, {}, {}};
+        Stalls stalls;
+        stalls.seconds = seconds;
+        stalls.gui = waitStats(watch.waits(), {});
         if (ping) {
             ping->stop();
-            addPings(&stalls, ping->waits(), ping->waits());
+            stalls.ping = waitStats(ping->waits(), ping->waits());
         }
         return stalls;
     };
@@ -287,15 +254,15 @@ int main(int argc, char* argv[])
         QObject::disconnect(done);
         QObject::disconnect(update);
         if (!ok)
-            return Stalls{-1, 0, 0, 0};
-        Stalls stalls = summary(watch.waits(), seconds);
+            return Stalls{-1, 0, {}, {}};
+        Stalls stalls;
+        stalls.seconds = seconds;
         stalls.queueingMs = queueingMs;
         // Calls posted during the loop wait for it; from its end on, the page and the queue alone.
-        const QList<double> after = watch.waits(queued);
-        stalls.longestAfter = after.isEmpty() ? 0 : *std::max_element(after.begin(), after.end());
+        stalls.gui = waitStats(watch.waits(), watch.waits(queued));
         if (ping) {
             ping->stop();
-            addPings(&stalls, ping->waits(), ping->waits(pingQueued));
+            stalls.ping = waitStats(ping->waits(), ping->waits(pingQueued));
         }
         return stalls;
     };
@@ -319,24 +286,26 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "a round failed (curl %.1f s, queue %.1f s)\n", bare.seconds, window.seconds);
             return 1;
         }
-        bareLongest.append(bare.longest);
-        queueLongest.append(window.longest);
-        queueLongestAfter.append(window.longestAfter);
+        bareLongest.append(bare.gui.longest);
+        queueLongest.append(window.gui.longest);
+        queueLongestAfter.append(window.gui.longestAfter);
         queueing.append(window.queueingMs);
         std::printf("round %d: bare loop + curl %.1f s, longest wait %.1f ms, median %.2f ms, %d over 100 ms; "
                     "Downloading page + queue %.1f s, longest wait %.1f ms, median %.2f ms, %d over 100 ms; "
                     "queueing the links took %.0f ms, longest wait after it %.1f ms\n",
-                    round + 1, bare.seconds, bare.longest, bare.median, bare.over100, window.seconds, window.longest,
-                    window.median, window.over100, window.queueingMs, window.longestAfter);
+                    round + 1, bare.seconds, bare.gui.longest, bare.gui.median, bare.gui.over100, window.seconds,
+                    window.gui.longest, window.gui.median, window.gui.over100, window.queueingMs,
+                    window.gui.longestAfter);
         if (x11) {
-            bareLongestPing.append(bare.pingLongest);
-            queueLongestPing.append(window.pingLongest);
-            queueLongestPingAfter.append(window.pingLongestAfter);
+            bareLongestPing.append(bare.ping.longest);
+            queueLongestPing.append(window.ping.longest);
+            queueLongestPingAfter.append(window.ping.longestAfter);
             std::printf("round %d, X11 pings: bare window %d answered, longest %.1f ms, median %.2f ms, %d over 100 ms; "
                         "Downloading page %d answered, longest %.1f ms, median %.2f ms, %d over 100 ms, longest after "
                         "queueing %.1f ms\n",
-                        round + 1, bare.pings, bare.pingLongest, bare.pingMedian, bare.pingOver100, window.pings,
-                        window.pingLongest, window.pingMedian, window.pingOver100, window.pingLongestAfter);
+                        round + 1, bare.ping.count, bare.ping.longest, bare.ping.median, bare.ping.over100,
+                        window.ping.count, window.ping.longest, window.ping.median, window.ping.over100,
+                        window.ping.longestAfter);
         }
         std::fflush(stdout);
     }

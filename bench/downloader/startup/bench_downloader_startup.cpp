@@ -125,12 +125,6 @@ void stop(QProcess& p)
     p.waitForFinished(5000);
 }
 
-double mainThreadCpuMs(qint64 pid)
-{
-    const QByteArray line = readProc(pid, qPrintable(QStringLiteral("task/%1/schedstat").arg(pid)));
-    return line.split(' ').value(0).toDouble() / 1e6;
-}
-
 bool hasWebEngine(qint64 pid)
 {
     return readProc(pid, "maps").contains("libQt5WebEngineCore");
@@ -237,14 +231,6 @@ double median(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? 0 : v[v.size() / 2];
-}
-
-void printMachine()
-{
-    QFile load(QStringLiteral("/proc/loadavg"));
-    load.open(QIODevice::ReadOnly);
-    std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
-    std::fflush(stdout);
 }
 
 struct Side
