@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TestEnvironment::TestEnvironment()
@@ -70,4 +71,14 @@ bool placeBuiltFile(const char* name, const QString& folder)
         return false;
     }
     return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+int fileMode(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return int(info.st_mode & 0777);
 }

@@ -32,6 +32,10 @@ private:
 // it is started, can still be busy when it is. Returns false with a warning when it could not.
 bool placeBuiltFile(const char* name, const QString& folder);
 
+// The permission bits (rwx for owner, group, others) of the entry at `path` itself, a link not
+// followed; 0 when there is none.
+int fileMode(const QString& path);
+
 // Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment.
 #define HARLUNE_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char* argv[])                                                              \

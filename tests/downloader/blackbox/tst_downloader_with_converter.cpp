@@ -65,12 +65,6 @@ void endDownloaders(const SuiteInstallation& install)
         ::kill(pid_t(pid), SIGKILL);
 }
 
-mode_t modeOf(const QString& path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
-}
-
 } // namespace
 
 class TestDownloaderWithConverter : public QObject
@@ -158,7 +152,7 @@ void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
 
     int files = 0;
     for (const QString& root : { converter, downloader }) {
-        QVERIFY2(modeOf(root) == 0700, qPrintable(QStringLiteral("%1 %2").arg(modeOf(root), 0, 8).arg(root)));
+        QVERIFY2(fileMode(root) == 0700, qPrintable(QStringLiteral("%1 %2").arg(fileMode(root), 0, 8).arg(root)));
         const QString webEngine = root + QStringLiteral("/Cache/");
         QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
             QDirIterator::Subdirectories);
@@ -166,12 +160,12 @@ void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
             const QString path = walk.next();
             const QFileInfo info = walk.fileInfo();
             if (info.isDir() && !info.isSymLink()) {
-                QVERIFY2(modeOf(path) == 0700,
-                    qPrintable(QStringLiteral("%1 %2").arg(modeOf(path), 0, 8).arg(path)));
+                QVERIFY2(fileMode(path) == 0700,
+                    qPrintable(QStringLiteral("%1 %2").arg(fileMode(path), 0, 8).arg(path)));
             } else if (!path.startsWith(webEngine)) {
                 ++files;
-                QVERIFY2((modeOf(path) & 077) == 0,
-                    qPrintable(QStringLiteral("%1 %2").arg(modeOf(path), 0, 8).arg(path)));
+                QVERIFY2((fileMode(path) & 077) == 0,
+                    qPrintable(QStringLiteral("%1 %2").arg(fileMode(path), 0, 8).arg(path)));
             }
         }
     }
