@@ -36,6 +36,25 @@ QString TestEnvironment::converterDataDir() const
     return dataHome() + QStringLiteral("/Harlune");
 }
 
+QString TestEnvironment::downloaderDataDir() const
+{
+    return dataHome() + QStringLiteral("/HarluneDownload");
+}
+
+namespace {
+const QString kDatabaseInDataDir = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db");
+} // namespace
+
+QString TestEnvironment::converterDatabase() const
+{
+    return converterDataDir() + kDatabaseInDataDir;
+}
+
+QString TestEnvironment::downloaderDatabase() const
+{
+    return downloaderDataDir() + kDatabaseInDataDir;
+}
+
 QProcessEnvironment TestEnvironment::processEnvironment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

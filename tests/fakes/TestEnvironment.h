@@ -15,8 +15,12 @@ public:
     QString home() const;
     QString dataHome() const;
     QString runtimeDir() const;
-    // The converter's data folder under this HOME.
+    // Each program's data folder under this HOME.
     QString converterDataDir() const;
+    QString downloaderDataDir() const;
+    // The database file each program keeps in its data folder (the same layout in both).
+    QString converterDatabase() const;
+    QString downloaderDatabase() const;
 
     // Sets HOME and the XDG variables of this process.
     void apply() const;

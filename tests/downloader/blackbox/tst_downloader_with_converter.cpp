@@ -135,12 +135,11 @@ void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
     const auto collect = [&] { return log += QString::fromUtf8(harlune.readAllStandardError()); };
     QTRY_VERIFY_WITH_TIMEOUT(collect().contains(QStringLiteral("[MainWindow] state: ")), 60000);
 
-    const QString converter = env.dataHome() + QStringLiteral("/Harlune");
-    const QString downloader = env.dataHome() + QStringLiteral("/HarluneDownload");
-    const QString tessel = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db");
+    const QString converter = env.converterDataDir();
+    const QString downloader = env.downloaderDataDir();
     // What a start is known to write, so that the walk below cannot pass over nothing.
-    const QStringList written { converter + tessel, converter + QStringLiteral("/user.db"),
-        downloader + tessel, downloader + QStringLiteral("/storage/.lan"),
+    const QStringList written { env.converterDatabase(), converter + QStringLiteral("/user.db"),
+        env.downloaderDatabase(), downloader + QStringLiteral("/storage/.lan"),
         downloader + QStringLiteral("/.tessel/version3.json"),
         downloader + QStringLiteral("/.10c5d0172/5a869/58bb80/downloading"),
         converter + QStringLiteral("/logs"), downloader + QStringLiteral("/log"),
