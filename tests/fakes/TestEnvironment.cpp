@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TestEnvironment::TestEnvironment()
@@ -33,6 +34,25 @@ QString TestEnvironment::runtimeDir() const
 QString TestEnvironment::converterDataDir() const
 {
     return dataHome() + QStringLiteral("/Harlune");
+}
+
+QString TestEnvironment::downloaderDataDir() const
+{
+    return dataHome() + QStringLiteral("/HarluneDownload");
+}
+
+namespace {
+const QString kDatabaseInDataDir = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db");
+} // namespace
+
+QString TestEnvironment::converterDatabase() const
+{
+    return converterDataDir() + kDatabaseInDataDir;
+}
+
+QString TestEnvironment::downloaderDatabase() const
+{
+    return downloaderDataDir() + kDatabaseInDataDir;
 }
 
 QProcessEnvironment TestEnvironment::processEnvironment() const
@@ -70,4 +90,14 @@ bool placeBuiltFile(const char* name, const QString& folder)
         return false;
     }
     return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+int fileMode(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return int(info.st_mode & 0777);
 }

@@ -15,8 +15,12 @@ public:
     QString home() const;
     QString dataHome() const;
     QString runtimeDir() const;
-    // The converter's data folder under this HOME.
+    // Each program's data folder under this HOME.
     QString converterDataDir() const;
+    QString downloaderDataDir() const;
+    // The database file each program keeps in its data folder (the same layout in both).
+    QString converterDatabase() const;
+    QString downloaderDatabase() const;
 
     // Sets HOME and the XDG variables of this process.
     void apply() const;
@@ -31,6 +35,10 @@ private:
 // allows it: a copy of every program per test fills a small disk and, being written just before
 // it is started, can still be busy when it is. Returns false with a warning when it could not.
 bool placeBuiltFile(const char* name, const QString& folder);
+
+// The permission bits (rwx for owner, group, others) of the entry at `path` itself, a link not
+// followed; 0 when there is none.
+int fileMode(const QString& path);
 
 // Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment.
 #define HARLUNE_TEST_MAIN(TestObject)                                                             \

@@ -9,20 +9,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-
-int modeOf(const QString& path)
-{
-    struct stat info
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return int(info.st_mode & 07777);
-}
-
-} // namespace
-
 class TestDataFolder : public QObject
 {
     Q_OBJECT
@@ -73,10 +59,10 @@ void TestDataFolder::privateFolder()
     QString level;
     for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         level += part + QLatin1Char('/');
-        QCOMPARE(modeOf(root + level), 0700);
+        QCOMPARE(fileMode(root + level), 0700);
     }
     // The data folder itself belongs to the desktop's layout and keeps its mode.
-    QCOMPARE(modeOf(root), 0755);
+    QCOMPARE(fileMode(root), 0755);
 }
 
 void TestDataFolder::databaseFileIsInItsPrivateFolder()
@@ -85,7 +71,7 @@ void TestDataFolder::databaseFileIsInItsPrivateFolder()
     QCOMPARE(QFileInfo(file).fileName(), QStringLiteral(".tessel.db"));
     QCOMPARE(QFileInfo(file).path() + QLatin1Char('/'), DataFolder::databaseFolder());
     QVERIFY(file.startsWith(DataFolder::path()));
-    QCOMPARE(modeOf(DataFolder::databaseFolder()), 0700);
+    QCOMPARE(fileMode(DataFolder::databaseFolder()), 0700);
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestDataFolder)

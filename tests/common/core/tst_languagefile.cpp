@@ -1,4 +1,5 @@
 #include "common/core/LanguageFile.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,9 +103,7 @@ void TestLanguageFile::write()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), content);
-    struct stat st;
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
-    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QCOMPARE(fileMode(path), 0600);
 }
 
 QTEST_GUILESS_MAIN(TestLanguageFile)

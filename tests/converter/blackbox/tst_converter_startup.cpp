@@ -87,11 +87,6 @@ void stop(QProcess& p)
     }
 }
 
-QString databasePath(const TestEnvironment& env)
-{
-    return env.converterDataDir() + QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db");
-}
-
 } // namespace
 
 class TestConverterStartup : public QObject
@@ -142,7 +137,7 @@ void TestConverterStartup::freshStartCreatesDataAndLaunchesDownloader()
              (QStringList{QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"),
                           QStringLiteral("-lan=en"), QStringLiteral("-isLogin=0")}));
 
-    const QString dbFile = databasePath(*m_env);
+    const QString dbFile = m_env->converterDatabase();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dbFile), ProgramWaitMs);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
@@ -233,7 +228,7 @@ void TestConverterStartup::deadRunOutputsGoAndDataStaysPrivate()
                 | QFile::ExeOther));
     };
     const QString data = m_env->converterDataDir();
-    const QString database = databasePath(*m_env);
+    const QString database = m_env->converterDatabase();
     QVERIFY(QFile::exists(database));
     QStringList open { database, QFileInfo(database).path(), data + QStringLiteral("/.10c5d0172"), temp,
         data + QStringLiteral("/logs"), data + QStringLiteral("/dmp") };

@@ -1,3 +1,4 @@
+#include "common/core/ConfigTable.h"
 #include "platform/system/LocalSocketSecurity.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -14,7 +15,6 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -126,7 +126,7 @@ private:
     QString storedConfigValue(const QString& key) const;
     QString languageFile() const
     {
-        return m_env->dataHome() + QStringLiteral("/HarluneDownload/storage/.lan");
+        return m_env->downloaderDataDir() + QStringLiteral("/storage/.lan");
     }
 
     std::unique_ptr<TestEnvironment> m_env;
@@ -450,7 +450,7 @@ void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
         clientIds << posted.clientId;
         // Neither the program's output nor its log files carry the secret.
         QVERIFY(!log().contains(QLatin1String("dl-secret-1234")));
-        const QDir logs(m_env->dataHome() + QStringLiteral("/HarluneDownload/log"));
+        const QDir logs(m_env->downloaderDataDir() + QStringLiteral("/log"));
         const QStringList logFiles = logs.entryList({QStringLiteral("*.log")}, QDir::Files);
         QVERIFY2(!logFiles.isEmpty(), qPrintable(logs.path()));
         for (const QString& name : logFiles) {
@@ -472,15 +472,9 @@ QString TestDownloaderStartup::storedConfigValue(const QString& key) const
     QString value;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(m_env->dataHome()
-            + QStringLiteral("/HarluneDownload/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db"));
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ?"));
-            query.addBindValue(key);
-            if (query.exec() && query.next())
-                value = query.value(0).toString();
-        }
+        db.setDatabaseName(m_env->downloaderDatabase());
+        if (db.open())
+            value = ConfigTable::value(db, key);
     }
     QSqlDatabase::removeDatabase(connection);
     return value;

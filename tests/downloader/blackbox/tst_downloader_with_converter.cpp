@@ -65,12 +65,6 @@ void endDownloaders(const SuiteInstallation& install)
         ::kill(pid_t(pid), SIGKILL);
 }
 
-mode_t modeOf(const QString& path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
-}
-
 } // namespace
 
 class TestDownloaderWithConverter : public QObject
@@ -141,12 +135,11 @@ void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
     const auto collect = [&] { return log += QString::fromUtf8(harlune.readAllStandardError()); };
     QTRY_VERIFY_WITH_TIMEOUT(collect().contains(QStringLiteral("[MainWindow] state: ")), 60000);
 
-    const QString converter = env.dataHome() + QStringLiteral("/Harlune");
-    const QString downloader = env.dataHome() + QStringLiteral("/HarluneDownload");
-    const QString tessel = QStringLiteral("/.10c5d0172/dd03a29b/257bd3/ef764b/.tessel.db");
+    const QString converter = env.converterDataDir();
+    const QString downloader = env.downloaderDataDir();
     // What a start is known to write, so that the walk below cannot pass over nothing.
-    const QStringList written { converter + tessel, converter + QStringLiteral("/user.db"),
-        downloader + tessel, downloader + QStringLiteral("/storage/.lan"),
+    const QStringList written { env.converterDatabase(), converter + QStringLiteral("/user.db"),
+        env.downloaderDatabase(), downloader + QStringLiteral("/storage/.lan"),
         downloader + QStringLiteral("/.tessel/version3.json"),
         downloader + QStringLiteral("/.10c5d0172/5a869/58bb80/downloading"),
         converter + QStringLiteral("/logs"), downloader + QStringLiteral("/log"),
@@ -158,7 +151,7 @@ void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
 
     int files = 0;
     for (const QString& root : { converter, downloader }) {
-        QVERIFY2(modeOf(root) == 0700, qPrintable(QStringLiteral("%1 %2").arg(modeOf(root), 0, 8).arg(root)));
+        QVERIFY2(fileMode(root) == 0700, qPrintable(QStringLiteral("%1 %2").arg(fileMode(root), 0, 8).arg(root)));
         const QString webEngine = root + QStringLiteral("/Cache/");
         QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
             QDirIterator::Subdirectories);
@@ -166,12 +159,12 @@ void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
             const QString path = walk.next();
             const QFileInfo info = walk.fileInfo();
             if (info.isDir() && !info.isSymLink()) {
-                QVERIFY2(modeOf(path) == 0700,
-                    qPrintable(QStringLiteral("%1 %2").arg(modeOf(path), 0, 8).arg(path)));
+                QVERIFY2(fileMode(path) == 0700,
+                    qPrintable(QStringLiteral("%1 %2").arg(fileMode(path), 0, 8).arg(path)));
             } else if (!path.startsWith(webEngine)) {
                 ++files;
-                QVERIFY2((modeOf(path) & 077) == 0,
-                    qPrintable(QStringLiteral("%1 %2").arg(modeOf(path), 0, 8).arg(path)));
+                QVERIFY2((fileMode(path) & 077) == 0,
+                    qPrintable(QStringLiteral("%1 %2").arg(fileMode(path), 0, 8).arg(path)));
             }
         }
     }

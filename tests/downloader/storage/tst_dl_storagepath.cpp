@@ -9,8 +9,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 class TestStoragePath : public QObject
 {
     Q_OBJECT
@@ -86,10 +84,6 @@ void TestStoragePath::ownFoldersAreTheUsersAlone()
             return StoragePath::getDownloadingPath();
         return QFileInfo(StoragePath::getSnapshotPath(QStringLiteral("https://img.example/a.jpg"))).path();
     };
-    const auto mode = [](const QString& path) {
-        struct stat st;
-        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
-    };
     const QString data = QDir::cleanPath(StoragePath::getDataPath());
     QStringList chain;
     for (QString at = QDir::cleanPath(get()); at.size() >= data.size(); at = QFileInfo(at).path())
@@ -99,7 +93,7 @@ void TestStoragePath::ownFoldersAreTheUsersAlone()
         QVERIFY(QFile::setPermissions(at, QFile::permissions(at) | QFile::ReadOther | QFile::ExeOther));
     get();
     for (const QString& at : qAsConst(chain))
-        QVERIFY2(mode(at) == 0700, qPrintable(QStringLiteral("%1 %2").arg(mode(at), 0, 8).arg(at)));
+        QVERIFY2(fileMode(at) == 0700, qPrintable(QStringLiteral("%1 %2").arg(fileMode(at), 0, 8).arg(at)));
 }
 
 void TestStoragePath::setLocationNormalisesAndReusesRows()

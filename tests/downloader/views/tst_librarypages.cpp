@@ -80,20 +80,24 @@ private:
     QString m_text;
 };
 
-// Each row widget sits on the list item of its own record, with that record's number.
+// Each row widget sits on the list item of its own record, with that record's number. Rows without
+// a widget are passed over, but a list with none bound at all fails: nothing would be checked.
 void verifyBoundRows(LibraryListPage& page, DownloadBaseListWidget* list, const QVector<LibraryItemPtr>& records)
 {
     QCOMPARE(list->count(), records.size());
+    int bound = 0;
     for (int row = 0; row < list->count(); ++row) {
         const DownloadedOperateWd* widget = page.rowAt(list, row);
         if (!widget)
             continue;
+        ++bound;
         QCOMPARE(widget->fileId(), records.at(row)->fileId);
         QCOMPARE(widget->listItem(), list->item(row));
         QCOMPARE(widget->libraryItem(), records.at(row));
         QCOMPARE(numberOf(widget).toInt(), row + 1);
         QVERIFY(widget->isVisibleTo(list));
     }
+    QVERIFY2(bound > 0, qPrintable(QStringLiteral("no row widget among %1 rows").arg(list->count())));
 }
 
 int rowWidgetCount(QWidget& page)

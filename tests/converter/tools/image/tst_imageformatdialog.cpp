@@ -37,12 +37,6 @@ T* part(const char* name)
     return ImageOutputFormatDialog::instance()->findChild<T*>(QLatin1String(name));
 }
 
-mode_t modeOf(const QString& path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0;
-}
-
 QStringList tableRows(QTableWidget* table)
 {
     QStringList rows;
@@ -288,9 +282,9 @@ void TestImageFormatDialog::theToolsSettingsFilesAreTheirOwnersAlone()
     ::umask(mask);
 
     QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
-    QCOMPARE(modeOf(path), mode_t(0600));
-    QCOMPARE(modeOf(QFileInfo(path).path()), mode_t(0700));
-    QCOMPARE(modeOf(data), mode_t(0700));
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(QFileInfo(path).path()), 0700);
+    QCOMPARE(fileMode(data), 0700);
 }
 
 HARLUNE_TEST_MAIN(TestImageFormatDialog)
