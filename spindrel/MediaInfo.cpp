@@ -3,6 +3,7 @@
 #include "spindrel/CookieFile.h"
 #include "spindrel/Engine.h"
 #include "spindrel/MediaTools.h"
+#include "spindrel/SearchFilters.h"
 #include "spindrel/Sites.h"
 #include "spindrel/ToolPaths.h"
 #include "spindrel/UrlText.h"
@@ -749,6 +750,9 @@ QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int 
     data.insert(QStringLiteral("next_page"), more ? mediainfo::pageUrl(base, page + 1) : QString());
     if (!list)
         data.insert(QStringLiteral("info"), infoObject(info));
+    const QJsonArray fit = searchfilters::youtubeFilters(base);
+    if (!fit.isEmpty())
+        data.insert(QStringLiteral("fit"), fit);
     QJsonObject code = envelope(QString::fromLatin1(items.isEmpty() ? kNoMedia : kOk), base);
     code.insert(QStringLiteral("cate_id"), 1);
     QJsonObject reply;

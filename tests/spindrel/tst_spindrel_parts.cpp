@@ -5,6 +5,7 @@
 #include "spindrel/DownloadKey.h"
 #include "spindrel/IsoMedia.h"
 #include "spindrel/MediaInfo.h"
+#include "spindrel/SearchFilters.h"
 #include "spindrel/Sites.h"
 #include "spindrel/Subtitles.h"
 #include "spindrel/ToolPaths.h"
@@ -18,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace spindrel;
@@ -304,6 +307,84 @@ private slots:
         const QJsonObject third = mediainfo::searchReply(list, mediainfo::pageUrl(next, 3), 3, 3);
         QCOMPARE(third.value(QLatin1String("data")).toObject().value(QLatin1String("is_next_page")).toBool(), false);
         QCOMPARE(at(third, "code").value(QLatin1String("source_url")).toString(), request);
+    }
+
+    // A YouTube keyword search offers the site's filter chips: each chip's address is the same
+    // search with its filter on (replacing another of its kind) or, when chosen, off.
+    void youtubeSearchesOfferFilterChips_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("address");
+        const QString plain = QStringLiteral("https://www.youtube.com/results?search_query=cats&type=All");
+        QTest::newRow("HD from none") << plain << "HD" << "FILTER_STATUS_AVAILABLE"
+                                      << "/results?search_query=cats&sp=EgIgAQ%3D%3D";
+        QTest::newRow("4K") << plain << "4K" << "FILTER_STATUS_AVAILABLE" << "/results?search_query=cats&sp=EgJwAQ%3D%3D";
+        QTest::newRow("subtitles") << plain << "Subtitles/CC" << "FILTER_STATUS_AVAILABLE"
+                                   << "/results?search_query=cats&sp=EgIoAQ%3D%3D";
+        QTest::newRow("live") << plain << "Live" << "FILTER_STATUS_AVAILABLE" << "/results?search_query=cats&sp=EgJAAQ%3D%3D";
+        QTest::newRow("today") << plain << "Today" << "FILTER_STATUS_AVAILABLE" << "/results?search_query=cats&sp=EgIIAg%3D%3D";
+        QTest::newRow("this year") << plain << "This year" << "FILTER_STATUS_AVAILABLE"
+                                   << "/results?search_query=cats&sp=EgIIBQ%3D%3D";
+        QTest::newRow("under 4") << plain << "Under 4 minutes" << "FILTER_STATUS_AVAILABLE"
+                                 << "/results?search_query=cats&sp=EgIYAQ%3D%3D";
+        QTest::newRow("4 to 20") << plain << "4 - 20 minutes" << "FILTER_STATUS_AVAILABLE"
+                                 << "/results?search_query=cats&sp=EgIYAw%3D%3D";
+        QTest::newRow("over 20") << plain << "Over 20 minutes" << "FILTER_STATUS_AVAILABLE"
+                                 << "/results?search_query=cats&sp=EgIYAg%3D%3D";
+        // This month and under 4 minutes, as the site writes it.
+        const QString both = QStringLiteral("https://www.youtube.com/results?search_query=cats&sp=EgQIBBgB&type=All");
+        QTest::newRow("chosen month") << both << "This month" << "FILTER_STATUS_SELECTED"
+                                      << "/results?search_query=cats&sp=EgIYAQ%3D%3D";
+        QTest::newRow("chosen duration") << both << "Under 4 minutes" << "FILTER_STATUS_SELECTED"
+                                         << "/results?search_query=cats&sp=EgIIBA%3D%3D";
+        QTest::newRow("other date replaces") << both << "This week" << "FILTER_STATUS_AVAILABLE"
+                                             << "/results?search_query=cats&sp=EgQIAxgB";
+        QTest::newRow("feature adds") << both << "HD" << "FILTER_STATUS_AVAILABLE"
+                                      << "/results?search_query=cats&sp=EgYIBBgBIAE%3D";
+        const QString alone = QStringLiteral("https://www.youtube.com/results?search_query=cats&sp=EgIgAQ%3D%3D&type=All");
+        QTest::newRow("last one off") << alone << "HD" << "FILTER_STATUS_SELECTED" << "/results?search_query=cats";
+        QTest::newRow("signs and spaces")
+            << "https://www.youtube.com/results?search_query=c%2B%2B+tips%26tricks&type=All#spindrel-page=2" << "HD"
+            << "FILTER_STATUS_AVAILABLE" << "/results?search_query=c%2B%2B%20tips%26tricks&sp=EgIgAQ%3D%3D";
+        const QString none;
+        QTest::newRow("shorts") << "https://www.youtube.com/results?search_query=cats&type=Shorts" << "HD" << none << none;
+        QTest::newRow("music") << "https://music.youtube.com/search?q=cats" << "HD" << none << none;
+        QTest::newRow("other site") << "https://v.example/results?search_query=cats" << "HD" << none << none;
+        QTest::newRow("a channel") << "https://www.youtube.com/@cats/videos" << "HD" << none << none;
+    }
+    void youtubeSearchesOfferFilterChips()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, label);
+        QFETCH(QString, status);
+        QFETCH(QString, address);
+        const QJsonObject list{{QStringLiteral("_type"), QStringLiteral("playlist")},
+                               {QStringLiteral("entries"),
+                                QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("https://www.youtube.com/watch?v=1")}}}}};
+        const QJsonObject data = at(mediainfo::searchReply(list, request, 1, 20), "data");
+        if (status.isEmpty()) {
+            QVERIFY(!data.contains(QLatin1String("fit")));
+            return;
+        }
+        const QJsonArray fit = data.value(QLatin1String("fit")).toArray();
+        QCOMPARE(fit.size(), 11);
+        int chosen = 0;
+        QJsonObject chip;
+        for (const QJsonValue& v : fit) {
+            const QJsonObject o = v.toObject();
+            chosen += o.value(QLatin1String("status")).toString() == QLatin1String("FILTER_STATUS_SELECTED");
+            if (at(o, "label").value(QLatin1String("simpleText")).toString() == label)
+                chip = o;
+        }
+        QVERIFY2(!chip.isEmpty(), qPrintable(label));
+        QCOMPARE(chip.value(QLatin1String("status")).toString(), status);
+        QCOMPARE(at(at(at(chip, "navigationEndpoint"), "commandMetadata"), "webCommandMetadata")
+                     .value(QLatin1String("url")).toString(),
+                 address);
+        // Every filter of the request, and nothing else, shows as chosen.
+        QCOMPARE(chosen, request.contains(QLatin1String("EgQIBBgB")) ? 2 : request.contains(QLatin1String("sp=")) ? 1 : 0);
     }
 
     // The result rows go by an item's kind: a photo (4) is downloaded as a picture, any other

@@ -15,21 +15,36 @@ filterWd::filterWd(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    // The chip texts are matched against the site's labels, so they stay in English.
     m_chips = { ui->hdBtn, ui->_4kBtn, ui->subtitlesBtn, ui->liveBtn, ui->todayBtn, ui->weekBtn, ui->monthBtn,
         ui->yearBtn, ui->_4Minuts, ui->_4_20Minuts, ui->over20Minuts };
-    const QStringList texts { QStringLiteral("HD"), QStringLiteral("4K"), QStringLiteral("Subtitles/CC"),
-        QStringLiteral("Live"), QStringLiteral("Today"), QStringLiteral("This week"), QStringLiteral("This month"),
-        QStringLiteral("This year"), QStringLiteral("Under 4 minutes"), QStringLiteral("4 - 20 minutes"),
-        QStringLiteral("Over 20 minutes") };
+    const QStringList labels = siteLabels();
     for (int i = 0; i < m_chips.size(); ++i) {
-        m_chips.at(i)->setText(texts.at(i));
-        connect(m_chips.at(i), &filterItemBtn::sClicked, this, &filterWd::onFilterClicked);
+        m_chips.at(i)->setText(labels.at(i));
+        connect(m_chips.at(i), &filterItemBtn::sClicked, this, [this, i](const QString& url) {
+            m_clickedChip = i;
+            onFilterClicked(url);
+        });
     }
     setPopupShadow(this);
 }
 
 filterWd::~filterWd() = default;
+
+QStringList filterWd::siteLabels()
+{
+    return { QStringLiteral("HD"), QStringLiteral("4K"), QStringLiteral("Subtitles/CC"), QStringLiteral("Live"),
+        QStringLiteral("Today"), QStringLiteral("This week"), QStringLiteral("This month"), QStringLiteral("This year"),
+        QStringLiteral("Under 4 minutes"), QStringLiteral("4 - 20 minutes"), QStringLiteral("Over 20 minutes") };
+}
+
+QStringList filterWd::analyticsValues()
+{
+    // The upload-date and duration chips report as the rows of the filter popup do.
+    return { QStringLiteral("feature_hd"), QStringLiteral("feature_4k"), QStringLiteral("feature_subtitles"),
+        QStringLiteral("feature_live"), QStringLiteral("date_today"), QStringLiteral("date_this_week"),
+        QStringLiteral("date_this_month"), QStringLiteral("date_this_year"), QStringLiteral("duration_under4"),
+        QStringLiteral("duration_4to20"), QStringLiteral("duration_over20") };
+}
 
 void filterWd::setFilterData(const QString& text)
 {
@@ -40,19 +55,16 @@ void filterWd::setFilterData(const QString& text)
     if (!data.contains(QLatin1String("fit")))
         return;
     const QJsonArray filters = data.value(QLatin1String("fit")).toArray();
+    // Matched by the site's own labels, not by the shown texts, which follow the language.
+    const QStringList labels = siteLabels();
     for (const QJsonValue& value : filters) {
         const QJsonObject filter = value.toObject();
         const QString label
             = filter.value(QLatin1String("label")).toObject().value(QLatin1String("simpleText")).toString();
-        filterItemBtn* chip = nullptr;
-        for (filterItemBtn* candidate : qAsConst(m_chips)) {
-            if (candidate->text() == label) {
-                chip = candidate;
-                break;
-            }
-        }
-        if (!chip)
+        const int index = labels.indexOf(label);
+        if (index < 0)
             continue;
+        filterItemBtn* chip = m_chips.at(index);
         const QString status = filter.value(QLatin1String("status")).toString();
         if (status == QLatin1String("FILTER_STATUS_SELECTED"))
             chip->setStatus(0);
@@ -76,6 +88,11 @@ void filterWd::setFilterData(const QString& text)
 void filterWd::onFilterClicked(QString strFilter)
 {
     hide();
+    if (m_clickedChip >= 0) {
+        SearchViewServices::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("search_filter"),
+            QStringLiteral("filter_type"), analyticsValues().at(m_clickedChip));
+        m_clickedChip = -1;
+    }
     SearchViewServices::instance()->searchWithFilterUrl(1, strFilter);
 }
 

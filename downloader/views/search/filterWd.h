@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -25,6 +26,10 @@ public:
 
     // Applies a search reply's filter list ("data"."fit") to the chips.
     void setFilterData(const QString& text);
+    // The site's labels of the eleven chips and the analytics values of their clicks, in the
+    // chips' order.
+    static QStringList siteLabels();
+    static QStringList analyticsValues();
     // The eleven chips in their fixed order.
     QList<filterItemBtn*> chips() const { return m_chips; }
 
@@ -39,4 +44,5 @@ protected:
 private:
     std::unique_ptr<Ui::filterWdClass> ui;
     QList<filterItemBtn*> m_chips;
+    int m_clickedChip = -1;
 };

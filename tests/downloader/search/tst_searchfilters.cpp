@@ -80,6 +80,9 @@ private slots:
     void panelIgnoresMissingOrForeignFilters_data();
     void panelIgnoresMissingOrForeignFilters();
     void chipClickHidesThenSearches();
+    void chipClickReportsItsFilter_data();
+    void chipClickReportsItsFilter();
+    void panelMatchesSiteLabelsWhateverTheShownText();
 
     void loginPromptPages();
     void loginPromptLanguageChange();
@@ -410,6 +413,57 @@ void TestSearchFilters::chipClickHidesThenSearches()
     WidgetTestSupport::sendLeave(panel);
     QVERIFY(panel->isHidden());
     QCOMPARE(m_filterSearches.size(), 2);
+}
+
+void TestSearchFilters::chipClickReportsItsFilter_data()
+{
+    QTest::addColumn<int>("chip");
+    QTest::addColumn<QString>("analytics");
+    QTest::newRow("HD") << 0 << "feature_hd";
+    QTest::newRow("4K") << 1 << "feature_4k";
+    QTest::newRow("subtitles") << 2 << "feature_subtitles";
+    QTest::newRow("live") << 3 << "feature_live";
+    QTest::newRow("today") << 4 << "date_today";
+    QTest::newRow("this week") << 5 << "date_this_week";
+    QTest::newRow("this month") << 6 << "date_this_month";
+    QTest::newRow("this year") << 7 << "date_this_year";
+    QTest::newRow("under 4") << 8 << "duration_under4";
+    QTest::newRow("4 to 20") << 9 << "duration_4to20";
+    QTest::newRow("over 20") << 10 << "duration_over20";
+}
+
+void TestSearchFilters::chipClickReportsItsFilter()
+{
+    QFETCH(int, chip);
+    QFETCH(QString, analytics);
+    QWidget page;
+    page.resize(600, 400);
+    auto* panel = new filterWd(&page);
+    m_panel = panel;
+    const QString label = filterWd::siteLabels().at(chip);
+    const QString address = QStringLiteral("/results?search_query=a&sp=%1").arg(chip);
+    panel->setFilterData(replyWithFilters({ chipFilter(label, "FILTER_STATUS_AVAILABLE", address) }));
+    page.show();
+    panel->show();
+
+    QTest::mousePress(panel->chips().at(chip), Qt::LeftButton, {}, QPoint(5, 10));
+    QCOMPARE(m_filterSearches, (QList<QPair<int, QString>> { { 1, address } }));
+    QCOMPARE(m_events.size(), 1);
+    QCOMPARE(m_events.first().category, QStringLiteral("User"));
+    QCOMPARE(m_events.first().name, QStringLiteral("search_filter"));
+    QCOMPARE(m_events.first().paramName, QStringLiteral("filter_type"));
+    QCOMPARE(m_events.first().paramValue, analytics);
+}
+
+void TestSearchFilters::panelMatchesSiteLabelsWhateverTheShownText()
+{
+    // The shown texts follow the interface language; the reply keeps the site's labels.
+    filterWd panel;
+    panel.chips().at(5)->setText(QStringLiteral("Diese Woche"));
+    panel.setFilterData(replyWithFilters({ chipFilter("This week", "FILTER_STATUS_SELECTED", "/results?sp=week") }));
+    QCOMPARE(panel.chips().at(5)->status(), 0);
+    QCOMPARE(panel.chips().at(5)->url(), QStringLiteral("/results?sp=week"));
+    QCOMPARE(panel.chips().at(5)->text(), QStringLiteral("Diese Woche"));
 }
 
 void TestSearchFilters::loginPromptPages()
