@@ -63,9 +63,22 @@ OfflinePage::OfflinePage(QWidget* parent)
 
 OfflinePage::~OfflinePage() = default;
 
+void OfflinePage::setAnswerStatus(int httpStatus)
+{
+    if (m_answerStatus == httpStatus)
+        return;
+    m_answerStatus = httpStatus;
+    retranslate();
+}
+
 void OfflinePage::retranslate()
 {
-    m_text->setText(tr("This page can't be reached right now; check your internet connection and try again."));
+    if (m_answerStatus < 0)
+        m_text->clear();
+    else if (m_answerStatus >= 400)
+        m_text->setText(tr("The page answered with an error (HTTP %1). Try again later.").arg(m_answerStatus));
+    else
+        m_text->setText(tr("This page can't be reached right now; check your internet connection and try again."));
     m_tryAgain->setText(tr("Try again"));
     fitText();
 }

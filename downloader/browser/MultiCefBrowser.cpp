@@ -1,6 +1,7 @@
 #include "downloader/browser/MultiCefBrowser.h"
 
 #include "common/browser/CefViewWidget.h"
+#include "common/browser/PageAnswerProbe.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/widgets/ArrowWidget.h"
 #include "common/widgets/BallWd.h"
@@ -178,6 +179,11 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget* view, QWidget* parent)
     m_unreachable->hide();
     layout->addWidget(m_unreachable);
     connect(m_unreachable, &OfflinePage::sTryAgain, this, &MultiCefBrowser::onTryAgain);
+    m_answerProbe = new PageAnswerProbe(this);
+    connect(m_answerProbe, &PageAnswerProbe::sAnswered, m_unreachable, [this](int status) {
+        // An answer that is no error (the page is back) says as little as none did.
+        m_unreachable->setAnswerStatus(status >= 400 ? status : 0);
+    });
     if (view)
         connect(view, &CefViewWidget::sPageReached, this, &MultiCefBrowser::onPageReached);
 
@@ -281,8 +287,14 @@ void MultiCefBrowser::onPageReached(bool reached)
     const bool failedBefore = m_pageServerFailed;
     m_pageServerFailed = !reached && ours;
     // Nothing to download from the offline page; the button comes back with the page.
-    if (m_pageServerFailed)
+    if (m_pageServerFailed) {
         m_parseBtn->hide();
+        // The engine fails a page the same way whether the server answered an error or not at
+        // all; only the first is worth telling the user to check the connection for.
+        if (!failedBefore)
+            m_unreachable->setAnswerStatus(-1);
+        m_answerProbe->start(page);
+    }
     else if (failedBefore && isVisible())
         m_parseBtn->setVisible(!showsOwnSite());
     if (isVisible())

@@ -13,6 +13,7 @@ class ArrowWidget;
 class BallWd;
 class FocusLineEdit;
 class OfflinePage;
+class PageAnswerProbe;
 class QLabel;
 class QPushButton;
 class WebParseWd;
@@ -123,6 +124,7 @@ private:
     QWidget* m_cefArea = nullptr;
     QLabel* m_offline = nullptr;
     OfflinePage* m_unreachable = nullptr;
+    PageAnswerProbe* m_answerProbe = nullptr;
     bool m_pageServerFailed = false;
     QPushButton* m_parseBtn = nullptr;
     WebParseWd* m_parsePanel = nullptr;

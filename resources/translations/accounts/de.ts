@@ -307,5 +307,9 @@ Netzwerkverbindung.</translation>
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>Die Seite hat mit einem Fehler geantwortet (HTTP %1). Versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 </TS>

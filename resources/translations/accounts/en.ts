@@ -305,5 +305,9 @@ connection.</source>
         <source>Try again</source>
         <translation>Try again</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>The page answered with an error (HTTP %1). Try again later.</translation>
+    </message>
 </context>
 </TS>

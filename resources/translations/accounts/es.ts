@@ -307,5 +307,9 @@ de red.</translation>
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>La página respondió con un error (HTTP %1). Inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 </TS>

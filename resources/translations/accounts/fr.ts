@@ -307,5 +307,9 @@ réseau.</translation>
         <source>Try again</source>
         <translation>Réessayer</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>La page a répondu par une erreur (HTTP %1). Réessayez plus tard.</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@ di rete.</translation>
         <source>Try again</source>
         <translation>Riprova</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>La pagina ha risposto con un errore (HTTP %1). Riprova più tardi.</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@ connection.</source>
         <source>Try again</source>
         <translation>다시 시도</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>페이지가 오류로 응답했습니다(HTTP %1). 나중에 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

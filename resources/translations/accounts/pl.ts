@@ -307,5 +307,9 @@ sieciowe.</translation>
         <source>Try again</source>
         <translation>Spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>Strona odpowiedziała błędem (HTTP %1). Spróbuj ponownie później.</translation>
+    </message>
 </context>
 </TS>

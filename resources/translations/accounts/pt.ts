@@ -307,5 +307,9 @@ de rede.</translation>
         <source>Try again</source>
         <translation>Tentar novamente</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>A página respondeu com um erro (HTTP %1). Tente novamente mais tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,9 @@ connection.</source>
         <source>Try again</source>
         <translation>重试</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>页面返回了错误 (HTTP %1)。请稍后重试。</translation>
+    </message>
 </context>
 </TS>

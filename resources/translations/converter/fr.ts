@@ -1888,5 +1888,9 @@ Réessayez avec un autre dossier.</translation>
         <source>Try again</source>
         <translation>Réessayer</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>La page a répondu par une erreur (HTTP %1). Réessayez plus tard.</translation>
+    </message>
 </context>
 </TS>

@@ -1888,5 +1888,9 @@ Riprova con un&apos;altra cartella.</translation>
         <source>Try again</source>
         <translation>Riprova</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>La pagina ha risposto con un errore (HTTP %1). Riprova più tardi.</translation>
+    </message>
 </context>
 </TS>

@@ -1888,5 +1888,9 @@ Probeer het opnieuw met een andere map.</translation>
         <source>Try again</source>
         <translation>Opnieuw proberen</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>De pagina antwoordde met een fout (HTTP %1). Probeer het later opnieuw.</translation>
+    </message>
 </context>
 </TS>

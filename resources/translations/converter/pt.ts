@@ -1888,5 +1888,9 @@ Tente novamente com outra pasta.</translation>
         <source>Try again</source>
         <translation>Tentar novamente</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>A página respondeu com um erro (HTTP %1). Tente novamente mais tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -1888,5 +1888,9 @@ Försök igen med en annan mapp.</translation>
         <source>Try again</source>
         <translation>Försök igen</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>Sidan svarade med ett fel (HTTP %1). Försök igen senare.</translation>
+    </message>
 </context>
 </TS>

@@ -2748,5 +2748,9 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>Try again</source>
         <translation>Reintentar</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>La página respondió con un error (HTTP %1). Inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 </TS>

@@ -2748,5 +2748,9 @@ month. Password is required for verification.</source>
         <source>Try again</source>
         <translation>再試行</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>ページがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

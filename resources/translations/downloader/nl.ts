@@ -2748,5 +2748,9 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <source>Try again</source>
         <translation>Opnieuw proberen</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>De pagina antwoordde met een fout (HTTP %1). Probeer het later opnieuw.</translation>
+    </message>
 </context>
 </TS>

@@ -2748,5 +2748,9 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>Try again</source>
         <translation>Spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>Strona odpowiedziała błędem (HTTP %1). Spróbuj ponownie później.</translation>
+    </message>
 </context>
 </TS>

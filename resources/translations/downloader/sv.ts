@@ -2748,5 +2748,9 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>Try again</source>
         <translation>Försök igen</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>Sidan svarade med ett fel (HTTP %1). Försök igen senare.</translation>
+    </message>
 </context>
 </TS>

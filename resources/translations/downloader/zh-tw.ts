@@ -2748,5 +2748,9 @@ month. Password is required for verification.</source>
         <source>Try again</source>
         <translation>重試</translation>
     </message>
+    <message>
+        <source>The page answered with an error (HTTP %1). Try again later.</source>
+        <translation>頁面回應了錯誤 (HTTP %1)。請稍後再試。</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,8 @@ private slots:
     void initTestCase();
     void withoutAPageServerTabsShowTheirOfflineState();
     void anUnreachablePageServerShowsOurOfflinePage();
+    void aPageServerAnsweringAnErrorSaysSo_data();
+    void aPageServerAnsweringAnErrorSaysSo();
     void signInHints_data();
     void signInHints();
     void playerPagePlaysWhatItIsGiven_data();
@@ -161,6 +163,8 @@ void TestBrowserPages::anUnreachablePageServerShowsOurOfflinePage()
     MultiCefBrowser* tab = browser.currentBrowser();
     QVERIFY(!tab->isOffline());
     QTRY_VERIFY_WITH_TIMEOUT(tab->unreachableState()->isVisible(), 30000);
+    QTRY_COMPARE(tab->unreachableState()->textLabel()->text(),
+                 QStringLiteral("This page can't be reached right now; check your internet connection and try again."));
     QVERIFY(!tab->view()->isVisible());
     QVERIFY(!tab->offlineState()->isVisible());
     QVERIFY(!tab->parseButton()->isVisible());
@@ -187,6 +191,46 @@ void TestBrowserPages::anUnreachablePageServerShowsOurOfflinePage()
     QTRY_VERIFY_WITH_TIMEOUT(!reached.isEmpty() && !reached.last().first().toBool(), 30000);
     QVERIFY(!tab->unreachableState()->isVisible());
     QVERIFY(tab->view()->isVisible());
+}
+
+void TestBrowserPages::aPageServerAnsweringAnErrorSaysSo_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("missing page") << 404 << QByteArray("<html><body>Not Found</body></html>");
+    QTest::newRow("missing page without a body") << 404 << QByteArray();
+    QTest::newRow("server fault") << 503 << QByteArray("<html><body>down</body></html>");
+}
+
+void TestBrowserPages::aPageServerAnsweringAnErrorSaysSo()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.route("GET", "/download2/", {status, body, {{"Content-Type", "text/html"}}, 0});
+    m_support->setDeployment(QJsonObject{{QStringLiteral("sitesPageServer"), server.baseUrl().toString()}});
+    const auto restore = qScopeGuard([this] { m_support->setDeployment(QJsonObject()); });
+
+    CefBrowserWidget browser;
+    browser.resize(1000, 700);
+    browser.show();
+    MultiCefBrowser* tab = browser.currentBrowser();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->unreachableState()->isVisible(), 30000);
+    // The connection works: no word of checking it, but what the page answered.
+    QTRY_COMPARE(tab->unreachableState()->textLabel()->text(),
+                 QStringLiteral("The page answered with an error (HTTP %1). Try again later.").arg(status));
+    QVERIFY(!tab->view()->isVisible());
+    QVERIFY(!tab->parseButton()->isVisible());
+    if (status == 404)
+        WidgetTestSupport::saveRender(&browser, WidgetTestSupport::renderDir(QStringLiteral("browser")),
+                                      QStringLiteral("site_browser_error_answer"));
+
+    // Once the page is there, Try again brings it.
+    server.route("GET", "/download2/", BrowserTestSupport::html(BrowserTestSupport::standInPage("Start")));
+    tab->unreachableState()->tryAgainButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Start"), 30000);
+    QTRY_VERIFY(!tab->unreachableState()->isVisible());
 }
 
 void TestBrowserPages::signInHints_data()
