@@ -145,8 +145,17 @@ void Upgrade::setParagraph(QTextBrowser* browser, const QString& text)
 
 void Upgrade::showUnverified(QTextBrowser* browser)
 {
+    if (!browser->property("plainStyle").isValid())
+        browser->setProperty("plainStyle", browser->styleSheet());
     setParagraph(browser, tr("The installer could not be verified, so it was not started."));
-    browser->setStyleSheet(browser->styleSheet() + QStringLiteral("QTextBrowser{color:#FF5555;}"));
+    browser->setStyleSheet(browser->property("plainStyle").toString() + QStringLiteral("QTextBrowser{color:#FF5555;}"));
+}
+
+void Upgrade::clearUnverified(QTextBrowser* browser, const QString& text)
+{
+    if (browser->property("plainStyle").isValid())
+        browser->setStyleSheet(browser->property("plainStyle").toString());
+    setParagraph(browser, text);
 }
 
 bool Upgrade::startInstaller(const QString& path)

@@ -66,6 +66,8 @@ public:
     static void setParagraph(QTextBrowser* browser, const QString& text);
     // Says on the browser that the installer was not started because it could not be verified.
     static void showUnverified(QTextBrowser* browser);
+    // Puts back the paragraph and the colour a note had before showUnverified.
+    static void clearUnverified(QTextBrowser* browser, const QString& text);
     // Checks the installer's signature, starts it, records the start on the manager and quits.
     // False when nothing was started.
     static bool startInstaller(const QString& path);

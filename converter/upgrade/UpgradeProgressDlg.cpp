@@ -23,7 +23,7 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget* parent)
     s_instance = this;
     Upgrade::setUpgradeDialogShown(true);
     m_ui->setupUi(this);
-    Upgrade::setParagraph(m_ui->textBrowser, tr("Available updates will be downloaded and installed automatically, or you can manually download updates from our website."));
+    Upgrade::setParagraph(m_ui->textBrowser, introText());
     Upgrade::setParagraph(m_ui->textBrowser_3, tr("Downloaded latest version, click \"Install Now\" to proceed."));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -62,6 +62,11 @@ UpgradeProgressDlg::~UpgradeProgressDlg()
 UpgradeProgressDlg* UpgradeProgressDlg::instance()
 {
     return s_instance;
+}
+
+QString UpgradeProgressDlg::introText()
+{
+    return tr("Available updates will be downloaded and installed automatically, or you can manually download updates from our website.");
 }
 
 void UpgradeProgressDlg::startDownload(bool removeExisting)
@@ -111,7 +116,13 @@ void UpgradeProgressDlg::onRetryBtnClicked()
         m_ui->progressLabel->show();
         m_downloadFailed = false;
         m_ui->retryBtn->setText(tr("Run in Background"));
-        startDownload(false);
+        // A rejected installer is no part of a good one: it is fetched again from the start.
+        const bool afresh = m_installerRejected;
+        if (afresh) {
+            m_installerRejected = false;
+            Upgrade::clearUnverified(m_ui->textBrowser, introText());
+        }
+        startDownload(afresh);
         return;
     }
     // Into the taskbar with a native frame while the download goes on.
@@ -122,8 +133,20 @@ void UpgradeProgressDlg::onRetryBtnClicked()
 void UpgradeProgressDlg::runInstaller()
 {
     m_installTimer.stop();
-    if (!Upgrade::startInstaller(m_filePath))
-        Upgrade::showUnverified(m_ui->textBrowser_3);
+    if (Upgrade::startInstaller(m_filePath))
+        return;
+    // An installer that fails its check, or came empty, is a failed download: no "completed"
+    // page and nothing to install, but Retry and the link to download it by hand.
+    m_downloadFinished = false;
+    m_downloadFailed = true;
+    m_installerRejected = true;
+    m_ui->stackedWidget->setCurrentIndex(0);
+    m_ui->stackedWidget_2->setCurrentIndex(0);
+    Upgrade::showPercent(m_ui->progressBar, m_ui->progressLabel, 0);
+    Upgrade::showUnverified(m_ui->textBrowser);
+    m_ui->retryBtn->setText(tr("Retry"));
+    m_ui->progressLabel->hide();
+    m_ui->failedLabel->show();
 }
 
 void UpgradeProgressDlg::onClickHereDownloadClicked()

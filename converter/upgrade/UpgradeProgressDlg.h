@@ -46,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static QString introText();
     void startDownload(bool removeExisting);
     void runInstaller();
     // Back from the taskbar: frameless again and centred.
@@ -55,6 +56,7 @@ private:
     QString m_filePath;
     bool m_downloadFinished = false;
     bool m_downloadFailed = false;
+    bool m_installerRejected = false;
     AeaQt::HttpClient m_fileDownloader;
     InstallerDownload m_download;
     QTimer m_installTimer;

@@ -15,7 +15,7 @@ UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget* parent)
     , m_download(&m_fileDownloader)
 {
     m_ui->setupUi(this);
-    Upgrade::setParagraph(m_ui->textBrowser, tr("Available updates will be downloaded and installed automatically, or you can manually download updates from our website."));
+    Upgrade::setParagraph(m_ui->textBrowser, introText());
     Upgrade::setParagraph(m_ui->textBrowser_2, tr("Downloaded latest version, click \"Install Now\" to proceed."));
     setModal(true);
     makeFrameless(this, true);
@@ -44,6 +44,11 @@ UpgradeProgressForceDlg::~UpgradeProgressForceDlg()
 {
     m_installTimer.stop();
     m_download.abort();
+}
+
+QString UpgradeProgressForceDlg::introText()
+{
+    return tr("Available updates will be downloaded and installed automatically, or you can manually download updates from our website.");
 }
 
 void UpgradeProgressForceDlg::startDownload(bool removeExisting)
@@ -84,19 +89,36 @@ void UpgradeProgressForceDlg::onRetryBtnClicked()
 {
     if (m_downloadFinished) {
         runInstaller();
-        m_ui->stackedWidget->setCurrentIndex(1);
         return;
     }
     m_ui->failedLabel->hide();
     m_ui->progressLabel->show();
     m_ui->retryBtn->hide();
-    startDownload(false);
+    // A rejected installer is no part of a good one: it is fetched again from the start.
+    const bool afresh = m_installerRejected;
+    if (afresh) {
+        m_installerRejected = false;
+        Upgrade::clearUnverified(m_ui->textBrowser, introText());
+    }
+    startDownload(afresh);
 }
 
 void UpgradeProgressForceDlg::runInstaller()
 {
-    if (!Upgrade::startInstaller(m_filePath))
-        Upgrade::showUnverified(m_ui->textBrowser_2);
+    if (Upgrade::startInstaller(m_filePath))
+        return;
+    // An installer that fails its check, or came empty, is a failed download: no "completed"
+    // page and nothing to install, but Retry and the link to download it by hand.
+    m_installTimer.stop();
+    m_downloadFinished = false;
+    m_installerRejected = true;
+    m_ui->stackedWidget->setCurrentIndex(0);
+    Upgrade::showPercent(m_ui->progressBar, m_ui->progressLabel, 0);
+    Upgrade::showUnverified(m_ui->textBrowser);
+    m_ui->retryBtn->setText(tr("Retry"));
+    m_ui->retryBtn->show();
+    m_ui->progressLabel->hide();
+    m_ui->failedLabel->show();
 }
 
 void UpgradeProgressForceDlg::onClickHereDownloadClicked()

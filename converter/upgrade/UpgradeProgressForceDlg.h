@@ -38,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static QString introText();
     void startDownload(bool removeExisting);
     void runInstaller();
     void offerInstall();
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<Ui::UpgradeProgressForceDlg> m_ui;
     QString m_filePath;
     bool m_downloadFinished = false;
+    bool m_installerRejected = false;
     AeaQt::HttpClient m_fileDownloader;
     InstallerDownload m_download;
     QTimer m_installTimer;

@@ -93,7 +93,8 @@ private slots:
     void installerWindowIsBroughtBack();
     void installerStartsAndProgramQuits();
     void interruptedDownloadResumes();
-    void badSignatureStartsNothing();
+    void rejectedInstallerShowsTheFailure_data();
+    void rejectedInstallerShowsTheFailure();
     void newWindowDownloadsAfresh();
     void forcedUpdateCannotBeDismissed();
     void forcedDownloadRetriesAndInstalls();
@@ -551,23 +552,59 @@ void TestUpgrade::interruptedDownloadResumes()
     QVERIFY(!requests.last().ifRange.isEmpty());
 }
 
-void TestUpgrade::badSignatureStartsNothing()
+void TestUpgrade::rejectedInstallerShowsTheFailure_data()
 {
-    installScript("stranger");
+    QTest::addColumn<QByteArray>("installer");
+    QTest::addColumn<QByteArray>("signedBy");
+    QTest::newRow("signed by a stranger") << QByteArray() << QByteArray("stranger");
+    QTest::newRow("empty, signed by us") << QByteArray("empty") << QByteArray("test");
+}
+
+void TestUpgrade::rejectedInstallerShowsTheFailure()
+{
+    QFETCH(QByteArray, installer);
+    QFETCH(QByteArray, signedBy);
+    installScript(signedBy);
+    if (installer == "empty") {
+        writeFile(m_dir.filePath(QStringLiteral("www/setup.run")), QByteArray());
+        writeFile(m_dir.filePath(QStringLiteral("www/setup.run.sig")), TestSigning::sign(m_key, QByteArray()));
+    }
     QSignalSpy started(StdUpgradeManager::instance(), &StdUpgradeManager::sFirstShowUpgrade);
     UpgradeProgressDlg* window = openInstallerWindow();
     QVERIFY(window);
-    QTextBrowser* note = part<QTextBrowser>(window, "textBrowser_3");
+    QTextBrowser* note = part<QTextBrowser>(window, "textBrowser");
     QTRY_VERIFY_WITH_TIMEOUT(note->toPlainText().contains(QStringLiteral("could not be verified")), 10000);
     QTest::qWait(300);
     QVERIFY(!QFile::exists(m_cache + QStringLiteral("started")));
     QCOMPARE(m_quits, 0);
     QCOMPARE(started.size(), 0);
-    QVERIFY(!(QFile::permissions(m_cache + QStringLiteral("quintor-win.exe")) & QFileDevice::ExeOwner));
-    // "Install Now" tries again, and again starts nothing.
-    part<QPushButton>(window, "installBtn")->click();
-    QCOMPARE(m_quits, 0);
-    QVERIFY(window->isVisible());
+    if (signedBy != "test")
+        QVERIFY(!(QFile::permissions(m_cache + QStringLiteral("quintor-win.exe")) & QFileDevice::ExeOwner));
+    // The failure state: no completed page, no 100 %, no Install button; Retry and the manual link.
+    QCOMPARE(part<QStackedWidget>(window, "stackedWidget")->currentWidget()->objectName(), QStringLiteral("page_start"));
+    QCOMPARE(part<QStackedWidget>(window, "stackedWidget_2")->currentWidget()->objectName(),
+        QStringLiteral("page_btnstart"));
+    QVERIFY(!part<QPushButton>(window, "installBtn")->isVisibleTo(window));
+    QVERIFY(part<QLabel>(window, "failedLabel")->isVisibleTo(window));
+    QVERIFY(!part<QLabel>(window, "progressLabel")->isVisibleTo(window));
+    QVERIFY(part<QProgressBar>(window, "progressBar")->value() < 100);
+    QVERIFY(part<QPushButton>(window, "clickHereDownloadBtn")->isVisibleTo(window));
+    QPushButton* retry = part<QPushButton>(window, "retryBtn");
+    QCOMPARE(retry->text(), QStringLiteral("Retry"));
+    part<QPushButton>(window, "clickHereDownloadBtn")->click();
+    QCOMPARE(m_opened, (QList<QUrl> { QUrl(QStringLiteral("https://www.example.test/download-win/")) }));
+
+    // Retry fetches the whole installer again; a good one then starts.
+    installScript("test");
+    const int before = installerRequests().size();
+    retry->click();
+    QCOMPARE(retry->text(), QStringLiteral("Run in Background"));
+    QVERIFY(!note->toPlainText().contains(QStringLiteral("could not be verified")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_cache + QStringLiteral("started")), 10000);
+    QCOMPARE(m_quits, 1);
+    const auto requests = installerRequests().mid(before);
+    QVERIFY(!requests.isEmpty());
+    QVERIFY(requests.first().range.isEmpty());
 }
 
 void TestUpgrade::newWindowDownloadsAfresh()

@@ -143,8 +143,8 @@ void TestRenderUpgrade::downloadWindow()
     QVERIFY(WidgetTestSupport::hasColourNear(save(&window, QStringLiteral("download_failed")), Red));
     window.onDownloadFinished();
     save(&window, QStringLiteral("download_complete"));
-    // No verified installer here: the page says so.
-    QTextBrowser* note = window.findChild<QTextBrowser*>(QStringLiteral("textBrowser_3"));
+    // No verified installer here: the failure state says so.
+    QTextBrowser* note = window.findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
     QTRY_VERIFY(note->toPlainText().contains(QStringLiteral("could not be verified")));
     QVERIFY(WidgetTestSupport::hasColourNear(save(&window, QStringLiteral("download_unverified")), Red));
 }
