@@ -99,7 +99,7 @@ void AVConverterPostJobAction::runInBackground()
     FFProbe probe;
     m_probed = probe.probeAndWait(finalPath, ProbeTimeoutMs);
     if (m_probed) {
-        m_probeDuration = static_cast<qint64>(probe.duration());
+        m_probeSeconds = probe.duration();
         m_probeWidth = probe.videoWidth();
         m_probeHeight = probe.videoHeight();
         m_probeHasVideo = probe.hasVideo();
@@ -110,6 +110,13 @@ void AVConverterPostJobAction::runInBackground()
     m_backgroundDone = true;
 }
 
+bool AVConverterPostJobAction::isClearlyShort(double outputSeconds, qint64 expectedMs)
+{
+    // Encoders round the end by a frame or a packet; a tenth, and at least a second, is no rounding.
+    const double missingMs = static_cast<double>(expectedMs) - outputSeconds * 1000;
+    return expectedMs > 0 && missingMs >= 1000 && missingMs > expectedMs * 0.1;
+}
+
 bool AVConverterPostJobAction::run()
 {
     if (!prepare())
@@ -117,9 +124,16 @@ bool AVConverterPostJobAction::run()
     if (!m_backgroundDone)
         runInBackground();
 
+    if (m_probed && isClearlyShort(m_probeSeconds, m_expectedMs)) {
+        QFile::remove(m_record.dest_path);
+        setFailureText(tr("The source file is damaged or incomplete: only %1 of its %2 could be converted.")
+                           .arg(formatHms(qRound64(m_probeSeconds)), formatHms(qRound64(m_expectedMs / 1000.0))));
+        return false;
+    }
+
     Database::ConvertHistoryItem record = m_record;
     if (m_probed) {
-        record.duration = m_probeDuration;
+        record.duration = static_cast<qint64>(m_probeSeconds);
         sendExportResolutionEvent(m_probeWidth, m_probeHeight);
         record.resolution = m_probeHasVideo ? QStringLiteral("%1*%2").arg(m_probeWidth).arg(m_probeHeight)
                                             : AVConverterListWidgetItem::bitrateText(m_probeAudioBitRate);

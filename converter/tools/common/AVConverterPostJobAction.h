@@ -4,6 +4,7 @@
 #include "converter/media/AVOutputFormat.h"
 #include "converter/media/PostJobAction.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -16,10 +17,18 @@ class AVConverterListWidgetItem;
 // output folder, probe, GIF thumbnail, history row, recently used format and usage events.
 class AVConverterPostJobAction final : public PostJobAction
 {
+    Q_DECLARE_TR_FUNCTIONS(AVConverterPostJobAction)
+
 public:
     // extensionOverride, when not empty, replaces the temporary file's extension ("m4r", "gif").
     AVConverterPostJobAction(const QString& tempOutputPath, AVConverterListWidgetItem* item,
         const QString& extensionOverride = QString());
+
+    // The length the output should have, from the source's probed length and the row's cut and
+    // speed. An output that falls clearly short of it came from a damaged or incomplete source,
+    // which ffmpeg reads up to the damage without failing: such a run fails and keeps no output.
+    void setExpectedDurationMs(qint64 milliseconds) { m_expectedMs = milliseconds; }
+    static bool isClearlyShort(double outputSeconds, qint64 expectedMs);
 
     bool run() override;
     // Placing the output and reading the row happen in prepare(); the probe of the output and a
@@ -47,7 +56,8 @@ private:
     // What the background step found.
     bool m_backgroundDone = false;
     bool m_probed = false;
-    qint64 m_probeDuration = 0;
+    qint64 m_expectedMs = 0;
+    double m_probeSeconds = 0;
     int m_probeWidth = 0;
     int m_probeHeight = 0;
     bool m_probeHasVideo = false;

@@ -76,7 +76,10 @@ FfmpegJob* createJob(AVConverterListWidgetItem* item, const CompressSetting* com
                              .absoluteFilePath();
     // The queue and the job's destructor remove the file of this name when the job does not succeed.
     job->setObjectName(temp);
-    job->setPostJobAction(new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString()));
+    auto* placement = new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString());
+    if (item->mediaInfo().duration > 0)
+        placement->setExpectedDurationMs(expectedMs);
+    job->setPostJobAction(placement);
 
     const bool streamCopy = Config::instance()->isUltrafastConversionEnabled() && item->canStreamCopy();
     if (compress) {

@@ -1893,4 +1893,11 @@ Versuchen Sie es mit einem anderen Ordner.</translation>
         <translation>Die Seite hat mit einem Fehler geantwortet (HTTP %1). Versuchen Sie es später erneut.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>Die Quelldatei ist beschädigt oder unvollständig: Nur %1 von %2 konnten umgewandelt werden.</translation>
+    </message>
+</context>
 </TS>

@@ -1887,4 +1887,11 @@ connection.</source>
         <translation>The page answered with an error (HTTP %1). Try again later.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>The source file is damaged or incomplete: only %1 of its %2 could be converted.</translation>
+    </message>
+</context>
 </TS>

@@ -1893,4 +1893,11 @@ Inténtelo de nuevo con otra carpeta.</translation>
         <translation>La página respondió con un error (HTTP %1). Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>El archivo de origen está dañado o incompleto: solo se pudieron convertir %1 de sus %2.</translation>
+    </message>
+</context>
 </TS>

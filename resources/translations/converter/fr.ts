@@ -1893,4 +1893,11 @@ Réessayez avec un autre dossier.</translation>
         <translation>La page a répondu par une erreur (HTTP %1). Réessayez plus tard.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>Le fichier source est endommagé ou incomplet : seules %1 de ses %2 ont pu être converties.</translation>
+    </message>
+</context>
 </TS>

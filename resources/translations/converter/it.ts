@@ -1893,4 +1893,11 @@ Riprova con un&apos;altra cartella.</translation>
         <translation>La pagina ha risposto con un errore (HTTP %1). Riprova più tardi.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>Il file di origine è danneggiato o incompleto: è stato possibile convertire solo %1 dei suoi %2.</translation>
+    </message>
+</context>
 </TS>

@@ -1893,4 +1893,11 @@ Try again with a different folder.</source>
         <translation>ページがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>元のファイルが破損しているか不完全です。%2 のうち %1 しか変換できませんでした。</translation>
+    </message>
+</context>
 </TS>

@@ -1893,4 +1893,11 @@ Try again with a different folder.</source>
         <translation>페이지가 오류로 응답했습니다(HTTP %1). 나중에 다시 시도하세요.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>원본 파일이 손상되었거나 불완전합니다. %2 중 %1만 변환할 수 있었습니다.</translation>
+    </message>
+</context>
 </TS>

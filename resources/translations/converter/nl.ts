@@ -1893,4 +1893,11 @@ Probeer het opnieuw met een andere map.</translation>
         <translation>De pagina antwoordde met een fout (HTTP %1). Probeer het later opnieuw.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>Het bronbestand is beschadigd of onvolledig: slechts %1 van de %2 kon worden geconverteerd.</translation>
+    </message>
+</context>
 </TS>

@@ -1893,4 +1893,11 @@ Spróbuj ponownie z innym folderem.</translation>
         <translation>Strona odpowiedziała błędem (HTTP %1). Spróbuj ponownie później.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>Plik źródłowy jest uszkodzony lub niekompletny: udało się przekonwertować tylko %1 z %2.</translation>
+    </message>
+</context>
 </TS>

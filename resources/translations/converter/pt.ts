@@ -1893,4 +1893,11 @@ Tente novamente com outra pasta.</translation>
         <translation>A página respondeu com um erro (HTTP %1). Tente novamente mais tarde.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>O arquivo de origem está danificado ou incompleto: só foi possível converter %1 de %2.</translation>
+    </message>
+</context>
 </TS>

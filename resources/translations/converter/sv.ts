@@ -1893,4 +1893,11 @@ Försök igen med en annan mapp.</translation>
         <translation>Sidan svarade med ett fel (HTTP %1). Försök igen senare.</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>Källfilen är skadad eller ofullständig: endast %1 av dess %2 kunde konverteras.</translation>
+    </message>
+</context>
 </TS>

@@ -1893,4 +1893,11 @@ Try again with a different folder.</source>
         <translation>页面返回了错误 (HTTP %1)。请稍后重试。</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>源文件已损坏或不完整：%2 中只有 %1 能够转换。</translation>
+    </message>
+</context>
 </TS>

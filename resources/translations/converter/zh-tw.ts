@@ -1893,4 +1893,11 @@ Try again with a different folder.</source>
         <translation>頁面回應了錯誤 (HTTP %1)。請稍後再試。</translation>
     </message>
 </context>
+<context>
+    <name>AVConverterPostJobAction</name>
+    <message>
+        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
+        <translation>來源檔案已損壞或不完整：%2 中只有 %1 能夠轉換。</translation>
+    </message>
+</context>
 </TS>

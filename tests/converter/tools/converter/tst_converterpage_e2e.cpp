@@ -11,6 +11,7 @@
 #include "platform/system/ToolLocator.h"
 #include "tests/converter/tools/converter/ConverterTestSupport.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,7 @@ private slots:
     void converts();
     void typedNameAndFreeName();
     void missingSourceFails();
+    void truncatedSourceFails();
 
 private:
     AVConverterListItemWidget* addRow(const QString& file);
@@ -317,6 +319,38 @@ void TestConverterPageE2e::missingSourceFails()
     QTRY_COMPARE_WITH_TIMEOUT(row->state(), int(AbstractJob::Failed), 30000);
     QCOMPARE(listOf(m_page.get())->count(), 1);
     QVERIFY(!row->findChild<QWidget*>(QStringLiteral("contactSupportTeam"))->isHidden());
+}
+
+void TestConverterPageE2e::truncatedSourceFails()
+{
+    // Its index up front, so the half that is left still tells the whole length.
+    const QString whole = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("whole.mp4")),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("testsrc=size=320x180:rate=25:duration=8"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=8"), QStringLiteral("-c:v"),
+            QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-c:a"),
+            QStringLiteral("aac"), QStringLiteral("-movflags"), QStringLiteral("+faststart") });
+    QVERIFY(!whole.isEmpty());
+    const QString cut = m_dir.filePath(QStringLiteral("cut.mp4"));
+    QVERIFY(QFile::copy(whole, cut));
+    QVERIFY(QFile::resize(cut, QFileInfo(whole).size() / 2));
+    AVConverterListItemWidget* row = addRow(cut);
+    QVERIFY(row);
+    const int historyBefore = Database::instance()->selectConvertHistory(Database::Convert).size();
+
+    row->onBtnConvertClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(row->state(), int(AbstractJob::Failed), 60000);
+    auto* message = row->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
+    QVERIFY(message && !message->isHidden());
+    QVERIFY2(message->text().startsWith(QStringLiteral("The source file is damaged or incomplete")),
+        qPrintable(message->text()));
+    QVERIFY2(QDir(m_output).entryList(QDir::Files).isEmpty(), qPrintable(QDir(m_output).entryList().join(' ')));
+    QCOMPARE(Database::instance()->selectConvertHistory(Database::Convert).size(), historyBefore);
+
+    // A whole source of the same kind still converts.
+    AVConverterListItemWidget* good = addRow(whole);
+    QVERIFY(good);
+    QVERIFY(!convert(good).isEmpty());
 }
 
 HARLUNE_TEST_MAIN(TestConverterPageE2e)
