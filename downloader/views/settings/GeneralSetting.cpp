@@ -154,6 +154,9 @@ void GeneralSetting::onClearWebCache()
         loop.exec();
         after = WebCache::size();
     }
+    // Then what the profile keeps of its caches on disk.
+    WebCache::removeCacheFiles();
+    after = WebCache::size();
     m_cleanedBytes = qMax<qint64>(0, before - after);
 }
 

@@ -13,5 +13,8 @@ qint64 size(const QString& folder = WebCache::folder());
 // Clears the browser's HTTP cache and cookies; the browser finishes the removal in the background.
 // This starts the browser engine.
 void clear();
+// Removes the files of the cache parts of the folder that the browser's own clearing leaves;
+// returns the bytes freed. Run after clear() has finished.
+qint64 removeCacheFiles(const QString& folder = WebCache::folder());
 
 } // namespace WebCache

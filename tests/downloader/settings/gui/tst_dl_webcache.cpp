@@ -10,6 +10,9 @@
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -46,6 +49,18 @@ private slots:
         }
         // The cache is written in the background.
         QTRY_VERIFY_WITH_TIMEOUT(WebCache::size() > 1024 * 1024, 20000);
+        // What busy sites leave beside the HTTP cache, and what the profile's own clearing keeps:
+        // compiled scripts and shaders, and the sites' stored data.
+        const QDir storage(WebCache::folder() + QStringLiteral("/Storage"));
+        const auto put = [&storage](const QString& path, int bytes) {
+            QVERIFY(storage.mkpath(QFileInfo(storage.filePath(path)).path()));
+            QFile file(storage.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(bytes, 'c'));
+        };
+        put(QStringLiteral("Code Cache/js/0123456789abcdef_0"), 3 * 1024 * 1024);
+        put(QStringLiteral("GPUCache/data_1"), 1024 * 1024);
+        put(QStringLiteral("Local Storage/leveldb/000003.log"), 4096);
         const qint64 before = WebCache::size();
 
         GeneralSetting settings;
@@ -57,7 +72,14 @@ private slots:
         QApplication::sendEvent(line, &press);
         QVERIFY(WebCache::size() < before);
         QVERIFY2(settings.lastToast().endsWith(QLatin1String(" MB of cache cleaned.")), qPrintable(settings.lastToast()));
-        QVERIFY(settings.lastToast().section(QLatin1Char(' '), 0, 0).toDouble() > 0.5);
+        // The HTTP cache, the compiled scripts and the shaders: more than 5 MB in all.
+        QVERIFY2(settings.lastToast().section(QLatin1Char(' '), 0, 0).toDouble() > 5.5, qPrintable(settings.lastToast()));
+        QVERIFY(!storage.exists(QStringLiteral("Code Cache/js/0123456789abcdef_0")));
+        QVERIFY(!storage.exists(QStringLiteral("GPUCache/data_1")));
+        // What the sites stored is no cache.
+        QVERIFY(storage.exists(QStringLiteral("Local Storage/leveldb/000003.log")));
+        QVERIFY2(settings.cacheLine().contains(QString::number(double(WebCache::size()) / 1048576.0, 'f', 2) + QStringLiteral(" MB")),
+                 qPrintable(settings.cacheLine()));
     }
 };
 
