@@ -3,6 +3,7 @@
 
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/Utils.h"
+#include "converter/app/SupportedFormats.h"
 #include "converter/tools/common/AddToOtherMenu.h"
 #include "converter/tools/common/FinishedMenu.h"
 #include "converter/tools/common/MessageDialog.h"
@@ -109,6 +110,11 @@ void FinishedListItemWidget::setAddToOtherVisible(bool visible)
 bool FinishedListItemWidget::isVideo() const
 {
     return VideoSuffixes.contains(m_ui->lblFormat->text().toLower());
+}
+
+bool FinishedListItemWidget::isAudio() const
+{
+    return supportedAudioExtensions().contains(m_ui->lblFormat->text().toLower());
 }
 
 bool FinishedListItemWidget::isRenaming() const
@@ -268,7 +274,8 @@ void FinishedListItemWidget::onShowAddToOtherMenu()
 {
     auto* menu = new AddToOtherMenu(m_filePath, this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (!isVideo())
+    // The joiner takes sound files only.
+    if (!isAudio())
         menu->setMergerVisible(false);
     const QPoint anchor
         = m_ui->btnShowAddToOtherMneu->mapToGlobal(QPoint(0, 0)) + m_ui->btnShowAddToOtherMneu->pos();

@@ -36,6 +36,7 @@ public:
     int convertType() const { return m_convertType; }
     void setAddToOtherVisible(bool visible);
     bool isVideo() const;
+    bool isAudio() const;
     void setFilePath(const QString& path);
     void showFinishedMenu(const QPoint& screenPoint);
     bool isRenaming() const;

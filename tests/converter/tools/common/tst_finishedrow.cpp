@@ -89,6 +89,8 @@ private slots:
     void opensTheFileAndItsFolder();
     void missingFileIsReported();
     void noDefaultProgramIsReported();
+    void joinerIsOfferedForWhatItTakes_data();
+    void joinerIsOfferedForWhatItTakes();
     void handsTheFileToAnotherTool();
     void menusStayOnTheScreen_data();
     void menusStayOnTheScreen();
@@ -463,6 +465,33 @@ void TestFinishedRow::noDefaultProgramIsReported()
     QCOMPARE(answers.messages.size(), 1);
 }
 
+void TestFinishedRow::joinerIsOfferedForWhatItTakes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("song") << "song.mp3" << true;
+    QTest::newRow("sound in capitals") << "voice.M4A" << true;
+    QTest::newRow("video") << "clip.MKV" << false;
+    QTest::newRow("another video") << "clip.mp4" << false;
+    QTest::newRow("animation") << "anim.gif" << false;
+}
+
+void TestFinishedRow::joinerIsOfferedForWhatItTakes()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, offered);
+    FinishedListItemWidget row;
+    row.setHistoryItem(record(file));
+    row.onShowAddToOtherMenu();
+    auto* menu = row.findChild<AddToOtherMenu*>();
+    QVERIFY(menu);
+    QCOMPARE(!menu->findChild<QPushButton*>(QStringLiteral("btnAddToMerger"))->isHidden(), offered);
+    if (!offered)
+        QCOMPARE(menu->height(), 140);
+    for (const char* name : { "btnAddToConverter", "btnAddToCompressor", "btnAddToTrimmer" })
+        QVERIFY(!menu->findChild<QPushButton*>(QLatin1String(name))->isHidden());
+}
+
 void TestFinishedRow::handsTheFileToAnotherTool()
 {
     QList<QPair<FileHandOff::Tool, QString>> handed;
@@ -475,8 +504,6 @@ void TestFinishedRow::handsTheFileToAnotherTool()
     audioRow.onShowAddToOtherMenu();
     QPointer<AddToOtherMenu> menu = audioRow.findChild<AddToOtherMenu*>();
     QVERIFY(menu);
-    QVERIFY(menu->findChild<QPushButton*>(QStringLiteral("btnAddToMerger"))->isHidden());
-    QCOMPARE(menu->height(), 140);
     menu->findChild<QPushButton*>(QStringLiteral("btnAddToTrimmer"))->click();
     QCOMPARE(handed.size(), 1);
     QCOMPARE(handed.first().first, FileHandOff::Tool::Trimmer);
@@ -484,19 +511,12 @@ void TestFinishedRow::handsTheFileToAnotherTool()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(menu.isNull());
 
-    FinishedListItemWidget videoRow;
-    videoRow.setHistoryItem(record(QStringLiteral("clip.MKV")));
-    videoRow.onShowAddToOtherMenu();
-    QVERIFY(!videoRow.findChild<AddToOtherMenu*>()
-                 ->findChild<QPushButton*>(QStringLiteral("btnAddToMerger"))
-                 ->isHidden());
-
     // A relative path is handed on in its absolute form.
     QVERIFY(QDir::setCurrent(m_dir.path()));
-    AddToOtherMenu relative(QStringLiteral("clip.MKV"), nullptr);
+    AddToOtherMenu relative(QStringLiteral("song.mp3"), nullptr);
     relative.findChild<QPushButton*>(QStringLiteral("btnAddToMerger"))->click();
     QCOMPARE(handed.last().first, FileHandOff::Tool::Merger);
-    QCOMPARE(handed.last().second, path(QStringLiteral("clip.MKV")));
+    QCOMPARE(handed.last().second, path(QStringLiteral("song.mp3")));
     FileHandOff::setReceiver(nullptr);
 }
 
