@@ -157,6 +157,8 @@ QImage AVConverterPostJobAction::gifThumbnail(const QString& gifPath)
     job.buildArguments(gifPath, thumbnailPath);
     if (!job.waitForFinished(ThumbnailTimeoutMs))
         qWarning() << "GIF thumbnail not made in time:" << gifPath;
-    // A thumbnail that was not made leaves the blank canvas.
-    return padImageToSize(thumbnailPath, ThumbnailWidth, ThumbnailHeight);
+    // A thumbnail that was not made leaves the blank canvas. The record keeps the picture, not the file.
+    const QImage picture = padImageToSize(thumbnailPath, ThumbnailWidth, ThumbnailHeight);
+    QFile::remove(thumbnailPath);
+    return picture;
 }

@@ -186,7 +186,8 @@ AddFileMenu* ToolPageChrome::popupAddFileMenu(QWidget* page, QWidget* addButton)
 }
 
 void ToolPageChrome::addFilesAsync(QWidget* page, AddFileDialog* dialog, const QStringList& paths,
-    const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone, bool videoOnly)
+    const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone,
+    const std::function<void()>& showPage, bool videoOnly)
 {
     auto* worker = new AVFileParseWorker;
     // The thread and the worker free themselves on this thread once the run is over.
@@ -201,8 +202,8 @@ void ToolPageChrome::addFilesAsync(QWidget* page, AddFileDialog* dialog, const Q
     dialog->setCancelDelegate(worker);
     connect(worker, &AVFileParseWorker::sProgressUpdated, dialog, &AddFileDialog::setFileNameAndProgress);
     connect(worker, &AVFileParseWorker::sFinished, page,
-        [page, dialog, onDone](const QStringList& unsupported, const QStringList& cantParse) {
-            finishAdd(page, dialog, unsupported, cantParse);
+        [page, dialog, onDone, showPage](const QStringList& unsupported, const QStringList& cantParse) {
+            finishAdd(page, dialog, unsupported, cantParse, showPage);
             if (onDone)
                 onDone();
         });
@@ -214,13 +215,15 @@ void ToolPageChrome::addFilesAsync(QWidget* page, AddFileDialog* dialog, const Q
     thread->start();
 }
 
-void ToolPageChrome::finishAdd(
-    QWidget* page, AddFileDialog* dialog, const QStringList& unsupported, const QStringList& cantParse)
+void ToolPageChrome::finishAdd(QWidget* page, AddFileDialog* dialog, const QStringList& unsupported,
+    const QStringList& cantParse, const std::function<void()>& showPage)
 {
     if (dialog->runEnded())
         dialog->hide();
     if (unsupported.isEmpty() && cantParse.isEmpty())
         return;
+    if (!page->isVisible() && showPage)
+        showPage();
     AddFileFailedDialog failed(page->window());
     failed.setTitle(tr("Add file"));
     failed.setFailedFiles(unsupported, cantParse);

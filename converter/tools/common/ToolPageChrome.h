@@ -69,17 +69,18 @@ public:
 
     // One add operation: the files and folders are read by a worker (on the tool pool) while the
     // progress dialog shows; each accepted file reaches onAdded, then, once the refused files have
-    // been listed, onDone runs; the dialog hides when the last operation under it ends. Both run on
-    // the page's thread.
+    // been listed, onDone runs; the dialog hides when the last operation under it ends. All run on
+    // the page's thread. showPage brings the page forward (see finishAdd).
     using FileAdded = std::function<void(const AVFileParseWorker::AVFileInfo& info)>;
     static void addFilesAsync(QWidget* page, AddFileDialog* dialog, const QStringList& paths,
         const QStringList& extensions, const FileAdded& onAdded, const std::function<void()>& onDone,
-        bool videoOnly = false);
+        const std::function<void()>& showPage, bool videoOnly = false);
 
     // The end of an add operation: hides the progress dialog once no other operation runs under it
-    // and lists the refused files.
+    // and lists the refused files. Files handed over from elsewhere reach a page that is not shown:
+    // it is brought forward first, so the list of refused files stands over the tool it names.
     static void finishAdd(QWidget* page, AddFileDialog* dialog, const QStringList& unsupported,
-        const QStringList& cantParse);
+        const QStringList& cantParse, const std::function<void()>& showPage);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -585,6 +585,8 @@ void AVConverterListItemWidget::onBtnOutputFormatClicked()
     const int bottom = mainWindow()->geometry().bottomLeft().y() - dialog->height() - 40;
     position.setY(qMin(position.y() - 70, bottom));
     dialog->setOutputFormatChangable(this);
+    if (m_item)
+        dialog->setMarkedFormat(m_item->outputFormat());
     m_openedFormatChooser = true;
     dialog->move(position);
     dialog->show();

@@ -91,11 +91,90 @@ OutputFormatDialog::~OutputFormatDialog() = default;
 
 void OutputFormatDialog::setOutputFormatChangable(IOutputFormatChangable* target)
 {
+    m_marked.reset();
+    clearMarks();
     m_target = target;
     m_targetObject = dynamic_cast<QObject*>(target);
     if (target && !m_targetObject) {
         qWarning() << "[Output format] a target must be a QObject; choices will be broadcast";
         m_target = nullptr;
+    }
+}
+
+void OutputFormatDialog::setMarkedFormat(const AVOutputFormat& format)
+{
+    m_marked = format;
+    showMarkedFormat();
+}
+
+void OutputFormatDialog::clearMarks()
+{
+    for (QTableWidget* table :
+        { ui->tableRecently, ui->tableVideoFormat, ui->tableAudioFormat, ui->tableDeviceFormat, ui->tableWebVideo })
+        table->clearSelection();
+}
+
+bool OutputFormatDialog::markIn(
+    QListWidget* list, int key, QTableWidget* table, const std::function<bool(int row)>& matches)
+{
+    if (key < 0)
+        return false;
+    list->setCurrentRow(key);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (!matches(row))
+            continue;
+        table->selectRow(row);
+        table->scrollToItem(table->item(row, 0), QAbstractItemView::PositionAtCenter);
+        return true;
+    }
+    return false;
+}
+
+void OutputFormatDialog::showMarkedFormat()
+{
+    clearMarks();
+    if (!m_marked)
+        return;
+    const AVOutputFormat& format = *m_marked;
+    const auto keyOf = [](const QListWidget* list, const QString& text) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text().compare(text, Qt::CaseInsensitive) == 0)
+                return row;
+        }
+        return -1;
+    };
+    const auto videoAt = [](const QTableWidget* table, int row) {
+        const QTableWidgetItem* item = table->item(row, 0);
+        return item ? item->data(VideoRole).value<VideoFormat>() : VideoFormat();
+    };
+    // A device or web-video preset is found under the key whose rows hold it.
+    const auto groupOf = [](const QListWidget* list, const QMap<QString, QList<VideoFormat>>& groups,
+                             const VideoFormat& video) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (groups.value(list->item(row)->text()).contains(video))
+                return row;
+        }
+        return -1;
+    };
+
+    if (format.mediaType == 0) {
+        ui->btnAudio->click();
+        // Qualities are told apart by their level; their labels follow the language.
+        markIn(ui->listAudio, keyOf(ui->listAudio, format.suffix), ui->tableAudioFormat, [&](int row) {
+            return row < m_audioQualities.size() && m_audioQualities.at(row).quality == format.audio.quality;
+        });
+    } else if (format.mediaType == 1 && format.video.kind != 0) {
+        ui->btnDevice->click();
+        markIn(ui->listDevice, groupOf(ui->listDevice, m_deviceFormats, format.video), ui->tableDeviceFormat,
+            [&](int row) { return videoAt(ui->tableDeviceFormat, row) == format.video; });
+    } else if (format.mediaType == 1 && !format.video.group.isEmpty()) {
+        ui->btnWebVideo->click();
+        markIn(ui->listWebVideo, groupOf(ui->listWebVideo, m_webVideoFormats, format.video), ui->tableWebVideo,
+            [&](int row) { return videoAt(ui->tableWebVideo, row) == format.video; });
+    } else if (format.mediaType == 1) {
+        ui->btnVideo->click();
+        markIn(ui->listVideo, keyOf(ui->listVideo, format.suffix), ui->tableVideoFormat,
+            [&](int row) { return videoAt(ui->tableVideoFormat, row) == format.video; });
     }
 }
 
@@ -130,6 +209,8 @@ void OutputFormatDialog::showEvent(QShowEvent* event)
     ui->lineEditSearchDevice->clear();
     ui->lineEditSearchVideo->clear();
     ui->lineEditSearchWebVideo->clear();
+    // Clearing a search makes its first key current again.
+    showMarkedFormat();
 }
 
 void OutputFormatDialog::changeEvent(QEvent* event)

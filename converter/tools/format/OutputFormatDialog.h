@@ -10,7 +10,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class IOutputFormatChangable;
 class QListWidget;
@@ -43,6 +45,9 @@ public:
     bool choosesFor(const QObject* object) const { return object && m_targetObject == object; }
     // Switches to the Audio tab and chooses its first row as if it had been clicked.
     void selectFirstAudioFormat();
+    // The format the target has now: the dialog opens on its tab, key and row, marked. Naming a
+    // target clears it, so a dialog opened without one marks nothing rather than an older choice.
+    void setMarkedFormat(const AVOutputFormat& format);
 
 signals:
     void outputFormatChanged(AVOutputFormat fmt);
@@ -82,6 +87,10 @@ private:
     void initWebVideoList();
     void initTabButtons();
     void applyOutputFormat(const AVOutputFormat& format);
+    void clearMarks();
+    void showMarkedFormat();
+    // Makes the key current in its list and marks the first row of its table that matches.
+    bool markIn(QListWidget* list, int key, QTableWidget* table, const std::function<bool(int row)>& matches);
     // Applies the video preset in a row of one of the preset tables, with that container.
     void chooseVideoPreset(const QTableWidget* table, int row, const QString& suffix);
 
@@ -108,4 +117,5 @@ private:
     QList<AVAudioFormat> m_audioQualities;
     IOutputFormatChangable* m_target = nullptr;
     QPointer<QObject> m_targetObject;
+    std::optional<AVOutputFormat> m_marked;
 };

@@ -133,7 +133,7 @@ void VideoToGifPage::doAddFileAsync(const QStringList& fileOrFolderList)
 {
     ToolPageChrome::addFilesAsync(this, m_addFileDialog, fileOrFolderList, supportedVideoExtensions(),
         [this](const AVFileParseWorker::AVFileInfo& info) { onFileAdded(info); }, [this] { onAddFinished(); },
-        true);
+        [this] { emit sShowPageRequested(); }, true);
 }
 
 void VideoToGifPage::onAddFinished()

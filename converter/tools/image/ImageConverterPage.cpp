@@ -173,7 +173,8 @@ void ImageConverterPage::doAddFileAsync(const QStringList& fileOrFolderList)
     connect(worker, &ImageFileParseWorker::sProgressUpdated, addFileDialog, &AddFileDialog::setFileNameAndProgress);
     connect(worker, &ImageFileParseWorker::sFinished, this,
         [this](const QStringList& unsupported, const QStringList& cantParse) {
-            ToolPageChrome::finishAdd(this, addFileDialog, unsupported, cantParse);
+            ToolPageChrome::finishAdd(
+                this, addFileDialog, unsupported, cantParse, [this] { emit sShowPageRequested(); });
         });
     worker->setSupportedSuffixes(supportedImageExtensions());
     worker->setFiles(fileOrFolderList);

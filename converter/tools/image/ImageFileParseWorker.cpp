@@ -141,6 +141,8 @@ QImage ImageFileParseWorker::renderThumbnail(const QString& path)
                 break;
         }
     }
-    // A thumbnail that was not written leaves a white picture.
-    return m_cancelled ? QImage() : padImageToSize(target, ThumbnailWidth, ThumbnailHeight);
+    // A thumbnail that was not written leaves a white picture. The row keeps the picture, not the file.
+    const QImage picture = m_cancelled ? QImage() : padImageToSize(target, ThumbnailWidth, ThumbnailHeight);
+    QFile::remove(target);
+    return picture;
 }

@@ -296,7 +296,8 @@ void AVMergerPage::hideRowsProgress()
 void AVMergerPage::doAddFileAsync(const QStringList& fileOrFolderList)
 {
     ToolPageChrome::addFilesAsync(this, addFileDialog, fileOrFolderList, supportedAudioExtensions(),
-        [this](const AVFileParseWorker::AVFileInfo& info) { onFileAdded(info); }, nullptr);
+        [this](const AVFileParseWorker::AVFileInfo& info) { onFileAdded(info); }, nullptr,
+        [this] { emit sShowPageRequested(); });
 }
 
 void AVMergerPage::onFileAdded(const AVFileParseWorker::AVFileInfo& avFileInfo)

@@ -138,7 +138,8 @@ void AVTrimmerPage::onBtnConvertAllClicked()
 void AVTrimmerPage::doAddFileAsync(const QStringList& fileOrFolderList)
 {
     ToolPageChrome::addFilesAsync(this, m_addFileDialog, fileOrFolderList, supportedMediaExtensions(),
-        [this](const AVFileParseWorker::AVFileInfo& info) { onFileAdded(info); }, [this] { onAddFinished(); });
+        [this](const AVFileParseWorker::AVFileInfo& info) { onFileAdded(info); }, [this] { onAddFinished(); },
+        [this] { emit sShowPageRequested(); });
 }
 
 void AVTrimmerPage::onAddFinished()

@@ -175,6 +175,10 @@ void AudioTrimmerPage::initConnections()
     connect(f->fadeout_slider, &QSlider::valueChanged, this, &AudioTrimmerPage::onFadeOutSliderValueChanged);
     connect(f->volume_slider, &QSlider::valueChanged, this, &AudioTrimmerPage::onVolumeSliderValueChanged);
     connect(f->speed_slider, &QSlider::valueChanged, this, [this] { onSnapToStep(m_form->speed_slider, SpeedStep); });
+    // A time is taken when it is complete (Return or leaving the field): each keystroke sent on
+    // would have the page move its handle to a half-typed time and send it back into the field.
+    f->start_time_edit->setKeyboardTracking(false);
+    f->end_time_edit->setKeyboardTracking(false);
     connect(f->start_time_edit, &QTimeEdit::timeChanged, this, &AudioTrimmerPage::onStartTimeChanged);
     connect(f->end_time_edit, &QTimeEdit::timeChanged, this, &AudioTrimmerPage::onEndTimeChanged);
     connect(f->audio_level_check, &QCheckBox::toggled, this, &AudioTrimmerPage::onAutoVolumeToggled);

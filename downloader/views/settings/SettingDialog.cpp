@@ -7,6 +7,7 @@
 #include "downloader/views/settings/SettingAccountPage.h"
 #include "ui_SettingDialog.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 SettingDialog::SettingDialog(QWidget* parent)
@@ -79,6 +80,17 @@ void SettingDialog::onCancelClicked()
     downloadPage->apply();
     generalPage->apply();
     close();
+}
+
+void SettingDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes as the suite's other dialogs do, and as the close button does: the pages
+    // store what they still hold. Return keeps the dialog open.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        onCancelClicked();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
 }
 
 void SettingDialog::onNavDownloadClicked(bool bToggled)

@@ -39,6 +39,9 @@ public slots:
     void onNavAccountClicked(bool bToggled);
     void onNavNotificationClicked(bool bToggled);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::unique_ptr<Ui::settingFrame> m_ui;
     DownloadSetting* downloadPage = nullptr;

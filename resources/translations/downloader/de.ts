@@ -1473,7 +1473,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Show notification when download is finished</source>
-        <translation>Benachrichtigung anzeigen, wenn der Download abgeschlossen ist</translation>
+        <translation>Benachrichtigen, wenn ein Download fertig ist</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>

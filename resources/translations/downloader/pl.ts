@@ -1477,7 +1477,7 @@ Czy na pewno chcesz wyjść?</translation>
     </message>
     <message>
         <source>Minimize to system tray when application is closed</source>
-        <translation>Minimalizuj do zasobnika systemowego po zamknięciu aplikacji</translation>
+        <translation>Minimalizuj do zasobnika po zamknięciu aplikacji</translation>
     </message>
     <message>
         <source>Display all adult content</source>

@@ -114,6 +114,28 @@ private slots:
         QCOMPARE(dialog.currentPage()->objectName(), QStringLiteral("stackNotificationPage"));
     }
 
+    void keysThatCloseTheDialog_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
+    }
+
+    void keysThatCloseTheDialog()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        SettingDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        child<QAbstractButton>(&dialog, "settingsNotificationBtn")->click();
+        QTest::keyClick(&dialog, Qt::Key(key));
+        QCOMPARE(dialog.isVisible(), !closes);
+    }
+
     void theAccountButtonFollowsTheSignIn()
     {
         {

@@ -228,8 +228,13 @@ void TestPostJob::gifGetsFreshThumbnail()
     QPixmap rowThumbnail(10, 10);
     rowThumbnail.fill(Qt::green);
     item.setThumbnail(rowThumbnail);
+    const QDir tempFolder(StoragePath::instance()->tempDir());
+    const QStringList filter { QStringLiteral("*_thumbnail.png") };
+    const QStringList before = tempFolder.entryList(filter, QDir::Files);
     AVConverterPostJobAction action(temp, &item, QStringLiteral("gif"));
     QVERIFY(action.run());
+    // The record holds the picture; the file it was drawn into does not stay behind.
+    QCOMPARE(tempFolder.entryList(filter, QDir::Files), before);
 
     const QImage thumbnail = lastRecord(Database::ToGif).thumbnail.toImage();
     QCOMPARE(thumbnail.size(), QSize(130, 84));

@@ -80,6 +80,8 @@ private slots:
     void firstShowing();
     void choice_data();
     void choice();
+    void marksTheTargetsFormat_data();
+    void marksTheTargetsFormat();
     void videoChoiceKeepsItsSuffix();
     void targetGetsTheChoiceAlone();
     void destroyedTargetGetsNothing();
@@ -251,6 +253,61 @@ void TestOutputFormatDialog::choice()
     QCOMPARE(chosen.video.kind, expected.video.kind);
     QVERIFY(!chosen.noAudio);
     QVERIFY(!m_dialog->isVisible());
+}
+
+void TestOutputFormatDialog::marksTheTargetsFormat_data()
+{
+    choice_data();
+}
+
+// Opened for a row, the dialog shows that row's format marked, not the last choice made for
+// another one; opened for a target without a format, it marks nothing.
+void TestOutputFormatDialog::marksTheTargetsFormat()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, list);
+    QFETCH(int, listRow);
+    QFETCH(QString, table);
+    QFETCH(int, tableRow);
+    QFETCH(AVOutputFormat, expected);
+    const QStringList tables { "tableRecently", "tableVideoFormat", "tableAudioFormat", "tableDeviceFormat", "tableWebVideo" };
+    const auto marked = [this](const QString& name) {
+        QList<int> rows;
+        for (const QModelIndex& index : m_dialog->findChild<QTableWidget*>(name)->selectionModel()->selectedRows())
+            rows << index.row();
+        return rows;
+    };
+
+    Target other;
+    m_dialog->setOutputFormatChangable(&other);
+    showDialog();
+    QTest::mouseClick(child<QPushButton>("btnVideo"), Qt::LeftButton);
+    auto* videos = child<QListWidget>("listVideo");
+    QTest::mouseClick(videos->viewport(), Qt::LeftButton, {}, videos->visualItemRect(videos->item(1)).center());
+    clickCell(child<QTableWidget>("tableVideoFormat"), 2, 1);
+    QCOMPARE(other.received.size(), 1);
+    QVERIFY(!m_dialog->isVisible());
+
+    Target row;
+    m_dialog->setOutputFormatChangable(&row);
+    m_dialog->setMarkedFormat(expected);
+    // A search left in a box is cleared on showing, and the mark stays.
+    for (const char* search : { "lineEditSearchVideo", "lineEditSearchAudio", "lineEditSearchDevice", "lineEditSearchWebVideo" })
+        child<QLineEdit>(search)->setText(QStringLiteral("a"));
+    showDialog();
+    QVERIFY(m_dialog->findChild<QPushButton*>(tab)->isChecked());
+    QVERIFY(child<QStackedWidget>("stackedWidget")->currentWidget()->isAncestorOf(m_dialog->findChild<QTableWidget*>(table)));
+    QCOMPARE(m_dialog->findChild<QListWidget*>(list)->currentRow(), listRow);
+    for (const QString& name : tables)
+        QCOMPARE(marked(name), name == table ? QList<int> { tableRow } : QList<int>());
+    m_dialog->hide();
+
+    Target page;
+    m_dialog->setOutputFormatChangable(&page);
+    showDialog();
+    for (const QString& name : tables)
+        QCOMPARE(marked(name), QList<int>());
+    QVERIFY(row.received.isEmpty() && page.received.isEmpty());
 }
 
 void TestOutputFormatDialog::videoChoiceKeepsItsSuffix()

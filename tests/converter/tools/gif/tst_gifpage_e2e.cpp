@@ -121,6 +121,9 @@ void TestGifPageE2e::makesGifs()
     const double duration
         = probed.value(QStringLiteral("format")).toObject().value(QStringLiteral("duration")).toString().toDouble();
     QVERIFY2(qAbs(duration - seconds) < 0.25, qPrintable(QString::number(duration)));
+    // The rows keep their thumbnails as pictures: no thumbnail file stays in the temporary folder.
+    const QStringList left = QDir(StoragePath::instance()->tempDir()).entryList({ QStringLiteral("*thumbnail*") }, QDir::Files);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
 }
 
 HARLUNE_TEST_MAIN(TestGifPageE2e)

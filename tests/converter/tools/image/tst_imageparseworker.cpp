@@ -1,3 +1,4 @@
+#include "converter/app/StoragePath.h"
 #include "converter/tools/image/ImageFileParseWorker.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/fakes/FakeTool.h"
@@ -50,9 +51,10 @@ private slots:
     void initTestCase();
     void emptyListEndsAtOnce();
     void sortsFolderAndFiles();
+    void thumbnailFilesDoNotStay();
 
 private:
-    Run run(const QStringList& paths);
+    Run run(const QStringList& paths, const QString& convert = QString());
 
     QTemporaryDir m_dir;
     std::unique_ptr<FakeTool> m_convert;
@@ -67,13 +69,13 @@ void TestImageParseWorker::initTestCase()
     m_convert->script(0);
 }
 
-Run TestImageParseWorker::run(const QStringList& paths)
+Run TestImageParseWorker::run(const QStringList& paths, const QString& convert)
 {
     Run result;
     auto* worker = new ImageFileParseWorker;
     worker->setFiles(paths);
     worker->setSupportedSuffixes({ "jpg", "jpeg", "png", "bmp", "tiff", "webp", "gif", "psd", "ico", "svg", "heic" });
-    worker->setConvertExecutable(m_convert->path());
+    worker->setConvertExecutable(convert.isEmpty() ? m_convert->path() : convert);
     QThread* thread = worker->createThread();
     bool done = false;
     connect(worker, &ImageFileParseWorker::sFileAdded, this,
@@ -138,6 +140,29 @@ void TestImageParseWorker::sortsFolderAndFiles()
     }
     targets.removeDuplicates();
     QCOMPARE(targets.size(), 4);
+}
+
+// With the real convert: each row keeps its thumbnail as a picture, so the file it was drawn into
+// goes at once instead of piling up in the temporary folder.
+void TestImageParseWorker::thumbnailFilesDoNotStay()
+{
+    const QString convert = ToolLocator::convert();
+    if (convert.isEmpty())
+        QSKIP("ImageMagick's convert is needed");
+    const QString folder = m_dir.filePath(QStringLiteral("real"));
+    writePicture(folder + QStringLiteral("/one.png"), QSize(40, 30), "PNG");
+    writePicture(folder + QStringLiteral("/two.jpg"), QSize(30, 40), "JPG");
+    const QDir temp(StoragePath::instance()->tempDir());
+    const QStringList before = temp.entryList(QDir::Files);
+
+    const Run result = run({ folder }, convert);
+    QCOMPARE(result.added.size(), 2);
+    for (const ImageFileInfo& info : result.added) {
+        // Drawn from the picture, not the white canvas of a thumbnail that was not made.
+        const QColor centre(info.thumbnail.pixel(65, 42));
+        QVERIFY2(centre.green() > 60 && centre.red() < 40, qPrintable(centre.name()));
+    }
+    QCOMPARE(temp.entryList(QDir::Files), before);
 }
 
 HARLUNE_TEST_MAIN(TestImageParseWorker)

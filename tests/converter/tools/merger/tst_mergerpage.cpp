@@ -47,6 +47,7 @@ private slots:
     void duringAJoin();
     void rowsAddedDuringAJoinWait();
     void failedJoinTellsAndKeepsRows();
+    void videoIsRefused_data();
     void videoIsRefused();
 
 private:
@@ -408,16 +409,35 @@ void TestMergerPage::failedJoinTellsAndKeepsRows()
     QVERIFY(QDir(StoragePath::instance()->storagePath()).entryList(QDir::Files).isEmpty());
 }
 
+void TestMergerPage::videoIsRefused_data()
+{
+    QTest::addColumn<bool>("pageShown");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("added on the page") << true << QStringList { "refused" };
+    // Handed over from elsewhere: the joiner comes forward before it lists the refused file, so
+    // the list does not stand over another page.
+    QTest::newRow("handed over") << false << QStringList { "page shown", "refused" };
+}
+
 void TestMergerPage::videoIsRefused()
 {
-    QStringList refused;
-    ModalRunner::setRunner([&refused](QDialog* dialog) {
+    QFETCH(bool, pageShown);
+    QStringList events;
+    ModalRunner::setRunner([&events](QDialog* dialog) {
         if (qobject_cast<AddFileFailedDialog*>(dialog))
-            refused << QStringLiteral("failed");
+            events << QStringLiteral("refused");
         return int(QDialog::Rejected);
     });
+    // As the main window does: the request makes the page the one shown.
+    connect(m_page.get(), &AVMergerPage::sShowPageRequested, this, [this, &events] {
+        events << QStringLiteral("page shown");
+        m_page->show();
+    });
+    if (!pageShown)
+        m_page->hide();
     m_page->doAddFileAsync({ m_media.value(QStringLiteral("clip.mp4")) });
-    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(events.contains(QStringLiteral("refused")), 30000);
+    QTEST(events, "events");
     QCOMPARE(m_page->findChild<AVConverterListWidget*>()->count(), 0);
 }
 

@@ -40,6 +40,8 @@ private slots:
     void audioReadySetsTheWholeRange();
     void pageMessages();
     void setToCurrentTime();
+    void typedTimeIsTakenWhenComplete_data();
+    void typedTimeIsTakenWhenComplete();
     void fadesFollowTheirSwitches();
     void levellingByOutputFormat_data();
     void levellingByOutputFormat();
@@ -56,12 +58,14 @@ private:
         return m_window->findChild<T*>(QLatin1String(name));
     }
     void ready(double seconds);
+    void answerHandles(const QJsonObject& move);
 
     QTemporaryDir m_dir;
     QString m_song;
     std::unique_ptr<AudioTrimmerPage> m_window;
     QList<QJsonObject> m_sent;
     QStringList m_messages;
+    bool m_pageAnswersHandles = false;
 };
 
 void TestAudioTrimmer::initTestCase()
@@ -75,8 +79,11 @@ void TestAudioTrimmer::initTestCase()
         body.replace(QStringLiteral("\\'"), QStringLiteral("'"));
         body.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
         QJsonObject object;
-        if (WaveformMessages::parse(body, &object))
-            m_sent << object;
+        if (!WaveformMessages::parse(body, &object))
+            return;
+        m_sent << object;
+        if (m_pageAnswersHandles && object.value(QStringLiteral("type")).toString() == QLatin1String("handleMove"))
+            answerHandles(object);
     });
     ModalRunner::setRunner([this](QDialog* dialog) {
         if (auto* message = qobject_cast<MessageDialog*>(dialog))
@@ -85,8 +92,21 @@ void TestAudioTrimmer::initTestCase()
     });
 }
 
+// As the page does: the handles stay within the file and a second apart, and the window is told
+// where they went.
+void TestAudioTrimmer::answerHandles(const QJsonObject& move)
+{
+    const int duration = int(m_window->duration());
+    const int left = qBound(0, move.value(QStringLiteral("leftTime")).toInt(), duration - 1);
+    const int right = qBound(left + 1, move.value(QStringLiteral("rightTime")).toInt(), duration);
+    const auto hms = [](int seconds) { return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss")); };
+    m_window->onPageMessage(
+        QStringLiteral("{\"type\":\"handleMove\",\"leftTime\":\"%1\",\"rightTime\":\"%2\"}").arg(hms(left), hms(right)));
+}
+
 void TestAudioTrimmer::init()
 {
+    m_pageAnswersHandles = false;
     m_sent.clear();
     m_messages.clear();
     m_window = open(m_song);
@@ -258,6 +278,53 @@ void TestAudioTrimmer::setToCurrentTime()
     child<QPushButton>("end_curtime_btn")->click();
     QCOMPARE(end->time(), QTime(0, 0, 31));
     QCOMPARE(sent(QStringLiteral("handleMove")).last().value(QStringLiteral("rightTime")).toInt(), 31);
+}
+
+void TestAudioTrimmer::typedTimeIsTakenWhenComplete_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<QTime>("end");
+    QTest::newRow("end down by Return") << "end_time_edit" << "00:00:40" << true << QTime(0, 0, 10) << QTime(0, 0, 40);
+    QTest::newRow("end down by leaving") << "end_time_edit" << "00:00:40" << false << QTime(0, 0, 10) << QTime(0, 0, 40);
+    QTest::newRow("end up") << "end_time_edit" << "00:01:45" << true << QTime(0, 0, 10) << QTime(0, 1, 45);
+    QTest::newRow("start up") << "start_time_edit" << "00:00:50" << true << QTime(0, 0, 50) << QTime(0, 1, 0);
+    QTest::newRow("start down by leaving") << "start_time_edit" << "00:00:02" << false << QTime(0, 0, 2) << QTime(0, 1, 0);
+}
+
+void TestAudioTrimmer::typedTimeIsTakenWhenComplete()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, byReturn);
+    ready(125);
+    auto* start = child<QTimeEdit>("start_time_edit");
+    auto* end = child<QTimeEdit>("end_time_edit");
+    start->setTime(QTime(0, 0, 10));
+    end->setTime(QTime(0, 1, 0));
+    m_pageAnswersHandles = true;
+    m_sent.clear();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* edit = child<QTimeEdit>(qPrintable(field));
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    // Nothing half typed reaches the page.
+    QVERIFY(sent(QStringLiteral("handleMove")).isEmpty());
+    if (byReturn)
+        QTest::keyClick(edit, Qt::Key_Return);
+    else
+        child<QPushButton>("ok_btn")->setFocus();
+    QTRY_VERIFY(!sent(QStringLiteral("handleMove")).isEmpty());
+    QTEST(start->time(), "start");
+    QTEST(end->time(), "end");
+    const QJsonObject handles = sent(QStringLiteral("handleMove")).last();
+    QCOMPARE(handles.value(QStringLiteral("leftTime")).toInt(), QTime(0, 0).secsTo(start->time()));
+    QCOMPARE(handles.value(QStringLiteral("rightTime")).toInt(), QTime(0, 0).secsTo(end->time()));
 }
 
 void TestAudioTrimmer::fadesFollowTheirSwitches()

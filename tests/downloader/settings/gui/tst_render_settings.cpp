@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFile>
 #include <QJsonObject>
 #include <QLabel>
 #include <QResource>
@@ -38,6 +39,10 @@ private slots:
         useInterfaceFonts();
         m_dir = renderDir(QStringLiteral("downloader_settings"));
         QVERIFY(m_dir.mkpath(QStringLiteral(".")));
+        // As the program shows the dialog: under its application style sheet.
+        QFile sheet(QStringLiteral(":/qss/pelmora_harlune_dl.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
     }
 
     void pages_data()
@@ -121,6 +126,8 @@ private slots:
             QApplication::processEvents();
             auto* scroll = dialog.currentPage()->findChild<QScrollArea*>();
             QVERIFY(scroll);
+            // The page's scroll area fills the page and no more, so what it shows is what is seen.
+            QCOMPARE(scroll->geometry(), dialog.currentPage()->rect());
             QWidget* view = scroll->viewport();
             for (QWidget* shown : scroll->widget()->findChildren<QWidget*>()) {
                 if (!shown->isVisibleTo(scroll))
