@@ -26,10 +26,12 @@ supp="$top/scripts/sanitizer"
 rm -rf "$logs"
 mkdir -p "$logs"
 # Every report goes to a file of its own (one per process, children included), so a report written
-# at exit is found even where the test's output was cut or its verdict was Passed.
-export ASAN_OPTIONS="log_path=$logs/asan:detect_leaks=1:suppressions=$supp/asan.supp${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export UBSAN_OPTIONS="log_path=$logs/ubsan:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+# at exit is found even where the test's output was cut or its verdict was Passed. With both
+# sanitizers in one runtime, the flags they share (log_path, suppressions, ...) are read last from
+# UBSAN_OPTIONS; LeakSanitizer keeps its own suppressions.
+export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export UBSAN_OPTIONS="log_path=$logs/report:print_suppressions=0:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$build"
 status=0
 ctest --output-on-failure -j "${HARLUNE_TEST_JOBS:-$(nproc)}" "$@" || status=$?
