@@ -31,7 +31,7 @@ mkdir -p "$logs"
 # UBSAN_OPTIONS; LeakSanitizer keeps its own suppressions.
 export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export UBSAN_OPTIONS="log_path=$logs/report:print_suppressions=0:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export UBSAN_OPTIONS="log_path=$logs/report:log_exe_name=1:print_suppressions=0:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$build"
 status=0
 ctest --output-on-failure -j "${HARLUNE_TEST_JOBS:-$(nproc)}" "$@" || status=$?
