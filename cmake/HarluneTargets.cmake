@@ -10,6 +10,9 @@ target_compile_definitions(harlune_common_cfg INTERFACE
   QT_DISABLE_DEPRECATED_BEFORE=0x050F00
   HARLUNE_VERSION="${PROJECT_VERSION}")
 target_compile_options(harlune_common_cfg INTERFACE -Wall -Wextra -Wno-unused-parameter)
+if(HARLUNE_WERROR)
+  target_compile_options(harlune_common_cfg INTERFACE -Werror)
+endif()
 
 # Writes a file made at configure time only when its text changes: rewriting it with the same text
 # would make every resource built from it, and every program linking those, build again.

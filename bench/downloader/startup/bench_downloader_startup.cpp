@@ -90,7 +90,7 @@ protected:
         const FakeHttpServer::Response html{200, page, {{"Content-Type", "text/html; charset=utf-8"}}, 0};
         // The app pages live under the page server's script folder; either spelling of the join.
         for (const QByteArray& folder : {QByteArray("/app-pages/"), QByteArray("/app-pages//")}) {
-            for (const QByteArray& kind : {"download2/", "user2/"})
+            for (const char* kind : {"download2/", "user2/"})
                 server.route("GET", folder + kind, html);
         }
         server.route("GET", "/ready", {204, QByteArray(), {}, 0});

@@ -1,3 +1,4 @@
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -685,8 +686,7 @@ void TestArgsConvert::extractAudio()
 void TestArgsConvert::remuxCutsTheRangeAsked()
 {
     const QString ffmpeg = ffmpegProgram();
-    if (ffmpeg.isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
     // Every frame a key frame, so a copy can start anywhere.
@@ -705,8 +705,7 @@ void TestArgsConvert::remuxCutsTheRangeAsked()
 void TestArgsConvert::videoWithoutSoundAcceptsAudioFilters()
 {
     const QString ffmpeg = ffmpegProgram();
-    if (ffmpeg.isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
     TestMedia::makeMedia(clip,
@@ -734,8 +733,7 @@ void TestArgsConvert::oddSizedSourcesEncode()
 {
     QFETCH(QRect, crop);
     const QString ffmpeg = ffmpegProgram();
-    if (ffmpeg.isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("odd.mkv"));
     // A lossless codec takes any size, as sources from cameras and screen recorders come.

@@ -1,3 +1,4 @@
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -277,8 +278,7 @@ void TestArgsMerge::listFileRefusesControlCharacters()
 
 void TestArgsMerge::concatReadsQuotedPaths()
 {
-    if (m_ffmpeg.isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!m_ffmpeg.isEmpty(), "ffmpeg is not installed");
     QStringList parts;
     for (const QString& name : { QStringLiteral("it's one.mp4"), QStringLiteral("two \\ 'quotes'.mp4") }) {
         const QString path = m_media.filePath(name);
@@ -296,8 +296,7 @@ void TestArgsMerge::concatReadsQuotedPaths()
 
 void TestArgsMerge::filterMergeFillsMissingStreams()
 {
-    if (m_ffmpeg.isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!m_ffmpeg.isEmpty(), "ffmpeg is not installed");
     const QString withSound = m_media.filePath(QStringLiteral("a.mp4"));
     const QString silent = m_media.filePath(QStringLiteral("b.mp4"));
     const QString song = m_media.filePath(QStringLiteral("c.mp3"));

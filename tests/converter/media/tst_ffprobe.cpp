@@ -1,4 +1,5 @@
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -218,8 +219,7 @@ void TestFFProbe::parse()
 
 void TestFFProbe::probesRealMedia()
 {
-    if (!m_haveFfmpeg)
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
     const QString clip = m_media.filePath(QStringLiteral("clip one.mp4"));
     TestMedia::makeMedia(clip,
         { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i",
@@ -255,8 +255,7 @@ void TestFFProbe::probesRealMedia()
 
 void TestFFProbe::coverArtIsNotVideo()
 {
-    if (!m_haveFfmpeg)
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
     const QString cover = m_media.filePath(QStringLiteral("cover.png"));
     const QString song = m_media.filePath(QStringLiteral("cover.mp3"));
     TestMedia::makeMedia(cover, { "-f", "lavfi", "-i", "color=c=red:s=32x32", "-frames:v", "1" });
@@ -272,8 +271,7 @@ void TestFFProbe::coverArtIsNotVideo()
 
 void TestFFProbe::flacTakesTheContainerBitRate()
 {
-    if (!m_haveFfmpeg)
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
     const QString song = m_media.filePath(QStringLiteral("song.flac"));
     TestMedia::makeMedia(song, { "-f", "lavfi", "-i", "sine=duration=1" });
     FFProbe probe;
@@ -284,8 +282,7 @@ void TestFFProbe::flacTakesTheContainerBitRate()
 
 void TestFFProbe::namesCannotSelectAProtocol()
 {
-    if (!m_haveFfmpeg)
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
     // Without the file protocol this relative name would be read as an inline data URL.
     const QString name = QStringLiteral("data:clip.wav");
     TestMedia::makeMedia(m_media.filePath(name), { "-f", "lavfi", "-i", "sine=duration=1" });

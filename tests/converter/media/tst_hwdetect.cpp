@@ -2,6 +2,7 @@
 #include "converter/app/StoragePath.h"
 #include "converter/media/HardwareEncoderDetector.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -215,8 +216,7 @@ void TestHwDetect::realFfmpegTestEncode()
 {
     QFETCH(QString, encoder);
     QFETCH(bool, supported);
-    if (ToolLocator::ffmpeg().isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty(), "ffmpeg is not installed");
     HardwareEncoderDetector real;
     real.setSamplePath(
         qEnvironmentVariable("HARLUNE_SOURCE_DIR") + QStringLiteral("/data/hardware_acc_detect.dat"));

@@ -1,4 +1,5 @@
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include "converter/media/ImageMagickPolicy.h"
@@ -165,8 +166,7 @@ void TestImageProbe::busyProbeRefusesAnother()
 
 void TestImageProbe::probesRealImages()
 {
-    if (!m_haveImageMagick)
-        QSKIP("ImageMagick is not installed");
+    HARLUNE_REQUIRE_TOOL(m_haveImageMagick, "ImageMagick is not installed");
     const QString red = m_images.filePath(QStringLiteral("red one.PNG"));
     QVERIFY(runConvert({ "-size", "8x8", "xc:red", red }));
     ImageProbe probe;
@@ -181,8 +181,7 @@ void TestImageProbe::probesRealImages()
 
 void TestImageProbe::policyRefusesDrawingCoders()
 {
-    if (!m_haveImageMagick)
-        QSKIP("ImageMagick is not installed");
+    HARLUNE_REQUIRE_TOOL(m_haveImageMagick, "ImageMagick is not installed");
     const QString drawing = m_images.filePath(QStringLiteral("drawing.mvg"));
     QFile file(drawing);
     QVERIFY(file.open(QIODevice::WriteOnly));

@@ -2,6 +2,7 @@
 #include "platform/system/ToolLocator.h"
 #include "tests/converter/media/CountingAction.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -159,8 +160,7 @@ void TestJobImage::timedProgress()
 
 void TestJobImage::realThumbnail()
 {
-    if (ToolLocator::convert().isEmpty())
-        QSKIP("ImageMagick's convert is not installed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::convert().isEmpty(), "ImageMagick's convert is not installed");
     const QString input = m_dir.filePath(QStringLiteral("photo.png"));
     QImage picture(400, 300, QImage::Format_RGB32);
     picture.fill(Qt::red);
@@ -197,8 +197,7 @@ void TestJobImage::policyRefusesScriptedInputs()
     QFETCH(QByteArray, content);
     QFETCH(QString, inputArgument);
 
-    if (ToolLocator::convert().isEmpty())
-        QSKIP("ImageMagick's convert is not installed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::convert().isEmpty(), "ImageMagick's convert is not installed");
     const QString input = m_dir.filePath(fileName);
     {
         QFile file(input);

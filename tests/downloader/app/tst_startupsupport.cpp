@@ -1,4 +1,5 @@
 #include "downloader/app/StartupSupport.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -91,8 +92,7 @@ void TestStartupSupport::fontsAreRegistered()
     QFETCH(QString, path);
     QFETCH(QString, family);
     QVERIFY(QResource::registerResource(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
-    if (!QFile::exists(path))
-        QSKIP("the font is not installed");
+    HARLUNE_REQUIRE_TOOL(QFile::exists(path), "the font is not installed");
     QCOMPARE(loadApplicationFont(path), family);
 
     // The glyphs are drawn from the registered data.

@@ -1,4 +1,5 @@
 #include "platform/system/KeepAwake.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QDBusConnection>
@@ -71,8 +72,7 @@ void TestKeepAwake::initTestCase()
     // A private bus stands in for both the system and the session bus.
     m_bus.start(QStringLiteral("dbus-daemon"),
         { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
-    if (!m_bus.waitForStarted(5000))
-        QSKIP("dbus-daemon is not available");
+    HARLUNE_REQUIRE_TOOL(m_bus.waitForStarted(5000), "dbus-daemon is not available");
     QVERIFY(m_bus.waitForReadyRead(5000));
     m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
     QVERIFY(!m_address.isEmpty());

@@ -3,6 +3,7 @@
 #include "converter/tools/common/ImageConverterListWidgetItem.h"
 #include "converter/tools/common/SvgRaster.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -167,8 +168,8 @@ void TestArgsImage::realConversions()
     QFETCH(QString, expectedSize);
     QFETCH(Check, check);
 
-    if (ToolLocator::convert().isEmpty() || ToolLocator::identify().isEmpty())
-        QSKIP("ImageMagick is needed");
+    HARLUNE_REQUIRE_TOOL(
+        !ToolLocator::convert().isEmpty() && !ToolLocator::identify().isEmpty(), "ImageMagick is needed");
     const QString path = m_dir.filePath(source);
     if (source == QLatin1String("clear.png")) {
         makeTransparentPng();
@@ -192,8 +193,7 @@ void TestArgsImage::realConversions()
 
 void TestArgsImage::svgDrawnForConvert()
 {
-    if (ToolLocator::convert().isEmpty())
-        QSKIP("ImageMagick is needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::convert().isEmpty(), "ImageMagick is needed");
     const QString svg = m_dir.filePath(QStringLiteral("logo.svg"));
     {
         QFile file(svg);

@@ -1,3 +1,4 @@
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include "converter/tools/common/AudioCodecTables.h"
@@ -152,8 +153,7 @@ void TestAudioCodecTables::codecNames()
 void TestAudioCodecTables::encodersWriteTheirCodec()
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
     QTemporaryDir dir;
     const QMap<QString, QString> containers { { "AAC", "m4a" }, { "MP3", "mp3" }, { "WMA", "wma" },
         { "VORBIS", "ogg" }, { "OPUS", "webm" }, { "ALAC", "m4a" }, { "MP2", "mpg" }, { "PCM", "vob" },
@@ -200,8 +200,7 @@ void TestAudioCodecTables::parsesProbeLines()
 void TestAudioCodecTables::queriesTheFirstAudioStream()
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (ffmpeg.isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
     QTemporaryDir dir;
     // Two audio streams: the first one counts. A name that looks like an option stays a file.
     const QString twoStreams = TestMedia::makeMedia(dir.filePath(QStringLiteral("-two streams.mkv")),

@@ -1,3 +1,4 @@
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include "common/core/GAnalytics.h"
@@ -67,9 +68,9 @@ void TestAudioSettingDlg::make(const QString& name, const QStringList& args)
 
 void TestAudioSettingDlg::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(),
+        "ffmpeg and ffprobe are needed");
     // ffprobe answers late on a loaded machine; the dialog must still read every source.
     AudioSettingDlg::setProbeTimeout(60000);
     const QStringList sine { "-f", "lavfi", "-i", "sine=duration=0.3" };

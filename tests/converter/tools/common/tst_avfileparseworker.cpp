@@ -1,3 +1,4 @@
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include "converter/app/StoragePath.h"
@@ -89,9 +90,9 @@ private:
 
 void TestAVFileParseWorker::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
+            && !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(),
+        "ffmpeg and ffprobe are needed");
     // Several probes run at once; on a loaded machine one may outlast the 3 s limit.
     AVFileParseWorker::setProbeTimeout(60000);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("media/sub/deeper")));

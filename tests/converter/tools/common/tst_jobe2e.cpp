@@ -8,6 +8,7 @@
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AVConverterPostJobAction.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -45,8 +46,8 @@ private:
 void TestJobE2e::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     JobManager::instance()->setScheduleDelay(20);
 }
 

@@ -9,6 +9,7 @@
 #include "converter/tools/common/ImageConverterPostJobAction.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -63,8 +64,8 @@ private:
 void TestPostJob::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
 }
 
 void TestPostJob::init()
@@ -219,8 +220,7 @@ void TestPostJob::historyRecord()
 
 void TestPostJob::gifGetsFreshThumbnail()
 {
-    if (ToolLocator::convert().isEmpty())
-        QSKIP("ImageMagick's convert is needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::convert().isEmpty(), "ImageMagick's convert is needed");
     const QString temp = makeTemp(QStringLiteral("gif"),
         { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("color=c=red:size=200x100:rate=5"), QStringLiteral("-t"), QStringLiteral("1") });

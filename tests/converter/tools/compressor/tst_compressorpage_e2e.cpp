@@ -10,6 +10,7 @@
 #include "converter/tools/compressor/AVCompressorPage.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/converter/tools/compressor/CompressorTestSupport.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QDir>
@@ -51,8 +52,8 @@ private:
 
 void TestCompressorPageE2e::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     recordUsageEvents(nullptr);
     JobManager::instance()->setScheduleDelay(10);
     const QStringList picture { "-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=3", "-f", "lavfi",

@@ -19,6 +19,7 @@
 #include "converter/widgets/StdButton.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/converter/tools/converter/ConverterTestSupport.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -83,8 +84,8 @@ private:
 
 void TestConverterPage::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     recordUsageEvents(nullptr);
     m_clip = makeClip(m_dir.filePath(QStringLiteral("clip.mp4")));

@@ -10,6 +10,7 @@
 #include "converter/tools/format/OutputFormatRecently.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/converter/tools/converter/ConverterTestSupport.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -60,8 +61,8 @@ private:
 
 void TestConverterPageE2e::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     recordUsageEvents(nullptr);
     JobManager::instance()->setScheduleDelay(10);
     m_clip = makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 4);

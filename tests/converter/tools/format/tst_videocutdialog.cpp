@@ -7,6 +7,7 @@
 #include "converter/tools/format/RangeSlider.h"
 #include "converter/tools/format/ResizableWidgetContainer.h"
 #include "converter/tools/format/VideoCutDialog.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -147,8 +148,8 @@ QString TestVideoCutDialog::makeClip(const QString& name, const QString& size, i
 
 void TestVideoCutDialog::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(
+        !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
     GAnalytics::setFlavour(GAnalytics::Flavour::Converter);
     GAnalytics::instance()->setSendingEnabled(false);
     m_clip = makeClip(QStringLiteral("whole.mp4"), QStringLiteral("364x214"), 60);

@@ -10,6 +10,7 @@
 #include "converter/tools/gif/VideoToGifPage.h"
 #include "converter/widgets/StdButton.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -43,8 +44,8 @@ private:
 
 void TestGifPageE2e::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 4, QStringLiteral("640x360"));
     m_output = m_dir.filePath(QStringLiteral("output"));
     StoragePath::instance()->setStoragePath(m_output);

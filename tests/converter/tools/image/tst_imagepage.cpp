@@ -12,6 +12,7 @@
 #include "converter/tools/image/ImageConverterPage.h"
 #include "converter/widgets/StdButton.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -73,8 +74,8 @@ private:
 
 void TestImagePage::initTestCase()
 {
-    if (ToolLocator::convert().isEmpty() || ToolLocator::identify().isEmpty())
-        QSKIP("ImageMagick is needed");
+    HARLUNE_REQUIRE_TOOL(
+        !ToolLocator::convert().isEmpty() && !ToolLocator::identify().isEmpty(), "ImageMagick is needed");
     QImage clear(120, 80, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
     m_png = m_dir.filePath(QStringLiteral("clear.png"));

@@ -2,6 +2,7 @@
 #include "converter/tools/image/ImageFileParseWorker.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -62,8 +63,7 @@ private:
 
 void TestImageParseWorker::initTestCase()
 {
-    if (ToolLocator::identify().isEmpty())
-        QSKIP("ImageMagick's identify is needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::identify().isEmpty(), "ImageMagick's identify is needed");
     m_convert = std::make_unique<FakeTool>(m_dir.filePath(QStringLiteral("tools")), QStringLiteral("convert"));
     QVERIFY(m_convert->install());
     m_convert->script(0);

@@ -12,6 +12,7 @@
 #include "converter/tools/merger/AVMergerPage.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -68,8 +69,8 @@ private:
 
 void TestMergerPage::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     const auto song = [this](const QString& name, const QString& source, const QStringList& options) {
         m_media.insert(name,
             TestMedia::makeMedia(m_dir.filePath(name),

@@ -7,6 +7,7 @@
 #include "converter/tools/format/OutputFormatDialog.h"
 #include "converter/tools/merger/AVMergerPage.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -46,8 +47,8 @@ private:
 
 void TestMergerPageE2e::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     const auto song = [this](const QString& name, int rate, int channels, int seconds) {
         m_media.insert(name,
             TestMedia::makeMedia(m_dir.filePath(name),

@@ -5,6 +5,7 @@
 #include "converter/tools/trimmer/AudioTrimmerPage.h"
 #include "converter/tools/trimmer/WaveformMessages.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -70,8 +71,7 @@ private:
 
 void TestAudioTrimmer::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty())
-        QSKIP("ffmpeg is needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty(), "ffmpeg is needed");
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 3);
     AudioTrimmerPage::setScriptSink([this](const QString& script) {
         const QString head = QStringLiteral("window.cToJs ('");

@@ -17,6 +17,7 @@
 #include "converter/tools/trimmer/AudioTrimmerPage.h"
 #include "platform/system/ToolLocator.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -69,8 +70,8 @@ private:
 
 void TestTrimmerPage::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mov")));
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.flac")));
     m_text = m_dir.filePath(QStringLiteral("notes.txt"));

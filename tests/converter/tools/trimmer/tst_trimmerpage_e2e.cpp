@@ -10,6 +10,7 @@
 #include "converter/tools/trimmer/AVTrimmerPage.h"
 #include "converter/tools/trimmer/AudioTrimmerPage.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -47,8 +48,8 @@ private:
 
 void TestTrimmerPageE2e::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 8);
     m_output = m_dir.filePath(QStringLiteral("output"));
     StoragePath::instance()->setStoragePath(m_output);

@@ -1,3 +1,4 @@
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -62,8 +63,8 @@ private:
 void TestMPVPlayer::initTestCase()
 {
     qRegisterMetaType<MPVPlayer::PlayState>();
-    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(
+        !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
     m_clip = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("clip.mp4")),
         { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=3", "-f", "lavfi", "-i",
             "sine=duration=3", "-c:v", "libx264", "-g", "5", "-pix_fmt", "yuv420p", "-c:a", "aac",

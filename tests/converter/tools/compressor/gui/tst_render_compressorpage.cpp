@@ -10,6 +10,7 @@
 #include "platform/system/ToolLocator.h"
 #include "tests/converter/tools/compressor/CompressorTestSupport.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/WidgetTestSupport.h"
 
@@ -55,8 +56,8 @@ private:
 
 void TestRenderCompressorPage::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     WidgetTestSupport::useInterfaceFonts();
     m_out = WidgetTestSupport::renderDir(QStringLiteral("compressorpage"));

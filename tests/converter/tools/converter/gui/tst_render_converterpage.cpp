@@ -8,6 +8,7 @@
 #include "platform/system/ToolLocator.h"
 #include "tests/converter/tools/converter/ConverterTestSupport.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -44,8 +45,8 @@ private:
 
 void TestRenderConverterPage::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     m_out.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/converterpage"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));

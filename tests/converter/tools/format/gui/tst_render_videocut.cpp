@@ -3,6 +3,7 @@
 #include "converter/tools/format/ResizableWidget.h"
 #include "converter/tools/format/ResizableWidgetContainer.h"
 #include "converter/tools/format/VideoCutDialog.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -47,8 +48,8 @@ private:
 void TestRenderVideoCut::initTestCase()
 {
     qRegisterMetaType<MPVPlayer::PlayState>();
-    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
-        QSKIP("ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(
+        !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
     m_clip = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("clip.mp4")),
         { "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25:duration=4", "-c:v", "libx264", "-g", "5",
             "-pix_fmt", "yuv420p" });

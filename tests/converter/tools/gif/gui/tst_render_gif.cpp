@@ -5,6 +5,7 @@
 #include "converter/tools/format/VideoCutDialog.h"
 #include "converter/tools/gif/VideoToGifPage.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 #include "tests/fakes/WidgetTestSupport.h"
@@ -31,8 +32,8 @@ private:
 
 void TestRenderGif::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     m_out = WidgetTestSupport::renderDir(QStringLiteral("gif"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     WidgetTestSupport::useInterfaceFonts();

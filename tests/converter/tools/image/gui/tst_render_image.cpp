@@ -5,6 +5,7 @@
 #include "converter/tools/image/ImageConverterPage.h"
 #include "converter/tools/image/ImageOutputFormatDialog.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/WidgetTestSupport.h"
 
@@ -34,8 +35,8 @@ private:
 
 void TestRenderImage::initTestCase()
 {
-    if (ToolLocator::convert().isEmpty() || ToolLocator::identify().isEmpty())
-        QSKIP("ImageMagick is needed");
+    HARLUNE_REQUIRE_TOOL(
+        !ToolLocator::convert().isEmpty() && !ToolLocator::identify().isEmpty(), "ImageMagick is needed");
     m_out = WidgetTestSupport::renderDir(QStringLiteral("image"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     WidgetTestSupport::useInterfaceFonts();

@@ -4,6 +4,7 @@
 #include "converter/tools/merger/AVMergerListItemWidget.h"
 #include "converter/tools/merger/AVMergerPage.h"
 #include "platform/system/ToolLocator.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 #include "tests/fakes/WidgetTestSupport.h"
@@ -30,8 +31,8 @@ private:
 
 void TestRenderMerger::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty())
-        QSKIP("ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
+        "ffmpeg and ffprobe are needed");
     m_out = WidgetTestSupport::renderDir(QStringLiteral("merger"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     WidgetTestSupport::useInterfaceFonts();

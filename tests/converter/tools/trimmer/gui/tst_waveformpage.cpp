@@ -3,6 +3,7 @@
 #include "converter/tools/trimmer/AudioTrimmerPage.h"
 #include "platform/system/ToolLocator.h"
 #include "platform/webview/QCefContext.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 #include "tests/fakes/WidgetTestSupport.h"
@@ -58,8 +59,7 @@ private:
 
 void TestWaveformPage::initTestCase()
 {
-    if (ToolLocator::ffmpeg().isEmpty())
-        QSKIP("ffmpeg is needed");
+    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty(), "ffmpeg is needed");
     QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/web/waveform.html")));
     QCefConfig config;
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));

@@ -1,0 +1,95 @@
+#include "tests/fakes/RequiredTool.h"
+#include "tests/fakes/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QtTest>
+
+// What a test that needs a tool does; run in a child process, so that its skip or failure is
+// what this test looks at, not this test's own verdict.
+class ToolUser final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withTheTool()
+    {
+        HARLUNE_REQUIRE_TOOL(true, "the tool is missing");
+        QVERIFY(true);
+    }
+    void withoutTheTool() { HARLUNE_REQUIRE_TOOL(false, "the tool is missing"); }
+};
+
+class TestRequiredTool final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingToolSkipsOrFails_data();
+    void missingToolSkipsOrFails();
+};
+
+void TestRequiredTool::missingToolSkipsOrFails_data()
+{
+    QTest::addColumn<QByteArray>("ci");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("exitCode");
+    // A null ci leaves the variable unset.
+    QTest::newRow("not CI, missing") << QByteArray() << "withoutTheTool"
+                                     << "SKIP" << 0;
+    QTest::newRow("CI empty, missing") << QByteArray("") << "withoutTheTool"
+                                       << "SKIP" << 0;
+    QTest::newRow("CI=false, missing") << QByteArray("false") << "withoutTheTool"
+                                       << "SKIP" << 0;
+    QTest::newRow("CI=true, missing") << QByteArray("true") << "withoutTheTool"
+                                      << "FAIL!" << 1;
+    QTest::newRow("CI=TRUE, missing") << QByteArray("TRUE") << "withoutTheTool"
+                                      << "FAIL!" << 1;
+    QTest::newRow("CI=1, missing") << QByteArray("1") << "withoutTheTool"
+                                   << "FAIL!" << 1;
+    QTest::newRow("CI=true, found") << QByteArray("true") << "withTheTool"
+                                    << "PASS" << 0;
+    QTest::newRow("not CI, found") << QByteArray() << "withTheTool"
+                                   << "PASS" << 0;
+}
+
+void TestRequiredTool::missingToolSkipsOrFails()
+{
+    QFETCH(QByteArray, ci);
+    QFETCH(QString, function);
+    QFETCH(QString, verdict);
+    QFETCH(int, exitCode);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("CI"));
+    if (!ci.isNull())
+        env.insert(QStringLiteral("CI"), QString::fromLatin1(ci));
+    env.insert(QStringLiteral("HARLUNE_REQUIRED_TOOL_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { function });
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(child.exitCode() == exitCode, qPrintable(output));
+    const QRegularExpression line(
+        QStringLiteral("^%1 +: ToolUser::%2\\(\\)").arg(QRegularExpression::escape(verdict), function),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(line.match(output).hasMatch(), qPrintable(output));
+}
+
+int main(int argc, char* argv[])
+{
+    TestEnvironment environment;
+    environment.apply();
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("HARLUNE_REQUIRED_TOOL_CHILD")) {
+        ToolUser user;
+        return QTest::qExec(&user, argc, argv);
+    }
+    TestRequiredTool tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_requiredtool.moc"
