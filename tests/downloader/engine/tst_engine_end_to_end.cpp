@@ -333,7 +333,11 @@ private slots:
         MediaHttpServer::Rule rule;
         rule.status = status;
         rule.noRanges = noRanges;
-        if (status == 0) {
+        // Every answer ends at the same byte of the file, so the tries bring nothing new after the
+        // first: a range is answered short of its end, a whole file is cut off.
+        if (status == 0 && !noRanges) {
+            rule.shortBy = 200000 - 10000;
+        } else if (status == 0) {
             rule.dropAfter = 10000;
             rule.dropTimes = 1000;
         }
