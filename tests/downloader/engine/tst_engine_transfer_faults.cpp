@@ -69,6 +69,22 @@ QByteArray md5Of(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
 }
 
+QStringList streamTypes(const QString& path)
+{
+    QStringList types;
+    for (const QJsonValue& s : TestMedia::probe(path).value(QLatin1String("streams")).toArray())
+        types.append(s.toObject().value(QLatin1String("codec_type")).toString());
+    types.sort();
+    return types;
+}
+
+double durationOf(const QString& path)
+{
+    return TestMedia::probe(path).value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
+        .toString()
+        .toDouble();
+}
+
 QByteArray randomBytes(int size)
 {
     QByteArray data(size, Qt::Uninitialized);
@@ -107,6 +123,23 @@ private slots:
         m_events = new Recorder(m_spindrel);
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
+
+        // A live HLS playlist: no end tag, and nothing new for a while after its last segment, as
+        // when a broadcast's next segment is late.
+        QVERIFY(QDir(m_served.path()).mkpath(QStringLiteral("live")));
+        TestMedia::makeClip(served(QStringLiteral("live/clip.mp4")), 6);
+        TestMedia::makeMedia(served(QStringLiteral("live/vod.m3u8")),
+                             {QStringLiteral("-i"), served(QStringLiteral("live/clip.mp4")), QStringLiteral("-c"),
+                              QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("hls"),
+                              QStringLiteral("-hls_time"), QStringLiteral("1"), QStringLiteral("-hls_list_size"),
+                              QStringLiteral("0"), QStringLiteral("-hls_playlist_type"), QStringLiteral("vod")});
+        QFile vod(served(QStringLiteral("live/vod.m3u8")));
+        QVERIFY(vod.open(QIODevice::ReadOnly));
+        QByteArray playlist = vod.readAll();
+        playlist.replace("#EXT-X-ENDLIST", "").replace("#EXT-X-PLAYLIST-TYPE:VOD", "");
+        QFile live(served(QStringLiteral("live/live.m3u8")));
+        QVERIFY(live.open(QIODevice::WriteOnly));
+        live.write(playlist);
     }
 
     void cleanupTestCase()
@@ -206,6 +239,40 @@ private slots:
         // Nothing more is asked once the row has failed.
         QTest::qWait(500);
         QCOMPARE(m_server->requestsFor(name).size(), requests.size());
+    }
+
+    // A recording cannot go on later from where it stopped, so a pause ends it as End does: at
+    // once, with what was recorded kept as the finished file.
+    void aLiveRecordingEndsAtOnceWithWhatWasRecorded_data()
+    {
+        QTest::addColumn<bool>("pause");
+        QTest::newRow("ended") << false;
+        QTest::newRow("paused") << true;
+    }
+    void aLiveRecordingEndsAtOnceWithWhatWasRecorded()
+    {
+        QFETCH(bool, pause);
+        const QString target = out(QStringLiteral("live-%1.mp4").arg(pause));
+        const int id = m_spindrel->downloadFile(m_server->url(QStringLiteral("live/live.m3u8")), target, QString(),
+                                                true, 4 | 2, 0);
+        QVERIFY(id > 0);
+        // Recording: the segments there are have come in, and the next is awaited.
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(target + QStringLiteral(".stream")).size() > 0; }, 30000));
+        QTest::qWait(1500);
+        const QList<Event> begins = m_events->of(id, "begin");
+        QCOMPARE(begins.size(), 1);
+        QCOMPARE(begins[0].args.value(2).toBool(), true);
+        if (pause)
+            m_spindrel->pauseDownload(id);
+        else
+            m_spindrel->stopDownload(id);
+        // Within a few seconds, not the twenty a recording waiting for its next segment took.
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 5000));
+        QVERIFY(m_events->finished(id));
+        QVERIFY(!m_events->has(id, "state", 2));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
+        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QVERIFY2(durationOf(target) > 1.0, qPrintable(QString::number(durationOf(target))));
     }
 };
 
