@@ -65,19 +65,19 @@ bool hasEvent(int id, const QByteArray& kind, int a)
 
 extern "C" void onBegin(int id, int code, int64_t total)
 {
-    record({"begin", id, code, total, 0});
+    record({"begin", id, code, total, 0, {}, false});
 }
 extern "C" void onProgress(int id, int threadIdx, int64_t total, int64_t, int64_t done, int)
 {
-    record({"progress", id, threadIdx, total, done});
+    record({"progress", id, threadIdx, total, done, {}, false});
 }
 extern "C" void onDone(int id, int threadIdx)
 {
-    record({"done", id, threadIdx, 0, 0});
+    record({"done", id, threadIdx, 0, 0, {}, false});
 }
 extern "C" void onState(int id, int state)
 {
-    record({"state", id, state, 0, 0});
+    record({"state", id, state, 0, 0, {}, false});
 }
 extern "C" void onParse(int id, int code, const char* text)
 {
