@@ -121,6 +121,11 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
     using Clock = std::chrono::steady_clock;
     const auto startTime = Clock::now();
     bool signalled = false;
+    // A graceful stop asks twice: ffmpeg takes the first SIGINT as "finish after the packet being
+    // read" and goes on waiting for it (a live playlist that has nothing new for seconds); the
+    // second one breaks off that wait, and it still closes its output properly.
+    Clock::time_point askAgainAt;
+    bool askedAgain = true;
     Clock::time_point killAt;
     std::string outLine;
     bool outOpen = true;
@@ -174,8 +179,13 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
                 const bool graceful = stop && stop->graceful();
                 signalGroup(pid, graceful ? SIGINT : SIGTERM);
                 signalled = true;
-                killAt = now + std::chrono::seconds(graceful ? 20 : 2);
+                askedAgain = !graceful;
+                askAgainAt = now + std::chrono::milliseconds(300);
+                killAt = now + std::chrono::seconds(graceful ? 10 : 2);
             }
+        } else if (!askedAgain && now > askAgainAt) {
+            signalGroup(pid, SIGINT);
+            askedAgain = true;
         } else if (now > killAt) {
             signalGroup(pid, SIGKILL);
             killAt = now + std::chrono::hours(1);

@@ -188,10 +188,10 @@ void DownloadTask::run()
     const bool stream = (flags & (SPINDREL_HLS | SPINDREL_DASH)) || isStreamUrl(urls[0], "m3u8")
         || isStreamUrl(urls[0], "mpd");
 
-    if (stream && parts == 1) {
-        if (!m_partDone[0] && !fetchStream(urls[0], target))
+    if (stream) {
+        if (!m_partDone[0] && !fetchStream(urls, target))
             return;
-        m_partDone[0] = true;
+        m_partDone[0] = m_partDone[1] = true;
     } else {
         for (size_t i = 0; i < parts; ++i) {
             if (m_partDone[i])
@@ -204,7 +204,7 @@ void DownloadTask::run()
         }
     }
 
-    if (parts == 2) {
+    if (parts == 2 && !stream) {
         if (!mergeVideoAudio(paths[0], paths[1]))
             return;
     } else if (subtitle) {
@@ -280,14 +280,19 @@ bool DownloadTask::fetchHttp(const std::string& url, const std::string& path, in
     return true;
 }
 
-bool DownloadTask::fetchStream(const std::string& url, const std::string& path)
+bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::string& path)
 {
     Engine& engine = Engine::instance();
+    const std::string& url = urls[0];
     // A live HLS playlist has no end tag; its recording runs until the user ends it.
     double duration = 0;
     bool isLive = false;
     if (!(m_request.flags & SPINDREL_DASH) && !isStreamUrl(url, "mpd")) {
         SimpleReply playlist = httpRequest(url, {}, false, 20000, engine.proxy(), &stop());
+        if (stopRequested()) {
+            endStopped(stop().reason.load());
+            return false;
+        }
         if (playlist.status >= 400) {
             fail(playlist.status, -1);
             return false;
@@ -306,56 +311,93 @@ bool DownloadTask::fetchStream(const std::string& url, const std::string& path)
         }
     }
     live = isLive;
-    reports::begin(*this, isLive ? kLiveOffset + 200 : 200, -1);
-    m_began = true;
-
-    const std::string ext = lowerExtension(path);
-    const std::string partial = path + ".stream";
-    std::vector<std::string> args = {"-protocol_whitelist", media::networkProtocols(), "-i", url};
-    if (ext == "vtt" || ext == "lrc") {
-        args.insert(args.end(), {"-map", "0:s:0?", "-c:s", "webvtt", "-f", "webvtt"});
-    } else if ((m_request.flags & SPINDREL_MUSIC) && !(m_request.flags & SPINDREL_VIDEO)) {
-        const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
-        args.insert(args.end(), {"-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k", "-f", "mp3"});
-    } else {
-        args.insert(args.end(), {"-map", "0:v:0?", "-map", "0:a:0?", "-c", "copy", "-f", "mp4"});
+    if (!m_began) {
+        reports::begin(*this, isLive ? kLiveOffset + 200 : 200, -1);
+        m_began = true;
     }
-    args.push_back("file:" + partial);
-    auto started = std::chrono::steady_clock::now();
-    int64_t lastBytes = 0;
-    auto lastTime = started;
-    const ChildResult r = media::runFfmpeg(
-        args, &stop(),
-        [&](int64_t bytes, double seconds) {
-            const auto now = std::chrono::steady_clock::now();
-            const double dt = std::chrono::duration<double>(now - lastTime).count();
-            const int speed = dt > 0 ? int(double(bytes - lastBytes) / dt) : 0;
-            lastTime = now;
-            lastBytes = bytes;
-            const int64_t estimate = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds)
-                                                                           : -1;
-            reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
-        },
-        media::proxyEnvironment(engine.proxy()));
+
+    // A video and its audio as two streams (an HLS rendition, a DASH adaptation) come in through
+    // one ffmpeg, which fetches both and puts them into one file.
+    const bool pair = urls.size() == 2;
+    const std::string ext = lowerExtension(path);
+    const bool music = (m_request.flags & SPINDREL_MUSIC) && !(m_request.flags & SPINDREL_VIDEO);
+    const bool subtitle = ext == "vtt" || ext == "lrc";
+    // A live recording goes to MPEG-TS, which holds each packet once it is written: ending it
+    // waits for no closing index, and what was recorded stays readable however ffmpeg ends.
+    const bool recordAsTs = isLive && !music && !subtitle;
+    const std::string partial = path + ".stream";
+    const std::string audioMap = pair ? "1:a:0" : "0:a:0?";
+    auto run = [&](bool copyAudio) {
+        std::vector<std::string> args = {"-protocol_whitelist", media::networkProtocols(), "-i", url};
+        if (pair)
+            args.insert(args.end(), {"-protocol_whitelist", media::networkProtocols(), "-i", urls[1]});
+        if (subtitle) {
+            args.insert(args.end(), {"-map", "0:s:0?", "-c:s", "webvtt", "-f", "webvtt"});
+        } else if (music) {
+            const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
+            args.insert(args.end(), {"-map", audioMap, "-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k",
+                                     "-f", "mp3"});
+        } else {
+            args.insert(args.end(), {"-map", "0:v:0?", "-map", audioMap, "-c:v", "copy"});
+            if (copyAudio)
+                args.insert(args.end(), {"-c:a", "copy"});
+            else
+                args.insert(args.end(), {"-c:a", "aac", "-b:a", "192k"});
+            if (recordAsTs)
+                args.insert(args.end(), {"-flush_packets", "1", "-f", "mpegts"});
+            else
+                args.insert(args.end(), {"-f", "mp4"});
+        }
+        args.push_back("file:" + partial);
+        auto lastTime = std::chrono::steady_clock::now();
+        int64_t lastBytes = 0;
+        return media::runFfmpeg(
+            args, &stop(),
+            [&](int64_t bytes, double seconds) {
+                const auto now = std::chrono::steady_clock::now();
+                const double dt = std::chrono::duration<double>(now - lastTime).count();
+                const int speed = dt > 0 ? int(double(bytes - lastBytes) / dt) : 0;
+                lastTime = now;
+                lastBytes = bytes;
+                const int64_t estimate
+                    = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds) : -1;
+                reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
+            },
+            media::proxyEnvironment(engine.proxy()));
+    };
+    struct stat st;
+    auto produced = [&] { return ::stat(partial.c_str(), &st) == 0 && st.st_size > 0; };
+    ChildResult r = run(true);
+    // An audio codec the container does not take fails before anything is written.
+    if (!r.stopped && r.exitCode != 0 && !produced() && !music && !subtitle)
+        r = run(false);
     const int reason = stop().reason.load();
     if (r.stopped && reason != StopEnd) {
         ::unlink(partial.c_str());
-        if (reason == StopPause) {
-            reports::state(*this, SPINDREL_STATE_PAUSED);
-            outcome = State::Paused;
-        } else {
-            outcome = reason == StopCancel ? State::Finished : State::Paused;
-        }
+        endStopped(reason);
         return false;
     }
-    struct stat st;
-    const bool produced = ::stat(partial.c_str(), &st) == 0 && st.st_size > 0;
-    if ((!r.stopped && r.exitCode != 0) || !produced) {
+    if ((!r.stopped && r.exitCode != 0) || !produced()) {
         qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(partial.c_str());
         const int fileError = toolFileError(r.err);
         fail(fileError ? fileError : r.started ? kDownloadError : kInternalError, -1);
         return false;
+    }
+    if (recordAsTs) {
+        // Into the container asked for; should that fail, the recording is kept as it is.
+        const std::string converted = path + ".conv";
+        const ChildResult remux = media::runFfmpeg({"-protocol_whitelist", "file", "-i", "file:" + partial, "-map",
+                                                    "0:v?", "-map", "0:a?", "-c", "copy", "-f", "mp4",
+                                                    "file:" + converted},
+                                                   nullptr, {});
+        if (remux.exitCode == 0 && ::rename(converted.c_str(), partial.c_str()) == 0) {
+            produced();
+        } else {
+            qInfo().noquote() << "[Spindrel] recording kept as MPEG-TS:"
+                              << QString::fromStdString(urltext::messageForLog(remux.err)).trimmed().left(300);
+            ::unlink(converted.c_str());
+        }
     }
     if (::rename(partial.c_str(), path.c_str()) != 0) {
         fail(fileErrorCode(errno), -1);
@@ -363,6 +405,16 @@ bool DownloadTask::fetchStream(const std::string& url, const std::string& path)
     }
     reports::progress(*this, -1, st.st_size, st.st_size, st.st_size, 0);
     return true;
+}
+
+void DownloadTask::endStopped(int reason)
+{
+    if (reason == StopPause) {
+        reports::state(*this, SPINDREL_STATE_PAUSED);
+        outcome = State::Paused;
+    } else {
+        outcome = reason == StopCancel ? State::Finished : State::Paused;
+    }
 }
 
 bool DownloadTask::finishMusic(const std::string& path)

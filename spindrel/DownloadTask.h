@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 namespace spindrel {
 
@@ -51,7 +52,10 @@ public:
 
 private:
     bool fetchHttp(const std::string& url, const std::string& path, int partIndex, int parts, int64_t& total);
-    bool fetchStream(const std::string& url, const std::string& path);
+    // One stream, or a video stream and its audio stream, into one file at path.
+    bool fetchStream(const std::vector<std::string>& urls, const std::string& path);
+    // The outcome of a stream stopped for any reason but the end of a live recording.
+    void endStopped(int reason);
     bool finishMusic(const std::string& path);
     bool mergeVideoAudio(const std::string& video, const std::string& audio);
     bool finishSubtitle(const std::string& path);

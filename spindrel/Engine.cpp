@@ -285,8 +285,10 @@ void Engine::pause(int id)
             download->state = DownloadTask::State::Paused;
             wasWaiting = true;
         } else if (download->state == DownloadTask::State::Running) {
+            // A live recording cannot later go on from where it stopped: pausing it ends it now
+            // and keeps what was recorded.
             int expected = KeepRunning;
-            download->stop().reason.compare_exchange_strong(expected, StopPause);
+            download->stop().reason.compare_exchange_strong(expected, download->live.load() ? StopEnd : StopPause);
         }
     }
     // post() takes the engine's lock itself.

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -29,7 +30,11 @@ namespace spindrel {
 namespace {
 
 constexpr int64_t kUnknownEnd = INT64_MAX;
-constexpr int kMaxRetries = 5;
+// Every way a transfer fails to move on (a body that ends short of its range, a dropped
+// connection, a server error, a stall) draws on one budget of tries, each after a longer pause
+// than the one before; only bytes that really arrive give the budget back.
+constexpr int kRetryBudget = 5;
+constexpr std::chrono::milliseconds kFirstRetryPause(200);
 // How long one connection runs before the transfer measures its rate and decides whether more
 // would help; it looks again after as long while it stays alone. Every probe a held connection
 // runs alone is time the other connections could have fetched in; a twentieth of a second tells
@@ -39,6 +44,17 @@ constexpr std::chrono::milliseconds kSplitProbe(50);
 constexpr double kWorthSplittingSeconds = 1.0;
 constexpr const char* kUserAgent
     = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
+
+// A connection that brings no byte for this long has stalled. Tests shorten it.
+long stallSeconds()
+{
+    static const long seconds = [] {
+        const char* text = std::getenv("SPINDREL_STALL_SECONDS");
+        const long n = text ? std::strtol(text, nullptr, 10) : 0;
+        return n > 0 && n <= 600 ? n : 60L;
+    }();
+    return seconds;
+}
 
 // Called only after a transfer or request has found the library loaded.
 const CurlLibrary& curl()
@@ -58,7 +74,7 @@ void applyCommonOptions(CURL* easy, const std::string& url, const ProxySettings&
     curl().easySetopt(easy, CURLOPT_USERAGENT, kUserAgent);
     curl().easySetopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
     curl().easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl().easySetopt(easy, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl().easySetopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds());
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl().easySetopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
     if (!proxy.address.empty()) {
@@ -72,9 +88,7 @@ struct Segment
 {
     int64_t pos = 0;
     int64_t end = kUnknownEnd; // exclusive
-    int retries = 0;
     bool active = false;
-    std::chrono::steady_clock::time_point notBefore;
     int64_t remaining() const { return end == kUnknownEnd ? kUnknownEnd : end - pos; }
     bool complete() const { return end != kUnknownEnd && pos >= end; }
 };
@@ -88,6 +102,7 @@ struct Connection
     curl_slist* headers = nullptr;
     size_t segment = 0;
     int64_t requestStart = 0;
+    uint64_t failuresAtStart = 0; // the transfer's failure count when this connection began
     long status = 0;
     bool headersDone = false;
     int64_t rangeTotal = -1;
@@ -128,6 +143,7 @@ private:
     void splitLargest();
     void startIdleSegments();
     void report(bool parts);
+    bool countFailure(const Connection& c);
     bool allComplete() const;
     int64_t downloaded() const;
 
@@ -153,6 +169,12 @@ private:
     int64_t m_splitFromPos = 0;
     bool m_restartAll = false;
     int m_restarts = 0;
+    // Failures since data last arrived, all of them ever, what had arrived when the last one was
+    // counted, and when the next try may start.
+    int m_failuresInARow = 0;
+    uint64_t m_failures = 0;
+    int64_t m_progressMark = 0;
+    std::chrono::steady_clock::time_point m_retryAt;
     std::string m_etag;
     std::string m_lastModified;
     int m_httpError = 0;
@@ -384,6 +406,7 @@ void Transfer::addConnection(size_t segment)
     Segment& seg = m_segments[segment];
     seg.active = true;
     c->requestStart = seg.pos;
+    c->failuresAtStart = m_failures;
     applyCommonOptions(c->easy, m_options.url, m_options.proxy);
     if (!m_options.cookieFile.empty())
         curl().easySetopt(c->easy, CURLOPT_COOKIEFILE, m_options.cookieFile.c_str());
@@ -498,9 +521,27 @@ void Transfer::startIdleSegments()
         if (activeCount(m_connections) >= m_options.maxConnections)
             return;
         Segment& s = m_segments[i];
-        if (!s.active && !s.complete() && now >= s.notBefore)
+        if (!s.active && !s.complete() && now >= m_retryAt)
             addConnection(i);
     }
+}
+
+// False once the budget is spent. Connections that were under way when a failure was counted
+// mostly fail from the same cause (a server gone for a moment): theirs counts as that one.
+bool Transfer::countFailure(const Connection& c)
+{
+    const int64_t held = downloaded();
+    if (held > m_progressMark) {
+        m_progressMark = held;
+        m_failuresInARow = 0;
+    }
+    if (m_failuresInARow > 0 && c.failuresAtStart != m_failures)
+        return true;
+    if (++m_failuresInARow > kRetryBudget)
+        return false;
+    ++m_failures;
+    m_retryAt = std::chrono::steady_clock::now() + kFirstRetryPause * (1 << (m_failuresInARow - 1));
+    return true;
 }
 
 bool Transfer::allComplete() const
@@ -596,12 +637,15 @@ TransferResult Transfer::run()
                 splitLargest();
                 continue;
             }
-            if (httpFailed && !m_began) {
+            // A refusal before any data is the answer; a server error may pass.
+            const bool serverError = httpFailed && m_httpError >= 500;
+            if (httpFailed && !serverError && !m_began) {
                 failCode = m_httpError;
                 break;
             }
-            if (++seg.retries > kMaxRetries) {
-                failCode = httpFailed ? m_httpError : int(code);
+            if (!countFailure(*c)) {
+                // A body that ended short of its range came with no error of its own.
+                failCode = httpFailed ? m_httpError : code != CURLE_OK ? int(code) : int(CURLE_PARTIAL_FILE);
                 break;
             }
             if (!m_rangesSupported) {
@@ -609,7 +653,6 @@ TransferResult Transfer::run()
                 seg.pos = 0;
                 m_began = false;
             }
-            seg.notBefore = std::chrono::steady_clock::now() + std::chrono::milliseconds(300 * seg.retries);
         }
         if (failCode)
             break;

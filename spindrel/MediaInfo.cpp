@@ -2,6 +2,7 @@
 
 #include "spindrel/CookieFile.h"
 #include "spindrel/Engine.h"
+#include "spindrel/HttpTransfer.h"
 #include "spindrel/MediaTools.h"
 #include "spindrel/SearchFilters.h"
 #include "spindrel/Sites.h"
@@ -46,6 +47,7 @@ struct Format
     QString fileExt;  // the media's own extension
     QString note;
     QString language;
+    bool original = false; // the rendition a master playlist plays unless told otherwise
     int height = 0;
     double abr = 0;
     double tbr = 0;
@@ -224,6 +226,7 @@ QList<Format> formatsOf(const QJsonObject& info, Probe probe = Probe::Now, const
             f.size = -1;
         f.note = text(o, "format_note");
         f.language = text(o, "language");
+        f.original = o.value(QLatin1String("default_track")).toBool();
         if (unknownStreams(o, f) && ++unknown <= 3) {
             Probed p;
             if (probe == Probe::Now ? learnStreams(f.url, p, stop) : knownProbe(f.url, &p))
@@ -288,9 +291,9 @@ QString bestAudioUrl(const QList<Format>& audios, const QString& track = QString
             if (a.note.contains(track, Qt::CaseInsensitive) || a.language == track)
                 return a.url;
     }
-    // The original track first, when the site names one.
+    // The original track first, when the site or the playlist names one.
     for (const Format& a : audios)
-        if (a.note.contains(QLatin1String("original"), Qt::CaseInsensitive))
+        if (a.original || a.note.contains(QLatin1String("original"), Qt::CaseInsensitive))
             return a.url;
     return audios.isEmpty() ? QString() : audios.first().url;
 }
@@ -564,6 +567,58 @@ int pageOf(const QString& url, QString* withoutPage)
     return std::max(1, page);
 }
 
+// yt-dlp names no default among the audio renditions of an HLS master playlist, which marks the
+// original one DEFAULT=YES: its format is marked for the track choice.
+void markDefaultRenditions(QJsonObject& info, const StopSignal& stop)
+{
+    QJsonArray formats = info.value(QLatin1String("formats")).toArray();
+    QString manifest;
+    for (const QJsonValue& v : formats) {
+        const QJsonObject o = v.toObject();
+        if (text(o, "protocol").startsWith(QLatin1String("m3u8")) && text(o, "vcodec") == QLatin1String("none")
+            && isHttp(text(o, "manifest_url"))) {
+            manifest = text(o, "manifest_url");
+            break;
+        }
+    }
+    if (manifest.isEmpty())
+        return;
+    const SimpleReply playlist
+        = httpRequest(manifest.toStdString(), {}, false, 10000, Engine::instance().proxy(), &stop);
+    if (playlist.status != 200)
+        return;
+    static const QRegularExpression attribute(QStringLiteral("([A-Z0-9-]+)=(\"[^\"]*\"|[^,]*)"));
+    QSet<QString> defaults;
+    const QUrl base(manifest);
+    for (const QString& line : QString::fromStdString(playlist.body).split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("#EXT-X-MEDIA:")))
+            continue;
+        QHash<QString, QString> attributes;
+        auto it = attribute.globalMatch(line.trimmed(), 13);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            QString value = m.captured(2);
+            if (value.startsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            attributes.insert(m.captured(1), value);
+        }
+        if (attributes.value(QStringLiteral("TYPE")) == QLatin1String("AUDIO")
+            && attributes.value(QStringLiteral("DEFAULT")) == QLatin1String("YES")
+            && !attributes.value(QStringLiteral("URI")).isEmpty())
+            defaults.insert(base.resolved(QUrl(attributes.value(QStringLiteral("URI")))).toString());
+    }
+    if (defaults.isEmpty())
+        return;
+    for (int i = 0; i < formats.size(); ++i) {
+        QJsonObject o = formats.at(i).toObject();
+        if (defaults.contains(text(o, "url"))) {
+            o.insert(QStringLiteral("default_track"), true);
+            formats.replace(i, o);
+        }
+    }
+    info.insert(QStringLiteral("formats"), formats);
+}
+
 Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int page, int pageSize,
               const StopSignal& stop)
 {
@@ -595,6 +650,8 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
     if (r.exitCode == 0 && doc.isObject()) {
         result.info = doc.object();
+        if (!flat)
+            markDefaultRenditions(result.info, stop);
         return result;
     }
     const QString err = QString::fromStdString(r.err);

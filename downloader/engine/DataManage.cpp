@@ -360,8 +360,14 @@ void DataManage::startItem(const LibraryItemPtr& item)
 
 void DataManage::pauseItem(const LibraryItemPtr& item)
 {
-    if (!item || item->isLiveStream())
+    if (!item)
         return;
+    if (item->isLiveStream()) {
+        // A recording cannot go on later from where it stopped: pausing it ends it, and the row
+        // is filed with what was recorded once the engine reports it done.
+        Spindrel::instance()->stopDownload(item->downloadId);
+        return;
+    }
     qDebug().noquote() << QStringLiteral("[pause item]%1").arg(item->downloadId);
     item->setDownloadFlags(true);
     int id = item->downloadId;

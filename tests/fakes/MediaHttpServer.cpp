@@ -43,6 +43,8 @@ QByteArray reason(int status)
     case 404: return "Not Found";
     case 416: return "Range Not Satisfiable";
     case 429: return "Too Many Requests";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
     default: return "Status";
     }
 }
@@ -72,6 +74,7 @@ private:
         qint64 remaining = 0;
         qint64 sent = 0;
         qint64 dropAfter = -1;
+        qint64 stallAfter = -1;
         int bytesPerSecond = 0;
     };
 
@@ -109,6 +112,7 @@ private:
         buffer.clear();
         const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
         MediaHttpServer::Request request;
+        request.receivedAt = QDateTime::currentMSecsSinceEpoch();
         request.method = first.value(0);
         QByteArray target = first.value(1);
         const int q = target.indexOf('?');
@@ -167,8 +171,10 @@ private:
             }
             partial = true;
         }
+        // A short body says so in its length, as such servers do, but not in its range.
+        const qint64 length = qMax<qint64>(0, to - from + 1 - rule.shortBy);
         QByteArray head = "HTTP/1.1 " + QByteArray(partial ? "206 Partial Content" : "200 OK")
-            + "\r\nContent-Type: " + contentType(path) + "\r\nContent-Length: " + QByteArray::number(to - from + 1)
+            + "\r\nContent-Type: " + contentType(path) + "\r\nContent-Length: " + QByteArray::number(length)
             + "\r\nETag: " + etag + "\r\nLast-Modified: "
             + QLocale::c().toString(info.lastModified().toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1()
             + " GMT\r\nConnection: close\r\n";
@@ -186,8 +192,9 @@ private:
         stream.file = new QFile(path);
         stream.file->open(QIODevice::ReadOnly);
         stream.file->seek(from);
-        stream.remaining = to - from + 1;
+        stream.remaining = length;
         stream.dropAfter = rule.dropAfter;
+        stream.stallAfter = rule.stallAfter;
         stream.bytesPerSecond = rule.bytesPerSecond;
         m_streams.insert(socket, stream);
         pump(socket, true);
@@ -206,6 +213,11 @@ private:
         const qint64 chunk = slowed ? qMax<qint64>(1, s.bytesPerSecond / 20) : 1 << 20;
         while (s.remaining > 0 && socket->bytesToWrite() < (slowed ? 64 << 10 : 4 << 20)) {
             qint64 n = qMin(chunk, s.remaining);
+            if (s.stallAfter >= 0) {
+                n = qMin(n, s.stallAfter - s.sent);
+                if (n <= 0)
+                    return; // the client waits for bytes that never come
+            }
             if (s.dropAfter >= 0)
                 n = qMin(n, s.dropAfter - s.sent);
             if (n <= 0) {
@@ -284,7 +296,15 @@ MediaHttpServer::Rule MediaHttpServer::takeRule(const QByteArray& path)
     auto it = m_rules.find(path);
     if (it == m_rules.end())
         return {};
+    if (it->times == 0) {
+        it->status = 0;
+        it->shortBy = 0;
+        it->stallAfter = -1;
+        it->times = -1;
+    }
     Rule rule = *it;
+    if (it->times > 0)
+        --it->times;
     if (it->dropAfter >= 0 && --it->dropTimes < 0) {
         it->dropAfter = -1;
         rule.dropAfter = -1;

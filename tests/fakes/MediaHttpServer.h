@@ -12,8 +12,9 @@ class MediaHttpServerWorker;
 
 // A static file server on 127.0.0.1 for download tests and benchmarks: serves the files of one
 // folder with byte ranges, ETag and Last-Modified, on a thread of its own so the client under
-// test may block. Per path it can answer with an error status, ignore ranges, go slowly, or drop
-// the connection after some bytes. Every request is recorded.
+// test may block. Per path it can answer with an error status (for some requests or all), ignore
+// ranges, go slowly, drop the connection after some bytes, send a body shorter than the range it
+// announces, or stall with the connection open. Every request is recorded.
 class MediaHttpServer final
 {
 public:
@@ -24,6 +25,9 @@ public:
         qint64 dropAfter = -1;     // close the connection after this many body bytes...
         int dropTimes = 0;         // ...for this many requests
         int bytesPerSecond = 0;    // 0 for full speed
+        qint64 shortBy = 0;        // announce the range asked for, but send this many bytes less
+        qint64 stallAfter = -1;    // stop sending after this many body bytes, the connection open
+        int times = -1;            // status, shortBy and stallAfter hold for this many requests; -1 all
         QByteArray body;           // body of a status answer
     };
 
@@ -34,6 +38,7 @@ public:
         QByteArray range;
         QByteArray ifRange;
         QByteArray cookie;
+        qint64 receivedAt = 0; // ms since the epoch
     };
 
     explicit MediaHttpServer(const QString& root);

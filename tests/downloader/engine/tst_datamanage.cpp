@@ -250,11 +250,12 @@ private slots:
         QCOMPARE(ok->downloadFlags, int(LibraryItem::FlagDownloading));
         QCOMPARE(ok->filesize, qint64(4096));
         QVERIFY(ok->isLiveStream());
-        // A live stream ignores pause requests and engine pauses.
+        // Pausing a live stream ends its recording; an engine pause leaves it as it is.
         m_fake->clearCalls();
         m_queue->pauseItem(ok);
         emit engine->sDownloadOperateState(303, 2);
         QVERIFY(m_fake->callsOf(QStringLiteral("pauseDownload")).isEmpty());
+        QCOMPARE(m_fake->callsOf(QStringLiteral("stopDownload")), QStringList({QStringLiteral("stopDownload(303)")}));
         QCOMPARE(ok->downloadFlags, int(LibraryItem::FlagDownloading));
 
         emit engine->sDownloading(303, 0, -1, 8192, 0, 1000, 50);

@@ -54,6 +54,9 @@ public:
         connect(s, &Spindrel::sParseUtubedlUrl, this, [this](int id, int code, const QString& reply, int page, int idx) {
             add("parse", id, {code, reply, page, idx});
         });
+        connect(s, &Spindrel::sRequestFromRemoteWwebServer, this, [this](int id, int code, const QString& reply) {
+            add("item", id, {code, reply});
+        });
         connect(s, &Spindrel::sSearchResult, this, [this](int number, int, int, int code, const QString& reply) {
             add("search", number, {code, reply});
         });
@@ -333,7 +336,11 @@ private slots:
         MediaHttpServer::Rule rule;
         rule.status = status;
         rule.noRanges = noRanges;
-        if (status == 0) {
+        // Every answer ends at the same byte of the file, so the tries bring nothing new after the
+        // first: a range is answered short of its end, a whole file is cut off.
+        if (status == 0 && !noRanges) {
+            rule.shortBy = 200000 - 10000;
+        } else if (status == 0) {
             rule.dropAfter = 10000;
             rule.dropTimes = 1000;
         }
@@ -455,6 +462,110 @@ private slots:
                   .toString()
                   .toDouble();
         QVERIFY2(seconds > 1.5 && seconds < 2.5, qPrintable(QString::number(seconds)));
+    }
+
+    // A master playlist whose video has no sound of its own and whose audio comes as renditions,
+    // one per language, each a tone of its own sample rate; the parse picks the video and the
+    // track, and the download fetches both streams into one file.
+    void anHlsVideoWithSeparateAudioRenditionsBecomesOneFile_data()
+    {
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QString>("audioPlaylist");
+        QTest::addColumn<int>("sampleRate");
+        // The playlist plays the English one unless told otherwise; yt-dlp lists the other first.
+        QTest::newRow("original track") << "" << "renditions/audio_en.m3u8" << 44100;
+        QTest::newRow("chosen track") << "Deutsch" << "renditions/audio_de.m3u8" << 48000;
+        QTest::newRow("track by language") << "de" << "renditions/audio_de.m3u8" << 48000;
+    }
+    void anHlsVideoWithSeparateAudioRenditionsBecomesOneFile()
+    {
+        QFETCH(QString, track);
+        QFETCH(QString, audioPlaylist);
+        QFETCH(int, sampleRate);
+        const QString folder = served(QStringLiteral("renditions"));
+        if (!QFile::exists(folder + QStringLiteral("/master.m3u8"))) {
+            QVERIFY(QDir().mkpath(folder));
+            const auto hls = [&](const QString& name, const QStringList& input) {
+                TestMedia::makeMedia(folder + QLatin1Char('/') + name + QStringLiteral(".m3u8"),
+                                     input
+                                         + QStringList{QStringLiteral("-f"), QStringLiteral("hls"),
+                                                       QStringLiteral("-hls_time"), QStringLiteral("1"),
+                                                       QStringLiteral("-hls_list_size"), QStringLiteral("0"),
+                                                       QStringLiteral("-hls_playlist_type"), QStringLiteral("vod"),
+                                                       QStringLiteral("-hls_segment_filename"),
+                                                       folder + QLatin1Char('/') + name + QStringLiteral("%d.ts")});
+            };
+            hls(QStringLiteral("video"), {QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-an"),
+                                          QStringLiteral("-c"), QStringLiteral("copy")});
+            for (const auto& [name, rate] : {std::pair<QString, int>(QStringLiteral("audio_en"), 44100),
+                                             std::pair<QString, int>(QStringLiteral("audio_de"), 48000)})
+                hls(name, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("sine=frequency=440:sample_rate=%1:duration=2").arg(rate),
+                           QStringLiteral("-c:a"), QStringLiteral("aac")});
+            writeFile(folder + QStringLiteral("/master.m3u8"),
+                      "#EXTM3U\n#EXT-X-VERSION:3\n"
+                      "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
+                      "AUTOSELECT=YES,URI=\"audio_en.m3u8\"\n"
+                      "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                      "AUTOSELECT=YES,URI=\"audio_de.m3u8\"\n"
+                      "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\","
+                      "AUDIO=\"aud\"\nvideo.m3u8\n");
+        }
+        const int parse = m_spindrel->parseUrl(2, url(QStringLiteral("renditions/master.m3u8")), 1080, QString(),
+                                               QString(), m_out.path(), false,
+                                               QStringLiteral("77#audiotrack:") + track);
+        QVERIFY(parse > 0);
+        QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
+        const QJsonObject item
+            = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+        const QJsonObject info = item.value(QLatin1String("downloadInfo")).toObject();
+        QCOMPARE(item.value(QLatin1String("ext")).toString(), QStringLiteral("m3u8"));
+        const QString video = info.value(QLatin1String("video")).toObject().value(QLatin1String("link")).toString();
+        const QString audio = info.value(QLatin1String("audio")).toObject().value(QLatin1String("link")).toString();
+        QCOMPARE(video, url(QStringLiteral("renditions/video.m3u8")));
+        QCOMPARE(audio, url(audioPlaylist));
+
+        // As the downloader asks for it: both addresses, the audio's path beside the video's.
+        const QString target = out(QStringLiteral("renditions-%1.mp4").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+        const int id = m_spindrel->downloadFile(video + QLatin1Char(';') + audio,
+                                                target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(),
+                                                true, 4 | 2, 1080);
+        QVERIFY(waitFinished(id, 60000));
+        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        int rate = 0;
+        for (const QJsonValue& stream : TestMedia::probe(target).value(QLatin1String("streams")).toArray())
+            if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
+                rate = stream.toObject().value(QLatin1String("sample_rate")).toString().toInt();
+        QCOMPARE(rate, sampleRate);
+        QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
+    }
+
+    void aDashVideoWithSeparateAudioBecomesOneFile()
+    {
+        QVERIFY(QDir(m_served.path()).mkpath(QStringLiteral("dash")));
+        TestMedia::makeMedia(served(QStringLiteral("dash/manifest.mpd")),
+                             {QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-map"),
+                              QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"),
+                              QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("dash"),
+                              QStringLiteral("-seg_duration"), QStringLiteral("1")});
+        const int parse = m_spindrel->parseUrl(2, url(QStringLiteral("dash/manifest.mpd")), 1080, QString(), QString(),
+                                               m_out.path(), false, QStringLiteral("78"));
+        QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
+        const QJsonObject item
+            = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+        const QJsonObject info = item.value(QLatin1String("downloadInfo")).toObject();
+        QCOMPARE(item.value(QLatin1String("ext")).toString(), QStringLiteral("mpd"));
+        QCOMPARE(info.value(QLatin1String("bit")).toInt(), 3);
+        const QString video = info.value(QLatin1String("video")).toObject().value(QLatin1String("link")).toString();
+        const QString audio = info.value(QLatin1String("audio")).toObject().value(QLatin1String("link")).toString();
+        const QString target = out(QStringLiteral("dash.mp4"));
+        const int id = m_spindrel->downloadFile(video + QLatin1Char(';') + audio,
+                                                target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(),
+                                                true, 8 | 2, 1080);
+        QVERIFY(waitFinished(id, 60000));
+        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
     }
 
     void separateVideoAndAudioAreMerged()

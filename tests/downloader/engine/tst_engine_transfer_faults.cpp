@@ -1,0 +1,291 @@
+// The real libSpindrel.so through the downloader's binding, against a loopback server that fails in
+// the ways real servers do: a body that ends short of the range it announced, a dropped
+// connection, a server error, a stall; each is tried again a bounded number of times, and a live
+// recording ends at once when it is paused or ended.
+
+#include "downloader/engine/Spindrel.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(MediaHttpServer::Rule)
+
+namespace {
+
+struct Event
+{
+    QByteArray kind;
+    int id = 0;
+    QVariantList args;
+};
+
+class Recorder final : public QObject
+{
+public:
+    explicit Recorder(Spindrel* s)
+    {
+        connect(s, &Spindrel::sDownloadBegin, this, [this](int id, int code, qlonglong total, bool live) {
+            add("begin", id, {code, total, live});
+        });
+        connect(s, &Spindrel::sDownloadDone, this, [this](int id, int threadIdx) { add("done", id, {threadIdx}); });
+        connect(s, &Spindrel::sDownloadOperateState, this, [this](int id, int state) { add("state", id, {state}); });
+    }
+
+    QList<Event> of(int id, const QByteArray& kind) const
+    {
+        QList<Event> out;
+        for (const Event& e : m_events)
+            if (e.id == id && e.kind == kind)
+                out.append(e);
+        return out;
+    }
+    bool has(int id, const QByteArray& kind, const QVariant& first) const
+    {
+        const QList<Event> events = of(id, kind);
+        return std::any_of(events.begin(), events.end(), [&](const Event& e) { return e.args.value(0) == first; });
+    }
+    bool finished(int id) const { return has(id, "done", -1); }
+    bool failed(int id) const { return has(id, "state", 64); }
+
+private:
+    void add(const QByteArray& kind, int id, const QVariantList& args) { m_events.append({kind, id, args}); }
+    QList<Event> m_events;
+};
+
+QByteArray md5Of(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+}
+
+QStringList streamTypes(const QString& path)
+{
+    QStringList types;
+    for (const QJsonValue& s : TestMedia::probe(path).value(QLatin1String("streams")).toArray())
+        types.append(s.toObject().value(QLatin1String("codec_type")).toString());
+    types.sort();
+    return types;
+}
+
+double durationOf(const QString& path)
+{
+    return TestMedia::probe(path).value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
+        .toString()
+        .toDouble();
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    quint32 x = 192837465;
+    for (char& c : data) {
+        x = x * 1664525 + 1013904223;
+        c = char(x >> 24);
+    }
+    return data;
+}
+
+constexpr int kFileSize = 300000;
+
+} // namespace
+
+class TestEngineTransferFaults : public QObject
+{
+    Q_OBJECT
+
+private:
+    Spindrel* m_spindrel = nullptr;
+    Recorder* m_events = nullptr;
+    QTemporaryDir m_served;
+    QTemporaryDir m_out;
+    MediaHttpServer* m_server = nullptr;
+
+    QString served(const QString& name) const { return m_served.filePath(name); }
+    QString out(const QString& name) const { return m_out.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+        m_spindrel = Spindrel::instance();
+        QVERIFY(m_spindrel->isLoaded());
+        m_events = new Recorder(m_spindrel);
+        m_server = new MediaHttpServer(m_served.path());
+        QVERIFY(m_server->start());
+
+        // A live HLS playlist: no end tag, and nothing new for a while after its last segment, as
+        // when a broadcast's next segment is late.
+        QVERIFY(QDir(m_served.path()).mkpath(QStringLiteral("live")));
+        TestMedia::makeClip(served(QStringLiteral("live/clip.mp4")), 6);
+        TestMedia::makeMedia(served(QStringLiteral("live/vod.m3u8")),
+                             {QStringLiteral("-i"), served(QStringLiteral("live/clip.mp4")), QStringLiteral("-c"),
+                              QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("hls"),
+                              QStringLiteral("-hls_time"), QStringLiteral("1"), QStringLiteral("-hls_list_size"),
+                              QStringLiteral("0"), QStringLiteral("-hls_playlist_type"), QStringLiteral("vod")});
+        QFile vod(served(QStringLiteral("live/vod.m3u8")));
+        QVERIFY(vod.open(QIODevice::ReadOnly));
+        QByteArray playlist = vod.readAll();
+        playlist.replace("#EXT-X-ENDLIST", "").replace("#EXT-X-PLAYLIST-TYPE:VOD", "");
+        QFile live(served(QStringLiteral("live/live.m3u8")));
+        QVERIFY(live.open(QIODevice::WriteOnly));
+        live.write(playlist);
+    }
+
+    void cleanupTestCase()
+    {
+        m_spindrel->terminationAll();
+        delete m_events;
+        delete m_server;
+    }
+
+    void aTransferThatCannotMoveOnIsTriedABoundedNumberOfTimes_data()
+    {
+        QTest::addColumn<MediaHttpServer::Rule>("rule");
+        QTest::addColumn<bool>("finishes");
+        // The code the row fails with; 0 for any.
+        QTest::addColumn<int>("code");
+        MediaHttpServer::Rule rule;
+        // Every answer announces the rest of the file and ends at the same byte.
+        rule.shortBy = kFileSize - 50000;
+        QTest::newRow("body short of its range every time") << rule << false << 18;
+        rule = {};
+        rule.dropAfter = 0;
+        rule.dropTimes = 1000;
+        QTest::newRow("connection dropped every time") << rule << false << 0;
+        rule = {};
+        rule.status = 503;
+        QTest::newRow("server error every time") << rule << false << 503;
+        rule = {};
+        rule.stallAfter = 0;
+        QTest::newRow("stall every time") << rule << false << 28;
+        // Without ranges each try starts over: the same bytes again are no progress.
+        rule = {};
+        rule.noRanges = true;
+        rule.dropAfter = 30000;
+        rule.dropTimes = 1000;
+        QTest::newRow("no ranges, cut off every time") << rule << false << 0;
+
+        rule = {};
+        rule.status = 500;
+        rule.times = 1;
+        QTest::newRow("server error, then the file") << rule << true << 0;
+        rule.status = 503;
+        rule.times = 3;
+        QTest::newRow("server errors, then the file") << rule << true << 0;
+        rule = {};
+        rule.stallAfter = 50000;
+        rule.times = 1;
+        QTest::newRow("stall, then the rest") << rule << true << 0;
+        rule = {};
+        rule.shortBy = kFileSize / 2;
+        rule.times = 2;
+        QTest::newRow("body short of its range, then the rest") << rule << true << 0;
+        // Far more failures than the budget holds, but each brings new bytes.
+        rule = {};
+        rule.dropAfter = 20000;
+        rule.dropTimes = 1000;
+        QTest::newRow("each answer brings a little more") << rule << true << 0;
+    }
+    void aTransferThatCannotMoveOnIsTriedABoundedNumberOfTimes()
+    {
+        QFETCH(MediaHttpServer::Rule, rule);
+        QFETCH(bool, finishes);
+        QFETCH(int, code);
+        const QString name = QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"))
+            + QStringLiteral(".bin");
+        QFile file(served(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(randomBytes(kFileSize));
+        file.close();
+        m_server->setRule(name, rule);
+        const QString target = out(name);
+        const int id = m_spindrel->downloadFile(m_server->url(name), target, QString(), true, 0, 0);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 90000));
+        const auto requests = m_server->requestsFor(name);
+        m_server->setRule(name, {});
+        if (finishes) {
+            QVERIFY(m_events->finished(id));
+            QCOMPARE(md5Of(target), md5Of(served(name)));
+            return;
+        }
+        QVERIFY(m_events->failed(id));
+        QVERIFY(!QFile::exists(target));
+        // The row reads the failure from the begin report: a code of its own, never success.
+        const QList<Event> begins = m_events->of(id, "begin");
+        QVERIFY(!begins.isEmpty());
+        const int reported = begins.last().args.value(0).toInt();
+        if (code)
+            QCOMPARE(reported, code);
+        else
+            QVERIFY2(reported != 200 && reported != 206, qPrintable(QString::number(reported)));
+        QVERIFY2(requests.size() >= 3 && requests.size() <= 12, qPrintable(QString::number(requests.size())));
+        // Each try waits longer than the one before.
+        const qint64 firstPause = requests.at(1).receivedAt - requests.at(0).receivedAt;
+        const qint64 lastPause = requests.last().receivedAt - requests.at(requests.size() - 2).receivedAt;
+        QVERIFY2(lastPause > 2 * firstPause, qPrintable(QStringLiteral("%1 then %2 ms").arg(firstPause).arg(lastPause)));
+        // Nothing more is asked once the row has failed.
+        QTest::qWait(500);
+        QCOMPARE(m_server->requestsFor(name).size(), requests.size());
+    }
+
+    // A recording cannot go on later from where it stopped, so a pause ends it as End does: at
+    // once, with what was recorded kept as the finished file.
+    void aLiveRecordingEndsAtOnceWithWhatWasRecorded_data()
+    {
+        QTest::addColumn<bool>("pause");
+        QTest::newRow("ended") << false;
+        QTest::newRow("paused") << true;
+    }
+    void aLiveRecordingEndsAtOnceWithWhatWasRecorded()
+    {
+        QFETCH(bool, pause);
+        const QString target = out(QStringLiteral("live-%1.mp4").arg(pause));
+        const int id = m_spindrel->downloadFile(m_server->url(QStringLiteral("live/live.m3u8")), target, QString(),
+                                                true, 4 | 2, 0);
+        QVERIFY(id > 0);
+        // Recording: the segments there are have come in, and the next is awaited.
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(target + QStringLiteral(".stream")).size() > 0; }, 30000));
+        QTest::qWait(1500);
+        const QList<Event> begins = m_events->of(id, "begin");
+        QCOMPARE(begins.size(), 1);
+        QCOMPARE(begins[0].args.value(2).toBool(), true);
+        if (pause)
+            m_spindrel->pauseDownload(id);
+        else
+            m_spindrel->stopDownload(id);
+        // Within a few seconds, not the twenty a recording waiting for its next segment took.
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 5000));
+        QVERIFY(m_events->finished(id));
+        QVERIFY(!m_events->has(id, "state", 2));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
+        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QVERIFY2(durationOf(target) > 1.0, qPrintable(QString::number(durationOf(target))));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TestEnvironment environment;
+    environment.apply();
+    // A stall is given up after a second, not a minute.
+    qputenv("SPINDREL_STALL_SECONDS", "1");
+    QCoreApplication app(argc, argv);
+    TestEngineTransferFaults tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_engine_transfer_faults.moc"
