@@ -93,7 +93,12 @@ Engine& Engine::instance()
     // clears what killed runs left behind.
     static Engine* engine = [] {
         removeDeadRunFolders();
-        return new Engine;
+        auto* created = new Engine;
+        // A host that ends without terminationAll (a return from main, exit(), unloading the
+        // library) still has every task stopped and its thread joined here, before the statics
+        // made before the engine are destroyed.
+        std::atexit([] { Engine::instance().terminateAll(); });
+        return created;
     }();
     return *engine;
 }
