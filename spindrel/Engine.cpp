@@ -94,13 +94,18 @@ Engine& Engine::instance()
     static Engine* engine = [] {
         removeDeadRunFolders();
         auto* created = new Engine;
-        // A host that ends without terminationAll (a return from main, exit(), unloading the
-        // library) still has every task stopped and its thread joined here, before the statics
-        // made before the engine are destroyed.
-        std::atexit([] { Engine::instance().terminateAll(); });
+        endThreadsAtExit();
         return created;
     }();
     return *engine;
+}
+
+void Engine::endThreadsAtExit()
+{
+    // A host that ends without terminationAll (a return from main, exit(), unloading the library)
+    // still has every task stopped and its thread joined here. Exit handlers run newest first:
+    // this one runs before the clean-up of anything set up before it was registered.
+    std::atexit([] { Engine::instance().terminateAll(); });
 }
 
 int Engine::nextId()
