@@ -79,16 +79,16 @@ bool isHttp(const QString& url)
 
 const QSet<QString>& audioExtensions()
 {
-    static const QSet<QString>& exts = *new QSet<QString>{QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("aac"),
-                                       QStringLiteral("ogg"), QStringLiteral("oga"), QStringLiteral("opus"),
-                                       QStringLiteral("flac"), QStringLiteral("wav")};
+    static const QSet<QString>& exts = *new QSet<QString> { QStringLiteral("mp3"), QStringLiteral("m4a"),
+        QStringLiteral("aac"), QStringLiteral("ogg"), QStringLiteral("oga"), QStringLiteral("opus"),
+        QStringLiteral("flac"), QStringLiteral("wav") };
     return exts;
 }
 
 const QSet<QString>& imageExtensions()
 {
-    static const QSet<QString>& exts = *new QSet<QString>{ QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-        QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("heic") };
+    static const QSet<QString>& exts = *new QSet<QString> { QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("heic") };
     return exts;
 }
 
@@ -490,12 +490,12 @@ QString sizeText(qint64 bytes)
 QString safeExtension(const QString& ext, const QString& fallback)
 {
     static const QSet<QString>& allowed
-        = *new QSet<QString>{QStringLiteral("mp4"), QStringLiteral("m4a"), QStringLiteral("mp3"), QStringLiteral("webm"),
-           QStringLiteral("mkv"), QStringLiteral("mov"), QStringLiteral("avi"), QStringLiteral("flv"),
-           QStringLiteral("ogg"), QStringLiteral("opus"), QStringLiteral("aac"), QStringLiteral("flac"),
-           QStringLiteral("wav"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-           QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("m3u8"), QStringLiteral("mpd"),
-           QStringLiteral("vtt"), QStringLiteral("srt"), QStringLiteral("lrc")};
+        = *new QSet<QString> { QStringLiteral("mp4"), QStringLiteral("m4a"), QStringLiteral("mp3"),
+              QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("mov"), QStringLiteral("avi"),
+              QStringLiteral("flv"), QStringLiteral("ogg"), QStringLiteral("opus"), QStringLiteral("aac"),
+              QStringLiteral("flac"), QStringLiteral("wav"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+              QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("m3u8"),
+              QStringLiteral("mpd"), QStringLiteral("vtt"), QStringLiteral("srt"), QStringLiteral("lrc") };
     const QString e = ext.trimmed().toLower();
     return allowed.contains(e) ? e : fallback;
 }
@@ -522,37 +522,43 @@ QString classifyError(const QString& errorText)
 {
     const QString t = errorText;
     // Nothing of the page was read: what stopped the request is all there is to tell.
-    static const QRegularExpression& unknownHost = *new QRegularExpression(QStringLiteral("Name or service not known|name resolution|"
-                                                               "No address associated with hostname|"
-                                                               "nodename nor servname|getaddrinfo failed|"
-                                                               "Could not resolve host|Failed to resolve"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& unknownHost
+        = *new QRegularExpression(QStringLiteral("Name or service not known|name resolution|"
+                                                 "No address associated with hostname|"
+                                                 "nodename nor servname|getaddrinfo failed|"
+                                                 "Could not resolve host|Failed to resolve"),
+            QRegularExpression::CaseInsensitiveOption);
     if (unknownHost.match(t).hasMatch())
         return QString::fromLatin1(kUnknownHost);
-    static const QRegularExpression& cannotConnect = *new QRegularExpression(QStringLiteral("Connection refused|Network is unreachable|"
-                                                                 "No route to host|Host is unreachable"),
-                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& cannotConnect
+        = *new QRegularExpression(QStringLiteral("Connection refused|Network is unreachable|"
+                                                 "No route to host|Host is unreachable"),
+            QRegularExpression::CaseInsensitiveOption);
     if (cannotConnect.match(t).hasMatch())
         return QString::fromLatin1(kCannotConnect);
-    static const QRegularExpression& timedOut = *new QRegularExpression(QStringLiteral("timed out"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& timedOut
+        = *new QRegularExpression(QStringLiteral("timed out"), QRegularExpression::CaseInsensitiveOption);
     if (timedOut.match(t).hasMatch())
         return QString::fromLatin1(kTimedOut);
     if (t.contains(QLatin1String("Private video"), Qt::CaseInsensitive)
         || t.contains(QLatin1String("video is private"), Qt::CaseInsensitive))
         return QString::fromLatin1(kPrivate);
-    static const QRegularExpression& login = *new QRegularExpression(QStringLiteral("sign in|log in|login|cookies|members[- ]only|"
-                                                         "registered users|age[- ]restricted|confirm your age"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& login
+        = *new QRegularExpression(QStringLiteral("sign in|log in|login|cookies|members[- ]only|"
+                                                 "registered users|age[- ]restricted|confirm your age"),
+            QRegularExpression::CaseInsensitiveOption);
     if (login.match(t).hasMatch())
         return QString::fromLatin1(kLoginNeeded);
-    static const QRegularExpression& blocked = *new QRegularExpression(QStringLiteral("HTTP Error 403|available in your country|"
-                                                           "geo.?restrict|blocked|forbidden"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& blocked
+        = *new QRegularExpression(QStringLiteral("HTTP Error 403|available in your country|"
+                                                 "geo.?restrict|blocked|forbidden"),
+            QRegularExpression::CaseInsensitiveOption);
     if (blocked.match(t).hasMatch())
         return QString::fromLatin1(kNoAccess);
-    static const QRegularExpression& none = *new QRegularExpression(QStringLiteral("Unsupported URL|No video formats|no media|"
-                                                        "no video could be found|does not contain any"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& none
+        = *new QRegularExpression(QStringLiteral("Unsupported URL|No video formats|no media|"
+                                                 "no video could be found|does not contain any"),
+            QRegularExpression::CaseInsensitiveOption);
     if (none.match(t).hasMatch())
         return QString::fromLatin1(kNoMedia);
     return QString::fromLatin1(kParseFailed);
@@ -567,7 +573,8 @@ QString pageUrl(const QString& url, int page)
 
 int pageOf(const QString& url, QString* withoutPage)
 {
-    static const QRegularExpression& marker = *new QRegularExpression(QStringLiteral("#spindrel-page=(\\d+)"));
+    static const QRegularExpression& marker
+        = *new QRegularExpression(QStringLiteral("#spindrel-page=(\\d+)"));
     const QRegularExpressionMatch m = marker.match(url);
     if (withoutPage) {
         QString rest = url;
@@ -644,10 +651,10 @@ void probeMissing(const QJsonObject& info, const StopSignal& stop)
 
 bool isVideoFileAddress(const QString& url)
 {
-    static const QSet<QString>& exts = *new QSet<QString>{ QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"),
-        QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("avi"), QStringLiteral("flv"),
-        QStringLiteral("ts"), QStringLiteral("3gp"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
-        QStringLiteral("ogv"), QStringLiteral("wmv") };
+    static const QSet<QString>& exts = *new QSet<QString> { QStringLiteral("mp4"), QStringLiteral("m4v"),
+        QStringLiteral("mov"), QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("avi"),
+        QStringLiteral("flv"), QStringLiteral("ts"), QStringLiteral("3gp"), QStringLiteral("mpg"),
+        QStringLiteral("mpeg"), QStringLiteral("ogv"), QStringLiteral("wmv") };
     if (!isHttp(url))
         return false;
     const QString path = QUrl(url).path();

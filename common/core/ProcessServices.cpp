@@ -59,8 +59,7 @@ void ProcessServices::add(std::function<void()> stop)
 
 void ProcessServices::stopAll()
 {
-    while (stopNewest()) {
-    }
+    while (stopNewest()) { }
 }
 
 int ProcessServices::runningCount()

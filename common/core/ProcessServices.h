@@ -18,7 +18,7 @@ public:
     ~ProcessServices();
 
     // `stop` ends the service's threads and writes what it holds; it runs once, on the thread
-    // that stops the services, and may start no service itself.
+    // that stops the services.
     static void add(std::function<void()> stop);
     static void stopAll();
     // Services added and not yet stopped.

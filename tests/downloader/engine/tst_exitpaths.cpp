@@ -52,10 +52,11 @@ private slots:
         TestMedia::makeClip(m_served.filePath(QStringLiteral("clip.mp4")), 2);
         QFile page(m_served.filePath(QStringLiteral("watch.html")));
         QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Exit clip</title></head><body>"
-                                  "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
-                       .arg(m_server->url(QStringLiteral("clip.mp4")))
-                       .toUtf8());
+        page.write(
+            QStringLiteral("<!DOCTYPE html><html><head><title>Exit clip</title></head><body>"
+                           "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                .arg(m_server->url(QStringLiteral("clip.mp4")))
+                .toUtf8());
         page.close();
         // ffprobe reads the clip so slowly that it is still at it when the process ends.
         MediaHttpServer::Rule crawl;
@@ -63,7 +64,7 @@ private slots:
         m_server->setRule(QStringLiteral("clip.mp4"), crawl);
         MediaHttpServer::Rule slow;
         slow.bytesPerSecond = 16 * 1024;
-        for (const QString& name : {QStringLiteral("a.bin"), QStringLiteral("b.bin")}) {
+        for (const QString& name : { QStringLiteral("a.bin"), QStringLiteral("b.bin") }) {
             QFile file(m_served.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(4 * 1024 * 1024, 'x'));
@@ -87,38 +88,42 @@ private slots:
         QFETCH(QString, wayOut);
         const TestEnvironment home;
         QTemporaryDir save;
-        const QString job = QStringList{wayOut, m_server->url(QStringLiteral("watch.html")),
-                                        m_server->url(QStringLiteral("a.bin")), m_server->url(QStringLiteral("b.bin")),
-                                        save.path()}
+        const QString job = QStringList { wayOut, m_server->url(QStringLiteral("watch.html")),
+            m_server->url(QStringLiteral("a.bin")), m_server->url(QStringLiteral("b.bin")), save.path() }
                                 .join(QLatin1Char('\n'));
         QProcess child;
         QProcessEnvironment env = home.processEnvironment();
         env.insert(QLatin1String(kChildVariable), job);
         child.setProcessEnvironment(env);
         QByteArray output;
-        connect(&child, &QProcess::readyReadStandardOutput, this, [&] { output += child.readAllStandardOutput(); });
+        connect(&child, &QProcess::readyReadStandardOutput, this,
+            [&] { output += child.readAllStandardOutput(); });
         qRegisterMetaType<QProcess::ExitStatus>();
         QSignalSpy finished(&child, &QProcess::finished);
         child.start(QCoreApplication::applicationFilePath(), {});
         QVERIFY(child.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(output.contains("ready") || !finished.isEmpty(), 90000);
         QVERIFY2(output.contains("ready"), "the child's parse or downloads never began");
-        const QString databaseFile = QString::fromLocal8Bit(output.mid(output.indexOf("ready ") + 6)).section(QLatin1Char('\n'), 0, 0);
+        const QString databaseFile = QString::fromLocal8Bit(output.mid(output.indexOf("ready ") + 6))
+                                         .section(QLatin1Char('\n'), 0, 0);
         const int probesBefore = m_server->requestsFor(QStringLiteral("clip.mp4")).size();
         // The parse task probes the clip after its reply; the process ends while it does.
-        QTRY_VERIFY_WITH_TIMEOUT(m_server->requestsFor(QStringLiteral("clip.mp4")).size() > probesBefore, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_server->requestsFor(QStringLiteral("clip.mp4")).size() > probesBefore, 30000);
         child.write("go\n");
 
         QVERIFY(finished.wait(120000) || !finished.isEmpty());
         const QByteArray errors = child.readAllStandardError();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, errors.right(4000).constData());
-        for (const char* report : {"AddressSanitizer", "runtime error:", "LeakSanitizer", "ThreadSanitizer"})
+        for (const char* report :
+            { "AddressSanitizer", "runtime error:", "LeakSanitizer", "ThreadSanitizer" })
             QVERIFY2(!errors.contains(report), errors.right(4000).constData());
 
         int written = -1;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("exit_rows"));
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("exit_rows"));
             db.setDatabaseName(databaseFile);
             QVERIFY(db.open());
             QSqlQuery query(db);
@@ -132,7 +137,8 @@ private slots:
 };
 
 // The run that ends with work in flight: parses the page, starts both downloads, says "ready" and
-// names its database once all three are under way, and on "go" queues the rows and leaves the way it was told to.
+// names its database once all three are under way, and on "go" queues the rows and leaves the way it was told
+// to.
 int runChild(int argc, char* argv[], const QString& job)
 {
     QCoreApplication app(argc, argv);
@@ -172,9 +178,9 @@ int runChild(int argc, char* argv[], const QString& job)
         input.setEnabled(false);
         for (int i = 0; i < kRows; ++i) {
             const QString url = QStringLiteral("https://site.example/%1").arg(i);
-            database->libraryInsertQueued(QString(), QString(), 720, 0, 0, kRowTitle.arg(i), 1000, QStringLiteral("mp4"),
-                QString(), 18, 1, QStringLiteral("video/row%1.mp4").arg(i), QStringLiteral("00:10"), url, url, 0, 3,
-                QString());
+            database->libraryInsertQueued(QString(), QString(), 720, 0, 0, kRowTitle.arg(i), 1000,
+                QStringLiteral("mp4"), QString(), 18, 1, QStringLiteral("video/row%1.mp4").arg(i),
+                QStringLiteral("00:10"), url, url, 0, 3, QString());
         }
         if (wayOut == QLatin1String("exit"))
             std::exit(0);
