@@ -20,8 +20,19 @@ namespace spindrel {
 
 namespace {
 
-std::mutex g_childrenMutex;
-std::set<pid_t> g_children;
+// The running children. Never destroyed: an engine thread may still end its child while the
+// process exits, after the statics of this file would be gone.
+struct Children
+{
+    std::mutex mutex;
+    std::set<pid_t> pids;
+};
+
+Children& children()
+{
+    static Children* const running = new Children;
+    return *running;
+}
 
 constexpr size_t kErrKeep = 64 * 1024;
 
@@ -83,7 +94,7 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     const pid_t parent = ::getpid();
 
-    std::unique_lock<std::mutex> registryLock(g_childrenMutex);
+    std::unique_lock<std::mutex> registryLock(children().mutex);
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -104,7 +115,7 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
         ::_exit(127);
     }
     if (pid > 0)
-        g_children.insert(pid);
+        children().pids.insert(pid);
     registryLock.unlock();
 
     ::close(outPipe[1]);
@@ -200,8 +211,8 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     {
-        std::lock_guard<std::mutex> lock(g_childrenMutex);
-        g_children.erase(pid);
+        std::lock_guard<std::mutex> lock(children().mutex);
+        children().pids.erase(pid);
     }
     // A group member that kept running after the leader ended goes with it.
     ::kill(-pid, SIGKILL);
@@ -213,27 +224,27 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
 
 void ChildProcess::terminateAll()
 {
-    std::set<pid_t> children;
+    std::set<pid_t> pids;
     {
-        std::lock_guard<std::mutex> lock(g_childrenMutex);
-        children = g_children;
+        std::lock_guard<std::mutex> lock(children().mutex);
+        pids = children().pids;
     }
-    for (pid_t pid : children)
+    for (pid_t pid : pids)
         signalGroup(pid, SIGTERM);
     for (int i = 0; i < 40 && runningCount() > 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     {
-        std::lock_guard<std::mutex> lock(g_childrenMutex);
-        children = g_children;
+        std::lock_guard<std::mutex> lock(children().mutex);
+        pids = children().pids;
     }
-    for (pid_t pid : children)
+    for (pid_t pid : pids)
         signalGroup(pid, SIGKILL);
 }
 
 int ChildProcess::runningCount()
 {
-    std::lock_guard<std::mutex> lock(g_childrenMutex);
-    return int(g_children.size());
+    std::lock_guard<std::mutex> lock(children().mutex);
+    return int(children().pids.size());
 }
 
 } // namespace spindrel

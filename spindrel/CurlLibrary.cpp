@@ -1,4 +1,5 @@
 #include "spindrel/CurlLibrary.h"
+#include "spindrel/Engine.h"
 
 #include <QDebug>
 
@@ -55,7 +56,11 @@ const CurlLibrary* curlLibrary()
     static CurlLibrary api;
     static bool loaded = false;
     static std::once_flag once;
-    std::call_once(once, [] { loaded = load(api); });
+    std::call_once(once, [] {
+        loaded = load(api);
+        // libcurl's TLS library frees its state at exit; the transfers using it end first.
+        Engine::endThreadsAtExit();
+    });
     return loaded ? &api : nullptr;
 }
 

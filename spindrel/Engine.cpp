@@ -93,9 +93,19 @@ Engine& Engine::instance()
     // clears what killed runs left behind.
     static Engine* engine = [] {
         removeDeadRunFolders();
-        return new Engine;
+        auto* created = new Engine;
+        endThreadsAtExit();
+        return created;
     }();
     return *engine;
+}
+
+void Engine::endThreadsAtExit()
+{
+    // A host that ends without terminationAll (a return from main, exit(), unloading the library)
+    // still has every task stopped and its thread joined here. Exit handlers run newest first:
+    // this one runs before the clean-up of anything set up before it was registered.
+    std::atexit([] { Engine::instance().terminateAll(); });
 }
 
 int Engine::nextId()

@@ -79,6 +79,9 @@ public:
     int clearBatchParse();
     // Silences and stops every task, ends every child and joins every thread.
     void terminateAll();
+    // Has terminateAll run at exit before the clean-up of whatever was set up so far: the first
+    // use of the engine calls it, and so does loading libcurl.
+    static void endThreadsAtExit();
 
     void setProxy(const ProxySettings& proxy);
     ProxySettings proxy();

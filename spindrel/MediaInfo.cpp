@@ -25,6 +25,9 @@
 
 namespace spindrel::mediainfo {
 
+// Statics of this file are made on the heap and never destroyed: an engine thread may still use
+// them while the process exits.
+
 const char* const kOk = "0000";
 const char* const kLoginNeeded = "10003";
 const char* const kPrivate = "100032";
@@ -79,16 +82,16 @@ bool isHttp(const QString& url)
 
 const QSet<QString>& audioExtensions()
 {
-    static const QSet<QString> exts = {QStringLiteral("mp3"), QStringLiteral("m4a"), QStringLiteral("aac"),
-                                       QStringLiteral("ogg"), QStringLiteral("oga"), QStringLiteral("opus"),
-                                       QStringLiteral("flac"), QStringLiteral("wav")};
+    static const QSet<QString>& exts = *new QSet<QString> { QStringLiteral("mp3"), QStringLiteral("m4a"),
+        QStringLiteral("aac"), QStringLiteral("ogg"), QStringLiteral("oga"), QStringLiteral("opus"),
+        QStringLiteral("flac"), QStringLiteral("wav") };
     return exts;
 }
 
 const QSet<QString>& imageExtensions()
 {
-    static const QSet<QString> exts = { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-        QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("heic") };
+    static const QSet<QString>& exts = *new QSet<QString> { QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("heic") };
     return exts;
 }
 
@@ -100,17 +103,29 @@ struct Probed
     bool audio = false;
 };
 
-std::mutex s_probedMutex;
-QHash<QString, Probed> s_probed;
-// Enough for the media of the pages a user parses in one run; the oldest go first.
+// What was probed in this run. Never destroyed: a parse task may still be probing while the
+// process exits.
+struct ProbedCache
+{
+    std::mutex mutex;
+    QHash<QString, Probed> byUrl;
+    // Enough for the media of the pages a user parses in one run; the oldest go first.
+    QStringList order;
+};
 constexpr int kProbedKept = 256;
-QStringList s_probedOrder;
+
+ProbedCache& probedCache()
+{
+    static ProbedCache* const cache = new ProbedCache;
+    return *cache;
+}
 
 bool knownProbe(const QString& url, Probed* out)
 {
-    std::lock_guard<std::mutex> lock(s_probedMutex);
-    const auto it = s_probed.constFind(url);
-    if (it == s_probed.constEnd())
+    ProbedCache& cache = probedCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto it = cache.byUrl.constFind(url);
+    if (it == cache.byUrl.constEnd())
         return false;
     *out = *it;
     return true;
@@ -118,13 +133,14 @@ bool knownProbe(const QString& url, Probed* out)
 
 void keepProbe(const QString& url, const Probed& p)
 {
-    std::lock_guard<std::mutex> lock(s_probedMutex);
-    if (!s_probed.contains(url)) {
-        s_probedOrder.append(url);
-        if (s_probedOrder.size() > kProbedKept)
-            s_probed.remove(s_probedOrder.takeFirst());
+    ProbedCache& cache = probedCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    if (!cache.byUrl.contains(url)) {
+        cache.order.append(url);
+        if (cache.order.size() > kProbedKept)
+            cache.byUrl.remove(cache.order.takeFirst());
     }
-    s_probed.insert(url, p);
+    cache.byUrl.insert(url, p);
 }
 
 // Asks ffprobe about one stream; false when it could not tell.
@@ -477,13 +493,13 @@ QString sizeText(qint64 bytes)
 
 QString safeExtension(const QString& ext, const QString& fallback)
 {
-    static const QSet<QString> allowed
-        = {QStringLiteral("mp4"), QStringLiteral("m4a"), QStringLiteral("mp3"), QStringLiteral("webm"),
-           QStringLiteral("mkv"), QStringLiteral("mov"), QStringLiteral("avi"), QStringLiteral("flv"),
-           QStringLiteral("ogg"), QStringLiteral("opus"), QStringLiteral("aac"), QStringLiteral("flac"),
-           QStringLiteral("wav"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-           QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("m3u8"), QStringLiteral("mpd"),
-           QStringLiteral("vtt"), QStringLiteral("srt"), QStringLiteral("lrc")};
+    static const QSet<QString>& allowed
+        = *new QSet<QString> { QStringLiteral("mp4"), QStringLiteral("m4a"), QStringLiteral("mp3"),
+              QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("mov"), QStringLiteral("avi"),
+              QStringLiteral("flv"), QStringLiteral("ogg"), QStringLiteral("opus"), QStringLiteral("aac"),
+              QStringLiteral("flac"), QStringLiteral("wav"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+              QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("gif"), QStringLiteral("m3u8"),
+              QStringLiteral("mpd"), QStringLiteral("vtt"), QStringLiteral("srt"), QStringLiteral("lrc") };
     const QString e = ext.trimmed().toLower();
     return allowed.contains(e) ? e : fallback;
 }
@@ -510,37 +526,43 @@ QString classifyError(const QString& errorText)
 {
     const QString t = errorText;
     // Nothing of the page was read: what stopped the request is all there is to tell.
-    static const QRegularExpression unknownHost(QStringLiteral("Name or service not known|name resolution|"
-                                                               "No address associated with hostname|"
-                                                               "nodename nor servname|getaddrinfo failed|"
-                                                               "Could not resolve host|Failed to resolve"),
-                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& unknownHost
+        = *new QRegularExpression(QStringLiteral("Name or service not known|name resolution|"
+                                                 "No address associated with hostname|"
+                                                 "nodename nor servname|getaddrinfo failed|"
+                                                 "Could not resolve host|Failed to resolve"),
+            QRegularExpression::CaseInsensitiveOption);
     if (unknownHost.match(t).hasMatch())
         return QString::fromLatin1(kUnknownHost);
-    static const QRegularExpression cannotConnect(QStringLiteral("Connection refused|Network is unreachable|"
-                                                                 "No route to host|Host is unreachable"),
-                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& cannotConnect
+        = *new QRegularExpression(QStringLiteral("Connection refused|Network is unreachable|"
+                                                 "No route to host|Host is unreachable"),
+            QRegularExpression::CaseInsensitiveOption);
     if (cannotConnect.match(t).hasMatch())
         return QString::fromLatin1(kCannotConnect);
-    static const QRegularExpression timedOut(QStringLiteral("timed out"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& timedOut
+        = *new QRegularExpression(QStringLiteral("timed out"), QRegularExpression::CaseInsensitiveOption);
     if (timedOut.match(t).hasMatch())
         return QString::fromLatin1(kTimedOut);
     if (t.contains(QLatin1String("Private video"), Qt::CaseInsensitive)
         || t.contains(QLatin1String("video is private"), Qt::CaseInsensitive))
         return QString::fromLatin1(kPrivate);
-    static const QRegularExpression login(QStringLiteral("sign in|log in|login|cookies|members[- ]only|"
-                                                         "registered users|age[- ]restricted|confirm your age"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& login
+        = *new QRegularExpression(QStringLiteral("sign in|log in|login|cookies|members[- ]only|"
+                                                 "registered users|age[- ]restricted|confirm your age"),
+            QRegularExpression::CaseInsensitiveOption);
     if (login.match(t).hasMatch())
         return QString::fromLatin1(kLoginNeeded);
-    static const QRegularExpression blocked(QStringLiteral("HTTP Error 403|available in your country|"
-                                                           "geo.?restrict|blocked|forbidden"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& blocked
+        = *new QRegularExpression(QStringLiteral("HTTP Error 403|available in your country|"
+                                                 "geo.?restrict|blocked|forbidden"),
+            QRegularExpression::CaseInsensitiveOption);
     if (blocked.match(t).hasMatch())
         return QString::fromLatin1(kNoAccess);
-    static const QRegularExpression none(QStringLiteral("Unsupported URL|No video formats|no media|"
-                                                        "no video could be found|does not contain any"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression& none
+        = *new QRegularExpression(QStringLiteral("Unsupported URL|No video formats|no media|"
+                                                 "no video could be found|does not contain any"),
+            QRegularExpression::CaseInsensitiveOption);
     if (none.match(t).hasMatch())
         return QString::fromLatin1(kNoMedia);
     return QString::fromLatin1(kParseFailed);
@@ -555,7 +577,8 @@ QString pageUrl(const QString& url, int page)
 
 int pageOf(const QString& url, QString* withoutPage)
 {
-    static const QRegularExpression marker(QStringLiteral("#spindrel-page=(\\d+)"));
+    static const QRegularExpression& marker
+        = *new QRegularExpression(QStringLiteral("#spindrel-page=(\\d+)"));
     const QRegularExpressionMatch m = marker.match(url);
     if (withoutPage) {
         QString rest = url;
@@ -686,10 +709,10 @@ void probeMissing(const QJsonObject& info, const StopSignal& stop)
 
 bool isVideoFileAddress(const QString& url)
 {
-    static const QSet<QString> exts = { QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("mov"),
-        QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("avi"), QStringLiteral("flv"),
-        QStringLiteral("ts"), QStringLiteral("3gp"), QStringLiteral("mpg"), QStringLiteral("mpeg"),
-        QStringLiteral("ogv"), QStringLiteral("wmv") };
+    static const QSet<QString>& exts = *new QSet<QString> { QStringLiteral("mp4"), QStringLiteral("m4v"),
+        QStringLiteral("mov"), QStringLiteral("webm"), QStringLiteral("mkv"), QStringLiteral("avi"),
+        QStringLiteral("flv"), QStringLiteral("ts"), QStringLiteral("3gp"), QStringLiteral("mpg"),
+        QStringLiteral("mpeg"), QStringLiteral("ogv"), QStringLiteral("wmv") };
     if (!isHttp(url))
         return false;
     const QString path = QUrl(url).path();

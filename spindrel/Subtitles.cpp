@@ -8,6 +8,9 @@
 
 namespace spindrel::subtitles {
 
+// Statics of this file are made on the heap and never destroyed: an engine thread may still use
+// them while the process exits.
+
 namespace {
 
 std::string trim(const std::string& s)
@@ -22,7 +25,7 @@ std::string trim(const std::string& s)
 // "hh:mm:ss.mmm", "mm:ss.mmm" or SubRip's "hh:mm:ss,mmm" in milliseconds; -1 when none.
 long long parseTime(const std::string& text)
 {
-    static const std::regex time(R"(^(?:(\d+):)?(\d{1,2}):(\d{2})[.,](\d{1,3}))");
+    static const std::regex& time = *new std::regex(R"(^(?:(\d+):)?(\d{1,2}):(\d{2})[.,](\d{1,3}))");
     std::smatch m;
     if (!std::regex_search(text, m, time))
         return -1;
@@ -35,7 +38,7 @@ long long parseTime(const std::string& text)
 
 std::string stripMarkup(const std::string& line)
 {
-    static const std::regex tags(R"(<[^>]*>|\{\\[^}]*\})");
+    static const std::regex& tags = *new std::regex(R"(<[^>]*>|\{\\[^}]*\})");
     std::string out = std::regex_replace(line, tags, "");
     static const std::pair<const char*, const char*> entities[]
         = {{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&nbsp;", " "}, {"&quot;", "\""}, {"&#39;", "'"}};
@@ -54,10 +57,10 @@ Kind detect(const std::string& text)
     const std::string t = trim(text);
     if (t.rfind("WEBVTT", 0) == 0)
         return Kind::WebVtt;
-    static const std::regex srt(R"(^\d+\s*\r?\n\s*\d{1,2}:\d{2}:\d{2},\d{3}\s*-->)");
+    static const std::regex& srt = *new std::regex(R"(^\d+\s*\r?\n\s*\d{1,2}:\d{2}:\d{2},\d{3}\s*-->)");
     if (std::regex_search(t, srt))
         return Kind::SubRip;
-    static const std::regex lrc(R"(^\[\d{1,3}:\d{2}(\.\d{1,3})?\])");
+    static const std::regex& lrc = *new std::regex(R"(^\[\d{1,3}:\d{2}(\.\d{1,3})?\])");
     std::istringstream lines(t);
     std::string line;
     while (std::getline(lines, line)) {

@@ -6,6 +6,9 @@
 
 namespace spindrel::urltext {
 
+// Statics of this file are made on the heap and never destroyed: an engine thread may still use
+// them while the process exits.
+
 namespace {
 
 QUrl parse(const std::string& url)
@@ -55,7 +58,7 @@ std::string forLog(const std::string& url)
 std::string messageForLog(const std::string& text)
 {
     // A colon that ends the address ("url: error") stays in the message.
-    static const QRegularExpression address(
+    static const QRegularExpression& address = *new QRegularExpression(
         QStringLiteral("([a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#'\"]*)[?#][^\\s'\"]*?(?=:?(?:[\\s'\"]|$))"));
     return QString::fromStdString(text).replace(address, QStringLiteral("\\1")).toStdString();
 }

@@ -1,5 +1,6 @@
 #include "common/core/DebugLog.h"
 #include "common/core/GAnalytics.h"
+#include "common/core/ProcessServices.h"
 #include "common/widgets/KitServices.h"
 #include "downloader/app/AppInfo.h"
 #include "downloader/app/AppState.h"
@@ -134,6 +135,9 @@ int main(int argc, char* argv[])
 
     const bool withoutOpenGl = startWithoutOpenGl(WebEngineLoader::hasRenderDevice());
     GlobalApplication app(argc, argv);
+    // The engine, the download queue and the library's database start on first use below; they
+    // stop here in reverse, after the window and before the application object, however main ends.
+    ProcessServices services;
     if (withoutOpenGl)
         releaseOpenGlChoice();
     installCrashDumps();
@@ -215,7 +219,7 @@ int main(int argc, char* argv[])
     if (!hasStartMinimizedSwitch(arguments) && !withoutOpenGl)
         graphicsDriver = std::make_unique<GraphicsDriverPreload>();
 
-    // Owned by the application object, so its threads are joined before the process ends.
+    // Freed with the services, once the window that uses it has gone.
     DataManage::instance(&app)->setMusicTagger(&embedCoverArt);
     MainWindow window;
     window.setSingleInstance(singleInstance);

@@ -1,6 +1,7 @@
 #include "downloader/engine/DataManage.h"
 
 #include "common/core/JsonText.h"
+#include "common/core/ProcessServices.h"
 #include "downloader/app/FileUtils.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/UrlTools.h"
@@ -43,8 +44,12 @@ bool isSuccessCode(int code)
 
 DataManage* DataManage::instance(QObject* parent)
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = new DataManage(parent);
+        // Freed when the services stop, unless its owner freed it first: its threads file
+        // downloads into the library, which stops after it.
+        ProcessServices::add([] { delete s_instance; });
+    }
     return s_instance;
 }
 

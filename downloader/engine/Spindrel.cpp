@@ -1,4 +1,5 @@
 #include "downloader/engine/Spindrel.h"
+#include "common/core/ProcessServices.h"
 
 #include "spindrel/SpindrelApi.h"
 
@@ -222,6 +223,11 @@ Spindrel* Spindrel::instance()
             g_instanceCreated = true;
         }
         spindrel = new Spindrel;
+        // The engine's threads call back into this binding: they end when the services stop.
+        ProcessServices::add([] {
+            if (spindrel->isLoaded())
+                spindrel->terminationAll();
+        });
     });
     return spindrel;
 }

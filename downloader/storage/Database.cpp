@@ -3,6 +3,7 @@
 #include "downloader/app/FileUtils.h"
 
 #include "common/core/ConfigTable.h"
+#include "common/core/ProcessServices.h"
 #include "downloader/app/LibraryUrlCipher.h"
 #include "downloader/app/Stdthread.h"
 #include "downloader/app/TextFormat.h"
@@ -109,11 +110,13 @@ Database* Database::instance()
         // Opening may move the current location, which stores it through this object.
         StoragePath::instance()->setDatabase(database);
         database->open();
-        // Rows still waiting when the event loop ends are written before the program goes.
+        // Rows still waiting when the event loop ends are written before the program goes; a way
+        // out without the event loop (a test main, exit()) writes them when the services stop.
         if (QCoreApplication::instance()) {
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                 QCoreApplication::instance(), [database] { database->flushInsertQueue(); });
         }
+        ProcessServices::add([database] { database->flushInsertQueue(); });
         return database;
     }();
     return s_instance;

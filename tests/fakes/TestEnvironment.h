@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/ProcessServices.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
@@ -40,7 +42,8 @@ bool placeBuiltFile(const char* name, const QString& folder);
 // followed; 0 when there is none.
 int fileMode(const QString& path);
 
-// Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment.
+// Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment, and the
+// process-wide services the test started stop, newest first, before its application object goes.
 #define HARLUNE_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char* argv[])                                                              \
     {                                                                                             \
@@ -48,6 +51,7 @@ int fileMode(const QString& path);
         environment.apply();                                                                      \
         QApplication app(argc, argv);                                                             \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                  \
+        ProcessServices services;                                                                 \
         TestObject tc;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
         return QTest::qExec(&tc, argc, argv);                                                     \
@@ -59,6 +63,7 @@ int fileMode(const QString& path);
         TestEnvironment environment;                                                              \
         environment.apply();                                                                      \
         QCoreApplication app(argc, argv);                                                         \
+        ProcessServices services;                                                                 \
         TestObject tc;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
         return QTest::qExec(&tc, argc, argv);                                                     \

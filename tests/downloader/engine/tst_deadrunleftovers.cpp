@@ -243,6 +243,7 @@ int main(int argc, char* argv[])
     TestEnvironment environment;
     environment.apply();
     QCoreApplication app(argc, argv);
+    ProcessServices services;
     TestDeadRunLeftovers tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

@@ -240,6 +240,7 @@ int main(int argc, char* argv[])
     TestEnvironment environment;
     environment.apply();
     QGuiApplication app(argc, argv);
+    ProcessServices services;
     TestSearch tc;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&tc, argc, argv);

@@ -203,7 +203,7 @@ void TestBrowserBridge::workerKeepsOrderAndStops()
     BridgeNotifyWorker worker;
     QList<QPair<QString, bool>> received;
     connect(&worker, &BridgeNotifyWorker::webJsNotify, this, [&received](QString key, QJsonValue) {
-        received.append({key, QThread::currentThread() == qApp->thread()});
+        received.append({ key, QThread::currentThread() == QCoreApplication::instance()->thread() });
     });
     worker.startWorker();
     for (int i = 0; i < 10; ++i)
