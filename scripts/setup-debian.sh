@@ -10,6 +10,8 @@ packages=(
   # The music player's codecs: Vorbis and Opus (base), FLAC and MP3 (good), AAC (libav).
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   qtwebengine5-dev libqt5webchannel5-dev qttools5-dev qttools5-dev-tools
+  # Qt's own texts (file choosers, standard buttons) in the user's language.
+  qttranslations5-l10n
   libmpv-dev libssl-dev libx11-dev libgl-dev
   ffmpeg imagemagick libmagickcore-6.q16-6-extra potrace
   yt-dlp libcurl4-openssl-dev

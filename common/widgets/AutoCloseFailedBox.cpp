@@ -1,6 +1,7 @@
 #include "common/widgets/AutoCloseFailedBox.h"
 #include "ui_AutoCloseFailedBox.h"
 
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/KitTimer.h"
 
@@ -15,6 +16,8 @@ AutoCloseFailedBox::AutoCloseFailedBox(QWidget* parent)
     setProperty("m_bNoUseMaskLayer", QVariant(QStringLiteral("true")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel's rounded corners would show black where nothing composites.
+    CompositorWatch::followWithRoundedCorners(this, CornerRadius);
     KitTimer::singleShot(this, Delay, [this] { close(); });
 }
 

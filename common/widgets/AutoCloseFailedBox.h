@@ -16,6 +16,8 @@ class AutoCloseFailedBox final : public QDialog
 
 public:
     static constexpr int Delay = 2500;
+    // The panel's corner radius, as its style sheet draws it.
+    static constexpr int CornerRadius = 4;
 
     explicit AutoCloseFailedBox(QWidget* parent);
     ~AutoCloseFailedBox() override;

@@ -1,6 +1,7 @@
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "ui_AutoCloseMessageBox.h"
 
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/KitTimer.h"
 
@@ -15,6 +16,8 @@ AutoCloseMessageBox::AutoCloseMessageBox(QWidget* parent, int msec)
     setProperty("m_bNoUseMaskLayer", QVariant(QStringLiteral("true")));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The panel's rounded corners would show black where nothing composites.
+    CompositorWatch::followWithRoundedCorners(this, CornerRadius);
     KitTimer::singleShot(this, msec == 0 ? DefaultDelay : msec, [this] { close(); });
 }
 

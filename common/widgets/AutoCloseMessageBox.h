@@ -17,6 +17,8 @@ class AutoCloseMessageBox final : public QDialog
 
 public:
     static constexpr int DefaultDelay = 2500;
+    // The panel's corner radius, as its style sheet draws it.
+    static constexpr int CornerRadius = 4;
 
     // msec 0 means the default delay.
     AutoCloseMessageBox(QWidget* parent, int msec);

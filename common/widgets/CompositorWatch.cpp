@@ -1,6 +1,7 @@
 #include "common/widgets/CompositorWatch.h"
 
 #include <QBitmap>
+#include <QEvent>
 #include <QGraphicsEffect>
 #include <QImage>
 #include <QLayout>
@@ -13,19 +14,43 @@
 namespace {
 
 const char SavedMargins[] = "harluneShadowMargins";
+const char SavedSize[] = "harluneShadowSize";
+
+// The layout margins the form gave the window, remembered on first use.
+QMargins designedMargins(QWidget* window, const QLayout* layout)
+{
+    if (!window->property(SavedMargins).isValid()) {
+        const QMargins m = layout->contentsMargins();
+        window->setProperty(SavedMargins, QVariantList { m.left(), m.top(), m.right(), m.bottom() });
+    }
+    const QVariantList saved = window->property(SavedMargins).toList();
+    return QMargins(saved.value(0).toInt(), saved.value(1).toInt(), saved.value(2).toInt(), saved.value(3).toInt());
+}
+
+void enableDropShadows(QObject* root, bool enabled)
+{
+    const QList<QGraphicsEffect*> effects = root->findChildren<QGraphicsEffect*>();
+    for (QGraphicsEffect* effect : effects) {
+        if (qobject_cast<QGraphicsDropShadowEffect*>(effect))
+            effect->setEnabled(enabled);
+    }
+}
+
+// Moves or only resizes: a window nobody has placed yet keeps the place Qt gives it when shown.
+void setWindowGeometry(QWidget* window, const QRect& target)
+{
+    if (window->testAttribute(Qt::WA_Moved) || window->isVisible())
+        window->setGeometry(target);
+    else
+        window->resize(target.size());
+}
 
 void applyLayoutMargins(QWidget* window, bool compositing)
 {
     QLayout* layout = window->layout();
     if (!layout)
         return;
-    if (!window->property(SavedMargins).isValid()) {
-        const QMargins m = layout->contentsMargins();
-        window->setProperty(SavedMargins, QVariantList { m.left(), m.top(), m.right(), m.bottom() });
-    }
-    const QVariantList saved = window->property(SavedMargins).toList();
-    const QMargins margins(saved.value(0).toInt(), saved.value(1).toInt(), saved.value(2).toInt(),
-        saved.value(3).toInt());
+    const QMargins margins = designedMargins(window, layout);
     const QMargins before = layout->contentsMargins();
     const QMargins after = compositing ? margins : QMargins();
     const QRect geometry = window->geometry();
@@ -39,16 +64,61 @@ void applyLayoutMargins(QWidget* window, bool compositing)
         target.setSize(target.size().boundedTo(layout->maximumSize()));
         // A window nobody has placed yet only changes size: moved now, a dialog would no longer
         // be centred over its parent when it is first shown.
-        if (window->testAttribute(Qt::WA_Moved) || window->isVisible())
-            window->setGeometry(target);
+        setWindowGeometry(window, target);
+    }
+    enableDropShadows(window, compositing);
+}
+
+void applyCard(QWidget* window, QWidget* card, int radius, bool compositing)
+{
+    if (!window->property(SavedSize).isValid())
+        window->setProperty(SavedSize, window->size());
+    const QSize designed = window->property(SavedSize).toSize();
+    // Margins around the card are band too; the card then fills the window.
+    if (QLayout* layout = window->layout()) {
+        const QMargins margins = designedMargins(window, layout);
+        if (compositing)
+            layout->setContentsMargins(margins);
         else
-            window->resize(target.size());
+            layout->setContentsMargins(QMargins());
+        layout->activate();
     }
-    const QList<QGraphicsEffect*> effects = window->findChildren<QGraphicsEffect*>();
-    for (QGraphicsEffect* effect : effects) {
-        if (qobject_cast<QGraphicsDropShadowEffect*>(effect))
-            effect->setEnabled(compositing);
+    const QRect geometry = window->geometry();
+    QRect target;
+    if (compositing) {
+        // The card lies centred in the designed window: it grows evenly around it.
+        const QSize grow = designed - geometry.size();
+        target = QRect(geometry.topLeft() - QPoint(grow.width() / 2, grow.height() / 2), designed);
+    } else {
+        // Measured in the designed window, where the card has its full size.
+        QRect cardRect = card->geometry();
+        if (geometry.size() != designed)
+            cardRect = QRect(QPoint(0, 0), geometry.size());
+        target = QRect(geometry.topLeft() + cardRect.topLeft(), cardRect.size());
     }
+    if (target != geometry)
+        setWindowGeometry(window, target);
+    if (compositing)
+        window->clearMask();
+    else
+        window->setMask(CompositorWatch::roundedRect(QRect(QPoint(0, 0), target.size()), radius));
+    enableDropShadows(window, compositing);
+}
+
+void applyOverlay(QWidget* overlay, QWidget* card, int radius, const QRect& area, bool compositing)
+{
+    if (QLayout* layout = overlay->layout()) {
+        const QMargins margins = designedMargins(overlay, layout);
+        layout->setContentsMargins(compositing ? margins : QMargins());
+    }
+    const QSize size = compositing ? area.size() : card->minimumSize();
+    overlay->setFixedSize(size);
+    overlay->move(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2));
+    if (compositing)
+        overlay->clearMask();
+    else
+        overlay->setMask(CompositorWatch::roundedRect(QRect(QPoint(0, 0), size), radius));
+    enableDropShadows(overlay, compositing);
 }
 
 void applyShape(QWidget* window, bool compositing, const QRegion& card)
@@ -58,6 +128,39 @@ void applyShape(QWidget* window, bool compositing, const QRegion& card)
     else
         window->setMask(card);
 }
+
+// Keeps a window cut to its rounded corners as it is resized, while nothing composites.
+class CornerKeeper final : public QObject
+{
+public:
+    CornerKeeper(QWidget* window, int radius)
+        : QObject(window)
+        , m_window(window)
+        , m_radius(radius)
+    {
+        window->installEventFilter(this);
+    }
+
+    void apply(bool compositing)
+    {
+        if (compositing)
+            m_window->clearMask();
+        else
+            m_window->setMask(CompositorWatch::roundedRect(m_window->rect(), m_radius));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Resize)
+            apply(CompositorWatch::instance()->isCompositing());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+    int m_radius;
+};
 
 } // namespace
 
@@ -127,4 +230,28 @@ void CompositorWatch::followWithShape(QWidget* window, const QRegion& card)
     applyShape(window, watch->isCompositing(), card);
     connect(watch, &CompositorWatch::sChanged, window,
         [window, card](bool compositing) { applyShape(window, compositing, card); });
+}
+
+void CompositorWatch::followWithCard(QWidget* window, QWidget* card, int radius)
+{
+    CompositorWatch* watch = instance();
+    applyCard(window, card, radius, watch->isCompositing());
+    connect(watch, &CompositorWatch::sChanged, window,
+        [window, card, radius](bool compositing) { applyCard(window, card, radius, compositing); });
+}
+
+void CompositorWatch::followAsOverlay(QWidget* overlay, QWidget* card, int radius, std::function<QRect()> area)
+{
+    CompositorWatch* watch = instance();
+    applyOverlay(overlay, card, radius, area(), watch->isCompositing());
+    connect(watch, &CompositorWatch::sChanged, overlay, [overlay, card, radius, area](bool compositing) {
+        applyOverlay(overlay, card, radius, area(), compositing);
+    });
+}
+
+void CompositorWatch::followWithRoundedCorners(QWidget* window, int radius)
+{
+    auto* keeper = new CornerKeeper(window, radius);
+    keeper->apply(instance()->isCompositing());
+    connect(instance(), &CompositorWatch::sChanged, keeper, [keeper](bool compositing) { keeper->apply(compositing); });
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 class QRect;
@@ -38,6 +39,18 @@ public:
     // clipped to `card`, so neither the rim nor rounded corners show black; with a compositor it
     // is whole again.
     static void followWithShape(QWidget* window, const QRegion& card);
+    // For a window whose card sits centred in a larger transparent window (the band is the
+    // window's own size, not a layout margin): while nothing composites the window shrinks to the
+    // card, where the card was, and is cut to its rounded corners; the card's drop shadows are off.
+    static void followWithCard(QWidget* window, QWidget* card, int radius);
+    // For a window that is a rounded card of its own size (a toast whose width follows its text):
+    // while nothing composites it is cut to its rounded corners at whatever size it has.
+    static void followWithRoundedCorners(QWidget* window, int radius);
+    // For a modal overlay that lies see-through over `area` (asked each time) with a card of fixed
+    // size in its middle: while nothing composites the see-through part would show black, so the
+    // overlay is then the card alone, centred over the same area, with rounded corners.
+    static void followAsOverlay(QWidget* overlay, QWidget* card, int radius, std::function<QRect()> area);
+
     // The picture's pixels that are at least half opaque, at its own size.
     static QRegion opaquePart(const QString& picture);
     // A rectangle with rounded corners, as a card's style sheet draws it.

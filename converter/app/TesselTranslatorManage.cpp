@@ -7,7 +7,8 @@
 #include <QXmlStreamReader>
 
 TesselTranslatorManage::TesselTranslatorManage()
-    : m_catalogue(this)
+    : m_qtCatalogue(this)
+    , m_catalogue(this)
 {
 }
 
@@ -30,6 +31,8 @@ void TesselTranslatorManage::setLanguage(const QString& code)
     // Installing sends the language change synchronously, so no lock is held meanwhile. A missing
     // catalogue takes the translator out, which also sends the change, so the previous language's
     // texts go.
+    // Qt's texts first, so that ours, installed last, are searched first.
+    m_qtCatalogue.load(code);
     if (!m_catalogue.load(code))
         m_catalogue.withdraw();
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/LanguageCatalogue.h"
+#include "common/core/QtCatalogue.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -8,8 +9,8 @@
 #include <QObject>
 #include <QString>
 
-// Installs the interface catalogue of the chosen language (":/ts/<code>.qm") and tells the accounts
-// library; widgets retranslate on the language-change event that follows. It also maps English source
+// Installs the interface catalogue of the chosen language (":/ts/<code>.qm") and Qt's own, and
+// tells the accounts library; widgets retranslate on the language-change event that follows. It also maps English source
 // texts to their translation context, for widgets that keep an English text and retranslate it later.
 class TesselTranslatorManage final : public QObject
 {
@@ -33,6 +34,7 @@ private:
 
     mutable QMutex m_mutex;
     QHash<QString, QString> m_contextMap;
+    QtCatalogue m_qtCatalogue;
     LanguageCatalogue m_catalogue;
     QString m_language;
 };

@@ -1,5 +1,7 @@
 #include "converter/upgrade/UpgradeBaseDialog.h"
 
+#include "common/widgets/CompositorWatch.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 
@@ -11,6 +13,8 @@ UpgradeBaseDialog::UpgradeBaseDialog(QWidget* parent)
 void UpgradeBaseDialog::setShadowEffect(QWidget* widget)
 {
     addCardShadow(this, widget);
+    // The card sits in a transparent band that would show black where nothing composites.
+    CompositorWatch::followWithCard(this, widget, CardRadius);
 }
 
 void UpgradeBaseDialog::addCardShadow(QObject* owner, QWidget* widget)

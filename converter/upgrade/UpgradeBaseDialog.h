@@ -14,9 +14,13 @@ class UpgradeBaseDialog : public QDialog
     Q_DISABLE_COPY(UpgradeBaseDialog)
 
 public:
+    // The cards' corner radius, as their style sheets draw it.
+    static constexpr int CardRadius = 16;
+
     explicit UpgradeBaseDialog(QWidget* parent);
 
-    // Blur 20, black at alpha 80, offset (0, 4), owned by this dialog.
+    // Blur 20, black at alpha 80, offset (0, 4), owned by this dialog; without a compositor the
+    // dialog is the card alone.
     void setShadowEffect(QWidget* widget);
     static void addCardShadow(QObject* owner, QWidget* widget);
     // The faint green shadow under a highlighted button: blur 16, (0, 76, 0) at alpha 50, offset (2, 4).

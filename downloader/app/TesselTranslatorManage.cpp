@@ -14,6 +14,7 @@ TesselTranslatorManage* TesselTranslatorManage::instance()
 
 TesselTranslatorManage::TesselTranslatorManage()
     : m_catalogue(this)
+    , m_qtCatalogue(this)
     , m_languages{QStringLiteral("en"), QStringLiteral("it"), QStringLiteral("de"), QStringLiteral("fr"),
           QStringLiteral("pt"), QStringLiteral("pl"), QStringLiteral("sv"), QStringLiteral("es"),
           QStringLiteral("nl"), QStringLiteral("ja")}
@@ -24,6 +25,7 @@ void TesselTranslatorManage::setLanguage(const QString& code)
 {
     if (!m_catalogue.load(code))
         return;
+    m_qtCatalogue.load(code);
     m_language = code;
     notifyLanguageChanged();
 }

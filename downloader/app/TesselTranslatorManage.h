@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/LanguageCatalogue.h"
+#include "common/core/QtCatalogue.h"
 
 #include <QObject>
 #include <QString>
@@ -10,8 +11,8 @@
 class LanguageNotify;
 
 // The downloader's interface language: loads ":/ts/<code>.qm" from the edition resource file,
-// installs it, and tells every registered view to set its texts again. One per process, never
-// deleted; it lives on the GUI thread and is used there only.
+// installs it and Qt's own catalogues, and tells every registered view to set its texts again.
+// One per process, never deleted; it lives on the GUI thread and is used there only.
 class TesselTranslatorManage final : public QObject
 {
     Q_OBJECT
@@ -49,6 +50,7 @@ private:
     };
 
     LanguageCatalogue m_catalogue;
+    QtCatalogue m_qtCatalogue;
     QVector<LanguageNotify*> m_registry;
     QVector<Pass*> m_passes;
     QString m_language;

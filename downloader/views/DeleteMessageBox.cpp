@@ -1,9 +1,11 @@
 #include "downloader/views/DeleteMessageBox.h"
 #include "ui_DeleteMessageBox.h"
 
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/CustomShadowEffect.h"
 #include "downloader/views/MainWindow.h"
 
+#include <QPointer>
 #include <QRect>
 
 namespace {
@@ -27,13 +29,14 @@ DeleteMessageBox::DeleteMessageBox(const QString& text, QWidget* parent)
     m_ui->setupUi(this);
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     setModal(true);
-    const QRect area = overlayGeometry(parent);
-    move(area.topLeft());
-    setFixedSize(area.size());
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_ui->title->setText(text);
     setCustomShadowEffect(m_ui->frame);
+    // See-through over the main window; where nothing composites that would show black, and
+    // the box is its card alone in the middle of the same area.
+    QPointer<QWidget> asker(parent);
+    CompositorWatch::followAsOverlay(this, m_ui->frame, CardRadius, [asker] { return overlayGeometry(asker); });
     m_ui->frame->setStyleSheet(m_ui->frame->styleSheet()
         + QStringLiteral("QPushButton#deleteMsgBox_deleteBtn { background: %1; border-radius:4px; font-size:14px; "
                          "font-weight:460; color: white; }QPushButton#deleteMsgBox_deleteBtn:hover { background: %2; }")

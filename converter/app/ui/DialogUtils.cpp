@@ -1,10 +1,13 @@
 #include "converter/app/ui/DialogUtils.h"
 
+#include "common/widgets/AutoCloseFailedBox.h"
+
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
+#include <QWidget>
 
 namespace {
 
@@ -32,7 +35,11 @@ void showWarning(QWidget* parent, const QString& title, const QString& text)
         warningHook()(parent, title, text);
         return;
     }
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    // The suite's own failure notice over the window, as the downloader's folder choosers give it;
+    // not modal, so the chooser that asked returns and the notice closes itself.
+    QWidget* window = parent ? parent->window() : nullptr;
+    const QRect area = window ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
+    AutoCloseFailedBox::showMessage(text, area, window, false);
 }
 
 } // namespace
@@ -45,14 +52,14 @@ bool checkDirWritable(const QString& path, QWidget* parent, const QString& title
     const QFileInfo folder(info.isDir() ? info.absoluteFilePath() : info.absolutePath());
     if (folder.isDir() && folder.isWritable())
         return false;
-    // Folder paths often end with a separator; name the folder rather than nothing.
-    const QString name = QFileInfo(QDir::cleanPath(path)).fileName();
-    showWarning(parent, title,
-        QCoreApplication::translate("DialogUtils",
-            "Unable to write file %1\nPerhaps you do not have "
-            "permission.\nTry again with a different folder.")
-            .arg(name));
+    qWarning().noquote() << "[DialogUtils] refused a folder that cannot be written:" << QDir::cleanPath(path);
+    showWarning(parent, title, unwritableFolderMessage());
     return true;
+}
+
+QString unwritableFolderMessage()
+{
+    return QCoreApplication::translate("DialogUtils", "This folder cannot be written to. Please choose another one.");
 }
 
 bool warnIfDirNotWritable(const QString& path, QWidget* parent, const QString& title)

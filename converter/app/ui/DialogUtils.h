@@ -10,9 +10,12 @@ class QWidget;
 // The folder check and the two file choosers that every tool page uses. The modal parts go
 // through DialogSeam so tests can answer them without a user.
 
-// True only when it warned the user that the folder (for a file path, its folder) cannot be written;
+// True only when it told the user that the folder (for a file path, its folder) cannot be written,
+// with the suite's failure notice over the parent's window (the title goes to the seam only);
 // false for an empty path, a path containing "://" and a writable folder. True means: do not use it.
 bool checkDirWritable(const QString& path, QWidget* parent, const QString& title);
+// The notice's text.
+QString unwritableFolderMessage();
 // The same check under the name the trim dialogs use.
 bool warnIfDirNotWritable(const QString& path, QWidget* parent, const QString& title);
 

@@ -1,9 +1,12 @@
 #include "downloader/views/downloading/StopDownloadMessageBox.h"
 #include "ui_StopDownloadMessageBox.h"
 
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/CustomShadowEffect.h"
 #include "downloader/storage/Config.h"
 #include "downloader/views/library/PopupPlacement.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -22,10 +25,6 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->frame->setFrameShape(QFrame::NoFrame);
     setModal(true);
-    if (QWidget* main = downloaderMainWindow(parent)) {
-        move(main->pos());
-        setFixedSize(main->size());
-    }
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_dontRemind = Config::instance()->getStopDownloadM3u8DontRemindMeAgain() == 1;
@@ -35,6 +34,15 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget* parent)
                          "4px; font-size: 16px; font-weight: 460; color: white;}"
                          "QPushButton#stopDlMsgBox_confirmBtn:hover{background: rgba(185, 125, 255, 0.7);}"));
     setCustomShadowEffect(m_ui->frame);
+    // See-through over the main window; where nothing composites that would show black (the
+    // whole window behind it), and the box is its card alone in the middle of the window.
+    if (downloaderMainWindow(parent)) {
+        QPointer<QWidget> asker(parent);
+        CompositorWatch::followAsOverlay(this, m_ui->frame, CardRadius, [this, asker] {
+            const QWidget* main = downloaderMainWindow(asker);
+            return main ? main->geometry() : geometry();
+        });
+    }
     connect(m_ui->stopDlMsgBox_confirmBtn, &QPushButton::clicked, this, &StopDownloadMessageBox::onAccept);
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->dontRemindMeAgain, &StdWidget::sClicked, this, &StopDownloadMessageBox::onDontRemindMeAgain);

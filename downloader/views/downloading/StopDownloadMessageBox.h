@@ -18,6 +18,9 @@ class StopDownloadMessageBox final : public QDialog
     Q_DISABLE_COPY(StopDownloadMessageBox)
 
 public:
+    // The card's corner radius, as its style sheet draws it.
+    static constexpr int CardRadius = 5;
+
     explicit StopDownloadMessageBox(QWidget* parent);
     ~StopDownloadMessageBox() override;
 

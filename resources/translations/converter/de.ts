@@ -1538,12 +1538,8 @@ Netzwerkverbindung.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>Die Datei %1 kann nicht geschrieben werden.
-Möglicherweise fehlt Ihnen die Berechtigung.
-Versuchen Sie es mit einem anderen Ordner.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
     </message>
 </context>
 <context>

@@ -1500,10 +1500,8 @@ Are you sure you want to exit?</source>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation type="unfinished"></translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>This folder cannot be written to. Please choose another one.</translation>
     </message>
 </context>
 <context>

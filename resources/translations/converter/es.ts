@@ -1538,12 +1538,8 @@ de red.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>No se puede escribir el archivo %1
-Quizá no tenga permiso.
-Inténtelo de nuevo con otra carpeta.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>No se puede escribir en esta carpeta. Elija otra.</translation>
     </message>
 </context>
 <context>

@@ -1538,12 +1538,8 @@ réseau.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>Impossible d&apos;écrire le fichier %1
-Vous n&apos;avez peut-être pas l&apos;autorisation.
-Réessayez avec un autre dossier.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Impossible d'écrire dans ce dossier. Veuillez en choisir un autre.</translation>
     </message>
 </context>
 <context>

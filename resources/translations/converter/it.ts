@@ -1538,12 +1538,8 @@ di rete.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>Impossibile scrivere il file %1
-Forse non disponi dell&apos;autorizzazione.
-Riprova con un&apos;altra cartella.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Impossibile scrivere in questa cartella. Scegline un'altra.</translation>
     </message>
 </context>
 <context>

@@ -1538,12 +1538,8 @@ connection.</source>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>ファイル %1 を書き込めません
-権限がない可能性があります。
-別のフォルダーでもう一度お試しください。</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>このフォルダーには書き込めません。別のフォルダーを選択してください。</translation>
     </message>
 </context>
 <context>

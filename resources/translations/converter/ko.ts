@@ -1538,12 +1538,8 @@ connection.</source>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>%1 파일을 쓸 수 없습니다
-권한이 없을 수 있습니다.
-다른 폴더로 다시 시도하세요.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>이 폴더에는 쓸 수 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
 </context>
 <context>

@@ -1538,12 +1538,8 @@ netwerkverbinding.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>Kan bestand %1 niet schrijven
-Mogelijk hebt u geen toestemming.
-Probeer het opnieuw met een andere map.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Er kan niet in deze map worden geschreven. Kies een andere map.</translation>
     </message>
 </context>
 <context>

@@ -1538,12 +1538,8 @@ sieciowe.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>Nie można zapisać pliku %1
-Być może nie masz uprawnień.
-Spróbuj ponownie z innym folderem.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Nie można zapisywać w tym folderze. Wybierz inny.</translation>
     </message>
 </context>
 <context>

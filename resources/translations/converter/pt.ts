@@ -1538,12 +1538,8 @@ de rede.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>Não foi possível gravar o arquivo %1
-Talvez você não tenha permissão.
-Tente novamente com outra pasta.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Não é possível escrever nesta pasta. Escolha outra.</translation>
     </message>
 </context>
 <context>

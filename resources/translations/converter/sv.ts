@@ -1538,12 +1538,8 @@ nätverksanslutning.</translation>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>Det går inte att skriva filen %1
-Du kanske saknar behörighet.
-Försök igen med en annan mapp.</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>Det går inte att skriva till den här mappen. Välj en annan.</translation>
     </message>
 </context>
 <context>

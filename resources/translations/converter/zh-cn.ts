@@ -1538,12 +1538,8 @@ connection.</source>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>无法写入文件 %1
-您可能没有权限。
-请换一个文件夹重试。</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>无法写入此文件夹。请选择其他文件夹。</translation>
     </message>
 </context>
 <context>

@@ -1538,12 +1538,8 @@ connection.</source>
 <context>
     <name>DialogUtils</name>
     <message>
-        <source>Unable to write file %1
-Perhaps you do not have permission.
-Try again with a different folder.</source>
-        <translation>無法寫入檔案 %1
-您可能沒有權限。
-請換一個資料夾再試一次。</translation>
+        <source>This folder cannot be written to. Please choose another one.</source>
+        <translation>無法寫入此資料夾。請選擇其他資料夾。</translation>
     </message>
 </context>
 <context>

@@ -120,11 +120,16 @@ void TestTranslator::setLanguage_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("hello");
+    // Qt's own standard button text, from the catalogues Qt ships.
+    QTest::addColumn<QString>("cancel");
     QTest::newRow("switch to another language")
-        << QStringLiteral("fr") << QStringLiteral("fr") << QStringLiteral("Bonjour");
-    QTest::newRow("english") << QStringLiteral("en") << QStringLiteral("en") << QStringLiteral("Hello");
-    QTest::newRow("empty code") << QString() << QStringLiteral("en") << QStringLiteral("Hello");
-    QTest::newRow("no catalogue") << QStringLiteral("xx") << QStringLiteral("xx") << QStringLiteral("Hello");
+        << QStringLiteral("fr") << QStringLiteral("fr") << QStringLiteral("Bonjour") << QStringLiteral("Annuler");
+    QTest::newRow("english") << QStringLiteral("en") << QStringLiteral("en") << QStringLiteral("Hello")
+                             << QStringLiteral("Cancel");
+    QTest::newRow("empty code") << QString() << QStringLiteral("en") << QStringLiteral("Hello")
+                                << QStringLiteral("Cancel");
+    QTest::newRow("no catalogue") << QStringLiteral("xx") << QStringLiteral("xx") << QStringLiteral("Hello")
+                                  << QStringLiteral("Cancel");
 }
 
 void TestTranslator::setLanguage()
@@ -132,9 +137,11 @@ void TestTranslator::setLanguage()
     QFETCH(QString, code);
     QFETCH(QString, language);
     QFETCH(QString, hello);
+    QFETCH(QString, cancel);
     TesselTranslatorManage* manager = TesselTranslatorManage::instance();
     manager->setLanguage(QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("HomePage", "Hello"), QStringLiteral("Hallo"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 
     LanguageChangeCounter counter;
     QCoreApplication::instance()->installEventFilter(&counter);
@@ -144,6 +151,7 @@ void TestTranslator::setLanguage()
     // Widgets only retranslate on the event, so leaving German behind needs one too.
     QVERIFY(counter.count > 0);
     QCOMPARE(QCoreApplication::translate("HomePage", "Hello"), hello);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     QCOMPARE(manager->language(), language);
     QCOMPARE(UserManager::Instance()->language(), code);
 }

@@ -1,3 +1,4 @@
+#include "common/widgets/AutoCloseFailedBox.h"
 #include "converter/app/Utils.h"
 #include "converter/app/ui/DialogUtils.h"
 #include "platform/system/DesktopServices.h"
@@ -7,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QResource>
 #include <QTemporaryDir>
@@ -51,6 +54,7 @@ private slots:
 
     void checkDirWritable_data();
     void checkDirWritable();
+    void unwritableFolderGetsTheSuitesNotice();
     void fileDialogs();
 
 private:
@@ -407,22 +411,18 @@ void TestUtils::checkDirWritable_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("warns");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("empty") << QString() << false << QString();
-    QTest::newRow("address") << QStringLiteral("http://example.com/x") << false << QString();
-    QTest::newRow("writable folder") << QStringLiteral("{tmp}") << false << QString();
-    QTest::newRow("file in writable folder") << QStringLiteral("{tmp}/out.mp4") << false << QString();
-    QTest::newRow("file in missing folder")
-        << QStringLiteral("{tmp}/missing/out.mp4") << true << QStringLiteral("out.mp4");
-    QTest::newRow("missing folder with separator")
-        << QStringLiteral("{tmp}/missing/deeper/") << true << QStringLiteral("deeper");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("address") << QStringLiteral("http://example.com/x") << false;
+    QTest::newRow("writable folder") << QStringLiteral("{tmp}") << false;
+    QTest::newRow("file in writable folder") << QStringLiteral("{tmp}/out.mp4") << false;
+    QTest::newRow("file in missing folder") << QStringLiteral("{tmp}/missing/out.mp4") << true;
+    QTest::newRow("missing folder with separator") << QStringLiteral("{tmp}/missing/deeper/") << true;
 }
 
 void TestUtils::checkDirWritable()
 {
     QFETCH(QString, path);
     QFETCH(bool, warns);
-    QFETCH(QString, named);
     QTemporaryDir dir;
     path.replace(QStringLiteral("{tmp}"), dir.path());
 
@@ -437,10 +437,26 @@ void TestUtils::checkDirWritable()
         QVERIFY(warnings.isEmpty());
         return;
     }
-    QCOMPARE(warnings,
-        QStringList { QStringLiteral("Unable to write file %1\nPerhaps you do not have permission.\nTry "
-                                     "again with a different folder.")
-                          .arg(named) });
+    QCOMPARE(warnings, QStringList { QStringLiteral("This folder cannot be written to. Please choose another one.") });
+}
+
+void TestUtils::unwritableFolderGetsTheSuitesNotice()
+{
+    // Not Qt's plain message box: the suite's own failure notice, over the window, in its words.
+    DialogSeam::setWarning({});
+    QTemporaryDir dir;
+    QWidget window;
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    QVERIFY(::checkDirWritable(dir.filePath(QStringLiteral("missing/out.mp4")), &window, QStringLiteral("Output")));
+    auto* notice = window.findChild<AutoCloseFailedBox*>();
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->isModal());
+    QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("msgText"))->text(), unwritableFolderMessage());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox*>(top));
+    notice->close();
 }
 
 void TestUtils::fileDialogs()

@@ -5,6 +5,7 @@
 #include "downloader/views/DownloadWarningWd.h"
 #include "downloader/views/MainWindow.h"
 #include "downloader/views/MessageDialog.h"
+#include "downloader/views/downloading/StopDownloadMessageBox.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ private slots:
     void deleteBoxAnswers_data();
     void deleteBoxAnswers();
     void deleteBoxEscapeSaysNoAndSignalsNothing();
+    void confirmationsWithoutACompositor_data();
+    void confirmationsWithoutACompositor();
 
     void completeTipsSitsInTheCornerAndChecks();
     void completeTipsWithoutACompositor();
@@ -198,6 +201,42 @@ void TestMainDialogs::deleteBoxEscapeSaysNoAndSignalsNothing()
     QCOMPARE(clickedAgain.count(), 1);
     QCOMPARE(clickedAgain.at(0).at(0).toBool(), true);
     QCOMPARE(again.result(), int(QDialog::Accepted));
+}
+
+void TestMainDialogs::confirmationsWithoutACompositor_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("delete the list") << "delete";
+    QTest::newRow("end the live stream") << "stop";
+}
+
+void TestMainDialogs::confirmationsWithoutACompositor()
+{
+    // A see-through overlay over the main window shows black where nothing composites: it is then
+    // its card alone, in the middle of the window, cut to the card's rounded corners.
+    QFETCH(QString, kind);
+    CompositorWatch::instance()->setOverride(false);
+    std::unique_ptr<QDialog> box;
+    if (kind == QLatin1String("delete"))
+        box = std::make_unique<DeleteMessageBox>(QStringLiteral("Do you really want to delete the list?"), m_main);
+    else
+        box = std::make_unique<StopDownloadMessageBox>(m_main);
+    const QWidget* card = box->findChild<QWidget*>(QStringLiteral("frame"));
+    QVERIFY(card);
+    const QRect main = m_main->geometry();
+    QCOMPARE(box->size(), card->minimumSize());
+    QCOMPARE(box->geometry().center(), main.center());
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(card->geometry(), box->rect());
+    QVERIFY(!box->mask().contains(QPoint(0, 0)));
+    QVERIFY(box->mask().contains(box->rect().center()));
+
+    // A compositor starts while it is open: the overlay covers the window again.
+    CompositorWatch::instance()->setOverride(true);
+    QCOMPARE(box->geometry(), main);
+    QVERIFY(box->mask().isEmpty());
+    CompositorWatch::instance()->setOverride(std::nullopt);
 }
 
 void TestMainDialogs::completeTipsSitsInTheCornerAndChecks()

@@ -35,6 +35,7 @@ private slots:
     void baseDialog();
     void confirmationBox();
     void toasts();
+    void toastsWithoutACompositor();
     void guideTip();
     void bubbles_data();
     void bubbles();
@@ -196,6 +197,33 @@ void TestRenderDialogs::toasts()
     const QImage bad = save(failed, QStringLiteral("toast_failed"));
     QCOMPARE(good.pixelColor(20 + 4, 20 + good.height() / 2 - 20), QColor(0xE6, 0xF8, 0xE5));
     QCOMPARE(bad.pixelColor(20 + 4, 20 + bad.height() / 2 - 20), QColor(0xFE, 0xF0, 0xF0));
+}
+
+void TestRenderDialogs::toastsWithoutACompositor()
+{
+    // Under Xvfb nothing composites: the panels' see-through corners would show black, so each
+    // toast is cut to its rounded panel at the width its text gave it.
+    CompositorWatch::instance()->setOverride(std::nullopt);
+    QVERIFY2(!CompositorWatch::instance()->isCompositing(), "Xvfb runs no compositor");
+    QWidget host;
+    host.setGeometry(100, 100, 600, 400);
+    host.show();
+    AutoCloseMessageBox::showMessage(QStringLiteral("Added to the download list and more"), host.geometry(), &host,
+        0, 0, false, false);
+    AutoCloseFailedBox::showMessage(QStringLiteral("The file could not be converted"), host.geometry(), &host, false);
+    const QList<QWidget*> toasts { host.findChild<AutoCloseMessageBox*>(), host.findChild<AutoCloseFailedBox*>() };
+    for (QWidget* toast : toasts) {
+        QVERIFY(toast);
+        QVERIFY(QTest::qWaitForWindowExposed(toast));
+        const QRegion mask = toast->mask();
+        QVERIFY(!mask.contains(QPoint(0, 0)));
+        QVERIFY(!mask.contains(QPoint(toast->width() - 1, toast->height() - 1)));
+        QVERIFY(mask.contains(QPoint(toast->width() - 6, toast->height() / 2)));
+        QVERIFY(mask.contains(QPoint(5, 2)));
+    }
+    CompositorWatch::instance()->setOverride(true);
+    for (QWidget* toast : toasts)
+        QVERIFY(toast->mask().isEmpty());
 }
 
 void TestRenderDialogs::guideTip()

@@ -1,3 +1,4 @@
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/upgrade/StdUpgradeManager.h"
 #include "converter/upgrade/Upgrade.h"
@@ -46,6 +47,8 @@ private slots:
     void initTestCase();
     void checkResults();
     void questions();
+    void withoutACompositorTheCardAlone_data();
+    void withoutACompositorTheCardAlone();
     void downloadWindow();
     void forcedDownload();
 
@@ -132,6 +135,49 @@ void TestRenderUpgrade::questions()
     UpgradeProgressForceCloseDlg question(nullptr);
     question.setContentText(QStringLiteral("Exit will close Harlune and stop update. \nAre you sure you want to exit?"));
     QVERIFY(WidgetTestSupport::hasColourNear(save(&question, QStringLiteral("exit_question")), Accent));
+}
+
+void TestRenderUpgrade::withoutACompositorTheCardAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("check failed") << "failed";
+    QTest::newRow("update available") << "offer";
+    QTest::newRow("checking") << "checking";
+    QTest::newRow("up to date") << "latest";
+}
+
+void TestRenderUpgrade::withoutACompositorTheCardAlone()
+{
+    // The card sits in a transparent band that shows black where nothing composites (Xvfb): the
+    // window is then the card, cut to its rounded corners, and a compositor brings the band back.
+    QFETCH(QString, kind);
+    QVERIFY2(!CompositorWatch::instance()->isCompositing(), "Xvfb runs no compositor");
+    std::unique_ptr<QDialog> dialog;
+    if (kind == QLatin1String("failed"))
+        dialog = std::make_unique<UpgradeNetFailDlg>(nullptr);
+    else if (kind == QLatin1String("offer"))
+        dialog = std::make_unique<UpgradeDlg>(nullptr);
+    else if (kind == QLatin1String("checking"))
+        dialog = std::make_unique<UpgradeChecking>(nullptr);
+    else
+        dialog = std::make_unique<UpgradeLatestVersion>(nullptr);
+    const QWidget* card = dialog->findChild<QWidget*>(QStringLiteral("widget"));
+    QVERIFY(card);
+    save(dialog.get(), QStringLiteral("without_compositor_") + kind);
+    // Each card is as large as its form lets it be.
+    QCOMPARE(dialog->size(), card->maximumSize());
+    QCOMPARE(card->geometry(), dialog->rect());
+    QVERIFY(!dialog->mask().contains(QPoint(0, 0)));
+    QVERIFY(dialog->mask().contains(dialog->rect().center()));
+    QVERIFY2(qAlpha(dialog->grab().toImage().pixel(dialog->width() / 2, 2)) == 255, "the card reaches the top edge");
+    const QRect flat = dialog->geometry();
+
+    CompositorWatch::instance()->setOverride(true);
+    QCOMPARE(dialog->size(), card->maximumSize() + QSize(20, 20));
+    QCOMPARE(dialog->geometry().center(), flat.center());
+    QVERIFY(dialog->mask().isEmpty());
+    CompositorWatch::instance()->setOverride(std::nullopt);
+    QCOMPARE(dialog->geometry(), flat);
 }
 
 void TestRenderUpgrade::downloadWindow()

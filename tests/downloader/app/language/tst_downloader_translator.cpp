@@ -39,6 +39,7 @@ private slots:
     void stepsThroughTheList_data();
     void stepsThroughTheList();
     void missingCatalogueChangesNothing();
+    void qtTextsFollowTheLanguage();
     void registryFollowsViewLifetimes();
     void viewsMayComeAndGoDuringAPass();
 
@@ -101,6 +102,20 @@ void TestTranslator::missingCatalogueChangesNothing()
     manager()->setLanguage(QStringLiteral("it"));
     manager()->setLanguage(QStringLiteral("it"));
     QCOMPARE(view.texts, QStringList({QStringLiteral("Pagina"), QStringLiteral("Pagina")}));
+}
+
+void TestTranslator::qtTextsFollowTheLanguage()
+{
+    // Qt's own texts (standard buttons, file choosers) come in the chosen language too.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    manager()->setLanguage(QStringLiteral("it"));
+    QCOMPARE(cancel(), QStringLiteral("Annulla"));
+    manager()->setLanguage(QStringLiteral("ja"));
+    QCOMPARE(cancel(), QString::fromUtf8("キャンセル"));
+    manager()->setLanguage(QStringLiteral("xx"));
+    QCOMPARE(cancel(), QString::fromUtf8("キャンセル"));
+    manager()->setLanguage(QString());
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 
 void TestTranslator::registryFollowsViewLifetimes()
