@@ -2753,4 +2753,11 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <translation>Die Seite hat mit einem Fehler geantwortet (HTTP %1). Versuchen Sie es später erneut.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Diese Vorschau kann nicht angezeigt werden.</translation>
+    </message>
+</context>
 </TS>

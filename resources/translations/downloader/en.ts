@@ -2749,4 +2749,11 @@ connection.</source>
         <translation>The page answered with an error (HTTP %1). Try again later.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>This preview cannot be shown.</translation>
+    </message>
+</context>
 </TS>

@@ -2753,4 +2753,11 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <translation>La página respondió con un error (HTTP %1). Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Esta vista previa no se puede mostrar.</translation>
+    </message>
+</context>
 </TS>

@@ -2753,4 +2753,11 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <translation>La page a répondu par une erreur (HTTP %1). Réessayez plus tard.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Cet aperçu ne peut pas être affiché.</translation>
+    </message>
+</context>
 </TS>

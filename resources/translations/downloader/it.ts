@@ -2753,4 +2753,11 @@ mese. Per la verifica è richiesta la password.</translation>
         <translation>La pagina ha risposto con un errore (HTTP %1). Riprova più tardi.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Questa anteprima non può essere mostrata.</translation>
+    </message>
+</context>
 </TS>

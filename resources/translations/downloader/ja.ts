@@ -2753,4 +2753,11 @@ month. Password is required for verification.</source>
         <translation>ページがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>このプレビューは表示できません。</translation>
+    </message>
+</context>
 </TS>

@@ -2753,4 +2753,11 @@ month. Password is required for verification.</source>
         <translation>페이지가 오류로 응답했습니다(HTTP %1). 나중에 다시 시도하세요.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>이 미리 보기는 표시할 수 없습니다.</translation>
+    </message>
+</context>
 </TS>

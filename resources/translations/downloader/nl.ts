@@ -2753,4 +2753,11 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <translation>De pagina antwoordde met een fout (HTTP %1). Probeer het later opnieuw.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Deze voorvertoning kan niet worden weergegeven.</translation>
+    </message>
+</context>
 </TS>

@@ -2753,4 +2753,11 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <translation>Strona odpowiedziała błędem (HTTP %1). Spróbuj ponownie później.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Nie można wyświetlić tego podglądu.</translation>
+    </message>
+</context>
 </TS>

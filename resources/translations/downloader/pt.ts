@@ -2753,4 +2753,11 @@ mês. A senha é necessária para a verificação.</translation>
         <translation>A página respondeu com um erro (HTTP %1). Tente novamente mais tarde.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Esta pré-visualização não pode ser exibida.</translation>
+    </message>
+</context>
 </TS>

@@ -2753,4 +2753,11 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <translation>Sidan svarade med ett fel (HTTP %1). Försök igen senare.</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Den här förhandsvisningen kan inte visas.</translation>
+    </message>
+</context>
 </TS>

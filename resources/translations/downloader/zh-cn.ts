@@ -2753,4 +2753,11 @@ month. Password is required for verification.</source>
         <translation>页面返回了错误 (HTTP %1)。请稍后重试。</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>无法显示此预览。</translation>
+    </message>
+</context>
 </TS>

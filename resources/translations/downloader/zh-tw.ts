@@ -2753,4 +2753,11 @@ month. Password is required for verification.</source>
         <translation>頁面回應了錯誤 (HTTP %1)。請稍後再試。</translation>
     </message>
 </context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>無法顯示此預覽。</translation>
+    </message>
+</context>
 </TS>
