@@ -199,6 +199,26 @@ void Upgrade::styleInstallerCard(QWidget* card, QWidget* progressRow)
                                      .arg(accent));
 }
 
+void Upgrade::showUnverified(QTextBrowser* note)
+{
+    if (!note->property("plainHtml").isValid()) {
+        note->setProperty("plainHtml", note->toHtml());
+        note->setProperty("plainStyle", note->styleSheet());
+    }
+    note->setHtml(QStringLiteral("<p>") + tr("The installer could not be verified, so it was not started.").toHtmlEscaped()
+                  + QStringLiteral("</p>"));
+    note->setStyleSheet(note->property("plainStyle").toString() + QStringLiteral("QTextBrowser{color:#FF5555;}"));
+}
+
+void Upgrade::restoreNote(QTextBrowser* note)
+{
+    if (!note->property("plainHtml").isValid())
+        return;
+    note->setHtml(note->property("plainHtml").toString());
+    note->setStyleSheet(note->property("plainStyle").toString());
+    note->setProperty("plainHtml", QVariant());
+}
+
 void Upgrade::openDownloadPage()
 {
     const AppUrl* urls = AppUrl::instance();

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Sie verwenden die neueste Version %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Das Installationsprogramm konnte nicht überprüft werden und wurde daher nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>The installer could not be verified, so it was not started.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

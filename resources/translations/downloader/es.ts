@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Tienes la última versión %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>No se pudo verificar el instalador, así que no se ha iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

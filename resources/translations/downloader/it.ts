@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Stai usando l&apos;ultima versione %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Non è stato possibile verificare il programma di installazione, quindi non è stato avviato.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

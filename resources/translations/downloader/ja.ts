@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>最新バージョン %1 をご利用中です</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>インストーラーを検証できなかったため、起動しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>최신 버전 %1을(를) 사용 중입니다</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>설치 프로그램을 확인할 수 없어 시작하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

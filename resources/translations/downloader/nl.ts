@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>U gebruikt de nieuwste versie %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Het installatieprogramma kon niet worden gecontroleerd en is daarom niet gestart.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

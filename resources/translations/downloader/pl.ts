@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Używasz najnowszej wersji %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Nie udało się zweryfikować instalatora, więc nie został uruchomiony.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

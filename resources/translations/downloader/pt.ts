@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Você está usando a versão mais recente %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Não foi possível verificar o instalador, por isso ele não foi iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

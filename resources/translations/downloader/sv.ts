@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Du använder den senaste versionen %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Installationsprogrammet kunde inte verifieras och startades därför inte.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

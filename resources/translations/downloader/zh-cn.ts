@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>您使用的是最新版本 %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>无法验证安装程序，因此未启动。</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
