@@ -1896,8 +1896,12 @@ Try again with a different folder.</source>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>元のファイルが破損しているか不完全です。%2 のうち %1 しか変換できませんでした。</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>元のファイルが破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>%2 のうち %1 しか変換できませんでした。</translation>
     </message>
 </context>
 </TS>
