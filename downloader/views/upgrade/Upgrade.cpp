@@ -201,13 +201,12 @@ void Upgrade::styleInstallerCard(QWidget* card, QWidget* progressRow)
 
 void Upgrade::showUnverified(QTextBrowser* note)
 {
-    if (!note->property("plainHtml").isValid()) {
+    if (!note->property("plainHtml").isValid())
         note->setProperty("plainHtml", note->toHtml());
-        note->setProperty("plainStyle", note->styleSheet());
-    }
-    note->setHtml(QStringLiteral("<p>") + tr("The installer could not be verified, so it was not started.").toHtmlEscaped()
+    // The note's own rules set its text colour; the red goes with the paragraph.
+    note->setHtml(QStringLiteral("<p style=\"color:#FF5555;\">")
+                  + tr("The installer could not be verified, so it was not started.").toHtmlEscaped()
                   + QStringLiteral("</p>"));
-    note->setStyleSheet(note->property("plainStyle").toString() + QStringLiteral("QTextBrowser{color:#FF5555;}"));
 }
 
 void Upgrade::restoreNote(QTextBrowser* note)
@@ -215,7 +214,6 @@ void Upgrade::restoreNote(QTextBrowser* note)
     if (!note->property("plainHtml").isValid())
         return;
     note->setHtml(note->property("plainHtml").toString());
-    note->setStyleSheet(note->property("plainStyle").toString());
     note->setProperty("plainHtml", QVariant());
 }
 
