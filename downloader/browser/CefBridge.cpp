@@ -313,6 +313,13 @@ void CefBridge::setVideoData(const QString& text)
         false);
 }
 
+void CefBridge::setVideoNotice(const QString& text)
+{
+    runJsEx(-1, PAGE_PLAYER,
+        ScriptText::pageCall(QStringLiteral("showNotice"), QStringLiteral("'%1'").arg(ScriptText::quoted(text))),
+        false);
+}
+
 QPair<QString, QString> CefBridge::gtagLabelAndCategory(int code, const QString& lan)
 {
     switch (code) {

@@ -63,6 +63,8 @@ public:
     void languageChange(const QString& lan);
     QString language() const;
     void setVideoData(const QString& text);
+    // The preview player shows this text (in the user's language) in place of a preview.
+    void setVideoNotice(const QString& text);
     void sendGtagClientEvent(int code, const QString& lan);
     void updateHomeContentsSize(const QSizeF& size, int kind);
 

@@ -294,6 +294,11 @@ void MainMidWidget::showEvent(QShowEvent* event)
 
 void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
 {
+    showPage(pageId, insertQueue, true);
+}
+
+void MainMidWidget::showPage(int pageId, bool insertQueue, bool withSitesGuide)
+{
     m_currentPageId = pageId;
     AutoCloseFloatTip::closeBrowserDownloadTip();
     AutoCloseFloatTip::closeMultiSelectTip();
@@ -335,7 +340,7 @@ void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
     }
     m_ui->mid_home_page->setVisible(pageId & HomePage);
 
-    if (pageId & SitesPage) {
+    if ((pageId & SitesPage) && withSitesGuide) {
         Config* config = Config::instance();
         if (config->getShowSitesDownloadTip()) {
             config->setShowSitesDownloadTip(false);
@@ -387,7 +392,9 @@ void MainMidWidget::onViewBrowserFirstPage()
 
 void MainMidWidget::onToWebLogin(QString url)
 {
-    onSwitchToPage(SitesPage, false);
+    // A sign-in page is for signing in: no download guide or tip over it. The first-time guide
+    // waits for the user's own visit of the sites.
+    showPage(SitesPage, false, false);
     siteBrowser()->openUrl(url, true);
 }
 

@@ -151,6 +151,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // withSitesGuide: the first-time download guide and tip of the sites page may come up.
+    void showPage(int pageId, bool insertQueue, bool withSitesGuide);
     void initMenuButtons(bool first);
     void createProductsView();
     void createToPageView();

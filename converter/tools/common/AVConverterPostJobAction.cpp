@@ -126,8 +126,10 @@ bool AVConverterPostJobAction::run()
 
     if (m_probed && isClearlyShort(m_probeSeconds, m_expectedMs)) {
         QFile::remove(m_record.dest_path);
-        setFailureText(tr("The source file is damaged or incomplete: only %1 of its %2 could be converted.")
-                           .arg(formatHms(qRound64(m_probeSeconds)), formatHms(qRound64(m_expectedMs / 1000.0))));
+        // The row shows the first line; the second goes into its tooltip.
+        setFailureText(tr("The source file is damaged or incomplete.") + QLatin1Char('\n')
+            + tr("Only %1 of its %2 could be converted.")
+                  .arg(formatHms(qRound64(m_probeSeconds)), formatHms(qRound64(m_expectedMs / 1000.0))));
         return false;
     }
 

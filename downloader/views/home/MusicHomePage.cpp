@@ -3,6 +3,7 @@
 
 #include "accounts/UserManager.h"
 #include "common/browser/CefViewWidget.h"
+#include "common/browser/PageAnswerProbe.h"
 #include "common/core/GAnalytics.h"
 #include "common/core/JsonText.h"
 #include "common/widgets/OfflinePage.h"
@@ -174,6 +175,9 @@ MusicHomePage::MusicHomePage(QWidget* parent)
     m_offline->hide();
     webLayout->addWidget(m_offline);
     connect(m_offline, &OfflinePage::sTryAgain, this, &MusicHomePage::onTryAgain);
+    m_answerProbe = new PageAnswerProbe(this);
+    connect(m_answerProbe, &PageAnswerProbe::sAnswered, m_offline,
+        [this](int status) { m_offline->setAnswerStatus(status >= 400 ? status : 0); });
     m_loading = new StdLoading(m_ui->cef_view_wid);
     m_loading->setFixedSize(48, 48);
     m_loading->hide();
@@ -503,6 +507,13 @@ void MusicHomePage::onHomePageReached(bool reached)
 {
     // The engine's own error page stays behind the offline state.
     setLoading(false);
+    // The engine fails a page the same way whether the server answered an error or not at all;
+    // only the first is worth telling the user to check the connection for.
+    if (!reached && m_webView) {
+        if (m_offline->isHidden())
+            m_offline->setAnswerStatus(-1);
+        m_answerProbe->start(QUrl(CefBridge::pageUrl(HomePageKind)));
+    }
     m_offline->setVisible(!reached);
     if (m_webView)
         m_webView->setVisible(reached);

@@ -18,6 +18,7 @@ class MusicHomePage;
 
 class CefViewWidget;
 class OfflinePage;
+class PageAnswerProbe;
 class QAbstractButton;
 class QButtonGroup;
 class QHBoxLayout;
@@ -123,6 +124,7 @@ private:
     QHBoxLayout* m_typeLayout = nullptr;
     CefViewWidget* m_webView = nullptr;
     OfflinePage* m_offline = nullptr;
+    PageAnswerProbe* m_answerProbe = nullptr;
     StdLoading* m_loading = nullptr;
     bool m_webViewTried = false;
     int m_searchSiteType = HomeSearchSiteType;

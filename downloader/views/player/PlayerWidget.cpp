@@ -281,7 +281,9 @@ void PlayerWidget::onStateChanged(AudioPlayer::State state)
         setPlayButtonImages(edition("player_play_%1.png"), edition("player_hoverplay_%1.png"));
         break;
     case AudioPlayer::StoppedState:
-        m_duration = 0;
+        // A song that ended (or was stopped) is still loaded and plays again from the start: its
+        // length stays shown. Without a song the player's length is 0.
+        m_duration = m_player ? qMax<qint64>(0, m_player->duration()) : 0;
         m_ui->playwd_progessbar->setValue(0);
         setPlayButtonImages(edition("player_play_%1.png"), edition("player_hoverplay_%1.png"));
         updateTimeText(0);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 namespace WebCache {
 
@@ -29,19 +30,26 @@ void clear()
 
 qint64 removeCacheFiles(const QString& folder)
 {
-    // Compiled scripts and shaders: the engine makes them again as it needs them. The HTTP cache
-    // (the folder's own files) is the profile's to clear, and what sites stored (local storage,
-    // databases, service workers) is no cache and stays.
-    static const char* const caches[] = {"Storage/Code Cache", "Storage/GPUCache"};
+    // What the profile's clearing leaves of the HTTP cache, compiled scripts and shaders, and the
+    // table of visited links: the engine makes each again as it needs it. What sites stored (local
+    // storage, databases, service workers) is no cache and stays.
+    static const char* const caches[] = {"Cache", "Storage/Code Cache", "Storage/GPUCache", "Storage/Visited Links"};
     qint64 freed = 0;
+    const auto removeFile = [&freed](const QString& file, qint64 bytes) {
+        if (QFile::remove(file))
+            freed += bytes;
+    };
     for (const char* name : caches) {
         const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+        const QFileInfo info(path);
+        if (info.isFile() && !info.isSymLink()) {
+            removeFile(path, info.size());
+            continue;
+        }
         QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
-            const qint64 bytes = it.fileInfo().size();
-            if (QFile::remove(file))
-                freed += bytes;
+            removeFile(file, it.fileInfo().size());
         }
     }
     return freed;

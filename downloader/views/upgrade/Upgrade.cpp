@@ -199,6 +199,24 @@ void Upgrade::styleInstallerCard(QWidget* card, QWidget* progressRow)
                                      .arg(accent));
 }
 
+void Upgrade::showUnverified(QTextBrowser* note)
+{
+    if (!note->property("plainHtml").isValid())
+        note->setProperty("plainHtml", note->toHtml());
+    // The note's own rules set its text colour; the red goes with the paragraph.
+    note->setHtml(QStringLiteral("<p style=\"color:#FF5555;\">")
+                  + tr("The installer could not be verified, so it was not started.").toHtmlEscaped()
+                  + QStringLiteral("</p>"));
+}
+
+void Upgrade::restoreNote(QTextBrowser* note)
+{
+    if (!note->property("plainHtml").isValid())
+        return;
+    note->setHtml(note->property("plainHtml").toString());
+    note->setProperty("plainHtml", QVariant());
+}
+
 void Upgrade::openDownloadPage()
 {
     const AppUrl* urls = AppUrl::instance();

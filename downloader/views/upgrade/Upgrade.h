@@ -57,6 +57,10 @@ public:
     // The manual way to the new version: the edition's product page or its download page, only
     // as a web address.
     static void openDownloadPage();
+    // The installer window's note says, in red, that the installer was not started; restoring
+    // puts back the note it had before.
+    static void showUnverified(QTextBrowser* note);
+    static void restoreNote(QTextBrowser* note);
     // Asks whether to leave a forced update (the confirming button keeps it); quits when the user
     // leaves.
     static void confirmExit(QWidget* parent, const QString& message, const QString& stay, const QString& leave);

@@ -86,10 +86,6 @@ void UpgradeProgress10Dlg::onProgress(int percent)
 
 void UpgradeProgress10Dlg::onFinished()
 {
-    QTimer::singleShot(2000, this, [this] {
-        m_installReady = true;
-        m_ui->retryBtnLabel->setText(tr("Install"));
-    });
     m_ui->progressLabel->setText(QStringLiteral("100%"));
     m_ui->progressBar->setValue(100);
     Config::instance()->setUpgradeSuccessDialog(true, AppInfo::instance()->buildNumber().toInt());
@@ -99,7 +95,29 @@ void UpgradeProgress10Dlg::onFinished()
 void UpgradeProgress10Dlg::runInstaller()
 {
     Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
-    QTimer::singleShot(500, this, [this] { m_download->runInstaller(); });
+    QTimer::singleShot(500, this, [this] {
+        if (!m_download->runInstaller()) {
+            showRejected();
+            return;
+        }
+        // Should the user close the installer, Install starts it again.
+        QTimer::singleShot(1500, this, [this] {
+            if (m_failed)
+                return;
+            m_installReady = true;
+            m_ui->retryBtnLabel->setText(tr("Install"));
+        });
+    });
+}
+
+void UpgradeProgress10Dlg::showRejected()
+{
+    // An installer that fails its check, or came empty, is a failed download: nothing to
+    // install, but Retry and the link to download it by hand.
+    m_installReady = false;
+    Upgrade::showUnverified(m_ui->textBrowser);
+    m_ui->progressBar->setValue(0);
+    onFailed();
 }
 
 void UpgradeProgress10Dlg::onFailed()
@@ -118,6 +136,7 @@ void UpgradeProgress10Dlg::onRetryBtnClicked()
     if (m_installReady) {
         runInstaller();
     } else if (m_failed) {
+        Upgrade::restoreNote(m_ui->textBrowser);
         m_ui->failedLabel->hide();
         m_ui->progressLabel->show();
         m_failed = false;

@@ -50,6 +50,7 @@ protected:
 private:
     void startDownload();
     void runInstaller();
+    void showRejected();
     void onProgress(int percent);
     void onFinished();
     void onFailed();

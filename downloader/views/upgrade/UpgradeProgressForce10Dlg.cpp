@@ -76,11 +76,6 @@ void UpgradeProgressForce10Dlg::onProgress(int percent)
 
 void UpgradeProgressForce10Dlg::onFinished()
 {
-    QTimer::singleShot(2000, this, [this] {
-        m_installReady = true;
-        m_ui->retryBtnLabel->setText(tr("Install"));
-        m_ui->retryBtnLabel->show();
-    });
     m_ui->progressLabel->setText(QStringLiteral("100%"));
     m_ui->progressBar->setValue(100);
     Config::instance()->setUpgradeSuccessDialog(true, AppInfo::instance()->buildNumber().toInt());
@@ -89,7 +84,31 @@ void UpgradeProgressForce10Dlg::onFinished()
 
 void UpgradeProgressForce10Dlg::runInstaller()
 {
-    QTimer::singleShot(500, this, [this] { m_download->runInstaller(); });
+    QTimer::singleShot(500, this, [this] {
+        if (!m_download->runInstaller()) {
+            showRejected();
+            return;
+        }
+        QTimer::singleShot(1500, this, [this] {
+            if (m_rejected)
+                return;
+            m_installReady = true;
+            m_ui->retryBtnLabel->setText(tr("Install"));
+            m_ui->retryBtnLabel->show();
+        });
+    });
+}
+
+void UpgradeProgressForce10Dlg::showRejected()
+{
+    // An installer that fails its check, or came empty, is a failed download: nothing to
+    // install, but Retry and the link to download it by hand.
+    m_installReady = false;
+    m_rejected = true;
+    Upgrade::showUnverified(m_ui->textBrowser);
+    m_ui->progressBar->setValue(0);
+    m_ui->retryBtnLabel->setText(tr("Retry"));
+    onFailed();
 }
 
 void UpgradeProgressForce10Dlg::onFailed()
@@ -108,6 +127,13 @@ void UpgradeProgressForce10Dlg::onRetryBtnClicked()
     m_ui->failedLabel->hide();
     m_ui->progressLabel->show();
     m_ui->retryBtnLabel->hide();
+    // A rejected installer is no part of a good one: it is fetched again from the start.
+    if (m_rejected) {
+        m_rejected = false;
+        Upgrade::restoreNote(m_ui->textBrowser);
+        m_download->start();
+        return;
+    }
     m_download->resume();
 }
 

@@ -43,6 +43,7 @@ protected:
 
 private:
     void runInstaller();
+    void showRejected();
     void onProgress(int percent);
     void onFinished();
     void onFailed();
@@ -50,5 +51,6 @@ private:
     std::unique_ptr<Ui::UpgradeProgressForce10Dlg> m_ui;
     UpgradeInstallerDownload* m_download;
     bool m_installReady = false;
+    bool m_rejected = false;
     UpgradeDrag m_drag;
 };

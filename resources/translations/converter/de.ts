@@ -1892,8 +1892,12 @@ Netzwerkverbindung.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>Die Quelldatei ist beschädigt oder unvollständig: Nur %1 von %2 konnten umgewandelt werden.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>Die Quelldatei ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Nur %1 von %2 konnten umgewandelt werden.</translation>
     </message>
 </context>
 </TS>

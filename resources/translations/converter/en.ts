@@ -1888,8 +1888,12 @@ connection.</source>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>The source file is damaged or incomplete: only %1 of its %2 could be converted.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>The source file is damaged or incomplete.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Only %1 of its %2 could be converted.</translation>
     </message>
 </context>
 </TS>

@@ -1892,8 +1892,12 @@ de red.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>El archivo de origen está dañado o incompleto: solo se pudieron convertir %1 de sus %2.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>El archivo de origen está dañado o incompleto.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Solo se pudieron convertir %1 de sus %2.</translation>
     </message>
 </context>
 </TS>

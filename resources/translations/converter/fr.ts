@@ -1892,8 +1892,12 @@ réseau.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>Le fichier source est endommagé ou incomplet : seules %1 de ses %2 ont pu être converties.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>Le fichier source est endommagé ou incomplet.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Seules %1 de ses %2 ont pu être converties.</translation>
     </message>
 </context>
 </TS>

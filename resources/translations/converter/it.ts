@@ -1892,8 +1892,12 @@ di rete.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>Il file di origine è danneggiato o incompleto: è stato possibile convertire solo %1 dei suoi %2.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>Il file di origine è danneggiato o incompleto.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>È stato possibile convertire solo %1 dei suoi %2.</translation>
     </message>
 </context>
 </TS>

@@ -1892,8 +1892,12 @@ connection.</source>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>元のファイルが破損しているか不完全です。%2 のうち %1 しか変換できませんでした。</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>元のファイルが破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>%2 のうち %1 しか変換できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -1892,8 +1892,12 @@ connection.</source>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>원본 파일이 손상되었거나 불완전합니다. %2 중 %1만 변환할 수 있었습니다.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>원본 파일이 손상되었거나 불완전합니다.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>%2 중 %1만 변환할 수 있었습니다.</translation>
     </message>
 </context>
 </TS>

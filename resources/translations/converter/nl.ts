@@ -1892,8 +1892,12 @@ netwerkverbinding.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>Het bronbestand is beschadigd of onvolledig: slechts %1 van de %2 kon worden geconverteerd.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>Het bronbestand is beschadigd of onvolledig.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Slechts %1 van de %2 kon worden geconverteerd.</translation>
     </message>
 </context>
 </TS>

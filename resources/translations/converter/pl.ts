@@ -1892,8 +1892,12 @@ sieciowe.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>Plik źródłowy jest uszkodzony lub niekompletny: udało się przekonwertować tylko %1 z %2.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>Plik źródłowy jest uszkodzony lub niekompletny.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Udało się przekonwertować tylko %1 z %2.</translation>
     </message>
 </context>
 </TS>

@@ -1892,8 +1892,12 @@ de rede.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>O arquivo de origem está danificado ou incompleto: só foi possível converter %1 de %2.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>O arquivo de origem está danificado ou incompleto.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Só foi possível converter %1 de %2.</translation>
     </message>
 </context>
 </TS>

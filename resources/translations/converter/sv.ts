@@ -1892,8 +1892,12 @@ nätverksanslutning.</translation>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>Källfilen är skadad eller ofullständig: endast %1 av dess %2 kunde konverteras.</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>Källfilen är skadad eller ofullständig.</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>Endast %1 av dess %2 kunde konverteras.</translation>
     </message>
 </context>
 </TS>

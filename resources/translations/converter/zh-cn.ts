@@ -1892,8 +1892,12 @@ connection.</source>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>源文件已损坏或不完整：%2 中只有 %1 能够转换。</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>源文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>%2 中只有 %1 能够转换。</translation>
     </message>
 </context>
 </TS>

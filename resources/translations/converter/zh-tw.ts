@@ -1892,8 +1892,12 @@ connection.</source>
 <context>
     <name>AVConverterPostJobAction</name>
     <message>
-        <source>The source file is damaged or incomplete: only %1 of its %2 could be converted.</source>
-        <translation>來源檔案已損壞或不完整：%2 中只有 %1 能夠轉換。</translation>
+        <source>The source file is damaged or incomplete.</source>
+        <translation>來源檔案已損壞或不完整。</translation>
+    </message>
+    <message>
+        <source>Only %1 of its %2 could be converted.</source>
+        <translation>%2 中只有 %1 能夠轉換。</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Sie verwenden die neueste Version %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Das Installationsprogramm konnte nicht überprüft werden und wurde daher nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>Die Seite hat mit einem Fehler geantwortet (HTTP %1). Versuchen Sie es später erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Diese Vorschau kann nicht angezeigt werden.</translation>
     </message>
 </context>
 </TS>

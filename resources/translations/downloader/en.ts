@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>The installer could not be verified, so it was not started.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2747,6 +2751,13 @@ connection.</source>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>The page answered with an error (HTTP %1). Try again later.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>This preview cannot be shown.</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Tienes la última versión %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>No se pudo verificar el instalador, así que no se ha iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ mes. Se requiere la contraseña para verificarlo.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>La página respondió con un error (HTTP %1). Inténtelo de nuevo más tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Esta vista previa no se puede mostrar.</translation>
     </message>
 </context>
 </TS>

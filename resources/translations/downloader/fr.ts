@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Vous utilisez la dernière version %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Le programme d&apos;installation n&apos;a pas pu être vérifié ; il n&apos;a donc pas été lancé.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>La page a répondu par une erreur (HTTP %1). Réessayez plus tard.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Cet aperçu ne peut pas être affiché.</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Stai usando l&apos;ultima versione %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Non è stato possibile verificare il programma di installazione, quindi non è stato avviato.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ mese. Per la verifica è richiesta la password.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>La pagina ha risposto con un errore (HTTP %1). Riprova più tardi.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Questa anteprima non può essere mostrata.</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>最新バージョン %1 をご利用中です</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>インストーラーを検証できなかったため、起動しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ month. Password is required for verification.</source>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>ページがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>このプレビューは表示できません。</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>최신 버전 %1을(를) 사용 중입니다</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>설치 프로그램을 확인할 수 없어 시작하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ month. Password is required for verification.</source>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>페이지가 오류로 응답했습니다(HTTP %1). 나중에 다시 시도하세요.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>이 미리 보기는 표시할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>U gebruikt de nieuwste versie %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Het installatieprogramma kon niet worden gecontroleerd en is daarom niet gestart.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>De pagina antwoordde met een fout (HTTP %1). Probeer het later opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Deze voorvertoning kan niet worden weergegeven.</translation>
     </message>
 </context>
 </TS>

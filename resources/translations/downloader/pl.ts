@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Używasz najnowszej wersji %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Nie udało się zweryfikować instalatora, więc nie został uruchomiony.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>Strona odpowiedziała błędem (HTTP %1). Spróbuj ponownie później.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Nie można wyświetlić tego podglądu.</translation>
     </message>
 </context>
 </TS>

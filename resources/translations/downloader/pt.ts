@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Você está usando a versão mais recente %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Não foi possível verificar o instalador, por isso ele não foi iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ mês. A senha é necessária para a verificação.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>A página respondeu com um erro (HTTP %1). Tente novamente mais tarde.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Esta pré-visualização não pode ser exibida.</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>Du använder den senaste versionen %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>Installationsprogrammet kunde inte verifieras och startades därför inte.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ månaden. Lösenordet krävs för verifiering.</translation>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>Sidan svarade med ett fel (HTTP %1). Försök igen senare.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>Den här förhandsvisningen kan inte visas.</translation>
     </message>
 </context>
 </TS>

@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>您使用的是最新版本 %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>无法验证安装程序，因此未启动。</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ month. Password is required for verification.</source>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>页面返回了错误 (HTTP %1)。请稍后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>无法显示此预览。</translation>
     </message>
 </context>
 </TS>

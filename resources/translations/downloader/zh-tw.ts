@@ -1106,6 +1106,10 @@
         <source>You&apos;re on the latest version %1</source>
         <translation>您使用的是最新版本 %1</translation>
     </message>
+    <message>
+        <source>The installer could not be verified, so it was not started.</source>
+        <translation>無法驗證安裝程式，因此未啟動。</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>
@@ -2751,6 +2755,13 @@ month. Password is required for verification.</source>
     <message>
         <source>The page answered with an error (HTTP %1). Try again later.</source>
         <translation>頁面回應了錯誤 (HTTP %1)。請稍後再試。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchViewServices</name>
+    <message>
+        <source>This preview cannot be shown.</source>
+        <translation>無法顯示此預覽。</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,7 @@ private slots:
     void signInHints();
     void playerPagePlaysWhatItIsGiven_data();
     void playerPagePlaysWhatItIsGiven();
+    void playerPageShowsTheProgramsNotice();
 
 private:
     QString page(const QByteArray& path) const { return m_support->pageServer().baseUrl().toString() + QString::fromLatin1(path); }
@@ -367,6 +368,38 @@ void TestBrowserPages::playerPagePlaysWhatItIsGiven()
                  false);
     }
     QCOMPARE(view.currentTitle(), QStringLiteral("Preview"));
+}
+
+void TestBrowserPages::playerPageShowsTheProgramsNotice()
+{
+    CefBridge* bridge = CefBridge::instance();
+    const QString player = qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/player/play.html");
+    QCefSetting setting;
+    auto* view = new CefViewWidget(QUrl::fromLocalFile(player).toString(), &setting, PAGE_PLAYER);
+    view->setViewId(bridge->newViewId(false));
+    bridge->registerAppView(view);
+    const int viewId = view->viewId();
+    const auto closeView = qScopeGuard([bridge, viewId] { bridge->closeAppView(viewId, PAGE_PLAYER); });
+    view->resize(688, 284);
+    view->show();
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentTitle(), QStringLiteral("Preview"), 30000);
+    bridge->setVideoData(m_mediaServer->url(QStringLiteral("clip.webm")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        BrowserTestSupport::evaluate(view, QStringLiteral("document.body.getAttribute('data-state')")).toString(),
+        QStringLiteral("video"), 20000);
+
+    // In place of the playing video; a text with quotes and markup is shown as it is.
+    const QString notice = QStringLiteral("Diese Vorschau kann nicht angezeigt werden. 'x' \"y\" <b>z</b>");
+    bridge->setVideoNotice(notice);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        BrowserTestSupport::evaluate(view, QStringLiteral("document.body.getAttribute('data-state') + '|' +"
+                                                          " document.querySelectorAll('video, b').length"))
+            .toString(),
+        QStringLiteral("message|0"), 20000);
+    QCOMPARE(BrowserTestSupport::evaluate(view, QStringLiteral("document.getElementById('message').textContent")).toString(),
+             notice);
+    WidgetTestSupport::saveRender(view, WidgetTestSupport::renderDir(QStringLiteral("browser")),
+                                  QStringLiteral("preview_refused"));
 }
 
 HARLUNE_TEST_MAIN(TestBrowserPages)

@@ -118,6 +118,7 @@ private:
     QList<QPair<bool, QString>> m_toasts;
     QString m_folder;
     QString m_preview;
+    QString m_previewNotice;
 };
 
 void TestSearchResultRows::initTestCase()
@@ -135,6 +136,7 @@ void TestSearchResultRows::initTestCase()
     hooks.isDownloaded = [](const QString&, const QString& format) { return format == QLatin1String("mp4"); };
     hooks.requestImage = [](const QString&) { return -1; };
     hooks.setPreviewVideoData = [this](const QString& data) { m_preview = data; };
+    hooks.showPreviewNotice = [this](const QString& text) { m_previewNotice = text; };
     SearchViewServices::instance()->setHooks(hooks);
     SearchRowSeams::setToast([this](bool success, const QString& text, const QRect&) { m_toasts.append({success, text}); });
     SearchRowSeams::setFolderChooser([this](QWidget*, const QString&, const QString&) { return m_folder; });
@@ -632,11 +634,13 @@ void TestSearchResultRows::previewGetsOnlyTheSitesEmbedAddress_data()
 {
     QTest::addColumn<QString>("player");
     QTest::addColumn<QString>("shown");
+    // A refused player leaves the page as it is and has it say so instead.
+    const QString refused = QStringLiteral("untouched");
     QTest::newRow("embed HTML") << "<iframe src=\"https://www.youtube.com/embed/abc?sig=SECRET\"></iframe><script>x()</script>"
                                 << "https://www.youtube.com/embed/abc?sig=SECRET";
-    QTest::newRow("another site") << "<iframe src=\"https://player.example/abc?sig=SECRET\"></iframe>" << "";
-    QTest::newRow("plain http") << "http://www.youtube.com/embed/abc?sig=SECRET" << "";
-    QTest::newRow("script only") << "<script>x('https://www.youtube.com/embed/abc?sig=SECRET')</script>" << "";
+    QTest::newRow("another site") << "<iframe src=\"https://player.example/abc?sig=SECRET\"></iframe>" << refused;
+    QTest::newRow("plain http") << "http://www.youtube.com/embed/abc?sig=SECRET" << refused;
+    QTest::newRow("script only") << "<script>x('https://www.youtube.com/embed/abc?sig=SECRET')</script>" << refused;
 }
 
 void TestSearchResultRows::previewGetsOnlyTheSitesEmbedAddress()
@@ -646,6 +650,7 @@ void TestSearchResultRows::previewGetsOnlyTheSitesEmbedAddress()
     SearchListItemWd* row = newRow();
     row->setPlayer(player);
     m_preview = QStringLiteral("untouched");
+    m_previewNotice.clear();
     g_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(recordLog);
     row->form().searchItemPlayBtn->click();
@@ -653,6 +658,8 @@ void TestSearchResultRows::previewGetsOnlyTheSitesEmbedAddress()
     QVERIFY(row->isPreviewing());
     // The preview page is told an address or nothing; the reply's HTML never reaches it.
     QCOMPARE(m_preview, shown);
+    QCOMPARE(m_previewNotice,
+        shown == QLatin1String("untouched") ? QStringLiteral("This preview cannot be shown.") : QString());
     QVERIFY(std::none_of(g_log.cbegin(), g_log.cend(), [](const QString& line) { return line.contains("SECRET"); }));
 }
 

@@ -31,6 +31,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
@@ -257,7 +258,16 @@ private slots:
         emit Spindrel::instance()->sDownloadDone(retried, -1);
         emit Spindrel::instance()->sDownloadDone(retried + 1, -1); // the signature
         QCOMPARE(window->progressText(), QStringLiteral("100%"));
-        QTRY_COMPARE_WITH_TIMEOUT(window->buttonText(), QStringLiteral("Install"), 3000);
+        // The fake engine writes no file, so the installer fails its check: the window goes back
+        // to its failure state, with Retry and the manual link and nothing to install.
+        QTRY_VERIFY_WITH_TIMEOUT(window->isFailedShown(), 3000);
+        QCOMPARE(window->buttonText(), QStringLiteral("Retry"));
+        QVERIFY(window->findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->toPlainText().contains(
+            QStringLiteral("could not be verified")));
+        QVERIFY(window->findChild<QProgressBar*>(QStringLiteral("progressBar"))->value() < 100);
+        QVERIFY(window->findChild<QPushButton*>(QStringLiteral("clickHereDownloadBtn"))->isVisibleTo(window));
+        QCOMPARE(m_quits, 0);
+        showAndSaveRender(window, m_render, QStringLiteral("upgradeprogress10dlg_rejected"));
         window->onCloseClicked();
         QTRY_VERIFY(!UpgradeProgress10Dlg::instance());
         QVERIFY(m_fake->callsOf(QStringLiteral("cancelDownoad")).contains(QStringLiteral("cancelDownoad(%1)").arg(retried)));
@@ -281,6 +291,22 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Escape);
         dialog.close();
         QVERIFY(dialog.isVisible());
+
+        // Done, but no installer that passes its check: Retry, no Install, and a new task.
+        emit Spindrel::instance()->sDownloadDone(id, -1);
+        emit Spindrel::instance()->sDownloadDone(id + 1, -1); // the signature
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isFailedShown(), 3000);
+        QVERIFY(dialog.isButtonShown());
+        QCOMPARE(dialog.buttonText(), QStringLiteral("Retry"));
+        QVERIFY(dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->toPlainText().contains(
+            QStringLiteral("could not be verified")));
+        showAndSaveRender(&dialog, m_render, QStringLiteral("upgradeprogressforce10dlg_rejected"));
+        m_fake->clearCalls();
+        click(dialog.findChild<StdLabel*>(QStringLiteral("retryBtnLabel")));
+        QCOMPARE(m_fake->callsOf(QStringLiteral("downloadFile")).size(), 1);
+        QVERIFY(m_fake->callsOf(QStringLiteral("goonDownload")).isEmpty());
+        QVERIFY(!dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->toPlainText().contains(
+            QStringLiteral("could not be verified")));
     }
 
     void withoutACompositorOnlyTheCardShows_data()

@@ -59,6 +59,7 @@ private slots:
     void restoredSongWaitsForPlay();
     void modeCycles();
     void seekingAtTheEndStopsShort();
+    void theOnlySongEndsReadyToPlayAgain();
     void failingFilesStepOnAndM4aSaysWhy();
     void removingTheLastSongStops();
     void popupFollowsTheQueue();
@@ -240,6 +241,31 @@ void TestPlayerWidget::seekingAtTheEndStopsShort()
     QVERIFY(!bar.isDragging());
     QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() >= bar.duration() - 1200, 5000);
     bar.player()->stop();
+}
+
+void TestPlayerWidget::theOnlySongEndsReadyToPlayAgain()
+{
+    const qint64 song = addSong(QStringLiteral("only.mp3"), QStringLiteral("Only song"));
+    PlayerWidget bar;
+    bar.show();
+    Playlist::instance()->playMusic(song, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::PlayingState, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar.duration() > 0, 10000);
+    const QString length = PlayerWidget::formatTime(bar.duration());
+    QCOMPARE(length, QStringLiteral("00:03"));
+    // Played to its end, it stands at the start and still tells its length until the queue
+    // starts it again.
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::StoppedState, 15000);
+    QCOMPARE(bar.timeText().trimmed(), QStringLiteral("00:00/") + length);
+    QCOMPARE(bar.queue()->currentFileId(), song);
+    QTRY_COMPARE_WITH_TIMEOUT(bar.player()->state(), AudioPlayer::PlayingState, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 300, 10000);
+    QCOMPARE(bar.timeText().section(QLatin1Char('/'), 1).trimmed(), length);
+    // Stopped by hand it keeps telling the length too.
+    bar.player()->stop();
+    QTRY_COMPARE(bar.player()->state(), AudioPlayer::StoppedState);
+    QCOMPARE(bar.timeText().trimmed(), QStringLiteral("00:00/") + length);
+    bar.stopPlayback();
 }
 
 void TestPlayerWidget::failingFilesStepOnAndM4aSaysWhy()

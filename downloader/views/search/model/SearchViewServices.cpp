@@ -24,6 +24,14 @@ void SearchViewServices::setPreviewVideoData(const QString& json) const
         m_hooks.setPreviewVideoData(json);
 }
 
+void SearchViewServices::showPreview(const QString& address) const
+{
+    if (!address.isEmpty())
+        setPreviewVideoData(address);
+    else if (m_hooks.showPreviewNotice)
+        m_hooks.showPreviewNotice(tr("This preview cannot be shown."));
+}
+
 int SearchViewServices::requestImage(const QString& url) const
 {
     return m_hooks.requestImage ? m_hooks.requestImage(url) : -1;

@@ -24,6 +24,8 @@ public:
         std::function<bool(const QString& url, const QString& format)> isDownloaded;
         // The preview player's video data; an empty text stops the preview.
         std::function<void(const QString& json)> setPreviewVideoData;
+        // A notice the preview player shows in place of a preview.
+        std::function<void(const QString& text)> showPreviewNotice;
         // A new image request id; the image arrives through sUpdateImage.
         std::function<int(const QString& url)> requestImage;
         // Repeats the current search on the site with a filter address.
@@ -46,6 +48,9 @@ public:
 
     bool isDownloaded(const QString& url, const QString& format) const;
     void setPreviewVideoData(const QString& json) const;
+    // Plays a result's preview address; an empty one (the result's player is one the preview may
+    // not open) makes the player say that the preview cannot be shown.
+    void showPreview(const QString& address) const;
     // -1 when no image service is bound.
     int requestImage(const QString& url) const;
     void searchWithFilterUrl(int siteType, const QString& url) const;

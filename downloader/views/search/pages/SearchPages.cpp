@@ -37,6 +37,12 @@ void bindSearchServices()
                 bridge->setVideoData(json);
         };
     }
+    if (!hooks.showPreviewNotice) {
+        hooks.showPreviewNotice = [](const QString& text) {
+            if (CefBridge* bridge = CefBridge::instance())
+                bridge->setVideoNotice(text);
+        };
+    }
     if (!hooks.requestImage)
         hooks.requestImage = [](const QString& url) { return Search::instance()->requestImage(url); };
     if (!hooks.searchWithFilterUrl) {

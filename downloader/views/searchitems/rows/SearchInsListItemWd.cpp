@@ -972,7 +972,7 @@ void SearchInsListItemWd::onSearchItemPlayBtnClicked()
     SearchViewServices::instance()->sendEvent(QStringLiteral("search_result_preview"));
     setPreviewing(true);
     // Only the site's https embed address reaches the preview page, never the reply's HTML.
-    SearchViewServices::instance()->setPreviewVideoData(SearchSafety::previewAddress(m_player, m_url));
+    SearchViewServices::instance()->showPreview(SearchSafety::previewAddress(m_player, m_url));
     if (QListWidget* list = listItem() ? listItem()->listWidget() : nullptr)
         list->scrollToItem(listItem(), QAbstractItemView::EnsureVisible);
 }

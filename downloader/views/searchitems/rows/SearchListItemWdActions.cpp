@@ -464,7 +464,7 @@ void SearchListItemWd::onSearchItemPlayBtnClicked()
     // The preview page gets only a site's https embed address, never the reply's HTML.
     const QString address = SearchSafety::previewAddress(m_player, m_url);
     qDebug() << "[Player]" << SearchSafety::withoutQuery(address);
-    SearchViewServices::instance()->setPreviewVideoData(address);
+    SearchViewServices::instance()->showPreview(address);
     if (QListWidget* list = listItem() ? listItem()->listWidget() : nullptr) {
         const int row = list->row(listItem());
         QListWidgetItem* below = list->item(row + 1);

@@ -343,8 +343,10 @@ void TestConverterPageE2e::truncatedSourceFails()
     QTRY_COMPARE_WITH_TIMEOUT(row->state(), int(AbstractJob::Failed), 60000);
     auto* message = row->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
     QVERIFY(message && !message->isHidden());
-    QVERIFY2(message->text().startsWith(QStringLiteral("The source file is damaged or incomplete")),
+    QVERIFY2(message->text().startsWith(QStringLiteral("The source file is damaged or incomplete.")),
         qPrintable(message->text()));
+    // How much of it came through is told on the way.
+    QVERIFY2(message->toolTip().contains(QStringLiteral(" of its 00:00:08 could be converted.")), qPrintable(message->toolTip()));
     QVERIFY2(QDir(m_output).entryList(QDir::Files).isEmpty(), qPrintable(QDir(m_output).entryList().join(' ')));
     QCOMPARE(Database::instance()->selectConvertHistory(Database::Convert).size(), historyBefore);
 

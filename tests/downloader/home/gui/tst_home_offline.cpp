@@ -13,6 +13,7 @@
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/WidgetTestSupport.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QResource>
 #include <QScopeGuard>
@@ -29,6 +30,7 @@ private slots:
     void cleanupTestCase();
     void offlinePageStandsInForTheWebPage_data();
     void offlinePageStandsInForTheWebPage();
+    void aPageServerAnsweringAnErrorSaysSo();
 
 private:
     std::unique_ptr<BrowserTestSupport> m_support;
@@ -93,6 +95,8 @@ void TestHomeOffline::offlinePageStandsInForTheWebPage()
     QVERIFY(!page.webView()->isVisible());
     QVERIFY(!page.loadingIndicator()->isVisible());
     QVERIFY(offline->height() >= offline->minimumHeight());
+    QTRY_COMPARE(offline->textLabel()->text(),
+                 QStringLiteral("This page can't be reached right now; check your internet connection and try again."));
     WidgetTestSupport::saveRender(&page, out, QStringLiteral("home_page_server_down"));
 
     QVERIFY(server.listen(port));
@@ -102,6 +106,25 @@ void TestHomeOffline::offlinePageStandsInForTheWebPage()
     QTRY_VERIFY(page.webView()->isVisible());
     QVERIFY(!offline->isVisible());
     QVERIFY(!page.loadingIndicator()->isVisible());
+}
+
+void TestHomeOffline::aPageServerAnsweringAnErrorSaysSo()
+{
+    FakeHttpServer server;
+    QVERIFY(server.listen());
+    server.route("GET", "/download2/", {404, "<html><body>Not Found</body></html>", {{"Content-Type", "text/html"}}, 0});
+    m_support->setDeployment(QJsonObject{{QStringLiteral("sitesPageServer"), server.baseUrl().toString()}});
+    const auto restore = qScopeGuard([this] { m_support->setDeployment(QJsonObject()); });
+
+    MusicHomePage page;
+    page.resize(916, 900);
+    page.show();
+    QTRY_VERIFY(page.webView());
+    OfflinePage* offline = page.offlinePage();
+    QTRY_VERIFY_WITH_TIMEOUT(offline->isVisible(), 30000);
+    QTRY_COMPARE(offline->textLabel()->text(), QStringLiteral("The page answered with an error (HTTP 404). Try again later."));
+    WidgetTestSupport::saveRender(&page, WidgetTestSupport::renderDir(QStringLiteral("home")),
+                                  QStringLiteral("home_page_server_error"));
 }
 
 HARLUNE_TEST_MAIN(TestHomeOffline)

@@ -3,6 +3,8 @@
 #include "downloader/app/IPCClient.h"
 #include "downloader/app/SiteSources.h"
 #include "downloader/app/TesselTranslatorManage.h"
+#include "downloader/browser/CefBridge.h"
+#include "downloader/engine/CefCookiesManage.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
@@ -11,9 +13,11 @@
 #include "downloader/views/MainTitleWd.h"
 #include "downloader/views/MainWindow.h"
 #include "downloader/views/home/HowToDownload10.h"
+#include "downloader/views/home/HowToDownloadForSites10.h"
 #include "downloader/views/home/MusicHomePage.h"
 #include "downloader/views/search/pages/SearchMusicHistoryList.h"
 #include "downloader/views/search/pages/SearchPages.h"
+#include "platform/webview/QCefContext.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/WidgetTestSupport.h"
@@ -65,6 +69,7 @@ private slots:
     void window();
     void navigationTitlesFit_data();
     void navigationTitlesFit();
+    void signInPageComesWithoutTheSitesGuide();
 
 private:
     void check(const QString& name);
@@ -198,6 +203,47 @@ void TestRenderMainWindow::navigationTitlesFit()
     if (language == QLatin1String("de"))
         check(QStringLiteral("german_navigation_99plus"));
     mid->onDownloadingCountChanged(0);
+}
+
+void TestRenderMainWindow::signInPageComesWithoutTheSitesGuide()
+{
+    const auto guides = [this] {
+        int shown = 0;
+        for (HowToDownloadForSites10* guide : m_main->findChildren<HowToDownloadForSites10*>())
+            shown += guide->isVisible();
+        return shown;
+    };
+    // The sites page holds the site browser, which needs the browser context and the bridge.
+    if (!QCefContext::instance()) {
+        QCefConfig config;
+        config.setBridgeObjectName(QStringLiteral("CefViewClient"));
+        char* argv[] = { nullptr };
+        new QCefContext(qApp, 0, argv, &config);
+    }
+    if (!CefBridge::instance())
+        CefBridge::createInstance(nullptr);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    Config::instance()->setShowSitesDownloadTip(true);
+    MainMidWidget* mid = m_main->midWidget();
+    mid->onSwitchToPage(MainMidWidget::HomePage, true);
+    QCOMPARE(guides(), 0);
+    // As Login on a search's sign-in prompt asks for it.
+    emit CefCookiesManage::instance()->toWebLogin(QStringLiteral("http://127.0.0.1:1/signin"));
+    QCOMPARE(mid->currentPageId(), int(MainMidWidget::SitesPage));
+    QCoreApplication::processEvents();
+    QCOMPARE(guides(), 0);
+    QVERIFY(Config::instance()->getShowSitesDownloadTip());
+
+    // The user's own first visit of the sites still gets the guide, once.
+    mid->onSwitchToPage(MainMidWidget::HomePage, true);
+    mid->onSwitchToPage(MainMidWidget::SitesPage, true);
+    QCOMPARE(guides(), 1);
+    QVERIFY(!Config::instance()->getShowSitesDownloadTip());
+    check(QStringLiteral("sites_first_visit_guide"));
+    for (HowToDownloadForSites10* guide : m_main->findChildren<HowToDownloadForSites10*>())
+        delete guide;
+    mid->onSwitchToPage(MainMidWidget::HomePage, true);
 }
 
 HARLUNE_TEST_MAIN(TestRenderMainWindow)

@@ -60,6 +60,8 @@ private slots:
         };
         put(QStringLiteral("Code Cache/js/0123456789abcdef_0"), 3 * 1024 * 1024);
         put(QStringLiteral("GPUCache/data_1"), 1024 * 1024);
+        if (!storage.exists(QStringLiteral("Visited Links")))
+            put(QStringLiteral("Visited Links"), 128 * 1024);
         put(QStringLiteral("Local Storage/leveldb/000003.log"), 4096);
         const qint64 before = WebCache::size();
 
@@ -76,6 +78,7 @@ private slots:
         QVERIFY2(settings.lastToast().section(QLatin1Char(' '), 0, 0).toDouble() > 5.5, qPrintable(settings.lastToast()));
         QVERIFY(!storage.exists(QStringLiteral("Code Cache/js/0123456789abcdef_0")));
         QVERIFY(!storage.exists(QStringLiteral("GPUCache/data_1")));
+        QVERIFY(!storage.exists(QStringLiteral("Visited Links")));
         // What the sites stored is no cache.
         QVERIFY(storage.exists(QStringLiteral("Local Storage/leveldb/000003.log")));
         QVERIFY2(settings.cacheLine().contains(QString::number(double(WebCache::size()) / 1048576.0, 'f', 2) + QStringLiteral(" MB")),
