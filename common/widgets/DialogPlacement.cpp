@@ -3,6 +3,9 @@
 #include "common/widgets/BaseDialog.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -32,6 +35,18 @@ namespace DialogPlacement {
 void centreWhenShown(QWidget* dialog)
 {
     dialog->installEventFilter(new CentreOnShow(dialog));
+}
+
+void centreOn(QWidget* window, const QRect& area)
+{
+    QRect placed(QPoint(0, 0), window->frameGeometry().size());
+    placed.moveCenter(area.center());
+    if (const QScreen* screen = QGuiApplication::screenAt(area.center())) {
+        const QRect room = screen->availableGeometry();
+        placed.moveLeft(qBound(room.left(), placed.left(), qMax(room.left(), room.right() - placed.width() + 1)));
+        placed.moveTop(qBound(room.top(), placed.top(), qMax(room.top(), room.bottom() - placed.height() + 1)));
+    }
+    window->move(placed.topLeft());
 }
 
 } // namespace DialogPlacement

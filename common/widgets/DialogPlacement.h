@@ -1,5 +1,6 @@
 #pragma once
 
+class QRect;
 class QWidget;
 
 // Where a frameless dialog appears. QDialog centres itself over its parent before its layout has
@@ -10,5 +11,9 @@ namespace DialogPlacement {
 // From now on each time the dialog is shown (not when the desktop shows it again) it is centred
 // over its parent's window at its final size, or on the screen without a parent.
 void centreWhenShown(QWidget* dialog);
+
+// Moves a window so that its centre is the centre of the area (the frame of the window it belongs
+// to), kept inside the available area of that screen.
+void centreOn(QWidget* window, const QRect& area);
 
 } // namespace DialogPlacement
