@@ -5,6 +5,7 @@
 
 #include "common/widgets/KitServices.h"
 
+#include <QLayout>
 #include <QPointer>
 
 StdMessageBox::StdMessageBox(QWidget* parent)
@@ -61,6 +62,16 @@ void StdMessageBox::setConfirmText(const QString& text)
 void StdMessageBox::setCancelText(const QString& text)
 {
     m_ui->cancelBtn->setText(text);
+}
+
+int StdMessageBox::messageWidth()
+{
+    StdMessageBox box(nullptr);
+    box.ensurePolished();
+    // Laid out as when shown; a nested layout only follows its parent's on activation.
+    box.contentFrame()->layout()->activate();
+    box.m_ui->widget_2->layout()->activate();
+    return box.m_ui->msgText->contentsRect().width();
 }
 
 bool StdMessageBox::question(

@@ -22,6 +22,9 @@ public:
     void setConfirmText(const QString& text);
     void setCancelText(const QString& text);
 
+    // The width a message line has in the box: what a path or name shown whole must fit in.
+    static int messageWidth();
+
     // Runs a box modally; true exactly when the user pressed the confirm button.
     static bool question(
         const QString& message, const QString& confirmText, const QString& cancelText, QWidget* parent);

@@ -53,7 +53,7 @@ void TabHeadBtnContainerWd::setCurrentIndex(int index, bool sendSinal)
     if (index < 0 || index >= m_buttons.size())
         return;
     m_currentIndex = index;
-    update();
+    layoutButtons();
     if (sendSinal)
         emit currentIndexChanged(index);
 }
@@ -142,12 +142,26 @@ void TabHeadBtnContainerWd::layoutButtons()
     int buttonWidth = ButtonWidth;
     bool narrowed = false;
     if (n > 0 && available < n * ButtonWidth) {
-        buttonWidth = int(double(available) / n);
+        buttonWidth = qMax(MinimumButtonWidth, int(double(available) / n));
         narrowed = true;
     }
+    // As many as the narrowing rule lets fit: all of them down to the minimum width.
+    const int shown = qMin(n, qMax(1, available / buttonWidth));
+    if (m_currentIndex >= 0 && m_currentIndex < m_firstShown)
+        m_firstShown = m_currentIndex;
+    else if (m_currentIndex >= m_firstShown + shown)
+        m_firstShown = m_currentIndex - shown + 1;
+    m_firstShown = qBound(0, m_firstShown, qMax(0, n - shown));
     int left = 8;
-    for (TabHeaderBtnWd* button : qAsConst(m_buttons)) {
+    for (int i = 0; i < n; ++i) {
+        TabHeaderBtnWd* button = m_buttons.at(i);
+        const bool inStrip = i >= m_firstShown && i < m_firstShown + shown;
+        if (!inStrip) {
+            button->hide();
+            continue;
+        }
         button->setGeometry(left, r.top(), buttonWidth, r.height());
+        button->show();
         left = left + buttonWidth - 1;
     }
     QRect add = m_addButton->geometry();
@@ -177,12 +191,16 @@ void TabHeadBtnContainerWd::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), QColor(QStringLiteral("#eaeaec")));
     painter.setPen(QColor(0, 0, 0, 25));
     for (const TabHeaderBtnWd* button : qAsConst(m_buttons)) {
+        if (button->isHidden())
+            continue;
         const QRect g = button->geometry();
         painter.drawLine(g.right(), g.top() + 6, g.right(), g.bottom() - 6);
     }
-    if (const TabHeaderBtnWd* hovered = tabButton(m_hoverIndex))
+    const TabHeaderBtnWd* hovered = tabButton(m_hoverIndex);
+    if (hovered && !hovered->isHidden())
         paintTabShape(painter, hovered->geometry(), QColor(QStringLiteral("#f4f5f6")));
-    if (const TabHeaderBtnWd* current = tabButton(m_currentIndex))
+    const TabHeaderBtnWd* current = tabButton(m_currentIndex);
+    if (current && !current->isHidden())
         paintTabShape(painter, current->geometry(), QColor(QStringLiteral("#fff")));
 }
 

@@ -17,6 +17,9 @@ class TabHeadBtnContainerWd final : public QWidget, public LanguageNotify
 
 public:
     static constexpr int ButtonWidth = 125;
+    // Narrowed tabs stop here, keeping the icon, a readable start of the title and the close
+    // button; tabs that do not fit then leave the strip, the current one always stays in it.
+    static constexpr int MinimumButtonWidth = 100;
     static constexpr int AddButtonReserve = 38;
 
     explicit TabHeadBtnContainerWd(QWidget* parent = nullptr);
@@ -25,6 +28,8 @@ public:
     int buttonCount() const { return m_buttons.size(); }
     int currentIndex() const { return m_currentIndex; }
     int hoverIndex() const { return m_hoverIndex; }
+    // The first tab the strip shows; those before it (and after the last that fits) are hidden.
+    int firstShownIndex() const { return m_firstShown; }
     QPushButton* addButton() const { return m_addButton; }
     void layoutButtons();
 
@@ -60,5 +65,6 @@ private:
     QPushButton* m_addButton = nullptr;
     int m_currentIndex = -1;
     int m_hoverIndex = -1;
+    int m_firstShown = 0;
     QList<TabHeaderBtnWd*> m_buttons;
 };

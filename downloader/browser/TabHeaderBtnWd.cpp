@@ -52,14 +52,18 @@ void TabHeaderBtnWd::onLanguageChangedNotify()
 void TabHeaderBtnWd::setTitle(QString title)
 {
     m_title = title == QLatin1String("Title") ? QStringLiteral("All Sites") : title;
-    if (title.isEmpty()) {
-        m_titleLabel->setText(elideRight(tr("All Sites"), m_titleLabel->font(), 78));
-        setToolTip(smallTextHtml(tr("All Sites")));
-    } else {
-        m_titleLabel->setText(m_title);
-        setToolTip(smallTextHtml(m_title));
-    }
+    m_shownTitle = title.isEmpty() ? tr("All Sites") : m_title;
+    setToolTip(smallTextHtml(m_shownTitle));
+    elideTitle();
     m_closeButton->setToolTip(smallTextHtml(tr("Close")));
+}
+
+void TabHeaderBtnWd::elideTitle()
+{
+    // Elided at its end to what the label has beside its indent, so a narrowed tab keeps a
+    // readable start of its title instead of a cut.
+    const int room = m_titleLabel->width() - m_titleLabel->indent();
+    m_titleLabel->setText(elideRight(m_shownTitle, m_titleLabel->font(), room));
 }
 
 void TabHeaderBtnWd::setIcon(QIcon icon)
@@ -99,6 +103,7 @@ void TabHeaderBtnWd::resizeEvent(QResizeEvent* event)
     QRect title = m_titleLabel->geometry();
     title.setRight(close.left() - 1);
     m_titleLabel->setGeometry(title);
+    elideTitle();
     m_iconLabel->setVisible(close.left() >= 22);
 }
 

@@ -44,10 +44,13 @@ protected:
 
 private:
     void retranslateUi();
+    void elideTitle();
 
     QLabel* m_titleLabel = nullptr;
     QLabel* m_iconLabel = nullptr;
     QPushButton* m_closeButton = nullptr;
     bool m_pressed = false;
+    // What the label shows: the title or the translated "All Sites", elided to the label.
+    QString m_shownTitle;
     QString m_title;
 };

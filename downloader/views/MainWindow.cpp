@@ -230,7 +230,8 @@ void MainWindow::setSingleInstance(SingleInstance* instance)
 void MainWindow::showToFront()
 {
     qDebug() << "[MainWindow] shown";
-    showNormal();
+    // Back as it was before it was hidden or minimized: a maximized window stays maximized.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

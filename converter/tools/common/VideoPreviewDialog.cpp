@@ -39,7 +39,8 @@ void VideoPreviewDialog::initUI()
 {
     m_ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    DialogPlacement::centreWhenShown(this);
+    // It previews a row of the program's window, whichever dialog it was opened from.
+    DialogPlacement::centreWhenShown(this, DialogPlacement::Over::MainWindow);
     setPictures(m_ui->btnClose, QStringLiteral(":/image/nav_close@2x.png"),
         QStringLiteral(":/image/nav_close_hover_main@2x.png"));
     m_ui->btnClose->setPressedPixmap(QPixmap(QStringLiteral(":/image/nav_close_hover_main@2x.png")));

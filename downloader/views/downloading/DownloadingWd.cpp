@@ -885,13 +885,17 @@ void DownloadingWd::onChangeFolder()
 void DownloadingWd::onChangeSavePath()
 {
     const QString location = StoragePath::instance()->getNativeLocation();
-    QFont font(QStringLiteral("Poppins"), 16, QFont::Normal);
+    // The font the message shows the path in: shown whole where it fits the box's message line,
+    // elided in the middle only beyond it.
+    QFont font(QStringLiteral("Poppins"));
+    font.setPixelSize(16);
+    font.setWeight(QFont::Normal);
     const QString message
         = QStringLiteral("\n        <div style=\"font-size: 16px; font-weight: 400; line-height: 26px; text-align: center; "
                          "color: #101417\">\n            %1 <br>\n            <span style=\"font-size: 16px; font-weight: "
                          "400; line-height: 26px; text-align: center; color: #797979;\">\n                %2 <br>\n       "
                          "     </span>\n            %3\n        </div>\n    ")
-              .arg(tr("Your current download location is"), elideMiddle(location, font, 280).toHtmlEscaped(),
+              .arg(tr("Your current download location is"), elideMiddle(location, font, StdMessageBox::messageWidth()).toHtmlEscaped(),
                   tr("You can change it in the Settings."));
     if (StdMessageBox::question(message, tr("Change"), tr("Cancel"), this))
         onChangeFolder();

@@ -26,6 +26,9 @@ GeneralSetting::FolderChooser& folderChooser()
     return chooser;
 }
 
+// A readable part of a path still shows where the page has little room.
+constexpr int MinimumLocationWidth = 120;
+
 QString megabytes(qint64 bytes)
 {
     return QString::number(double(bytes) / 1048576.0, 'f', 2);
@@ -38,6 +41,12 @@ GeneralSetting::GeneralSetting(QWidget* parent)
     , m_ui(std::make_unique<Ui::generalSettingFrame>())
 {
     m_ui->setupUi(this);
+    // The location box takes the room beside its button up to its own maximum, whatever the
+    // length of the path; a path longer than the box is elided to the width it has.
+    QLabel* box = m_ui->settingDownloadLocation;
+    m_ui->horizontalLayout_2->setStretchFactor(box, 1);
+    box->setMinimumWidth(MinimumLocationWidth);
+    box->installEventFilter(this);
     m_ui->sdult_box->hide();
     m_ui->stack_wgt->setCurrentWidget(m_ui->general_page);
     loadConfig();
@@ -61,11 +70,18 @@ QString GeneralSetting::cacheLine() const
 
 void GeneralSetting::showLocation(const QString& folder)
 {
+    m_shownLocation = folder;
+    elideLocation();
+}
+
+void GeneralSetting::elideLocation()
+{
     // Elided to the box with the font its style sheet gives it, inside its border, padding and
-    // the indent a framed label keeps.
+    // the indent a framed label keeps; until the box is laid out, to its widest.
     QLabel* box = m_ui->settingDownloadLocation;
     box->ensurePolished();
-    box->setText(elideMiddle(folder, box->font(), box->maximumWidth() - 18));
+    const int width = box->testAttribute(Qt::WA_Resized) || box->isVisible() ? box->width() : box->maximumWidth();
+    box->setText(elideMiddle(m_shownLocation, box->font(), width - 18));
 }
 
 void GeneralSetting::loadConfig()
@@ -117,6 +133,8 @@ void GeneralSetting::refreshCacheLabel(bool underlined)
 
 bool GeneralSetting::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_ui->settingDownloadLocation && event->type() == QEvent::Resize)
+        elideLocation();
     if (watched == m_ui->claear_label) {
         if (event->type() == QEvent::Enter) {
             refreshCacheLabel(false);

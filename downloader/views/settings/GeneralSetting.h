@@ -48,10 +48,12 @@ private:
     void initStyle();
     void refreshCacheLabel(bool underlined);
     void showLocation(const QString& folder);
+    void elideLocation();
 
     std::unique_ptr<Ui::generalSettingFrame> m_ui;
     QString m_appliedLocation;
     QString m_chosenLocation;
+    QString m_shownLocation;
     bool m_showAdult = false;
     bool m_appliedStartup = false;
     bool m_chosenStartup = false;

@@ -1,6 +1,7 @@
 #include "downloader/views/upgrade/Upgrade10Dlg.h"
 
 #include "common/widgets/CompositorWatch.h"
+#include "common/widgets/DialogPlacement.h"
 #include "downloader/views/upgrade/Upgrade.h"
 #include "downloader/views/upgrade/UpgradeProgress10Dlg.h"
 #include "ui_Upgrade10Dlg.h"
@@ -39,8 +40,12 @@ void Upgrade10Dlg::setRemark(QString remark)
 
 void Upgrade10Dlg::onUpdateClicked()
 {
+    // The installer window has no parent (it outlives this offer) but belongs to the main window:
+    // it opens over its middle, not wherever the window manager puts a new window.
+    const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry() : frameGeometry();
     hide();
     auto* window = new UpgradeProgress10Dlg(nullptr);
+    DialogPlacement::centreOn(window, area);
     window->showMinimized();
     window->showNormal();
     window->raise();

@@ -29,6 +29,8 @@ class TestSiteBrowser : public QObject
 private slots:
     void initTestCase();
     void stripGeometry();
+    void manyTabsKeepReadableTitles_data();
+    void manyTabsKeepReadableTitles();
     void closingTabs();
     void headerTitlesAndClicks();
     void browserOpensAddresses();
@@ -99,6 +101,69 @@ void TestSiteBrowser::stripGeometry()
     QVERIFY(WidgetTestSupport::hasColourNear(picture, Qt::white, 3));
 }
 
+void TestSiteBrowser::manyTabsKeepReadableTitles_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("shown");
+    // Strip 661 wide: 623 for the tabs. Narrowed as the strip allows, then no narrower.
+    QTest::newRow("six") << 6 << 103 << 6;
+    QTest::newRow("seven: the minimum") << 7 << TabHeadBtnContainerWd::MinimumButtonWidth << 6;
+    QTest::newRow("nine") << 9 << TabHeadBtnContainerWd::MinimumButtonWidth << 6;
+    QTest::newRow("twenty") << 20 << TabHeadBtnContainerWd::MinimumButtonWidth << 6;
+}
+
+// With many tabs each keeps the start of its title, elided, and the current tab stays in the
+// strip; tabs that no longer fit leave it instead of shrinking to their close marks.
+void TestSiteBrowser::manyTabsKeepReadableTitles()
+{
+    QFETCH(int, count);
+    QFETCH(int, width);
+    QFETCH(int, shown);
+    TabWidget tabs;
+    tabs.resize(662, 510);
+    tabs.show();
+    TabHeadBtnContainerWd* strip = tabs.header();
+    strip->resize(661, 38);
+    for (int i = 0; i < count; ++i) {
+        tabs.addNewTab(new QWidget);
+        tabs.setTabTitle(i, QStringLiteral("Site %1 with a long page title").arg(i));
+    }
+    const auto shownTabs = [strip] {
+        QList<int> indexes;
+        for (int i = 0; i < strip->buttonCount(); ++i) {
+            if (strip->tabButton(i)->isVisibleTo(strip))
+                indexes << i;
+        }
+        return indexes;
+    };
+    const auto check = [&](int current) {
+        const QList<int> visible = shownTabs();
+        QCOMPARE(visible.size(), shown);
+        QVERIFY(visible.contains(current));
+        // Side by side from the left margin, each with a readable start of its title.
+        for (int k = 0; k < visible.size(); ++k) {
+            TabHeaderBtnWd* button = strip->tabButton(visible.at(k));
+            QCOMPARE(button->width(), width);
+            QCOMPARE(button->x(), 8 + k * (width - 1));
+            const QString text = button->titleLabel()->text();
+            QVERIFY2(text.startsWith(QStringLiteral("Site %1").arg(visible.at(k)).left(6)), qPrintable(text));
+            QVERIFY2(button->titleLabel()->fontMetrics().horizontalAdvance(text)
+                    <= button->titleLabel()->width() - button->titleLabel()->indent(),
+                qPrintable(text));
+        }
+        QVERIFY(strip->rect().contains(strip->addButton()->geometry()));
+    };
+    check(count - 1);
+    tabs.setCurrentTab(0);
+    check(0);
+    tabs.setCurrentTab(count / 2);
+    check(count / 2);
+    const QDir renders = WidgetTestSupport::renderDir(QStringLiteral("browser"));
+    renders.mkpath(QStringLiteral("."));
+    WidgetTestSupport::saveRender(strip, renders, QStringLiteral("tab_strip_%1_tabs").arg(count));
+}
+
 void TestSiteBrowser::closingTabs()
 {
     TabWidget tabs;
@@ -146,8 +211,17 @@ void TestSiteBrowser::headerTitlesAndClicks()
     button.setTitle(QString());
     QVERIFY(button.titleLabel()->text().startsWith(QStringLiteral("All")));
     QVERIFY(button.toolTip().contains(QStringLiteral("All Sites")));
+    // A title longer than its label is elided at its end, to the label's room, and shown whole
+    // in the tooltip.
     button.setTitle(QStringLiteral("A long page title that does not fit"));
+    const QString shown = button.titleLabel()->text();
+    QVERIFY2(shown.startsWith(QStringLiteral("A long")) && shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(button.titleLabel()->fontMetrics().horizontalAdvance(shown)
+        <= button.titleLabel()->width() - button.titleLabel()->indent());
+    QVERIFY(button.toolTip().contains(QStringLiteral("A long page title that does not fit")));
+    button.resize(300, 38);
     QCOMPARE(button.titleLabel()->text(), QStringLiteral("A long page title that does not fit"));
+    button.resize(125, 38);
     QCOMPARE(button.closeButton()->geometry().right(), 125 - 1 - 5);
     QCOMPARE(button.titleLabel()->geometry().right(), button.closeButton()->geometry().left() - 1);
 

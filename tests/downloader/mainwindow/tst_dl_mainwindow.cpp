@@ -119,6 +119,8 @@ private slots:
     void pasteButtonOpensThePrefilledDialog();
 
     void closingHidesAndTellsTheConverter();
+    void showBringsTheWindowBackAsItWas_data();
+    void showBringsTheWindowBackAsItWas();
     void anOverlongMessageLeavesTheWindowListening();
     void converterLanguageFromTheKnownList_data();
     void converterLanguageFromTheKnownList();
@@ -594,6 +596,35 @@ void TestMainWindow::closingHidesAndTellsTheConverter()
     QVERIFY(AppState::instance().loggedIn);
     m_main->onDataReceived(QStringLiteral(R"({"type":"active"})"));
     QVERIFY(!AppState::instance().loggedIn);
+}
+
+void TestMainWindow::showBringsTheWindowBackAsItWas_data()
+{
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("normal") << false;
+    // As after a file was handed to the converter, which hides this window.
+    QTest::newRow("maximized") << true;
+}
+
+void TestMainWindow::showBringsTheWindowBackAsItWas()
+{
+    QFETCH(bool, maximized);
+    if (maximized)
+        m_main->showMaximized();
+    else
+        m_main->showNormal();
+    QTRY_COMPARE(m_main->isMaximized(), maximized);
+    m_main->hide();
+    m_main->onDataReceived(QStringLiteral(R"({"type":"show"})"));
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_main->isMaximized(), maximized);
+    QVERIFY(!m_main->isMinimized());
+    // Minimized meanwhile, it comes back as it was too.
+    m_main->showMinimized();
+    m_main->onDataReceived(QStringLiteral(R"({"type":"show"})"));
+    QCOMPARE(m_main->isMaximized(), maximized);
+    QVERIFY(!m_main->isMinimized());
+    m_main->showNormal();
 }
 
 void TestMainWindow::anOverlongMessageLeavesTheWindowListening()

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -239,6 +240,48 @@ private slots:
         child<QAbstractButton>(&page, "settingChangeLocation")->click();
         QCOMPARE(changed.size(), 1);
         GeneralSetting::setFolderChooser(nullptr);
+    }
+
+    void theLocationBoxShowsThePathWhereItFits_data()
+    {
+        QTest::addColumn<QString>("below");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << "Harlune" << true;
+        QTest::newRow("ordinary") << "Downloads/Harlune" << true;
+        QTest::newRow("deep") << QStringLiteral("very long folder name/").repeated(4) + QStringLiteral("Harlune") << false;
+    }
+
+    // The box takes its full width beside its button, shows the folder whole where it fits and
+    // elides only the middle of a longer one.
+    void theLocationBoxShowsThePathWhereItFits()
+    {
+        QFETCH(QString, below);
+        QFETCH(bool, whole);
+        QTemporaryDir root(QStringLiteral("/tmp/loc-XXXXXX"));
+        const QString folder = root.path() + QLatin1Char('/') + below;
+        QVERIFY(QDir().mkpath(folder));
+        const QString before = StoragePath::instance()->getLocation(false);
+        GeneralSetting::setFolderChooser([&](QWidget*, const QString&, const QString&) { return folder; });
+        SettingDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.openGeneralPage();
+        child<QAbstractButton>(&dialog, "settingChangeLocation")->click();
+        GeneralSetting::setFolderChooser(nullptr);
+        StoragePath::instance()->setLocation(before);
+        auto* box = child<QLabel>(&dialog, "settingDownloadLocation");
+        QApplication::processEvents();
+        // Not narrowed to its text: it keeps (nearly) its full width whatever the path.
+        QVERIFY2(box->width() >= box->maximumWidth() - 20, qPrintable(QString::number(box->width())));
+        const QString shown = box->text();
+        QVERIFY2(box->fontMetrics().horizontalAdvance(shown) <= box->contentsRect().width(),
+            qPrintable(QStringLiteral("%1 in %2").arg(shown).arg(box->contentsRect().width())));
+        if (whole) {
+            QCOMPARE(shown, folder);
+        } else {
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(shown.startsWith(root.path()) && shown.endsWith(QLatin1String("/Harlune")), qPrintable(shown));
+        }
     }
 
     void aFolderThatCannotBeWrittenIsRefused_data()

@@ -173,6 +173,33 @@ private slots:
         QVERIFY(!Upgrade::isUpgradeDialogShown());
     }
 
+    void theInstallerWindowOpensOverTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::newRow("left") << QRect(10, 20, 700, 520);
+        QTest::newRow("right") << QRect(300, 60, 480, 500);
+    }
+
+    void theInstallerWindowOpensOverTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QWidget mainWindow;
+        mainWindow.setGeometry(main);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        Upgrade10Dlg dialog(&mainWindow);
+        dialog.show();
+        dialog.move(0, 0);
+        click(dialog.findChild<StdLabel*>(QStringLiteral("updateBtnLabel")));
+        UpgradeProgress10Dlg* window = UpgradeProgress10Dlg::instance();
+        QVERIFY(window);
+        QTRY_VERIFY(window->isVisible());
+        const QPoint offset = window->frameGeometry().center() - mainWindow.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        window->onCloseClicked();
+        QTRY_VERIFY(!UpgradeProgress10Dlg::instance());
+    }
+
     void theFailedDialogOpensTheDownloadPage()
     {
         {

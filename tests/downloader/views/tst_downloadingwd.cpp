@@ -1,5 +1,6 @@
 #include "common/widgets/ModalRunner.h"
 #include "common/widgets/QuietMoment.h"
+#include "common/widgets/StdMessageBox.h"
 #include "common/widgets/StdIconDropdownGray.h"
 #include "downloader/app/IPCClient.h"
 #include "downloader/storage/Config.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QElapsedTimer>
@@ -147,6 +149,8 @@ private slots:
     void emptyListsShowThePasteGuide();
     void folderQuestionWaitsForAQuietMoment_data();
     void folderQuestionWaitsForAQuietMoment();
+    void folderQuestionShowsThePathWhereItFits_data();
+    void folderQuestionShowsThePathWhereItFits();
 
 private:
     std::unique_ptr<FakeLibraryBackend> m_backend;
@@ -915,6 +919,60 @@ void TestDownloadingWd::emptyListsShowThePasteGuide()
     QCOMPARE(QGuiApplication::mouseButtons(), Qt::NoButton);
     QCOMPARE(QJsonDocument::fromJson(asked.first().first().toString().toUtf8()).object(),
         QJsonObject({{QStringLiteral("type"), QStringLiteral("showParsePage")}}));
+}
+
+void TestDownloadingWd::folderQuestionShowsThePathWhereItFits_data()
+{
+    QTest::addColumn<QString>("below");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("ordinary folder") << "Downloads/Harlune" << true;
+    QTest::newRow("deep folder") << QStringLiteral("very long folder name/").repeated(6) + QStringLiteral("Harlune") << false;
+}
+
+// The location question shows the download folder whole where its line has room, elided in the
+// middle only when it is longer than that line.
+void TestDownloadingWd::folderQuestionShowsThePathWhereItFits()
+{
+    QFETCH(QString, below);
+    QFETCH(bool, whole);
+    QTemporaryDir root(QStringLiteral("/tmp/dl-XXXXXX"));
+    const QString folder = root.path() + QLatin1Char('/') + below;
+    QVERIFY(QDir().mkpath(folder));
+    StoragePath* storage = StoragePath::instance();
+    const QString before = storage->getLocation(false);
+    storage->setLocation(folder);
+    QString shown;
+    int room = 0;
+    int needed = 0;
+    ModalRunner::setRunner([&](QDialog* dialog) {
+        auto* box = qobject_cast<StdMessageBox*>(dialog);
+        if (!box)
+            return int(QDialog::Rejected);
+        box->show();
+        auto* text = box->findChild<QLabel*>(QStringLiteral("msgText"));
+        // The path is the grey middle line of the message.
+        const QString message = text->text();
+        const int start = message.indexOf(QLatin1String("#797979;\">")) + 10;
+        shown = message.mid(start, message.indexOf(QLatin1String("<br>"), start) - start).trimmed();
+        QFont font(QStringLiteral("Poppins"));
+        font.setPixelSize(16);
+        room = text->contentsRect().width();
+        needed = QFontMetrics(font).horizontalAdvance(shown);
+        return int(QDialog::Rejected);
+    });
+    DownloadingWd page;
+    page.onChangeSavePath();
+    storage->setLocation(before);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 of %2: %3").arg(needed).arg(room).arg(shown)));
+    if (whole) {
+        QCOMPARE(shown, folder);
+    } else {
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(shown.startsWith(root.path()) && shown.endsWith(QLatin1String("/Harlune")), qPrintable(shown));
+        // Only what does not fit goes: the line is used to within a few characters.
+        QVERIFY2(needed > room - 40, qPrintable(QStringLiteral("%1 of %2").arg(needed).arg(room)));
+    }
 }
 
 HARLUNE_TEST_MAIN(TestDownloadingWd)

@@ -19,9 +19,41 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimeEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// The two range labels of the window in another language.
+class RangeTranslator final : public QTranslator
+{
+public:
+    RangeTranslator(const QString& start, const QString& end)
+        : m_start(start)
+        , m_end(end)
+    {
+    }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "audio_trimmer_pageClass") != 0)
+            return QString();
+        // No text: the form's own English one.
+        if (qstrcmp(sourceText, "Start:") == 0 && !m_start.isEmpty())
+            return m_start;
+        if (qstrcmp(sourceText, "End:") == 0 && !m_end.isEmpty())
+            return m_end;
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_start;
+    QString m_end;
+};
+
+} // namespace
 
 // The audio trimmer window without a web view: what it sends to the waveform page for each
 // control, how it takes the page's messages, the trim record it saves, the outputs that switch
@@ -44,6 +76,8 @@ private slots:
     void typedTimeIsTakenWhenComplete_data();
     void typedTimeIsTakenWhenComplete();
     void fadesFollowTheirSwitches();
+    void rangeLabelsShowTheirWholeText_data();
+    void rangeLabelsShowTheirWholeText();
     void levellingByOutputFormat_data();
     void levellingByOutputFormat();
     void saveRefusesAnEmptyRange();
@@ -325,6 +359,36 @@ void TestAudioTrimmer::typedTimeIsTakenWhenComplete()
     const QJsonObject handles = sent(QStringLiteral("handleMove")).last();
     QCOMPARE(handles.value(QStringLiteral("leftTime")).toInt(), QTime(0, 0).secsTo(start->time()));
     QCOMPARE(handles.value(QStringLiteral("rightTime")).toInt(), QTime(0, 0).secsTo(end->time()));
+}
+
+void TestAudioTrimmer::rangeLabelsShowTheirWholeText_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("English") << "" << "";
+    QTest::newRow("German") << "Anfang:" << "Ende:";
+    QTest::newRow("Polish") << "Początek:" << "Koniec:";
+    QTest::newRow("French") << "Début :" << "Fin :";
+}
+
+// The labels before the start and end fields show their whole text in every language.
+void TestAudioTrimmer::rangeLabelsShowTheirWholeText()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    RangeTranslator translator(start, end);
+    QCoreApplication::installTranslator(&translator);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    for (const char* name : { "label_3", "label_4" }) {
+        auto* label = child<QLabel>(name);
+        QApplication::processEvents();
+        const QString what = QStringLiteral("%1 \"%2\": %3 of %4").arg(QLatin1String(name), label->text())
+                                 .arg(label->width()).arg(label->sizeHint().width());
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(what));
+    }
+    QCOMPARE(child<QLabel>("label_3")->text(), start.isEmpty() ? QStringLiteral("Start:") : start);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestAudioTrimmer::fadesFollowTheirSwitches()

@@ -3,6 +3,7 @@
 // screen's corner. Under Xvfb, with no window manager to place them otherwise.
 
 #include "common/widgets/CompositorWatch.h"
+#include "common/widgets/KitServices.h"
 #include "converter/tools/common/AboutDialog.h"
 #include "converter/tools/common/AddFileDialog.h"
 #include "converter/tools/common/AddFileFailedDialog.h"
@@ -32,6 +33,7 @@ private slots:
         m_main->setGeometry(420, 160, 1044, 680);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        KitServices::setMainWindow(m_main.get());
     }
 
     void cleanup() { CompositorWatch::instance()->setOverride(std::nullopt); }
@@ -43,7 +45,7 @@ private slots:
         for (const bool compositing : { false, true }) {
             const char* how = compositing ? "with a compositor" : "without a compositor";
             for (const char* dialog :
-                { "compression setting", "preview", "cut", "add file", "add file failed", "delete question",
+                { "compression setting", "preview", "preview from a moved setting", "cut", "add file", "add file failed", "delete question",
                     "custom size", "audio setting", "message", "question", "about" })
                 QTest::addRow("%s, %s", dialog, how) << QString::fromLatin1(dialog) << compositing;
         }
@@ -62,6 +64,14 @@ private slots:
             settings = std::make_unique<AVCompressorItemSettingsDialog>(m_main.get());
             settings->show();
             QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
+            shown = std::make_unique<VideoPreviewDialog>(settings.get());
+        } else if (dialog == QLatin1String("preview from a moved setting")) {
+            // The setting dialog lies elsewhere (dragged, or where a window manager left the
+            // position Qt knows of it): the preview still opens over the program's window.
+            settings = std::make_unique<AVCompressorItemSettingsDialog>(m_main.get());
+            settings->show();
+            QVERIFY(QTest::qWaitForWindowExposed(settings.get()));
+            settings->move(0, 0);
             shown = std::make_unique<VideoPreviewDialog>(settings.get());
         } else if (dialog == QLatin1String("add file")) {
             shown = std::make_unique<AddFileDialog>(m_main.get());
