@@ -806,7 +806,9 @@ QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int 
     data.insert(QStringLiteral("next_page"), more ? mediainfo::pageUrl(base, page + 1) : QString());
     if (!list)
         data.insert(QStringLiteral("info"), infoObject(info));
-    QJsonObject code = envelope(QString::fromLatin1(items.isEmpty() ? kNoMedia : kOk), base);
+    // A list without entries (an empty channel tab, a feed with no items) is an answer, not a
+    // refusal: the host tells the user it is empty.
+    QJsonObject code = envelope(QString::fromLatin1(items.isEmpty() && !list ? kNoMedia : kOk), base);
     code.insert(QStringLiteral("cate_id"), 1);
     QJsonObject reply;
     reply.insert(QStringLiteral("code"), code);
@@ -828,8 +830,7 @@ QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, cons
 
 bool isList(const QJsonObject& info)
 {
-    return text(info, "_type") == QLatin1String("playlist")
-        && !info.value(QLatin1String("entries")).toArray().isEmpty();
+    return text(info, "_type") == QLatin1String("playlist");
 }
 
 QJsonObject listDownloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish)

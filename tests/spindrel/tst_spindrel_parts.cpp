@@ -306,6 +306,33 @@ private slots:
         QCOMPARE(at(third, "code").value(QLatin1String("source_url")).toString(), request);
     }
 
+    // An empty channel tab or feed is an answer with no items, which the host shows as empty;
+    // never the code of a page it may not see.
+    void anEmptyListIsAnsweredAsEmpty_data()
+    {
+        QTest::addColumn<QJsonArray>("entries");
+        QTest::newRow("no entries") << QJsonArray();
+        QTest::newRow("no entry with a web address")
+            << QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("file:///etc/passwd")}}};
+    }
+    void anEmptyListIsAnsweredAsEmpty()
+    {
+        QFETCH(QJsonArray, entries);
+        const QJsonObject list{{QStringLiteral("_type"), QStringLiteral("playlist")},
+                               {QStringLiteral("title"), QStringLiteral("Shorts")},
+                               {QStringLiteral("playlist_count"), entries.size()},
+                               {QStringLiteral("entries"), entries}};
+        const QJsonObject reply = mediainfo::searchReply(list, QStringLiteral("https://v.example/@someone/shorts"), 1, 20);
+        QCOMPARE(at(reply, "code").value(QLatin1String("error")).toString(), QStringLiteral("0000"));
+        QCOMPARE(at(reply, "data").value(QLatin1String("items")).toArray().size(), 0);
+        QCOMPARE(at(reply, "data").value(QLatin1String("is_next_page")).toBool(), false);
+        // Pasted, it is loaded as the list it is.
+        QVERIFY(mediainfo::isList(list));
+        const QJsonObject item = mediainfo::listDownloadItem(list, QStringLiteral("https://v.example/@someone/shorts"),
+                                                             mediainfo::Wish());
+        QCOMPARE(item.value(QLatin1String("type")).toString(), QStringLiteral("playlist"));
+    }
+
     // The result rows go by an item's kind: a photo (4) is downloaded as a picture, any other
     // media (2) as a video or an MP3, by the one-click button too.
     void searchItemsTellTheirKind_data()
