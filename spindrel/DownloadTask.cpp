@@ -369,7 +369,9 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     auto produced = [&] { return ::stat(partial.c_str(), &st) == 0 && st.st_size > 0; };
     ChildResult r = run(true);
     // An audio codec the container does not take fails before anything is written.
-    if (!r.stopped && r.exitCode != 0 && !produced() && !music && !subtitle)
+    const bool refusedCodec = r.err.find("not currently supported in container") != std::string::npos
+        || r.err.find("Could not write header") != std::string::npos;
+    if (!r.stopped && r.exitCode != 0 && refusedCodec && !produced() && !music && !subtitle)
         r = run(false);
     const int reason = stop().reason.load();
     if (r.stopped && reason != StopEnd) {
