@@ -872,8 +872,15 @@ QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const 
         for (const Format& a : audios)
             if (a.abr >= wish.quality * 0.9 && (!pick || a.abr < pick->abr))
                 pick = &a;
-        if (!pick && !audios.isEmpty())
+        if (!pick && !audios.isEmpty()) {
+            // Renditions of a playlist tell no rate: the original one then.
             pick = &audios.first();
+            for (const Format& a : audios)
+                if (a.original) {
+                    pick = &a;
+                    break;
+                }
+        }
         if (!wish.audioTrack.isEmpty()) {
             for (const Format& a : audios)
                 if (a.note.contains(wish.audioTrack, Qt::CaseInsensitive) || a.language == wish.audioTrack) {
