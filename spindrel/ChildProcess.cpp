@@ -133,8 +133,8 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
     const auto startTime = Clock::now();
     bool signalled = false;
     // A graceful stop asks twice: ffmpeg takes the first SIGINT as "finish after the packet being
-    // read" and goes on waiting for it (a live playlist that has nothing new for seconds); the
-    // second one breaks off that wait, and it still closes its output properly.
+    // read" and goes on waiting for that packet (a live playlist with nothing new for seconds);
+    // the second breaks off the wait, and ffmpeg ends with what it has written.
     Clock::time_point askAgainAt;
     bool askedAgain = true;
     Clock::time_point killAt;

@@ -335,8 +335,9 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             args.insert(args.end(), {"-map", "0:s:0?", "-c:s", "webvtt", "-f", "webvtt"});
         } else if (music) {
             const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
-            args.insert(args.end(), {"-map", audioMap, "-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k",
-                                     "-f", "mp3"});
+            if (pair)
+                args.insert(args.end(), {"-map", audioMap});
+            args.insert(args.end(), {"-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k", "-f", "mp3"});
         } else {
             args.insert(args.end(), {"-map", "0:v:0?", "-map", audioMap, "-c:v", "copy"});
             if (copyAudio)
@@ -369,7 +370,9 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     auto produced = [&] { return ::stat(partial.c_str(), &st) == 0 && st.st_size > 0; };
     ChildResult r = run(true);
     // An audio codec the container does not take fails before anything is written.
-    if (!r.stopped && r.exitCode != 0 && !produced() && !music && !subtitle)
+    const bool refusedCodec = r.err.find("not currently supported in container") != std::string::npos
+        || r.err.find("Could not write header") != std::string::npos;
+    if (!r.stopped && r.exitCode != 0 && refusedCodec && !produced() && !music && !subtitle)
         r = run(false);
     const int reason = stop().reason.load();
     if (r.stopped && reason != StopEnd) {

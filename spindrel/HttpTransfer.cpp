@@ -169,7 +169,7 @@ private:
     int64_t m_splitFromPos = 0;
     bool m_restartAll = false;
     int m_restarts = 0;
-    // Failures since data last arrived, all of them ever, what had arrived when the last one was
+    // Failures counted since data last arrived and in all, what had arrived when the last one was
     // counted, and when the next try may start.
     int m_failuresInARow = 0;
     uint64_t m_failures = 0;

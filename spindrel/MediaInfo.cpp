@@ -833,7 +833,9 @@ QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int 
     const QJsonArray fit = searchfilters::youtubeFilters(base);
     if (!fit.isEmpty())
         data.insert(QStringLiteral("fit"), fit);
-    QJsonObject code = envelope(QString::fromLatin1(items.isEmpty() ? kNoMedia : kOk), base);
+    // A list without entries (an empty channel tab, a feed with no items) is an answer, not a
+    // refusal: the host tells the user it is empty.
+    QJsonObject code = envelope(QString::fromLatin1(items.isEmpty() && !list ? kNoMedia : kOk), base);
     code.insert(QStringLiteral("cate_id"), 1);
     QJsonObject reply;
     reply.insert(QStringLiteral("code"), code);
@@ -855,8 +857,7 @@ QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, cons
 
 bool isList(const QJsonObject& info)
 {
-    return text(info, "_type") == QLatin1String("playlist")
-        && !info.value(QLatin1String("entries")).toArray().isEmpty();
+    return text(info, "_type") == QLatin1String("playlist");
 }
 
 QJsonObject listDownloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish)
@@ -898,8 +899,15 @@ QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const 
         for (const Format& a : audios)
             if (a.abr >= wish.quality * 0.9 && (!pick || a.abr < pick->abr))
                 pick = &a;
-        if (!pick && !audios.isEmpty())
+        if (!pick && !audios.isEmpty()) {
+            // Renditions of a playlist tell no rate: the original one then.
             pick = &audios.first();
+            for (const Format& a : audios)
+                if (a.original) {
+                    pick = &a;
+                    break;
+                }
+        }
         if (!wish.audioTrack.isEmpty()) {
             for (const Format& a : audios)
                 if (a.note.contains(wish.audioTrack, Qt::CaseInsensitive) || a.language == wish.audioTrack) {

@@ -66,8 +66,9 @@ struct Wish
 };
 QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish);
 QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId);
-// A page that holds several entries (a feed, a page with several clips) has no one file to
-// download: its item says so ("type" "playlist", no "ext"), and the host loads it as a list.
+// A page that holds several entries, or none (a feed, a page with several clips, an empty
+// channel), has no one file to download: its item says so ("type" "playlist", no "ext"), and the
+// host loads it as a list.
 bool isList(const QJsonObject& info);
 QJsonObject listDownloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish);
 

@@ -4,6 +4,7 @@
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
+#include "downloader/storage/NetworkErrorCode.h"
 
 #include <QJsonObject>
 #include <QTimer>
@@ -12,8 +13,6 @@ namespace {
 
 // Searches of list pages go under this site type, which no search page waits for.
 constexpr int kListSiteType = 1000;
-// The row's code when a page holds no items.
-constexpr int kNoItems = 10002;
 
 } // namespace
 
@@ -99,7 +98,7 @@ void PlaylistAutoLoad::onSearchResult(int searchIndxId, int, int, int httpcode, 
     const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
     const QJsonArray items = data.value(QStringLiteral("items")).toArray();
     if (items.isEmpty()) {
-        failRow(kNoItems);
+        failRow(NetworkErrorCode::EmptyList);
         finishLoading();
         return;
     }

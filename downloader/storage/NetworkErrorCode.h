@@ -16,6 +16,8 @@ public:
     // refuses it. The filing of finished downloads reports the same.
     static constexpr int DiskFull = 3009;
     static constexpr int FolderRefused = 3010;
+    // A list row whose list holds no entries.
+    static constexpr int EmptyList = 10002;
     // Transfer codes the engine also reports for a page it could not fetch at all.
     static constexpr int UnknownHost = 6;
     static constexpr int CannotConnect = 7;

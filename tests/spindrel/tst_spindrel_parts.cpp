@@ -256,6 +256,52 @@ private slots:
         QCOMPARE(item.value(QLatin1String("subtitles")).toString(), QStringLiteral("https://s.example.com/fr.vtt"));
     }
 
+    // HLS audio renditions as yt-dlp lists them: no rate, the playlist's default one marked.
+    void theDefaultRenditionIsTheOriginalTrack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<QString>("audioLink");
+        QTest::newRow("video") << 2 << "" << "https://cdn.example.com/en.m3u8";
+        QTest::newRow("music") << 1 << "" << "https://cdn.example.com/en.m3u8";
+        QTest::newRow("video, another track") << 2 << "Deutsch" << "https://cdn.example.com/de.m3u8";
+    }
+    void theDefaultRenditionIsTheOriginalTrack()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, track);
+        QJsonArray formats;
+        for (const QString& language : {QStringLiteral("de"), QStringLiteral("en")}) {
+            QJsonObject audio{{QStringLiteral("format_id"), QString(QStringLiteral("aud-") + language)},
+                              {QStringLiteral("url"), QStringLiteral("https://cdn.example.com/%1.m3u8").arg(language)},
+                              {QStringLiteral("protocol"), QStringLiteral("m3u8_native")},
+                              {QStringLiteral("ext"), QStringLiteral("mp4")},
+                              {QStringLiteral("vcodec"), QStringLiteral("none")},
+                              {QStringLiteral("acodec"), QStringLiteral("mp4a.40.2")},
+                              {QStringLiteral("language"), language},
+                              {QStringLiteral("format_note"),
+                               language == QLatin1String("de") ? QStringLiteral("Deutsch") : QStringLiteral("English")}};
+            if (language == QLatin1String("en"))
+                audio.insert(QStringLiteral("default_track"), true);
+            formats.append(audio);
+        }
+        formats.append(QJsonObject{{QStringLiteral("format_id"), QStringLiteral("600")},
+                                   {QStringLiteral("url"), QStringLiteral("https://cdn.example.com/video.m3u8")},
+                                   {QStringLiteral("protocol"), QStringLiteral("m3u8_native")},
+                                   {QStringLiteral("ext"), QStringLiteral("mp4")},
+                                   {QStringLiteral("vcodec"), QStringLiteral("avc1.64000d")},
+                                   {QStringLiteral("acodec"), QStringLiteral("none")},
+                                   {QStringLiteral("height"), 180}});
+        mediainfo::Wish wish;
+        wish.kind = kind;
+        wish.quality = kind == 1 ? 320 : 1080;
+        wish.audioTrack = track;
+        QJsonObject info;
+        info.insert(QStringLiteral("formats"), formats);
+        const QJsonObject item = mediainfo::downloadItem(info, QStringLiteral("https://e.example/m"), wish);
+        QTEST(at(item, "downloadInfo.audio").value(QLatin1String("link")).toString(), "audioLink");
+    }
+
     void downloadItemOfAPageWithoutMediaFails()
     {
         QJsonObject info;
@@ -385,6 +431,33 @@ private slots:
                  address);
         // Every filter of the request, and nothing else, shows as chosen.
         QCOMPARE(chosen, request.contains(QLatin1String("EgQIBBgB")) ? 2 : request.contains(QLatin1String("sp=")) ? 1 : 0);
+    }
+
+    // An empty channel tab or feed is an answer with no items, which the host shows as empty;
+    // never the code of a page it may not see.
+    void anEmptyListIsAnsweredAsEmpty_data()
+    {
+        QTest::addColumn<QJsonArray>("entries");
+        QTest::newRow("no entries") << QJsonArray();
+        QTest::newRow("no entry with a web address")
+            << QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("file:///etc/passwd")}}};
+    }
+    void anEmptyListIsAnsweredAsEmpty()
+    {
+        QFETCH(QJsonArray, entries);
+        const QJsonObject list{{QStringLiteral("_type"), QStringLiteral("playlist")},
+                               {QStringLiteral("title"), QStringLiteral("Shorts")},
+                               {QStringLiteral("playlist_count"), entries.size()},
+                               {QStringLiteral("entries"), entries}};
+        const QJsonObject reply = mediainfo::searchReply(list, QStringLiteral("https://v.example/@someone/shorts"), 1, 20);
+        QCOMPARE(at(reply, "code").value(QLatin1String("error")).toString(), QStringLiteral("0000"));
+        QCOMPARE(at(reply, "data").value(QLatin1String("items")).toArray().size(), 0);
+        QCOMPARE(at(reply, "data").value(QLatin1String("is_next_page")).toBool(), false);
+        // Pasted, it is loaded as the list it is.
+        QVERIFY(mediainfo::isList(list));
+        const QJsonObject item = mediainfo::listDownloadItem(list, QStringLiteral("https://v.example/@someone/shorts"),
+                                                             mediainfo::Wish());
+        QCOMPARE(item.value(QLatin1String("type")).toString(), QStringLiteral("playlist"));
     }
 
     // The result rows go by an item's kind: a photo (4) is downloaded as a picture, any other

@@ -293,6 +293,10 @@ void DownloadingOperateWd::setStatusText(const QString& text, bool isError)
         statusKey = QStringLiteral("No access to this content.");
         shown = tr("No access to this content.").toHtmlEscaped();
         break;
+    case NetworkErrorCode::EmptyList:
+        statusKey = QStringLiteral("This list has no videos.");
+        shown = tr("This list has no videos.").toHtmlEscaped();
+        break;
     case 23:
     case 35:
         shown = QStringLiteral("Error: %1").arg(m_errorCode) + link.arg(tr("Retry"));
@@ -315,7 +319,7 @@ void DownloadingOperateWd::setStatusText(const QString& text, bool isError)
 
 void DownloadingOperateWd::onDownloadingStatusClicked()
 {
-    if (m_errorCode == 10003 || m_errorCode == 100032 || m_errorCode == 10005)
+    if (m_errorCode == 10003 || m_errorCode == 100032 || m_errorCode == 10005 || m_errorCode == NetworkErrorCode::EmptyList)
         return;
     if (m_errorCode == 23 || m_errorCode == 35 || m_errorCode == NetworkErrorCode::DiskFull || m_errorCode == NetworkErrorCode::FolderRefused) {
         onOperateBtnClicked();

@@ -176,6 +176,10 @@
         <translation>Kein Zugriff auf diesen Inhalt.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Diese Liste enthält keine Videos.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>

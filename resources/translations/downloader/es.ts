@@ -176,6 +176,10 @@
         <translation>Sin acceso a este contenido.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Esta lista no tiene vídeos.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>

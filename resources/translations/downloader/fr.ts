@@ -176,6 +176,10 @@
         <translation>Pas d&apos;accès à ce contenu.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Cette liste ne contient aucune vidéo.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>

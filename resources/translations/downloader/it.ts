@@ -176,6 +176,10 @@
         <translation>Nessun accesso a questo contenuto.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Questo elenco non contiene video.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Riprova</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>このコンテンツにアクセスできません。</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>このリストには動画がありません。</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>이 콘텐츠에 접근할 수 없습니다.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>이 목록에는 동영상이 없습니다.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
     </message>

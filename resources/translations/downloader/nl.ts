@@ -176,6 +176,10 @@
         <translation>Geen toegang tot deze inhoud.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Deze lijst bevat geen video&apos;s.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Opnieuw</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Brak dostępu do tej zawartości.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Ta lista nie zawiera filmów.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Ponów</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Sem acesso a este conteúdo.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Esta lista não tem vídeos.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>Ingen åtkomst till innehållet.</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>Den här listan innehåller inga videor.</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Försök igen</translation>
     </message>

@@ -176,6 +176,10 @@
         <translation>无权访问此内容。</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>此列表中没有视频。</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>重试</translation>
     </message>

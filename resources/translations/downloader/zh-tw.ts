@@ -176,6 +176,10 @@
         <translation>無權存取此內容。</translation>
     </message>
     <message>
+        <source>This list has no videos.</source>
+        <translation>此清單中沒有影片。</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>重試</translation>
     </message>

@@ -421,25 +421,36 @@ private slots:
         QCOMPARE(videos.at(0).toObject().value(QLatin1String("url")).toString(), url(QStringLiteral("clip.mp4")));
     }
 
+    void aFeedIsReadAsAList_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("three items") << 3;
+        // Empty, not refused: the list row and the search page say there is nothing in it.
+        QTest::newRow("no items") << 0;
+    }
     void aFeedIsReadAsAList()
     {
+        QFETCH(int, count);
         QString items;
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= count; ++i)
             items += QStringLiteral("<item><title>Episode %1</title><link>%2</link>"
                                     "<enclosure url=\"%2\" type=\"video/mp4\" length=\"1\"/></item>")
                          .arg(i)
                          .arg(url(QStringLiteral("clip.mp4?episode=%1").arg(i)));
-        writeFile(served(QStringLiteral("feed.xml")),
+        const QString feed = QStringLiteral("feed%1.xml").arg(count);
+        writeFile(served(feed),
                   QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback feed</title>"
                                  "<link>%1</link>%2</channel></rss>")
-                      .arg(url(QStringLiteral("feed.xml")), items)
+                      .arg(url(feed), items)
                       .toUtf8());
-        const int number = m_spindrel->search(url(QStringLiteral("feed.xml")), 1000, true);
+        const int number = m_spindrel->search(url(feed), 1000, true);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(number, "search").isEmpty(); }, 60000));
         const QJsonObject reply
             = QJsonDocument::fromJson(m_events->of(number, "search")[0].args.at(1).toString().toUtf8()).object();
+        QCOMPARE(reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString(),
+                 QStringLiteral("0000"));
         const QJsonObject data = reply.value(QLatin1String("data")).toObject();
-        QCOMPARE(data.value(QLatin1String("items")).toArray().size(), 3);
+        QCOMPARE(data.value(QLatin1String("items")).toArray().size(), count);
         QCOMPARE(data.value(QLatin1String("header")).toObject().value(QLatin1String("title")).toString(),
                  QStringLiteral("Loopback feed"));
     }

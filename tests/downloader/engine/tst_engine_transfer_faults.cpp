@@ -253,12 +253,16 @@ private slots:
     {
         QFETCH(bool, pause);
         const QString target = out(QStringLiteral("live-%1.mp4").arg(pause));
+        const int asked = m_server->requestsFor(QStringLiteral("live/live.m3u8")).size();
         const int id = m_spindrel->downloadFile(m_server->url(QStringLiteral("live/live.m3u8")), target, QString(),
                                                 true, 4 | 2, 0);
         QVERIFY(id > 0);
-        // Recording: the segments there are have come in, and the next is awaited.
-        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(target + QStringLiteral(".stream")).size() > 0; }, 30000));
-        QTest::qWait(1500);
+        // Recording: the segments there are have come in, and ffmpeg asks the playlist again for
+        // the next (the engine read it once, ffmpeg once before).
+        QVERIFY(QTest::qWaitFor([&] {
+            return QFileInfo(target + QStringLiteral(".stream")).size() > 0
+                && m_server->requestsFor(QStringLiteral("live/live.m3u8")).size() >= asked + 3;
+        }, 30000));
         const QList<Event> begins = m_events->of(id, "begin");
         QCOMPARE(begins.size(), 1);
         QCOMPARE(begins[0].args.value(2).toBool(), true);

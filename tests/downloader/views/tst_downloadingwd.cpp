@@ -678,6 +678,7 @@ void TestDownloadingWd::rowErrorLines_data()
     QTest::newRow("login") << 10003 << "Download requires login to the source site." << true << false;
     QTest::newRow("private") << 100032 << "This is a private video." << true << false;
     QTest::newRow("no access") << 30005 << "No access to this content." << false << false;
+    QTest::newRow("empty list") << 10002 << "This list has no videos." << false << false;
     QTest::newRow("transfer") << 23 << "Error: 23" << false << true;
     QTest::newRow("other") << 404 << "Report" << false << false;
 }
