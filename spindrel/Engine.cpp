@@ -35,6 +35,9 @@ std::string privateTempBase()
 constexpr const char* kOwnerFile = "owner.lock";
 constexpr const char* kFolderPrefix = "spindrel-";
 
+// The engine once made, for the exit handlers: they must not make one.
+std::atomic<Engine*> g_engine{nullptr};
+
 void removeDeadRunFolders()
 {
     const std::string base = privateTempBase();
@@ -94,6 +97,7 @@ Engine& Engine::instance()
     static Engine* engine = [] {
         removeDeadRunFolders();
         auto* created = new Engine;
+        g_engine.store(created);
         endThreadsAtExit();
         return created;
     }();
@@ -105,7 +109,10 @@ void Engine::endThreadsAtExit()
     // A host that ends without terminationAll (a return from main, exit(), unloading the library)
     // still has every task stopped and its thread joined here. Exit handlers run newest first:
     // this one runs before the clean-up of anything set up before it was registered.
-    std::atexit([] { Engine::instance().terminateAll(); });
+    std::atexit([] {
+        if (Engine* engine = g_engine.load())
+            engine->terminateAll();
+    });
 }
 
 int Engine::nextId()

@@ -64,7 +64,12 @@ QProcessEnvironment TestEnvironment::processEnvironment() const
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home() + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
     env.insert(QStringLiteral("XDG_MUSIC_DIR"), home() + QStringLiteral("/Music"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    // A session bus where nothing listens. With no address at all the D-Bus library starts a bus
+    // of its own (dbus-launch) from a child forked off the test process, whatever thread asks
+    // (Qt, the web engine); under a sanitizer such a child can deadlock before its exec and keep
+    // the test's output open long after the test has ended.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + runtimeDir()
+        + QStringLiteral("/no-session-bus"));
     return env;
 }
 
@@ -72,9 +77,8 @@ void TestEnvironment::apply() const
 {
     const QProcessEnvironment env = processEnvironment();
     for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
-                             "XDG_MUSIC_DIR"})
+                             "XDG_MUSIC_DIR", "DBUS_SESSION_BUS_ADDRESS"})
         qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 bool placeBuiltFile(const char* name, const QString& folder)

@@ -24,7 +24,7 @@ public:
     QString converterDatabase() const;
     QString downloaderDatabase() const;
 
-    // Sets HOME and the XDG variables of this process.
+    // Sets HOME, the XDG variables and the session bus address of this process.
     void apply() const;
     QProcessEnvironment processEnvironment() const;
 

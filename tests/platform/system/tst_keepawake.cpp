@@ -59,6 +59,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void noSessionDoesNothing();
+    void aTestStartsNoSessionBusOfItsOwn();
     void asksTheDesktop_data();
     void asksTheDesktop();
 
@@ -89,6 +90,16 @@ void TestKeepAwake::noSessionDoesNothing()
     KeepAwake keepAwake;
     QVERIFY(!keepAwake.request(QStringLiteral("Harlune"), QStringLiteral("Converting")));
     QCOMPARE(keepAwake.method(), KeepAwake::Method::None);
+}
+
+void TestKeepAwake::aTestStartsNoSessionBusOfItsOwn()
+{
+    // Without an address the D-Bus library would start a bus itself, from a child forked off this
+    // process; the test's environment names one where nothing listens.
+    QVERIFY(!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"));
+    const QString name = QStringLiteral("tst_keepawake_probe");
+    QVERIFY(!QDBusConnection::connectToBus(QDBusConnection::SessionBus, name).isConnected());
+    QDBusConnection::disconnectFromBus(name);
 }
 
 void TestKeepAwake::asksTheDesktop_data()
