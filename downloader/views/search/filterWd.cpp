@@ -15,17 +15,17 @@ filterWd::filterWd(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    // The chip texts are matched against the site's labels, so they stay in English.
+    // The site's labels are English: a chip is matched by its English label and shows it translated.
     m_chips = { ui->hdBtn, ui->_4kBtn, ui->subtitlesBtn, ui->liveBtn, ui->todayBtn, ui->weekBtn, ui->monthBtn,
         ui->yearBtn, ui->_4Minuts, ui->_4_20Minuts, ui->over20Minuts };
-    const QStringList texts { QStringLiteral("HD"), QStringLiteral("4K"), QStringLiteral("Subtitles/CC"),
-        QStringLiteral("Live"), QStringLiteral("Today"), QStringLiteral("This week"), QStringLiteral("This month"),
-        QStringLiteral("This year"), QStringLiteral("Under 4 minutes"), QStringLiteral("4 - 20 minutes"),
-        QStringLiteral("Over 20 minutes") };
-    for (int i = 0; i < m_chips.size(); ++i) {
-        m_chips.at(i)->setText(texts.at(i));
-        connect(m_chips.at(i), &filterItemBtn::sClicked, this, &filterWd::onFilterClicked);
-    }
+    static const char* const Labels[] = { "HD", "4K", QT_TR_NOOP("Subtitles/CC"), QT_TR_NOOP("Live"),
+        QT_TR_NOOP("Today"), QT_TR_NOOP("This week"), QT_TR_NOOP("This month"), QT_TR_NOOP("This year"),
+        QT_TR_NOOP("Under 4 minutes"), QT_TR_NOOP("4 - 20 minutes"), QT_TR_NOOP("Over 20 minutes") };
+    for (const char* label : Labels)
+        m_labels.append(QString::fromLatin1(label));
+    showLabels();
+    for (filterItemBtn* chip : qAsConst(m_chips))
+        connect(chip, &filterItemBtn::sClicked, this, &filterWd::onFilterClicked);
     setPopupShadow(this);
 }
 
@@ -44,15 +44,10 @@ void filterWd::setFilterData(const QString& text)
         const QJsonObject filter = value.toObject();
         const QString label
             = filter.value(QLatin1String("label")).toObject().value(QLatin1String("simpleText")).toString();
-        filterItemBtn* chip = nullptr;
-        for (filterItemBtn* candidate : qAsConst(m_chips)) {
-            if (candidate->text() == label) {
-                chip = candidate;
-                break;
-            }
-        }
-        if (!chip)
+        const int index = m_labels.indexOf(label);
+        if (index < 0)
             continue;
+        filterItemBtn* chip = m_chips.at(index);
         const QString status = filter.value(QLatin1String("status")).toString();
         if (status == QLatin1String("FILTER_STATUS_SELECTED"))
             chip->setStatus(0);
@@ -71,6 +66,24 @@ void filterWd::setFilterData(const QString& text)
                              .toString());
         }
     }
+}
+
+void filterWd::showLabels()
+{
+    // "HD" and "4K" are names of formats, the same in every language.
+    for (int i = 0; i < m_chips.size(); ++i) {
+        const QByteArray label = m_labels.at(i).toUtf8();
+        m_chips.at(i)->setText(i < 2 ? m_labels.at(i) : tr(label.constData()));
+    }
+}
+
+void filterWd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showLabels();
+    }
+    QWidget::changeEvent(event);
 }
 
 void filterWd::onFilterClicked(QString strFilter)

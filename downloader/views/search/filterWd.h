@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -32,11 +33,16 @@ public slots:
     void onFilterClicked(QString strFilter);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    void showLabels();
+
     std::unique_ptr<Ui::filterWdClass> ui;
     QList<filterItemBtn*> m_chips;
+    // The site's English label of each chip.
+    QStringList m_labels;
 };

@@ -743,6 +743,10 @@
         <source>Change saved Folder</source>
         <translation>Opslagmap wijzigen</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -769,6 +773,26 @@
     <message>
         <source>  videos</source>
         <translation>  video’s</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Video's</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Vind ik leuk</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorieten</translation>
     </message>
 </context>
 <context>
@@ -2747,6 +2771,88 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
     <message>
         <source>Try again</source>
         <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>Video's</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muziek</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Afspeellijst</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Hashtag</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Vind ik leuk</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorieten</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>Ondertiteling/CC</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Deze week</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Deze maand</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dit jaar</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>Korter dan 4 minuten</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4-20 minuten</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>Langer dan 20 minuten</translation>
     </message>
 </context>
 </TS>

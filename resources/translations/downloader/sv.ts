@@ -743,6 +743,10 @@
         <source>Change saved Folder</source>
         <translation>Ändra sparmapp</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Bästa</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -769,6 +773,26 @@
     <message>
         <source>  videos</source>
         <translation>  videor</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gillade</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriter</translation>
     </message>
 </context>
 <context>
@@ -2747,6 +2771,88 @@ månaden. Lösenordet krävs för verifiering.</translation>
     <message>
         <source>Try again</source>
         <translation>Försök igen</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Spellista</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Topp</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Hashtagg</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gillade</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriter</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>Undertexter/CC</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Denna vecka</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denna månad</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>I år</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>Under 4 minuter</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4–20 minuter</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>Över 20 minuter</translation>
     </message>
 </context>
 </TS>
