@@ -2855,4 +2855,15 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <translation>Über 20 Minuten</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalton</translation>
+    </message>
+</context>
 </TS>

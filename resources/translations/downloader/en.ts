@@ -2851,4 +2851,15 @@ connection.</source>
         <translation>Over 20 minutes</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Original Audio</translation>
+    </message>
+</context>
 </TS>

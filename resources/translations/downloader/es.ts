@@ -2855,4 +2855,15 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <translation>Más de 20 minutos</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio original</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <translation>Plus de 20 minutes</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio d'origine</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ mese. Per la verifica è richiesta la password.</translation>
         <translation>Più di 20 minuti</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Audio originale</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ month. Password is required for verification.</source>
         <translation>20 分以上</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>オリジナル音声</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ month. Password is required for verification.</source>
         <translation>20분 이상</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>원본 오디오</translation>
+    </message>
+</context>
 </TS>

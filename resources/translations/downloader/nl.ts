@@ -2855,4 +2855,15 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <translation>Langer dan 20 minuten</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originele audio</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <translation>Ponad 20 minut</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ mês. A senha é necessária para a verificação.</translation>
         <translation>Mais de 20 minutos</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Áudio original</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <translation>Över 20 minuter</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalljud</translation>
+    </message>
+</context>
 </TS>

@@ -2855,4 +2855,15 @@ month. Password is required for verification.</source>
         <translation>20 分钟以上</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音频</translation>
+    </message>
+</context>
 </TS>

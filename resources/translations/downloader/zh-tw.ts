@@ -2855,4 +2855,15 @@ month. Password is required for verification.</source>
         <translation>20 分鐘以上</translation>
     </message>
 </context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音訊</translation>
+    </message>
+</context>
 </TS>
