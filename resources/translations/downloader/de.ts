@@ -2866,4 +2866,11 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <translation>Originalton</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Fehlercode(%1): %2</translation>
+    </message>
+</context>
 </TS>

@@ -2862,4 +2862,11 @@ connection.</source>
         <translation>Original Audio</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Error Code(%1): %2</translation>
+    </message>
+</context>
 </TS>

@@ -2866,4 +2866,11 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <translation>Audio original</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Código de error(%1): %2</translation>
+    </message>
+</context>
 </TS>

@@ -2866,4 +2866,11 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <translation>Audio d'origine</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Code d'erreur(%1) : %2</translation>
+    </message>
+</context>
 </TS>

@@ -2866,4 +2866,11 @@ mese. Per la verifica è richiesta la password.</translation>
         <translation>Audio originale</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Codice errore(%1): %2</translation>
+    </message>
+</context>
 </TS>

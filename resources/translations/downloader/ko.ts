@@ -2866,4 +2866,11 @@ month. Password is required for verification.</source>
         <translation>원본 오디오</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>오류 코드(%1): %2</translation>
+    </message>
+</context>
 </TS>

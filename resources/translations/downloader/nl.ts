@@ -2866,4 +2866,11 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <translation>Originele audio</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Foutcode(%1): %2</translation>
+    </message>
+</context>
 </TS>

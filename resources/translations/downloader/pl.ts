@@ -2866,4 +2866,11 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <translation>Oryginalny dźwięk</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Kod błędu(%1): %2</translation>
+    </message>
+</context>
 </TS>

@@ -2866,4 +2866,11 @@ mês. A senha é necessária para a verificação.</translation>
         <translation>Áudio original</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Código de erro(%1): %2</translation>
+    </message>
+</context>
 </TS>

@@ -2866,4 +2866,11 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <translation>Originalljud</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Felkod(%1): %2</translation>
+    </message>
+</context>
 </TS>

@@ -2866,4 +2866,11 @@ month. Password is required for verification.</source>
         <translation>原始音频</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>错误代码(%1)：%2</translation>
+    </message>
+</context>
 </TS>

@@ -2866,4 +2866,11 @@ month. Password is required for verification.</source>
         <translation>原始音訊</translation>
     </message>
 </context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>錯誤代碼(%1)：%2</translation>
+    </message>
+</context>
 </TS>

@@ -122,6 +122,8 @@ public:
             return QStringLiteral("SEITE NICHT GEFUNDEN");
         if (qstrcmp(source, "Report") == 0)
             return QStringLiteral("Melden");
+        if (qstrcmp(source, "Error Code(%1): %2") == 0)
+            return QStringLiteral("Fehlercode(%1): %2");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -747,7 +749,7 @@ void TestDownloadingWd::errorLinesFollowTheLanguage()
     row->onLanguageChangedNotify();
     const QString shown = row->statusText();
     QCoreApplication::removeTranslator(&german);
-    QVERIFY2(shown.contains(QLatin1String("SEITE NICHT GEFUNDEN")), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QLatin1String("Fehlercode(404): SEITE NICHT GEFUNDEN")), qPrintable(shown));
     QVERIFY2(shown.contains(QLatin1String("Melden")), qPrintable(shown));
     QVERIFY(row->showsError());
 }
