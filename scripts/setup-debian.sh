@@ -12,6 +12,8 @@ packages=(
   qtwebengine5-dev libqt5webchannel5-dev qttools5-dev qttools5-dev-tools
   # Qt's own texts (file choosers, standard buttons) in the user's language.
   qttranslations5-l10n
+  # Language names in every interface language (the downloader's subtitle and audio-track menus).
+  libicu-dev
   libmpv-dev libssl-dev libx11-dev libgl-dev
   ffmpeg imagemagick libmagickcore-6.q16-6-extra potrace
   yt-dlp libcurl4-openssl-dev

@@ -3,10 +3,25 @@
 #include "common/core/JsonText.h"
 #include "downloader/app/EditionResources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonObject>
 
 namespace {
+
+// The search types the source document names, for the catalogues.
+[[maybe_unused]] const char* const SearchTypeNames[] = {
+    QT_TRANSLATE_NOOP("SiteSources", "Videos"),
+    QT_TRANSLATE_NOOP("SiteSources", "Music"),
+    QT_TRANSLATE_NOOP("SiteSources", "Shorts"),
+    QT_TRANSLATE_NOOP("SiteSources", "Playlist"),
+    QT_TRANSLATE_NOOP("SiteSources", "Live"),
+    QT_TRANSLATE_NOOP("SiteSources", "LIVE"),
+    QT_TRANSLATE_NOOP("SiteSources", "Top"),
+    QT_TRANSLATE_NOOP("SiteSources", "Hashtag"),
+    QT_TRANSLATE_NOOP("SiteSources", "Liked"),
+    QT_TRANSLATE_NOOP("SiteSources", "Favorites"),
+};
 
 QJsonArray sitesOfType(const QJsonArray& list, int searchSiteType, const QString& member)
 {
@@ -55,4 +70,10 @@ SiteList urlSearchSites(const QJsonArray& list, int searchSiteType)
         sites.append({entry.value(QStringLiteral("key")).toString(), entry.value(QStringLiteral("name")).toString()});
     }
     return sites;
+}
+
+QString searchTypeText(const QString& name)
+{
+    const QByteArray source = name.toUtf8();
+    return QCoreApplication::translate("SiteSources", source.constData());
 }

@@ -15,3 +15,6 @@ void loadSiteSourceList(QJsonArray& list);
 // entry is marked or the type is unknown.
 SiteList keywordSearchSites(const QJsonArray& list, int searchSiteType, QString& defaultKey);
 SiteList urlSearchSites(const QJsonArray& list, int searchSiteType);
+// The shown name of a search type from the source document ("Videos", "Liked") in the interface
+// language; names of sites ("Instagram") have no entry and stay as they are.
+QString searchTypeText(const QString& name);

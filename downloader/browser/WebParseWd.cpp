@@ -19,6 +19,7 @@
 #include "downloader/views/searchitems/SearchListItemQualityWd.h"
 #include "downloader/views/searchitems/SearchListItemVideoWd.h"
 
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QDebug>
 #include <QEvent>
@@ -636,7 +637,7 @@ void WebParseWd::buildAudioRows(const QJsonArray& audios, QAbstractButton*& last
     QWidget* column = makeColumn(scroll, 230);
 
     m_audioTrackCom->clear();
-    m_audioTrackCom->addOption(QStringLiteral("Original Audio"), QStringLiteral("Original Audio"));
+    m_audioTrackCom->addOption(QCoreApplication::translate("LanguageTables", "Original Audio"), QStringLiteral("Original Audio"));
     m_audioTracks.clear();
     int nextTrack = 1;
     int chosenTrack = 0;

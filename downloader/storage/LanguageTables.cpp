@@ -1,7 +1,10 @@
 #include "downloader/storage/LanguageTables.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
+
+#include <unicode/uloc.h>
 
 #include <array>
 
@@ -211,7 +214,47 @@ constexpr std::array<LanguageRow, kLanguageRowCount> kAudioTrackRows = audioTrac
 const LanguageRow* const subtitleLanguageTable = kSubtitleRows.data();
 const LanguageRow* const audioTrackLanguageTable = kAudioTrackRows.data();
 
+namespace {
+
+// The rows that are no language, for the catalogues.
+[[maybe_unused]] const char* const NonLanguageRows[]
+    = { QT_TRANSLATE_NOOP("LanguageTables", "None"), QT_TRANSLATE_NOOP("LanguageTables", "Original Audio") };
+
+// ICU's name of a language in the interface's locale; empty where ICU knows none.
+QString icuLanguageName(const char* code, const QByteArray& displayLocale)
+{
+    UChar buffer[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = uloc_getDisplayLanguage(code, displayLocale.constData(), buffer, 128, &status);
+    if (U_FAILURE(status) || length <= 0 || length > 128)
+        return QString();
+    const QString name = QString::fromUtf16(reinterpret_cast<const ushort*>(buffer), length);
+    // An unknown language comes back as its code.
+    return name == QLatin1String(code) ? QString() : name;
+}
+
+} // namespace
+
 namespace LanguageTables {
+
+QString shownName(const LanguageRow* table, int index, const QString& uiLanguage)
+{
+    if (index < 0 || index >= kLanguageRowCount)
+        return QString();
+    const LanguageRow& row = table[index];
+    const QString english = QString::fromUtf8(row.name);
+    if (qstrcmp(row.code, "none") == 0 || qstrcmp(row.code, "Original Audio") == 0)
+        return QCoreApplication::translate("LanguageTables", row.name);
+    QString ui = uiLanguage;
+    ui.replace(QLatin1Char('-'), QLatin1Char('_'));
+    if (ui.isEmpty() || ui == QLatin1String("en"))
+        return english;
+    const QString name = icuLanguageName(row.code, ui.toLatin1());
+    if (name.isEmpty())
+        return english;
+    // A menu entry starts with a capital, as the English names do ("anglais" reads "Anglais").
+    return QLocale(ui).toUpper(name.left(1)) + name.mid(1);
+}
 
 QString nameOfCode(const LanguageRow* table, const QString& code)
 {

@@ -22,6 +22,10 @@ namespace LanguageTables {
 
 // The name of the first row with exactly that code; empty when none has it.
 QString nameOfCode(const LanguageRow* table, const QString& code);
+// The name a menu shows for a row in the interface language `uiLanguage` ("de", "zh-cn"; empty is
+// English): the language's name in that language, "None" and "Original Audio" from the catalogue,
+// the English name where none is known. Empty for an index outside the table.
+QString shownName(const LanguageRow* table, int index, const QString& uiLanguage);
 // The code of a menu entry; empty for an index outside the table.
 QString codeAt(const LanguageRow* table, int index);
 // The menu entry of a stored code; -1 when no row has it.

@@ -5,6 +5,7 @@
 #include "downloader/storage/Database.h"
 #include "downloader/storage/NetworkErrorCode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -99,7 +100,7 @@ QString LibraryItem::errorText() const
     if (isSuccess())
         return QStringLiteral("success");
     const NetworkErrorCode* texts = NetworkErrorCode::instance();
-    return QStringLiteral("Error Code(%1): %2")
+    return QCoreApplication::translate("LibraryItem", "Error Code(%1): %2")
         .arg(QString::number(httpCode), hasKnownMedia() ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
 }
 

@@ -13,12 +13,11 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget* parent)
     , m_ui(std::make_unique<Ui::DownloadCompleteTips>())
 {
     m_ui->setupUi(this);
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     setWindowFlags(Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     // Without a compositor the transparent rim and the card's rounded corners would show black.
     CompositorWatch::followWithLayoutMargins(this);
     CompositorWatch::followWithShape(this, CompositorWatch::roundedRect(QRect(QPoint(0, 0), m_ui->background->minimumSize()), 5));
-    move(available.right() - width(), available.bottom() - height());
+    placeInCorner();
     setAttribute(Qt::WA_TranslucentBackground);
     m_ui->downloadcompletetips_checkBtn->setStyleSheet(
         QStringLiteral("border: 0; color: %1; font-size:12px; font-weight:400;")
@@ -31,6 +30,20 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget* parent)
 }
 
 DownloadCompleteTips::~DownloadCompleteTips() = default;
+
+void DownloadCompleteTips::placeInCorner()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    move(available.right() - width(), available.bottom() - height());
+}
+
+void DownloadCompleteTips::showEvent(QShowEvent* event)
+{
+    // Placed again at the size it is shown with: a band it gained or lost since (a compositor that
+    // started or stopped) would otherwise push it past the screen's edge.
+    placeInCorner();
+    QDialog::showEvent(event);
+}
 
 void DownloadCompleteTips::onCloseClicked()
 {

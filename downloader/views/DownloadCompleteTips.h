@@ -22,11 +22,16 @@ public:
     explicit DownloadCompleteTips(QWidget* parent = nullptr);
     ~DownloadCompleteTips() override;
 
-
 public slots:
     void onCloseClicked();
     void onCheckClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The bottom right corner of the primary screen's free area, at the size the toast has now.
+    void placeInCorner();
+
     std::unique_ptr<Ui::DownloadCompleteTips> m_ui;
 };

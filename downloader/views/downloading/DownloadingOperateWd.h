@@ -62,6 +62,8 @@ public:
     void setFormat(const QString& format);
     void setDuration(const QString& text);
     void setErrorCode(int code) { m_errorCode = code; }
+    // Whether the status line shows an error (red, with its link).
+    bool showsError() const { return m_statusStyle == 1; }
     void setLink(const QString& sourceUrl);
     void setMediaLocation(int bits) { m_mediaLocation = bits; }
     void setThumbnail(const QString& url);

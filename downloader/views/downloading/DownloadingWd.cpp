@@ -290,6 +290,16 @@ void DownloadingWd::onLanguageChangedNotify()
     m_startAll->setText(tr("Start All"));
     m_pauseAll->setText(tr("Pause All"));
     setTooltips();
+    // An error line is built from the item's code, not kept as a key: it is built again.
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+        const RowRecordPtr& record = it.value();
+        if (!record || !record->row || !record->row->showsError())
+            continue;
+        const LibraryItemPtr current = LibraryBackend::instance()->findItemByFileId(it.key(), false);
+        const LibraryItemPtr item = current ? current : record->item;
+        if (item)
+            record->row->setStatusText(item->errorText(), true);
+    }
     if (m_maxTasks->count() > 0)
         fillMaxTasksCombo();
     fitButtonWidth(m_startAll);

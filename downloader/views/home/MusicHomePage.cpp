@@ -250,8 +250,9 @@ void MusicHomePage::initSearchTypeButtons(int searchSiteType)
     for (const auto& entry : entries) {
         auto* button = new QPushButton(m_ui->widget_8);
         button->setCursor(Qt::PointingHandCursor);
-        button->setText(entry.second);
+        button->setText(searchTypeText(entry.second));
         button->setProperty("key", entry.first);
+        button->setProperty("name", entry.second);
         button->setStyleSheet(style);
         button->setCheckable(true);
         button->setChecked(entry.first == checkedKey);
@@ -276,8 +277,9 @@ QString MusicHomePage::checkedSiteKey() const
 
 QString MusicHomePage::checkedSiteName() const
 {
+    // The document's own name, whatever language the button is shown in.
     const QAbstractButton* button = m_typeGroup ? m_typeGroup->checkedButton() : nullptr;
-    return button ? button->text() : QString();
+    return button ? button->property("name").toString() : QString();
 }
 
 void MusicHomePage::onButtonGroupChange(QAbstractButton* btn)
@@ -688,6 +690,8 @@ void MusicHomePage::onLanguageChangedNotify()
 {
     m_ui->retranslateUi(this);
     m_ui->howToDownloadTip->setText(tr("Get a quick start guide"));
+    for (QPushButton* button : qAsConst(m_typeButtons))
+        button->setText(searchTypeText(button->property("name").toString()));
     if (Ad::instance()->isDataLoaded())
         Ad::instance()->reloadAdData();
     hideNetworkError();

@@ -14,6 +14,7 @@
 #include "downloader/engine/PlaylistLoadMananger.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
+#include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/storage/LanguageTables.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/paste/BallStartPoints.h"
@@ -141,9 +142,10 @@ PasteUrlDialog::PasteUrlDialog(QWidget* parent)
     if (language.isEmpty())
         language = LanguageTables::systemLanguageCode(subtitleLanguageTable);
     const QString audioTrack = config->getSettingsPasteAudiotrackLanguage();
+    const QString uiLanguage = TesselTranslatorManage::instance()->language();
     for (int i = 0; i < kLanguageRowCount; ++i) {
-        m_ui->parseSubtitlesLangCombo->addItem(QString::fromUtf8(subtitleLanguageTable[i].name));
-        m_ui->audioTrackCombo->addItem(QString::fromUtf8(audioTrackLanguageTable[i].name));
+        m_ui->parseSubtitlesLangCombo->addItem(LanguageTables::shownName(subtitleLanguageTable, i, uiLanguage));
+        m_ui->audioTrackCombo->addItem(LanguageTables::shownName(audioTrackLanguageTable, i, uiLanguage));
     }
     m_ui->parseSubtitlesLangCombo->setCurrentIndex(
         qMax(0, LanguageTables::indexOfCode(subtitleLanguageTable, language)));

@@ -172,8 +172,9 @@ void BatchTitleWd::onFmtComboxIndexChanged(int index)
         ui->qualityCombox->addItems({ QStringLiteral("320K"), QStringLiteral("192K"), QStringLiteral("128K") });
         emit sUpdateRepeatDownState(QStringLiteral("mp3"));
     } else {
-        ui->qualityCombox->addItems(
-            { QStringLiteral("Best"), QStringLiteral("1080P"), QStringLiteral("720P"), QStringLiteral("360P") });
+        // The entry's own name goes with it as data; only "Best" is a word to translate.
+        ui->qualityCombox->addItem(tr("Best"), QStringLiteral("Best"));
+        ui->qualityCombox->addItems({ QStringLiteral("1080P"), QStringLiteral("720P"), QStringLiteral("360P") });
         emit sUpdateRepeatDownState(QStringLiteral("mp4"));
     }
     ui->qualityCombox->setCurrentIndex(0);
@@ -228,7 +229,8 @@ void BatchTitleWd::onBatchTitleDownloadBtnClicked()
     if (now - m_lastDownloadClickMs < 1000)
         return;
     m_lastDownloadClickMs = now;
-    const QString entry = ui->qualityCombox->currentText();
+    const QVariant named = ui->qualityCombox->currentData();
+    const QString entry = named.isValid() ? named.toString() : ui->qualityCombox->currentText();
     for (const QualityChoice& choice : kQualities) {
         if (entry != QLatin1String(choice.entry))
             continue;
@@ -258,6 +260,9 @@ void BatchTitleWd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         fitCloseButtons();
+        const int best = ui->qualityCombox->findData(QStringLiteral("Best"));
+        if (best >= 0)
+            ui->qualityCombox->setItemText(best, tr("Best"));
     }
     QWidget::changeEvent(event);
 }

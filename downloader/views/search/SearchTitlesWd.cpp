@@ -184,7 +184,8 @@ void SearchTitlesWd::setSiteSearchTypes(int searchSiteType)
         button->setProperty("key", QStringLiteral("tabs"));
         button->setProperty("searchSiteType", searchSiteType);
         button->setProperty("searchType", tab.first);
-        button->setText(tab.second);
+        button->setProperty("name", tab.second);
+        button->setText(searchTypeText(tab.second));
         button->setMinimumSize(76, 30);
         button->setChecked(tab.first == checkedKey);
         button->setVisible(true);
@@ -415,6 +416,11 @@ void SearchTitlesWd::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        if (m_searchTypeGroup) {
+            const QList<QAbstractButton*> tabs = m_searchTypeGroup->buttons();
+            for (QAbstractButton* tab : tabs)
+                tab->setText(searchTypeText(tab->property("name").toString()));
+        }
         fitWidgetWidthToText(ui->normal_batch_down->text(), 125, ui->normal_batch_down, 8);
         fitWidgetWidthToText(ui->channel_batch_down->text(), 159, ui->channel_batch_down, 8);
         fitWidgetWidthToText(ui->playlist_batch_down->text(), 159, ui->playlist_batch_down, 8);

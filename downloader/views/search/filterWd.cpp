@@ -17,9 +17,8 @@ filterWd::filterWd(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     m_chips = { ui->hdBtn, ui->_4kBtn, ui->subtitlesBtn, ui->liveBtn, ui->todayBtn, ui->weekBtn, ui->monthBtn,
         ui->yearBtn, ui->_4Minuts, ui->_4_20Minuts, ui->over20Minuts };
-    const QStringList labels = siteLabels();
+    showLabels();
     for (int i = 0; i < m_chips.size(); ++i) {
-        m_chips.at(i)->setText(labels.at(i));
         connect(m_chips.at(i), &filterItemBtn::sClicked, this, [this, i](const QString& url) {
             m_clickedChip = i;
             onFilterClicked(url);
@@ -32,9 +31,14 @@ filterWd::~filterWd() = default;
 
 QStringList filterWd::siteLabels()
 {
-    return { QStringLiteral("HD"), QStringLiteral("4K"), QStringLiteral("Subtitles/CC"), QStringLiteral("Live"),
-        QStringLiteral("Today"), QStringLiteral("This week"), QStringLiteral("This month"), QStringLiteral("This year"),
-        QStringLiteral("Under 4 minutes"), QStringLiteral("4 - 20 minutes"), QStringLiteral("Over 20 minutes") };
+    // The site's labels are English: a chip is matched by its English label and shows it translated.
+    static const char* const Labels[] = { "HD", "4K", QT_TR_NOOP("Subtitles/CC"), QT_TR_NOOP("Live"),
+        QT_TR_NOOP("Today"), QT_TR_NOOP("This week"), QT_TR_NOOP("This month"), QT_TR_NOOP("This year"),
+        QT_TR_NOOP("Under 4 minutes"), QT_TR_NOOP("4 - 20 minutes"), QT_TR_NOOP("Over 20 minutes") };
+    QStringList labels;
+    for (const char* label : Labels)
+        labels.append(QString::fromLatin1(label));
+    return labels;
 }
 
 QStringList filterWd::analyticsValues()
@@ -83,6 +87,25 @@ void filterWd::setFilterData(const QString& text)
                              .toString());
         }
     }
+}
+
+void filterWd::showLabels()
+{
+    // "HD" and "4K" are names of formats, the same in every language.
+    const QStringList labels = siteLabels();
+    for (int i = 0; i < m_chips.size(); ++i) {
+        const QByteArray label = labels.at(i).toUtf8();
+        m_chips.at(i)->setText(i < 2 ? labels.at(i) : tr(label.constData()));
+    }
+}
+
+void filterWd::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showLabels();
+    }
+    QWidget::changeEvent(event);
 }
 
 void filterWd::onFilterClicked(QString strFilter)

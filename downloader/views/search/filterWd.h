@@ -37,11 +37,14 @@ public slots:
     void onFilterClicked(QString strFilter);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    void showLabels();
+
     std::unique_ptr<Ui::filterWdClass> ui;
     QList<filterItemBtn*> m_chips;
     int m_clickedChip = -1;

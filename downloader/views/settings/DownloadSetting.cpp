@@ -7,6 +7,7 @@
 #include "downloader/app/ui/FolderRefusal.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
+#include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/storage/LanguageTables.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/settings/SettingStyles.h"
@@ -47,9 +48,10 @@ DownloadSetting::DownloadSetting(QWidget* parent)
     m_ui->download_lab->hide();
 
     for (int i = 0; i < kLanguageRowCount; ++i) {
-        m_ui->settingSubtitlesLang->addItem(QString::fromUtf8(subtitleLanguageTable[i].name));
-        m_ui->settingAudioTrackLang->addItem(QString::fromUtf8(audioTrackLanguageTable[i].name));
+        m_ui->settingSubtitlesLang->addItem(QString());
+        m_ui->settingAudioTrackLang->addItem(QString());
     }
+    showLanguageNames();
     m_ui->settingMaxDownloadTasks->addItem(tr("1 Task"));
     for (int i = 2; i <= 6; ++i)
         m_ui->settingMaxDownloadTasks->addItem(tr("%1 Tasks").arg(i));
@@ -358,9 +360,19 @@ void DownloadSetting::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         m_ui->changeBtn->adjustSize();
+        showLanguageNames();
         return;
     }
     QWidget::changeEvent(event);
+}
+
+void DownloadSetting::showLanguageNames()
+{
+    const QString uiLanguage = TesselTranslatorManage::instance()->language();
+    for (int i = 0; i < kLanguageRowCount; ++i) {
+        m_ui->settingSubtitlesLang->setItemText(i, LanguageTables::shownName(subtitleLanguageTable, i, uiLanguage));
+        m_ui->settingAudioTrackLang->setItemText(i, LanguageTables::shownName(audioTrackLanguageTable, i, uiLanguage));
+    }
 }
 
 void DownloadSetting::applyStyles()

@@ -50,6 +50,8 @@ protected:
 private:
     void loadFromConfig();
     void applyStyles();
+    // The subtitle and audio-track menus in the interface language.
+    void showLanguageNames();
     QString downloadPresetText() const;
 
     std::unique_ptr<Ui::downloadSettingFrame> m_ui;

@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>Speicherordner ändern</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  Videos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gefällt mir</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>Diese Vorschau kann nicht angezeigt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Hashtag</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gefällt mir</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>Untertitel/CC</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>Unter 4 Minuten</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4–20 Minuten</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>Über 20 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalton</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Fehlercode(%1): %2</translation>
     </message>
 </context>
 </TS>

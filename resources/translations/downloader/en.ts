@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Best</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Liked</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
     </message>
 </context>
 <context>
@@ -2762,6 +2786,106 @@ connection.</source>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>This preview cannot be shown.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Hashtag</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Liked</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>Subtitles/CC</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>This week</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>This year</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>Under 4 minutes</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4 - 20 minutes</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>Over 20 minutes</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Original Audio</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Error Code(%1): %2</translation>
     </message>
 </context>
 </TS>

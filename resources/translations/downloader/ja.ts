@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>保存先フォルダーを変更</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>最高</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  本の動画</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>ショート</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>いいね</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ month. Password is required for verification.</source>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>このプレビューは表示できません。</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音楽</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>ショート</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>トップ</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>ハッシュタグ</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>いいね</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>お気に入り</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>ライブ</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>今月</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>4 分未満</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4～20 分</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>20 分以上</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>オリジナル音声</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>エラーコード(%1): %2</translation>
     </message>
 </context>
 </TS>

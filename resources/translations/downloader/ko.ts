@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>저장 폴더 변경</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>최고</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  개 동영상</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>쇼츠</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>좋아요</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ month. Password is required for verification.</source>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>이 미리 보기는 표시할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>음악</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>쇼츠</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>재생 목록</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>인기</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>해시태그</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>좋아요</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>즐겨찾기</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>자막</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>라이브</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>이번 주</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>이번 달</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>올해</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>4분 미만</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4~20분</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>20분 이상</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>원본 오디오</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>오류 코드(%1): %2</translation>
     </message>
 </context>
 </TS>

@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>Zmień folder zapisu</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Najlepsza</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  filmy</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Polubione</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>Nie można wyświetlić tego podglądu.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlista</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>NA ŻYWO</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Najlepsze</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Hashtag</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Polubione</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Ulubione</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>Napisy/CC</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Na żywo</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>W tym tygodniu</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>W tym miesiącu</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>W tym roku</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>Poniżej 4 minut</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4–20 minut</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>Ponad 20 minut</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Oryginalny dźwięk</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Kod błędu(%1): %2</translation>
     </message>
 </context>
 </TS>

@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>Alterar pasta de salvamento</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  vídeos</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Curtidos</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ mês. A senha é necessária para a verificação.</translation>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>Esta pré-visualização não pode ser exibida.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>AO VIVO</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Principais</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Hashtag</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Curtidos</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>Legendas/CC</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Ao vivo</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este ano</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>Menos de 4 minutos</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>De 4 a 20 minutos</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>Mais de 20 minutos</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Áudio original</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Código de erro(%1): %2</translation>
     </message>
 </context>
 </TS>

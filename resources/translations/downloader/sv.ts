@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>Ändra sparmapp</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>Bästa</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  videor</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gillade</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriter</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ månaden. Lösenordet krävs för verifiering.</translation>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>Den här förhandsvisningen kan inte visas.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>Shorts</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Spellista</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>LIVE</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Topp</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>Hashtagg</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>Gillade</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriter</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>Undertexter/CC</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Idag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Denna vecka</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Denna månad</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>I år</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>Under 4 minuter</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4–20 minuter</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>Över 20 minuter</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>Originalljud</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>Felkod(%1): %2</translation>
     </message>
 </context>
 </TS>

@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>更改保存文件夹</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  个视频</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短视频</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>喜欢</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ month. Password is required for verification.</source>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>无法显示此预览。</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短视频</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>热门</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>话题标签</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>喜欢</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>4 分钟以下</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4-20 分钟</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>20 分钟以上</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音频</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>错误代码(%1)：%2</translation>
     </message>
 </context>
 </TS>

@@ -747,6 +747,10 @@
         <source>Change saved Folder</source>
         <translation>變更儲存資料夾</translation>
     </message>
+    <message>
+        <source>Best</source>
+        <translation>最佳</translation>
+    </message>
 </context>
 <context>
     <name>SearchTitlesWd</name>
@@ -773,6 +777,26 @@
     <message>
         <source>  videos</source>
         <translation>  部影片</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短片</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>喜歡</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
     </message>
 </context>
 <context>
@@ -2766,6 +2790,106 @@ month. Password is required for verification.</source>
     <message>
         <source>This preview cannot be shown.</source>
         <translation>無法顯示此預覽。</translation>
+    </message>
+</context>
+<context>
+    <name>SiteSources</name>
+    <message>
+        <source>Videos</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短片</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放清單</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>LIVE</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>熱門</translation>
+    </message>
+    <message>
+        <source>Hashtag</source>
+        <translation>主題標籤</translation>
+    </message>
+    <message>
+        <source>Liked</source>
+        <translation>喜歡</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏</translation>
+    </message>
+</context>
+<context>
+    <name>filterWd</name>
+    <message>
+        <source>Subtitles/CC</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Live</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本週</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>今年</translation>
+    </message>
+    <message>
+        <source>Under 4 minutes</source>
+        <translation>4 分鐘以下</translation>
+    </message>
+    <message>
+        <source>4 - 20 minutes</source>
+        <translation>4-20 分鐘</translation>
+    </message>
+    <message>
+        <source>Over 20 minutes</source>
+        <translation>20 分鐘以上</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageTables</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Original Audio</source>
+        <translation>原始音訊</translation>
+    </message>
+</context>
+<context>
+    <name>LibraryItem</name>
+    <message>
+        <source>Error Code(%1): %2</source>
+        <translation>錯誤代碼(%1)：%2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,8 @@ private slots:
 
     void completeTipsSitsInTheCornerAndChecks();
     void completeTipsWithoutACompositor();
+    void completeTipsStayInTheCornerWhenTheCompositorChanges_data();
+    void completeTipsStayInTheCornerWhenTheCompositorChanges();
     void completeTipsClosesItself();
 
     void warningHeightFollowsTheLanguage();
@@ -278,6 +280,33 @@ void TestMainDialogs::completeTipsWithoutACompositor()
     QVERIFY(!tips->mask().contains(QPoint(0, 0)));
     QVERIFY(tips->mask().contains(QPoint(160, 38)));
     CompositorWatch::instance()->setOverride(std::nullopt);
+}
+
+void TestMainDialogs::completeTipsStayInTheCornerWhenTheCompositorChanges_data()
+{
+    QTest::addColumn<bool>("compositingBefore");
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("compositor starts") << false << QSize(338, 94);
+    QTest::newRow("compositor stops") << true << QSize(320, 76);
+}
+
+void TestMainDialogs::completeTipsStayInTheCornerWhenTheCompositorChanges()
+{
+    // The band comes or goes between the toast's making and its showing: shown, it still sits in
+    // the corner of the free area, not past the screen's edge.
+    QFETCH(bool, compositingBefore);
+    QFETCH(QSize, shown);
+    m_main->showMaximized();
+    CompositorWatch::instance()->setOverride(compositingBefore);
+    auto tips = std::make_unique<DownloadCompleteTips>();
+    CompositorWatch::instance()->setOverride(!compositingBefore);
+    tips->show();
+    QVERIFY(QTest::qWaitForWindowExposed(tips.get()));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(tips->geometry(), QRect(QPoint(available.right() - shown.width(), available.bottom() - shown.height()), shown));
+    QVERIFY(available.contains(tips->geometry()));
+    CompositorWatch::instance()->setOverride(std::nullopt);
+    m_main->hide();
 }
 
 void TestMainDialogs::completeTipsClosesItself()

@@ -77,6 +77,7 @@ private slots:
     void chipPressAndCloseReportTheAddress();
     void chipHover();
     void panelAppliesReply();
+    void panelInGermanStillMatchesTheSitesLabels();
     void panelIgnoresMissingOrForeignFilters_data();
     void panelIgnoresMissingOrForeignFilters();
     void chipClickHidesThenSearches();
@@ -358,6 +359,25 @@ void TestSearchFilters::panelAppliesReply()
     QCOMPARE(chips.at(0)->url(), QStringLiteral("/results?q=a&sp=hd"));
     QCOMPARE(chips.at(3)->status(), 1);
     QVERIFY(chips.at(3)->url().isEmpty());
+}
+
+void TestSearchFilters::panelInGermanStillMatchesTheSitesLabels()
+{
+    // The chips read German; the site's English labels still find their chips.
+    filterWd panel;
+    TesselTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+    QCoreApplication::sendPostedEvents();
+    const QList<filterItemBtn*> chips = panel.chips();
+    QCOMPARE(chips.at(0)->text(), QStringLiteral("HD"));
+    QCOMPARE(chips.at(5)->text(), QStringLiteral("Diese Woche"));
+    QCOMPARE(chips.at(10)->text(), QString::fromUtf8("Über 20 Minuten"));
+    panel.setFilterData(replyWithFilters({ chipFilter("This week", "FILTER_STATUS_SELECTED", "/results?q=a&sp=week") }));
+    QCOMPARE(chips.at(5)->status(), 0);
+    QCOMPARE(chips.at(5)->url(), QStringLiteral("/results?q=a&sp=week"));
+
+    TesselTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(chips.at(5)->text(), QStringLiteral("This week"));
 }
 
 void TestSearchFilters::panelIgnoresMissingOrForeignFilters_data()

@@ -1,4 +1,5 @@
 #include "downloader/app/SiteSources.h"
+#include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/storage/Config.h"
 #include "downloader/storage/StoragePath.h"
@@ -87,6 +88,7 @@ private slots:
     void coverImageFitting();
     void batchButtonsAndFilterButton();
     void stripLanguageChange();
+    void typeNamesAndQualityFollowTheLanguage();
 
     void formatSwitchesQualities();
     void downloadSendsTypeAndQuality_data();
@@ -460,6 +462,41 @@ void TestSearchHeaders::stripLanguageChange()
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(normal->width(), 125);
+}
+
+void TestSearchHeaders::typeNamesAndQualityFollowTheLanguage()
+{
+    // Search types and "Best" read in the chosen language; what they ask for stays the same.
+    SearchTitlesWd strip;
+    strip.setSiteSearchTypes(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BatchTitleWd header;
+    auto* quality = header.findChild<QComboBox*>("qualityCombox");
+    header.findChild<QComboBox*>("fmtCombox")->setCurrentIndex(1);
+    const auto shown = [&] {
+        QStringList texts;
+        for (QPushButton* tab : keywordTabs(strip))
+            texts << tab->text();
+        for (const char* name : { "account_liked_btn", "account_favorites_btn", "channel_short_btn" })
+            texts << strip.findChild<QPushButton*>(name)->text();
+        return texts << quality->itemText(0);
+    };
+    QCOMPARE(shown(), (QStringList { "Videos", "Music", "Shorts", "Liked", "Favorites", "Shorts", "Best" }));
+
+    TesselTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(shown(),
+        (QStringList { "Videos", "Musik", "Shorts", QString::fromUtf8("Gefällt mir"), "Favoriten", "Shorts", "Beste" }));
+    QTest::mousePress(keywordTabs(strip).at(1), Qt::LeftButton);
+    QCOMPARE(m_typeChanges, (QList<QPair<int, QString>> { { 1, "Music" } }));
+    QSignalSpy download(&header, &BatchTitleWd::sDownload);
+    header.onBatchTitleDownloadBtnClicked();
+    QCOMPARE(download.count(), 1);
+    QCOMPARE(download.first().at(1).toString(), QStringLiteral("8640p"));
+
+    TesselTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(shown(), (QStringList { "Videos", "Music", "Shorts", "Liked", "Favorites", "Shorts", "Best" }));
 }
 
 void TestSearchHeaders::formatSwitchesQualities()

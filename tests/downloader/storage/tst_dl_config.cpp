@@ -41,6 +41,8 @@ private slots:
     void subtitleLanguageFollowsSystem();
     void audioTrackNames();
     void languageTables();
+    void languageNamesInTheInterfaceLanguage_data();
+    void languageNamesInTheInterfaceLanguage();
     void showAdult();
     void downloadTipThreeTimes();
     void firstInstall();
@@ -472,6 +474,37 @@ public:
 };
 
 } // namespace
+
+void TestConfig::languageNamesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<bool>("audio");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("ui");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English in German") << false << "en" << "de" << "Englisch";
+    QTest::newRow("English in French, with a capital") << false << "en" << "fr" << "Anglais";
+    QTest::newRow("English in Japanese") << false << "en" << "ja" << QString::fromUtf8("英語");
+    QTest::newRow("Spanish in simplified Chinese") << true << "es" << "zh-cn" << QString::fromUtf8("西班牙语");
+    // English keeps the table's own names.
+    QTest::newRow("English interface") << false << "es" << "en" << "Spanish, Castilian";
+    QTest::newRow("empty is English") << true << "es" << "" << "Spanish";
+    // No language: its catalogue's words (none installed here).
+    QTest::newRow("no subtitles") << false << "none" << "de" << "None";
+    QTest::newRow("original track") << true << "Original Audio" << "de" << "Original Audio";
+}
+
+void TestConfig::languageNamesInTheInterfaceLanguage()
+{
+    QFETCH(bool, audio);
+    QFETCH(QString, code);
+    QFETCH(QString, ui);
+    QFETCH(QString, shown);
+    const LanguageRow* table = audio ? audioTrackLanguageTable : subtitleLanguageTable;
+    const int index = LanguageTables::indexOfCode(table, code);
+    QVERIFY(index >= 0);
+    QCOMPARE(LanguageTables::shownName(table, index, ui), shown);
+    QCOMPARE(LanguageTables::shownName(table, kLanguageRowCount, ui), QString());
+}
 
 void TestConfig::translatedErrorText()
 {

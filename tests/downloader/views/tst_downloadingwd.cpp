@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QTranslator>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -113,6 +114,23 @@ private:
 using GuideHost = std::function<QWidget*()>;
 Q_DECLARE_METATYPE(GuideHost)
 
+// German for the texts of a failed row, whatever the context.
+class FailedRowTranslator final : public QTranslator
+{
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(source, "PAGE NOT FOUND") == 0)
+            return QStringLiteral("SEITE NICHT GEFUNDEN");
+        if (qstrcmp(source, "Report") == 0)
+            return QStringLiteral("Melden");
+        if (qstrcmp(source, "Error Code(%1): %2") == 0)
+            return QStringLiteral("Fehlercode(%1): %2");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 class TestDownloadingWd : public QObject
 {
     Q_OBJECT
@@ -141,6 +159,7 @@ private slots:
     void rowErrorLines();
     void badgesAndErrorsDescribeTheFile_data();
     void badgesAndErrorsDescribeTheFile();
+    void errorLinesFollowTheLanguage();
     void liveRowsAndTheirMenu();
     void endingALiveStreamAsksUnlessTold();
     void downloadingFolderKeepsItsPictures();
@@ -716,6 +735,28 @@ void TestDownloadingWd::rowErrorLines()
         QCOMPARE(row.statusText(), QStringLiteral("Waiting in queue"));
         QCOMPARE(item->siteLoginRestart, -1);
     }
+}
+
+void TestDownloadingWd::errorLinesFollowTheLanguage()
+{
+    // A row that failed before the language changed tells its error in the new language.
+    DownloadingWd page;
+    LibraryItemPtr item = queued(1, LibraryItem::FlagFailed);
+    item->httpCode = 404;
+    emit m_backend->sInsertLibraryItem(item);
+    DownloadingOperateWd* row = page.rowOf(1);
+    QVERIFY(row);
+    QVERIFY2(row->statusText().contains(QLatin1String("PAGE NOT FOUND")), qPrintable(row->statusText()));
+
+    FailedRowTranslator german;
+    QCoreApplication::installTranslator(&german);
+    page.onLanguageChangedNotify();
+    row->onLanguageChangedNotify();
+    const QString shown = row->statusText();
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(shown.startsWith(QLatin1String("Fehlercode(404): SEITE NICHT GEFUNDEN")), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("Melden")), qPrintable(shown));
+    QVERIFY(row->showsError());
 }
 
 void TestDownloadingWd::badgesAndErrorsDescribeTheFile_data()

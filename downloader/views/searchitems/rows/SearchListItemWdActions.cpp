@@ -301,7 +301,7 @@ void SearchListItemWd::buildAudioRows(const QJsonArray& audios)
     }
     IconDropdown* combo = m_detail->audioTrackCombo;
     combo->clear();
-    combo->addOption(QStringLiteral("Original Audio"), QStringLiteral("Original Audio"));
+    combo->addOption(QCoreApplication::translate("LanguageTables", "Original Audio"), QStringLiteral("Original Audio"));
     const QString saved = Config::instance()->getSearchAudioTrackLanguage();
     QStringList trackNames;
     int savedMatch = -1;
