@@ -1,6 +1,7 @@
 #include "converter/tools/trimmer/AudioTrimmerPage.h"
 #include "ui_AudioTrimmerPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/StoragePath.h"
 #include "converter/media/AudioEffectArgs.h"
@@ -107,6 +108,7 @@ AudioTrimmerPage::AudioTrimmerPage(const QString& filePath, QWidget* parent)
 
 AudioTrimmerPage::~AudioTrimmerPage()
 {
+    Teardown::detach(this);
     if (m_normalizeProcess)
         m_normalizeProcess->disconnect(this);
     for (BoundProcess* process : findChildren<BoundProcess*>()) {
