@@ -108,11 +108,9 @@ AudioTrimmerPage::AudioTrimmerPage(const QString& filePath, QWidget* parent)
 
 AudioTrimmerPage::~AudioTrimmerPage()
 {
+    // The runs are children: detached, a run killed here reports to nobody.
     Teardown::detach(this);
-    if (m_normalizeProcess)
-        m_normalizeProcess->disconnect(this);
     for (BoundProcess* process : findChildren<BoundProcess*>()) {
-        process->disconnect(this);
         process->kill();
         process->waitForFinished(1000);
     }
