@@ -59,7 +59,7 @@ function(harlune_widget_kit name flavour)
   endif()
   target_compile_definitions(${name} PUBLIC HARLUNE_KIT_${flavour})
   target_include_directories(${name} PUBLIC "${HARLUNE_KIT_DIR}")
-  target_link_libraries(${name} PUBLIC harlune_common_cfg Qt5::Widgets Qt5::Svg Qt5::X11Extras ${ARGN})
+  target_link_libraries(${name} PUBLIC harlune_common_cfg harlune_core Qt5::Widgets Qt5::Svg Qt5::X11Extras ${ARGN})
 endfunction()
 
 # Registers every tst_*.cpp of the calling folder as one test, linked with LIBS and labelled.

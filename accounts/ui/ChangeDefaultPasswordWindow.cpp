@@ -10,6 +10,7 @@
 #include "accounts/ui/AccountSeams.h"
 #include "accounts/ui/AccountStyle.h"
 #include "accounts/ui/PasswordFieldCheck.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/LoadingWd.h"
 
 #include <QDebug>
@@ -79,7 +80,10 @@ ChangeDefaultPasswordWindow::ChangeDefaultPasswordWindow(User* account, QWidget*
     loadingWd->hide();
 }
 
-ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow() = default;
+ChangeDefaultPasswordWindow::~ChangeDefaultPasswordWindow()
+{
+    Teardown::detach(this);
+}
 
 void ChangeDefaultPasswordWindow::onClose()
 {

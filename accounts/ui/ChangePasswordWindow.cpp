@@ -10,6 +10,7 @@
 #include "accounts/ui/AccountSeams.h"
 #include "accounts/ui/AccountStyle.h"
 #include "accounts/ui/PasswordFieldCheck.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/LoadingWd.h"
 
 #include <QDebug>
@@ -76,7 +77,10 @@ ChangePasswordWindow::ChangePasswordWindow(User* account, QWidget* parent)
     m_ui->closeBtn->setStyleSheet(AccountStyle::closeButton());
 }
 
-ChangePasswordWindow::~ChangePasswordWindow() = default;
+ChangePasswordWindow::~ChangePasswordWindow()
+{
+    Teardown::detach(this);
+}
 
 void ChangePasswordWindow::onClose()
 {

@@ -8,6 +8,7 @@
 #include "accounts/core/CredentialRules.h"
 #include "accounts/ui/AccountSeams.h"
 #include "accounts/ui/AccountStyle.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/LoadingWd.h"
 
 #include <QDebug>
@@ -70,7 +71,10 @@ ForgetpwdWindow::ForgetpwdWindow(QWidget* parent)
     });
 }
 
-ForgetpwdWindow::~ForgetpwdWindow() = default;
+ForgetpwdWindow::~ForgetpwdWindow()
+{
+    Teardown::detach(this);
+}
 
 void ForgetpwdWindow::onClose()
 {

@@ -12,6 +12,7 @@
 #include "accounts/ui/AccountSeams.h"
 #include "accounts/ui/AccountStyle.h"
 #include "accounts/ui/LoginItemDelegate.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/LoadingWd.h"
 #include "common/widgets/StdLineedit.h"
 
@@ -143,7 +144,10 @@ LoginWindow::LoginWindow(User* account, QWidget* parent)
     m_ui->loginPwdEdit->setText(config->getMemberRememberLoginPwd());
 }
 
-LoginWindow::~LoginWindow() = default;
+LoginWindow::~LoginWindow()
+{
+    Teardown::detach(this);
+}
 
 void LoginWindow::setEmail(const QString& address)
 {

@@ -11,6 +11,7 @@
 #include "accounts/ui/AccountSeams.h"
 #include "accounts/ui/AccountStyle.h"
 #include "accounts/ui/PasswordFieldCheck.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/LoadingWd.h"
 
 #include <QDebug>
@@ -93,7 +94,10 @@ SignupWindow::SignupWindow(User* account, QWidget* parent)
     });
 }
 
-SignupWindow::~SignupWindow() = default;
+SignupWindow::~SignupWindow()
+{
+    Teardown::detach(this);
+}
 
 void SignupWindow::onClose()
 {

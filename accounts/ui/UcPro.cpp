@@ -2,6 +2,7 @@
 #include "ui_UcPro.h"
 
 #include "accounts/User.h"
+#include "common/core/Teardown.h"
 
 #include <QPointer>
 
@@ -27,7 +28,10 @@ UcPro::UcPro(User* account, QWidget* parent)
     m_ui->ucProEmailLabel->setText(m_account->getUserMemberEmail());
 }
 
-UcPro::~UcPro() = default;
+UcPro::~UcPro()
+{
+    Teardown::detach(this);
+}
 
 void UcPro::onLogoutClicked()
 {

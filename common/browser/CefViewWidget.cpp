@@ -1,6 +1,7 @@
 #include "common/browser/CefViewWidget.h"
 
 #include "common/browser/DownloadManager.h"
+#include "common/core/Teardown.h"
 #include "platform/webview/QCefContext.h"
 
 #include <QApplication>
@@ -90,6 +91,8 @@ CefViewWidget::CefViewWidget(const QString& url, const QCefSetting* setting, int
 CefViewWidget::~CefViewWidget()
 {
     qDebug() << "~CefViewWidget :" << this;
+    // The view's page reports its pending script results as it goes, after this part is gone.
+    Teardown::detach(this);
 }
 
 QString CefViewWidget::loggable(const QString& url)

@@ -1,6 +1,8 @@
 #include "common/widgets/BallWd.h"
 #include "ui_BallWd.h"
 
+#include "common/core/Teardown.h"
+
 #include <QCursor>
 #include <QDebug>
 #include <QMainWindow>
@@ -27,6 +29,7 @@ BallWd::BallWd(QWidget* parent)
 
 BallWd::~BallWd()
 {
+    Teardown::detach(this);
     if (m_animation)
         m_animation->stop();
     delete m_animation;

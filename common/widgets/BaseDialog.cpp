@@ -1,5 +1,6 @@
 #include "common/widgets/BaseDialog.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 
 #include <QCursor>
@@ -144,7 +145,10 @@ void BaseDialog::applyShadowState()
         effect->setEnabled(!flat);
 }
 
-BaseDialog::~BaseDialog() = default;
+BaseDialog::~BaseDialog()
+{
+    Teardown::detach(this);
+}
 
 int BaseDialog::margin() const
 {

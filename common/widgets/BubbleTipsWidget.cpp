@@ -1,5 +1,6 @@
 #include "common/widgets/BubbleTipsWidget.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,11 @@ BubbleTipsWidget::BubbleTipsWidget(QWidget* parent, bool showClose)
         hide();
         emit sTipResult();
     });
+}
+
+BubbleTipsWidget::~BubbleTipsWidget()
+{
+    Teardown::detach(this);
 }
 
 void BubbleTipsWidget::setWatchedWidget(QWidget* widget)

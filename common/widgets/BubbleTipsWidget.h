@@ -25,6 +25,7 @@ public:
     };
 
     BubbleTipsWidget(QWidget* parent, bool showClose);
+    ~BubbleTipsWidget() override;
 
     void setWatchedWidget(QWidget* widget);
     void setBackgroundColor(int r, int g, int b, int a);

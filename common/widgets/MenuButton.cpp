@@ -1,5 +1,6 @@
 #include "common/widgets/MenuButton.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/KitFlavour.h"
 #include "common/widgets/KitServices.h"
 #include "ui_MenuButton.h"
@@ -65,7 +66,10 @@ MenuButton::MenuButton(QWidget* parent)
         setStyleSheet(downloaderStyle());
 }
 
-MenuButton::~MenuButton() = default;
+MenuButton::~MenuButton()
+{
+    Teardown::detach(this);
+}
 
 QLabel* MenuButton::headLabel() const
 {

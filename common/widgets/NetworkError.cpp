@@ -1,5 +1,6 @@
 #include "common/widgets/NetworkError.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/StdLoading.h"
 #include "ui_NetworkError.h"
@@ -35,6 +36,7 @@ NetworkError::NetworkError(QWidget* parent)
 
 NetworkError::~NetworkError()
 {
+    Teardown::detach(this);
     m_ui->timerLabel->stop();
 }
 

@@ -1,5 +1,6 @@
 #include "common/widgets/OfflinePage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/KitServices.h"
 
 #include <QEvent>
@@ -61,7 +62,10 @@ OfflinePage::OfflinePage(QWidget* parent)
     retranslate();
 }
 
-OfflinePage::~OfflinePage() = default;
+OfflinePage::~OfflinePage()
+{
+    Teardown::detach(this);
+}
 
 void OfflinePage::setAnswerStatus(int httpStatus)
 {

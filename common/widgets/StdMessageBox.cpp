@@ -1,5 +1,6 @@
 #include "common/widgets/StdMessageBox.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "ui_StdMessageBox.h"
 
@@ -47,7 +48,10 @@ StdMessageBox::StdMessageBox(QWidget* parent)
     connect(m_ui->cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-StdMessageBox::~StdMessageBox() = default;
+StdMessageBox::~StdMessageBox()
+{
+    Teardown::detach(this);
+}
 
 void StdMessageBox::setMessage(const QString& text)
 {

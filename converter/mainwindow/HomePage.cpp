@@ -2,6 +2,7 @@
 
 #include "common/core/DeploymentSettings.h"
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "converter/app/Utils.h"
 #include "converter/mainwindow/HomePageBtn_2.h"
 #include "converter/widgets/HoverMoveWd.h"
@@ -42,7 +43,10 @@ HomePage::HomePage(QWidget* parent)
     initToolCards();
 }
 
-HomePage::~HomePage() = default;
+HomePage::~HomePage()
+{
+    Teardown::detach(this);
+}
 
 QString HomePage::tagEditorUrl()
 {

@@ -4,6 +4,7 @@
 #include "accounts/UserManager.h"
 #include "common/core/GAnalytics.h"
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/MenuButton.h"
 #include "common/widgets/ModalRunner.h"
@@ -153,6 +154,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    Teardown::detach(this);
     GlobalApplication::setActivationHandler(nullptr);
     disconnect(m_pendingLoginSync);
     disconnect(UserManager::Instance(), &User::sUserInfoUpdate, this, nullptr);

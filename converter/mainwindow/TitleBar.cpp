@@ -2,6 +2,7 @@
 
 #include "accounts/User.h"
 #include "accounts/UserManager.h"
+#include "common/core/Teardown.h"
 #include "converter/app/Utils.h"
 #include "converter/widgets/StdButton.h"
 #include "ui_TitleBar.h"
@@ -45,7 +46,10 @@ TitleBar::TitleBar(QWidget* parent)
     connect(m_ui->btnOption, &QPushButton::clicked, this, &TitleBar::popupOptionMenu);
 }
 
-TitleBar::~TitleBar() = default;
+TitleBar::~TitleBar()
+{
+    Teardown::detach(this);
+}
 
 StdButton* TitleBar::button(const QString& objectName) const
 {

@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeChecking.h"
 #include "ui_UpgradeChecking.h"
 
+#include "common/core/Teardown.h"
 #include "converter/upgrade/Upgrade.h"
 
 UpgradeChecking::UpgradeChecking(QWidget* parent)
@@ -20,7 +21,10 @@ UpgradeChecking::UpgradeChecking(QWidget* parent)
     setShadowEffect(m_ui->widget);
 }
 
-UpgradeChecking::~UpgradeChecking() = default;
+UpgradeChecking::~UpgradeChecking()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeChecking::onCloseClicked()
 {

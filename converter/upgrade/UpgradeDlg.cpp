@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeDlg.h"
 #include "ui_UpgradeDlg.h"
 
+#include "common/core/Teardown.h"
 #include "converter/upgrade/Upgrade.h"
 #include "converter/upgrade/UpgradeProgressDlg.h"
 
@@ -19,7 +20,10 @@ UpgradeDlg::UpgradeDlg(QWidget* parent)
     setShadowEffect(m_ui->widget);
 }
 
-UpgradeDlg::~UpgradeDlg() = default;
+UpgradeDlg::~UpgradeDlg()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeDlg::setVersion(const QString& version)
 {

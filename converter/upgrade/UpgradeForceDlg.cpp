@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeForceDlg.h"
 #include "ui_UpgradeForceDlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/upgrade/StdUpgradeManager.h"
 #include "converter/upgrade/Upgrade.h"
@@ -24,7 +25,10 @@ UpgradeForceDlg::UpgradeForceDlg(QWidget* parent)
     setShadowEffect(m_ui->widget);
 }
 
-UpgradeForceDlg::~UpgradeForceDlg() = default;
+UpgradeForceDlg::~UpgradeForceDlg()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeForceDlg::setVersion(const QString& version)
 {

@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeLatestVersion.h"
 #include "ui_UpgradeLatestVersion.h"
 
+#include "common/core/Teardown.h"
 #include "converter/upgrade/StdUpgradeManager.h"
 #include "converter/upgrade/Upgrade.h"
 
@@ -19,7 +20,10 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget* parent)
     setShadowEffect(m_ui->widget);
 }
 
-UpgradeLatestVersion::~UpgradeLatestVersion() = default;
+UpgradeLatestVersion::~UpgradeLatestVersion()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeLatestVersion::setVersion(const QString& version)
 {

@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeNetFailDlg.h"
 #include "ui_UpgradeNetFailDlg.h"
 
+#include "common/core/Teardown.h"
 #include "converter/upgrade/Upgrade.h"
 
 #include <QCloseEvent>
@@ -21,7 +22,10 @@ UpgradeNetFailDlg::UpgradeNetFailDlg(QWidget* parent)
     setShadowEffect(m_ui->widget);
 }
 
-UpgradeNetFailDlg::~UpgradeNetFailDlg() = default;
+UpgradeNetFailDlg::~UpgradeNetFailDlg()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeNetFailDlg::onRetryBtnClicked()
 {

@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeProgressDlg.h"
 #include "ui_UpgradeProgressDlg.h"
 
+#include "common/core/Teardown.h"
 #include "converter/upgrade/StdUpgradeManager.h"
 #include "converter/upgrade/Upgrade.h"
 #include "converter/upgrade/UpgradeBaseDialog.h"
@@ -53,6 +54,7 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget* parent)
 
 UpgradeProgressDlg::~UpgradeProgressDlg()
 {
+    Teardown::detach(this);
     m_installTimer.stop();
     m_download.abort();
     s_instance = nullptr;

@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeProgressForceCloseDlg.h"
 #include "ui_UpgradeProgressForceCloseDlg.h"
 
+#include "common/core/Teardown.h"
 #include "converter/upgrade/Upgrade.h"
 
 UpgradeProgressForceCloseDlg::UpgradeProgressForceCloseDlg(QWidget* parent)
@@ -18,7 +19,10 @@ UpgradeProgressForceCloseDlg::UpgradeProgressForceCloseDlg(QWidget* parent)
     setShadowEffect(m_ui->widget);
 }
 
-UpgradeProgressForceCloseDlg::~UpgradeProgressForceCloseDlg() = default;
+UpgradeProgressForceCloseDlg::~UpgradeProgressForceCloseDlg()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeProgressForceCloseDlg::setContentText(const QString& text)
 {

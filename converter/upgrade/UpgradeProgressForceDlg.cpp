@@ -1,6 +1,7 @@
 #include "converter/upgrade/UpgradeProgressForceDlg.h"
 #include "ui_UpgradeProgressForceDlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/upgrade/StdUpgradeManager.h"
 #include "converter/upgrade/Upgrade.h"
@@ -42,6 +43,7 @@ UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget* parent)
 
 UpgradeProgressForceDlg::~UpgradeProgressForceDlg()
 {
+    Teardown::detach(this);
     m_installTimer.stop();
     m_download.abort();
 }

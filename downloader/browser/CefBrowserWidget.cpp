@@ -1,6 +1,7 @@
 #include "downloader/browser/CefBrowserWidget.h"
 
 #include "common/browser/CefViewWidget.h"
+#include "common/core/Teardown.h"
 #include "downloader/browser/CefBridge.h"
 #include "downloader/browser/MultiCefBrowser.h"
 #include "downloader/browser/TabWidget.h"
@@ -29,6 +30,7 @@ CefBrowserWidget::CefBrowserWidget(QWidget* parent)
 
 CefBrowserWidget::~CefBrowserWidget()
 {
+    Teardown::detach(this);
     m_destroying = true;
     m_closeTimer.stop();
 }

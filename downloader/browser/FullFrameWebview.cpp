@@ -1,6 +1,7 @@
 #include "downloader/browser/FullFrameWebview.h"
 
 #include "common/browser/CefViewWidget.h"
+#include "common/core/Teardown.h"
 #include "downloader/browser/CefBridge.h"
 
 #include <QMouseEvent>
@@ -41,6 +42,7 @@ FullFrameWebview::FullFrameWebview(QWidget* parent)
 
 FullFrameWebview::~FullFrameWebview()
 {
+    Teardown::detach(this);
     if (m_view && CefBridge::instance())
         CefBridge::instance()->closeAppView(m_view->viewId(), -1);
     m_view = nullptr;

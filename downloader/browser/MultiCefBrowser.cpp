@@ -3,6 +3,7 @@
 #include "common/browser/CefViewWidget.h"
 #include "common/browser/PageAnswerProbe.h"
 #include "common/core/DeploymentSettings.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/ArrowWidget.h"
 #include "common/widgets/BallWd.h"
 #include "common/widgets/BaseDialog.h"
@@ -237,6 +238,7 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget* view, QWidget* parent)
 
 MultiCefBrowser::~MultiCefBrowser()
 {
+    Teardown::detach(this);
     delete m_ball;
     delete m_parsePanel;
     delete m_arrow;

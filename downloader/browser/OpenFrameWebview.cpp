@@ -1,6 +1,7 @@
 #include "downloader/browser/OpenFrameWebview.h"
 
 #include "common/browser/CefViewWidget.h"
+#include "common/core/Teardown.h"
 #include "downloader/browser/CefBridge.h"
 #include "downloader/browser/bridge/ScriptText.h"
 
@@ -68,6 +69,7 @@ OpenFrameWebview::OpenFrameWebview(QWidget* parent, bool directClose)
 
 OpenFrameWebview::~OpenFrameWebview()
 {
+    Teardown::detach(this);
     closeView();
 }
 

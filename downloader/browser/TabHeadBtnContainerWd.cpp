@@ -1,5 +1,6 @@
 #include "downloader/browser/TabHeadBtnContainerWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/browser/TabHeaderBtnWd.h"
 
 #include <QPainter>
@@ -24,6 +25,11 @@ TabHeadBtnContainerWd::TabHeadBtnContainerWd(QWidget* parent)
     retranslateUi();
 
     connect(m_addButton, &QPushButton::clicked, this, &TabHeadBtnContainerWd::newTab);
+}
+
+TabHeadBtnContainerWd::~TabHeadBtnContainerWd()
+{
+    Teardown::detach(this);
 }
 
 void TabHeadBtnContainerWd::retranslateUi()

@@ -23,6 +23,7 @@ public:
     static constexpr int AddButtonReserve = 38;
 
     explicit TabHeadBtnContainerWd(QWidget* parent = nullptr);
+    ~TabHeadBtnContainerWd() override;
 
     TabHeaderBtnWd* tabButton(int index) const;
     int buttonCount() const { return m_buttons.size(); }

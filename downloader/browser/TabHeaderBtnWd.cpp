@@ -1,5 +1,6 @@
 #include "downloader/browser/TabHeaderBtnWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/TextFormat.h"
 
 #include <QEvent>
@@ -36,6 +37,11 @@ TabHeaderBtnWd::TabHeaderBtnWd(QWidget* parent)
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_closeButton, &QPushButton::clicked, this, &TabHeaderBtnWd::close);
     m_closeButton->setToolTip(smallTextHtml(tr("Close")));
+}
+
+TabHeaderBtnWd::~TabHeaderBtnWd()
+{
+    Teardown::detach(this);
 }
 
 void TabHeaderBtnWd::retranslateUi()

@@ -16,6 +16,7 @@ class TabHeaderBtnWd final : public QWidget, public LanguageNotify
 
 public:
     explicit TabHeaderBtnWd(QWidget* parent = nullptr);
+    ~TabHeaderBtnWd() override;
 
     QString title() const { return m_title; }
     QLabel* titleLabel() const { return m_titleLabel; }

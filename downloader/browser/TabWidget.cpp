@@ -1,5 +1,6 @@
 #include "downloader/browser/TabWidget.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/browser/TabHeadBtnContainerWd.h"
 
 #include <QMutexLocker>
@@ -29,6 +30,11 @@ TabWidget::TabWidget(QWidget* parent)
     connect(m_header, &TabHeadBtnContainerWd::currentIndexChanged, this, &TabWidget::setCurrentTab);
     connect(m_header, &TabHeadBtnContainerWd::removeTabWd, this, &TabWidget::removeTab);
     connect(m_header, &TabHeadBtnContainerWd::newTab, this, &TabWidget::newTab);
+}
+
+TabWidget::~TabWidget()
+{
+    Teardown::detach(this);
 }
 
 QRect TabWidget::pageRect() const

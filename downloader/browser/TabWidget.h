@@ -16,6 +16,7 @@ class TabWidget final : public QWidget
 
 public:
     explicit TabWidget(QWidget* parent = nullptr);
+    ~TabWidget() override;
 
     int tabCount() const { return m_pages.size(); }
     QWidget* lastTabWidget() const { return getTabWidget(m_pages.size() - 1); }

@@ -2,6 +2,7 @@
 
 #include "common/core/GAnalytics.h"
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseFailedBox.h"
 #include "common/widgets/IconDropdown.h"
 #include "common/widgets/StdLoading.h"
@@ -151,6 +152,11 @@ WebParseWd::WebParseWd(QWidget* parent)
     connect(Spindrel::instance(), &Spindrel::sResetParseCallbackIdChange, this,
             &WebParseWd::onResetParseCallbackIdChange);
     connect(Search::instance(), &Search::sUpdateImage, this, &WebParseWd::onUpdateImage);
+}
+
+WebParseWd::~WebParseWd()
+{
+    Teardown::detach(this);
 }
 
 void WebParseWd::buildForm()

@@ -42,6 +42,7 @@ public:
     static constexpr int PathLabelWidth = 356;
 
     explicit WebParseWd(QWidget* parent = nullptr);
+    ~WebParseWd() override;
 
     void setUrl(QString url);
 

@@ -1,6 +1,7 @@
 #include "downloader/views/DeleteMessageBox.h"
 #include "ui_DeleteMessageBox.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/CustomShadowEffect.h"
 #include "downloader/views/MainWindow.h"
@@ -51,7 +52,10 @@ DeleteMessageBox::DeleteMessageBox(const QString& text, QWidget* parent)
     });
 }
 
-DeleteMessageBox::~DeleteMessageBox() = default;
+DeleteMessageBox::~DeleteMessageBox()
+{
+    Teardown::detach(this);
+}
 
 bool DeleteMessageBox::confirm(const QString& text, QWidget* parent)
 {

@@ -1,6 +1,7 @@
 #include "downloader/views/DownloadCompleteTips.h"
 #include "ui_DownloadCompleteTips.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "downloader/views/MainWindow.h"
 
@@ -29,7 +30,10 @@ DownloadCompleteTips::DownloadCompleteTips(QWidget* parent)
     QTimer::singleShot(LifetimeMs, this, &QWidget::close);
 }
 
-DownloadCompleteTips::~DownloadCompleteTips() = default;
+DownloadCompleteTips::~DownloadCompleteTips()
+{
+    Teardown::detach(this);
+}
 
 void DownloadCompleteTips::placeInCorner()
 {

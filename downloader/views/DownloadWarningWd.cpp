@@ -1,6 +1,7 @@
 #include "downloader/views/DownloadWarningWd.h"
 #include "ui_DownloadWarningWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/TesselTranslatorManage.h"
 
 #include <QEvent>
@@ -15,7 +16,10 @@ DownloadWarningWd::DownloadWarningWd(QWidget* parent)
     refreshText();
 }
 
-DownloadWarningWd::~DownloadWarningWd() = default;
+DownloadWarningWd::~DownloadWarningWd()
+{
+    Teardown::detach(this);
+}
 
 void DownloadWarningWd::refreshText()
 {

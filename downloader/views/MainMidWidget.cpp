@@ -1,4 +1,5 @@
 #include "downloader/views/MainMidWidget.h"
+#include "common/core/Teardown.h"
 #include "downloader/app/ui/FirstPaint.h"
 
 #include "accounts/UserManager.h"
@@ -183,6 +184,7 @@ MainMidWidget::MainMidWidget(QWidget* parent)
 
 MainMidWidget::~MainMidWidget()
 {
+    Teardown::detach(this);
     m_invalidFilesTimer.stop();
     PlaylistLoadMananger::instance()->deleteAll();
     if (g_midWidget == this)

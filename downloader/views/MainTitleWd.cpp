@@ -1,6 +1,7 @@
 #include "downloader/views/MainTitleWd.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/BaseDialog.h"
 #include "common/widgets/FocusLineEdit.h"
 #include "common/widgets/IconRedPointButton.h"
@@ -93,7 +94,10 @@ MainTitleWd::MainTitleWd(QWidget* parent)
     m_ui->appTitle->setStyleSheet(QStringLiteral("font-size:20px;color: #101417;"));
 }
 
-MainTitleWd::~MainTitleWd() = default;
+MainTitleWd::~MainTitleWd()
+{
+    Teardown::detach(this);
+}
 
 FocusLineEdit* MainTitleWd::searchEdit() const
 {

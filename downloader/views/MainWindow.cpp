@@ -3,6 +3,7 @@
 #include "accounts/UserManager.h"
 #include "common/core/GAnalytics.h"
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseFloatTip.h"
 #include "common/widgets/CustomShadowEffect.h"
 #include "common/widgets/FocusLineEdit.h"
@@ -189,6 +190,7 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    Teardown::detach(this);
     m_tick.stop();
     LibraryListPage::setConfirmHook(nullptr);
     DownloadingWd::setConfirmHook(nullptr);

@@ -1,6 +1,8 @@
 #include "downloader/views/MessageDialog.h"
 #include "ui_MessageDialog.h"
 
+#include "common/core/Teardown.h"
+
 #include <QTimer>
 
 namespace {
@@ -63,7 +65,10 @@ MessageDialog::MessageDialog(const QString& message, QWidget* parent, int page, 
     QTimer::singleShot(0, this, [this] { adjustSize(); });
 }
 
-MessageDialog::~MessageDialog() = default;
+MessageDialog::~MessageDialog()
+{
+    Teardown::detach(this);
+}
 
 bool MessageDialog::popup(const QString& message, const QString& acceptText, QWidget* parent, int page,
     const QString& objectName, const QString& rejectText, bool stayOnTop)

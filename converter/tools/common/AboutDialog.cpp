@@ -1,6 +1,8 @@
 #include "converter/tools/common/AboutDialog.h"
 #include "ui_AboutDialog.h"
 
+#include "common/core/Teardown.h"
+
 #include <QMouseEvent>
 
 AboutDialog::AboutDialog(QWidget* parent)
@@ -21,7 +23,10 @@ AboutDialog::AboutDialog(QWidget* parent)
     connect(m_ui->btnCheckForUpdates, &QPushButton::clicked, this, &AboutDialog::onBtnCheckUpdateClicked);
 }
 
-AboutDialog::~AboutDialog() = default;
+AboutDialog::~AboutDialog()
+{
+    Teardown::detach(this);
+}
 
 void AboutDialog::placeCloseButton()
 {

@@ -1,6 +1,7 @@
 #include "converter/tools/common/AddFileDialog.h"
 #include "ui_AddFileDialog.h"
 
+#include "common/core/Teardown.h"
 #include "converter/app/Utils.h"
 #include "converter/tools/common/AVFileParseWorker.h"
 #include "converter/tools/common/IAddFileCancelDelegate.h"
@@ -25,7 +26,10 @@ AddFileDialog::AddFileDialog(QWidget* parent)
     connect(&m_timer, &QTimer::timeout, this, &AddFileDialog::onTick);
 }
 
-AddFileDialog::~AddFileDialog() = default;
+AddFileDialog::~AddFileDialog()
+{
+    Teardown::detach(this);
+}
 
 void AddFileDialog::setCancelDelegate(IAddFileCancelDelegate* delegate)
 {

@@ -1,6 +1,7 @@
 #include "converter/tools/common/AddFileFailedDialog.h"
 #include "ui_AddFileFailedDialog.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/DialogPlacement.h"
 #include "converter/app/Utils.h"
@@ -25,7 +26,10 @@ AddFileFailedDialog::AddFileFailedDialog(QWidget* parent)
     m_ui->btnClose->setStyleSheet(toolTipButtonStyleSheet());
 }
 
-AddFileFailedDialog::~AddFileFailedDialog() = default;
+AddFileFailedDialog::~AddFileFailedDialog()
+{
+    Teardown::detach(this);
+}
 
 void AddFileFailedDialog::setTitle(const QString& title)
 {

@@ -1,6 +1,8 @@
 #include "converter/tools/common/AddFileMenu.h"
 #include "ui_AddFileMenu.h"
 
+#include "common/core/Teardown.h"
+
 #include <QPointer>
 
 AddFileMenu::AddFileMenu(QWidget* parent)
@@ -18,7 +20,10 @@ AddFileMenu::AddFileMenu(QWidget* parent)
     connect(m_ui->btnAddFolder, &QPushButton::clicked, this, &AddFileMenu::onMenuItemAddFolderClicked);
 }
 
-AddFileMenu::~AddFileMenu() = default;
+AddFileMenu::~AddFileMenu()
+{
+    Teardown::detach(this);
+}
 
 QPoint AddFileMenu::placeFor(const QPoint& anchor)
 {

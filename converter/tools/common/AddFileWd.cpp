@@ -1,6 +1,7 @@
 #include "converter/tools/common/AddFileWd.h"
 #include "ui_AddFileWd.h"
 
+#include "common/core/Teardown.h"
 #include "converter/app/TesselTranslatorManage.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,10 @@ AddFileWd::AddFileWd(QWidget* parent)
     m_ui->widget->setStyleSheet(QString::fromLatin1(NormalStyle));
 }
 
-AddFileWd::~AddFileWd() = default;
+AddFileWd::~AddFileWd()
+{
+    Teardown::detach(this);
+}
 
 void AddFileWd::setText(const QString& text)
 {

@@ -1,6 +1,8 @@
 #include "converter/tools/common/AddToOtherMenu.h"
 #include "ui_AddToOtherMenu.h"
 
+#include "common/core/Teardown.h"
+
 #include <QFileInfo>
 #include <QPointer>
 
@@ -28,7 +30,10 @@ AddToOtherMenu::AddToOtherMenu(const QString& filePath, QWidget* parent)
     connect(m_ui->btnAddToMerger, &QPushButton::clicked, this, &AddToOtherMenu::onAddToMergerClicked);
 }
 
-AddToOtherMenu::~AddToOtherMenu() = default;
+AddToOtherMenu::~AddToOtherMenu()
+{
+    Teardown::detach(this);
+}
 
 void AddToOtherMenu::setMergerVisible(bool visible)
 {

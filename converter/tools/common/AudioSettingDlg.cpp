@@ -2,6 +2,7 @@
 #include "ui_AudioSettingDlg.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "converter/tools/common/AudioCodecTables.h"
 
 #include <QSignalBlocker>
@@ -39,7 +40,10 @@ AudioSettingDlg::AudioSettingDlg(QWidget* parent)
     connect(m_ui->ok_btn, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-AudioSettingDlg::~AudioSettingDlg() = default;
+AudioSettingDlg::~AudioSettingDlg()
+{
+    Teardown::detach(this);
+}
 
 QStringList AudioSettingDlg::codecsForFormat(const QString& format)
 {

@@ -1,6 +1,7 @@
 #include "converter/tools/common/FinishedListItemWidget.h"
 #include "ui_FinishedListItemWidget.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/Utils.h"
 #include "converter/app/SupportedFormats.h"
@@ -76,7 +77,10 @@ FinishedListItemWidget::FinishedListItemWidget(QWidget* parent)
         &FinishedListItemWidget::onShowAddToOtherMenu);
 }
 
-FinishedListItemWidget::~FinishedListItemWidget() = default;
+FinishedListItemWidget::~FinishedListItemWidget()
+{
+    Teardown::detach(this);
+}
 
 void FinishedListItemWidget::setHistoryItem(const Database::ConvertHistoryItem& item)
 {

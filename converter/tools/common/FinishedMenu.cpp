@@ -1,6 +1,8 @@
 #include "converter/tools/common/FinishedMenu.h"
 #include "ui_FinishedMenu.h"
 
+#include "common/core/Teardown.h"
+
 #include <QPointer>
 
 FinishedMenu::FinishedMenu(QWidget* parent)
@@ -20,7 +22,10 @@ FinishedMenu::FinishedMenu(QWidget* parent)
         m_ui->finishedMenuFileLocationBtn, &QPushButton::clicked, this, &FinishedMenu::onFileLocationClicked);
 }
 
-FinishedMenu::~FinishedMenu() = default;
+FinishedMenu::~FinishedMenu()
+{
+    Teardown::detach(this);
+}
 
 QPoint FinishedMenu::placeFor(const QPoint& anchor, const QSize& popupSize, const QRect& available)
 {

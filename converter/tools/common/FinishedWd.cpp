@@ -1,6 +1,7 @@
 #include "converter/tools/common/FinishedWd.h"
 #include "ui_FinishedWd.h"
 
+#include "common/core/Teardown.h"
 #include "converter/app/Utils.h"
 
 #include <QScrollBar>
@@ -35,7 +36,10 @@ FinishedWd::FinishedWd(QWidget* parent)
     updateView();
 }
 
-FinishedWd::~FinishedWd() = default;
+FinishedWd::~FinishedWd()
+{
+    Teardown::detach(this);
+}
 
 FinishedListWidget* FinishedWd::listWidget() const
 {

@@ -2,6 +2,7 @@
 #include "ui_HardwareAccelerationDialog.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "converter/app/Config.h"
 
 #include <QCloseEvent>
@@ -36,7 +37,10 @@ HardwareAccelerationDialog::HardwareAccelerationDialog(QWidget* parent)
     setFocus();
 }
 
-HardwareAccelerationDialog::~HardwareAccelerationDialog() = default;
+HardwareAccelerationDialog::~HardwareAccelerationDialog()
+{
+    Teardown::detach(this);
+}
 
 void HardwareAccelerationDialog::onHardwareToggled(int)
 {

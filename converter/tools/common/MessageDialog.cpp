@@ -1,6 +1,7 @@
 #include "converter/tools/common/MessageDialog.h"
 #include "ui_MessageDialog.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/Utils.h"
 
@@ -29,7 +30,10 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent)
     connect(m_ui->btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-MessageDialog::~MessageDialog() = default;
+MessageDialog::~MessageDialog()
+{
+    Teardown::detach(this);
+}
 
 void MessageDialog::information(const QString& text, QWidget* parent)
 {

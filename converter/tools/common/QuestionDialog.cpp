@@ -1,6 +1,8 @@
 #include "converter/tools/common/QuestionDialog.h"
 #include "ui_QuestionDialog.h"
 
+#include "common/core/Teardown.h"
+
 #include <QEvent>
 
 QuestionDialog::QuestionDialog(const QString& text, QWidget* parent)
@@ -25,7 +27,10 @@ QuestionDialog::QuestionDialog(const QString& text, QWidget* parent)
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QuestionDialog::~QuestionDialog() = default;
+QuestionDialog::~QuestionDialog()
+{
+    Teardown::detach(this);
+}
 
 void QuestionDialog::setCancelButtonText(const QString& text)
 {

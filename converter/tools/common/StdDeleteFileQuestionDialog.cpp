@@ -1,6 +1,7 @@
 #include "converter/tools/common/StdDeleteFileQuestionDialog.h"
 #include "ui_StdDeleteFileQuestionDialog.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/DialogPlacement.h"
 #include "converter/app/TesselTranslatorManage.h"
@@ -46,7 +47,10 @@ StdDeleteFileQuestionDialog::StdDeleteFileQuestionDialog(QWidget* parent)
     connect(m_ui->btnDelete, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-StdDeleteFileQuestionDialog::~StdDeleteFileQuestionDialog() = default;
+StdDeleteFileQuestionDialog::~StdDeleteFileQuestionDialog()
+{
+    Teardown::detach(this);
+}
 
 void StdDeleteFileQuestionDialog::setText(const QString& text)
 {

@@ -1,6 +1,7 @@
 #include "converter/tools/common/VideoPreviewDialog.h"
 #include "ui_VideoPreviewDialog.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/DialogPlacement.h"
 #include "converter/app/Utils.h"
 #include "converter/media/FFProbe.h"
@@ -33,7 +34,10 @@ VideoPreviewDialog::VideoPreviewDialog(QWidget* parent)
     initConnections();
 }
 
-VideoPreviewDialog::~VideoPreviewDialog() = default;
+VideoPreviewDialog::~VideoPreviewDialog()
+{
+    Teardown::detach(this);
+}
 
 void VideoPreviewDialog::initUI()
 {

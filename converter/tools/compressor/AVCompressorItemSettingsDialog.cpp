@@ -1,6 +1,7 @@
 #include "converter/tools/compressor/AVCompressorItemSettingsDialog.h"
 #include "ui_AVCompressorItemSettingsDialog.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseFailedBox.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/DialogPlacement.h"
@@ -78,6 +79,7 @@ AVCompressorItemSettingsDialog::AVCompressorItemSettingsDialog(QWidget* parent)
 
 AVCompressorItemSettingsDialog::~AVCompressorItemSettingsDialog()
 {
+    Teardown::detach(this);
     // The child ffmpeg ends with its job, before the file it was writing goes.
     m_previewJob.reset();
     removePreviewFile();

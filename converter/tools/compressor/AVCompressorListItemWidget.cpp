@@ -2,6 +2,7 @@
 #include "ui_AVCompressorListItemWidget.h"
 
 #include "common/core/DeploymentSettings.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
@@ -76,6 +77,7 @@ AVCompressorListItemWidget::AVCompressorListItemWidget(QWidget* parent)
 
 AVCompressorListItemWidget::~AVCompressorListItemWidget()
 {
+    Teardown::detach(this, { JobManager::instance() });
     JobManager::instance()->removeJob(m_jobId);
 }
 

@@ -1,6 +1,7 @@
 #include "converter/tools/compressor/AVCompressorPage.h"
 #include "ui_AVCompressorPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/Database.h"
 #include "converter/app/StoragePath.h"
@@ -40,7 +41,7 @@ AVCompressorPage::~AVCompressorPage()
 {
     // Rows that go with the page stop their jobs, and the queue reports that: not to a page half
     // taken down.
-    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    Teardown::detach(this, { JobManager::instance() });
 }
 
 void AVCompressorPage::initUI()

@@ -2,6 +2,7 @@
 #include "ui_AVConverterListItemWidget.h"
 
 #include "common/core/DeploymentSettings.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/UrlConfig.h"
@@ -110,6 +111,7 @@ void AVConverterListItemWidget::listenToJobs()
 
 AVConverterListItemWidget::~AVConverterListItemWidget()
 {
+    Teardown::detach(this, { JobManager::instance() });
     JobManager::instance()->removeJob(m_jobId);
 }
 

@@ -1,5 +1,6 @@
 #include "converter/tools/converter/AVConverterListWidget.h"
 
+#include "common/core/Teardown.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
@@ -57,6 +58,11 @@ AVConverterListWidget::AVConverterListWidget(QWidget* parent)
     m_parkTimer.setSingleShot(true);
     m_parkTimer.setInterval(0);
     connect(&m_parkTimer, &QTimer::timeout, this, [this] { parkAndBuild(BuildSliceMs); });
+}
+
+AVConverterListWidget::~AVConverterListWidget()
+{
+    Teardown::detach(this, { JobManager::instance() });
 }
 
 void AVConverterListWidget::enableRowParking(RowFactory factory, ParkedStarter starter)

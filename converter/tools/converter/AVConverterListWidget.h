@@ -24,6 +24,7 @@ class AVConverterListWidget : public QListWidget
 
 public:
     explicit AVConverterListWidget(QWidget* parent = nullptr);
+    ~AVConverterListWidget() override;
 
     // Starts every row, in list order.
     void convertAll();

@@ -1,6 +1,7 @@
 #include "converter/tools/converter/AVConverterPage.h"
 #include "ui_AVConverterPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/BaseDialog.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/Config.h"
@@ -65,7 +66,10 @@ AVConverterPage::AVConverterPage(QWidget* parent)
     });
 }
 
-AVConverterPage::~AVConverterPage() = default;
+AVConverterPage::~AVConverterPage()
+{
+    Teardown::detach(this, { JobManager::instance() });
+}
 
 void AVConverterPage::initUI()
 {

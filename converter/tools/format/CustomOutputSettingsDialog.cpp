@@ -1,4 +1,5 @@
 #include "converter/tools/format/CustomOutputSettingsDialog.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/DialogPlacement.h"
 #include "converter/app/StoragePath.h"
@@ -46,7 +47,10 @@ CustomOutputSettingsDialog::CustomOutputSettingsDialog(QWidget* parent)
     ui->lineEdit_height->setValidator(new QIntValidator(MinimumHeight, MaximumHeight, this));
 }
 
-CustomOutputSettingsDialog::~CustomOutputSettingsDialog() = default;
+CustomOutputSettingsDialog::~CustomOutputSettingsDialog()
+{
+    Teardown::detach(this);
+}
 
 void CustomOutputSettingsDialog::setFormatText(const QString& text)
 {

@@ -1,5 +1,6 @@
 #include "converter/tools/format/OutputFormatDialog.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/KitServices.h"
 #include "converter/tools/format/CustomOutputSettingsDialog.h"
@@ -87,7 +88,10 @@ OutputFormatDialog::OutputFormatDialog(QWidget* parent)
         &OutputFormatDialog::loadRecentlyFormats);
 }
 
-OutputFormatDialog::~OutputFormatDialog() = default;
+OutputFormatDialog::~OutputFormatDialog()
+{
+    Teardown::detach(this);
+}
 
 void OutputFormatDialog::setOutputFormatChangable(IOutputFormatChangable* target)
 {

@@ -1,5 +1,6 @@
 #include "converter/tools/format/ResizableWidgetContainer.h"
 
+#include "common/core/Teardown.h"
 #include "converter/tools/format/ResizableWidget.h"
 
 ResizableWidgetContainer::ResizableWidgetContainer(QWidget* parent)
@@ -11,6 +12,7 @@ ResizableWidgetContainer::ResizableWidgetContainer(QWidget* parent)
 
 ResizableWidgetContainer::~ResizableWidgetContainer()
 {
+    Teardown::detach(this);
     delete m_cropWidget;
 }
 

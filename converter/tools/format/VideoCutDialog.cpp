@@ -1,6 +1,7 @@
 #include "converter/tools/format/VideoCutDialog.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/DialogPlacement.h"
 #include "common/widgets/KitServices.h"
 #include "converter/app/Utils.h"
@@ -120,7 +121,10 @@ VideoCutDialog::VideoCutDialog(QWidget* parent, CutPreviewPlayer* player)
     resetCrop();
 }
 
-VideoCutDialog::~VideoCutDialog() = default;
+VideoCutDialog::~VideoCutDialog()
+{
+    Teardown::detach(this);
+}
 
 void VideoCutDialog::setFile(const QString& path)
 {

@@ -3,6 +3,7 @@
 
 #include "common/core/DeploymentSettings.h"
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "converter/app/StoragePath.h"
 #include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
@@ -78,7 +79,7 @@ VideoToGifListItemWidget::VideoToGifListItemWidget(AVConverterListWidgetItem* it
 VideoToGifListItemWidget::~VideoToGifListItemWidget()
 {
     // A row never leaves its job behind.
-    JobManager::instance()->disconnect(this);
+    Teardown::detach(this, { JobManager::instance() });
     JobManager::instance()->removeJob(m_jobId);
 }
 

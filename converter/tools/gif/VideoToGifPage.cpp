@@ -1,6 +1,7 @@
 #include "converter/tools/gif/VideoToGifPage.h"
 #include "ui_VideoToGifPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/SupportedFormats.h"
 #include "converter/media/JobManager.h"
@@ -36,7 +37,7 @@ VideoToGifPage::VideoToGifPage(QWidget* parent)
 VideoToGifPage::~VideoToGifPage()
 {
     // Rows going down with the page take their jobs along; the page is past reporting on them.
-    JobManager::instance()->disconnect(this);
+    Teardown::detach(this, { JobManager::instance() });
 }
 
 void VideoToGifPage::initUI()

@@ -2,6 +2,7 @@
 #include "ui_ImageConverterListItemWidget.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/KitServices.h"
 #include "converter/app/StoragePath.h"
 #include "converter/app/SupportedFormats.h"
@@ -82,7 +83,7 @@ ImageConverterListItemWidget::~ImageConverterListItemWidget()
     // A dialog still aimed at this row must not hand a later choice to a deleted row, and a
     // finished row's job goes with it.
     ImageOutputFormatDialog::forgetOutputFormatChangable(this);
-    JobManager::instance()->disconnect(this);
+    Teardown::detach(this, { JobManager::instance() });
     JobManager::instance()->removeJob(m_jobId);
 }
 

@@ -1,6 +1,7 @@
 #include "converter/tools/image/ImageConverterPage.h"
 #include "ui_ImageConverterPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/BaseDialog.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/Config.h"
@@ -42,7 +43,7 @@ ImageConverterPage::ImageConverterPage(QWidget* parent)
 ImageConverterPage::~ImageConverterPage()
 {
     // Rows going down with the page take their jobs along; the page is past reporting on them.
-    JobManager::instance()->disconnect(this);
+    Teardown::detach(this, { JobManager::instance() });
 }
 
 void ImageConverterPage::initUI()

@@ -1,4 +1,5 @@
 #include "converter/tools/image/ImageOutputFormatDialog.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/StoragePath.h"
@@ -89,7 +90,10 @@ ImageOutputFormatDialog::ImageOutputFormatDialog(QWidget* parent)
         &ImageOutputFormatDialog::loadRecentRows);
 }
 
-ImageOutputFormatDialog::~ImageOutputFormatDialog() = default;
+ImageOutputFormatDialog::~ImageOutputFormatDialog()
+{
+    Teardown::detach(this);
+}
 
 void ImageOutputFormatDialog::initUI()
 {

@@ -1,6 +1,7 @@
 #include "converter/tools/merger/AVMergerListItemWidget.h"
 #include "ui_AVMergerListItemWidget.h"
 
+#include "common/core/Teardown.h"
 #include "converter/app/Utils.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 
@@ -30,7 +31,10 @@ AVMergerListItemWidget::AVMergerListItemWidget(QWidget* parent)
     connect(ui->btnMoveDown, &QPushButton::clicked, this, &AVMergerListItemWidget::onBtnMoveDownClicked);
 }
 
-AVMergerListItemWidget::~AVMergerListItemWidget() = default;
+AVMergerListItemWidget::~AVMergerListItemWidget()
+{
+    Teardown::detach(this);
+}
 
 void AVMergerListItemWidget::setItem(AVConverterListWidgetItem* item)
 {

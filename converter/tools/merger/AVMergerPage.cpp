@@ -2,6 +2,7 @@
 #include "ui_AVMergerPage.h"
 
 #include "common/core/DeploymentSettings.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/StoragePath.h"
 #include "converter/app/SupportedFormats.h"
@@ -54,7 +55,7 @@ AVMergerPage::~AVMergerPage()
 {
     // Rows that go with the page stop their jobs, and the queue reports that: not to a page half
     // taken down.
-    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    Teardown::detach(this, { JobManager::instance() });
     if (merging)
         JobManager::instance()->removeJob(m_mergeJobId);
 }

@@ -1,6 +1,7 @@
 #include "converter/tools/trimmer/AVTrimmerPage.h"
 #include "ui_AVTrimmerPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/SupportedFormats.h"
 #include "converter/media/JobManager.h"
@@ -37,7 +38,7 @@ AVTrimmerPage::~AVTrimmerPage()
 {
     // Rows that go with the page stop their jobs, and the queue reports that: not to a page half
     // taken down.
-    disconnect(JobManager::instance(), nullptr, this, nullptr);
+    Teardown::detach(this, { JobManager::instance() });
 }
 
 void AVTrimmerPage::initUI()

@@ -1,6 +1,7 @@
 #include "converter/tools/trimmer/AudioTrimmerPage.h"
 #include "ui_AudioTrimmerPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/StoragePath.h"
 #include "converter/media/AudioEffectArgs.h"
@@ -107,10 +108,9 @@ AudioTrimmerPage::AudioTrimmerPage(const QString& filePath, QWidget* parent)
 
 AudioTrimmerPage::~AudioTrimmerPage()
 {
-    if (m_normalizeProcess)
-        m_normalizeProcess->disconnect(this);
+    // The runs are children: detached, a run killed here reports to nobody.
+    Teardown::detach(this);
     for (BoundProcess* process : findChildren<BoundProcess*>()) {
-        process->disconnect(this);
         process->kill();
         process->waitForFinished(1000);
     }

@@ -1,6 +1,7 @@
 #include "downloader/views/downloading/DownloadingMenu.h"
 #include "ui_DownloadingMenu.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/TextFormat.h"
 
 DownloadingMenu::DownloadingMenu(QWidget* parent)
@@ -15,7 +16,10 @@ DownloadingMenu::DownloadingMenu(QWidget* parent)
     connect(m_ui->openLinkBtn, &QPushButton::clicked, this, &DownloadingMenu::onOpenLinkClicked);
 }
 
-DownloadingMenu::~DownloadingMenu() = default;
+DownloadingMenu::~DownloadingMenu()
+{
+    Teardown::detach(this);
+}
 
 QList<QPushButton*> DownloadingMenu::entries() const
 {

@@ -1,6 +1,7 @@
 #include "downloader/views/downloading/DownloadingOperateWd.h"
 #include "ui_DownloadingOperateWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/EditionResources.h"
 #include "downloader/app/FileUtils.h"
 #include "downloader/app/TextFormat.h"
@@ -107,6 +108,7 @@ DownloadingOperateWd::DownloadingOperateWd(
 
 DownloadingOperateWd::~DownloadingOperateWd()
 {
+    Teardown::detach(this);
     m_imageTimer.stop();
 }
 

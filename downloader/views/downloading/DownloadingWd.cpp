@@ -1,6 +1,7 @@
 #include "downloader/views/downloading/DownloadingWd.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "common/widgets/Button.h"
 #include "common/widgets/QuietMoment.h"
@@ -132,7 +133,10 @@ DownloadingWd::DownloadingWd(QWidget* parent)
     updateStackPage();
 }
 
-DownloadingWd::~DownloadingWd() = default;
+DownloadingWd::~DownloadingWd()
+{
+    Teardown::detach(this);
+}
 
 void DownloadingWd::buildForm()
 {

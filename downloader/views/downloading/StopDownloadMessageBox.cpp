@@ -1,6 +1,7 @@
 #include "downloader/views/downloading/StopDownloadMessageBox.h"
 #include "ui_StopDownloadMessageBox.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/CustomShadowEffect.h"
 #include "downloader/storage/Config.h"
@@ -48,7 +49,10 @@ StopDownloadMessageBox::StopDownloadMessageBox(QWidget* parent)
     connect(m_ui->dontRemindMeAgain, &StdWidget::sClicked, this, &StopDownloadMessageBox::onDontRemindMeAgain);
 }
 
-StopDownloadMessageBox::~StopDownloadMessageBox() = default;
+StopDownloadMessageBox::~StopDownloadMessageBox()
+{
+    Teardown::detach(this);
+}
 
 void StopDownloadMessageBox::showCheck()
 {

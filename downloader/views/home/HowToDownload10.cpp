@@ -1,5 +1,6 @@
 #include "downloader/views/home/HowToDownload10.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/AppTheme.h"
 #include "downloader/app/EditionResources.h"
 #include "downloader/views/home/GuideCover.h"
@@ -38,7 +39,10 @@ HowToDownload10::HowToDownload10(QWidget* parent)
     applyTexts();
 }
 
-HowToDownload10::~HowToDownload10() = default;
+HowToDownload10::~HowToDownload10()
+{
+    Teardown::detach(this);
+}
 
 void HowToDownload10::applyTexts()
 {

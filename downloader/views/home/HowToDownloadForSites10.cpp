@@ -1,5 +1,6 @@
 #include "downloader/views/home/HowToDownloadForSites10.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/AppTheme.h"
 #include "downloader/app/EditionResources.h"
 #include "downloader/views/home/GuideCover.h"
@@ -57,6 +58,7 @@ HowToDownloadForSites10::HowToDownloadForSites10(QWidget* parent)
 
 HowToDownloadForSites10::~HowToDownloadForSites10()
 {
+    Teardown::detach(this);
     m_timer.stop();
     Upgrade::instance()->setBlocked(false);
 }

@@ -1,4 +1,5 @@
 #include "downloader/views/home/MusicHomePage.h"
+#include "common/core/Teardown.h"
 #include "downloader/app/ui/FirstPaint.h"
 
 #include "accounts/UserManager.h"
@@ -186,7 +187,10 @@ MusicHomePage::MusicHomePage(QWidget* parent)
     loadHomePageAdBanners();
 }
 
-MusicHomePage::~MusicHomePage() = default;
+MusicHomePage::~MusicHomePage()
+{
+    Teardown::detach(this);
+}
 
 void MusicHomePage::resizeEvent(QResizeEvent* event)
 {

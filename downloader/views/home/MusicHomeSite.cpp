@@ -1,6 +1,7 @@
 #include "downloader/views/home/MusicHomeSite.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "downloader/app/Pages.h"
 #include "downloader/engine/Search.h"
 #include "ui_MusicHomeSite.h"
@@ -18,7 +19,10 @@ MusicHomeSite::MusicHomeSite(QWidget* parent)
     connect(Search::instance(), &Search::sUpdateImage, this, &MusicHomeSite::onUpdateImage);
 }
 
-MusicHomeSite::~MusicHomeSite() = default;
+MusicHomeSite::~MusicHomeSite()
+{
+    Teardown::detach(this);
+}
 
 void MusicHomeSite::setTitle(const QString& title)
 {

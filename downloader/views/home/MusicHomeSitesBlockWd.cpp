@@ -1,6 +1,7 @@
 #include "downloader/views/home/MusicHomeSitesBlockWd.h"
 
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
 #include "downloader/storage/StoragePath.h"
@@ -25,6 +26,7 @@ MusicHomeSitesBlockWd::MusicHomeSitesBlockWd(QWidget* parent)
 
 MusicHomeSitesBlockWd::~MusicHomeSitesBlockWd()
 {
+    Teardown::detach(this);
     m_timer.stop();
 }
 

@@ -1,5 +1,6 @@
 #include "downloader/views/library/DownloadBaseListWidget.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/views/library/CustomScrollBar.h"
 
 #include <QWheelEvent>
@@ -11,6 +12,11 @@ DownloadBaseListWidget::DownloadBaseListWidget(QWidget* parent)
     setVerticalScrollBar(m_scrollBar);
     connect(m_scrollBar, &CustomScrollBar::sSliderMoving, this, &DownloadBaseListWidget::onScrollSliderMoving);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &DownloadBaseListWidget::sValueChanged);
+}
+
+DownloadBaseListWidget::~DownloadBaseListWidget()
+{
+    Teardown::detach(this);
 }
 
 void DownloadBaseListWidget::appendBlankItems(int count)

@@ -14,6 +14,7 @@ class DownloadBaseListWidget final : public QListWidget
 
 public:
     explicit DownloadBaseListWidget(QWidget* parent = nullptr);
+    ~DownloadBaseListWidget() override;
 
     CustomScrollBar* customScrollBar() const { return m_scrollBar; }
     // Adds blank items below every other. The row widgets above them stay where they are, so they

@@ -1,6 +1,7 @@
 #include "downloader/views/library/DownloadedMainWd.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/ImageButton.h"
 #include "common/widgets/StdLabel.h"
 #include "downloader/app/AppUrl.h"
@@ -82,6 +83,11 @@ DownloadedMainWd::DownloadedMainWd(QWidget* parent)
     updateRemoteAnchor();
     connect(m_anchor, &StdLabel::sClicked, this,
         [] { GAnalytics::instance()->sendEvent(QStringLiteral("ad_click_downloaded_anchor")); });
+}
+
+DownloadedMainWd::~DownloadedMainWd()
+{
+    Teardown::detach(this);
 }
 
 QList<ImageButton*> DownloadedMainWd::tabs() const

@@ -24,6 +24,7 @@ public:
     static constexpr int MusicPlacementDelayMs = 100;
 
     explicit DownloadedMainWd(QWidget* parent = nullptr);
+    ~DownloadedMainWd() override;
 
     // Asks the All page to drop the records whose files are gone.
     void removeMissingFiles();

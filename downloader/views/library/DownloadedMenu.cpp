@@ -1,6 +1,8 @@
 #include "downloader/views/library/DownloadedMenu.h"
 #include "ui_DownloadedMenu.h"
 
+#include "common/core/Teardown.h"
+
 DownloadedMenu::DownloadedMenu(QWidget* parent)
     : RowPopupMenu(parent)
     , m_ui(std::make_unique<Ui::DownloadedMenu>())
@@ -17,7 +19,10 @@ DownloadedMenu::DownloadedMenu(QWidget* parent)
     connect(m_ui->downloadedMenuDeleteBtn, &QPushButton::clicked, this, &DownloadedMenu::onDeleteClicked);
 }
 
-DownloadedMenu::~DownloadedMenu() = default;
+DownloadedMenu::~DownloadedMenu()
+{
+    Teardown::detach(this);
+}
 
 QList<QPushButton*> DownloadedMenu::entries() const
 {

@@ -2,6 +2,7 @@
 #include "ui_DownloadedOperateWd.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseFailedBox.h"
 #include "downloader/app/EditionResources.h"
 #include "downloader/app/IPCClient.h"
@@ -117,6 +118,7 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
 
 DownloadedOperateWd::~DownloadedOperateWd()
 {
+    Teardown::detach(this);
     m_reapplyTimer.stop();
 }
 

@@ -1,5 +1,6 @@
 #include "downloader/views/library/DownloadedWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/FileUtils.h"
 #include "downloader/storage/Playlist.h"
 #include "downloader/views/library/DownloadedOperateWd.h"
@@ -30,6 +31,11 @@ DownloadedWd::DownloadedWd(QWidget* parent)
     setStyleSheet(QStringLiteral("QWidget#DownloadedWd{\nbackground:white;\n}"));
     connect(Playlist::instance(), &Playlist::sAlreadyInPlaylist, this, &LibraryListPage::onAlreadyInPlaylist);
     updateCount();
+}
+
+DownloadedWd::~DownloadedWd()
+{
+    Teardown::detach(this);
 }
 
 bool DownloadedWd::accepts(const LibraryItem& item) const

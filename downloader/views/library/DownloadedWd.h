@@ -11,6 +11,7 @@ class DownloadedWd final : public LibraryListPage
 
 public:
     explicit DownloadedWd(QWidget* parent = nullptr);
+    ~DownloadedWd() override;
 
     // Deletes the records whose files are gone; nothing when every file looks gone (a drive
     // that is not there).

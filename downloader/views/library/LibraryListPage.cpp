@@ -1,5 +1,6 @@
 #include "downloader/views/library/LibraryListPage.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "common/widgets/BallWd.h"
 #include "common/widgets/StdMessageBox.h"
@@ -146,7 +147,10 @@ LibraryListPage::LibraryListPage(const Params& params, QWidget* parent)
     connect(StoragePath::instance(), &StoragePath::sUseLocation, this, &LibraryListPage::onUseLocation);
 }
 
-LibraryListPage::~LibraryListPage() = default;
+LibraryListPage::~LibraryListPage()
+{
+    Teardown::detach(this);
+}
 
 void LibraryListPage::buildForm()
 {

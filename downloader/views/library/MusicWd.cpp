@@ -1,5 +1,6 @@
 #include "downloader/views/library/MusicWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/storage/Playlist.h"
 #include "downloader/storage/StoragePath.h"
@@ -49,6 +50,11 @@ MusicWd::MusicWd(QWidget* parent)
                   QLatin1String("rgba(185, 125, 255, 0.3)")));
     m_playAllBtn->setText(tr("Play All"));
     fitPlayAllWidth();
+}
+
+MusicWd::~MusicWd()
+{
+    Teardown::detach(this);
 }
 
 void MusicWd::fitPlayAllWidth()

@@ -12,6 +12,7 @@ class MusicWd final : public LibraryListPage
 
 public:
     explicit MusicWd(QWidget* parent = nullptr);
+    ~MusicWd() override;
 
     // Just right of the open-folder button, in the top bar's coordinates.
     QPoint remoteAnchorPos() const;

@@ -1,6 +1,8 @@
 #include "downloader/views/library/QuintorMenu.h"
 #include "ui_QuintorMenu.h"
 
+#include "common/core/Teardown.h"
+
 QuintorMenu::QuintorMenu(QWidget* parent)
     : RowPopupMenu(parent)
     , m_ui(std::make_unique<Ui::quintor_menuClass>())
@@ -13,7 +15,10 @@ QuintorMenu::QuintorMenu(QWidget* parent)
     connect(m_ui->downloadedMenuOpenLinkBtn, &QPushButton::clicked, this, &QuintorMenu::onAddMerger);
 }
 
-QuintorMenu::~QuintorMenu() = default;
+QuintorMenu::~QuintorMenu()
+{
+    Teardown::detach(this);
+}
 
 QList<QPushButton*> QuintorMenu::entries() const
 {

@@ -3,6 +3,7 @@
 
 #include "common/core/GAnalytics.h"
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/BallWd.h"
 #include "common/widgets/BubbleTipsWidget.h"
 #include "downloader/app/FileUtils.h"
@@ -198,6 +199,7 @@ PasteUrlDialog::PasteUrlDialog(QWidget* parent)
 
 PasteUrlDialog::~PasteUrlDialog()
 {
+    Teardown::detach(this);
     s_open = false;
     delete m_qualityTip;
 }

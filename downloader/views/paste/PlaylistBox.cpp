@@ -1,6 +1,7 @@
 #include "downloader/views/paste/PlaylistBox.h"
 #include "ui_PlaylistBox.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/FileUtils.h"
 #include "downloader/app/TextFormat.h"
 
@@ -32,7 +33,10 @@ PlaylistBox::PlaylistBox(QWidget* parent)
     connect(m_ui->urlText, &StdLabel::sClicked, this, &PlaylistBox::onUrlTextClicked);
 }
 
-PlaylistBox::~PlaylistBox() = default;
+PlaylistBox::~PlaylistBox()
+{
+    Teardown::detach(this);
+}
 
 void PlaylistBox::setUrlText(const QString& text)
 {

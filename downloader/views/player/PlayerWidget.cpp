@@ -1,6 +1,7 @@
 #include "downloader/views/player/PlayerWidget.h"
 #include "ui_PlayerWidget.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseFailedBox.h"
 #include "downloader/app/EditionResources.h"
 #include "downloader/app/FileUtils.h"
@@ -81,6 +82,7 @@ PlayerWidget::PlayerWidget(QWidget* parent)
 
 PlayerWidget::~PlayerWidget()
 {
+    Teardown::detach(this);
     stopPlayback();
     m_progressTimer.stop();
     m_player.reset();

@@ -1,6 +1,7 @@
 #include "downloader/views/player/PlaylistItemWd.h"
 #include "ui_PlaylistItemWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/storage/Playlist.h"
 
@@ -32,7 +33,10 @@ PlaylistItemWd::PlaylistItemWd(qint64 playlistId, QListWidgetItem* item, QWidget
     connect(m_ui->playlistitem_erase_btn, &QPushButton::clicked, this, &PlaylistItemWd::onEraseBtnClicked);
 }
 
-PlaylistItemWd::~PlaylistItemWd() = default;
+PlaylistItemWd::~PlaylistItemWd()
+{
+    Teardown::detach(this);
+}
 
 void PlaylistItemWd::setLabelColour(QLabel* label, const QString& colour)
 {

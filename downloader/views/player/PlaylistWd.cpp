@@ -1,6 +1,7 @@
 #include "downloader/views/player/PlaylistWd.h"
 #include "ui_PlaylistWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/ui/WidgetStyle.h"
 #include "downloader/views/player/PlaylistItemWd.h"
 
@@ -26,7 +27,10 @@ PlaylistWd::PlaylistWd(QWidget* parent)
     loadMusics(1);
 }
 
-PlaylistWd::~PlaylistWd() = default;
+PlaylistWd::~PlaylistWd()
+{
+    Teardown::detach(this);
+}
 
 QListWidget* PlaylistWd::list() const
 {

@@ -1,5 +1,7 @@
 #include "downloader/views/player/VolumeWd.h"
 
+#include "common/core/Teardown.h"
+
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -36,6 +38,11 @@ VolumeWd::VolumeWd(QWidget* parent)
         " background: rgba(185, 125, 255, 1); }"
         "QSlider::sub-page:vertical { background: rgba(239, 239, 239, 1); border-radius: 2px; }"
         "QSlider::add-page:vertical { background: rgba(185, 125, 255, 1); border-radius: 2px; }"));
+}
+
+VolumeWd::~VolumeWd()
+{
+    Teardown::detach(this);
 }
 
 void VolumeWd::setVolumeText(int volume)

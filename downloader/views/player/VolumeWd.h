@@ -14,6 +14,7 @@ class VolumeWd final : public QDialog
 
 public:
     explicit VolumeWd(QWidget* parent);
+    ~VolumeWd() override;
 
     void setVolumeText(int volume);
     QSlider* slider() const { return m_slider; }

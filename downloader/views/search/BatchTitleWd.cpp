@@ -1,5 +1,6 @@
 #include "downloader/views/search/BatchTitleWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/EditionResources.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/ui/FolderRefusal.h"
@@ -119,7 +120,10 @@ BatchTitleWd::BatchTitleWd(QWidget* parent)
     fitCloseButtons();
 }
 
-BatchTitleWd::~BatchTitleWd() = default;
+BatchTitleWd::~BatchTitleWd()
+{
+    Teardown::detach(this);
+}
 
 void BatchTitleWd::setFolderChooser(FolderChooser chooser)
 {

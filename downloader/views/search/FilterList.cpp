@@ -1,5 +1,6 @@
 #include "downloader/views/search/FilterList.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/views/search/PopupShadow.h"
 #include "downloader/views/search/model/SearchViewServices.h"
@@ -33,7 +34,10 @@ FilterList::FilterList(QWidget* parent)
     setPopupShadow(this);
 }
 
-FilterList::~FilterList() = default;
+FilterList::~FilterList()
+{
+    Teardown::detach(this);
+}
 
 void FilterList::markRows(const QList<QPushButton*>& rows, int index)
 {

@@ -1,5 +1,6 @@
 #include "downloader/views/search/HowToDownloadForSearch.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/AppTheme.h"
 #include "downloader/storage/Config.h"
 #include "ui_HowToDownloadForSearch.h"
@@ -27,7 +28,10 @@ HowToDownloadForSearch::HowToDownloadForSearch(QWidget* parent)
     connect(Config::instance(), &Config::sSettingDownloadQualityChanged, this, &HowToDownloadForSearch::updateTipText);
 }
 
-HowToDownloadForSearch::~HowToDownloadForSearch() = default;
+HowToDownloadForSearch::~HowToDownloadForSearch()
+{
+    Teardown::detach(this);
+}
 
 void HowToDownloadForSearch::moveTipTo(QPoint point)
 {

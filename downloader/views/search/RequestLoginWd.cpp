@@ -1,5 +1,7 @@
 #include "downloader/views/search/RequestLoginWd.h"
 
+#include "common/core/Teardown.h"
+
 #include "ui_RequestLoginWd.h"
 
 #include <QEvent>
@@ -23,7 +25,10 @@ RequestLoginWd::RequestLoginWd(QWidget* parent)
     retranslate();
 }
 
-RequestLoginWd::~RequestLoginWd() = default;
+RequestLoginWd::~RequestLoginWd()
+{
+    Teardown::detach(this);
+}
 
 void RequestLoginWd::showLoginPage(bool login)
 {

@@ -1,5 +1,6 @@
 #include "downloader/views/search/SearchTitlesWd.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/EditionResources.h"
 #include "downloader/app/SiteSources.h"
 #include "downloader/app/SystemUtils.h"
@@ -91,7 +92,10 @@ SearchTitlesWd::SearchTitlesWd(QWidget* parent)
         &SearchTitlesWd::onSearchTypeChange);
 }
 
-SearchTitlesWd::~SearchTitlesWd() = default;
+SearchTitlesWd::~SearchTitlesWd()
+{
+    Teardown::detach(this);
+}
 
 void SearchTitlesWd::initUi()
 {

@@ -1,5 +1,7 @@
 #include "downloader/views/search/filterItemBtn.h"
 
+#include "common/core/Teardown.h"
+
 #include "ui_filterItemBtn.h"
 
 namespace {
@@ -27,7 +29,10 @@ filterItemBtn::filterItemBtn(QWidget* parent)
     connect(ui->closeBtn, &QPushButton::clicked, this, [this] { emit sClicked(m_url); });
 }
 
-filterItemBtn::~filterItemBtn() = default;
+filterItemBtn::~filterItemBtn()
+{
+    Teardown::detach(this);
+}
 
 void filterItemBtn::applyLook(const QString& background, const QString& textColor)
 {

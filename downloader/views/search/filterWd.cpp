@@ -1,6 +1,7 @@
 #include "downloader/views/search/filterWd.h"
 
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "downloader/views/search/PopupShadow.h"
 #include "downloader/views/search/filterItemBtn.h"
 #include "downloader/views/search/model/SearchViewServices.h"
@@ -27,7 +28,10 @@ filterWd::filterWd(QWidget* parent)
     setPopupShadow(this);
 }
 
-filterWd::~filterWd() = default;
+filterWd::~filterWd()
+{
+    Teardown::detach(this);
+}
 
 QStringList filterWd::siteLabels()
 {

@@ -1,5 +1,7 @@
 #include "downloader/views/searchitems/SearchListItemQualityWd.h"
 
+#include "common/core/Teardown.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +69,11 @@ SearchListItemQualityWd::SearchListItemQualityWd(QWidget* parent)
 
     showBadge(QString());
     connect(m_button, &QPushButton::toggled, this, &SearchListItemQualityWd::onButtonToggled);
+}
+
+SearchListItemQualityWd::~SearchListItemQualityWd()
+{
+    Teardown::detach(this);
 }
 
 QAbstractButton* SearchListItemQualityWd::button() const

@@ -16,6 +16,7 @@ class SearchListItemQualityWd final : public QWidget
 
 public:
     explicit SearchListItemQualityWd(QWidget* parent = nullptr);
+    ~SearchListItemQualityWd() override;
 
     QAbstractButton* button() const;
     void setExt(const QString& ext);

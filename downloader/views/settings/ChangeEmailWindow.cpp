@@ -3,6 +3,7 @@
 #include "accounts/UserManager.h"
 #include "common/core/JsonText.h"
 #include "common/core/ServiceAddress.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "common/widgets/LoadingWd.h"
 #include "downloader/app/AppUrl.h"
@@ -87,7 +88,10 @@ ChangeEmailWindow::ChangeEmailWindow(QWidget* parent)
     m_loading->hide();
 }
 
-ChangeEmailWindow::~ChangeEmailWindow() = default;
+ChangeEmailWindow::~ChangeEmailWindow()
+{
+    Teardown::detach(this);
+}
 
 bool ChangeEmailWindow::isLoading() const
 {

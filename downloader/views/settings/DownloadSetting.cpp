@@ -2,6 +2,7 @@
 
 #include "common/core/GAnalytics.h"
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/BubbleTipsWidget.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/ui/FolderRefusal.h"
@@ -87,7 +88,10 @@ DownloadSetting::DownloadSetting(QWidget* parent)
     m_ui->lang_lab_2->hide();
 }
 
-DownloadSetting::~DownloadSetting() = default;
+DownloadSetting::~DownloadSetting()
+{
+    Teardown::detach(this);
+}
 
 QString DownloadSetting::downloadPresetText() const
 {

@@ -1,6 +1,7 @@
 #include "downloader/views/settings/GeneralSetting.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "downloader/app/SystemUtils.h"
 #include "downloader/app/TextFormat.h"
@@ -56,7 +57,10 @@ GeneralSetting::GeneralSetting(QWidget* parent)
     initStyle();
 }
 
-GeneralSetting::~GeneralSetting() = default;
+GeneralSetting::~GeneralSetting()
+{
+    Teardown::detach(this);
+}
 
 void GeneralSetting::setFolderChooser(FolderChooser chooser)
 {

@@ -1,6 +1,7 @@
 #include "downloader/views/settings/NotificationSttting.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/Teardown.h"
 #include "downloader/storage/Config.h"
 #include "downloader/views/settings/SettingStyles.h"
 #include "ui_NotificationSttting.h"
@@ -37,7 +38,10 @@ NotificationSttting::NotificationSttting(QWidget* parent)
     m_ui->showHomeAdultBtn->hide();
 }
 
-NotificationSttting::~NotificationSttting() = default;
+NotificationSttting::~NotificationSttting()
+{
+    Teardown::detach(this);
+}
 
 void NotificationSttting::apply()
 {

@@ -1,6 +1,7 @@
 #include "downloader/views/settings/ReportAnIssue.h"
 
 #include "accounts/UserManager.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "common/widgets/KitServices.h"
 #include "downloader/app/AppInfo.h"
@@ -85,7 +86,10 @@ ReportAnIssue::ReportAnIssue(QWidget* parent)
     }
 }
 
-ReportAnIssue::~ReportAnIssue() = default;
+ReportAnIssue::~ReportAnIssue()
+{
+    Teardown::detach(this);
+}
 
 QPair<QString, QString> ReportAnIssue::location()
 {

@@ -1,6 +1,7 @@
 #include "downloader/views/settings/SettingAccountPage.h"
 
 #include "accounts/UserManager.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "downloader/views/settings/ChangeEmailWindow.h"
 #include "ui_SettingAccountPage.h"
@@ -31,7 +32,10 @@ SettingAccountPage::SettingAccountPage(QWidget* parent)
     m_ui->changePwdBtn->setStyleSheet(button);
 }
 
-SettingAccountPage::~SettingAccountPage() = default;
+SettingAccountPage::~SettingAccountPage()
+{
+    Teardown::detach(this);
+}
 
 QString SettingAccountPage::shownEmail() const
 {

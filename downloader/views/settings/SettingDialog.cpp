@@ -1,6 +1,7 @@
 #include "downloader/views/settings/SettingDialog.h"
 
 #include "accounts/UserManager.h"
+#include "common/core/Teardown.h"
 #include "downloader/views/settings/DownloadSetting.h"
 #include "downloader/views/settings/GeneralSetting.h"
 #include "downloader/views/settings/NotificationSttting.h"
@@ -46,7 +47,10 @@ SettingDialog::SettingDialog(QWidget* parent)
         QStringLiteral("QLabel#title_label{font-size:16px;font-weight:460;color:#101417;background:transparent;}"));
 }
 
-SettingDialog::~SettingDialog() = default;
+SettingDialog::~SettingDialog()
+{
+    Teardown::detach(this);
+}
 
 void SettingDialog::openGeneralPage()
 {

@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/CheckUpdateDlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/CustomShadowEffect.h"
 #include "ui_CheckUpdateDlg.h"
@@ -21,7 +22,10 @@ CheckUpdateDlg::CheckUpdateDlg(QWidget* parent)
     connect(m_ui->tip_closebtn, &QPushButton::clicked, this, &CheckUpdateDlg::cancelCheckUpdate);
 }
 
-CheckUpdateDlg::~CheckUpdateDlg() = default;
+CheckUpdateDlg::~CheckUpdateDlg()
+{
+    Teardown::detach(this);
+}
 
 void CheckUpdateDlg::onLanguageChangedNotify()
 {

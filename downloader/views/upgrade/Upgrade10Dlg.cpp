@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/Upgrade10Dlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/DialogPlacement.h"
 #include "downloader/views/upgrade/Upgrade.h"
@@ -25,7 +26,10 @@ Upgrade10Dlg::Upgrade10Dlg(QWidget* parent)
     connect(m_ui->updateBtnLabel, &StdLabel::sClicked, this, &Upgrade10Dlg::onUpdateClicked);
 }
 
-Upgrade10Dlg::~Upgrade10Dlg() = default;
+Upgrade10Dlg::~Upgrade10Dlg()
+{
+    Teardown::detach(this);
+}
 
 void Upgrade10Dlg::setVersion(QString version)
 {

@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/UpgradeChecking.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/ModalRunner.h"
 #include "downloader/app/AppInfo.h"
@@ -39,7 +40,10 @@ UpgradeChecking::UpgradeChecking(bool unused, QWidget* parent)
     m_progress.start();
 }
 
-UpgradeChecking::~UpgradeChecking() = default;
+UpgradeChecking::~UpgradeChecking()
+{
+    Teardown::detach(this);
+}
 
 int UpgradeChecking::progress() const
 {

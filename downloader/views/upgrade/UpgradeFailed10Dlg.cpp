@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/UpgradeFailed10Dlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "downloader/views/upgrade/Upgrade.h"
 #include "ui_UpgradeFailed10Dlg.h"
@@ -31,6 +32,7 @@ UpgradeFailed10Dlg::UpgradeFailed10Dlg(QWidget* parent)
 
 UpgradeFailed10Dlg::~UpgradeFailed10Dlg()
 {
+    Teardown::detach(this);
     Upgrade::setUpgradeDialogShown(false);
 }
 

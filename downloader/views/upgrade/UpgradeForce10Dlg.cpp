@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/UpgradeForce10Dlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/ModalRunner.h"
 #include "downloader/views/upgrade/Upgrade.h"
@@ -25,7 +26,10 @@ UpgradeForce10Dlg::UpgradeForce10Dlg(QWidget* parent)
     connect(m_ui->closeBtn, &QPushButton::clicked, this, &UpgradeForce10Dlg::onCloseClicked);
 }
 
-UpgradeForce10Dlg::~UpgradeForce10Dlg() = default;
+UpgradeForce10Dlg::~UpgradeForce10Dlg()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeForce10Dlg::setVersion(QString version)
 {

@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/UpgradeLatestVersion.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/AppInfo.h"
 #include "ui_UpgradeLatestVersion.h"
 
@@ -22,7 +23,10 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget* parent)
     setVersion(AppInfo::instance()->version());
 }
 
-UpgradeLatestVersion::~UpgradeLatestVersion() = default;
+UpgradeLatestVersion::~UpgradeLatestVersion()
+{
+    Teardown::detach(this);
+}
 
 void UpgradeLatestVersion::setVersion(QString version)
 {

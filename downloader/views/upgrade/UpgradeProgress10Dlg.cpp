@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/UpgradeProgress10Dlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "downloader/app/AppInfo.h"
 #include "downloader/storage/Config.h"
@@ -45,6 +46,7 @@ UpgradeProgress10Dlg::UpgradeProgress10Dlg(QWidget* parent)
 
 UpgradeProgress10Dlg::~UpgradeProgress10Dlg()
 {
+    Teardown::detach(this);
     m_topMostTimer.stop();
     m_download->cancel();
     if (s_instance == this)

@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/UpgradeProgressForce10Dlg.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "downloader/app/AppInfo.h"
 #include "downloader/app/AppTheme.h"
@@ -45,6 +46,7 @@ UpgradeProgressForce10Dlg::UpgradeProgressForce10Dlg(QWidget* parent)
 
 UpgradeProgressForce10Dlg::~UpgradeProgressForce10Dlg()
 {
+    Teardown::detach(this);
     m_download->cancel();
 }
 

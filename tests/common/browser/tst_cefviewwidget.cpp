@@ -67,6 +67,7 @@ private slots:
     void popupIsCentredOverTheView();
     void newBrowserAndCloseRequestsGoToTheOwner();
     void resizeOfALoadedPageAddsOneStyle();
+    void aResultPendingAsTheViewGoesReachesNoSlotOfIt();
 
 private:
     std::unique_ptr<CefViewWidget> open(const QByteArray& path, int pageType = 32769);
@@ -285,6 +286,29 @@ void TestCefViewWidget::resizeOfALoadedPageAddsOneStyle()
     QVERIFY(evaluate(*view, QStringLiteral("!!document.getElementById('customLoader')")).toBool());
     // The spinner goes again on its own.
     QTRY_VERIFY(!evaluate(*view, QStringLiteral("!!document.getElementById('customLoader')")).toBool());
+}
+
+void TestCefViewWidget::aResultPendingAsTheViewGoesReachesNoSlotOfIt()
+{
+    auto view = open("/blank");
+    QSignalSpy finished(view.get(), &CefViewWidget::sLoadFinished);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    CefViewWidget* const raw = view.get();
+    const QObject* const asObject = raw;
+    // The page hands its unanswered scripts an empty result as it goes, when the view is only a
+    // QCefView: no connection into the view may be left by then.
+    bool reported = false;
+    bool reachedHalfGone = false;
+    connect(raw, &QCefView::reportJavascriptResult, this, [&] {
+        reported = true;
+        if (!qobject_cast<const CefViewWidget*>(asObject)
+            && disconnect(raw, &QCefView::reportJavascriptResult, raw, nullptr))
+            reachedHalfGone = true;
+    });
+    raw->runJavascript(QStringLiteral("1 + 1"));
+    view.reset();
+    QVERIFY(reported);
+    QVERIFY(!reachedHalfGone);
 }
 
 HARLUNE_TEST_MAIN(TestCefViewWidget)

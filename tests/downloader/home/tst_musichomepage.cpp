@@ -414,6 +414,27 @@ private slots:
         QVERIFY(search.isEmpty());
     }
 
+    void focusLeavingAsThePageGoesReachesNoSlotOfIt()
+    {
+        auto* page = new MusicHomePage;
+        const QObject* const asObject = page;
+        FocusLineEdit* edit = focusBox(*page);
+        QVERIFY(edit->hasFocus());
+        // The page hides as it goes and the focus leaves its search box then, when the page is
+        // only a QFrame: no connection into it may be left by then.
+        bool unfocused = false;
+        bool reachedHalfGone = false;
+        connect(edit, &FocusLineEdit::sUnfocus, this, [&] {
+            unfocused = true;
+            if (!qobject_cast<const MusicHomePage*>(asObject)
+                && disconnect(edit, &FocusLineEdit::sUnfocus, page, nullptr))
+                reachedHalfGone = true;
+        });
+        delete page;
+        QVERIFY(unfocused);
+        QVERIFY(!reachedHalfGone);
+    }
+
     void typeButtonsFollowTheSearchService()
     {
         MusicHomePage page;

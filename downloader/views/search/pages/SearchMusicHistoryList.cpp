@@ -1,6 +1,7 @@
 #include "downloader/views/search/pages/SearchMusicHistoryList.h"
 
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/search/pages/SearchMusicHistoryListItem.h"
@@ -57,6 +58,11 @@ SearchMusicHistoryList::SearchMusicHistoryList(QWidget* parent)
     retranslateUi();
     setFocusPolicy(Qt::NoFocus);
     connect(clearSearchHistoryListBtn, &QPushButton::clicked, this, &SearchMusicHistoryList::onClearBtnClicked);
+}
+
+SearchMusicHistoryList::~SearchMusicHistoryList()
+{
+    Teardown::detach(this);
 }
 
 void SearchMusicHistoryList::retranslateUi()

@@ -26,6 +26,7 @@ public:
     static constexpr int MaxRows = 6;
 
     explicit SearchMusicHistoryList(QWidget* parent = nullptr);
+    ~SearchMusicHistoryList() override;
 
     void setHistory(bool isSearchHistory, const QStringList& list);
     QListWidget* entries() const { return listWidget; }

@@ -1,5 +1,7 @@
 #include "downloader/views/search/pages/SearchMusicHistoryListItem.h"
 
+#include "common/core/Teardown.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -37,6 +39,11 @@ SearchMusicHistoryListItem::SearchMusicHistoryListItem(QWidget* parent)
     inner->addWidget(closeBtn);
     connect(itemBtn, &QPushButton::clicked, this, &SearchMusicHistoryListItem::onItemClicked);
     connect(closeBtn, &QPushButton::clicked, this, &SearchMusicHistoryListItem::onCloseClicked);
+}
+
+SearchMusicHistoryListItem::~SearchMusicHistoryListItem()
+{
+    Teardown::detach(this);
 }
 
 void SearchMusicHistoryListItem::setCloseVisible(bool visible)

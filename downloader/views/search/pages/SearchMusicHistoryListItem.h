@@ -14,6 +14,7 @@ class SearchMusicHistoryListItem final : public QWidget
 
 public:
     explicit SearchMusicHistoryListItem(QWidget* parent = nullptr);
+    ~SearchMusicHistoryListItem() override;
 
     void setListItem(QListWidgetItem* listItem) { m_listItem = listItem; }
     void setCloseVisible(bool visible);

@@ -1,6 +1,7 @@
 #include "downloader/views/search/pages/SearchPage.h"
 
 #include "common/core/JsonText.h"
+#include "common/core/Teardown.h"
 #include "common/widgets/StdLabel.h"
 #include "common/widgets/StdLoading.h"
 #include "downloader/app/AppInfo.h"
@@ -140,6 +141,7 @@ SearchPage::SearchPage(QWidget* parent)
 
 SearchPage::~SearchPage()
 {
+    Teardown::detach(this);
     // Each list takes its rows out and lets its item data go later; the list widgets are children
     // of the container and go with it.
     qDeleteAll(m_resultLists);

@@ -1,6 +1,7 @@
 #include "downloader/views/search/pages/SearchPages.h"
 
 #include "common/browser/CefViewWidget.h"
+#include "common/core/Teardown.h"
 #include "downloader/browser/CefBridge.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Search.h"
@@ -149,6 +150,7 @@ void SearchPages::createPlayerView()
 
 SearchPages::~SearchPages()
 {
+    Teardown::detach(this);
     if (m_sharedPreview && m_sharedPreview->previewContainer)
         m_sharedPreview->previewContainer->deleteLater();
     m_sharedPreview.reset();

@@ -1,5 +1,6 @@
 #include "downloader/views/search/pages/SearchTitleWd.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/Button.h"
 #include "downloader/app/AppInfo.h"
 #include "downloader/app/AppTheme.h"
@@ -119,6 +120,11 @@ SearchTitleWd::SearchTitleWd(QWidget* parent)
     connect(search_title_filter_btn, &Button::sEnter, this, &SearchTitleWd::onFilterBtnEnter);
     connect(search_title_filter_btn, &Button::sLeave, this, &SearchTitleWd::onFilterBtnLeave);
     connect(search_title_filter_btn, &QPushButton::clicked, this, &SearchTitleWd::onFilterBtnClicked);
+}
+
+SearchTitleWd::~SearchTitleWd()
+{
+    Teardown::detach(this);
 }
 
 void SearchTitleWd::setFilterButtonVisible(bool visible)

@@ -16,6 +16,7 @@ class SearchTitleWd final : public QFrame, public LanguageNotify
 
 public:
     explicit SearchTitleWd(QWidget* parent = nullptr);
+    ~SearchTitleWd() override;
 
     void setFilterButtonVisible(bool visible);
     // Stays hidden while the account parts of the interface are hidden.

@@ -1,5 +1,6 @@
 #include "downloader/views/search/pages/SourceList.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/views/search/model/SearchViewServices.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -49,6 +50,11 @@ SourceList::SourceList(QWidget* parent)
     shadow->setColor(QColor(0, 0, 0, 60));
     shadow->setOffset(2, 4);
     setGraphicsEffect(shadow);
+}
+
+SourceList::~SourceList()
+{
+    Teardown::detach(this);
 }
 
 SourceList::Row SourceList::makeRow(

@@ -14,6 +14,7 @@ class SourceList final : public QFrame
 
 public:
     explicit SourceList(QWidget* parent = nullptr);
+    ~SourceList() override;
 
     // 0 YouTube, 1 Jamendo, 2 4Shared, 3 SoundCloud, 4 YouTube Music; any other marks none.
     void setCheckedIndex(int index);

@@ -1,5 +1,6 @@
 #include "downloader/views/searchitems/rows/SearchListNextWd.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/Button.h"
 #include "common/widgets/StdLoading.h"
 
@@ -91,6 +92,11 @@ SearchListNextWd::SearchListNextWd(QWidget* parent)
     retryBtn->hide();
     connect(retryBtn, &Button::sEnter, this, &SearchListNextWd::onRetryBtnEnter);
     connect(retryBtn, &Button::sLeave, this, &SearchListNextWd::onRetryBtnLeave);
+}
+
+SearchListNextWd::~SearchListNextWd()
+{
+    Teardown::detach(this);
 }
 
 void SearchListNextWd::retranslateUi()

@@ -17,6 +17,7 @@ class SearchListNextWd final : public QWidget
 
 public:
     explicit SearchListNextWd(QWidget* parent = nullptr);
+    ~SearchListNextWd() override;
 
     void showLoading();
     void showRetry();
