@@ -70,6 +70,9 @@ DataManage::DataManage(QObject* parent)
     libraryThread.start(QThread::InheritPriority);
     emit sLibraryDataInit();
 
+    // Every change of a record passes here; its failure, or the end of one, is stored with it.
+    connect(this, &DataManage::sUpdateLibraryItem, this, &DataManage::storeFailureOf);
+
     Spindrel* engine = Spindrel::instance();
     connect(engine, &Spindrel::sDownloading, this, &DataManage::onSDownloading);
     connect(engine, &Spindrel::sDownloadBegin, this, &DataManage::onSDownloadBegin);
@@ -250,6 +253,20 @@ bool DataManage::keepEngineId(const LibraryItemPtr& item, int callbackId)
     return true;
 }
 
+void DataManage::storeFailureOf(const LibraryItemPtr& item)
+{
+    if (!item || item->fileId <= 0)
+        return;
+    const bool failed = item->hasFailed();
+    const int code = failed ? item->httpCode : 0;
+    const QString text = failed ? item->failureInfo : QString();
+    if (code == item->storedFailCode && text == item->storedFailText)
+        return;
+    item->storedFailCode = code;
+    item->storedFailText = text;
+    Database::instance()->updateLibraryFailure(item->fileId, code, text);
+}
+
 void DataManage::markFailed(const LibraryItemPtr& item, int code)
 {
     item->setCallbackId(-1);
@@ -332,6 +349,10 @@ void DataManage::startItem(const LibraryItemPtr& item)
     int flags = 0;
     int quality = item->quality;
     if (item->hasCc > 1) {
+        flag = false;
+        quality = 0;
+    } else if (item->isPhoto()) {
+        // A picture is fetched as the file it is: no media to convert or merge.
         flag = false;
         quality = 0;
     } else if (item->isM3u8() || item->isMpd()) {

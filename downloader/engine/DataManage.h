@@ -221,6 +221,8 @@ private:
     // Runs on the pool: the length, the tags and the move onto the name held for the file.
     static void placeFinishedFile(FinishedFile& job, const MusicTagger& tagger);
     void markFailed(const LibraryItemPtr& item, int code);
+    // Writes the record's failure (or that it has none any more) when it differs from the stored one.
+    void storeFailureOf(const LibraryItemPtr& item);
     void forgetItem(const LibraryItemPtr& item);
     void cleanEmptyListFolder(const QString& filePath);
     QString safeSaveFolder(const QString& requested);

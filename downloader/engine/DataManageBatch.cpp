@@ -63,6 +63,15 @@ int int32Of(const QJsonValue& value)
     return static_cast<int>(d);
 }
 
+// A picture keeps the kind its address names; "jpg" when it names none.
+QString pictureFormatOf(const QString& link)
+{
+    static const QStringList pictures{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("webp"), QStringLiteral("gif")};
+    const QString suffix = QFileInfo(QUrl(link).path()).suffix().toLower();
+    return pictures.contains(suffix) ? suffix : QStringLiteral("jpg");
+}
+
 bool isListSearchType(const QString& type)
 {
     return type == QLatin1String("playlist") || isYouTubeChannelType(type) || type == QLatin1String("tiktok_tag")
@@ -189,7 +198,11 @@ void DataManage::runBatches()
             int quality = qualityText.toInt();
             if (qualityText.endsWith(QLatin1Char('k')) || qualityText.endsWith(QLatin1Char('p')))
                 quality = qualityText.left(qualityText.size() - 1).toInt();
-            if (quality == 0) {
+            // A picture has no quality to ask for: the badge and the engine's request would read
+            // "320" as a bit rate or a height.
+            if (type == QLatin1String("image")) {
+                quality = 0;
+            } else if (quality == 0) {
                 if (type == QLatin1String("music"))
                     quality = audioQualityValue(qualityText);
                 else if (type == QLatin1String("video"))
@@ -202,7 +215,7 @@ void DataManage::runBatches()
                 format = QStringLiteral("mp3");
                 kind = LibraryItem::Music | LibraryItem::Downloading;
             } else if (type == QLatin1String("image")) {
-                format = QStringLiteral("jpg");
+                format = pictureFormatOf(directLink);
                 kind = LibraryItem::Photo | LibraryItem::Downloading;
             }
 
@@ -219,9 +232,9 @@ void DataManage::runBatches()
             if (!audioTrack.isEmpty())
                 row->audioTrack = audioTrack;
             if (instagram) {
+                // The post gave the media's own address: it is downloaded from there, once; a
+                // parse of the post as well would start it a second time and fail the row.
                 row->downloadUrl = directLink;
-                if (type != QLatin1String("image"))
-                    keepEngineId(row, Spindrel::instance()->requestFromRemoteWwebServer(key + QString::number(row->fileId)));
                 startItem(row);
             } else {
                 queueLaterItem(row);

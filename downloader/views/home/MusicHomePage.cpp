@@ -111,7 +111,11 @@ MusicHomePage::MusicHomePage(QWidget* parent)
 
     FocusLineEdit* edit = m_ui->homeSearchEdit;
     connect(edit, &FocusLineEdit::sFocus, this, &MusicHomePage::onSearchEditFocusIn);
-    connect(edit, &FocusLineEdit::clicked, this, &MusicHomePage::onSearchEditFocusIn);
+    // A click that focused the box has asked already, with the focus.
+    connect(edit, &FocusLineEdit::clicked, this, [this, edit] {
+        if (!edit->clickGaveFocus())
+            onSearchEditFocusIn();
+    });
     connect(edit, &QLineEdit::textEdited, this, &MusicHomePage::onSearchEditTextChange);
     connect(edit, &FocusLineEdit::sUnfocus, this, &MusicHomePage::onSearchEditFocusOut);
     connect(edit, &QLineEdit::returnPressed, this, &MusicHomePage::onSearchEditReturnPressed);
