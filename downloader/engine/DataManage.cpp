@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -71,7 +72,7 @@ DataManage::DataManage(QObject* parent)
     emit sLibraryDataInit();
 
     // Every change of a record passes here; its failure, or the end of one, is stored with it.
-    connect(this, &DataManage::sUpdateLibraryItem, this, &DataManage::storeFailureOf);
+    connect(this, &DataManage::sUpdateLibraryItem, this, &DataManage::onRecordChanged);
 
     Spindrel* engine = Spindrel::instance();
     connect(engine, &Spindrel::sDownloading, this, &DataManage::onSDownloading);
@@ -267,6 +268,59 @@ void DataManage::storeFailureOf(const LibraryItemPtr& item)
     Database::instance()->updateLibraryFailure(item->fileId, code, text);
 }
 
+void DataManage::onRecordChanged(const LibraryItemPtr& item)
+{
+    storeFailureOf(item);
+    releaseHeldRecords();
+}
+
+void DataManage::startInListOrder(const LibraryItemPtr& item)
+{
+    if (m_orderHoldMs <= 0) {
+        startItem(item);
+        return;
+    }
+    m_heldForOrder.insert(item->fileId, item);
+    releaseHeldRecords();
+    if (!m_heldForOrder.contains(item->fileId))
+        return;
+    // A parse that takes longer than this does not hold back the records after it.
+    QTimer::singleShot(m_orderHoldMs, this, [this, item] {
+        if (m_heldForOrder.value(item->fileId) != item)
+            return;
+        m_heldForOrder.remove(item->fileId);
+        if (findItemByFileId(item->fileId, true) == item && !item->isPaused() && !item->hasFailed())
+            startItem(item);
+    });
+}
+
+void DataManage::releaseHeldRecords()
+{
+    while (!m_heldForOrder.isEmpty()) {
+        // The first record, in the order of the list, still waiting for its parse to be answered;
+        // looked for again after each start, which may send a record back to be parsed.
+        qint64 firstWaiting = -1;
+        {
+            QMutexLocker locker(&itemsMutex);
+            for (auto it = itemsByFileId.cbegin(); it != itemsByFileId.cend(); ++it) {
+                const LibraryItemPtr& queued = it.value();
+                if (queued->callbackId >= 0 && queued->downloadId < 0 && !m_heldForOrder.contains(it.key())) {
+                    firstWaiting = it.key();
+                    break;
+                }
+            }
+        }
+        const auto first = m_heldForOrder.begin();
+        if (firstWaiting >= 0 && first.key() > firstWaiting)
+            return;
+        const LibraryItemPtr item = first.value();
+        m_heldForOrder.erase(first);
+        // Paused or removed meanwhile: Start or nothing starts it.
+        if (findItemByFileId(item->fileId, true) == item && !item->isPaused() && !item->hasFailed())
+            startItem(item);
+    }
+}
+
 void DataManage::markFailed(const LibraryItemPtr& item, int code)
 {
     item->setCallbackId(-1);
@@ -444,6 +498,8 @@ void DataManage::forgetItem(const LibraryItemPtr& item)
         itemsByDownloadId.remove(item->downloadId);
     if (itemsByFileId.value(item->fileId) == item)
         itemsByFileId.remove(item->fileId);
+    // A record gone while others waited for its parse no longer holds them.
+    QMetaObject::invokeMethod(this, [this] { releaseHeldRecords(); }, Qt::QueuedConnection);
 }
 
 void DataManage::setParseFailed(int callbackId, int, int httpError)

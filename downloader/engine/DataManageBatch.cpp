@@ -15,6 +15,7 @@
 #include "downloader/app/SystemUtils.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/UrlTools.h"
+#include "downloader/engine/CefCookiesManage.h"
 #include "downloader/engine/DownloadPaths.h"
 #include "downloader/engine/PlaylistLoadMananger.h"
 #include "downloader/engine/Spindrel.h"
@@ -612,8 +613,12 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
         row->mediaLocation |= sourceBits;
         updateLibraryRow(row->fileId, row->duration, row->downloadUrl, row->title, row->filesize, row->snapshot,
             row->favicon, row->quality, row->hasCc, row->showSnapshot, row->mediaLocation, row->meta);
-        if (!(row->downloadFlags & LibraryItem::FlagPaused))
-            startItem(row);
+        if (!(row->downloadFlags & LibraryItem::FlagPaused)) {
+            if (fromParseReply)
+                startInListOrder(row);
+            else
+                startItem(row);
+        }
     } else if (fileId == 0 && !link.isEmpty()) {
         kind |= sourceBits;
         if (hls && bit == 1)
@@ -656,6 +661,40 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
         const QString target = joinPath(paths->getMusicFolder(), fileName + QStringLiteral(".lrc"));
         SubtitleDownloader::instance()->download(int(subtitleFileId), subtitles, target, 0);
     }
+}
+
+bool DataManage::takeRemoteReply(int callbackId, int httpError, const QString& response)
+{
+    if (httpError != 200) {
+        setParseFailed(callbackId, response.toInt(), httpError);
+        forgetParseId(callbackId);
+        return false;
+    }
+    forgetParseId(callbackId);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(response.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    qDebug() << "[Json]: received a download description";
+    const QJsonObject reply = document.object();
+    const bool list = text(reply, "type") == QLatin1String("playlist");
+    if (list || !text(reply, "ext").isEmpty()) {
+        downloadFromJson(reply, true);
+        return false;
+    }
+    // A reply without a file type is a failure report: the item stops with its code, and is not
+    // handed back to the queue as if it were a download.
+    const QJsonObject code = reply.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject();
+    const qint64 fileId = fileIdOfParam(reply.value(QStringLiteral("param")));
+    const QString result = text(code, "error");
+    if (result == QLatin1String("10003") || result == QLatin1String("100032")) {
+        setItemFailedWithText(fileId, result.toInt(), text(code, "redirect_url"));
+        const QString source = text(code, "source_url");
+        QString cookies;
+        return !source.isEmpty() && CefCookiesManage::instance()->getLoginCookies(source, cookies);
+    }
+    setItemFailed(fileId, result.toInt());
+    return false;
 }
 
 void DataManage::reportDownloadRecord(const QString& quality)

@@ -86,6 +86,9 @@ private slots:
         StoragePath::instance()->setLocation(m_folder);
         m_queue = DataManage::instance();
         m_queue->setBatchPace(1);
+        // The fake engine answers no parse: rows of earlier cases would wait for ever, and hold
+        // back each reply these cases give for the order of the list.
+        m_queue->setOrderHold(0);
     }
 
     void cleanupTestCase()
