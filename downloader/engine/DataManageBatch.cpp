@@ -599,6 +599,21 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
         const LibraryItemPtr row = findItemByFileId(fileId, true);
         if (!row)
             return;
+        // A reply that names the file only by its address's file name keeps a title the row
+        // already has (a feed entry's), in the library and in the tags the meta gives.
+        LibraryItem answered;
+        answered.downloadUrl = link;
+        answered.sourceUrl = pageUrl;
+        const bool ownTitle = !row->title.trimmed().isEmpty() && !isUrl(row->title.trimmed());
+        if (ownTitle && isAddressFileName(name, answered)) {
+            QJsonObject metaObject = jsonObjectFromString(meta);
+            const QString metaTitle = metaObject.value(QStringLiteral("title")).toString();
+            if (!meta.isEmpty() && (metaTitle.isEmpty() || isAddressFileName(metaTitle, answered))) {
+                metaObject.insert(QStringLiteral("title"), row->title);
+                meta = QString::fromUtf8(QJsonDocument(metaObject).toJson(QJsonDocument::Indented));
+            }
+            name = row->title;
+        }
         row->title = name;
         row->filesize = size;
         row->duration = duration;

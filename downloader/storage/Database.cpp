@@ -605,6 +605,14 @@ void Database::updateLibraryFailure(qint64 fileId, int code, const QString& text
     exec(QStringLiteral("UPDATE library SET fail_code = ?, fail_text = ? WHERE insert_time = ?"), { code, text, fileId });
 }
 
+void Database::updateLibraryTitle(qint64 fileId, const QString& title)
+{
+    const QString cleaned = cleanTitle(title);
+    if (m_insertQueue.changePending(fileId, [cleaned](PendingLibraryRow& row) { row.title = cleaned; }))
+        return;
+    exec(QStringLiteral("UPDATE library SET title = ? WHERE insert_time = ?"), { cleaned, fileId });
+}
+
 void Database::updateLibraryState(qint64 fileId, int state)
 {
     if (m_insertQueue.changePending(fileId, [state](PendingLibraryRow& row) { row.state = state; }))

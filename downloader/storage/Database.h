@@ -99,6 +99,7 @@ public:
     // their WHERE and ORDER BY.
     static QString librarySelectSql();
     void updateLibraryState(qint64 fileId, int state);
+    void updateLibraryTitle(qint64 fileId, const QString& title);
     // Why the row's download failed (code 0 and no text: it has not), read back with the row.
     void updateLibraryFailure(qint64 fileId, int code, const QString& text);
     qint64 libraryInsertQueued(const QString& snapshot, const QString& favicon, int quality, int hasCc,

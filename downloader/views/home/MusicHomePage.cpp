@@ -285,8 +285,13 @@ void MusicHomePage::onButtonGroupChange(QAbstractButton* btn)
     if (!btn)
         return;
     const QString key = btn->property("key").toString();
-    Search::instance()->setSearchType(key);
-    emit Search::instance()->sChangeSearchType(m_searchSiteType, key);
+    Search* search = Search::instance();
+    search->setSearchType(key);
+    // The tab chooses the kind of the next search: the result page follows it without sending
+    // the last search again.
+    search->setSwitchingForNewSearch(true);
+    emit search->sChangeSearchType(m_searchSiteType, key);
+    search->setSwitchingForNewSearch(false);
 }
 
 void MusicHomePage::onSearchTypeChange(QString searchType)
