@@ -21,6 +21,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <strings.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -54,6 +55,24 @@ long stallSeconds()
         return n > 0 && n <= 600 ? n : 60L;
     }();
     return seconds;
+}
+
+// The mode a file made by this process gets by default: 0666 less the umask, read without
+// changing it (umask() would, for every thread at once).
+mode_t ordinaryFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(0666 & ~mask);
+            }
+        }
+    }
+    return 0644;
 }
 
 // Called only after a transfer or request has found the library loaded.
@@ -327,8 +346,12 @@ bool Transfer::openPart(bool truncate)
 {
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0644);
+    // Partial data is private until it is the finished file; one left by an older version with a
+    // wider mode is narrowed too.
+    m_fd = ::open(m_partPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (truncate ? O_TRUNC : 0), 0600);
     m_openErrno = m_fd >= 0 ? 0 : errno;
+    if (m_fd >= 0)
+        ::fchmod(m_fd, 0600);
     return m_fd >= 0;
 }
 
@@ -378,6 +401,7 @@ void Transfer::saveResumeState()
     o.insert(QLatin1String("segments"), parts);
     QSaveFile file(QString::fromStdString(m_recPath));
     if (file.open(QIODevice::WriteOnly)) {
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         file.write(QJsonDocument(o).toJson(QJsonDocument::Compact));
         file.commit();
     }
@@ -705,6 +729,8 @@ TransferResult Transfer::run()
     if (m_total < 0)
         result.total = size;
     ::ftruncate(m_fd, size);
+    // The finished file is the user's, with the mode any file they make gets.
+    ::fchmod(m_fd, ordinaryFileMode());
     ::close(m_fd);
     if (::rename(m_partPath.c_str(), m_options.path.c_str()) != 0) {
         result.code = fileErrorCode(errno);

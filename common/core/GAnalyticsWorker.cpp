@@ -142,13 +142,29 @@ void GAnalyticsWorker::postMessageFinished()
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
 
-    if (status >= 200 && status <= 299) {
-        if (!m_queue.isEmpty())
-            m_queue.removeFirst();
-        postMessage();
-    } else {
+    if (m_queue.isEmpty()) {
         m_sendTimer.start();
+        return;
     }
+    if (status >= 200 && status <= 299) {
+        m_queue.removeFirst();
+        postMessage();
+        return;
+    }
+    QueuedMessage message = m_queue.takeFirst();
+    // A refusal stays a refusal however often the same payload is sent: it is dropped and the
+    // next one goes out at once.
+    if (status >= 400 && status <= 499) {
+        qDebug() << "[GAnalyticsWorker] event refused with status" << status;
+        postMessage();
+        return;
+    }
+    // A server error or no answer: tried again after the others, a bounded number of times.
+    if (++message.attempts < MaxPostAttempts)
+        m_queue.append(message);
+    else
+        qDebug() << "[GAnalyticsWorker] event given up after" << message.attempts << "posts";
+    m_sendTimer.start();
 }
 
 void GAnalyticsWorker::requestSearchCookie()

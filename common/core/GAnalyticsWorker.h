@@ -17,8 +17,10 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // The transport behind GAnalytics: a first-in, first-out queue of payloads posted one at a time
-// to the collect endpoint. A failed post is retried on the next timer tick; payloads older than
-// four hours when their turn comes are dropped. The queue lives in memory only.
+// to the collect endpoint. A payload the collector refuses (4xx) is dropped; one that meets a
+// server error or no answer goes to the back of the queue and is posted again on a later timer
+// tick, at most MaxPostAttempts times in all, so it never holds back the payloads behind it.
+// Payloads older than four hours when their turn comes are dropped. The queue lives in memory only.
 class GAnalyticsWorker final : public QObject
 {
     Q_OBJECT
@@ -29,10 +31,13 @@ public:
     {
         QJsonObject payload;
         QDateTime time;
+        int attempts = 0;
     };
 
     static constexpr int DefaultSendInterval = 30000;
     static constexpr qint64 MaxMessageAgeMs = 4LL * 60 * 60 * 1000;
+    // Posts of one payload that end in a server error or no answer before it is given up.
+    static constexpr int MaxPostAttempts = 5;
     // A post that moves no data for this long is given up and tried again later; one that hung
     // for ever would hold back every message after it.
     static constexpr int DefaultPostTimeout = 30000;

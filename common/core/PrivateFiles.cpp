@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -51,6 +52,17 @@ void ensureFile(const QString& path)
         ::fchmod(fd, 0600);
         ::close(fd);
     }
+}
+
+QString ensureQtSettingsFile()
+{
+    // The folder QSettings takes for the user scope: $XDG_CONFIG_HOME, else ~/.config.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty() || !ensureFolder(folder))
+        return QString();
+    const QString file = folder + QStringLiteral("/QtProject.conf");
+    ensureFile(file);
+    return file;
 }
 
 } // namespace PrivateFiles

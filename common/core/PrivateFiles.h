@@ -14,5 +14,9 @@ bool ensureFolder(const QString& path);
 bool ensureFolderWithin(const QString& root, const QString& path);
 // Creates the file empty with mode 0600 when it is missing and narrows it when it is not.
 void ensureFile(const QString& path);
+// Qt's own settings file of this user (QtProject.conf, where the file chooser keeps its recent
+// folders), which QSettings would make with the user's usual mask: made private with its folder
+// before Qt first writes it; QSettings keeps the mode of a file it rewrites. Its path.
+QString ensureQtSettingsFile();
 
 } // namespace PrivateFiles

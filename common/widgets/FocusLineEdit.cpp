@@ -1,5 +1,7 @@
 #include "common/widgets/FocusLineEdit.h"
 
+#include <QFocusEvent>
+
 FocusLineEdit::FocusLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
@@ -7,12 +9,14 @@ FocusLineEdit::FocusLineEdit(QWidget* parent)
 
 void FocusLineEdit::focusInEvent(QFocusEvent* event)
 {
+    m_pressFocused = event->reason() == Qt::MouseFocusReason;
     emit sFocus();
     QLineEdit::focusInEvent(event);
 }
 
 void FocusLineEdit::focusOutEvent(QFocusEvent* event)
 {
+    m_pressFocused = false;
     emit sUnfocus();
     QLineEdit::focusOutEvent(event);
 }
@@ -20,5 +24,6 @@ void FocusLineEdit::focusOutEvent(QFocusEvent* event)
 void FocusLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     emit clicked();
+    m_pressFocused = false;
     QLineEdit::mouseReleaseEvent(event);
 }

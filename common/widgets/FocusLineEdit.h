@@ -3,7 +3,8 @@
 #include <QLineEdit>
 
 // A line edit that reports focus changes and clicks; its signals come before the editor's own
-// handling.
+// handling. A click whose press gave the box its focus reports both; clickGaveFocus tells them apart
+// while clicked is delivered.
 class FocusLineEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -11,6 +12,9 @@ class FocusLineEdit final : public QLineEdit
 
 public:
     explicit FocusLineEdit(QWidget* parent = nullptr);
+
+    // During clicked: the press of this click is what focused the box (sFocus came with it).
+    bool clickGaveFocus() const { return m_pressFocused; }
 
 signals:
     void sFocus();
@@ -21,4 +25,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressFocused = false;
 };

@@ -1,6 +1,7 @@
 #include "common/core/DebugLog.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/core/GAnalytics.h"
+#include "common/core/PrivateFiles.h"
 #include "common/widgets/MenuButton.h"
 #include "converter/app/Config.h"
 #include "converter/app/CrashDump.h"
@@ -116,6 +117,7 @@ int main(int argc, char* argv[])
 
     GlobalApplication app(argc, argv);
     fontConfiguration.join();
+    PrivateFiles::ensureQtSettingsFile();
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     if (GlobalApplication::isSecondInstance())
         return -1;

@@ -68,8 +68,7 @@ QString osVersionString()
     const QString version = QSysInfo::productVersion();
     if (name.isEmpty() || name == QLatin1String("unknown"))
         return QString();
-    QString text = name.at(0).toUpper() + name.mid(1) + QLatin1Char(' ') + version
-        + QLatin1Char('\n');
+    QString text = name.at(0).toUpper() + name.mid(1) + QLatin1Char(' ') + version;
     if (isWow64())
         text += QStringLiteral(" x64");
     return text;

@@ -14,7 +14,7 @@ bool system_proxy_server(QString& proxy, QString& credentials);
 bool getNtVersionNumbers(int& major, int& minor, int& build);
 // Always false here: there is no 32-bit-on-64-bit mode to report.
 bool isWow64();
-// The system named for reports: "<OS name> <major>.<minor>" and a line feed; empty when unknown.
+// The system named for reports and event names: "<OS name> <version>", nothing around it; empty when unknown.
 QString osVersionString();
 // The version of the system by name ("12" for Debian 12); empty when unknown.
 QString windowsVersionName();

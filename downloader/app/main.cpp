@@ -17,6 +17,7 @@
 #include "downloader/app/ui/GlobalApplication.h"
 #include "downloader/browser/BrowserCookies.h"
 #include "downloader/browser/CefBridge.h"
+#include "downloader/browser/WebFunctions.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Search.h"
 #include "downloader/engine/Spindrel.h"
@@ -122,6 +123,17 @@ void startAnalytics()
     analytics->setLogLevel(GAnalytics::Debug);
 }
 
+// What the settings tell other parts: the first-run events and the search page's defaults. The
+// exit steps are the program's own end below, on every way out.
+void bindSettingsHooks()
+{
+    Config::Hooks hooks;
+    hooks.sendEvent = [](const QString& name) { GAnalytics::instance()->sendEvent(name); };
+    hooks.downloadDefaultQuality = &WebFunctions::downloadDefaultQuality;
+    hooks.downloadSubtitles = &WebFunctions::downloadSubtitles;
+    Config::instance()->setHooks(hooks);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -141,6 +153,7 @@ int main(int argc, char* argv[])
     if (withoutOpenGl)
         releaseOpenGlChoice();
     installCrashDumps();
+    PrivateFiles::ensureQtSettingsFile();
     DebugLog::install(StoragePath::getDataPath() + QStringLiteral("log"), QStringLiteral("HarluneDownload"));
 
     // Asked first, while the converter that may have started us is surely still our parent.
@@ -210,6 +223,7 @@ int main(int argc, char* argv[])
     ReportAnIssue::installAsReportHook();
     ReportAnIssue::startLocationLookup();
     startAnalytics();
+    bindSettingsHooks();
 
     // A shown window looks up the OpenGL driver as it is created; loaded on a thread meanwhile.
     // A hidden start makes no window and loads no driver. Started once the libraries and plugins

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -74,6 +75,9 @@ DataManage::DataManage(QObject* parent)
     connect(worker, &LibraryData::sDownloadedGet, this, &DataManage::onLibraryData_GetDownloadedCallback);
     libraryThread.start(QThread::InheritPriority);
     emit sLibraryDataInit();
+
+    // Every change of a record passes here; its failure, or the end of one, is stored with it.
+    connect(this, &DataManage::sUpdateLibraryItem, this, &DataManage::onRecordChanged);
 
     Spindrel* engine = Spindrel::instance();
     connect(engine, &Spindrel::sDownloading, this, &DataManage::onSDownloading);
@@ -255,6 +259,73 @@ bool DataManage::keepEngineId(const LibraryItemPtr& item, int callbackId)
     return true;
 }
 
+void DataManage::storeFailureOf(const LibraryItemPtr& item)
+{
+    if (!item || item->fileId <= 0)
+        return;
+    const bool failed = item->hasFailed();
+    const int code = failed ? item->httpCode : 0;
+    const QString text = failed ? item->failureInfo : QString();
+    if (code == item->storedFailCode && text == item->storedFailText)
+        return;
+    item->storedFailCode = code;
+    item->storedFailText = text;
+    Database::instance()->updateLibraryFailure(item->fileId, code, text);
+}
+
+void DataManage::onRecordChanged(const LibraryItemPtr& item)
+{
+    storeFailureOf(item);
+    releaseHeldRecords();
+}
+
+void DataManage::startInListOrder(const LibraryItemPtr& item)
+{
+    if (m_orderHoldMs <= 0) {
+        startItem(item);
+        return;
+    }
+    m_heldForOrder.insert(item->fileId, item);
+    releaseHeldRecords();
+    if (!m_heldForOrder.contains(item->fileId))
+        return;
+    // A parse that takes longer than this does not hold back the records after it.
+    QTimer::singleShot(m_orderHoldMs, this, [this, item] {
+        if (m_heldForOrder.value(item->fileId) != item)
+            return;
+        m_heldForOrder.remove(item->fileId);
+        if (findItemByFileId(item->fileId, true) == item && !item->isPaused() && !item->hasFailed())
+            startItem(item);
+    });
+}
+
+void DataManage::releaseHeldRecords()
+{
+    while (!m_heldForOrder.isEmpty()) {
+        // The first record, in the order of the list, still waiting for its parse to be answered;
+        // looked for again after each start, which may send a record back to be parsed.
+        qint64 firstWaiting = -1;
+        {
+            QMutexLocker locker(&itemsMutex);
+            for (auto it = itemsByFileId.cbegin(); it != itemsByFileId.cend(); ++it) {
+                const LibraryItemPtr& queued = it.value();
+                if (queued->callbackId >= 0 && queued->downloadId < 0 && !m_heldForOrder.contains(it.key())) {
+                    firstWaiting = it.key();
+                    break;
+                }
+            }
+        }
+        const auto first = m_heldForOrder.begin();
+        if (firstWaiting >= 0 && first.key() > firstWaiting)
+            return;
+        const LibraryItemPtr item = first.value();
+        m_heldForOrder.erase(first);
+        // Paused or removed meanwhile: Start or nothing starts it.
+        if (findItemByFileId(item->fileId, true) == item && !item->isPaused() && !item->hasFailed())
+            startItem(item);
+    }
+}
+
 void DataManage::markFailed(const LibraryItemPtr& item, int code)
 {
     item->setCallbackId(-1);
@@ -337,6 +408,10 @@ void DataManage::startItem(const LibraryItemPtr& item)
     int flags = 0;
     int quality = item->quality;
     if (item->hasCc > 1) {
+        flag = false;
+        quality = 0;
+    } else if (item->isPhoto()) {
+        // A picture is fetched as the file it is: no media to convert or merge.
         flag = false;
         quality = 0;
     } else if (item->isM3u8() || item->isMpd()) {
@@ -434,6 +509,8 @@ void DataManage::forgetItem(const LibraryItemPtr& item)
         itemsByDownloadId.remove(item->downloadId);
     if (itemsByFileId.value(item->fileId) == item)
         itemsByFileId.remove(item->fileId);
+    // A record gone while others waited for its parse no longer holds them.
+    QMetaObject::invokeMethod(this, [this] { releaseHeldRecords(); }, Qt::QueuedConnection);
 }
 
 void DataManage::setParseFailed(int callbackId, int, int httpError)

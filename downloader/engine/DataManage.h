@@ -164,9 +164,17 @@ public:
     bool waitForBatchWorker(int ms);
     // The pause between two parse requests of a batch; tests shorten it.
     void setBatchPace(int ms) { m_batchPace = ms; }
+    // How long an answered record waits at most for the answers of the records before it; 0 starts
+    // each as it is answered.
+    static constexpr int DefaultOrderHoldMs = 60000;
+    void setOrderHold(int ms) { m_orderHoldMs = ms; }
 
     // JSON download items.
     void downloadFromJson(const QJsonObject& item, bool fromParseReply);
+    // The engine's answer to a record's parse request (sRequestFromRemoteWwebServer): the record
+    // is started, completed or failed by it. True when it failed for want of a sign-in that the
+    // browser now has, so idle downloads may start again.
+    bool takeRemoteReply(int callbackId, int httpError, const QString& response);
     // The file id a reply is for: "param" echoes the text the request was sent with, the number
     // and, when a track was chosen, "#audiotrack:" and its name. 0 when it names none.
     static qint64 fileIdOfParam(const QJsonValue& param);
@@ -221,6 +229,13 @@ private:
     // Runs on the pool: the length, the tags and the move onto the name held for the file.
     static void placeFinishedFile(FinishedFile& job, const MusicTagger& tagger);
     void markFailed(const LibraryItemPtr& item, int code);
+    // Writes the record's failure (or that it has none any more) when it differs from the stored one.
+    void storeFailureOf(const LibraryItemPtr& item);
+    // Starts a record whose parse has been answered, unless a record queued before it still waits
+    // for its own answer: then it is held, so records start in the order of the list.
+    void startInListOrder(const LibraryItemPtr& item);
+    void releaseHeldRecords();
+    void onRecordChanged(const LibraryItemPtr& item);
     void forgetItem(const LibraryItemPtr& item);
     void cleanEmptyListFolder(const QString& filePath);
     QString safeSaveFolder(const QString& requested);
@@ -272,6 +287,10 @@ private:
     // Records whose download is complete but whose file could not be put into the save folder:
     // a retry files it again instead of downloading it again.
     QSet<qint64> m_unfiled;
+    // Records answered and waiting for the records before them, by file id (the order of the
+    // list). GUI thread.
+    QMap<qint64, LibraryItemPtr> m_heldForOrder;
+    int m_orderHoldMs = DefaultOrderHoldMs;
     // When this queue was made: files older than this come from an earlier run.
     const QDateTime m_startedAt;
     QThreadPool m_filingPool;

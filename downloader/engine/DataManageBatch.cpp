@@ -15,6 +15,7 @@
 #include "downloader/app/SystemUtils.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/UrlTools.h"
+#include "downloader/engine/CefCookiesManage.h"
 #include "downloader/engine/DownloadPaths.h"
 #include "downloader/engine/PlaylistLoadMananger.h"
 #include "downloader/engine/Spindrel.h"
@@ -61,6 +62,15 @@ int int32Of(const QJsonValue& value)
     if (d < -2147483648.0 || d > 2147483647.0 || d != static_cast<double>(static_cast<qint64>(d)))
         return 0;
     return static_cast<int>(d);
+}
+
+// A picture keeps the kind its address names; "jpg" when it names none.
+QString pictureFormatOf(const QString& link)
+{
+    static const QStringList pictures{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("webp"), QStringLiteral("gif")};
+    const QString suffix = QFileInfo(QUrl(link).path()).suffix().toLower();
+    return pictures.contains(suffix) ? suffix : QStringLiteral("jpg");
 }
 
 bool isListSearchType(const QString& type)
@@ -189,7 +199,11 @@ void DataManage::runBatches()
             int quality = qualityText.toInt();
             if (qualityText.endsWith(QLatin1Char('k')) || qualityText.endsWith(QLatin1Char('p')))
                 quality = qualityText.left(qualityText.size() - 1).toInt();
-            if (quality == 0) {
+            // A picture has no quality to ask for: the badge and the engine's request would read
+            // "320" as a bit rate or a height.
+            if (type == QLatin1String("image")) {
+                quality = 0;
+            } else if (quality == 0) {
                 if (type == QLatin1String("music"))
                     quality = audioQualityValue(qualityText);
                 else if (type == QLatin1String("video"))
@@ -202,7 +216,7 @@ void DataManage::runBatches()
                 format = QStringLiteral("mp3");
                 kind = LibraryItem::Music | LibraryItem::Downloading;
             } else if (type == QLatin1String("image")) {
-                format = QStringLiteral("jpg");
+                format = pictureFormatOf(directLink);
                 kind = LibraryItem::Photo | LibraryItem::Downloading;
             }
 
@@ -219,9 +233,9 @@ void DataManage::runBatches()
             if (!audioTrack.isEmpty())
                 row->audioTrack = audioTrack;
             if (instagram) {
+                // The post gave the media's own address: it is downloaded from there, once; a
+                // parse of the post as well would start it a second time and fail the row.
                 row->downloadUrl = directLink;
-                if (type != QLatin1String("image"))
-                    keepEngineId(row, Spindrel::instance()->requestFromRemoteWwebServer(key + QString::number(row->fileId)));
                 startItem(row);
             } else {
                 queueLaterItem(row);
@@ -585,6 +599,21 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
         const LibraryItemPtr row = findItemByFileId(fileId, true);
         if (!row)
             return;
+        // A reply that names the file only by its address's file name keeps a title the row
+        // already has (a feed entry's), in the library and in the tags the meta gives.
+        LibraryItem answered;
+        answered.downloadUrl = link;
+        answered.sourceUrl = pageUrl;
+        const bool ownTitle = !row->title.trimmed().isEmpty() && !isUrl(row->title.trimmed());
+        if (ownTitle && isAddressFileName(name, answered)) {
+            QJsonObject metaObject = jsonObjectFromString(meta);
+            const QString metaTitle = metaObject.value(QStringLiteral("title")).toString();
+            if (!meta.isEmpty() && (metaTitle.isEmpty() || isAddressFileName(metaTitle, answered))) {
+                metaObject.insert(QStringLiteral("title"), row->title);
+                meta = QString::fromUtf8(QJsonDocument(metaObject).toJson(QJsonDocument::Indented));
+            }
+            name = row->title;
+        }
         row->title = name;
         row->filesize = size;
         row->duration = duration;
@@ -599,8 +628,12 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
         row->mediaLocation |= sourceBits;
         updateLibraryRow(row->fileId, row->duration, row->downloadUrl, row->title, row->filesize, row->snapshot,
             row->favicon, row->quality, row->hasCc, row->showSnapshot, row->mediaLocation, row->meta);
-        if (!(row->downloadFlags & LibraryItem::FlagPaused))
-            startItem(row);
+        if (!(row->downloadFlags & LibraryItem::FlagPaused)) {
+            if (fromParseReply)
+                startInListOrder(row);
+            else
+                startItem(row);
+        }
     } else if (fileId == 0 && !link.isEmpty()) {
         kind |= sourceBits;
         if (hls && bit == 1)
@@ -643,6 +676,40 @@ void DataManage::downloadFromJson(const QJsonObject& item, bool fromParseReply)
         const QString target = joinPath(paths->getMusicFolder(), fileName + QStringLiteral(".lrc"));
         SubtitleDownloader::instance()->download(int(subtitleFileId), subtitles, target, 0);
     }
+}
+
+bool DataManage::takeRemoteReply(int callbackId, int httpError, const QString& response)
+{
+    if (httpError != 200) {
+        setParseFailed(callbackId, response.toInt(), httpError);
+        forgetParseId(callbackId);
+        return false;
+    }
+    forgetParseId(callbackId);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(response.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return false;
+    qDebug() << "[Json]: received a download description";
+    const QJsonObject reply = document.object();
+    const bool list = text(reply, "type") == QLatin1String("playlist");
+    if (list || !text(reply, "ext").isEmpty()) {
+        downloadFromJson(reply, true);
+        return false;
+    }
+    // A reply without a file type is a failure report: the item stops with its code, and is not
+    // handed back to the queue as if it were a download.
+    const QJsonObject code = reply.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject();
+    const qint64 fileId = fileIdOfParam(reply.value(QStringLiteral("param")));
+    const QString result = text(code, "error");
+    if (result == QLatin1String("10003") || result == QLatin1String("100032")) {
+        setItemFailedWithText(fileId, result.toInt(), text(code, "redirect_url"));
+        const QString source = text(code, "source_url");
+        QString cookies;
+        return !source.isEmpty() && CefCookiesManage::instance()->getLoginCookies(source, cookies);
+    }
+    setItemFailed(fileId, result.toInt());
+    return false;
 }
 
 void DataManage::reportDownloadRecord(const QString& quality)

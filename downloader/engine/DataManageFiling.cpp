@@ -4,6 +4,7 @@
 #include "common/core/JsonText.h"
 #include "downloader/app/FileUtils.h"
 #include "downloader/app/Mp3Bitrate.h"
+#include "downloader/app/Mp3Tags.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/UrlTools.h"
 #include "downloader/engine/DownloadPaths.h"
@@ -136,6 +137,16 @@ bool DataManage::startFiling(const LibraryItemPtr& item)
     if (kind != LibraryItem::Music && kind != LibraryItem::Video && kind != LibraryItem::Subtitle
         && kind != LibraryItem::Photo)
         return false;
+    const bool mp3 = (kind & LibraryItem::Music) && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
+    // Named only by its address's file name, a file that carries a title of its own is filed,
+    // tagged and shown under that title.
+    if (mp3 && isAddressFileName(item->title, *item)) {
+        const QString own = Mp3Tags::title(item->filePath);
+        if (!own.isEmpty()) {
+            item->title = own;
+            Database::instance()->updateLibraryTitle(item->fileId, own);
+        }
+    }
     // The record keeps its queue state until its file is in place.
     const int queuedLocation = item->mediaLocation;
     item->mediaLocation = kind;
@@ -151,12 +162,14 @@ bool DataManage::startFiling(const LibraryItemPtr& item)
     job.folder = saveFolderOf(item);
     job.extension = QLatin1Char('.')
         + safeMediaExtension(item->format, (kind & LibraryItem::Music) ? QStringLiteral("mp3") : QStringLiteral("mp4"));
-    if ((kind & LibraryItem::Music) && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0
-        && !QSysInfo::prettyProductName().contains(QLatin1String("10.15"))) {
+    if (mp3 && !QSysInfo::prettyProductName().contains(QLatin1String("10.15"))) {
         const QJsonObject meta = jsonObjectFromString(item->meta);
         job.tagMusic = true;
         job.cover = item->snapshot;
         job.title = meta.value(QStringLiteral("title")).toString();
+        // The page's own title, else the record's (the entry's or the file's own).
+        if (job.title.isEmpty() || isAddressFileName(job.title, *item))
+            job.title = item->title;
         job.artist = meta.value(QStringLiteral("artist")).toString();
         job.album = meta.value(QStringLiteral("album")).toString();
         job.track = meta.value(QStringLiteral("track")).toString();

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSet>
+#include <QUrl>
 
 namespace {
 
@@ -99,4 +100,27 @@ bool removeOwnFile(const QString& path, const QStringList& folders)
         return false;
     }
     return QFile::remove(path);
+}
+
+bool isAddressFileName(const QString& title, const LibraryItem& item)
+{
+    const QString wanted = sanitizeFileName(title).trimmed();
+    if (wanted.isEmpty())
+        return false;
+    QStringList addresses = item.downloadUrl.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // A queued key holds the link before its first quote; an audio part carries the rate asked.
+    addresses.append(item.sourceUrl.section(QLatin1Char('"'), 0, 0));
+    for (QString address : qAsConst(addresses)) {
+        const int rate = address.indexOf(QLatin1String("&vexlar_quality="));
+        if (rate >= 0)
+            address.truncate(rate);
+        const QString file = QUrl(address, QUrl::TolerantMode).fileName(QUrl::FullyDecoded);
+        if (file.isEmpty())
+            continue;
+        const int dot = file.lastIndexOf(QLatin1Char('.'));
+        const QString base = dot > 0 ? file.left(dot) : file;
+        if (sanitizeFileName(base).trimmed() == wanted)
+            return true;
+    }
+    return false;
 }

@@ -23,3 +23,7 @@ bool isInsideFolder(const QString& path, const QString& folder);
 // Removes a file that lies inside one of the folders, never following a symbolic link (a link is
 // removed itself). Paths outside are refused with a log line. A missing file is no error.
 bool removeOwnFile(const QString& path, const QStringList& folders);
+
+// Whether the title is only the file name of one of the record's addresses (its download links
+// and its source), as a site parser names a bare file that has no title of its own.
+bool isAddressFileName(const QString& title, const LibraryItem& item);

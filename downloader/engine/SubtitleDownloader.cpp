@@ -49,6 +49,9 @@ int SubtitleDownloader::download(int fileId, const QString& url, const QString& 
     // Subtitle links are often signed: their query stays out of the log.
     qDebug().noquote() << "[SubtitleDownloader::download]" << withoutQuery(url) << targetPath << fileId;
     const QFileInfo target(targetPath);
+    // The engine writes into folders that are there; the media folders are made only now that a
+    // file goes into one.
+    QDir().mkpath(target.absolutePath());
     const QString ext = target.suffix();
     const QString tempPath = target.absolutePath() + QLatin1Char('/') + QUuid::createUuid().toString()
         + QLatin1Char('.') + ext;

@@ -31,9 +31,10 @@ constexpr int kRowPauseMs = 50;
 const QString kInsertRowSql = QStringLiteral(
     "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
     "medialocation, locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, "
-    "state, meta,playlist_head,insert_time) values( :snapshot, :favicon, :quality, :spec_quality, :has_cc, "
-    ":title, :filesize, :format, :medialocation, :locationId, :relativepath, :duration, :show_snapshot, "
-    ":downloadUrl, :sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time)");
+    "state, meta,playlist_head,insert_time,fail_code,fail_text) values( :snapshot, :favicon, :quality, "
+    ":spec_quality, :has_cc, :title, :filesize, :format, :medialocation, :locationId, :relativepath, :duration, "
+    ":show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time,:fail_code,"
+    ":fail_text)");
 
 // A null text would be bound as NULL, which the NOT NULL text columns refuse.
 QVariant bindable(const QVariant& value)
@@ -381,6 +382,8 @@ bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row)
     query.bindValue(QStringLiteral(":state"), bindable(row.state));
     query.bindValue(QStringLiteral(":meta"), bindable(row.meta));
     query.bindValue(QStringLiteral(":playlist_head"), bindable(row.playlistHead));
+    query.bindValue(QStringLiteral(":fail_code"), row.failCode);
+    query.bindValue(QStringLiteral(":fail_text"), bindable(row.failText));
     query.bindValue(QStringLiteral(":insert_time"), bindable(row.insertTime));
     if (query.exec())
         return true;
@@ -590,8 +593,27 @@ QString Database::librarySelectSql()
     return QStringLiteral(
         "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, "
         "duration, createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, "
-        "show_snapshot, is_batch, spec_quality, meta ,playlist_head FROM library lib INNER JOIN location lt ON "
+        "show_snapshot, is_batch, spec_quality, meta ,playlist_head, fail_code, fail_text FROM library lib INNER "
+        "JOIN location lt ON "
         "lib.locationId = lt.id");
+}
+
+void Database::updateLibraryFailure(qint64 fileId, int code, const QString& text)
+{
+    if (m_insertQueue.changePending(fileId, [code, text](PendingLibraryRow& row) {
+            row.failCode = code;
+            row.failText = text;
+        }))
+        return;
+    exec(QStringLiteral("UPDATE library SET fail_code = ?, fail_text = ? WHERE insert_time = ?"), { code, text, fileId });
+}
+
+void Database::updateLibraryTitle(qint64 fileId, const QString& title)
+{
+    const QString cleaned = cleanTitle(title);
+    if (m_insertQueue.changePending(fileId, [cleaned](PendingLibraryRow& row) { row.title = cleaned; }))
+        return;
+    exec(QStringLiteral("UPDATE library SET title = ? WHERE insert_time = ?"), { cleaned, fileId });
 }
 
 void Database::updateLibraryState(qint64 fileId, int state)
@@ -816,6 +838,9 @@ LibraryItemPtr Database::queryToLibraryItemPtr(const QSqlQuery& query, LibraryIt
         IsBatch,
         SpecQuality,
         Meta,
+        PlaylistHead,
+        FailCode,
+        FailText,
     };
     item->relativePath = query.value(RelativePath).toString();
     item->filePath = joinPath(query.value(Location).toString(), item->relativePath);
@@ -838,6 +863,12 @@ LibraryItemPtr Database::queryToLibraryItemPtr(const QSqlQuery& query, LibraryIt
     item->showSnapshot = query.value(ShowSnapshot).toInt();
     item->isBatch = query.value(IsBatch).toInt();
     item->meta = query.value(Meta).toString();
+    item->storedFailCode = query.value(FailCode).toInt();
+    item->storedFailText = query.value(FailText).toString();
+    if (item->storedFailCode != 0) {
+        item->setHttpCode(item->storedFailCode);
+        item->failureInfo = item->storedFailText;
+    }
     if (item->isDownloading())
         item->filePath = joinPath(StoragePath::getStoragePath(), item->relativePath);
     return item;

@@ -28,7 +28,7 @@ class Stdthread;
 class Database final : public threadRunClass
 {
 public:
-    static constexpr int kSchemaVersion = 16;
+    static constexpr int kSchemaVersion = 17;
 
     // The program's database at StoragePath::getDbPath, opened and migrated on the first call.
     static Database* instance();
@@ -99,6 +99,9 @@ public:
     // their WHERE and ORDER BY.
     static QString librarySelectSql();
     void updateLibraryState(qint64 fileId, int state);
+    void updateLibraryTitle(qint64 fileId, const QString& title);
+    // Why the row's download failed (code 0 and no text: it has not), read back with the row.
+    void updateLibraryFailure(qint64 fileId, int code, const QString& text);
     qint64 libraryInsertQueued(const QString& snapshot, const QString& favicon, int quality, int hasCc,
         int hideSnapshot, const QString& title, qint64 filesize, const QString& format, const QString& meta,
         int mediaLocation, int locationId, const QString& relativePath, const QString& duration,

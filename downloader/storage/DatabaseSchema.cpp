@@ -52,6 +52,10 @@ const AddedColumn kPlaylistHead { "playlist_head",
     "ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL;" };
 const AddedColumn kInsertTime { "insert_time",
     "ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL;" };
+// Why an unfinished download failed (its error code, 0 for none, and its text), so the row says
+// so again after a restart.
+const AddedColumn kFailCode { "fail_code", "ALTER TABLE library ADD COLUMN fail_code INTEGER DEFAULT 0 NOT NULL;" };
+const AddedColumn kFailText { "fail_text", "ALTER TABLE library ADD COLUMN fail_text TEXT DEFAULT '' NOT NULL;" };
 
 bool run(QSqlDatabase& db, const QString& sql)
 {
@@ -145,6 +149,8 @@ const QList<MigrationStep>& migrationSteps()
             } },
         { 12, [](QSqlDatabase& db) { return setVersion(db, 12); } },
         { 16, [](QSqlDatabase& db) { return setVersion(db, 16); } },
+        { 17,
+            [](QSqlDatabase& db) { return addColumn(db, kFailCode) && addColumn(db, kFailText) && setVersion(db, 17); } },
     };
     return steps;
 }
@@ -199,14 +205,14 @@ bool createNewFile(QSqlDatabase& db, const QString& defaultLocation, int* locati
                 return false;
         }
         for (const AddedColumn& column : { kSnapshot, kFavicon, kQuality, kHasCc, kShowSnapshot, kIsBatch,
-                 kSpecQuality, kPlaylistHead, kInsertTime }) {
+                 kSpecQuality, kPlaylistHead, kInsertTime, kFailCode, kFailText }) {
             if (!run(db, QLatin1String(column.statement)))
                 return false;
         }
         if (!run(db, kCreateDownloadedSubtitles))
             return false;
         const QList<QPair<QString, QString>> firstRows {
-            { QStringLiteral("dbversion"), QString::number(16) },
+            { QStringLiteral("dbversion"), QString::number(17) },
             { QStringLiteral("DownloadTipShowNum"), QStringLiteral("0") },
             { QStringLiteral("show_sites_download_tip"), QStringLiteral("1") },
             { QStringLiteral("member_remember_login"), QStringLiteral("1") },

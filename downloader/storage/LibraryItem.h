@@ -113,6 +113,9 @@ public:
     // status is the page's own answer and is told as such.
     QString errorText() const;
     bool hasFailed() const { return (downloadFlags & FlagFailed) && !isSuccess(); }
+    // The run state of a record read back at start: failed with the reason it failed with, or
+    // stopped until it is started.
+    void setRestoredFlags() { downloadFlags = isSuccess() ? FlagStoppedAtStart : FlagFailed; }
     // The engine has read the source and named the file to download: from then on quality and
     // subtitles describe that file rather than what was asked for.
     bool hasKnownMedia() const { return !downloadUrl.isEmpty(); }
@@ -170,6 +173,9 @@ public:
     QString playlistHead;
     int siteLoginRestart = -1;
     int httpCode = 200;
+    // The failure the database holds for the row (code 0: none), so a change is written once.
+    int storedFailCode = 0;
+    QString storedFailText;
 };
 
 using LibraryItemPtr = QSharedPointer<LibraryItem>;

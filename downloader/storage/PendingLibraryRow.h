@@ -29,6 +29,9 @@ struct PendingLibraryRow
     int isBatch = 0;
     int state = 0;
     QString playlistHead;
+    // Why the download failed: its code (0: it has not) and text.
+    int failCode = 0;
+    QString failText;
     // The row's key, its file id.
     qint64 insertTime = 0;
 };

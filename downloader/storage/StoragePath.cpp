@@ -45,6 +45,31 @@ QString privateDataFolder(const QString& subPath)
     return path;
 }
 
+// Whether the folder is there, or could be made where it should be: its nearest existing parent is
+// a folder this user may write into. Nothing is made: a download folder on a drive that is not
+// mounted stays absent until a file is filed into it.
+bool isOrCanBeFolder(const QString& path)
+{
+    QFileInfo at(QDir::cleanPath(path));
+    if (at.isDir())
+        return true;
+    while (!at.exists()) {
+        const QString parent = at.path();
+        if (parent == at.filePath())
+            return false;
+        at = QFileInfo(parent);
+    }
+    return at.isDir() && at.isWritable();
+}
+
+QString mediaSubFolder(const QString& base, const QString& subPath)
+{
+    QString path = QDir::cleanPath(base + subPath);
+    if (subPath.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
 } // namespace
 
 StoragePath* StoragePath::instance()
@@ -178,11 +203,6 @@ void StoragePath::setCurrentLocation(int id, const QString& path)
         m_currentId = id;
         m_currentPath = path;
     }
-    ensureDirExists(path);
-    getNativeLocation();
-    getMusicFolder();
-    getVideoFolder();
-    getImageFolder();
     getDownloadingPath();
     QTimer::singleShot(500, this, [this] { getLocation(true); });
 }
@@ -222,9 +242,7 @@ QString StoragePath::fallBackTo(const QString& folder)
 QString StoragePath::getLocation(bool announce)
 {
     const QString path = current();
-    if (!path.isEmpty() && !QFileInfo(path).isDir())
-        QDir().mkpath(path);
-    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+    if (!path.isEmpty() && isOrCanBeFolder(path)) {
         if (announce)
             emit sUseLocation(currentLocationId(), path);
         return path;
@@ -245,43 +263,46 @@ QString StoragePath::getLocationOrDefault(bool announce)
 
 QString StoragePath::getNativeLocation()
 {
-    return nativeFolder(ensureDir(getLocation(false)));
+    return nativeFolder(getLocation(false));
 }
 
 QString StoragePath::getNativeDefaultLocation()
 {
-    return nativeFolder(ensureDir(getLocationOrDefault(false)));
+    return nativeFolder(getLocationOrDefault(false));
 }
 
 QString StoragePath::getMusicFolder()
 {
-    return nativeFolder(ensureSubDir(getLocation(false), QStringLiteral("music/")));
+    return nativeFolder(mediaSubFolder(getLocation(false), QStringLiteral("music/")));
 }
 
 QString StoragePath::getVideoFolder()
 {
-    return nativeFolder(ensureSubDir(getLocation(false), QStringLiteral("video/")));
+    return nativeFolder(mediaSubFolder(getLocation(false), QStringLiteral("video/")));
 }
 
 QString StoragePath::getImageFolder()
 {
-    return nativeFolder(ensureSubDir(getLocation(false), QStringLiteral("video/")));
+    return nativeFolder(mediaSubFolder(getLocation(false), QStringLiteral("video/")));
 }
 
 void StoragePath::openMediaFolder(int kind)
 {
+    QString folder;
     switch (kind) {
     case 1:
-        openLocalFile(getMusicFolder());
+        folder = getMusicFolder();
         break;
     case 2:
-        openLocalFile(getVideoFolder());
+        folder = getVideoFolder();
         break;
     case 4:
-        openLocalFile(getImageFolder());
+        folder = getImageFolder();
         break;
     default:
-        openLocalFile(getLocation(false));
+        folder = getLocation(false);
         break;
     }
+    // Asked for by the user: the file manager is shown the folder, made now if need be.
+    openLocalFile(ensureDir(folder));
 }

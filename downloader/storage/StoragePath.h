@@ -50,16 +50,17 @@ public:
 
     // Makes the folder the current download location; returns its row id.
     int setLocation(const QString& path);
-    // Stores id and path as current, prepares the media folders, and announces the location half a
-    // second later on a thread with an event loop.
+    // Stores id and path as current and announces the location half a second later on a thread
+    // with an event loop. No folder of the location is made.
     void setCurrentLocation(int id, const QString& path);
     int addLocation(const QString& path);
     // The current id for an empty path, else the id of the row holding exactly that path (-1: none).
     int getLocationId(const QString& path);
     // The stored folder of the id with a trailing "/", or the current folder when the id has none.
     QString getLocationPath(int id);
-    // The current download folder, created when missing. When it cannot be created (a removed
-    // drive) the storage folder becomes the current location, and that is always announced.
+    // The current download folder, also when it is missing but could be made (it is made when a
+    // file is filed into it). When it could not be (a removed drive whose mount point is gone)
+    // the storage folder becomes the current location, and that is always announced.
     QString getLocation(bool announce);
     // The folder last chosen for photos; held in memory only, empty at program start.
     QString photoFolder() const { return m_photoFolder; }
@@ -68,8 +69,8 @@ public:
     QString getLocationOrDefault(bool announce);
     QString getNativeLocation();
     QString getNativeDefaultLocation();
-    // Subfolders of the current location, created when missing, in native form. Images share the
-    // video folder.
+    // Subfolders of the current location in native form, not made here. Images share the video
+    // folder.
     QString getMusicFolder();
     QString getVideoFolder();
     QString getImageFolder();

@@ -731,37 +731,8 @@ void MainMidWidget::onAdPicClicked() {}
 
 void MainMidWidget::onRequestFromRemoteWwebServer(int callbackId, int httperror, QString response)
 {
-    if (httperror != 200) {
-        m_dataManage->setParseFailed(callbackId, response.toInt(), httperror);
-        m_dataManage->forgetParseId(callbackId);
-        return;
-    }
-    m_dataManage->forgetParseId(callbackId);
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(response.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return;
-    qDebug() << "[Json]: received a download description";
-    const QJsonObject reply = document.object();
-    const bool list = reply.value(QStringLiteral("type")).toString() == QLatin1String("playlist");
-    if (list || !reply.value(QStringLiteral("ext")).toString().isEmpty()) {
-        m_dataManage->downloadFromJson(reply, true);
-        return;
-    }
-    // A reply without a file type is a failure report: the item stops with its code, and is not
-    // handed back to the queue as if it were a download.
-    const QJsonObject code = reply.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject();
-    const qint64 fileId = DataManage::fileIdOfParam(reply.value(QStringLiteral("param")));
-    const QString result = code.value(QStringLiteral("error")).toString();
-    if (result == QLatin1String("10003") || result == QLatin1String("100032")) {
-        m_dataManage->setItemFailedWithText(fileId, result.toInt(), code.value(QStringLiteral("redirect_url")).toString());
-        const QString source = code.value(QStringLiteral("source_url")).toString();
-        QString cookies;
-        if (!source.isEmpty() && CefCookiesManage::instance()->getLoginCookies(source, cookies))
-            startIdleDownloads();
-        return;
-    }
-    m_dataManage->setItemFailed(fileId, result.toInt());
+    if (m_dataManage->takeRemoteReply(callbackId, httperror, response))
+        startIdleDownloads();
 }
 
 void MainMidWidget::onParseUtubedlUrl(int callbackId, int httpcode, QString, int, int)

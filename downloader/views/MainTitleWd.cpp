@@ -76,7 +76,11 @@ MainTitleWd::MainTitleWd(QWidget* parent)
     connect(m_ui->title_searchedit, &QLineEdit::textEdited, this, &MainTitleWd::onSearchKeyword);
     connect(m_ui->title_searchedit, &QLineEdit::returnPressed, this, &MainTitleWd::onSearchEditReturnPressed);
     connect(m_ui->title_searchedit, &FocusLineEdit::sFocus, this, &MainTitleWd::onSearchEditFocused);
-    connect(m_ui->title_searchedit, &FocusLineEdit::clicked, this, &MainTitleWd::onSearchEditFocused);
+    // A click that focused the box has asked already, with the focus.
+    connect(m_ui->title_searchedit, &FocusLineEdit::clicked, this, [this] {
+        if (!m_ui->title_searchedit->clickGaveFocus())
+            onSearchEditFocused();
+    });
     connect(m_ui->title_searchedit, &FocusLineEdit::sUnfocus, this, &MainTitleWd::onSearchEditUnfocused);
     connect(m_ui->title_login2btn, &QPushButton::clicked, this, &MainTitleWd::sLoginBtnClicked);
     // Bare pictures inside the search box, without a button frame.

@@ -1,5 +1,6 @@
 #include "platform/httpclient/HttpDownloader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -8,6 +9,8 @@
 namespace AeaQt {
 
 namespace {
+
+const QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QNetworkRequest makeRequest(const QUrl& url)
 {
@@ -110,6 +113,7 @@ void HttpDownloader::onProbeFinished(qint64 partialSize)
     }
     m_announced = whole;
     if (partialSize == whole) {
+        QFile::setPermissions(m_filePath, kPrivateFile);
         m_done = true;
         emit sProgress(whole, whole);
         emit sFinished(m_filePath);
@@ -181,6 +185,8 @@ bool HttpDownloader::openTarget(QNetworkReply* reply)
         reply->abort();
         return false;
     }
+    // What this kit fetches (an installer and its signature) is the user's alone.
+    m_file.setPermissions(kPrivateFile);
     m_opened = true;
     return true;
 }

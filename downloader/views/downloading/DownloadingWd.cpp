@@ -649,7 +649,7 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
         // then: the page keeps the record it was handed, which the queue keeps driving, and its row.
         if (m_rows.contains(item->fileId))
             continue;
-        item->downloadFlags = PROGRESS_STOPPED;
+        item->setRestoredFlags();
         auto record = RowRecordPtr::create();
         record->item = item;
         m_rows.insert(item->fileId, record);

@@ -113,7 +113,11 @@ MusicHomePage::MusicHomePage(QWidget* parent)
 
     FocusLineEdit* edit = m_ui->homeSearchEdit;
     connect(edit, &FocusLineEdit::sFocus, this, &MusicHomePage::onSearchEditFocusIn);
-    connect(edit, &FocusLineEdit::clicked, this, &MusicHomePage::onSearchEditFocusIn);
+    // A click that focused the box has asked already, with the focus.
+    connect(edit, &FocusLineEdit::clicked, this, [this, edit] {
+        if (!edit->clickGaveFocus())
+            onSearchEditFocusIn();
+    });
     connect(edit, &QLineEdit::textEdited, this, &MusicHomePage::onSearchEditTextChange);
     connect(edit, &FocusLineEdit::sUnfocus, this, &MusicHomePage::onSearchEditFocusOut);
     connect(edit, &QLineEdit::returnPressed, this, &MusicHomePage::onSearchEditReturnPressed);
@@ -291,8 +295,13 @@ void MusicHomePage::onButtonGroupChange(QAbstractButton* btn)
     if (!btn)
         return;
     const QString key = btn->property("key").toString();
-    Search::instance()->setSearchType(key);
-    emit Search::instance()->sChangeSearchType(m_searchSiteType, key);
+    Search* search = Search::instance();
+    search->setSearchType(key);
+    // The tab chooses the kind of the next search: the result page follows it without sending
+    // the last search again.
+    search->setSwitchingForNewSearch(true);
+    emit search->sChangeSearchType(m_searchSiteType, key);
+    search->setSwitchingForNewSearch(false);
 }
 
 void MusicHomePage::onSearchTypeChange(QString searchType)

@@ -67,7 +67,10 @@ private slots:
     void postsQueueInOrder();
     void statusDecidesSuccess_data();
     void statusDecidesSuccess();
-    void unreachableServiceKeepsMessage();
+    void failedPostsAreBounded_data();
+    void failedPostsAreBounded();
+    void aFailedEventWaitsBehindTheOthers_data();
+    void aFailedEventWaitsBehindTheOthers();
     void ageLimit();
     void emptyMeasurementId();
     void secondTickDuringPostIsIgnored();
@@ -210,18 +213,24 @@ void TestGAnalytics::postsQueueInOrder()
 void TestGAnalytics::statusDecidesSuccess_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("success");
-    QTest::newRow("200") << 200 << true;
-    QTest::newRow("204") << 204 << true;
-    QTest::newRow("302") << 302 << false;
-    QTest::newRow("400") << 400 << false;
-    QTest::newRow("500") << 500 << false;
+    QTest::addColumn<int>("posts");
+    QTest::newRow("200") << 200 << 1;
+    QTest::newRow("204") << 204 << 1;
+    // Not followed: posted again on the next tick, where the collector takes it.
+    QTest::newRow("302") << 302 << 2;
+    // Refused: dropped, never posted again.
+    QTest::newRow("400") << 400 << 1;
+    QTest::newRow("404") << 404 << 1;
+    QTest::newRow("429") << 429 << 1;
+    // A server error: posted again on the next tick.
+    QTest::newRow("500") << 500 << 2;
+    QTest::newRow("503") << 503 << 2;
 }
 
 void TestGAnalytics::statusDecidesSuccess()
 {
     QFETCH(int, status);
-    QFETCH(bool, success);
+    QFETCH(int, posts);
     FakeHttpServer::Response first { status, {}, {}, 0 };
     if (status == 302)
         first.headers.append(
@@ -234,26 +243,66 @@ void TestGAnalytics::statusDecidesSuccess()
     analytics->setSendingEnabled(true);
     QTRY_COMPARE(analytics->worker()->queueLength(), 0);
     const QList<FakeHttpServer::Request> requests = collectRequests(m_server);
-    // A failure leaves the message at the head; the next tick posts the same body again.
-    QCOMPARE(requests.size(), success ? 1 : 2);
+    QCOMPARE(requests.size(), posts);
     QCOMPARE(requests.first().body, requests.last().body);
 }
 
-void TestGAnalytics::unreachableServiceKeepsMessage()
+void TestGAnalytics::failedPostsAreBounded_data()
 {
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
-    useDeployment(QStringLiteral("http://127.0.0.1:%1").arg(port), QString());
+    QTest::addColumn<int>("status"); // 0: nothing listens at the collector's address
+    QTest::newRow("server error for ever") << 500;
+    QTest::newRow("unavailable for ever") << 503;
+    QTest::newRow("no answer") << 0;
+}
 
+void TestGAnalytics::failedPostsAreBounded()
+{
+    QFETCH(int, status);
+    if (status == 0) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        useDeployment(QStringLiteral("http://127.0.0.1:%1").arg(port), QString());
+    } else {
+        m_server.route("POST", kCollectPath, FakeHttpServer::Response { status, {}, {}, 0 });
+    }
     auto analytics = makeAnalytics(GAnalytics::Flavour::Converter);
     analytics->setSendInterval(20);
     analytics->sendEvent(QStringLiteral("a"));
     analytics->sendEvent(QStringLiteral("b"));
     analytics->setSendingEnabled(true);
-    QTest::qWait(300);
-    QCOMPARE(analytics->worker()->queueLength(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(analytics->worker()->queueLength(), 0, 10000);
+    if (status != 0) {
+        const QList<FakeHttpServer::Request> requests = collectRequests(m_server);
+        QCOMPARE(requests.size(), 2 * GAnalyticsWorker::MaxPostAttempts);
+    }
+}
+
+void TestGAnalytics::aFailedEventWaitsBehindTheOthers_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("posted");
+    QTest::newRow("refused") << 400 << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
+    QTest::newRow("server error") << 500 << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a") };
+}
+
+void TestGAnalytics::aFailedEventWaitsBehindTheOthers()
+{
+    QFETCH(int, status);
+    QFETCH(QStringList, posted);
+    m_server.routeSequence("POST", kCollectPath,
+        { FakeHttpServer::Response { status, {}, {}, 0 }, FakeHttpServer::Response { 204, {}, {}, 0 } });
+    auto analytics = makeAnalytics(GAnalytics::Flavour::Converter);
+    analytics->setSendInterval(50);
+    for (const char* name : { "a", "b", "c" })
+        analytics->sendEvent(QString::fromLatin1(name));
+    analytics->setSendingEnabled(true);
+    QTRY_COMPARE(analytics->worker()->queueLength(), 0);
+    QStringList names;
+    for (const FakeHttpServer::Request& request : collectRequests(m_server))
+        names.append(eventNameOf(bodyOf(request)));
+    QCOMPARE(names, posted);
 }
 
 void TestGAnalytics::ageLimit()

@@ -231,7 +231,9 @@ void TestConverterStartup::deadRunOutputsGoAndDataStaysPrivate()
     const QString database = m_env->converterDatabase();
     QVERIFY(QFile::exists(database));
     QStringList open { database, QFileInfo(database).path(), data + QStringLiteral("/.10c5d0172"), temp,
-        data + QStringLiteral("/logs"), data + QStringLiteral("/dmp") };
+        data + QStringLiteral("/logs"), data + QStringLiteral("/dmp"),
+        // Qt's own settings, where the file chooser keeps its recent folders, and their folder.
+        m_env->home() + QStringLiteral("/.config/QtProject.conf"), m_env->home() + QStringLiteral("/.config") };
     const QStringList logs = QDir(data + QStringLiteral("/logs")).entryList({ "*.log" }, QDir::Files);
     QVERIFY(!logs.isEmpty());
     for (const QString& name : logs)

@@ -17,7 +17,17 @@ private slots:
     void autoStartEntry();
     void desktopExecQuoting_data();
     void desktopExecQuoting();
+    void systemTextIsNameAndVersionOnly();
 };
+
+// The text goes into usage event names and report fields as it is: no line feed or space around it.
+void TestSystemUtils::systemTextIsNameAndVersionOnly()
+{
+    const QString name = QSysInfo::productType();
+    if (name.isEmpty() || name == QLatin1String("unknown"))
+        QSKIP("this system does not name itself");
+    QCOMPARE(osVersionString(), name.at(0).toUpper() + name.mid(1) + QLatin1Char(' ') + QSysInfo::productVersion());
+}
 
 void TestSystemUtils::colourTexts_data()
 {

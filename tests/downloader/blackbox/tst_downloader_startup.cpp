@@ -390,8 +390,8 @@ void TestDownloaderStartup::secondStartEndsWithMinusOne()
     QVERIFY(!converter.server.hasPendingConnections());
 }
 
-// Every start posts the product version event to the deployment's collect endpoint, under the
-// client id the downloader keeps in its settings (made on the first start, kept by the next) and
+// Every start posts the product version event and counts the user (the first start also as a new
+// one) at the deployment's collect endpoint, under the client id the downloader keeps in its settings (made on the first start, kept by the next) and
 // the deployment's measurement id; the secret goes only to the endpoint, never to a log.
 void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
 {
@@ -434,6 +434,18 @@ void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
         converter.next();
         QTRY_VERIFY_WITH_TIMEOUT(!productEventPost().name.isEmpty(), 60000);
         const Event posted = productEventPost();
+        // Every start counts the user; only the first one counts a new user.
+        const auto namesPosted = [&] {
+            QStringList names;
+            for (const Event& event : events())
+                names.append(event.name);
+            return names;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(namesPosted().contains(QStringLiteral("total_user")), 30000);
+        QCOMPARE(namesPosted().count(QStringLiteral("total_user")), 1);
+        QCOMPARE(namesPosted().count(QStringLiteral("new_user")), run == 0 ? 1 : 0);
+        for (const QString& name : namesPosted())
+            QCOMPARE(name, name.trimmed());
         QCOMPARE(posted.measurementId, QStringLiteral("G-DLTEST"));
         QCOMPARE(posted.secret, QStringLiteral("dl-secret-1234"));
         // Every event of the run goes under the same identity.
@@ -445,6 +457,9 @@ void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
         QVERIFY(m_process->waitForFinished(60000));
 
         QCOMPARE(posted.clientId, storedConfigValue(QStringLiteral("ga_client_id")));
+        // Qt's own settings (the file chooser's recent folders) are made private before Qt writes them.
+        QCOMPARE(fileMode(m_env->home() + QStringLiteral("/.config/QtProject.conf")), 0600);
+        QCOMPARE(fileMode(m_env->home() + QStringLiteral("/.config")), 0700);
         QVERIFY2(!QUuid::fromString(posted.clientId).isNull() && posted.clientId.startsWith(QLatin1Char('{')),
             qPrintable(posted.clientId));
         clientIds << posted.clientId;

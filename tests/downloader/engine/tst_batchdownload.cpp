@@ -86,6 +86,9 @@ private slots:
         StoragePath::instance()->setLocation(m_folder);
         m_queue = DataManage::instance();
         m_queue->setBatchPace(1);
+        // The fake engine answers no parse: rows of earlier cases would wait for ever, and hold
+        // back each reply these cases give for the order of the list.
+        m_queue->setOrderHold(0);
     }
 
     void cleanupTestCase()
@@ -175,6 +178,7 @@ private slots:
         QTest::newRow("video medium") << "video" << "medium" << 720;
         QTest::newRow("video other word") << "video" << "best" << 1080;
         QTest::newRow("image") << "image" << "high" << 0;
+        QTest::newRow("image with an audio rate") << "image" << "320k" << 0;
         QTest::newRow("unknown type") << "gif" << "high" << 0;
     }
     void qualityTextsBecomeNumbers()
@@ -215,7 +219,8 @@ private slots:
 
     void parsedItemsStartAtOnce()
     {
-        QJsonObject photo = batchItem(QStringLiteral("https://i.example/p"), QStringLiteral("image"), QString());
+        QJsonObject photo = batchItem(QStringLiteral("https://i.example/p"), QStringLiteral("image"),
+                                      QStringLiteral("320k"));
         photo.insert(QStringLiteral("isInstagram"), true);
         photo.insert(QStringLiteral("downloadUrl"), QStringLiteral("https://cdn.example/p.jpg"));
         QJsonObject clip = batchItem(QStringLiteral("https://i.example/c"), QStringLiteral("video"), QString());
@@ -225,12 +230,17 @@ private slots:
         runBatch(batchOf({photo, clip}));
         QCOMPARE(counted.first().first().toInt(), 0);
         QTRY_COMPARE(reportsTo("/batchDownloadRecord").size(), 1);
-        QCOMPARE(requests().size(), 1);
-        QVERIFY(requests().first().startsWith(QStringLiteral("requestFromRemoteWwebServer(https://i.example/c\"")));
+        // Each is downloaded from the address it came with, once: no parse of the post besides.
+        QCOMPARE(requests(), QStringList());
         const QStringList downloads = m_fake->callsOf(QStringLiteral("downloadFile"));
         QCOMPARE(downloads.size(), 2);
-        QVERIFY(downloads[0].startsWith(QStringLiteral("downloadFile(https://cdn.example/p.jpg|")));
-        QVERIFY(downloads[1].startsWith(QStringLiteral("downloadFile(https://cdn.example/c.mp4|")));
+        // The picture as the plain file it is (no media, no kind, no quality); the clip as video.
+        QVERIFY2(downloads[0].startsWith(QStringLiteral("downloadFile(https://cdn.example/p.jpg|"))
+                     && downloads[0].endsWith(QStringLiteral(".jpg|0|0|0|)")),
+                 qPrintable(downloads[0]));
+        QVERIFY2(downloads[1].startsWith(QStringLiteral("downloadFile(https://cdn.example/c.mp4|"))
+                     && downloads[1].endsWith(QStringLiteral(".mp4|1|2|1080|)")),
+                 qPrintable(downloads[1]));
     }
 
     void stoppingWhileDrainingDropsTheRestOfTheBatch()

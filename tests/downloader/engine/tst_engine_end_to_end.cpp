@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -221,6 +222,9 @@ private slots:
         m_spindrel->pauseDownload(id);
         QVERIFY(QTest::qWaitFor([&] { return m_events->has(id, "state", 2); }, 10000));
         QVERIFY(!QFile::exists(target));
+        // What waits to be resumed is private; the finished file gets the user's usual mode.
+        QCOMPARE(fileMode(target + QStringLiteral(".part")), 0600);
+        QCOMPARE(fileMode(target + QStringLiteral(".rec")), 0600);
         m_server->setRule(QStringLiteral("pause.bin"), {});
         const int before = m_server->requestsFor(QStringLiteral("pause.bin")).size();
         m_spindrel->goonDownload(id);
@@ -232,6 +236,7 @@ private slots:
         QVERIFY(m_events->has(id, "state", 8)); // waiting for its turn again
         QVERIFY(m_events->has(id, "begin", 206));
         QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("blob.bin"))));
+        QCOMPARE(fileMode(target), 0644);
     }
 
     void aRestartGoesOnFromThePartialFile()
@@ -694,6 +699,8 @@ int main(int argc, char* argv[])
     const QString job = qEnvironmentVariable(kChildVariable);
     if (!job.isEmpty())
         return runChild(argc, argv, job);
+    // The usual mask, so the mode of a finished file is known; set before any thread runs.
+    ::umask(022);
     TestEnvironment environment;
     environment.apply();
     QCoreApplication app(argc, argv);

@@ -10,6 +10,7 @@
 
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -90,6 +91,75 @@ private slots:
         queue->startItem(item);
         QVERIFY(archived.wait(30000));
         QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+    }
+
+    // A failed row read back at the next start, as the downloading page gets it: failed for the
+    // same reason, with the same text; a retry that succeeds leaves nothing of it behind.
+    void aFailedRowKeepsItsReasonAcrossARestart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing file") << "missing" << 404 << "Error Code(404): HTTP FILE NOT FOUND";
+        QTest::newRow("full disk") << "full" << 3009 << "Error Code(3009): DISK FULL";
+        QTest::newRow("folder not writable") << "refused" << 3010 << "Error Code(3010): FOLDER NOT WRITABLE";
+    }
+    void aFailedRowKeepsItsReasonAcrossARestart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        DataManage* queue = DataManage::instance();
+        QTemporaryDir folder;
+        const QString name = QStringLiteral("restart-%1.mp4").arg(kind);
+        const LibraryItemPtr item = this->queue(name, folder.path() + QStringLiteral("/"));
+        QVERIFY(item);
+        QString blocker;
+        if (kind == QLatin1String("missing")) {
+            QVERIFY(QFile::rename(m_served.filePath(name), m_served.filePath(name + QStringLiteral(".away"))));
+        } else if (kind == QLatin1String("full")) {
+            MediaHttpServer::Rule whole;
+            whole.noRanges = true;
+            m_server->setRule(name, whole);
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), item->filePath + QStringLiteral(".part")));
+        } else {
+            blocker = folder.filePath(QStringLiteral("video"));
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        queue->startItem(item);
+        QTRY_VERIFY_WITH_TIMEOUT(item->hasFailed(), 30000);
+        QCOMPARE(item->errorText(), text);
+
+        const auto readBack = [&] {
+            Database::instance()->flushInsertQueue();
+            // Updates reach the queue's own thread first.
+            QCoreApplication::processEvents();
+            const QVector<LibraryItemPtr> stored = Database::instance()->getLibraryItems(
+                Database::librarySelectSql() + QStringLiteral(" WHERE lib.insert_time = ?"), {item->fileId});
+            LibraryItemPtr restored = stored.value(0);
+            if (restored)
+                restored->setRestoredFlags();
+            return restored;
+        };
+        QTRY_VERIFY(readBack() && readBack()->hasFailed());
+        const LibraryItemPtr restored = readBack();
+        QCOMPARE(restored->httpCode, code);
+        QCOMPARE(restored->errorText(), text);
+        QCOMPARE(restored->failureInfo, item->failureInfo);
+
+        // The cause gone, a retry downloads and files it; a later start finds no failure.
+        if (kind == QLatin1String("missing"))
+            QVERIFY(QFile::rename(m_served.filePath(name + QStringLiteral(".away")), m_served.filePath(name)));
+        else if (kind == QLatin1String("full"))
+            QFile::remove(item->filePath + QStringLiteral(".part"));
+        else
+            QVERIFY(QFile::remove(blocker));
+        QSignalSpy archived(queue, &DataManage::sArchivesLibraryItem);
+        queue->startItem(item);
+        QVERIFY(archived.wait(30000));
+        QTRY_VERIFY(readBack() && !readBack()->hasFailed());
+        QCOMPARE(readBack()->downloadFlags, int(LibraryItem::FlagStoppedAtStart));
     }
 
     void aFailedMoveIsRetriedAsAMove()

@@ -253,6 +253,24 @@ private slots:
         QCOMPARE(queuedEvents(), events + 2);
     }
 
+    // The click into the empty box focuses it: one request for the history, not one for the focus
+    // and one for the click. A click into the box that has the focus asks again.
+    void oneClickAsksForTheHistoryOnce()
+    {
+        MusicHomePage page;
+        FocusLineEdit* edit = focusBox(page);
+        edit->clearFocus();
+        QTRY_VERIFY(!edit->hasFocus());
+        m_fake->clearCalls();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QVERIFY(edit->hasFocus());
+        QCoreApplication::processEvents();
+        QCOMPARE(m_fake->callsOf(QStringLiteral("associateHistory")).size(), 1);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_fake->callsOf(QStringLiteral("associateHistory")).size(), 2);
+    }
+
     void historyIsShownChosenAndCleared()
     {
         MusicHomePage page;

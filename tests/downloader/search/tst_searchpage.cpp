@@ -17,6 +17,7 @@
 #include "downloader/views/searchitems/rows/SearchInsListItemWd.h"
 #include "downloader/views/searchitems/rows/SearchListItemWd.h"
 #include "downloader/views/searchitems/rows/SearchListNextWd.h"
+#include "downloader/views/home/MusicHomePage.h"
 #include "downloader/views/searchitems/rows/SearchNoFound.h"
 #include "downloader/views/searchitems/rows/SearchNoFoundUrl.h"
 #include "downloader/views/searchitems/rows/SearchRowSeams.h"
@@ -76,6 +77,7 @@ private slots:
     void cleanupTestCase();
     void everyTypeTabSearchesAndReportsFailures_data();
     void everyTypeTabSearchesAndReportsFailures();
+    void homeTabsChooseWithoutSearching();
     void windowAndPagingWithTheFooter();
     void staleRepliesAreDropped();
     void errorsShowTheirTextsAndActions_data();
@@ -211,6 +213,26 @@ void TestSearchPage::everyTypeTabSearchesAndReportsFailures()
         QCOMPARE(changes.first().at(1).toString(), QStringLiteral("Videos"));
         QCOMPARE(m_page->currentList()->name(), QStringLiteral("Videos"));
     }
+}
+
+// The home page's type tabs choose the kind of the next search; the result page follows the
+// choice, but the last search is not sent again, as music or otherwise.
+void TestSearchPage::homeTabsChooseWithoutSearching()
+{
+    Search::instance()->searchKeyword(QStringLiteral("cats"), 1, QStringLiteral("Videos"));
+    answer(page(3));
+    MusicHomePage home;
+    m_fake->clearCalls();
+    QPushButton* music = nullptr;
+    for (QPushButton* button : home.findChildren<QPushButton*>()) {
+        if (button->property("key").toString() == QLatin1String("Music"))
+            music = button;
+    }
+    QVERIFY(music);
+    music->click();
+    QCOMPARE(Search::instance()->searchType(), QStringLiteral("Music"));
+    QCOMPARE(m_page->currentList()->name(), QStringLiteral("Music"));
+    QCOMPARE(m_fake->callsOf(QStringLiteral("search")), QStringList());
 }
 
 void TestSearchPage::windowAndPagingWithTheFooter()

@@ -93,6 +93,7 @@ private slots:
     void qualityDownloadRequests_data();
     void qualityDownloadRequests();
     void parseFailuresOfferRetryOrLogin();
+    void anMp3WithoutItsAddressIsCountedOnce();
     void oneClickDownload();
     void qualityNumbers_data();
     void qualityNumbers();
@@ -343,6 +344,25 @@ void TestSearchResultRows::parseFailuresOfferRetryOrLogin()
     row->detailForm()->searchItemRetryBtn->click();
     QVERIFY(!row->isParseFailed());
     QCOMPARE(row->height(), 114);
+}
+
+// An MP3 offered without an address of its own is queued as a batch row, which the batch worker
+// counts as a download of its track: the row does not count it a second time.
+void TestSearchResultRows::anMp3WithoutItsAddressIsCountedOnce()
+{
+    SearchListItemWd* row = newRow();
+    const QJsonArray audios{QJsonObject{{"ext", "mp3"}, {"fileSize", "2.0m"}, {"formatNote", "128k"}, {"url", ""},
+        {"format_note", ""}, {"hd", false}}};
+    row->takeParseReply(reply("0000", QJsonObject{{"audios", audios}, {"videos", QJsonArray()},
+                                          {"subtitles", QJsonArray()}, {"meta", QJsonObject()}}));
+    QVERIFY(row->isDetailOpen());
+    QCOMPARE(row->qualityRows().size(), 1);
+    row->qualityRows().first()->button()->click();
+    m_events.clear();
+    row->detailForm()->searchItemQualityDownloadBtn->click();
+    QCOMPARE(m_batches.size(), 1);
+    QVERIFY(m_downloads.isEmpty());
+    QCOMPARE(m_events, QStringList());
 }
 
 void TestSearchResultRows::oneClickDownload()

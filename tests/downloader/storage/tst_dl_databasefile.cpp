@@ -15,7 +15,7 @@ namespace {
 
 const QStringList kLibraryColumns { "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format", "duration",
     "meta", "createtm", "medialocation", "state", "locationId", "relativepath", "snapshot", "favicon", "quality",
-    "has_cc", "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time" };
+    "has_cc", "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time", "fail_code", "fail_text" };
 
 const QStringList kTables { "config", "downloaded_subtitles", "library", "location", "login_emails", "playlist",
     "playlistcategory" };
@@ -122,6 +122,10 @@ void writeOldFile(const QString& path, int version)
         peek.run("ALTER TABLE library ADD COLUMN playlist_head TEXT DEFAULT '' NOT NULL");
     if (version >= 11)
         peek.run("ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL");
+    if (version >= 17) {
+        peek.run("ALTER TABLE library ADD COLUMN fail_code INTEGER DEFAULT 0 NOT NULL");
+        peek.run("ALTER TABLE library ADD COLUMN fail_text TEXT DEFAULT '' NOT NULL");
+    }
     peek.run("INSERT INTO playlistcategory(title) VALUES('default')");
     peek.run("INSERT INTO location(id, path) VALUES(1, '/old/default/')");
     peek.run(QStringLiteral("INSERT INTO config(param, value) VALUES('dbversion', '%1')").arg(version));
@@ -167,7 +171,7 @@ void TestDatabaseFile::firstStart()
     QCOMPARE(peek.tables(), kTables);
     QCOMPARE(peek.columns("library"), kLibraryColumns);
     const QList<QStringList> expectedConfig {
-        { "dbversion", "16" },
+        { "dbversion", "17" },
         { "DownloadTipShowNum", "0" },
         { "show_sites_download_tip", "1" },
         { "member_remember_login", "1" },
@@ -197,7 +201,8 @@ void TestDatabaseFile::migrations_data()
         QTest::addRow("from %d", version) << version << QString(version < 9 ? "1" : "0")
                                           << QString(version < 4 ? "1" : "") << QString(version < 9 ? "yes" : "");
     }
-    QTest::addRow("from 16") << 16 << QString("kept") << QString() << QString();
+    QTest::addRow("from 16") << 16 << QString("0") << QString() << QString();
+    QTest::addRow("from 17") << 17 << QString("kept") << QString() << QString();
 }
 
 void TestDatabaseFile::migrations()
@@ -221,7 +226,7 @@ void TestDatabaseFile::migrations()
     std::sort(columns.begin(), columns.end());
     std::sort(expected.begin(), expected.end());
     QCOMPARE(columns, expected);
-    QCOMPARE(peek.value("SELECT value FROM config WHERE param='dbversion'"), QStringLiteral("16"));
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='dbversion'"), QStringLiteral("17"));
     QCOMPARE(peek.value("SELECT count(*) FROM config WHERE param='dbversion'"), QStringLiteral("1"));
     QCOMPARE(peek.value("SELECT value FROM config WHERE param='cache/clear_web_cache_flag'"), cacheFlag);
     QCOMPARE(peek.value("SELECT value FROM config WHERE param='member_remember_login'"), rememberLogin);
@@ -303,7 +308,7 @@ void TestDatabaseFile::failedMigrationLeavesOldFileUsable()
         database.open();
         QCOMPARE(database.openedVersion(), 10);
     }
-    QCOMPARE(peek.value("SELECT value FROM config WHERE param='dbversion'"), QStringLiteral("16"));
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='dbversion'"), QStringLiteral("17"));
     QCOMPARE(peek.value("SELECT group_concat(insert_time) FROM library"), QStringLiteral("1,2"));
 }
 
@@ -329,7 +334,7 @@ void TestDatabaseFile::killDuringWritesLeavesIntactFile()
         {
             Database database(path, QStringLiteral("killed%1_").arg(round));
             database.open();
-            QCOMPARE(database.getConfig("dbversion"), QStringLiteral("16"));
+            QCOMPARE(database.getConfig("dbversion"), QStringLiteral("17"));
             // Read first: the queued row may be written (and become the largest key) at once.
             const qint64 largest = database.getLastInsertTime();
             const qint64 key = database.libraryInsertQueued({}, {}, 0, 0, 0, "after", 1, "mp3", {}, 1, 1, "a.mp3", {},

@@ -20,6 +20,8 @@ private slots:
     void ownFoldersAreTheUsersAlone();
     void setLocationNormalisesAndReusesRows();
     void mediaFolders();
+    void anAbsentFolderIsNotMadeAtStart_data();
+    void anAbsentFolderIsNotMadeAtStart();
     void missingFolderFallsBackToStorage();
     void missingFolderFallsBackToDefault();
     void languageFile_data();
@@ -134,7 +136,6 @@ void TestStoragePath::mediaFolders()
     m_storage->setLocation(folder);
     QCOMPARE(m_storage->getNativeLocation(), QDir::toNativeSeparators(folder));
     QCOMPARE(m_storage->getMusicFolder(), QDir::toNativeSeparators(folder + "/music"));
-    QVERIFY(QFileInfo(folder + "/music").isDir());
     QCOMPARE(m_storage->getVideoFolder(), QDir::toNativeSeparators(folder + "/video"));
     QCOMPARE(m_storage->getImageFolder(), m_storage->getVideoFolder());
 
@@ -150,6 +151,41 @@ void TestStoragePath::mediaFolders()
     QCOMPARE(opened,
         (QList<QUrl> { QUrl::fromLocalFile(folder + "/music"), QUrl::fromLocalFile(folder + "/video"),
             QUrl::fromLocalFile(folder + "/") }));
+    // Shown to the user, a folder is there.
+    QVERIFY(QFileInfo(folder + "/music").isDir());
+    QVERIFY(QFileInfo(folder + "/video").isDir());
+}
+
+void TestStoragePath::anAbsentFolderIsNotMadeAtStart_data()
+{
+    QTest::addColumn<QString>("below"); // the download folder below the empty mount point
+    QTest::newRow("the mount point itself") << QString();
+    QTest::newRow("a folder on the drive") << QStringLiteral("Harlune/");
+}
+
+void TestStoragePath::anAbsentFolderIsNotMadeAtStart()
+{
+    // The drive is not mounted: its mount point is there, empty.
+    QFETCH(QString, below);
+    const QString mountPoint = m_dir.filePath("mnt-" + QString::number(QTest::currentDataTag()[0]));
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QString location = mountPoint + "/" + below;
+    const int id = m_storage->addLocation(location);
+    QSignalSpy used(m_storage, &StoragePath::sUseLocation);
+    // What the start does with the stored location, and what the windows ask of it.
+    m_storage->setCurrentLocation(id, location);
+    // Earlier cases' announcements may still arrive first.
+    QTRY_VERIFY(std::any_of(used.begin(), used.end(), [&](const QList<QVariant>& a) {
+        return a.at(1).toString() == location;
+    }));
+    QCOMPARE(m_storage->getLocation(false), location);
+    m_storage->getNativeLocation();
+    m_storage->getMusicFolder();
+    m_storage->getVideoFolder();
+    m_storage->getImageFolder();
+    QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    // The location is kept for when the drive is back.
+    QCOMPARE(m_storage->currentLocationId(), id);
 }
 
 void TestStoragePath::missingFolderFallsBackToStorage()

@@ -146,6 +146,8 @@ void TestHttpClient::resumeRules()
     const Outcome outcome = run(m_server->url(QStringLiteral("setup.bin")));
     QVERIFY2(outcome.finished, qPrintable(outcome.error));
     QCOMPARE(target(), m_source);
+    // Fetched, resumed or found complete, the file is the user's alone (the test wrote it 0644).
+    QCOMPARE(fileMode(m_target), 0600);
     QVERIFY(!outcome.progress.isEmpty());
     const qint64 total = m_source.size();
     QCOMPARE(outcome.progress.last(), qMakePair(total, total));

@@ -533,8 +533,6 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
     const QString subtitleLanguage = m_detail->subtitlesCombo->currentData(Qt::UserRole).toString();
     const QString trackUrl = m_detail->audioTrackCombo->currentData(AudioTrackUrlRole).toString();
     const QString trackLanguage = m_detail->audioTrackCombo->currentData(Qt::UserRole).toString();
-    SearchViewServices::instance()->sendEvent(
-        trackUrl.isEmpty() ? QStringLiteral("dl_original_audio") : QStringLiteral("dl_other_audio"));
 
     QJsonObject json;
     json.insert(QStringLiteral("name"), m_title);
@@ -563,10 +561,13 @@ void SearchListItemWd::onSearchItemQualityDownloadBtnClicked()
             bit = 3;
     }
     json.insert(QStringLiteral("ext"), ext);
+    // Queued as a batch row, which tells its track itself.
     if (mediaUrl.isEmpty() && ext == QLatin1String("mp3")) {
         startQuickDownload(1, quality);
         return;
     }
+    SearchViewServices::instance()->sendEvent(
+        trackUrl.isEmpty() ? QStringLiteral("dl_original_audio") : QStringLiteral("dl_other_audio"));
     QJsonObject info;
     info.insert(QStringLiteral("bit"), bit);
     if (bit == 1 || bit == 3) {

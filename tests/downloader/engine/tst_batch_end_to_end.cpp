@@ -1,0 +1,197 @@
+// Rows queued in bulk and pasted, run through the real libSpindrel.so against a loopback server.
+// A grid of a post (photos and videos, each with the address of its own file): every photo is
+// fetched as the picture it is and filed into the image folder, every video is downloaded once
+// and filed, and nothing stays behind in the downloading folder. Titles: a title the feed entry
+// or the file itself gives is kept in the library, the file's name and its tags, where the page
+// gives none but the address's file name.
+
+#include "downloader/app/services/CoverArt.h"
+#include "downloader/engine/DataManage.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray md5Of(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
+}
+
+} // namespace
+
+class TestBatchEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_served;
+    QTemporaryDir m_save;
+    MediaHttpServer* m_server = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+        QVERIFY(Spindrel::instance()->isLoaded());
+        m_server = new MediaHttpServer(m_served.path());
+        QVERIFY(m_server->start());
+        StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/"));
+        DataManage::instance()->setBatchPace(1);
+        DataManage::instance()->setMusicTagger(&embedCoverArt);
+        // The program hands the engine's answers to parse requests to the queue.
+        connect(Spindrel::instance(), &Spindrel::sRequestFromRemoteWwebServer, DataManage::instance(),
+            [](int id, int code, const QString& response) { DataManage::instance()->takeRemoteReply(id, code, response); });
+    }
+
+    void cleanupTestCase()
+    {
+        delete DataManage::instance();
+        delete m_server;
+    }
+
+    void aPostOfPhotosAndVideosIsFiledWhole()
+    {
+        struct Entry
+        {
+            QString file, type, title, folder;
+        };
+        const QList<Entry> entries{{QStringLiteral("p1.jpg"), QStringLiteral("image"), QStringLiteral("Photo one"),
+                                       QStringLiteral("image/")},
+            {QStringLiteral("p2.png"), QStringLiteral("image"), QStringLiteral("Photo two"), QStringLiteral("image/")},
+            {QStringLiteral("v1.mp4"), QStringLiteral("video"), QStringLiteral("Video one"), QStringLiteral("video/")},
+            {QStringLiteral("p3.jpg"), QStringLiteral("image"), QStringLiteral("Photo three"),
+                QStringLiteral("image/")},
+            {QStringLiteral("v2.mp4"), QStringLiteral("video"), QStringLiteral("Video two"), QStringLiteral("video/")}};
+        QJsonArray items;
+        for (const Entry& entry : entries) {
+            const QString path = m_served.filePath(entry.file);
+            if (entry.type == QLatin1String("video"))
+                TestMedia::makeClip(path, 1);
+            else
+                TestMedia::makeMedia(path, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                               QStringLiteral("testsrc=size=64x48"), QStringLiteral("-frames:v"),
+                                               QStringLiteral("1")});
+            // As the grid sends them: photos with the audio rate of the page's quality choice.
+            items.append(QJsonObject{{QStringLiteral("checkedUrl"), QStringLiteral("https://post.example/p/1")},
+                {QStringLiteral("checkedType"), entry.type},
+                {QStringLiteral("checkedQuality"),
+                    entry.type == QLatin1String("image") ? QStringLiteral("320k") : QStringLiteral("720")},
+                {QStringLiteral("checkedTitle"), entry.title}, {QStringLiteral("isInstagram"), true},
+                {QStringLiteral("downloadUrl"), m_server->url(entry.file)}});
+        }
+
+        DataManage* queue = DataManage::instance();
+        QList<LibraryItemPtr> filed;
+        QList<LibraryItemPtr> failed;
+        const auto archive
+            = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) { filed.append(item); });
+        const auto update = connect(queue, &DataManage::sUpdateLibraryItem, this, [&](LibraryItemPtr item) {
+            if (item->hasFailed() && !failed.contains(item))
+                failed.append(item);
+        });
+        queue->batchDownload(QJsonObject{{QStringLiteral("url"), items}}, false);
+        QTRY_COMPARE_WITH_TIMEOUT(filed.size() + failed.size(), entries.size(), 60000);
+        QVERIFY(queue->waitForBatchWorker(10000));
+        disconnect(archive);
+        disconnect(update);
+        for (const LibraryItemPtr& item : qAsConst(failed))
+            QVERIFY2(false, qPrintable(item->title + QStringLiteral(": ") + item->errorText()));
+
+        for (const Entry& entry : entries) {
+            const auto it = std::find_if(filed.begin(), filed.end(),
+                [&](const LibraryItemPtr& item) { return item->title == entry.title; });
+            QVERIFY2(it != filed.end(), qPrintable(entry.title));
+            const LibraryItemPtr item = *it;
+            const QString expected
+                = m_save.filePath(entry.folder + entry.title + QLatin1Char('.') + QFileInfo(entry.file).suffix());
+            QCOMPARE(item->filePath, expected);
+            QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(entry.file)));
+            // Asked of the engine once, as a download: no parse of the post runs for it.
+            QCOMPARE(item->callbackId, -1);
+            QCOMPARE(item->downloadFlags, 0);
+            if (entry.type == QLatin1String("image"))
+                QCOMPARE(item->qualityBadge(), QString());
+        }
+        QCOMPARE(QDir(StoragePath::getDownloadingPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void aTitleOfTheFileOrTheEntryIsKept_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("ownTitle"); // the ID3 title the file carries, empty for none
+        QTest::addColumn<QString>("entryTitle"); // a feed entry's title; empty: the link is pasted
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pasted MP3 with a title of its own") << "song.mp3" << "Lena Song" << "" << "Lena Song";
+        QTest::newRow("pasted MP3 without one") << "plain.mp3" << "" << "" << "plain";
+        QTest::newRow("feed entry") << "ep1.mp3" << "" << "Episode One" << "Episode One";
+        QTest::newRow("feed entry whose file has a title too") << "ep2.mp3" << "Take 2" << "Episode Two"
+                                                             << "Episode Two";
+    }
+    void aTitleOfTheFileOrTheEntryIsKept()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, ownTitle);
+        QFETCH(QString, entryTitle);
+        QFETCH(QString, expected);
+        QStringList options{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame")};
+        if (!ownTitle.isEmpty())
+            options << QStringLiteral("-metadata") << QStringLiteral("title=") + ownTitle;
+        TestMedia::makeMedia(m_served.filePath(file), options);
+        const QString url = m_server->url(file);
+
+        DataManage* queue = DataManage::instance();
+        LibraryItemPtr filed;
+        LibraryItemPtr failed;
+        const auto archive = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) {
+            if (item->sourceUrl.startsWith(url))
+                filed = item;
+        });
+        const auto update = connect(queue, &DataManage::sUpdateLibraryItem, this, [&](LibraryItemPtr item) {
+            if (item->sourceUrl.startsWith(url) && item->hasFailed())
+                failed = item;
+        });
+        if (entryTitle.isEmpty()) {
+            // As the paste window queues a link: the link is the title until the engine answers.
+            const LibraryItemPtr row = queue->insertLibraryItem(QString(), QString(), 320, 0, false, url, 0, QString(),
+                QString(), url, QStringLiteral("mp3"), m_save.path(), 17, 1, QString(), false, QString());
+            QVERIFY(row);
+            queue->startParse(row);
+        } else {
+            // As a feed's entries are queued: in bulk, each with the entry's title.
+            const QJsonObject entry{{QStringLiteral("checkedTitle"), entryTitle}, {QStringLiteral("checkedUrl"), url},
+                {QStringLiteral("checkedQuality"), QStringLiteral("320")},
+                {QStringLiteral("checkedType"), QStringLiteral("music")}};
+            queue->batchDownload(QJsonObject{{QStringLiteral("url"), QJsonArray{entry}}}, false);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(filed || failed, 60000);
+        disconnect(archive);
+        disconnect(update);
+        QVERIFY2(!failed, qPrintable(failed ? failed->errorText() : QString()));
+        QCOMPARE(filed->title, expected);
+        QCOMPARE(filed->filePath, m_save.filePath(QStringLiteral("music/") + expected + QStringLiteral(".mp3")));
+        QCOMPARE(Database::instance()->getLibraryItemByInsertTime(filed->fileId)->title, expected);
+        const QJsonObject tags = TestMedia::probe(filed->filePath)
+                                     .value(QLatin1String("format")).toObject()
+                                     .value(QLatin1String("tags")).toObject();
+        QCOMPARE(tags.value(QLatin1String("title")).toString(), expected);
+    }
+};
+
+HARLUNE_TEST_GUILESS_MAIN(TestBatchEndToEnd)
+#include "tst_batch_end_to_end.moc"
