@@ -17,7 +17,9 @@ class HomePage final : public QWidget
     Q_DISABLE_COPY(HomePage)
 
 public:
-    enum HomePageType
+    // A fixed underlying type: a request can carry a number outside the list, which the main
+    // window ignores.
+    enum HomePageType : int
     {
         Converter = 1,
         Downloader = 2,
