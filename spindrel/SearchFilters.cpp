@@ -21,17 +21,17 @@ struct Chip
 // Chips of one field exclude each other (one upload date, one duration); each feature has a
 // field of its own.
 const Chip kChips[] = {
-    {"HD", 4, 1},
-    {"4K", 14, 1},
-    {"Subtitles/CC", 5, 1},
-    {"Live", 8, 1},
-    {"Today", 1, 2},
-    {"This week", 1, 3},
-    {"This month", 1, 4},
-    {"This year", 1, 5},
-    {"Under 4 minutes", 3, 1},
-    {"4 - 20 minutes", 3, 3},
-    {"Over 20 minutes", 3, 2},
+    { "HD", 4, 1 },
+    { "4K", 14, 1 },
+    { "Subtitles/CC", 5, 1 },
+    { "Live", 8, 1 },
+    { "Today", 1, 2 },
+    { "This week", 1, 3 },
+    { "This month", 1, 4 },
+    { "This year", 1, 5 },
+    { "Under 4 minutes", 3, 1 },
+    { "4 - 20 minutes", 3, 3 },
+    { "Over 20 minutes", 3, 2 },
 };
 
 constexpr int kFiltersField = 2;
@@ -95,7 +95,8 @@ Filters filtersOf(const QString& sp)
             while (at < inner.size()) {
                 quint64 innerKey = 0;
                 quint64 value = 0;
-                if (!readVarint(inner, &at, &innerKey) || (innerKey & 7) != kVarint || !readVarint(inner, &at, &value))
+                if (!readVarint(inner, &at, &innerKey) || (innerKey & 7) != kVarint
+                    || !readVarint(inner, &at, &value))
                     break;
                 filters[int(innerKey >> 3)] = value;
             }
@@ -124,7 +125,8 @@ QString spOf(const Filters& filters)
 
 QString resultsPath(const QString& keyword, const Filters& filters)
 {
-    QString path = QStringLiteral("/results?search_query=") + QString::fromLatin1(QUrl::toPercentEncoding(keyword));
+    QString path
+        = QStringLiteral("/results?search_query=") + QString::fromLatin1(QUrl::toPercentEncoding(keyword));
     const QString sp = spOf(filters);
     if (!sp.isEmpty())
         path += QStringLiteral("&sp=") + QString::fromLatin1(QUrl::toPercentEncoding(sp));
@@ -160,14 +162,16 @@ QJsonArray youtubeFilters(const QString& requestUrl)
             next.erase(chip.field);
         else
             next[chip.field] = quint64(chip.value);
-        const QJsonObject endpoint{{QStringLiteral("commandMetadata"),
-            QJsonObject{{QStringLiteral("webCommandMetadata"),
-                QJsonObject{{QStringLiteral("url"), resultsPath(keyword, next)}}}}}};
-        fit.append(QJsonObject{
-            {QStringLiteral("label"), QJsonObject{{QStringLiteral("simpleText"), QString::fromLatin1(chip.label)}}},
-            {QStringLiteral("status"),
-                selected ? QStringLiteral("FILTER_STATUS_SELECTED") : QStringLiteral("FILTER_STATUS_AVAILABLE")},
-            {QStringLiteral("navigationEndpoint"), endpoint}});
+        const QJsonObject endpoint { { QStringLiteral("commandMetadata"),
+            QJsonObject { { QStringLiteral("webCommandMetadata"),
+                QJsonObject { { QStringLiteral("url"), resultsPath(keyword, next) } } } } } };
+        fit.append(QJsonObject {
+            { QStringLiteral("label"),
+                QJsonObject { { QStringLiteral("simpleText"), QString::fromLatin1(chip.label) } } },
+            { QStringLiteral("status"),
+                selected ? QStringLiteral("FILTER_STATUS_SELECTED")
+                         : QStringLiteral("FILTER_STATUS_AVAILABLE") },
+            { QStringLiteral("navigationEndpoint"), endpoint } });
     }
     return fit;
 }

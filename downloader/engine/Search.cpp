@@ -47,6 +47,25 @@ QString cleaned(const QString& text)
     return stripTitleChars(text).simplified();
 }
 
+// YouTube's "sp" parameter for the duration and upload-date choices of the filter popup: a
+// protocol-buffer message whose field 2 holds field 1 (upload date: 3 this week, 4 this month,
+// 5 this year) and field 3 (duration: 1 under 4 minutes, 3 from 4 to 20, 2 over 20). Empty for
+// "All" and "All".
+QString youtubeFilterParam(int durationIndex, int uploadDateIndex)
+{
+    static const char dates[] = {0, 3, 4, 5};
+    static const char durations[] = {0, 1, 3, 2};
+    QByteArray filters;
+    if (uploadDateIndex > 0 && uploadDateIndex < 4)
+        filters.append('\x08').append(dates[uploadDateIndex]);
+    if (durationIndex > 0 && durationIndex < 4)
+        filters.append('\x18').append(durations[durationIndex]);
+    if (filters.isEmpty())
+        return QString();
+    const QByteArray message = QByteArray("\x12", 1) + char(filters.size()) + filters;
+    return QStringLiteral("&sp=") + percentEncoded(QString::fromLatin1(message.toBase64()));
+}
+
 } // namespace
 
 Search* Search::instance()
@@ -99,8 +118,8 @@ QString Search::buildSiteSearchUrl(const QString& keyword, int siteType, const Q
         }
         if (!chipUrlPath.isEmpty())
             return QStringLiteral("https://www.youtube.com%1&type=All").arg(chipUrlPath);
-        return QStringLiteral("https://www.youtube.com/results?search_query=%1&type=All")
-            .arg(percentEncoded(keyword.simplified()));
+        return QStringLiteral("https://www.youtube.com/results?search_query=%1%2&type=All")
+            .arg(percentEncoded(keyword.simplified()), youtubeFilterParam(m_durationIndex, m_uploadDateIndex));
     case FourShared:
         return QStringLiteral("https://www.4shared.com/web/q#query=%1&category=1").arg(percentEncoded(cleaned(keyword)));
     case InternetArchive:

@@ -112,6 +112,35 @@ private slots:
         QCOMPARE(sources[1][3].toBool(), true);
     }
 
+    // The duration and upload-date popup narrows a YouTube search as the site's own filters do.
+    void durationAndDateFiltersGoIntoTheAddress_data()
+    {
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("date");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("under 4 minutes") << 1 << 0 << "&sp=EgIYAQ%3D%3D";
+        QTest::newRow("4 to 20 minutes") << 2 << 0 << "&sp=EgIYAw%3D%3D";
+        QTest::newRow("over 20 minutes") << 3 << 0 << "&sp=EgIYAg%3D%3D";
+        QTest::newRow("this week") << 0 << 1 << "&sp=EgIIAw%3D%3D";
+        QTest::newRow("this month and under 4") << 1 << 2 << "&sp=EgQIBBgB";
+        QTest::newRow("this year") << 0 << 3 << "&sp=EgIIBQ%3D%3D";
+    }
+    void durationAndDateFiltersGoIntoTheAddress()
+    {
+        QFETCH(int, duration);
+        QFETCH(int, date);
+        QFETCH(QString, filter);
+        m_search->searchKeyword(QStringLiteral("cats"), 1, QStringLiteral("Videos"));
+        m_search->searchWithFilter(1, duration, date);
+        // A new keyword starts without them.
+        m_search->searchKeyword(QStringLiteral("dogs"), 1, QStringLiteral("Videos"));
+        const QStringList sent = searches();
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.at(0), QStringLiteral("search(https://www.youtube.com/results?search_query=cats&type=All|)"));
+        QCOMPARE(sent.at(1), QStringLiteral("search(https://www.youtube.com/results?search_query=cats%1&type=All|)").arg(filter));
+        QCOMPARE(sent.at(2), QStringLiteral("search(https://www.youtube.com/results?search_query=dogs&type=All|)"));
+    }
+
     void theSameLinkIsNotSearchedTwiceWhilePending()
     {
         QSignalSpy sources(m_search, &Search::sToSource);
