@@ -68,6 +68,8 @@ void TabHeaderBtnWd::elideTitle()
 {
     // Elided at its end to what the label has beside its indent, so a narrowed tab keeps a
     // readable start of its title instead of a cut.
+    // In the font its style sheet gives it, which a label not yet shown has not taken.
+    m_titleLabel->ensurePolished();
     const int room = m_titleLabel->width() - m_titleLabel->indent();
     m_titleLabel->setText(elideRight(m_shownTitle, m_titleLabel->font(), room));
 }

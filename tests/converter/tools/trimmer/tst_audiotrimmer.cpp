@@ -8,6 +8,7 @@
 #include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
+#include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -106,6 +107,8 @@ private:
 void TestAudioTrimmer::initTestCase()
 {
     HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty(), "ffmpeg is needed");
+    // The fonts the window is drawn in, so that what fits here fits on screen.
+    WidgetTestSupport::useInterfaceFonts();
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 3);
     AudioTrimmerPage::setScriptSink([this](const QString& script) {
         const QString head = QStringLiteral("window.cToJs ('");
@@ -220,6 +223,12 @@ void TestAudioTrimmer::volumeAndSave()
     ready(3);
     child<QSlider>("volume_slider")->setValue(value);
     QTEST(child<QLabel>("volume_lab")->text(), "label");
+    // The whole figure shows, its sign included.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto* shown = child<QLabel>("volume_lab");
+    QVERIFY2(shown->contentsRect().width() >= shown->fontMetrics().horizontalAdvance(shown->text()),
+        qPrintable(QStringLiteral("%1 in %2").arg(shown->text()).arg(shown->contentsRect().width())));
     QCOMPARE(sent(QStringLiteral("volume")).last().value(QStringLiteral("value")).toInt(), value);
     {
         // Levelling is switched on without running ffmpeg here: only the record is looked at.
