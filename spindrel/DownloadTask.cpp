@@ -8,6 +8,7 @@
 #include "spindrel/Subtitles.h"
 #include "spindrel/UrlText.h"
 
+#include <QByteArray>
 #include <QDebug>
 #include <QFile>
 
@@ -117,6 +118,24 @@ int toolFileError(const std::string& err)
         || err.find("Not a directory") != std::string::npos)
         return SPINDREL_FOLDER_REFUSED;
     return 0;
+}
+
+// A DASH address may name the Representation to take from its manifest
+// ("...mpd#representation=ID"): ffmpeg reads the whole manifest and tells each stream's id.
+struct StreamInput
+{
+    std::string url;
+    std::string representation;
+};
+
+StreamInput streamInput(const std::string& address)
+{
+    static const std::string marker = "#representation=";
+    const size_t at = address.find(marker);
+    if (at == std::string::npos)
+        return {address, {}};
+    const QByteArray id = QByteArray::fromPercentEncoding(QByteArray::fromStdString(address.substr(at + marker.size())));
+    return {address.substr(0, at), id.toStdString()};
 }
 
 int percentOf(double done, double total)
@@ -326,20 +345,29 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     // waits for no closing index, and what was recorded stays readable however ffmpeg ends.
     const bool recordAsTs = isLive && !music && !subtitle;
     const std::string partial = path + ".stream";
-    const std::string audioMap = pair ? "1:a:0" : "0:a:0?";
-    auto run = [&](bool copyAudio) {
-        std::vector<std::string> args = {"-protocol_whitelist", media::networkProtocols(), "-i", url};
+    const StreamInput video = streamInput(url);
+    const StreamInput audio = streamInput(pair ? urls[1] : url);
+    const bool byRepresentation = !video.representation.empty() || !audio.representation.empty();
+    auto run = [&](bool copyAudio, bool representations) {
+        const std::string audioInput = pair ? "1" : "0";
+        const std::string videoMap = representations && !video.representation.empty()
+            ? "0:m:id:" + video.representation
+            : "0:v:0?";
+        const std::string audioMap = representations && !audio.representation.empty()
+            ? audioInput + ":m:id:" + audio.representation
+            : pair ? "1:a:0" : "0:a:0?";
+        std::vector<std::string> args = {"-protocol_whitelist", media::networkProtocols(), "-i", video.url};
         if (pair)
-            args.insert(args.end(), {"-protocol_whitelist", media::networkProtocols(), "-i", urls[1]});
+            args.insert(args.end(), {"-protocol_whitelist", media::networkProtocols(), "-i", audio.url});
         if (subtitle) {
             args.insert(args.end(), {"-map", "0:s:0?", "-c:s", "webvtt", "-f", "webvtt"});
         } else if (music) {
             const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
-            if (pair)
+            if (pair || representations)
                 args.insert(args.end(), {"-map", audioMap});
             args.insert(args.end(), {"-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k", "-f", "mp3"});
         } else {
-            args.insert(args.end(), {"-map", "0:v:0?", "-map", audioMap, "-c:v", "copy"});
+            args.insert(args.end(), {"-map", videoMap, "-map", audioMap, "-c:v", "copy"});
             if (copyAudio)
                 args.insert(args.end(), {"-c:a", "copy"});
             else
@@ -368,12 +396,20 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     };
     struct stat st;
     auto produced = [&] { return ::stat(partial.c_str(), &st) == 0 && st.st_size > 0; };
-    ChildResult r = run(true);
+    auto refused = [&](const ChildResult& r, const char* reason) {
+        return !r.stopped && r.exitCode != 0 && r.err.find(reason) != std::string::npos && !produced();
+    };
+    bool representations = byRepresentation;
+    ChildResult r = run(true, representations);
+    // A format id that is not the manifest's own Representation id (some sites prefix it).
+    if (representations && refused(r, "matches no streams")) {
+        representations = false;
+        r = run(true, representations);
+    }
     // An audio codec the container does not take fails before anything is written.
-    const bool refusedCodec = r.err.find("not currently supported in container") != std::string::npos
-        || r.err.find("Could not write header") != std::string::npos;
-    if (!r.stopped && r.exitCode != 0 && refusedCodec && !produced() && !music && !subtitle)
-        r = run(false);
+    if (!music && !subtitle
+        && (refused(r, "not currently supported in container") || refused(r, "Could not write header")))
+        r = run(false, representations);
     const int reason = stop().reason.load();
     if (r.stopped && reason != StopEnd) {
         ::unlink(partial.c_str());

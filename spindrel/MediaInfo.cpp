@@ -51,6 +51,7 @@ struct Format
     QString note;
     QString language;
     bool original = false; // the rendition a master playlist plays unless told otherwise
+    QString representation; // a DASH format's Representation in its manifest
     int height = 0;
     double abr = 0;
     double tbr = 0;
@@ -220,6 +221,7 @@ QList<Format> formatsOf(const QJsonObject& info, Probe probe = Probe::Now, const
         } else if (protocol == QLatin1String("http_dash_segments")) {
             f.url = text(o, "manifest_url");
             f.ext = QStringLiteral("mpd");
+            f.representation = text(o, "format_id");
         } else {
             f.url = text(o, "url");
             f.ext = f.fileExt;
@@ -300,18 +302,27 @@ QList<Format> videos(const QList<Format>& formats)
     return out;
 }
 
+// The address the engine downloads a format from: a DASH manifest names the Representation
+// to take from it, since every format of the manifest has the same address.
+QString linkOf(const Format& f)
+{
+    if (f.representation.isEmpty())
+        return f.url;
+    return f.url + QStringLiteral("#representation=") + QString::fromLatin1(QUrl::toPercentEncoding(f.representation));
+}
+
 QString bestAudioUrl(const QList<Format>& audios, const QString& track = QString())
 {
     if (!track.isEmpty()) {
         for (const Format& a : audios)
             if (a.note.contains(track, Qt::CaseInsensitive) || a.language == track)
-                return a.url;
+                return linkOf(a);
     }
     // The original track first, when the site or the playlist names one.
     for (const Format& a : audios)
         if (a.original || a.note.contains(QLatin1String("original"), Qt::CaseInsensitive))
-            return a.url;
-    return audios.isEmpty() ? QString() : audios.first().url;
+            return linkOf(a);
+    return audios.isEmpty() ? QString() : linkOf(audios.first());
 }
 
 QString thumbnailOf(const QJsonObject& info)
@@ -742,14 +753,14 @@ QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl)
         QJsonArray standby;
         int j = i + 1;
         for (; j < vids.size() && vids[j].height == best.height; ++j)
-            standby.append(QJsonObject{{QStringLiteral("url"), vids[j].url}});
+            standby.append(QJsonObject{{QStringLiteral("url"), linkOf(vids[j])}});
         QJsonObject v;
         v.insert(QStringLiteral("ext"), best.ext);
         v.insert(QStringLiteral("fileSize"), sizeText(best.size));
         // A height no one has read yet is left unnamed rather than called "0p".
         v.insert(QStringLiteral("formatNote"),
             best.height > 0 ? QString(QString::number(best.height) + QLatin1Char('p')) : QString());
-        v.insert(QStringLiteral("url"), best.url);
+        v.insert(QStringLiteral("url"), linkOf(best));
         v.insert(QStringLiteral("hd"), best.height >= 720);
         v.insert(QStringLiteral("audio_exist"), best.hasAudio);
         v.insert(QStringLiteral("orgin_audio_url"), best.hasAudio ? QString() : separateAudio);
@@ -769,7 +780,7 @@ QJsonObject parseReply(const QJsonObject& info, const QString& pageUrl)
         o.insert(QStringLiteral("ext"), a.ext);
         o.insert(QStringLiteral("fileSize"), sizeText(a.size));
         o.insert(QStringLiteral("formatNote"), QString(QString::number(kbps) + QLatin1Char('k')));
-        o.insert(QStringLiteral("url"), a.url);
+        o.insert(QStringLiteral("url"), linkOf(a));
         o.insert(QStringLiteral("hd"), kbps >= 160);
         o.insert(QStringLiteral("format_note"), a.note.isEmpty() ? a.language : a.note);
         audioArray.append(o);
@@ -927,7 +938,7 @@ QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const 
                                                                                            : QStringLiteral("mp3");
             size = source->size;
             downloadInfo.insert(QStringLiteral("audio"),
-                                QJsonObject{{QStringLiteral("link"), source->url},
+                                QJsonObject{{QStringLiteral("link"), linkOf(*source)},
                                             {QStringLiteral("quality"), wish.quality > 0 ? wish.quality : 192}});
         }
     } else {
@@ -950,7 +961,7 @@ QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const 
                                                                                          : QStringLiteral("mp4");
             size = pick->size;
             bit = 2;
-            downloadInfo.insert(QStringLiteral("video"), QJsonObject{{QStringLiteral("link"), pick->url},
+            downloadInfo.insert(QStringLiteral("video"), QJsonObject{{QStringLiteral("link"), linkOf(*pick)},
                                                                      {QStringLiteral("quality"), pick->height}});
             const QString audio = pick->hasAudio ? QString() : bestAudioUrl(audios, wish.audioTrack);
             if (!audio.isEmpty()) {

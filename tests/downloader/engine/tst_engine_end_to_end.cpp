@@ -557,16 +557,35 @@ private slots:
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
     }
 
+    // A manifest whose video comes with two audio adaptations, one per language, each a tone of
+    // its own sample rate: every format of it has the manifest's address, so the link names the
+    // one to take.
+    void aDashVideoWithSeparateAudioBecomesOneFile_data()
+    {
+        QTest::addColumn<QString>("track");
+        QTest::addColumn<int>("sampleRate");
+        QTest::newRow("first track") << "" << 44100;
+        QTest::newRow("chosen track") << "deu" << 48000;
+    }
     void aDashVideoWithSeparateAudioBecomesOneFile()
     {
-        QVERIFY(QDir(m_served.path()).mkpath(QStringLiteral("dash")));
-        TestMedia::makeMedia(served(QStringLiteral("dash/manifest.mpd")),
-                             {QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-map"),
-                              QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("0:a"), QStringLiteral("-c"),
-                              QStringLiteral("copy"), QStringLiteral("-f"), QStringLiteral("dash"),
-                              QStringLiteral("-seg_duration"), QStringLiteral("1")});
+        QFETCH(QString, track);
+        QFETCH(int, sampleRate);
+        if (!QFile::exists(served(QStringLiteral("dash/manifest.mpd")))) {
+            QVERIFY(QDir(m_served.path()).mkpath(QStringLiteral("dash")));
+            TestMedia::makeMedia(
+                served(QStringLiteral("dash/manifest.mpd")),
+                {QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                 QStringLiteral("-i"), QStringLiteral("sine=frequency=880:sample_rate=48000:duration=2"),
+                 QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("0:a"),
+                 QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-c:v"), QStringLiteral("copy"),
+                 QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-metadata:s:a:0"),
+                 QStringLiteral("language=eng"), QStringLiteral("-metadata:s:a:1"), QStringLiteral("language=deu"),
+                 QStringLiteral("-f"), QStringLiteral("dash"), QStringLiteral("-seg_duration"), QStringLiteral("1"),
+                 QStringLiteral("-adaptation_sets"), QStringLiteral("id=0,streams=v id=1,streams=1 id=2,streams=2")});
+        }
         const int parse = m_spindrel->parseUrl(2, url(QStringLiteral("dash/manifest.mpd")), 1080, QString(), QString(),
-                                               m_out.path(), false, QStringLiteral("78"));
+                                               m_out.path(), false, QStringLiteral("78#audiotrack:") + track);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
         const QJsonObject item
             = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
@@ -575,13 +594,26 @@ private slots:
         QCOMPARE(info.value(QLatin1String("bit")).toInt(), 3);
         const QString video = info.value(QLatin1String("video")).toObject().value(QLatin1String("link")).toString();
         const QString audio = info.value(QLatin1String("audio")).toObject().value(QLatin1String("link")).toString();
-        const QString target = out(QStringLiteral("dash.mp4"));
+        const QString target = out(QStringLiteral("dash-%1.mp4").arg(sampleRate));
         const int id = m_spindrel->downloadFile(video + QLatin1Char(';') + audio,
                                                 target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(),
                                                 true, 8 | 2, 1080);
         QVERIFY(waitFinished(id, 60000));
         QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        int rate = 0;
+        for (const QJsonValue& stream : TestMedia::probe(target).value(QLatin1String("streams")).toArray())
+            if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
+                rate = stream.toObject().value(QLatin1String("sample_rate")).toString().toInt();
+        QCOMPARE(rate, sampleRate);
         QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
+
+        // A site's format ids need not be the manifest's own: the first streams then.
+        const QString prefixed = out(QStringLiteral("dash-prefixed-%1.mp4").arg(sampleRate));
+        const int other = m_spindrel->downloadFile(
+            url(QStringLiteral("dash/manifest.mpd#representation=dash-0;")) + url(QStringLiteral("dash/manifest.mpd#representation=dash-2")),
+            prefixed + QLatin1Char(';') + prefixed + QStringLiteral(".mp3"), QString(), true, 8 | 2, 1080);
+        QVERIFY(waitFinished(other, 60000));
+        QCOMPARE(streamTypes(prefixed), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
     }
 
     void separateVideoAndAudioAreMerged()

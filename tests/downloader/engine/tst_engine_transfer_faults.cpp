@@ -179,7 +179,7 @@ private slots:
         rule = {};
         rule.status = 500;
         rule.times = 1;
-        QTest::newRow("server error, then the file") << rule << true << 0;
+        QTest::newRow("server error at the start, then the file") << rule << true << 0;
         rule.status = 503;
         rule.times = 3;
         QTest::newRow("server errors, then the file") << rule << true << 0;
