@@ -147,8 +147,7 @@ void TestImageParseWorker::sortsFolderAndFiles()
 void TestImageParseWorker::thumbnailFilesDoNotStay()
 {
     const QString convert = ToolLocator::convert();
-    if (convert.isEmpty())
-        QSKIP("ImageMagick's convert is needed");
+    HARLUNE_REQUIRE_TOOL(!convert.isEmpty(), "ImageMagick's convert is needed");
     const QString folder = m_dir.filePath(QStringLiteral("real"));
     writePicture(folder + QStringLiteral("/one.png"), QSize(40, 30), "PNG");
     writePicture(folder + QStringLiteral("/two.jpg"), QSize(30, 40), "JPG");
