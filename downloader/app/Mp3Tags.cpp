@@ -11,7 +11,8 @@ constexpr int kTagBytesRead = 256 * 1024;
 
 quint32 syncsafe(const uchar* b)
 {
-    return (quint32(b[0] & 0x7f) << 21) | (quint32(b[1] & 0x7f) << 14) | (quint32(b[2] & 0x7f) << 7) | quint32(b[3] & 0x7f);
+    return (quint32(b[0] & 0x7f) << 21) | (quint32(b[1] & 0x7f) << 14) | (quint32(b[2] & 0x7f) << 7)
+        | quint32(b[3] & 0x7f);
 }
 
 quint32 plain(const uchar* b, int bytes)

@@ -1,5 +1,6 @@
 #include "common/core/DebugLog.h"
 #include "common/core/GAnalytics.h"
+#include "common/core/PrivateFiles.h"
 #include "common/core/ProcessServices.h"
 #include "common/widgets/KitServices.h"
 #include "downloader/app/AppInfo.h"
@@ -41,9 +42,6 @@
 #include <QTimer>
 #include <QUuid>
 #include <memory>
-#include "common/core/PrivateFiles.h"
-
-
 
 namespace {
 

@@ -510,7 +510,8 @@ void DataManage::forgetItem(const LibraryItemPtr& item)
     if (itemsByFileId.value(item->fileId) == item)
         itemsByFileId.remove(item->fileId);
     // A record gone while others waited for its parse no longer holds them.
-    QMetaObject::invokeMethod(this, [this] { releaseHeldRecords(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { releaseHeldRecords(); }, Qt::QueuedConnection);
 }
 
 void DataManage::setParseFailed(int callbackId, int, int httpError)

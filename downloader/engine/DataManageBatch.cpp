@@ -67,8 +67,8 @@ int int32Of(const QJsonValue& value)
 // A picture keeps the kind its address names; "jpg" when it names none.
 QString pictureFormatOf(const QString& link)
 {
-    static const QStringList pictures{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
-        QStringLiteral("webp"), QStringLiteral("gif")};
+    static const QStringList pictures { QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("webp"), QStringLiteral("gif") };
     const QString suffix = QFileInfo(QUrl(link).path()).suffix().toLower();
     return pictures.contains(suffix) ? suffix : QStringLiteral("jpg");
 }
@@ -699,7 +699,8 @@ bool DataManage::takeRemoteReply(int callbackId, int httpError, const QString& r
     }
     // A reply without a file type is a failure report: the item stops with its code, and is not
     // handed back to the queue as if it were a download.
-    const QJsonObject code = reply.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject();
+    const QJsonObject code
+        = reply.value(QStringLiteral("downloadInfo")).toObject().value(QStringLiteral("code")).toObject();
     const qint64 fileId = fileIdOfParam(reply.value(QStringLiteral("param")));
     const QString result = text(code, "error");
     if (result == QLatin1String("10003") || result == QLatin1String("100032")) {

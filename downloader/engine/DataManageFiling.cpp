@@ -137,7 +137,8 @@ bool DataManage::startFiling(const LibraryItemPtr& item)
     if (kind != LibraryItem::Music && kind != LibraryItem::Video && kind != LibraryItem::Subtitle
         && kind != LibraryItem::Photo)
         return false;
-    const bool mp3 = (kind & LibraryItem::Music) && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
+    const bool mp3
+        = (kind & LibraryItem::Music) && item->format.compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
     // Named only by its address's file name, a file that carries a title of its own is filed,
     // tagged and shown under that title.
     if (mp3 && isAddressFileName(item->title, *item)) {

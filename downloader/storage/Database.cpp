@@ -32,8 +32,10 @@ const QString kInsertRowSql = QStringLiteral(
     "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
     "medialocation, locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, "
     "state, meta,playlist_head,insert_time,fail_code,fail_text) values( :snapshot, :favicon, :quality, "
-    ":spec_quality, :has_cc, :title, :filesize, :format, :medialocation, :locationId, :relativepath, :duration, "
-    ":show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, :meta,:playlist_head,:insert_time,:fail_code,"
+    ":spec_quality, :has_cc, :title, :filesize, :format, :medialocation, :locationId, :relativepath, "
+    ":duration, "
+    ":show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, "
+    ":meta,:playlist_head,:insert_time,:fail_code,"
     ":fail_text)");
 
 // A null text would be bound as NULL, which the NOT NULL text columns refuse.
@@ -593,7 +595,8 @@ QString Database::librarySelectSql()
     return QStringLiteral(
         "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, "
         "duration, createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, "
-        "show_snapshot, is_batch, spec_quality, meta ,playlist_head, fail_code, fail_text FROM library lib INNER "
+        "show_snapshot, is_batch, spec_quality, meta ,playlist_head, fail_code, fail_text FROM library lib "
+        "INNER "
         "JOIN location lt ON "
         "lib.locationId = lt.id");
 }
@@ -605,7 +608,8 @@ void Database::updateLibraryFailure(qint64 fileId, int code, const QString& text
             row.failText = text;
         }))
         return;
-    exec(QStringLiteral("UPDATE library SET fail_code = ?, fail_text = ? WHERE insert_time = ?"), { code, text, fileId });
+    exec(QStringLiteral("UPDATE library SET fail_code = ?, fail_text = ? WHERE insert_time = ?"),
+        { code, text, fileId });
 }
 
 void Database::updateLibraryTitle(qint64 fileId, const QString& title)

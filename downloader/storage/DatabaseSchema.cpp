@@ -54,8 +54,10 @@ const AddedColumn kInsertTime { "insert_time",
     "ALTER TABLE library ADD COLUMN insert_time INTEGER DEFAULT 0 NOT NULL;" };
 // Why an unfinished download failed (its error code, 0 for none, and its text), so the row says
 // so again after a restart.
-const AddedColumn kFailCode { "fail_code", "ALTER TABLE library ADD COLUMN fail_code INTEGER DEFAULT 0 NOT NULL;" };
-const AddedColumn kFailText { "fail_text", "ALTER TABLE library ADD COLUMN fail_text TEXT DEFAULT '' NOT NULL;" };
+const AddedColumn kFailCode { "fail_code",
+    "ALTER TABLE library ADD COLUMN fail_code INTEGER DEFAULT 0 NOT NULL;" };
+const AddedColumn kFailText { "fail_text",
+    "ALTER TABLE library ADD COLUMN fail_text TEXT DEFAULT '' NOT NULL;" };
 
 bool run(QSqlDatabase& db, const QString& sql)
 {
@@ -150,7 +152,9 @@ const QList<MigrationStep>& migrationSteps()
         { 12, [](QSqlDatabase& db) { return setVersion(db, 12); } },
         { 16, [](QSqlDatabase& db) { return setVersion(db, 16); } },
         { 17,
-            [](QSqlDatabase& db) { return addColumn(db, kFailCode) && addColumn(db, kFailText) && setVersion(db, 17); } },
+            [](QSqlDatabase& db) {
+                return addColumn(db, kFailCode) && addColumn(db, kFailText) && setVersion(db, 17);
+            } },
     };
     return steps;
 }

@@ -283,8 +283,11 @@ void TestGAnalytics::aFailedEventWaitsBehindTheOthers_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QStringList>("posted");
-    QTest::newRow("refused") << 400 << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
-    QTest::newRow("server error") << 500 << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("a") };
+    QTest::newRow("refused") << 400
+                             << QStringList { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") };
+    QTest::newRow("server error") << 500
+                                  << QStringList { QStringLiteral("a"), QStringLiteral("b"),
+                                         QStringLiteral("c"), QStringLiteral("a") };
 }
 
 void TestGAnalytics::aFailedEventWaitsBehindTheOthers()

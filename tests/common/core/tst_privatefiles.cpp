@@ -20,7 +20,7 @@ private slots:
 
 void TestPrivateFiles::qtSettingsStayPrivateWhenQtWritesThem_data()
 {
-    QTest::addColumn<bool>("fileBefore");   // left by an earlier run with the usual mask
+    QTest::addColumn<bool>("fileBefore"); // left by an earlier run with the usual mask
     QTest::addColumn<int>("folderModeBefore");
     QTest::newRow("first start") << false << 0755;
     QTest::newRow("file left open") << true << 0755;
@@ -42,7 +42,8 @@ void TestPrivateFiles::qtSettingsStayPrivateWhenQtWritesThem()
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("[FileDialog]\nshortcuts=@Invalid()\n");
         old.close();
-        QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(
+            old.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     }
 
     QCOMPARE(PrivateFiles::ensureQtSettingsFile(), expected);

@@ -233,7 +233,8 @@ void TestConverterStartup::deadRunOutputsGoAndDataStaysPrivate()
     QStringList open { database, QFileInfo(database).path(), data + QStringLiteral("/.10c5d0172"), temp,
         data + QStringLiteral("/logs"), data + QStringLiteral("/dmp"),
         // Qt's own settings, where the file chooser keeps its recent folders, and their folder.
-        m_env->home() + QStringLiteral("/.config/QtProject.conf"), m_env->home() + QStringLiteral("/.config") };
+        m_env->home() + QStringLiteral("/.config/QtProject.conf"),
+        m_env->home() + QStringLiteral("/.config") };
     const QStringList logs = QDir(data + QStringLiteral("/logs")).entryList({ "*.log" }, QDir::Files);
     QVERIFY(!logs.isEmpty());
     for (const QString& name : logs)

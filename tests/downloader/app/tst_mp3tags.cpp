@@ -10,7 +10,7 @@ namespace {
 QByteArray syncsafe(quint32 n)
 {
     QByteArray out;
-    for (int shift : {21, 14, 7, 0})
+    for (int shift : { 21, 14, 7, 0 })
         out.append(char((n >> shift) & 0x7f));
     return out;
 }
@@ -32,7 +32,8 @@ QByteArray id3v2(int version, const QList<QPair<QByteArray, QByteArray>>& frames
         if (version == 2) {
             body += bigEndian(quint32(frame.second.size()), 3);
         } else {
-            body += version >= 4 ? syncsafe(quint32(frame.second.size())) : bigEndian(quint32(frame.second.size()), 4);
+            body += version >= 4 ? syncsafe(quint32(frame.second.size()))
+                                 : bigEndian(quint32(frame.second.size()), 4);
             body += QByteArray(2, '\0');
         }
         body += frame.second;
@@ -72,19 +73,23 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
         const QString lena = QStringLiteral("Lena Song");
-        QTest::newRow("v2.4, UTF-8")
-            << id3v2(4, {{"TIT2", "\x03" + QStringLiteral("Léna Sông").toUtf8()}}) + kAudio << QStringLiteral("Léna Sông");
+        QTest::newRow("v2.4, UTF-8") << id3v2(
+                                            4, { { "TIT2", "\x03" + QStringLiteral("Léna Sông").toUtf8() } })
+                + kAudio << QStringLiteral("Léna Sông");
         QTest::newRow("v2.3, UTF-16 after another frame")
-            << id3v2(3, {{"TPE1", QByteArray("\x00Artist", 7)}, {"TIT2", utf16le(lena)}}) + kAudio << lena;
-        QTest::newRow("v2.3, Latin-1 with its end mark") << id3v2(3, {{"TIT2", QByteArray("\x00Lena Song\x00", 11)}}) + kAudio
-                                                        << lena;
-        QTest::newRow("v2.2") << id3v2(2, {{"TT2", QByteArray("\x00Lena Song", 10)}}) + kAudio << lena;
+            << id3v2(3, { { "TPE1", QByteArray("\x00Artist", 7) }, { "TIT2", utf16le(lena) } }) + kAudio
+            << lena;
+        QTest::newRow("v2.3, Latin-1 with its end mark")
+            << id3v2(3, { { "TIT2", QByteArray("\x00Lena Song\x00", 11) } }) + kAudio << lena;
+        QTest::newRow("v2.2") << id3v2(2, { { "TT2", QByteArray("\x00Lena Song", 10) } }) + kAudio << lena;
         QTest::newRow("v2 without a title, v1 with one")
-            << id3v2(3, {{"TPE1", QByteArray("\x00Artist", 7)}}) + kAudio + id3v1("Old Title") << QStringLiteral("Old Title");
+            << id3v2(3, { { "TPE1", QByteArray("\x00Artist", 7) } }) + kAudio + id3v1("Old Title")
+            << QStringLiteral("Old Title");
         QTest::newRow("v1 only") << kAudio + id3v1("Lena Song") << lena;
         QTest::newRow("no tag") << kAudio << QString();
-        QTest::newRow("frame larger than the tag") << id3v2(3, {{"TIT2", QByteArray("\x00Lena", 5)}}).replace(14, 4, bigEndian(9999, 4)) + kAudio
-                                                   << QString();
+        QTest::newRow("frame larger than the tag")
+            << id3v2(3, { { "TIT2", QByteArray("\x00Lena", 5) } }).replace(14, 4, bigEndian(9999, 4)) + kAudio
+            << QString();
     }
     void title()
     {

@@ -26,7 +26,8 @@ void TestSystemUtils::systemTextIsNameAndVersionOnly()
     const QString name = QSysInfo::productType();
     if (name.isEmpty() || name == QLatin1String("unknown"))
         QSKIP("this system does not name itself");
-    QCOMPARE(osVersionString(), name.at(0).toUpper() + name.mid(1) + QLatin1Char(' ') + QSysInfo::productVersion());
+    QCOMPARE(osVersionString(),
+        name.at(0).toUpper() + name.mid(1) + QLatin1Char(' ') + QSysInfo::productVersion());
 }
 
 void TestSystemUtils::colourTexts_data()

@@ -391,8 +391,9 @@ void TestDownloaderStartup::secondStartEndsWithMinusOne()
 }
 
 // Every start posts the product version event and counts the user (the first start also as a new
-// one) at the deployment's collect endpoint, under the client id the downloader keeps in its settings (made on the first start, kept by the next) and
-// the deployment's measurement id; the secret goes only to the endpoint, never to a log.
+// one) at the deployment's collect endpoint, under the client id the downloader keeps in its settings (made
+// on the first start, kept by the next) and the deployment's measurement id; the secret goes only to the
+// endpoint, never to a log.
 void TestDownloaderStartup::usageEventsReachTheCollectEndpoint()
 {
     // The product version event: the program's version with "_" for ".".

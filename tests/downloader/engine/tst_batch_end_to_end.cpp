@@ -46,7 +46,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+        QVERIFY(Spindrel::setEnginePath(
+            qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
         QVERIFY(Spindrel::instance()->isLoaded());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
@@ -55,7 +56,9 @@ private slots:
         DataManage::instance()->setMusicTagger(&embedCoverArt);
         // The program hands the engine's answers to parse requests to the queue.
         connect(Spindrel::instance(), &Spindrel::sRequestFromRemoteWwebServer, DataManage::instance(),
-            [](int id, int code, const QString& response) { DataManage::instance()->takeRemoteReply(id, code, response); });
+            [](int id, int code, const QString& response) {
+                DataManage::instance()->takeRemoteReply(id, code, response);
+            });
     }
 
     void cleanupTestCase()
@@ -70,41 +73,46 @@ private slots:
         {
             QString file, type, title, folder;
         };
-        const QList<Entry> entries{{QStringLiteral("p1.jpg"), QStringLiteral("image"), QStringLiteral("Photo one"),
-                                       QStringLiteral("image/")},
-            {QStringLiteral("p2.png"), QStringLiteral("image"), QStringLiteral("Photo two"), QStringLiteral("image/")},
-            {QStringLiteral("v1.mp4"), QStringLiteral("video"), QStringLiteral("Video one"), QStringLiteral("video/")},
-            {QStringLiteral("p3.jpg"), QStringLiteral("image"), QStringLiteral("Photo three"),
-                QStringLiteral("image/")},
-            {QStringLiteral("v2.mp4"), QStringLiteral("video"), QStringLiteral("Video two"), QStringLiteral("video/")}};
+        const QList<Entry> entries { { QStringLiteral("p1.jpg"), QStringLiteral("image"),
+                                         QStringLiteral("Photo one"), QStringLiteral("image/") },
+            { QStringLiteral("p2.png"), QStringLiteral("image"), QStringLiteral("Photo two"),
+                QStringLiteral("image/") },
+            { QStringLiteral("v1.mp4"), QStringLiteral("video"), QStringLiteral("Video one"),
+                QStringLiteral("video/") },
+            { QStringLiteral("p3.jpg"), QStringLiteral("image"), QStringLiteral("Photo three"),
+                QStringLiteral("image/") },
+            { QStringLiteral("v2.mp4"), QStringLiteral("video"), QStringLiteral("Video two"),
+                QStringLiteral("video/") } };
         QJsonArray items;
         for (const Entry& entry : entries) {
             const QString path = m_served.filePath(entry.file);
             if (entry.type == QLatin1String("video"))
                 TestMedia::makeClip(path, 1);
             else
-                TestMedia::makeMedia(path, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                                               QStringLiteral("testsrc=size=64x48"), QStringLiteral("-frames:v"),
-                                               QStringLiteral("1")});
+                TestMedia::makeMedia(path,
+                    { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("testsrc=size=64x48"), QStringLiteral("-frames:v"),
+                        QStringLiteral("1") });
             // As the grid sends them: photos with the audio rate of the page's quality choice.
-            items.append(QJsonObject{{QStringLiteral("checkedUrl"), QStringLiteral("https://post.example/p/1")},
-                {QStringLiteral("checkedType"), entry.type},
-                {QStringLiteral("checkedQuality"),
-                    entry.type == QLatin1String("image") ? QStringLiteral("320k") : QStringLiteral("720")},
-                {QStringLiteral("checkedTitle"), entry.title}, {QStringLiteral("isInstagram"), true},
-                {QStringLiteral("downloadUrl"), m_server->url(entry.file)}});
+            items.append(QJsonObject {
+                { QStringLiteral("checkedUrl"), QStringLiteral("https://post.example/p/1") },
+                { QStringLiteral("checkedType"), entry.type },
+                { QStringLiteral("checkedQuality"),
+                    entry.type == QLatin1String("image") ? QStringLiteral("320k") : QStringLiteral("720") },
+                { QStringLiteral("checkedTitle"), entry.title }, { QStringLiteral("isInstagram"), true },
+                { QStringLiteral("downloadUrl"), m_server->url(entry.file) } });
         }
 
         DataManage* queue = DataManage::instance();
         QList<LibraryItemPtr> filed;
         QList<LibraryItemPtr> failed;
-        const auto archive
-            = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) { filed.append(item); });
+        const auto archive = connect(
+            queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) { filed.append(item); });
         const auto update = connect(queue, &DataManage::sUpdateLibraryItem, this, [&](LibraryItemPtr item) {
             if (item->hasFailed() && !failed.contains(item))
                 failed.append(item);
         });
-        queue->batchDownload(QJsonObject{{QStringLiteral("url"), items}}, false);
+        queue->batchDownload(QJsonObject { { QStringLiteral("url"), items } }, false);
         QTRY_COMPARE_WITH_TIMEOUT(filed.size() + failed.size(), entries.size(), 60000);
         QVERIFY(queue->waitForBatchWorker(10000));
         disconnect(archive);
@@ -117,8 +125,8 @@ private slots:
                 [&](const LibraryItemPtr& item) { return item->title == entry.title; });
             QVERIFY2(it != filed.end(), qPrintable(entry.title));
             const LibraryItemPtr item = *it;
-            const QString expected
-                = m_save.filePath(entry.folder + entry.title + QLatin1Char('.') + QFileInfo(entry.file).suffix());
+            const QString expected = m_save.filePath(
+                entry.folder + entry.title + QLatin1Char('.') + QFileInfo(entry.file).suffix());
             QCOMPARE(item->filePath, expected);
             QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(entry.file)));
             // Asked of the engine once, as a download: no parse of the post runs for it.
@@ -127,7 +135,8 @@ private slots:
             if (entry.type == QLatin1String("image"))
                 QCOMPARE(item->qualityBadge(), QString());
         }
-        QCOMPARE(QDir(StoragePath::getDownloadingPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(
+            QDir(StoragePath::getDownloadingPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     void aTitleOfTheFileOrTheEntryIsKept_data()
@@ -136,11 +145,22 @@ private slots:
         QTest::addColumn<QString>("ownTitle"); // the ID3 title the file carries, empty for none
         QTest::addColumn<QString>("entryTitle"); // a feed entry's title; empty: the link is pasted
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pasted MP3 with a title of its own") << "song.mp3" << "Lena Song" << "" << "Lena Song";
-        QTest::newRow("pasted MP3 without one") << "plain.mp3" << "" << "" << "plain";
-        QTest::newRow("feed entry") << "ep1.mp3" << "" << "Episode One" << "Episode One";
-        QTest::newRow("feed entry whose file has a title too") << "ep2.mp3" << "Take 2" << "Episode Two"
-                                                             << "Episode Two";
+        QTest::newRow("pasted MP3 with a title of its own") << "song.mp3"
+                                                            << "Lena Song"
+                                                            << ""
+                                                            << "Lena Song";
+        QTest::newRow("pasted MP3 without one") << "plain.mp3"
+                                                << ""
+                                                << ""
+                                                << "plain";
+        QTest::newRow("feed entry") << "ep1.mp3"
+                                    << ""
+                                    << "Episode One"
+                                    << "Episode One";
+        QTest::newRow("feed entry whose file has a title too") << "ep2.mp3"
+                                                               << "Take 2"
+                                                               << "Episode Two"
+                                                               << "Episode Two";
     }
     void aTitleOfTheFileOrTheEntryIsKept()
     {
@@ -148,8 +168,9 @@ private slots:
         QFETCH(QString, ownTitle);
         QFETCH(QString, entryTitle);
         QFETCH(QString, expected);
-        QStringList options{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-c:a"), QStringLiteral("libmp3lame")};
+        QStringList options { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-c:a"),
+            QStringLiteral("libmp3lame") };
         if (!ownTitle.isEmpty())
             options << QStringLiteral("-metadata") << QStringLiteral("title=") + ownTitle;
         TestMedia::makeMedia(m_served.filePath(file), options);
@@ -158,37 +179,43 @@ private slots:
         DataManage* queue = DataManage::instance();
         LibraryItemPtr filed;
         LibraryItemPtr failed;
-        const auto archive = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) {
-            if (item->sourceUrl.startsWith(url))
-                filed = item;
-        });
+        const auto archive
+            = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) {
+                  if (item->sourceUrl.startsWith(url))
+                      filed = item;
+              });
         const auto update = connect(queue, &DataManage::sUpdateLibraryItem, this, [&](LibraryItemPtr item) {
             if (item->sourceUrl.startsWith(url) && item->hasFailed())
                 failed = item;
         });
         if (entryTitle.isEmpty()) {
             // As the paste window queues a link: the link is the title until the engine answers.
-            const LibraryItemPtr row = queue->insertLibraryItem(QString(), QString(), 320, 0, false, url, 0, QString(),
-                QString(), url, QStringLiteral("mp3"), m_save.path(), 17, 1, QString(), false, QString());
+            const LibraryItemPtr row
+                = queue->insertLibraryItem(QString(), QString(), 320, 0, false, url, 0, QString(), QString(),
+                    url, QStringLiteral("mp3"), m_save.path(), 17, 1, QString(), false, QString());
             QVERIFY(row);
             queue->startParse(row);
         } else {
             // As a feed's entries are queued: in bulk, each with the entry's title.
-            const QJsonObject entry{{QStringLiteral("checkedTitle"), entryTitle}, {QStringLiteral("checkedUrl"), url},
-                {QStringLiteral("checkedQuality"), QStringLiteral("320")},
-                {QStringLiteral("checkedType"), QStringLiteral("music")}};
-            queue->batchDownload(QJsonObject{{QStringLiteral("url"), QJsonArray{entry}}}, false);
+            const QJsonObject entry { { QStringLiteral("checkedTitle"), entryTitle },
+                { QStringLiteral("checkedUrl"), url },
+                { QStringLiteral("checkedQuality"), QStringLiteral("320") },
+                { QStringLiteral("checkedType"), QStringLiteral("music") } };
+            queue->batchDownload(QJsonObject { { QStringLiteral("url"), QJsonArray { entry } } }, false);
         }
         QTRY_VERIFY_WITH_TIMEOUT(filed || failed, 60000);
         disconnect(archive);
         disconnect(update);
         QVERIFY2(!failed, qPrintable(failed ? failed->errorText() : QString()));
         QCOMPARE(filed->title, expected);
-        QCOMPARE(filed->filePath, m_save.filePath(QStringLiteral("music/") + expected + QStringLiteral(".mp3")));
+        QCOMPARE(
+            filed->filePath, m_save.filePath(QStringLiteral("music/") + expected + QStringLiteral(".mp3")));
         QCOMPARE(Database::instance()->getLibraryItemByInsertTime(filed->fileId)->title, expected);
         const QJsonObject tags = TestMedia::probe(filed->filePath)
-                                     .value(QLatin1String("format")).toObject()
-                                     .value(QLatin1String("tags")).toObject();
+                                     .value(QLatin1String("format"))
+                                     .toObject()
+                                     .value(QLatin1String("tags"))
+                                     .toObject();
         QCOMPARE(tags.value(QLatin1String("title")).toString(), expected);
     }
 };

@@ -178,7 +178,8 @@ private slots:
         QTest::newRow("video medium") << "video" << "medium" << 720;
         QTest::newRow("video other word") << "video" << "best" << 1080;
         QTest::newRow("image") << "image" << "high" << 0;
-        QTest::newRow("image with an audio rate") << "image" << "320k" << 0;
+        QTest::newRow("image with an audio rate") << "image"
+                                                  << "320k" << 0;
         QTest::newRow("unknown type") << "gif" << "high" << 0;
     }
     void qualityTextsBecomeNumbers()
@@ -219,8 +220,8 @@ private slots:
 
     void parsedItemsStartAtOnce()
     {
-        QJsonObject photo = batchItem(QStringLiteral("https://i.example/p"), QStringLiteral("image"),
-                                      QStringLiteral("320k"));
+        QJsonObject photo = batchItem(
+            QStringLiteral("https://i.example/p"), QStringLiteral("image"), QStringLiteral("320k"));
         photo.insert(QStringLiteral("isInstagram"), true);
         photo.insert(QStringLiteral("downloadUrl"), QStringLiteral("https://cdn.example/p.jpg"));
         QJsonObject clip = batchItem(QStringLiteral("https://i.example/c"), QStringLiteral("video"), QString());
@@ -236,11 +237,11 @@ private slots:
         QCOMPARE(downloads.size(), 2);
         // The picture as the plain file it is (no media, no kind, no quality); the clip as video.
         QVERIFY2(downloads[0].startsWith(QStringLiteral("downloadFile(https://cdn.example/p.jpg|"))
-                     && downloads[0].endsWith(QStringLiteral(".jpg|0|0|0|)")),
-                 qPrintable(downloads[0]));
+                && downloads[0].endsWith(QStringLiteral(".jpg|0|0|0|)")),
+            qPrintable(downloads[0]));
         QVERIFY2(downloads[1].startsWith(QStringLiteral("downloadFile(https://cdn.example/c.mp4|"))
-                     && downloads[1].endsWith(QStringLiteral(".mp4|1|2|1080|)")),
-                 qPrintable(downloads[1]));
+                && downloads[1].endsWith(QStringLiteral(".mp4|1|2|1080|)")),
+            qPrintable(downloads[1]));
     }
 
     void stoppingWhileDrainingDropsTheRestOfTheBatch()

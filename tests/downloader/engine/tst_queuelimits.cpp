@@ -232,7 +232,8 @@ private slots:
         Spindrel* engine = Spindrel::instance();
         engine->setDownloadTask(1);
         const auto replies = connect(engine, &Spindrel::sRequestFromRemoteWwebServer, queue,
-            [queue](int id, int code, const QString& response) { queue->takeRemoteReply(id, code, response); });
+            [queue](
+                int id, int code, const QString& response) { queue->takeRemoteReply(id, code, response); });
         QList<LibraryItemPtr> records;
         for (int i = 1; i <= 3; ++i) {
             const QString clip = QStringLiteral("order%1.mp4").arg(i);
@@ -243,11 +244,12 @@ private slots:
             const QString page = QStringLiteral("order%1.html").arg(i);
             QFile html(m_served.filePath(page));
             QVERIFY(html.open(QIODevice::WriteOnly));
-            html.write(QStringLiteral("<!DOCTYPE html><html><head><title>Clip %1</title></head><body>"
-                                      "<video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
-                           .arg(i)
-                           .arg(m_server->url(clip))
-                           .toUtf8());
+            html.write(
+                QStringLiteral("<!DOCTYPE html><html><head><title>Clip %1</title></head><body>"
+                               "<video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
+                    .arg(i)
+                    .arg(m_server->url(clip))
+                    .toUtf8());
             if (i == 2) {
                 html.write(QByteArray(48 * 1024, ' '));
                 MediaHttpServer::Rule slowPage;
@@ -256,22 +258,24 @@ private slots:
             }
             html.close();
             const QString url = m_server->url(page);
-            records.append(queue->insertLibraryItem(QString(), QString(), 720, 0, false, url, 0, QString(), QString(),
-                url, QStringLiteral("mp4"), m_save.path(), 18, 1, QString(), false, QString()));
+            records.append(queue->insertLibraryItem(QString(), QString(), 720, 0, false, url, 0, QString(),
+                QString(), url, QStringLiteral("mp4"), m_save.path(), 18, 1, QString(), false, QString()));
             QVERIFY(records.last());
         }
         QList<LibraryItemPtr> started;
         int archived = 0;
-        const auto begin = connect(engine, &Spindrel::sDownloadBegin, this, [&](int id, int code, qlonglong, bool) {
-            for (const LibraryItemPtr& item : qAsConst(records)) {
-                if (item->downloadId == id && (code == 200 || code == 206) && !started.contains(item))
-                    started.append(item);
-            }
-        });
-        const auto archive = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) {
-            if (records.contains(item))
-                ++archived;
-        });
+        const auto begin
+            = connect(engine, &Spindrel::sDownloadBegin, this, [&](int id, int code, qlonglong, bool) {
+                  for (const LibraryItemPtr& item : qAsConst(records)) {
+                      if (item->downloadId == id && (code == 200 || code == 206) && !started.contains(item))
+                          started.append(item);
+                  }
+              });
+        const auto archive
+            = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) {
+                  if (records.contains(item))
+                      ++archived;
+              });
         for (const LibraryItemPtr& item : qAsConst(records))
             queue->startParse(item);
         QTRY_COMPARE_WITH_TIMEOUT(archived, 3, 120000);

@@ -116,7 +116,8 @@ private slots:
         QVERIFY(item);
         QString blocker;
         if (kind == QLatin1String("missing")) {
-            QVERIFY(QFile::rename(m_served.filePath(name), m_served.filePath(name + QStringLiteral(".away"))));
+            QVERIFY(
+                QFile::rename(m_served.filePath(name), m_served.filePath(name + QStringLiteral(".away"))));
         } else if (kind == QLatin1String("full")) {
             MediaHttpServer::Rule whole;
             whole.noRanges = true;
@@ -136,7 +137,8 @@ private slots:
             // Updates reach the queue's own thread first.
             QCoreApplication::processEvents();
             const QVector<LibraryItemPtr> stored = Database::instance()->getLibraryItems(
-                Database::librarySelectSql() + QStringLiteral(" WHERE lib.insert_time = ?"), {item->fileId});
+                Database::librarySelectSql() + QStringLiteral(" WHERE lib.insert_time = ?"),
+                { item->fileId });
             LibraryItemPtr restored = stored.value(0);
             if (restored)
                 restored->setRestoredFlags();
@@ -150,7 +152,8 @@ private slots:
 
         // The cause gone, a retry downloads and files it; a later start finds no failure.
         if (kind == QLatin1String("missing"))
-            QVERIFY(QFile::rename(m_served.filePath(name + QStringLiteral(".away")), m_served.filePath(name)));
+            QVERIFY(
+                QFile::rename(m_served.filePath(name + QStringLiteral(".away")), m_served.filePath(name)));
         else if (kind == QLatin1String("full"))
             QFile::remove(item->filePath + QStringLiteral(".part"));
         else

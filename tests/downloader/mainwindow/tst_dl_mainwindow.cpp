@@ -113,6 +113,7 @@ private slots:
     void titleBarSearchRoutesToTheSite();
     void blankSearchStartsNothing();
     void suggestionsWaitForAPauseInTyping();
+    void oneClickAsksForTheHistoryOnce();
     void historyDropsDownAndSearches();
 
     void clipboardLightsThePasteButton();
@@ -485,6 +486,24 @@ void TestMainWindow::suggestionsWaitForAPauseInTyping()
     QCOMPARE(hide.first().first().toBool(), false);
     QTest::qWait(2 * MainTitleWd::SuggestionDelayMs);
     QCOMPARE(callsOf(*m_engine, "associate").size(), 1);
+}
+
+// The click that focuses the empty box asks for the history once; a click into the focused box
+// asks again.
+void TestMainWindow::oneClickAsksForTheHistoryOnce()
+{
+    FocusLineEdit* edit = m_main->titleBar()->searchEdit();
+    edit->clear();
+    m_main->titleBar()->setFocus();
+    QTRY_VERIFY(!edit->hasFocus());
+    m_engine->clearCalls();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QVERIFY(edit->hasFocus());
+    QCoreApplication::processEvents();
+    QCOMPARE(callsOf(*m_engine, "associateHistory").size(), 1);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(callsOf(*m_engine, "associateHistory").size(), 2);
 }
 
 void TestMainWindow::historyDropsDownAndSearches()

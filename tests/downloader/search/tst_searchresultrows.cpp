@@ -351,10 +351,11 @@ void TestSearchResultRows::parseFailuresOfferRetryOrLogin()
 void TestSearchResultRows::anMp3WithoutItsAddressIsCountedOnce()
 {
     SearchListItemWd* row = newRow();
-    const QJsonArray audios{QJsonObject{{"ext", "mp3"}, {"fileSize", "2.0m"}, {"formatNote", "128k"}, {"url", ""},
-        {"format_note", ""}, {"hd", false}}};
-    row->takeParseReply(reply("0000", QJsonObject{{"audios", audios}, {"videos", QJsonArray()},
-                                          {"subtitles", QJsonArray()}, {"meta", QJsonObject()}}));
+    const QJsonArray audios { QJsonObject { { "ext", "mp3" }, { "fileSize", "2.0m" },
+        { "formatNote", "128k" }, { "url", "" }, { "format_note", "" }, { "hd", false } } };
+    row->takeParseReply(reply("0000",
+        QJsonObject { { "audios", audios }, { "videos", QJsonArray() }, { "subtitles", QJsonArray() },
+            { "meta", QJsonObject() } }));
     QVERIFY(row->isDetailOpen());
     QCOMPARE(row->qualityRows().size(), 1);
     row->qualityRows().first()->button()->click();

@@ -13,9 +13,10 @@
 
 namespace {
 
-const QStringList kLibraryColumns { "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format", "duration",
-    "meta", "createtm", "medialocation", "state", "locationId", "relativepath", "snapshot", "favicon", "quality",
-    "has_cc", "show_snapshot", "is_batch", "spec_quality", "playlist_head", "insert_time", "fail_code", "fail_text" };
+const QStringList kLibraryColumns { "fileId", "title", "filesize", "downloadUrl", "sourceUrl", "format",
+    "duration", "meta", "createtm", "medialocation", "state", "locationId", "relativepath", "snapshot",
+    "favicon", "quality", "has_cc", "show_snapshot", "is_batch", "spec_quality", "playlist_head",
+    "insert_time", "fail_code", "fail_text" };
 
 const QStringList kTables { "config", "downloaded_subtitles", "library", "location", "login_emails", "playlist",
     "playlistcategory" };

@@ -175,15 +175,15 @@ void TestStoragePath::anAbsentFolderIsNotMadeAtStart()
     // What the start does with the stored location, and what the windows ask of it.
     m_storage->setCurrentLocation(id, location);
     // Earlier cases' announcements may still arrive first.
-    QTRY_VERIFY(std::any_of(used.begin(), used.end(), [&](const QList<QVariant>& a) {
-        return a.at(1).toString() == location;
-    }));
+    QTRY_VERIFY(std::any_of(
+        used.begin(), used.end(), [&](const QList<QVariant>& a) { return a.at(1).toString() == location; }));
     QCOMPARE(m_storage->getLocation(false), location);
     m_storage->getNativeLocation();
     m_storage->getMusicFolder();
     m_storage->getVideoFolder();
     m_storage->getImageFolder();
-    QCOMPARE(QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(
+        QDir(mountPoint).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     // The location is kept for when the drive is back.
     QCOMPARE(m_storage->currentLocationId(), id);
 }
