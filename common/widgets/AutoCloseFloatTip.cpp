@@ -1,10 +1,12 @@
 #include "common/widgets/AutoCloseFloatTip.h"
 #include "ui_AutoCloseFloatTip.h"
 
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/KitTimer.h"
 
 #include <QPointer>
+#include <QRegion>
 
 namespace {
 
@@ -30,6 +32,25 @@ AutoCloseFloatTip::AutoCloseFloatTip(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     KitTimer::singleShot(this, Delay, [this] { close(); });
+    connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, &AutoCloseFloatTip::applyShape);
+    applyShape();
+}
+
+void AutoCloseFloatTip::applyShape()
+{
+    if (CompositorWatch::instance()->isCompositing()) {
+        clearMask();
+        return;
+    }
+    QRegion shape = CompositorWatch::roundedRect(m_ui->widget_2->geometry(), CornerRadius + 1);
+    shape += m_ui->triWidgetMid->geometry();
+    setMask(shape);
+}
+
+void AutoCloseFloatTip::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    applyShape();
 }
 
 AutoCloseFloatTip::~AutoCloseFloatTip() = default;
@@ -43,6 +64,7 @@ void AutoCloseFloatTip::setTipText(const QString& text)
 void AutoCloseFloatTip::setPointerX(int x)
 {
     m_ui->triWidgetMid->move(x, PointerY);
+    applyShape();
 }
 
 void AutoCloseFloatTip::showTipAt(const QPoint& pos, const QString& text)

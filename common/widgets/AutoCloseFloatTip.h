@@ -17,6 +17,8 @@ class AutoCloseFloatTip final : public QDialog
 
 public:
     static constexpr int Delay = 3000;
+    // The bubble's corner radius, as its style sheet draws it.
+    static constexpr int CornerRadius = 8;
 
     explicit AutoCloseFloatTip(QWidget* parent);
     ~AutoCloseFloatTip() override;
@@ -34,7 +36,14 @@ public:
     static void closeBrowserDownloadTip();
     static void showHiResTip(const QPoint& pos);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Where nothing composites the window is cut to the bubble and its pointer: the see-through
+    // rest would show black.
+    void applyShape();
+
     enum class Kind
     {
         MultiSelect,

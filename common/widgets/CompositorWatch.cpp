@@ -15,6 +15,14 @@ namespace {
 
 const char SavedMargins[] = "harluneShadowMargins";
 const char SavedSize[] = "harluneShadowSize";
+// Masks are a little rounder than the card, so its smoothed edge pixels, half see-through (and so
+// dark where nothing composites), stay outside.
+constexpr int EdgeAllowance = 2;
+
+QRegion cardMask(const QSize& size, int radius)
+{
+    return CompositorWatch::roundedRect(QRect(QPoint(0, 0), size), radius + EdgeAllowance);
+}
 
 // The layout margins the form gave the window, remembered on first use.
 QMargins designedMargins(QWidget* window, const QLayout* layout)
@@ -101,7 +109,7 @@ void applyCard(QWidget* window, QWidget* card, int radius, bool compositing)
     if (compositing)
         window->clearMask();
     else
-        window->setMask(CompositorWatch::roundedRect(QRect(QPoint(0, 0), target.size()), radius));
+        window->setMask(cardMask(target.size(), radius));
     enableDropShadows(window, compositing);
 }
 
@@ -117,7 +125,7 @@ void applyOverlay(QWidget* overlay, QWidget* card, int radius, const QRect& area
     if (compositing)
         overlay->clearMask();
     else
-        overlay->setMask(CompositorWatch::roundedRect(QRect(QPoint(0, 0), size), radius));
+        overlay->setMask(cardMask(size, radius));
     enableDropShadows(overlay, compositing);
 }
 
@@ -146,7 +154,7 @@ public:
         if (compositing)
             m_window->clearMask();
         else
-            m_window->setMask(CompositorWatch::roundedRect(m_window->rect(), m_radius));
+            m_window->setMask(cardMask(m_window->size(), m_radius));
     }
 
 protected:

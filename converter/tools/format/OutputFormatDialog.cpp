@@ -246,6 +246,8 @@ void OutputFormatDialog::initUI()
     setAttribute(Qt::WA_NoMouseReplay);
     setAttribute(Qt::WA_TranslucentBackground);
     CompositorWatch::followWithLayoutMargins(this);
+    // Without the band the window is the card, whose rounded corners would show black.
+    CompositorWatch::followWithRoundedCorners(this, CardRadius);
 
     initRecentlyTable();
     initVideoList();

@@ -32,6 +32,9 @@ class OutputFormatDialog final : public QDialog
     Q_DISABLE_COPY(OutputFormatDialog)
 
 public:
+    // The card's corner radius, as its style sheet draws it.
+    static constexpr int CardRadius = 8;
+
     // Created on first use as a child of the main window.
     static OutputFormatDialog* instance();
 

@@ -1,6 +1,7 @@
 #include "downloader/views/upgrade/UpgradeLatestVersion.h"
 
 #include "common/core/Teardown.h"
+#include "common/widgets/CompositorWatch.h"
 #include "downloader/app/AppInfo.h"
 #include "ui_UpgradeLatestVersion.h"
 
@@ -14,6 +15,8 @@ UpgradeLatestVersion::UpgradeLatestVersion(QWidget* parent)
     setModal(true);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The card fills the window; its rounded corners would show black where nothing composites.
+    CompositorWatch::followWithRoundedCorners(this, CardRadius);
     m_ui->okBtn->setStyleSheet(
         QStringLiteral("QPushButton#okBtn {background: %1;border-radius: 4px; font-size: 14px; font-weight: 500;"
                        "color:white;}                    QPushButton:hover#okBtn {background: %2;}")

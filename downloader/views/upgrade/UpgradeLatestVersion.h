@@ -17,6 +17,9 @@ class UpgradeLatestVersion final : public QDialog
     Q_DISABLE_COPY(UpgradeLatestVersion)
 
 public:
+    // The card's corner radius, as its style sheet draws it.
+    static constexpr int CardRadius = 16;
+
     explicit UpgradeLatestVersion(QWidget* parent);
     ~UpgradeLatestVersion() override;
 

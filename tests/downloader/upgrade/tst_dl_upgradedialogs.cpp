@@ -336,6 +336,22 @@ private slots:
             QStringLiteral("could not be verified")));
     }
 
+    void upToDateIsCutToItsCornersWithoutACompositor()
+    {
+        // Its card fills the window: only the rounded corners would show black.
+        CompositorWatch::instance()->setOverride(false);
+        UpgradeLatestVersion dialog(nullptr);
+        dialog.resize(360, 163);
+        const QRegion shape = dialog.mask();
+        QVERIFY(!shape.contains(QPoint(0, 0)));
+        QVERIFY(!shape.contains(QPoint(dialog.width() - 1, dialog.height() - 1)));
+        QVERIFY(shape.contains(QPoint(1, dialog.height() / 2)));
+        QVERIFY(shape.contains(QPoint(dialog.width() / 2, 1)));
+        CompositorWatch::instance()->setOverride(true);
+        QVERIFY(dialog.mask().isEmpty());
+        CompositorWatch::instance()->setOverride(std::nullopt);
+    }
+
     void withoutACompositorOnlyTheCardShows_data()
     {
         QTest::addColumn<QString>("dialog");

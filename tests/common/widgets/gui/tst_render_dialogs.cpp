@@ -238,6 +238,16 @@ void TestRenderDialogs::guideTip()
     const QImage image = save(tip, QStringLiteral("guide_tip"));
     const QColor panel = image.pixelColor(20 + 6, 20 + 15);
     QVERIFY(panel.lightness() < 80);
+    // Where nothing composites (Xvfb) the window is the bubble and its pointer only.
+    CompositorWatch::instance()->setOverride(false);
+    const QWidget* pointer = tip->findChild<QWidget*>(QStringLiteral("triWidgetMid"));
+    const QRegion shape = tip->mask();
+    QVERIFY(!shape.contains(QPoint(0, 0)));
+    QVERIFY(shape.contains(QPoint(tip->width() / 2, 15)));
+    QVERIFY(shape.contains(pointer->geometry().center()));
+    QVERIFY(!shape.contains(QPoint(2, tip->height() - 2)));
+    CompositorWatch::instance()->setOverride(true);
+    QVERIFY(tip->mask().isEmpty());
     tip->close();
 }
 

@@ -500,10 +500,15 @@ void TestOutputFormatDialog::shadowBandFollowsTheCompositor()
     QVERIFY(!effects.isEmpty());
     for (const QGraphicsDropShadowEffect* effect : effects)
         QVERIFY(!effect->isEnabled());
+    // Nor see-through corners around the rounded card: the window is cut to it.
+    QVERIFY(!dialog->mask().contains(QPoint(0, 0)));
+    QVERIFY(!dialog->mask().contains(QPoint(dialog->width() - 1, dialog->height() - 1)));
+    QVERIFY(dialog->mask().contains(dialog->rect().center()));
     CompositorWatch::instance()->setOverride(true);
     QCOMPARE(dialog->layout()->contentsMargins(), QMargins(10, 10, 10, 10));
     for (const QGraphicsDropShadowEffect* effect : effects)
         QVERIFY(effect->isEnabled());
+    QVERIFY(dialog->mask().isEmpty());
     CompositorWatch::instance()->setOverride(std::nullopt);
 }
 
