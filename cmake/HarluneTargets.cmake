@@ -13,6 +13,11 @@ target_compile_options(harlune_common_cfg INTERFACE -Wall -Wextra -Wno-unused-pa
 if(HARLUNE_WERROR)
   target_compile_options(harlune_common_cfg INTERFACE -Werror)
 endif()
+if(HARLUNE_SANITIZE)
+  target_sources(harlune_common_cfg INTERFACE "${PROJECT_SOURCE_DIR}/cmake/SanitizerKeepLoaded.cpp")
+  # The program's own dlclose must be the one every library calls.
+  target_link_options(harlune_common_cfg INTERFACE "-Wl,--export-dynamic-symbol=dlclose")
+endif()
 
 # Writes a file made at configure time only when its text changes: rewriting it with the same text
 # would make every resource built from it, and every program linking those, build again.

@@ -17,8 +17,8 @@ class HomePage final : public QWidget
     Q_DISABLE_COPY(HomePage)
 
 public:
-    // A fixed underlying type: a request can carry a number outside the list, which the main
-    // window ignores.
+    // A fixed underlying type: a request can carry a number outside these (a newer card, a stray
+    // signal), and reading it must stay defined so that it can be refused.
     enum HomePageType : int
     {
         Converter = 1,

@@ -173,9 +173,9 @@ int main(int argc, char* argv[])
         return -1;
     }
 
-    // Kept for the life of the process: its lock marks this copy as the running one, and its
-    // channel brings the window to the front when the program is started again.
-    auto* singleInstance = new SingleInstance(editionName());
+    // Owned by the application object, so kept to the end: its lock marks this copy as the running
+    // one, and its channel brings the window to the front when the program is started again.
+    auto* singleInstance = new SingleInstance(editionName(), &app);
     if (singleInstance->isSecondInstance())
         return -1;
 

@@ -13,7 +13,8 @@
 
 namespace {
 
-[[gnu::noinline]] void crashWith(const QString& kind)
+// The crash is the point: the sanitizer build must not stop the store through null first.
+[[gnu::noinline, gnu::no_sanitize_undefined]] void crashWith(const QString& kind)
 {
     if (kind == QLatin1String("abort"))
         std::abort();
