@@ -31,12 +31,10 @@ mkdir -p "$logs"
 # not its own: its reports stay on the process's error output, which ctest keeps in full in
 # LastTest.log, and halt_on_error ends the process at the first one, so a program a test starts
 # fails visibly. The flags both runtimes share (log_path, suppressions, ...) are read last from
-# UBSAN_OPTIONS; LeakSanitizer keeps its own suppressions. Its stop-the-world crashes now and then
-# reading the thread-local storage of Qt WebEngine's threads ("Tracer caught signal 11"), so the
-# leak check leaves thread-local storage out.
+# UBSAN_OPTIONS; LeakSanitizer keeps its own suppressions.
 shared="log_path=$logs/report:log_exe_name=1:print_suppressions=0"
 export ASAN_OPTIONS="$shared:detect_leaks=1:suppressions=$supp/asan.supp${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-export LSAN_OPTIONS="$shared:use_tls=0:suppressions=$supp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="$shared:suppressions=$supp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="$shared:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$build"
 rm -f Testing/Temporary/LastTest.log
