@@ -56,4 +56,12 @@ QStringList streamTypes(const QString& path)
     return types;
 }
 
+int audioSampleRate(const QString& path)
+{
+    for (const QJsonValue& s : probe(path).value(QLatin1String("streams")).toArray())
+        if (s.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
+            return s.toObject().value(QLatin1String("sample_rate")).toString().toInt();
+    return 0;
+}
+
 } // namespace TestMedia

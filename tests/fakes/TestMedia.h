@@ -19,5 +19,7 @@ QString makeSong(const QString& path, int seconds = 2);
 QJsonObject probe(const QString& path);
 // The codec types ("audio", "video", ...) of a file's streams, sorted.
 QStringList streamTypes(const QString& path);
+// The sample rate of a file's first audio stream; 0 when it has none.
+int audioSampleRate(const QString& path);
 
 } // namespace TestMedia

@@ -78,6 +78,12 @@ private:
         return m_spindrel->downloadFile(url(name), target, QString(), media, flags, quality);
     }
 
+    // The download item the engine answered a parse with.
+    QJsonObject itemOf(int parse) const
+    {
+        return QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+    }
+
     bool waitFinished(int id, int ms = 30000)
     {
         return QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, ms)
@@ -444,8 +450,7 @@ private slots:
                                                QStringLiteral("77#audiotrack:") + track);
         QVERIFY(parse > 0);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
-        const QJsonObject item
-            = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+        const QJsonObject item = itemOf(parse);
         const QJsonObject info = item.value(QLatin1String("downloadInfo")).toObject();
         QCOMPARE(item.value(QLatin1String("ext")).toString(), QStringLiteral("m3u8"));
         const QString video = info.value(QLatin1String("video")).toObject().value(QLatin1String("link")).toString();
@@ -460,11 +465,7 @@ private slots:
                                                 true, 4 | 2, 1080);
         QVERIFY(waitFinished(id, 60000));
         QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
-        int rate = 0;
-        for (const QJsonValue& stream : TestMedia::probe(target).value(QLatin1String("streams")).toArray())
-            if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
-                rate = stream.toObject().value(QLatin1String("sample_rate")).toString().toInt();
-        QCOMPARE(rate, sampleRate);
+        QCOMPARE(TestMedia::audioSampleRate(target), sampleRate);
         QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
     }
@@ -499,8 +500,7 @@ private slots:
         const int parse = m_spindrel->parseUrl(2, url(QStringLiteral("dash/manifest.mpd")), 1080, QString(), QString(),
                                                m_out.path(), false, QStringLiteral("78#audiotrack:") + track);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
-        const QJsonObject item
-            = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+        const QJsonObject item = itemOf(parse);
         const QJsonObject info = item.value(QLatin1String("downloadInfo")).toObject();
         QCOMPARE(item.value(QLatin1String("ext")).toString(), QStringLiteral("mpd"));
         QCOMPARE(info.value(QLatin1String("bit")).toInt(), 3);
@@ -512,11 +512,7 @@ private slots:
                                                 true, 8 | 2, 1080);
         QVERIFY(waitFinished(id, 60000));
         QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
-        int rate = 0;
-        for (const QJsonValue& stream : TestMedia::probe(target).value(QLatin1String("streams")).toArray())
-            if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
-                rate = stream.toObject().value(QLatin1String("sample_rate")).toString().toInt();
-        QCOMPARE(rate, sampleRate);
+        QCOMPARE(TestMedia::audioSampleRate(target), sampleRate);
         QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
 
         // A site's format ids need not be the manifest's own: the first streams then.
