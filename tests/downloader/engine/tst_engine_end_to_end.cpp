@@ -324,10 +324,10 @@ private slots:
     void aPageIsReadByYtDlp()
     {
         TestFiles::writeFile(served(QStringLiteral("watch.html")),
-                  QStringLiteral("<!DOCTYPE html><html><head><title>Loopback clip</title></head><body>"
-                                 "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
-                      .arg(url(QStringLiteral("clip.mp4")))
-                      .toUtf8());
+                             QStringLiteral("<!DOCTYPE html><html><head><title>Loopback clip</title></head><body>"
+                                            "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                                 .arg(url(QStringLiteral("clip.mp4")))
+                                 .toUtf8());
         const int id = m_spindrel->parseUtubedlUrl(url(QStringLiteral("watch.html")), 3, 8);
         QVERIFY(id > 0);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(id, "parse").isEmpty(); }, 60000));
@@ -362,10 +362,10 @@ private slots:
                          .arg(url(QStringLiteral("clip.mp4?episode=%1").arg(i)));
         const QString feed = QStringLiteral("feed%1.xml").arg(count);
         TestFiles::writeFile(served(feed),
-                  QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback feed</title>"
-                                 "<link>%1</link>%2</channel></rss>")
-                      .arg(url(feed), items)
-                      .toUtf8());
+                             QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback feed</title>"
+                                            "<link>%1</link>%2</channel></rss>")
+                                 .arg(url(feed), items)
+                                 .toUtf8());
         const int number = m_spindrel->search(url(feed), 1000, true);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(number, "search").isEmpty(); }, 60000));
         const QJsonObject reply
@@ -437,13 +437,13 @@ private slots:
                            QStringLiteral("sine=frequency=440:sample_rate=%1:duration=2").arg(rate),
                            QStringLiteral("-c:a"), QStringLiteral("aac")});
             TestFiles::writeFile(folder + QStringLiteral("/master.m3u8"),
-                      "#EXTM3U\n#EXT-X-VERSION:3\n"
-                      "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
-                      "AUTOSELECT=YES,URI=\"audio_en.m3u8\"\n"
-                      "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
-                      "AUTOSELECT=YES,URI=\"audio_de.m3u8\"\n"
-                      "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\","
-                      "AUDIO=\"aud\"\nvideo.m3u8\n");
+                                 "#EXTM3U\n#EXT-X-VERSION:3\n"
+                                 "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
+                                 "AUTOSELECT=YES,URI=\"audio_en.m3u8\"\n"
+                                 "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                                 "AUTOSELECT=YES,URI=\"audio_de.m3u8\"\n"
+                                 "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\","
+                                 "AUDIO=\"aud\"\nvideo.m3u8\n");
         }
         const int parse = m_spindrel->parseUrl(2, url(QStringLiteral("renditions/master.m3u8")), 1080, QString(),
                                                QString(), m_out.path(), false,
@@ -555,8 +555,8 @@ private slots:
     void aSubtitleBecomesLyrics()
     {
         TestFiles::writeFile(served(QStringLiteral("words.vtt")),
-                  "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nFirst line\n\n00:01:03.250 --> 00:01:05.000\n"
-                  "<i>Second</i> line\n");
+                             "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nFirst line\n\n00:01:03.250 --> 00:01:05.000\n"
+                             "<i>Second</i> line\n");
         QTemporaryDir music;
         SubtitleDownloader* subtitles = SubtitleDownloader::instance();
         QStringList recorded;

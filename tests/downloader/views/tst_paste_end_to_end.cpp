@@ -69,10 +69,10 @@ private:
     QString page(const QString& name, const QString& media)
     {
         TestFiles::writeFile(served(name),
-                  QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body>"
-                                 "<video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
-                      .arg(name, m_server->url(media))
-                      .toUtf8());
+                             QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body>"
+                                            "<video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
+                                 .arg(name, m_server->url(media))
+                                 .toUtf8());
         return m_server->url(name);
     }
 
@@ -194,9 +194,9 @@ private slots:
         QFETCH(QString, title);
         const QString name = QStringLiteral("long%1.html").arg(qHash(title));
         TestFiles::writeFile(served(name), QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                                               "<body><video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
-                                    .arg(title, m_server->url(QStringLiteral("clip.mp4")))
-                                    .toUtf8());
+                                                          "<body><video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
+                                               .arg(title, m_server->url(QStringLiteral("clip.mp4")))
+                                               .toUtf8());
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         paste(m_server->url(name), QStringLiteral("MP4"), QStringLiteral("720"));
         QVERIFY(archived.wait(120000));
@@ -347,11 +347,11 @@ private slots:
         hls(QStringLiteral("ja"), {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                    QStringLiteral("sine=frequency=880:duration=4"), QStringLiteral("-c:a"), QStringLiteral("aac")});
         TestFiles::writeFile(folder + QStringLiteral("master.m3u8"),
-                  "#EXTM3U\n"
-                  "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,AUTOSELECT=YES,URI=\"en.m3u8\"\n"
-                  "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Japanese\",LANGUAGE=\"ja\",DEFAULT=NO,AUTOSELECT=YES,URI=\"ja.m3u8\"\n"
-                  "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\",AUDIO=\"aud\"\n"
-                  "video.m3u8\n");
+                             "#EXTM3U\n"
+                             "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,AUTOSELECT=YES,URI=\"en.m3u8\"\n"
+                             "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Japanese\",LANGUAGE=\"ja\",DEFAULT=NO,AUTOSELECT=YES,URI=\"ja.m3u8\"\n"
+                             "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\",AUDIO=\"aud\"\n"
+                             "video.m3u8\n");
         const QString url = m_server->url(QStringLiteral("tracks/master.m3u8"));
 
         Config::instance()->setSettingsPasteAudiotrackLanguage(QStringLiteral("ja"));
