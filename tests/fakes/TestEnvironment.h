@@ -68,3 +68,20 @@ int fileMode(const QString& path);
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
         return QTest::qExec(&tc, argc, argv);                                                     \
     }
+
+// Like HARLUNE_TEST_GUILESS_MAIN, but a process started with the environment variable `variable`
+// set is the test's own child instead: it runs `runChild(argc, argv, value)` and returns its result.
+#define HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestObject, variable, runChild)                        \
+    int main(int argc, char* argv[])                                                              \
+    {                                                                                             \
+        const QString job = qEnvironmentVariable(variable);                                       \
+        if (!job.isEmpty())                                                                       \
+            return runChild(argc, argv, job);                                                     \
+        TestEnvironment environment;                                                              \
+        environment.apply();                                                                      \
+        QCoreApplication app(argc, argv);                                                         \
+        ProcessServices services;                                                                 \
+        TestObject tc;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                \
+        return QTest::qExec(&tc, argc, argv);                                                     \
+    }

@@ -1,5 +1,6 @@
 #include "tests/fakes/TestMedia.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QStandardPaths>
@@ -44,6 +45,23 @@ QJsonObject probe(const QString& path)
             QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"), path });
     ffprobe.waitForFinished(30000);
     return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).object();
+}
+
+QStringList streamTypes(const QString& path)
+{
+    QStringList types;
+    for (const QJsonValue& s : probe(path).value(QLatin1String("streams")).toArray())
+        types.append(s.toObject().value(QLatin1String("codec_type")).toString());
+    types.sort();
+    return types;
+}
+
+int audioSampleRate(const QString& path)
+{
+    for (const QJsonValue& s : probe(path).value(QLatin1String("streams")).toArray())
+        if (s.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
+            return s.toObject().value(QLatin1String("sample_rate")).toString().toInt();
+    return 0;
 }
 
 } // namespace TestMedia

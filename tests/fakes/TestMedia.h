@@ -17,5 +17,9 @@ QString makeSong(const QString& path, int seconds = 2);
 
 // ffprobe's JSON description (format and streams) of a file.
 QJsonObject probe(const QString& path);
+// The codec types ("audio", "video", ...) of a file's streams, sorted.
+QStringList streamTypes(const QString& path);
+// The sample rate of a file's first audio stream; 0 when it has none.
+int audioSampleRate(const QString& path);
 
 } // namespace TestMedia

@@ -8,13 +8,14 @@
 #include "downloader/storage/Config.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/searchitems/SearchListItemQualityWd.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -22,18 +23,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QByteArray md5Of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
-}
-
-} // namespace
 
 class TestWebParseEndToEnd : public QObject
 {
@@ -47,8 +36,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-        QVERIFY(Spindrel::instance()->isLoaded());
+        QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         TestMedia::makeClip(m_served.filePath(QStringLiteral("clip.mp4")), 2);
@@ -117,7 +105,7 @@ private slots:
         QVERIFY(archived.wait(120000));
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QVERIFY2(item->filePath.startsWith(m_save.path() + QStringLiteral("/video/")), qPrintable(item->filePath));
-        QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+        QCOMPARE(TestFiles::md5Of(item->filePath), TestFiles::md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
         QCOMPARE(item->sourceUrl.startsWith(address), true);
     }
 };

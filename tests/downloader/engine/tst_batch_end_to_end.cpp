@@ -10,29 +10,18 @@
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QByteArray md5Of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
-}
-
-} // namespace
 
 class TestBatchEndToEnd : public QObject
 {
@@ -46,9 +35,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(
-            qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-        QVERIFY(Spindrel::instance()->isLoaded());
+        QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/"));
@@ -128,7 +115,7 @@ private slots:
             const QString expected = m_save.filePath(
                 entry.folder + entry.title + QLatin1Char('.') + QFileInfo(entry.file).suffix());
             QCOMPARE(item->filePath, expected);
-            QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(entry.file)));
+            QCOMPARE(TestFiles::md5Of(item->filePath), TestFiles::md5Of(m_served.filePath(entry.file)));
             // Asked of the engine once, as a download: no parse of the post runs for it.
             QCOMPARE(item->callbackId, -1);
             QCOMPARE(item->downloadFlags, 0);

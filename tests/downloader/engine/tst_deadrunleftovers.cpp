@@ -235,18 +235,6 @@ int runDying(int argc, char* argv[], const QString& job)
     return app.exec();
 }
 
-int main(int argc, char* argv[])
-{
-    const QString job = qEnvironmentVariable(kChildVariable);
-    if (!job.isEmpty())
-        return runDying(argc, argv, job);
-    TestEnvironment environment;
-    environment.apply();
-    QCoreApplication app(argc, argv);
-    ProcessServices services;
-    TestDeadRunLeftovers tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestDeadRunLeftovers, kChildVariable, runDying)
 
 #include "tst_deadrunleftovers.moc"

@@ -5,11 +5,12 @@
 
 #include "downloader/engine/Spindrel.h"
 #include "downloader/engine/SubtitleDownloader.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -27,85 +28,7 @@ namespace {
 
 const char kChildVariable[] = "HARLUNE_ENGINE_CHILD";
 
-struct Event
-{
-    QByteArray kind;
-    int id = 0;
-    QVariantList args;
-};
-
-// Collects the binding's signals in the test's thread; the engine emits them on its own threads.
-class Recorder final : public QObject
-{
-public:
-    explicit Recorder(Spindrel* s)
-    {
-        connect(s, &Spindrel::sDownloadBegin, this, [this](int id, int code, qlonglong total, bool live) {
-            add("begin", id, {code, total, live});
-        });
-        connect(s, &Spindrel::sDownloading, this,
-                [this](int id, int, int threadIdx, qlonglong total, qlonglong, qlonglong done, int) {
-                    if (threadIdx == -1)
-                        add("progress", id, {total, done});
-                });
-        connect(s, &Spindrel::sDownloadDone, this, [this](int id, int threadIdx) { add("done", id, {threadIdx}); });
-        connect(s, &Spindrel::sDownloadOperateState, this, [this](int id, int state) { add("state", id, {state}); });
-        connect(s, &Spindrel::sConvertProgress, this,
-                [this](int id, int type, int percent) { add("convert", id, {type, percent}); });
-        connect(s, &Spindrel::sParseUtubedlUrl, this, [this](int id, int code, const QString& reply, int page, int idx) {
-            add("parse", id, {code, reply, page, idx});
-        });
-        connect(s, &Spindrel::sRequestFromRemoteWwebServer, this, [this](int id, int code, const QString& reply) {
-            add("item", id, {code, reply});
-        });
-        connect(s, &Spindrel::sSearchResult, this, [this](int number, int, int, int code, const QString& reply) {
-            add("search", number, {code, reply});
-        });
-    }
-
-    QList<Event> of(int id, const QByteArray& kind) const
-    {
-        QList<Event> out;
-        for (const Event& e : m_events)
-            if (e.id == id && e.kind == kind)
-                out.append(e);
-        return out;
-    }
-    bool has(int id, const QByteArray& kind, const QVariant& first) const
-    {
-        const QList<Event> events = of(id, kind);
-        return std::any_of(events.begin(), events.end(), [&](const Event& e) { return e.args.value(0) == first; });
-    }
-    bool finished(int id) const { return has(id, "done", -1); }
-
-private:
-    void add(const QByteArray& kind, int id, const QVariantList& args) { m_events.append({kind, id, args}); }
-    QList<Event> m_events;
-};
-
-QByteArray md5Of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QStringList streamTypes(const QString& path)
-{
-    QStringList types;
-    for (const QJsonValue& s : TestMedia::probe(path).value(QLatin1String("streams")).toArray())
-        types.append(s.toObject().value(QLatin1String("codec_type")).toString());
-    types.sort();
-    return types;
-}
+using Event = EngineRecorder::Event;
 
 QString codecOf(const QString& path)
 {
@@ -133,17 +56,6 @@ QStringList childProcesses()
     return children;
 }
 
-QByteArray randomBytes(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    quint32 x = 987654321;
-    for (char& c : data) {
-        x = x * 1664525 + 1013904223;
-        c = char(x >> 24);
-    }
-    return data;
-}
-
 } // namespace
 
 class TestEngineEndToEnd : public QObject
@@ -152,7 +64,7 @@ class TestEngineEndToEnd : public QObject
 
 private:
     Spindrel* m_spindrel = nullptr;
-    Recorder* m_events = nullptr;
+    EngineRecorder* m_events = nullptr;
     QTemporaryDir m_served;
     QTemporaryDir m_out;
     MediaHttpServer* m_server = nullptr;
@@ -166,23 +78,29 @@ private:
         return m_spindrel->downloadFile(url(name), target, QString(), media, flags, quality);
     }
 
+    // The download item the engine answered a parse with.
+    QJsonObject itemOf(int parse) const
+    {
+        return QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+    }
+
     bool waitFinished(int id, int ms = 30000)
     {
-        return QTest::qWaitFor([&] { return m_events->finished(id) || m_events->has(id, "state", 64); }, ms)
+        return QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, ms)
             && m_events->finished(id);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+        QVERIFY(loadRealEngine());
         m_spindrel = Spindrel::instance();
-        QVERIFY(m_spindrel->isLoaded());
-        m_events = new Recorder(m_spindrel);
+        m_events = new EngineRecorder(m_spindrel);
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         TestMedia::makeClip(served(QStringLiteral("clip.mp4")), 2);
-        writeFile(served(QStringLiteral("blob.bin")), randomBytes(3 * 1024 * 1024 + 77));
+        TestFiles::writeFile(served(QStringLiteral("blob.bin")),
+                             TestFiles::randomBytes(3 * 1024 * 1024 + 77, 987654321));
     }
 
     void cleanupTestCase()
@@ -197,14 +115,14 @@ private slots:
         const int id = download(QStringLiteral("clip.mp4"), target, true, 2);
         QVERIFY(id > 0);
         QVERIFY(waitFinished(id));
-        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("clip.mp4"))));
+        QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(QStringLiteral("clip.mp4"))));
         const QList<Event> begins = m_events->of(id, "begin");
         QCOMPARE(begins.size(), 1);
         QCOMPARE(begins[0].args, QVariantList({200, QFileInfo(target).size(), false}));
         const QList<Event> progress = m_events->of(id, "progress");
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().args.at(1).toLongLong(), QFileInfo(target).size());
-        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
     }
 
     void pauseAndResumeGoOnByRange()
@@ -235,7 +153,7 @@ private slots:
         QVERIFY(!after[0].ifRange.isEmpty());
         QVERIFY(m_events->has(id, "state", 8)); // waiting for its turn again
         QVERIFY(m_events->has(id, "begin", 206));
-        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("blob.bin"))));
+        QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(QStringLiteral("blob.bin"))));
         QCOMPARE(fileMode(target), 0644);
     }
 
@@ -272,7 +190,7 @@ private slots:
         QVERIFY(!after.isEmpty());
         for (const auto& request : after)
             QVERIFY2(!request.range.startsWith("bytes=0-"), request.range.constData());
-        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("blob.bin"))));
+        QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(QStringLiteral("blob.bin"))));
     }
 
     void aDroppedConnectionIsTakenUpAgain()
@@ -285,7 +203,7 @@ private slots:
         const QString target = out(QStringLiteral("drop.mp4"));
         const int id = download(QStringLiteral("drop.mp4"), target);
         QVERIFY(waitFinished(id));
-        QCOMPARE(md5Of(target), md5Of(served(QStringLiteral("clip.mp4"))));
+        QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(QStringLiteral("clip.mp4"))));
         const auto requests = m_server->requestsFor(QStringLiteral("drop.mp4"));
         QVERIFY(requests.size() >= 2);
         QVERIFY2(requests[1].range.startsWith("bytes=30000-"), requests[1].range.constData());
@@ -337,7 +255,7 @@ private slots:
         QFETCH(bool, media);
         QFETCH(bool, kept);
         const QString name = QStringLiteral("cut-%1-%2-%3.png").arg(status).arg(noRanges).arg(media);
-        writeFile(served(name), randomBytes(200000));
+        TestFiles::writeFile(served(name), TestFiles::randomBytes(200000, 987654321));
         MediaHttpServer::Rule rule;
         rule.status = status;
         rule.noRanges = noRanges;
@@ -390,7 +308,7 @@ private slots:
                 QSKIP("no /sys on this system");
             target = QStringLiteral("/sys/harlune-%1.mp4").arg(::getpid());
         } else {
-            writeFile(out(QStringLiteral("plain")), "x");
+            TestFiles::writeFile(out(QStringLiteral("plain")), "x");
             target = out(QStringLiteral("plain/") + name);
         }
         const int id = download(name, target, true, 2);
@@ -405,11 +323,11 @@ private slots:
 
     void aPageIsReadByYtDlp()
     {
-        writeFile(served(QStringLiteral("watch.html")),
-                  QStringLiteral("<!DOCTYPE html><html><head><title>Loopback clip</title></head><body>"
-                                 "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
-                      .arg(url(QStringLiteral("clip.mp4")))
-                      .toUtf8());
+        TestFiles::writeFile(served(QStringLiteral("watch.html")),
+                             QStringLiteral("<!DOCTYPE html><html><head><title>Loopback clip</title></head><body>"
+                                            "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                                 .arg(url(QStringLiteral("clip.mp4")))
+                                 .toUtf8());
         const int id = m_spindrel->parseUtubedlUrl(url(QStringLiteral("watch.html")), 3, 8);
         QVERIFY(id > 0);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(id, "parse").isEmpty(); }, 60000));
@@ -443,11 +361,11 @@ private slots:
                          .arg(i)
                          .arg(url(QStringLiteral("clip.mp4?episode=%1").arg(i)));
         const QString feed = QStringLiteral("feed%1.xml").arg(count);
-        writeFile(served(feed),
-                  QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback feed</title>"
-                                 "<link>%1</link>%2</channel></rss>")
-                      .arg(url(feed), items)
-                      .toUtf8());
+        TestFiles::writeFile(served(feed),
+                             QStringLiteral("<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Loopback feed</title>"
+                                            "<link>%1</link>%2</channel></rss>")
+                                 .arg(url(feed), items)
+                                 .toUtf8());
         const int number = m_spindrel->search(url(feed), 1000, true);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(number, "search").isEmpty(); }, 60000));
         const QJsonObject reply
@@ -472,7 +390,7 @@ private slots:
         const int id = download(QStringLiteral("hls/stream.m3u8"), target, true, 4 | 2);
         QVERIFY(waitFinished(id));
         QCOMPARE(m_events->of(id, "begin").at(0).args.value(2).toBool(), false);
-        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
         const double seconds
             = TestMedia::probe(target).value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
                   .toString()
@@ -518,22 +436,21 @@ private slots:
                 hls(name, {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                            QStringLiteral("sine=frequency=440:sample_rate=%1:duration=2").arg(rate),
                            QStringLiteral("-c:a"), QStringLiteral("aac")});
-            writeFile(folder + QStringLiteral("/master.m3u8"),
-                      "#EXTM3U\n#EXT-X-VERSION:3\n"
-                      "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
-                      "AUTOSELECT=YES,URI=\"audio_en.m3u8\"\n"
-                      "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
-                      "AUTOSELECT=YES,URI=\"audio_de.m3u8\"\n"
-                      "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\","
-                      "AUDIO=\"aud\"\nvideo.m3u8\n");
+            TestFiles::writeFile(folder + QStringLiteral("/master.m3u8"),
+                                 "#EXTM3U\n#EXT-X-VERSION:3\n"
+                                 "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
+                                 "AUTOSELECT=YES,URI=\"audio_en.m3u8\"\n"
+                                 "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Deutsch\",LANGUAGE=\"de\",DEFAULT=NO,"
+                                 "AUTOSELECT=YES,URI=\"audio_de.m3u8\"\n"
+                                 "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\","
+                                 "AUDIO=\"aud\"\nvideo.m3u8\n");
         }
         const int parse = m_spindrel->parseUrl(2, url(QStringLiteral("renditions/master.m3u8")), 1080, QString(),
                                                QString(), m_out.path(), false,
                                                QStringLiteral("77#audiotrack:") + track);
         QVERIFY(parse > 0);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
-        const QJsonObject item
-            = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+        const QJsonObject item = itemOf(parse);
         const QJsonObject info = item.value(QLatin1String("downloadInfo")).toObject();
         QCOMPARE(item.value(QLatin1String("ext")).toString(), QStringLiteral("m3u8"));
         const QString video = info.value(QLatin1String("video")).toObject().value(QLatin1String("link")).toString();
@@ -547,12 +464,8 @@ private slots:
                                                 target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(),
                                                 true, 4 | 2, 1080);
         QVERIFY(waitFinished(id, 60000));
-        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
-        int rate = 0;
-        for (const QJsonValue& stream : TestMedia::probe(target).value(QLatin1String("streams")).toArray())
-            if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
-                rate = stream.toObject().value(QLatin1String("sample_rate")).toString().toInt();
-        QCOMPARE(rate, sampleRate);
+        QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QCOMPARE(TestMedia::audioSampleRate(target), sampleRate);
         QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
     }
@@ -587,8 +500,7 @@ private slots:
         const int parse = m_spindrel->parseUrl(2, url(QStringLiteral("dash/manifest.mpd")), 1080, QString(), QString(),
                                                m_out.path(), false, QStringLiteral("78#audiotrack:") + track);
         QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
-        const QJsonObject item
-            = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8()).object();
+        const QJsonObject item = itemOf(parse);
         const QJsonObject info = item.value(QLatin1String("downloadInfo")).toObject();
         QCOMPARE(item.value(QLatin1String("ext")).toString(), QStringLiteral("mpd"));
         QCOMPARE(info.value(QLatin1String("bit")).toInt(), 3);
@@ -599,12 +511,8 @@ private slots:
                                                 target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(),
                                                 true, 8 | 2, 1080);
         QVERIFY(waitFinished(id, 60000));
-        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
-        int rate = 0;
-        for (const QJsonValue& stream : TestMedia::probe(target).value(QLatin1String("streams")).toArray())
-            if (stream.toObject().value(QLatin1String("codec_type")).toString() == QLatin1String("audio"))
-                rate = stream.toObject().value(QLatin1String("sample_rate")).toString().toInt();
-        QCOMPARE(rate, sampleRate);
+        QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QCOMPARE(TestMedia::audioSampleRate(target), sampleRate);
         QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
 
         // A site's format ids need not be the manifest's own: the first streams then.
@@ -613,7 +521,7 @@ private slots:
             url(QStringLiteral("dash/manifest.mpd#representation=dash-0;")) + url(QStringLiteral("dash/manifest.mpd#representation=dash-2")),
             prefixed + QLatin1Char(';') + prefixed + QStringLiteral(".mp3"), QString(), true, 8 | 2, 1080);
         QVERIFY(waitFinished(other, 60000));
-        QCOMPARE(streamTypes(prefixed), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QCOMPARE(TestMedia::streamTypes(prefixed), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
     }
 
     void separateVideoAndAudioAreMerged()
@@ -629,7 +537,7 @@ private slots:
             url(QStringLiteral("video-only.mp4")) + QLatin1Char(';') + url(QStringLiteral("audio-only.m4a")),
             target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(), true, 2, 0);
         QVERIFY(waitFinished(id));
-        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
         QVERIFY(!QFile::exists(target + QStringLiteral(".mp3")));
         QVERIFY(m_events->has(id, "convert", 2));
     }
@@ -646,9 +554,9 @@ private slots:
 
     void aSubtitleBecomesLyrics()
     {
-        writeFile(served(QStringLiteral("words.vtt")),
-                  "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nFirst line\n\n00:01:03.250 --> 00:01:05.000\n"
-                  "<i>Second</i> line\n");
+        TestFiles::writeFile(served(QStringLiteral("words.vtt")),
+                             "WEBVTT\n\n00:00:01.000 --> 00:00:02.500\nFirst line\n\n00:01:03.250 --> 00:01:05.000\n"
+                             "<i>Second</i> line\n");
         QTemporaryDir music;
         SubtitleDownloader* subtitles = SubtitleDownloader::instance();
         QStringList recorded;
@@ -700,7 +608,7 @@ private slots:
         m_server->setRule(QStringLiteral("hls/stream0.ts"), slow);
         m_server->setRule(QStringLiteral("hls/stream1.ts"), slow);
         m_server->setRule(QStringLiteral("slow.html"), slow);
-        writeFile(served(QStringLiteral("slow.html")), QByteArray(200000, ' '));
+        TestFiles::writeFile(served(QStringLiteral("slow.html")), QByteArray(200000, ' '));
         const int stream = download(QStringLiteral("hls/stream.m3u8"), out(QStringLiteral("never.mp4")), true, 6);
         m_spindrel->parseUtubedlUrl(url(QStringLiteral("slow.html")), 1, 1);
         QVERIFY(QTest::qWaitFor([&] {

@@ -4,6 +4,7 @@
 
 #include "downloader/engine/CefCookiesManage.h"
 #include "downloader/engine/Spindrel.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QSignalSpy>
@@ -21,8 +22,7 @@ private slots:
 
 void TestEngineSignInPages::initTestCase()
 {
-    QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-    QVERIFY(Spindrel::instance()->isLoaded());
+    QVERIFY(loadRealEngine());
     // The engine reports its table once it has looked at its components.
     QSignalSpy table(Spindrel::instance(), &Spindrel::sSitesLoginUrlInfo);
     Spindrel::instance()->checkUpdateYoutbueDl(QDir::tempPath());

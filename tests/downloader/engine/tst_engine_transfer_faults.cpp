@@ -4,11 +4,12 @@
 // recording ends at once when it is paused or ended.
 
 #include "downloader/engine/Spindrel.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -21,79 +22,13 @@ Q_DECLARE_METATYPE(MediaHttpServer::Rule)
 
 namespace {
 
-struct Event
-{
-    QByteArray kind;
-    int id = 0;
-    QVariantList args;
-};
-
-class Recorder final : public QObject
-{
-public:
-    explicit Recorder(Spindrel* s)
-    {
-        connect(s, &Spindrel::sDownloadBegin, this, [this](int id, int code, qlonglong total, bool live) {
-            add("begin", id, {code, total, live});
-        });
-        connect(s, &Spindrel::sDownloadDone, this, [this](int id, int threadIdx) { add("done", id, {threadIdx}); });
-        connect(s, &Spindrel::sDownloadOperateState, this, [this](int id, int state) { add("state", id, {state}); });
-    }
-
-    QList<Event> of(int id, const QByteArray& kind) const
-    {
-        QList<Event> out;
-        for (const Event& e : m_events)
-            if (e.id == id && e.kind == kind)
-                out.append(e);
-        return out;
-    }
-    bool has(int id, const QByteArray& kind, const QVariant& first) const
-    {
-        const QList<Event> events = of(id, kind);
-        return std::any_of(events.begin(), events.end(), [&](const Event& e) { return e.args.value(0) == first; });
-    }
-    bool finished(int id) const { return has(id, "done", -1); }
-    bool failed(int id) const { return has(id, "state", 64); }
-
-private:
-    void add(const QByteArray& kind, int id, const QVariantList& args) { m_events.append({kind, id, args}); }
-    QList<Event> m_events;
-};
-
-QByteArray md5Of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
-}
-
-QStringList streamTypes(const QString& path)
-{
-    QStringList types;
-    for (const QJsonValue& s : TestMedia::probe(path).value(QLatin1String("streams")).toArray())
-        types.append(s.toObject().value(QLatin1String("codec_type")).toString());
-    types.sort();
-    return types;
-}
+using Event = EngineRecorder::Event;
 
 double durationOf(const QString& path)
 {
     return TestMedia::probe(path).value(QLatin1String("format")).toObject().value(QLatin1String("duration"))
         .toString()
         .toDouble();
-}
-
-QByteArray randomBytes(int size)
-{
-    QByteArray data(size, Qt::Uninitialized);
-    quint32 x = 192837465;
-    for (char& c : data) {
-        x = x * 1664525 + 1013904223;
-        c = char(x >> 24);
-    }
-    return data;
 }
 
 constexpr int kFileSize = 300000;
@@ -106,7 +41,7 @@ class TestEngineTransferFaults : public QObject
 
 private:
     Spindrel* m_spindrel = nullptr;
-    Recorder* m_events = nullptr;
+    EngineRecorder* m_events = nullptr;
     QTemporaryDir m_served;
     QTemporaryDir m_out;
     MediaHttpServer* m_server = nullptr;
@@ -117,10 +52,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+        QVERIFY(loadRealEngine());
         m_spindrel = Spindrel::instance();
-        QVERIFY(m_spindrel->isLoaded());
-        m_events = new Recorder(m_spindrel);
+        m_events = new EngineRecorder(m_spindrel);
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
 
@@ -207,7 +141,7 @@ private slots:
             + QStringLiteral(".bin");
         QFile file(served(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(randomBytes(kFileSize));
+        file.write(TestFiles::randomBytes(kFileSize, 192837465));
         file.close();
         m_server->setRule(name, rule);
         const QString target = out(name);
@@ -218,7 +152,7 @@ private slots:
         m_server->setRule(name, {});
         if (finishes) {
             QVERIFY(m_events->finished(id));
-            QCOMPARE(md5Of(target), md5Of(served(name)));
+            QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(name)));
             return;
         }
         QVERIFY(m_events->failed(id));
@@ -275,7 +209,7 @@ private slots:
         QVERIFY(m_events->finished(id));
         QVERIFY(!m_events->has(id, "state", 2));
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
-        QCOMPARE(streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
+        QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
         QVERIFY2(durationOf(target) > 1.0, qPrintable(QString::number(durationOf(target))));
     }
 };

@@ -198,18 +198,6 @@ int runChild(int argc, char* argv[], const QString& job)
     return 0;
 }
 
-int main(int argc, char* argv[])
-{
-    const QString job = qEnvironmentVariable(kChildVariable);
-    if (!job.isEmpty())
-        return runChild(argc, argv, job);
-    TestEnvironment environment;
-    environment.apply();
-    QCoreApplication app(argc, argv);
-    ProcessServices services;
-    TestExitPaths tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestExitPaths, kChildVariable, runChild)
 
 #include "tst_exitpaths.moc"

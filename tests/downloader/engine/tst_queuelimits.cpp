@@ -9,6 +9,7 @@
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
@@ -72,8 +73,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-        QVERIFY(Spindrel::instance()->isLoaded());
+        QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/"));

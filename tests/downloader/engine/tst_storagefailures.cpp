@@ -12,27 +12,16 @@
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-QByteArray md5Of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
-}
-
-} // namespace
 
 class TestStorageFailures : public QObject
 {
@@ -55,8 +44,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-        QVERIFY(Spindrel::instance()->isLoaded());
+        QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         TestMedia::makeClip(m_served.filePath(QStringLiteral("clip.mp4")), 2);
@@ -90,7 +78,7 @@ private slots:
         QSignalSpy archived(queue, &DataManage::sArchivesLibraryItem);
         queue->startItem(item);
         QVERIFY(archived.wait(30000));
-        QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+        QCOMPARE(TestFiles::md5Of(item->filePath), TestFiles::md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
     }
 
     // A failed row read back at the next start, as the downloading page gets it: failed for the
@@ -181,7 +169,7 @@ private slots:
         QCOMPARE(item->httpCode, 3010);
         QCOMPARE(item->errorText(), QStringLiteral("Error Code(3010): FOLDER NOT WRITABLE"));
         // The finished download waits where it was.
-        QCOMPARE(md5Of(downloaded), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+        QCOMPARE(TestFiles::md5Of(downloaded), TestFiles::md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
 
         QVERIFY(QFile::remove(blocker));
         const int requests = m_server->requestsFor(QStringLiteral("refused.mp4")).size();
@@ -190,7 +178,7 @@ private slots:
         QVERIFY(archived.wait(30000));
         QCOMPARE(m_server->requestsFor(QStringLiteral("refused.mp4")).size(), requests);
         QCOMPARE(item->filePath, folder.filePath(QStringLiteral("video/refused.mp4")));
-        QCOMPARE(md5Of(item->filePath), md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
+        QCOMPARE(TestFiles::md5Of(item->filePath), TestFiles::md5Of(m_served.filePath(QStringLiteral("clip.mp4"))));
         QVERIFY(!QFile::exists(downloaded));
     }
 };

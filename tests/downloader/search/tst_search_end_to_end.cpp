@@ -16,6 +16,7 @@
 #include "downloader/views/searchitems/rows/SearchListItemWd.h"
 #include "tests/downloader/engine/LoopbackBackend.h"
 #include "tests/downloader/search/SearchTestSupport.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -53,8 +54,7 @@ void TestSearchEndToEnd::initTestCase()
     QVERIFY(m_backend.listen());
     m_backend.route("POST", "/downloadRecord", {});
     QVERIFY(useLoopbackBackend(m_backend, m_save.path(), {{QStringLiteral("downloadRecord"), QStringLiteral("/downloadRecord")}}));
-    QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-    QVERIFY(Spindrel::instance()->isLoaded());
+    QVERIFY(loadRealEngine());
     Database::instance()->flushInsertQueue();
     StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/library/"));
     m_server = new MediaHttpServer(m_served.path());

@@ -9,6 +9,7 @@
 #include "downloader/views/upgrade/Upgrade.h"
 #include "downloader/views/upgrade/UpgradeInstallerDownload.h"
 #include "platform/installer/SignedInstaller.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -94,8 +95,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-        QVERIFY(Spindrel::instance()->isLoaded());
+        QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         m_key = TestSigning::makeKeyPair("ec");

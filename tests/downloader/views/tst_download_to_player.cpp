@@ -9,6 +9,7 @@
 #include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/library/DownloadedWd.h"
 #include "downloader/views/player/PlayerWidget.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
@@ -31,9 +32,8 @@ private:
 
 void TestDownloadToPlayer::initTestCase()
 {
-    QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
+    QVERIFY(loadRealEngine());
     AudioPlayer::setModuleFolder(qEnvironmentVariable("HARLUNE_BIN_DIR"));
-    QVERIFY(Spindrel::instance()->isLoaded());
     // Given already: the folder tip is a modal question 5 s after the first download, which a
     // loaded machine reaches, and nothing here would answer it.
     Config::instance()->setPathTip(true);

@@ -15,11 +15,12 @@
 #include "downloader/views/library/DownloadBaseListWidget.h"
 #include "downloader/views/library/DownloadedWd.h"
 #include "downloader/views/paste/PasteUrlDialog.h"
+#include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
-#include <QCryptographicHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
@@ -30,21 +31,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray md5Of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 
 // Every library row ever written for a source, deleted ones too: (quality asked for, state).
 QList<QPair<int, int>> rowsFor(const QString& sourceUrl)
@@ -82,11 +68,11 @@ private:
     // A web page with one video on it, as yt-dlp's generic reader finds it.
     QString page(const QString& name, const QString& media)
     {
-        writeFile(served(name),
-                  QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body>"
-                                 "<video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
-                      .arg(name, m_server->url(media))
-                      .toUtf8());
+        TestFiles::writeFile(served(name),
+                             QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body>"
+                                            "<video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
+                                 .arg(name, m_server->url(media))
+                                 .toUtf8());
         return m_server->url(name);
     }
 
@@ -105,8 +91,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Spindrel::setEnginePath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so")));
-        QVERIFY(Spindrel::instance()->isLoaded());
+        QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         TestMedia::makeClip(served(QStringLiteral("clip.mp4")), 2);
@@ -144,7 +129,7 @@ private slots:
         QVERIFY(archived.wait(120000));
         const LibraryItemPtr item = archived.first().first().value<LibraryItemPtr>();
         QCOMPARE(item->filePath, m_save.path() + QStringLiteral("/video/clip.mp4"));
-        QCOMPARE(md5Of(item->filePath), md5Of(served(QStringLiteral("clip.mp4"))));
+        QCOMPARE(TestFiles::md5Of(item->filePath), TestFiles::md5Of(served(QStringLiteral("clip.mp4"))));
         QCOMPARE(item->mediaLocation, 2);
         QCOMPARE(item->duration, QStringLiteral("00:02"));
         const LibraryItemPtr row = Database::instance()->getLibraryItemByInsertTime(item->fileId);
@@ -177,13 +162,13 @@ private slots:
         m_failures.clear();
         QSet<QByteArray> filed;
         const auto archive = connect(DataManage::instance(), &DataManage::sArchivesLibraryItem, this,
-            [&](LibraryItemPtr item) { filed.insert(md5Of(item->filePath)); });
+            [&](LibraryItemPtr item) { filed.insert(TestFiles::md5Of(item->filePath)); });
         paste(m_server->url(QStringLiteral("feed.xml")), QStringLiteral("MP4"), QStringLiteral("720"));
         QVERIFY(QTest::qWaitFor([&] { return filed.size() == 2 || !m_failures.isEmpty(); }, 180000));
         disconnect(archive);
         QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char(','))));
-        QCOMPARE(filed, QSet<QByteArray>({md5Of(m_served.filePath(QStringLiteral("episode1.mp4"))),
-                                          md5Of(m_served.filePath(QStringLiteral("episode2.mp4")))}));
+        QCOMPARE(filed, QSet<QByteArray>({TestFiles::md5Of(m_served.filePath(QStringLiteral("episode1.mp4"))),
+                                          TestFiles::md5Of(m_served.filePath(QStringLiteral("episode2.mp4")))}));
     }
 
     // A long title is kept as long as a file name may be, cut between characters, and the row
@@ -208,10 +193,10 @@ private slots:
     {
         QFETCH(QString, title);
         const QString name = QStringLiteral("long%1.html").arg(qHash(title));
-        writeFile(served(name), QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
-                                               "<body><video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
-                                    .arg(title, m_server->url(QStringLiteral("clip.mp4")))
-                                    .toUtf8());
+        TestFiles::writeFile(served(name), QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>%1</title></head>"
+                                                          "<body><video controls><source src=\"%2\" type=\"video/mp4\"></video></body></html>")
+                                               .arg(title, m_server->url(QStringLiteral("clip.mp4")))
+                                               .toUtf8());
         QSignalSpy archived(DataManage::instance(), &DataManage::sArchivesLibraryItem);
         paste(m_server->url(name), QStringLiteral("MP4"), QStringLiteral("720"));
         QVERIFY(archived.wait(120000));
@@ -361,12 +346,12 @@ private slots:
                                    QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:a"), QStringLiteral("aac")});
         hls(QStringLiteral("ja"), {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                                    QStringLiteral("sine=frequency=880:duration=4"), QStringLiteral("-c:a"), QStringLiteral("aac")});
-        writeFile(folder + QStringLiteral("master.m3u8"),
-                  "#EXTM3U\n"
-                  "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,AUTOSELECT=YES,URI=\"en.m3u8\"\n"
-                  "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Japanese\",LANGUAGE=\"ja\",DEFAULT=NO,AUTOSELECT=YES,URI=\"ja.m3u8\"\n"
-                  "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\",AUDIO=\"aud\"\n"
-                  "video.m3u8\n");
+        TestFiles::writeFile(folder + QStringLiteral("master.m3u8"),
+                             "#EXTM3U\n"
+                             "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,AUTOSELECT=YES,URI=\"en.m3u8\"\n"
+                             "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"Japanese\",LANGUAGE=\"ja\",DEFAULT=NO,AUTOSELECT=YES,URI=\"ja.m3u8\"\n"
+                             "#EXT-X-STREAM-INF:BANDWIDTH=600000,RESOLUTION=320x180,CODECS=\"avc1.64000d,mp4a.40.2\",AUDIO=\"aud\"\n"
+                             "video.m3u8\n");
         const QString url = m_server->url(QStringLiteral("tracks/master.m3u8"));
 
         Config::instance()->setSettingsPasteAudiotrackLanguage(QStringLiteral("ja"));

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files a test writes, and compares by their content.
+namespace TestFiles {
+
+// The MD5 digest of a file's content; empty when it cannot be read.
+QByteArray md5Of(const QString& path);
+// Writes `content` to `path`, replacing what was there; a file that cannot be written fails the test.
+void writeFile(const QString& path, const QByteArray& content);
+// `size` bytes that neither compress nor repeat, the same for the same seed.
+QByteArray randomBytes(int size, quint32 seed);
+
+} // namespace TestFiles
