@@ -9,8 +9,9 @@ namespace TestFiles {
 QByteArray md5Of(const QString& path)
 {
     QFile f(path);
+    // An unreadable file gets a value of its own, so comparing two of them never passes.
     if (!f.open(QIODevice::ReadOnly))
-        return {};
+        return "unreadable: " + QFile::encodeName(path);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
 }
 
