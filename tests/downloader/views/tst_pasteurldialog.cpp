@@ -249,17 +249,20 @@ private slots:
             folder += segment.repeated(segments);
         }
         QVERIFY(QDir().mkpath(folder));
-        PasteUrlDialog::setFolderChooser([folder](QWidget*, const QString&, const QString&) { return folder; });
+        PasteUrlDialog::setFolderChooser(
+            [folder](QWidget*, const QString&, const QString&) { return folder; });
         PasteUrlDialog dialog(m_parent);
         child<QPushButton>(dialog, "parseLocationBtn")->click();
         StoragePath::instance()->setLocation(m_folder);
         const QString shown = child<QLabel>(dialog, "parseLocationEdit")->text();
-        QVERIFY2(metrics.horizontalAdvance(shown) <= room, qPrintable(QStringLiteral("%1 in %2").arg(shown).arg(room)));
+        QVERIFY2(metrics.horizontalAdvance(shown) <= room,
+            qPrintable(QStringLiteral("%1 in %2").arg(shown).arg(room)));
         if (whole) {
             QCOMPARE(shown, folder + QLatin1Char('/'));
         } else {
             QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
-            QVERIFY2(shown.startsWith(m_dir.path().left(12)) && shown.endsWith(QLatin1String("Videos/")), qPrintable(shown));
+            QVERIFY2(shown.startsWith(m_dir.path().left(12)) && shown.endsWith(QLatin1String("Videos/")),
+                qPrintable(shown));
         }
     }
 
