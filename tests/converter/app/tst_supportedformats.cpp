@@ -12,7 +12,8 @@ class GermanFilterTranslator final : public QTranslator
 public:
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
-        if (qstrcmp(context, "SupportedFormats") == 0 && qstrcmp(sourceText, "Files(%1);;All Files(*.*)") == 0)
+        if (qstrcmp(context, "SupportedFormats") == 0
+            && qstrcmp(sourceText, "Files(%1);;All Files(*.*)") == 0)
             return QStringLiteral("Dateien(%1);;Alle Dateien(*.*)");
         return QString();
     }

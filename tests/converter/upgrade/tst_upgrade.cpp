@@ -786,4 +786,3 @@ void TestUpgrade::dialogsStayAboveTheMainWindow()
 
 HARLUNE_TEST_MAIN(TestUpgrade)
 #include "tst_upgrade.moc"
-
