@@ -1,5 +1,7 @@
 #include "converter/app/SupportedFormats.h"
 
+#include <QCoreApplication>
+
 QStringList supportedVideoExtensions()
 {
     return {QStringLiteral("mp4"),  QStringLiteral("m4v"),  QStringLiteral("flv"),  QStringLiteral("rm"),
@@ -35,7 +37,8 @@ QString fileDialogFilter(const QStringList& extensions)
     QString patterns;
     for (const QString& ext : extensions)
         patterns += QStringLiteral("*.") + ext + QLatin1Char(' ');
-    return QStringLiteral("Files(%1);;All Files(*.*)").arg(patterns);
+    // The chooser shows these words as they are: they follow the interface language.
+    return QCoreApplication::translate("SupportedFormats", "Files(%1);;All Files(*.*)").arg(patterns);
 }
 
 QString mediaFileFilter()

@@ -1,9 +1,11 @@
 #include "converter/upgrade/UpgradeBaseDialog.h"
 
 #include "common/widgets/CompositorWatch.h"
+#include "converter/upgrade/StdUpgradeManager.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
+#include <QWindow>
 
 UpgradeBaseDialog::UpgradeBaseDialog(QWidget* parent)
     : QDialog(parent)
@@ -63,6 +65,24 @@ void UpgradeBaseDialog::makeFrameless(QWidget* window, bool popup)
         flags |= Qt::Popup;
     window->setWindowFlags(flags);
     window->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void UpgradeBaseDialog::stayAboveOwner(QWidget* window)
+{
+    QWidget* owner = StdUpgradeManager::instance()->parentWidget();
+    if (!window || window->parentWidget() || !owner || owner->window() == window)
+        return;
+    QWindow* handle = window->windowHandle();
+    QWindow* ownerHandle = owner->window()->windowHandle();
+    if (handle && ownerHandle)
+        handle->setTransientParent(ownerHandle);
+}
+
+void UpgradeBaseDialog::showEvent(QShowEvent* event)
+{
+    // Sent before the window is mapped: the window manager reads the tie as it maps it.
+    stayAboveOwner(this);
+    QDialog::showEvent(event);
 }
 
 void UpgradeBaseDialog::mousePressEvent(QMouseEvent* event)

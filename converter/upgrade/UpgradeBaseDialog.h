@@ -4,6 +4,7 @@
 #include <QPoint>
 
 class QMouseEvent;
+class QShowEvent;
 
 // Base of the converter's update dialogs: frameless, translucent, a white card with a drop shadow,
 // dragged by a left-button press on the dialog's own surface. The drag steps are also offered to
@@ -32,11 +33,16 @@ public:
     static void dragRelease(bool& pressed);
     // The flags and look every update dialog shares; popup adds Qt::Popup (a tool window).
     static void makeFrameless(QWidget* window, bool popup);
+    // Made a transient of the window the updates belong to, so that the window manager keeps it
+    // above that window while it runs: a parentless dialog is only tied to the program's group,
+    // and a click on the main window would raise the main window over a dialog that still blocks it.
+    static void stayAboveOwner(QWidget* window);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     bool m_mousePressed = false;
     QPoint m_dragOffset;

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonValue>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QUrl>
 
@@ -306,6 +307,17 @@ void AudioTrimmerPage::closeWindow()
 {
     pause();
     close();
+}
+
+void AudioTrimmerPage::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves as Cancel does, like the suite's other dialogs; Return stays with the time
+    // fields, which take a typed time on it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeWindow();
+        return;
+    }
+    BaseDialog::keyPressEvent(event);
 }
 
 void AudioTrimmerPage::onFadeInSliderValueChanged(int value)

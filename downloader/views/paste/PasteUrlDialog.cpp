@@ -278,8 +278,10 @@ void PasteUrlDialog::setFormatList(const QJsonArray& formats)
 
 void PasteUrlDialog::setLocationText(const QString& path)
 {
-    m_ui->parseLocationEdit->setText(elideMiddle(path, m_ui->parseLocationEdit->font(), 290));
-    m_ui->parseLocationEdit->update();
+    // Whole where it fits the box, in the font its style sheet gives it; elided in the middle beyond.
+    QLabel* box = m_ui->parseLocationEdit;
+    box->ensurePolished();
+    box->setText(elideMiddle(path, box->font(), box->contentsRect().width()));
 }
 
 void PasteUrlDialog::onFormatIndexChange(int nIndex)

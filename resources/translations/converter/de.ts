@@ -1900,4 +1900,11 @@ Netzwerkverbindung.</translation>
         <translation>Nur %1 von %2 konnten umgewandelt werden.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Dateien(%1);;Alle Dateien(*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -1896,4 +1896,11 @@ connection.</source>
         <translation>Only %1 of its %2 could be converted.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Files(%1);;All Files(*.*)</translation>
+    </message>
+</context>
 </TS>

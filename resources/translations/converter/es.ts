@@ -1900,4 +1900,11 @@ de red.</translation>
         <translation>Solo se pudieron convertir %1 de sus %2.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Archivos(%1);;Todos los archivos(*.*)</translation>
+    </message>
+</context>
 </TS>

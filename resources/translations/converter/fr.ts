@@ -1900,4 +1900,11 @@ réseau.</translation>
         <translation>Seules %1 de ses %2 ont pu être converties.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Fichiers(%1);;Tous les fichiers(*.*)</translation>
+    </message>
+</context>
 </TS>

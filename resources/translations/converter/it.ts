@@ -1900,4 +1900,11 @@ di rete.</translation>
         <translation>È stato possibile convertire solo %1 dei suoi %2.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>File(%1);;Tutti i file(*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -1900,4 +1900,11 @@ connection.</source>
         <translation>%2 のうち %1 しか変換できませんでした。</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>ファイル(%1);;すべてのファイル(*.*)</translation>
+    </message>
+</context>
 </TS>

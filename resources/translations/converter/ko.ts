@@ -1900,4 +1900,11 @@ connection.</source>
         <translation>%2 중 %1만 변환할 수 있었습니다.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>파일(%1);;모든 파일(*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -1900,4 +1900,11 @@ netwerkverbinding.</translation>
         <translation>Slechts %1 van de %2 kon worden geconverteerd.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Bestanden(%1);;Alle bestanden(*.*)</translation>
+    </message>
+</context>
 </TS>

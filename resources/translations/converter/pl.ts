@@ -1900,4 +1900,11 @@ sieciowe.</translation>
         <translation>Udało się przekonwertować tylko %1 z %2.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Pliki(%1);;Wszystkie pliki(*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -1900,4 +1900,11 @@ de rede.</translation>
         <translation>Só foi possível converter %1 de %2.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Arquivos(%1);;Todos os arquivos(*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -1900,4 +1900,11 @@ nätverksanslutning.</translation>
         <translation>Endast %1 av dess %2 kunde konverteras.</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>Filer(%1);;Alla filer(*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -1900,4 +1900,11 @@ connection.</source>
         <translation>%2 中只有 %1 能够转换。</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>文件(%1);;所有文件(*.*)</translation>
+    </message>
+</context>
 </TS>

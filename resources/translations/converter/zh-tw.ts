@@ -1900,4 +1900,11 @@ connection.</source>
         <translation>%2 中只有 %1 能夠轉換。</translation>
     </message>
 </context>
+<context>
+    <name>SupportedFormats</name>
+    <message>
+        <source>Files(%1);;All Files(*.*)</source>
+        <translation>檔案(%1);;所有檔案(*.*)</translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,26 @@
 #include "converter/app/SupportedFormats.h"
 #include "tests/fakes/TestEnvironment.h"
 
+#include <QTranslator>
 #include <QtTest>
+
+namespace {
+
+// Gives the chooser's words in German, as the converter's catalogue does.
+class GermanFilterTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "SupportedFormats") == 0
+            && qstrcmp(sourceText, "Files(%1);;All Files(*.*)") == 0)
+            return QStringLiteral("Dateien(%1);;Alle Dateien(*.*)");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class TestSupportedFormats : public QObject
 {
@@ -11,6 +30,7 @@ private slots:
     void lists();
     void filter_data();
     void filter();
+    void filterFollowsTheLanguage();
     void suffixMatch_data();
     void suffixMatch();
 };
@@ -40,6 +60,16 @@ void TestSupportedFormats::filter()
     QFETCH(QStringList, extensions);
     QFETCH(QString, expected);
     QCOMPARE(fileDialogFilter(extensions), expected);
+}
+
+void TestSupportedFormats::filterFollowsTheLanguage()
+{
+    GermanFilterTranslator german;
+    QCoreApplication::installTranslator(&german);
+    const QString shown = fileDialogFilter({ QStringLiteral("mp3") });
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(shown, QStringLiteral("Dateien(*.mp3 );;Alle Dateien(*.*)"));
+    QCOMPARE(fileDialogFilter({ QStringLiteral("mp3") }), QStringLiteral("Files(*.mp3 );;All Files(*.*)"));
 }
 
 void TestSupportedFormats::suffixMatch_data()

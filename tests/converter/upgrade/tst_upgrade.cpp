@@ -28,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -102,6 +103,7 @@ private slots:
     void releaseNoteLinks_data();
     void releaseNoteLinks();
     void centring();
+    void dialogsStayAboveTheMainWindow();
 
 private:
     void serve(const FakeHttpServer::Response& response) { m_server->route("GET", ManifestPath, response); }
@@ -759,6 +761,27 @@ void TestUpgrade::centring()
     left.move(7, 9);
     Upgrade::centerOnParent(&left);
     QCOMPARE(left.pos(), QPoint(7, 9));
+}
+
+// Each update dialog is tied to the main window as its transient, so the window manager keeps it
+// above that window: a click on the main window behind a running dialog must not hide it.
+void TestUpgrade::dialogsStayAboveTheMainWindow()
+{
+    QWidget main;
+    main.resize(600, 400);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    StdUpgradeManager::instance()->setParentWidget(&main);
+    UpgradeNetFailDlg failed(nullptr);
+    UpgradeLatestVersion latest(nullptr);
+    UpgradeDlg offer(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*> { &failed, &latest, &offer }) {
+        dialog->show();
+        QVERIFY(dialog->windowHandle());
+        QCOMPARE(dialog->windowHandle()->transientParent(), main.windowHandle());
+        dialog->hide();
+    }
+    StdUpgradeManager::instance()->setParentWidget(nullptr);
 }
 
 HARLUNE_TEST_MAIN(TestUpgrade)

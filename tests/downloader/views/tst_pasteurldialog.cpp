@@ -21,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -218,6 +219,51 @@ private slots:
         child<QPushButton>(dialog, "parseLocationBtn")->click();
         QCOMPARE(dialog.saveFolder(), chosen + QStringLiteral("/"));
         StoragePath::instance()->setLocation(m_folder);
+    }
+
+    void theLocationShowsThePathWhereItFits_data()
+    {
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("short") << 0 << true;
+        QTest::newRow("most of the box") << -1 << true;
+        QTest::newRow("deep") << 12 << false;
+    }
+
+    // The folder reads whole where the location box has room for it, elided in the middle only
+    // beyond; -1 segments makes a path that takes most of the box.
+    void theLocationShowsThePathWhereItFits()
+    {
+        QFETCH(int, segments);
+        QFETCH(bool, whole);
+        PasteUrlDialog probe(m_parent);
+        auto* box = child<QLabel>(probe, "parseLocationEdit");
+        const QFontMetrics metrics(box->font());
+        const int room = box->contentsRect().width();
+        QString folder = m_dir.path() + QStringLiteral("/shown");
+        const QString segment = QStringLiteral("/Harlune Videos");
+        if (segments < 0) {
+            while (metrics.horizontalAdvance(folder + segment + QLatin1Char('/')) < room - 20)
+                folder += segment;
+        } else {
+            folder += segment.repeated(segments);
+        }
+        QVERIFY(QDir().mkpath(folder));
+        PasteUrlDialog::setFolderChooser(
+            [folder](QWidget*, const QString&, const QString&) { return folder; });
+        PasteUrlDialog dialog(m_parent);
+        child<QPushButton>(dialog, "parseLocationBtn")->click();
+        StoragePath::instance()->setLocation(m_folder);
+        const QString shown = child<QLabel>(dialog, "parseLocationEdit")->text();
+        QVERIFY2(metrics.horizontalAdvance(shown) <= room,
+            qPrintable(QStringLiteral("%1 in %2").arg(shown).arg(room)));
+        if (whole) {
+            QCOMPARE(shown, folder + QLatin1Char('/'));
+        } else {
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(shown.startsWith(m_dir.path().left(12)) && shown.endsWith(QLatin1String("Videos/")),
+                qPrintable(shown));
+        }
     }
 
     void singleLinksBecomeRecordsParsedByTheEngine()

@@ -76,6 +76,8 @@ private slots:
     void setToCurrentTime();
     void typedTimeIsTakenWhenComplete_data();
     void typedTimeIsTakenWhenComplete();
+    void escapeClosesReturnStays_data();
+    void escapeClosesReturnStays();
     void fadesFollowTheirSwitches();
     void rangeLabelsShowTheirWholeText_data();
     void rangeLabelsShowTheirWholeText();
@@ -449,6 +451,40 @@ void TestAudioTrimmer::levellingByOutputFormat()
     m_window->setOutputFormat(output);
     QCOMPARE(box->isEnabled(), allowed);
     QCOMPARE(box->isChecked(), allowed);
+}
+
+void TestAudioTrimmer::escapeClosesReturnStays_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("escape in a time field") << "end_time_edit" << int(Qt::Key_Escape) << true;
+    QTest::newRow("escape on a slider") << "volume_slider" << int(Qt::Key_Escape) << true;
+    QTest::newRow("return in a time field") << "start_time_edit" << int(Qt::Key_Return) << false;
+}
+
+// Escape leaves the window as Cancel does, stopping the preview; Return only completes a time.
+void TestAudioTrimmer::escapeClosesReturnStays()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+    ready(125);
+    QSignalSpy saved(m_window.get(), &AudioTrimmerPage::videoCutInfoChanged);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    child<QPushButton>("play_btn")->click();
+    m_sent.clear();
+    auto* target = child<QWidget>(qPrintable(focus));
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(saved.size(), 0);
+    if (closes) {
+        QVERIFY(!sent(QStringLiteral("play")).isEmpty());
+        QCOMPARE(sent(QStringLiteral("play")).last().value(QStringLiteral("value")).toBool(), false);
+    }
 }
 
 void TestAudioTrimmer::saveRefusesAnEmptyRange()
