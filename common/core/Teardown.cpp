@@ -1,11 +1,19 @@
 #include "common/core/Teardown.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QObject>
 
 void Teardown::detach(QObject* receiver, std::initializer_list<const QObject*> outsideSenders)
 {
-    QObject::disconnect(receiver, nullptr, receiver, nullptr);
+    // Its own signals into itself go, but for `destroyed`: a hook on its own end (an owner that
+    // frees itself with its view) reads nothing of the half-destroyed part and must still run.
+    const QMetaObject* meta = receiver->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod signal = meta->method(i);
+        if (signal.methodType() == QMetaMethod::Signal && signal.name() != QByteArrayLiteral("destroyed"))
+            QObject::disconnect(receiver, signal, receiver, QMetaMethod());
+    }
     const auto descendants = receiver->findChildren<QObject*>();
     for (const QObject* child : descendants)
         QObject::disconnect(child, nullptr, receiver, nullptr);
