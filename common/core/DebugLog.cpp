@@ -61,8 +61,9 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
             delete log.file;
             PrivateFiles::ensureFolder(log.folder);
             log.fileDate = now.date();
-            log.file = new QFile(QStringLiteral("%1/%2_%3.log")
-                                     .arg(log.folder, log.prefix, log.fileDate.toString(QStringLiteral("yyyyMMdd"))));
+            log.file = new QFile(
+                QStringLiteral("%1/%2_%3.log")
+                    .arg(log.folder, log.prefix, log.fileDate.toString(QStringLiteral("yyyyMMdd"))));
             PrivateFiles::ensureFile(log.file->fileName());
             if (!log.file->open(QIODevice::Append | QIODevice::Text)) {
                 delete log.file;

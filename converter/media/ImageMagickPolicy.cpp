@@ -99,7 +99,8 @@ bool applyTo(BoundProcess& process)
 QString coderPath(const QString& path)
 {
     // Never destroyed, like the folder: probes still ask while the process exits.
-    static const QRegularExpression* const plainSuffix = new QRegularExpression(QStringLiteral("^[A-Za-z0-9]+$"));
+    static const QRegularExpression* const plainSuffix
+        = new QRegularExpression(QStringLiteral("^[A-Za-z0-9]+$"));
     const QFileInfo info(path);
     if (!plainSuffix->match(info.suffix()).hasMatch())
         return QString();

@@ -122,11 +122,13 @@ private slots:
             "echo ffprobe >> '" + calls.toLocal8Bit() + "'\nsleep 0.2\nexit 1\n");
         writeScript(tools + QStringLiteral("/identify"),
             "if [ -f \"$MAGICK_CONFIGURE_PATH/policy.xml\" ]; then echo identify >> '" + calls.toLocal8Bit()
-                + "'; else echo identify-without-policy >> '" + calls.toLocal8Bit() + "'; fi\nsleep 0.2\nexit 1\n");
+                + "'; else echo identify-without-policy >> '" + calls.toLocal8Bit()
+                + "'; fi\nsleep 0.2\nexit 1\n");
 
         QProcess child;
         QProcessEnvironment env = home.processEnvironment();
-        env.insert(QLatin1String(kChildVariable), QStringList { wayOut, work.path() }.join(QLatin1Char('\n')));
+        env.insert(
+            QLatin1String(kChildVariable), QStringList { wayOut, work.path() }.join(QLatin1Char('\n')));
         env.insert(QStringLiteral("PATH"), tools + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
@@ -135,7 +137,8 @@ private slots:
         const QByteArray errors = child.readAllStandardError();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, errors.right(4000).constData());
-        for (const char* report : { "AddressSanitizer", "runtime error:", "LeakSanitizer", "ThreadSanitizer" })
+        for (const char* report :
+            { "AddressSanitizer", "runtime error:", "LeakSanitizer", "ThreadSanitizer" })
             QVERIFY2(!errors.contains(report), errors.right(4000).constData());
 
         QFile record(calls);
@@ -170,7 +173,8 @@ int runChild(int argc, char* argv[], const QString& job)
     auto* pictures = new ImageFileParseWorker;
     pictures->setFiles(makeFiles(media, QStringLiteral("picture%1.png"), kPictures));
     pictures->setSupportedSuffixes({ QStringLiteral("png") });
-    QObject::connect(pictures, &ImageFileParseWorker::sFinished, pictures, &workerFinished, Qt::DirectConnection);
+    QObject::connect(
+        pictures, &ImageFileParseWorker::sFinished, pictures, &workerFinished, Qt::DirectConnection);
     videos->createThread()->start();
     pictures->createThread()->start();
 
