@@ -13,11 +13,22 @@
 
 namespace {
 
-QMutex s_mutex;
-QString s_folder;
-QString s_prefix;
-QFile* s_file = nullptr;
-QDate s_fileDate;
+struct LogState
+{
+    QMutex mutex;
+    QString folder;
+    QString prefix;
+    QFile* file = nullptr;
+    QDate fileDate;
+};
+
+// Never destroyed: the handler stays installed to the end, and worker threads that outlive main
+// (the converter's probes, the engine's threads) still log while the exit handlers run.
+LogState& state()
+{
+    static LogState* const log = new LogState;
+    return *log;
+}
 
 const char* levelText(QtMsgType type)
 {
@@ -41,25 +52,27 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
     const QDateTime now = QDateTime::currentDateTime();
     const QByteArray line = now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8() + ' '
         + levelText(type) + ' ' + message.toUtf8() + '\n';
-    QMutexLocker lock(&s_mutex);
+    LogState& log = state();
+    QMutexLocker lock(&log.mutex);
     fwrite(line.constData(), 1, size_t(line.size()), stderr);
     fflush(stderr);
-    if (!s_folder.isEmpty()) {
-        if (!s_file || s_fileDate != now.date()) {
-            delete s_file;
-            PrivateFiles::ensureFolder(s_folder);
-            s_fileDate = now.date();
-            s_file = new QFile(QStringLiteral("%1/%2_%3.log")
-                                   .arg(s_folder, s_prefix, s_fileDate.toString(QStringLiteral("yyyyMMdd"))));
-            PrivateFiles::ensureFile(s_file->fileName());
-            if (!s_file->open(QIODevice::Append | QIODevice::Text)) {
-                delete s_file;
-                s_file = nullptr;
+    if (!log.folder.isEmpty()) {
+        if (!log.file || log.fileDate != now.date()) {
+            delete log.file;
+            PrivateFiles::ensureFolder(log.folder);
+            log.fileDate = now.date();
+            log.file = new QFile(
+                QStringLiteral("%1/%2_%3.log")
+                    .arg(log.folder, log.prefix, log.fileDate.toString(QStringLiteral("yyyyMMdd"))));
+            PrivateFiles::ensureFile(log.file->fileName());
+            if (!log.file->open(QIODevice::Append | QIODevice::Text)) {
+                delete log.file;
+                log.file = nullptr;
             }
         }
-        if (s_file) {
-            s_file->write(line);
-            s_file->flush();
+        if (log.file) {
+            log.file->write(line);
+            log.file->flush();
         }
     }
     if (type == QtFatalMsg)
@@ -73,18 +86,21 @@ namespace DebugLog {
 void install(const QString& folder, const QString& prefix)
 {
     {
-        QMutexLocker lock(&s_mutex);
-        s_folder = folder;
-        s_prefix = prefix;
+        LogState& log = state();
+        QMutexLocker lock(&log.mutex);
+        log.folder = folder;
+        log.prefix = prefix;
     }
     qInstallMessageHandler(handler);
 }
 
 QString stripQueries(const QString& text)
 {
-    static const QRegularExpression query(QStringLiteral("(\\w+://[^\\s?#\"']*)[?#][^\\s\"']*"));
+    // Never destroyed, for the same reason as the log's state.
+    static const QRegularExpression* const query
+        = new QRegularExpression(QStringLiteral("(\\w+://[^\\s?#\"']*)[?#][^\\s\"']*"));
     QString out = text;
-    out.replace(query, QStringLiteral("\\1"));
+    out.replace(*query, QStringLiteral("\\1"));
     return out;
 }
 

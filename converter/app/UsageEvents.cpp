@@ -9,7 +9,8 @@ namespace {
 // Upper-case format names; an extension matches its lower-case form.
 QString knownFormat(const QString& extension)
 {
-    static const QStringList formats {
+    // Never destroyed: the add-file workers report each file they examine, and they can outlive main.
+    static const QStringList* const formats = new QStringList {
         QStringLiteral("mp4"),
         QStringLiteral("mkv"),
         QStringLiteral("mov"),
@@ -23,7 +24,7 @@ QString knownFormat(const QString& extension)
         QStringLiteral("m4a"),
     };
     const QString lower = extension.toLower();
-    return formats.contains(lower) ? lower.toUpper() : QString();
+    return formats->contains(lower) ? lower.toUpper() : QString();
 }
 
 // The band's name, or an empty text below 640 x 480. Bands from 960 x 640 down to 640 x 480 share

@@ -2,6 +2,7 @@
 #include "common/core/DeploymentSettings.h"
 #include "common/core/GAnalytics.h"
 #include "common/core/PrivateFiles.h"
+#include "common/core/ProcessServices.h"
 #include "common/widgets/MenuButton.h"
 #include "converter/app/Config.h"
 #include "converter/app/CrashDump.h"
@@ -116,6 +117,8 @@ int main(int argc, char* argv[])
     // (EmbeddedWebView), not with the start.
 
     GlobalApplication app(argc, argv);
+    // Stops what the services started (the image tools' policy folder) in reverse, on every way out.
+    ProcessServices services;
     fontConfiguration.join();
     PrivateFiles::ensureQtSettingsFile();
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));

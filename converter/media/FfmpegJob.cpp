@@ -83,10 +83,11 @@ void FfmpegJob::onReadyRead()
 
 void FfmpegJob::parseProgress(const QString& line)
 {
-    static const QString durationMarker = QStringLiteral("Duration: ");
-    static const QString startMarker = QStringLiteral(", start:");
-    static const QString timeMarker = QStringLiteral("time=");
-    static const QString bitrateMarker = QStringLiteral(" bitrate=");
+    // Nothing to destroy: a snapshot job on a worker thread can still parse while the process exits.
+    const QLatin1String durationMarker("Duration: ");
+    const QLatin1String startMarker(", start:");
+    const QLatin1String timeMarker("time=");
+    const QLatin1String bitrateMarker(" bitrate=");
 
     if (!m_durationSet) {
         const int at = line.indexOf(durationMarker);

@@ -139,6 +139,7 @@ void AVFileParseWorker::countNewEntries()
 
 void AVFileParseWorker::process()
 {
+    const int run = MediaToolPool::beginRun([this] { cancel(); });
     m_musicPicture = QImage(QString::fromLatin1(MusicPicture));
     takeAppended();
     countNewEntries();
@@ -170,6 +171,7 @@ void AVFileParseWorker::process()
         m_closed = true;
     }
     emit sFinished(m_unsupportedFileList, m_cantParseFileList);
+    MediaToolPool::endRun(run);
 }
 
 int AVFileParseWorker::window()

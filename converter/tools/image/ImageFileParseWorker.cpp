@@ -6,6 +6,7 @@
 #include "converter/app/Utils.h"
 #include "converter/media/ImageConvertJob.h"
 #include "converter/media/ImageProbe.h"
+#include "converter/media/MediaToolPool.h"
 #include "converter/tools/common/AddFileWalk.h"
 #include "converter/tools/common/SvgRaster.h"
 
@@ -66,6 +67,7 @@ QThread* ImageFileParseWorker::createThread()
 
 void ImageFileParseWorker::process()
 {
+    const int run = MediaToolPool::beginRun([this] { cancel(); });
     AddFileWalk::run(
         files, m_cancelled, total,
         [this](const QString& folder, int counted) {
@@ -73,6 +75,7 @@ void ImageFileParseWorker::process()
         },
         [this](const QString& path) { parseFile(path); });
     emit sFinished(unsupportedFiles, cantParseFiles);
+    MediaToolPool::endRun(run);
 }
 
 void ImageFileParseWorker::parseFile(const QString& path)

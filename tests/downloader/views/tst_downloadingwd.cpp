@@ -437,8 +437,11 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
     busy.start();
     int step = 0;
     while (busy.elapsed() < busyMs) {
+        // Every step goes somewhere new, the first one too: an earlier case left the pointer at
+        // `at`, and Qt drops a move that does not change the position, so the program would
+        // rightly see no input until the second step.
         if (doing == QLatin1String("move"))
-            QTest::mouseMove(window, at + QPoint(step % 40, step % 30));
+            QTest::mouseMove(window, at + QPoint(1 + step % 40, 1 + step % 30));
         else if (doing == QLatin1String("click"))
             QTest::mouseClick(window, Qt::LeftButton, {}, at);
         ++step;
