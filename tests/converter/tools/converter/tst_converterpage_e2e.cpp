@@ -337,7 +337,6 @@ void TestConverterPageE2e::truncatedSourceFails()
     QVERIFY(QFile::resize(cut, QFileInfo(whole).size() / 2));
     AVConverterListItemWidget* row = addRow(cut);
     QVERIFY(row);
-    const int historyBefore = Database::instance()->selectConvertHistory(Database::Convert).size();
 
     row->onBtnConvertClicked();
     QTRY_COMPARE_WITH_TIMEOUT(row->state(), int(AbstractJob::Failed), 60000);
@@ -348,7 +347,11 @@ void TestConverterPageE2e::truncatedSourceFails()
     // How much of it came through is told on the way.
     QVERIFY2(message->toolTip().contains(QStringLiteral(" of its 00:00:08 could be converted.")), qPrintable(message->toolTip()));
     QVERIFY2(QDir(m_output).entryList(QDir::Files).isEmpty(), qPrintable(QDir(m_output).entryList().join(' ')));
-    QCOMPARE(Database::instance()->selectConvertHistory(Database::Convert).size(), historyBefore);
+    // No record of it; earlier cases' records may go meanwhile, as their outputs were cleared.
+    const QList<Database::ConvertHistoryItem> history = Database::instance()->selectConvertHistory(Database::Convert);
+    QVERIFY(std::none_of(history.cbegin(), history.cend(), [&cut](const Database::ConvertHistoryItem& item) {
+        return item.src_path == cut || QFileInfo(item.dest_path).completeBaseName().startsWith(QLatin1String("cut"));
+    }));
 
     // A whole source of the same kind still converts.
     AVConverterListItemWidget* good = addRow(whole);
