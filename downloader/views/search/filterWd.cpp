@@ -21,7 +21,8 @@ filterWd::filterWd(QWidget* parent)
     showLabels();
     for (int i = 0; i < m_chips.size(); ++i) {
         connect(m_chips.at(i), &filterItemBtn::sClicked, this, [this, i](const QString& url) {
-            m_clickedChip = i;
+            SearchViewServices::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("search_filter"),
+                QStringLiteral("filter_type"), analyticsValues().at(i));
             onFilterClicked(url);
         });
     }
@@ -115,11 +116,6 @@ void filterWd::changeEvent(QEvent* event)
 void filterWd::onFilterClicked(QString strFilter)
 {
     hide();
-    if (m_clickedChip >= 0) {
-        SearchViewServices::instance()->sendEvent(QStringLiteral("User"), QStringLiteral("search_filter"),
-            QStringLiteral("filter_type"), analyticsValues().at(m_clickedChip));
-        m_clickedChip = -1;
-    }
     SearchViewServices::instance()->searchWithFilterUrl(1, strFilter);
 }
 

@@ -47,5 +47,4 @@ private:
 
     std::unique_ptr<Ui::filterWdClass> ui;
     QList<filterItemBtn*> m_chips;
-    int m_clickedChip = -1;
 };
