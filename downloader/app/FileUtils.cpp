@@ -86,14 +86,19 @@ QString ensureDir(const QString& path)
     return path;
 }
 
-QString ensureSubDir(const QString& base, const QString& subPath)
+QString subDirPath(const QString& base, const QString& subPath)
 {
     // Resolved here: the engine refuses paths with "." or ".." steps, and some folders are
     // named relative to a sibling.
     QString path = QDir::cleanPath(base + subPath);
     if (subPath.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
-    return ensureDir(path);
+    return path;
+}
+
+QString ensureSubDir(const QString& base, const QString& subPath)
+{
+    return ensureDir(subDirPath(base, subPath));
 }
 
 QString joinPath(const QString& folder, const QString& relative)

@@ -22,7 +22,10 @@ bool isPngOrJpegFile(const QString& filePath);
 bool dirExists(const QString& path);
 bool ensureDirExists(const QString& path);
 QString ensureDir(const QString& path);
-// `base` and `subPath` joined as they stand (base ends with "/"), created when missing.
+// `base` and `subPath` joined as they stand (base ends with "/"), "." and ".." steps resolved; a
+// closing "/" of subPath is kept. Nothing is made.
+QString subDirPath(const QString& base, const QString& subPath);
+// The same folder, created when missing.
 QString ensureSubDir(const QString& base, const QString& subPath);
 // `relative` below `folder` with exactly one separator, "." and ".." steps resolved (the engine
 // refuses paths with them); an empty folder leaves `relative` as it is.

@@ -31,12 +31,10 @@ constexpr int kRowPauseMs = 50;
 const QString kInsertRowSql = QStringLiteral(
     "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
     "medialocation, locationId, relativepath, duration, show_snapshot, downloadUrl, sourceUrl, is_batch, "
-    "state, meta,playlist_head,insert_time,fail_code,fail_text) values( :snapshot, :favicon, :quality, "
+    "state, meta, playlist_head, insert_time, fail_code, fail_text) values(:snapshot, :favicon, :quality, "
     ":spec_quality, :has_cc, :title, :filesize, :format, :medialocation, :locationId, :relativepath, "
-    ":duration, "
-    ":show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, "
-    ":meta,:playlist_head,:insert_time,:fail_code,"
-    ":fail_text)");
+    ":duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, :meta, :playlist_head, "
+    ":insert_time, :fail_code, :fail_text)");
 
 // A null text would be bound as NULL, which the NOT NULL text columns refuse.
 QVariant bindable(const QVariant& value)
@@ -595,10 +593,8 @@ QString Database::librarySelectSql()
     return QStringLiteral(
         "SELECT insert_time, title, filesize, downloadUrl, sourceUrl, format, medialocation, locationId, "
         "duration, createtm, relativepath, lt.path AS location, state, snapshot, favicon, quality, has_cc, "
-        "show_snapshot, is_batch, spec_quality, meta ,playlist_head, fail_code, fail_text FROM library lib "
-        "INNER "
-        "JOIN location lt ON "
-        "lib.locationId = lt.id");
+        "show_snapshot, is_batch, spec_quality, meta, playlist_head, fail_code, fail_text FROM library lib "
+        "INNER JOIN location lt ON lib.locationId = lt.id");
 }
 
 void Database::updateLibraryFailure(qint64 fileId, int code, const QString& text)

@@ -62,14 +62,6 @@ bool isOrCanBeFolder(const QString& path)
     return at.isDir() && at.isWritable();
 }
 
-QString mediaSubFolder(const QString& base, const QString& subPath)
-{
-    QString path = QDir::cleanPath(base + subPath);
-    if (subPath.endsWith(QLatin1Char('/')) && !path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    return path;
-}
-
 } // namespace
 
 StoragePath* StoragePath::instance()
@@ -273,17 +265,17 @@ QString StoragePath::getNativeDefaultLocation()
 
 QString StoragePath::getMusicFolder()
 {
-    return nativeFolder(mediaSubFolder(getLocation(false), QStringLiteral("music/")));
+    return nativeFolder(subDirPath(getLocation(false), QStringLiteral("music/")));
 }
 
 QString StoragePath::getVideoFolder()
 {
-    return nativeFolder(mediaSubFolder(getLocation(false), QStringLiteral("video/")));
+    return nativeFolder(subDirPath(getLocation(false), QStringLiteral("video/")));
 }
 
 QString StoragePath::getImageFolder()
 {
-    return nativeFolder(mediaSubFolder(getLocation(false), QStringLiteral("video/")));
+    return nativeFolder(subDirPath(getLocation(false), QStringLiteral("video/")));
 }
 
 void StoragePath::openMediaFolder(int kind)
