@@ -10,20 +10,14 @@ PageAnswerProbe::PageAnswerProbe(QObject* parent)
 
 PageAnswerProbe::~PageAnswerProbe()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    if (m_reply)
+        drop(m_reply);
 }
 
 void PageAnswerProbe::start(const QUrl& url)
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    if (m_reply)
+        drop(m_reply);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(TimeoutMs);
@@ -37,12 +31,18 @@ void PageAnswerProbe::start(const QUrl& url)
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 
-void PageAnswerProbe::finish(QNetworkReply* reply)
+// Silenced before the abort: an aborted reply still sends finished.
+void PageAnswerProbe::drop(QNetworkReply* reply)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
+}
+
+void PageAnswerProbe::finish(QNetworkReply* reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    drop(reply);
     if (m_reply == reply)
         m_reply.clear();
     emit sAnswered(status);

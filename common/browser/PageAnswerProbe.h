@@ -30,6 +30,7 @@ signals:
 
 private:
     void finish(QNetworkReply* reply);
+    void drop(QNetworkReply* reply);
 
     QNetworkAccessManager m_network;
     QPointer<QNetworkReply> m_reply;

@@ -19,6 +19,14 @@ const char SavedSize[] = "harluneShadowSize";
 // dark where nothing composites), stay outside.
 constexpr int EdgeAllowance = 2;
 
+void applyShape(QWidget* window, bool compositing, const QRegion& card)
+{
+    if (compositing)
+        window->clearMask();
+    else
+        window->setMask(card);
+}
+
 QRegion cardMask(const QSize& size, int radius)
 {
     return CompositorWatch::roundedRect(QRect(QPoint(0, 0), size), radius + EdgeAllowance);
@@ -106,10 +114,7 @@ void applyCard(QWidget* window, QWidget* card, int radius, bool compositing)
     }
     if (target != geometry)
         setWindowGeometry(window, target);
-    if (compositing)
-        window->clearMask();
-    else
-        window->setMask(cardMask(target.size(), radius));
+    applyShape(window, compositing, cardMask(target.size(), radius));
     enableDropShadows(window, compositing);
 }
 
@@ -122,19 +127,8 @@ void applyOverlay(QWidget* overlay, QWidget* card, int radius, const QRect& area
     const QSize size = compositing ? area.size() : card->minimumSize();
     overlay->setFixedSize(size);
     overlay->move(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2));
-    if (compositing)
-        overlay->clearMask();
-    else
-        overlay->setMask(cardMask(size, radius));
+    applyShape(overlay, compositing, cardMask(size, radius));
     enableDropShadows(overlay, compositing);
-}
-
-void applyShape(QWidget* window, bool compositing, const QRegion& card)
-{
-    if (compositing)
-        window->clearMask();
-    else
-        window->setMask(card);
 }
 
 // Keeps a window cut to its rounded corners as it is resized, while nothing composites.
@@ -151,10 +145,7 @@ public:
 
     void apply(bool compositing)
     {
-        if (compositing)
-            m_window->clearMask();
-        else
-            m_window->setMask(cardMask(m_window->size(), m_radius));
+        applyShape(m_window, compositing, cardMask(m_window->size(), m_radius));
     }
 
 protected:

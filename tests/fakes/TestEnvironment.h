@@ -57,31 +57,29 @@ int fileMode(const QString& path);
         return QTest::qExec(&tc, argc, argv);                                                     \
     }
 
+// The body of a guiless test main, after anything that comes first.
+#define HARLUNE_DETAIL_RUN_GUILESS(TestObject)                                                    \
+    TestEnvironment environment;                                                                  \
+    environment.apply();                                                                          \
+    QCoreApplication app(argc, argv);                                                             \
+    ProcessServices services;                                                                     \
+    TestObject tc;                                                                                \
+    QTEST_SET_MAIN_SOURCE_PATH                                                                    \
+    return QTest::qExec(&tc, argc, argv);
+
 #define HARLUNE_TEST_GUILESS_MAIN(TestObject)                                                     \
     int main(int argc, char* argv[])                                                              \
     {                                                                                             \
-        TestEnvironment environment;                                                              \
-        environment.apply();                                                                      \
-        QCoreApplication app(argc, argv);                                                         \
-        ProcessServices services;                                                                 \
-        TestObject tc;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
+        HARLUNE_DETAIL_RUN_GUILESS(TestObject)                                                    \
     }
 
 // Like HARLUNE_TEST_GUILESS_MAIN, but a process started with the environment variable `variable`
 // set is the test's own child instead: it runs `runChild(argc, argv, value)` and returns its result.
-#define HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestObject, variable, runChild)                        \
+#define HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestObject, variable, runChild)                      \
     int main(int argc, char* argv[])                                                              \
     {                                                                                             \
         const QString job = qEnvironmentVariable(variable);                                       \
         if (!job.isEmpty())                                                                       \
             return runChild(argc, argv, job);                                                     \
-        TestEnvironment environment;                                                              \
-        environment.apply();                                                                      \
-        QCoreApplication app(argc, argv);                                                         \
-        ProcessServices services;                                                                 \
-        TestObject tc;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
+        HARLUNE_DETAIL_RUN_GUILESS(TestObject)                                                    \
     }
