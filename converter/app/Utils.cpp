@@ -210,20 +210,27 @@ QString loadApplicationFont(const QString& path)
     return QFontDatabase::applicationFontFamilies(id).value(0);
 }
 
-QImage padImageToSize(const QString& path, int width, int height)
+QImage padImage(const QImage& picture, int width, int height)
 {
     QImage canvas(width, height, QImage::Format_ARGB32);
     if (canvas.isNull())
         return canvas;
     canvas.fill(Qt::white);
-    QImage image(path);
+    QImage image = picture;
     if (!image.isNull()) {
         if (image.width() > width || image.height() > height)
             image = image.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&canvas);
         painter.drawImage((width - image.width()) / 2, (height - image.height()) / 2, image);
     }
-    canvas.save(path);
+    return canvas;
+}
+
+QImage padImageToSize(const QString& path, int width, int height)
+{
+    const QImage canvas = padImage(QImage(path), width, height);
+    if (!canvas.isNull())
+        canvas.save(path);
     return canvas;
 }
 

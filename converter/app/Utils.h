@@ -49,6 +49,8 @@ QString loadApplicationFont(const QString& path);
 // Draws the image centred on a white width x height canvas (shrunk to fit, never enlarged),
 // saves the canvas over the file and returns it.
 QImage padImageToSize(const QString& path, int width, int height);
+// The same canvas for a picture in memory, written nowhere: for a thumbnail whose file goes.
+QImage padImage(const QImage& image, int width, int height);
 
 // Opens an outside address with the desktop's handler; only http, https and mailto are accepted.
 void openUrl(const QString& url);

@@ -160,7 +160,7 @@ QImage AVConverterPostJobAction::gifThumbnail(const QString& gifPath)
     if (!job.waitForFinished(ThumbnailTimeoutMs))
         qWarning() << "GIF thumbnail not made in time:" << gifPath;
     // A thumbnail that was not made leaves the blank canvas. The record keeps the picture, not the file.
-    const QImage picture = padImageToSize(thumbnailPath, ThumbnailWidth, ThumbnailHeight);
+    const QImage picture = padImage(QImage(thumbnailPath), ThumbnailWidth, ThumbnailHeight);
     QFile::remove(thumbnailPath);
     return picture;
 }

@@ -333,7 +333,7 @@ QImage AVFileParseWorker::renderThumbnail(const QString& path, double durationSe
     // Opaque pixels in the format a pixmap keeps them in, so the row's pixmap shares this image's
     // buffer instead of converting it into copies of its own.
     if (!m_cancelled)
-        picture = padImageToSize(snapshot, ThumbnailWidth, ThumbnailHeight).convertToFormat(QImage::Format_RGB32);
+        picture = padImage(QImage(snapshot), ThumbnailWidth, ThumbnailHeight).convertToFormat(QImage::Format_RGB32);
     QFile::remove(snapshot);
     if (m_cancelled)
         return QImage();

@@ -145,7 +145,7 @@ QImage ImageFileParseWorker::renderThumbnail(const QString& path)
         }
     }
     // A thumbnail that was not written leaves a white picture. The row keeps the picture, not the file.
-    const QImage picture = m_cancelled ? QImage() : padImageToSize(target, ThumbnailWidth, ThumbnailHeight);
+    const QImage picture = m_cancelled ? QImage() : padImage(QImage(target), ThumbnailWidth, ThumbnailHeight);
     QFile::remove(target);
     return picture;
 }
