@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     BenchPage::usePrivateHome(home);
     QApplication app(argc, argv);
-    BenchPage::quietApplication();
+    BenchPage::prepareApplication(home);
 
     if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty()) {
         std::printf("ffmpeg and ffprobe are needed\n");
@@ -105,12 +105,19 @@ int main(int argc, char* argv[])
             folder.remove(name);
     };
     for (int run = 0; run < runs; ++run) {
-        shell << shellCompress(clips, output);
-        clearOutputs();
-        pageDefault << pageCompress(clips, JobManager::DefaultScheduleDelayMs);
-        clearOutputs();
-        pageNoDelay << pageCompress(clips, 0);
-        clearOutputs();
+        runInTurn(run,
+            { [&] {
+                 shell << shellCompress(clips, output);
+                 clearOutputs();
+             },
+                [&] {
+                    pageDefault << pageCompress(clips, JobManager::DefaultScheduleDelayMs);
+                    clearOutputs();
+                },
+                [&] {
+                    pageNoDelay << pageCompress(clips, 0);
+                    clearOutputs();
+                } });
         std::printf("  run %d: shell %.1f ms, page %.1f ms, page without delay %.1f ms\n", run + 1, shell.last(),
             pageDefault.last(), pageNoDelay.last());
         std::fflush(stdout);

@@ -2,13 +2,16 @@
 //
 // Adding: the page's add-files run (ffprobe and a thumbnail per file on the tool pool; GUI thread:
 // one row per file), all at once and one call per file, against the same ffprobe and ffmpeg
-// snapshot commands run bare on as many threads; then Clear List. GUI stalls are seen from
-// another thread, memory is the process's resident size.
+// snapshot commands run bare on as many threads, at the page's priorities and at the benchmark's
+// own; then Clear List. GUI stalls are seen from another thread, memory is the process's resident
+// size.
 // Converting: a batch of clips started with Convert All (jobs, progress, post-job probing, history
 // rows) against the same ffmpeg lists as bare jobs through the queue, and run three at a time by a
 // shell.
+// The sides of every round take turns, the order turning each round.
 #include "bench/support/BenchPage.h"
 #include "bench/support/BenchSupport.h"
+#include "bench/support/ProcessTree.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/StoragePath.h"
 #include "converter/media/ConvertArgs.h"
@@ -53,7 +56,7 @@ QStringList makeFiles(const QString& folder, int count)
 
 // What the page does per file, without the page: ffprobe, and for files with a picture the
 // snapshot that becomes the thumbnail, on as many threads as the page's tool pool has.
-double bareAdd(const QStringList& files, const QString& folder, int workers)
+double bareAdd(const QStringList& files, const QString& folder, int workers, BarePriority priority)
 {
     QThreadPool pool;
     pool.setMaxThreadCount(workers);
@@ -61,13 +64,11 @@ double bareAdd(const QStringList& files, const QString& folder, int workers)
     clock.start();
     for (int i = 0; i < files.size(); ++i) {
         const QString file = files.at(i);
-        pool.start([file, folder, i] {
-            bareProbe(ToolLocator::ffprobe(), file);
+        pool.start([file, folder, i, priority] {
+            bareProbe(ToolLocator::ffprobe(), file, priority);
             if (file.endsWith(QLatin1String(".mp4"))) {
                 const QString snapshot = QDir(folder).filePath(QStringLiteral("snapshot%1.png").arg(i));
-                QProcess ffmpeg;
-                ffmpeg.start(ToolLocator::ffmpeg(), buildSnapshotArgs(file, snapshot, 2));
-                ffmpeg.waitForFinished(30000);
+                bareSnapshot(file, snapshot, 2, priority);
                 QFile::remove(snapshot);
             }
         });
@@ -174,36 +175,45 @@ void addBenchmark(const QList<int>& counts, int runs)
     }
     const int workers = MediaToolPool::instance()->maxThreadCount();
     std::printf("Adding files (half 320x180 H.264/AAC MP4, half MP3), %d runs, medians. bare = ffprobe and the\n"
-                "snapshot on %d threads (the page's pool); stall = longest GUI answer and answers over 100 ms,\n"
+                "snapshot on %d threads (the page's pool), at the page's priorities (probes %s, thumbnails %s)\n"
+                "and at the benchmark's own (%s); stall = longest GUI answer and answers over 100 ms,\n"
                 "seen from another thread; KiB/row = resident growth per row; kept = share of it still held\n"
                 "after Clear List; clear = Clear List until the rows are deleted\n",
-        runs, workers);
-    std::printf("  %6s %-9s %9s %9s %7s %8s %5s %5s %8s %5s %9s %8s %5s\n", "files", "way", "bare ms/f",
-        "page ms/f", "ratio", "stall ms", ">100", "order", "KiB/row", "kept", "clear ms", "stall ms", ">100");
+        runs, workers, qPrintable(priorityText(ProcessPriority::Level::High)),
+        qPrintable(priorityText(ProcessPriority::Level::AboveNormal)),
+        qPrintable(priorityText(ProcessPriority::Level::Normal)));
+    std::printf("  %6s %-9s %9s %9s %7s %9s %7s %8s %5s %5s %8s %5s %9s %8s %5s\n", "files", "way", "bare ms/f",
+        "page ms/f", "ratio", "own ms/f", "/ own", "stall ms", ">100", "order", "KiB/row", "kept", "clear ms",
+        "stall ms", ">100");
     for (int count : counts) {
         const QStringList files = all.mid(0, count);
         for (bool oneByOne : { false, true }) {
-            QList<double> bare, page, stall, stalls, row, kept, clear, clearStall, clearStalls;
+            QList<double> bare, bareOwn, page, stall, stalls, row, kept, clear, clearStall, clearStalls;
             bool inOrder = true;
             for (int r = 0; r < runs; ++r) {
-                bare << bareAdd(files, dir.path(), workers);
-                const AddRun run = pageAdd(files, oneByOne);
-                page << run.ms;
-                stall << run.longestStallMs;
-                stalls << run.stalls;
-                row << run.rowKiB;
-                kept << run.keptShare;
-                clear << run.clearMs;
-                clearStall << run.clearLongestStallMs;
-                clearStalls << run.clearStalls;
-                inOrder = inOrder && run.inOrder;
+                runInTurn(r,
+                    { [&] { bare << bareAdd(files, dir.path(), workers, BarePriority::Suite); },
+                        [&] { bareOwn << bareAdd(files, dir.path(), workers, BarePriority::Own); },
+                        [&] {
+                            const AddRun run = pageAdd(files, oneByOne);
+                            page << run.ms;
+                            stall << run.longestStallMs;
+                            stalls << run.stalls;
+                            row << run.rowKiB;
+                            kept << run.keptShare;
+                            clear << run.clearMs;
+                            clearStall << run.clearLongestStallMs;
+                            clearStalls << run.clearStalls;
+                            inOrder = inOrder && run.inOrder;
+                        } });
             }
             const double bareMs = median(bare) / count;
+            const double bareOwnMs = median(bareOwn) / count;
             const double pageMs = median(page) / count;
-            std::printf("  %6d %-9s %9.2f %9.2f %7.3f %8.1f %5.0f %5s %8.1f %4.0f%% %9.1f %8.1f %5.0f\n", count,
-                oneByOne ? "hand-over" : "dialog", bareMs, pageMs, pageMs / bareMs, median(stall), median(stalls),
-                inOrder ? "yes" : "NO", median(row), 100 * median(kept), median(clear), median(clearStall),
-                median(clearStalls));
+            std::printf("  %6d %-9s %9.2f %9.2f %7.3f %9.2f %7.3f %8.1f %5.0f %5s %8.1f %4.0f%% %9.1f %8.1f %5.0f\n",
+                count, oneByOne ? "hand-over" : "dialog", bareMs, pageMs, pageMs / bareMs, bareOwnMs,
+                pageMs / bareOwnMs, median(stall), median(stalls), inOrder ? "yes" : "NO", median(row),
+                100 * median(kept), median(clear), median(clearStall), median(clearStalls));
         }
     }
 }
@@ -268,17 +278,28 @@ void convertBenchmark(int runs)
     };
     const QString queuePrefix = QStringLiteral("queue");
     for (int run = 0; run < runs; ++run) {
-        shell << shellBatch(pageCommands(clips, output, QStringLiteral("shell")));
-        note("shell (xargs -P 3)", run, shell.last());
-        queueDefault << queueBatch(
-            pageCommands(clips, output, queuePrefix), seconds * 1000, JobManager::DefaultScheduleDelayMs);
-        note("queue, 1000 ms delay", run, queueDefault.last());
-        pageDefault << pageConvert(clips, JobManager::DefaultScheduleDelayMs);
-        note("page, 1000 ms delay", run, pageDefault.last());
-        queueNoDelay << queueBatch(pageCommands(clips, output, queuePrefix), seconds * 1000, 0);
-        note("queue, no delay", run, queueNoDelay.last());
-        pageNoDelay << pageConvert(clips, 0);
-        note("page, no delay", run, pageNoDelay.last());
+        runInTurn(run,
+            { [&] {
+                 shell << shellBatch(pageCommands(clips, output, QStringLiteral("shell")));
+                 note("shell (xargs -P 3)", run, shell.last());
+             },
+                [&] {
+                    queueDefault << queueBatch(
+                        pageCommands(clips, output, queuePrefix), seconds * 1000, JobManager::DefaultScheduleDelayMs);
+                    note("queue, 1000 ms delay", run, queueDefault.last());
+                },
+                [&] {
+                    pageDefault << pageConvert(clips, JobManager::DefaultScheduleDelayMs);
+                    note("page, 1000 ms delay", run, pageDefault.last());
+                },
+                [&] {
+                    queueNoDelay << queueBatch(pageCommands(clips, output, queuePrefix), seconds * 1000, 0);
+                    note("queue, no delay", run, queueNoDelay.last());
+                },
+                [&] {
+                    pageNoDelay << pageConvert(clips, 0);
+                    note("page, no delay", run, pageNoDelay.last());
+                } });
     }
     const double base = median(shell);
     std::printf("  shell (xargs -P 3)       %9.1f ms\n", base);
@@ -301,17 +322,13 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     BenchPage::usePrivateHome(home);
     QApplication app(argc, argv);
-    BenchPage::quietApplication();
+    BenchPage::prepareApplication(home);
 
     if (ToolLocator::ffmpeg().isEmpty() || ToolLocator::ffprobe().isEmpty()) {
         std::printf("ffmpeg and ffprobe are needed\n");
         return 0;
     }
-    {
-        QFile load(QStringLiteral("/proc/loadavg"));
-        load.open(QIODevice::ReadOnly);
-        std::printf("%d cores, load average %s", QThread::idealThreadCount(), load.readAll().constData());
-    }
+    printMachine();
     const int runs = envInt("BENCH_RUNS", 3);
     QStringList args = app.arguments().mid(1);
     const bool addOnly = args.removeAll(QStringLiteral("--add-only")) > 0;
@@ -327,5 +344,6 @@ int main(int argc, char* argv[])
         addBenchmark(counts, runs);
     if (!addOnly)
         convertBenchmark(runs);
+    printMachine();
     return 0;
 }

@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     BenchPage::usePrivateHome(home);
     QApplication app(argc, argv);
-    BenchPage::quietApplication();
+    BenchPage::prepareApplication(home);
 
     if (ToolLocator::convert().isEmpty() || ToolLocator::identify().isEmpty()) {
         std::printf("ImageMagick's convert and identify are needed\n");
@@ -114,14 +114,21 @@ int main(int argc, char* argv[])
     };
     for (int run = 0; run < runs; ++run) {
         double added = 0;
-        shell << shellConvert(photos, output);
-        clearOutputs();
-        pageDefault << pageConvert(photos, JobManager::DefaultScheduleDelayMs, &added);
-        adding << added;
-        clearOutputs();
-        pageNoDelay << pageConvert(photos, 0, &added);
-        adding << added;
-        clearOutputs();
+        runInTurn(run,
+            { [&] {
+                 shell << shellConvert(photos, output);
+                 clearOutputs();
+             },
+                [&] {
+                    pageDefault << pageConvert(photos, JobManager::DefaultScheduleDelayMs, &added);
+                    adding << added;
+                    clearOutputs();
+                },
+                [&] {
+                    pageNoDelay << pageConvert(photos, 0, &added);
+                    adding << added;
+                    clearOutputs();
+                } });
         std::printf("  run %d: shell %.1f ms, page %.1f ms, page without delay %.1f ms, adding %.1f ms\n", run + 1,
             shell.last(), pageDefault.last(), pageNoDelay.last(), added);
         std::fflush(stdout);

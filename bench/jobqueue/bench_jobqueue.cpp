@@ -71,15 +71,19 @@ void batchBenchmark(int runs)
         std::printf("batch: ffmpeg is not available, skipped\n");
         return;
     }
-    std::printf("Batch: %d clips of %d s (1280x720), libx264 veryfast + aac, three at a time, %d runs\n",
+    std::printf("Batch: %d clips of %d s (1280x720), libx264 veryfast + aac, three at a time, %d runs, the order\n"
+                "of the three ways turning each run\n",
         count, seconds, runs);
     QList<double> shell;
     QList<double> queueDefault;
     QList<double> queueNoDelay;
     for (int run = 0; run < runs; ++run) {
-        shell << shellQueueBatch(clips, dir.path());
-        queueDefault << queueClips(clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs);
-        queueNoDelay << queueClips(clips, dir.path(), seconds, 0);
+        runInTurn(run,
+            { [&] { shell << shellQueueBatch(clips, dir.path()); },
+                [&] { queueDefault << queueClips(clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs); },
+                [&] { queueNoDelay << queueClips(clips, dir.path(), seconds, 0); } });
+        std::printf("  run %d: shell %.1f ms, JobManager %.1f ms, JobManager without delay %.1f ms\n", run + 1,
+            shell.last(), queueDefault.last(), queueNoDelay.last());
     }
     const double base = median(shell);
     std::printf("  shell (xargs -P 3)          %9.1f ms\n", base);

@@ -1,14 +1,20 @@
 // Measures what FFProbe adds to ffprobe itself: the same files are probed one after the other by
-// ffprobe run bare through QProcess (same arguments, output read whole) and by FFProbe as its
-// callers use it (one object per file, probeAndWait with 3000 ms, record parsed). The two are
-// interleaved per round so that both see the same machine state; medians of the rounds are printed
-// with their ratio, for each file count asked (default 10 100 200 1000).
+// ffprobe run bare through QProcess (same arguments, output read whole), at the benchmark's own
+// priority and at the probe's, and by FFProbe as its callers use it (one object per file,
+// probeAndWait with 3000 ms, record parsed, its messages written where the program writes them).
+// The sides take turns in every round, the order turning each round, so that all see the same
+// machine state; medians of the rounds are printed with the ratios, for each file count asked
+// (default 10 100 200 1000).
 #include "bench/support/BenchSupport.h"
+#include "bench/support/ProcessTree.h"
+#include "common/core/DebugLog.h"
 #include "converter/media/FFProbe.h"
 #include "platform/system/ToolLocator.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -32,12 +38,12 @@ QStringList makeFiles(const QString& folder, int count)
     return makeMediaCopies(folder, kinds, count, 60000);
 }
 
-qint64 bareRun(const QString& ffprobe, const QStringList& files)
+qint64 bareRun(const QString& ffprobe, const QStringList& files, BarePriority priority)
 {
     QElapsedTimer timer;
     timer.start();
     for (const QString& file : files)
-        bareProbe(ffprobe, file);
+        bareProbe(ffprobe, file, priority);
     return timer.nsecsElapsed();
 }
 
@@ -60,8 +66,13 @@ double median(std::vector<qint64> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-// The program's debug log writes to a file; here the text is built but not printed.
-void quietHandler(QtMsgType, const QMessageLogContext&, const QString&) { }
+qint64 folderBytes(const QString& path)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files))
+        bytes += file.size();
+    return bytes;
+}
 
 } // namespace
 
@@ -88,20 +99,36 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "could not make the media files\n");
         return 1;
     }
-    qInstallMessageHandler(quietHandler);
-    std::printf("ffprobe: %s, %d round(s) each\n", qPrintable(ffprobe), rounds);
-    std::printf("%8s %16s %16s %8s\n", "files", "ffprobe ms/file", "FFProbe ms/file", "ratio");
+    // Messages go where the program sends them (its log file and stderr), so what FFProbe logs is
+    // timed with it.
+    const QString logFolder = QDir(folder.path()).filePath(QStringLiteral("log"));
+    DebugLog::install(logFolder, QStringLiteral("Harlune"));
+    const QString own = priorityText(ProcessPriority::Level::Normal);
+    const QString probes = priorityText(ProcessPriority::Level::High);
+    printMachine();
+    std::printf("ffprobe: %s, %d round(s) each; bare at the benchmark's own priority (%s) and at the probe's\n"
+                "(%s); FFProbe's children at %s\n",
+        qPrintable(ffprobe), rounds, qPrintable(own), qPrintable(probes), qPrintable(probes));
+    std::printf("%8s %14s %14s %14s %12s %12s %10s\n", "files", "own ms/file", "probe's ms/f", "FFProbe ms/f",
+        "/ same prio", "/ own prio", "log B/file");
     for (const int count : counts) {
         const QStringList files = all.mid(0, count);
-        std::vector<qint64> bare, probed;
+        std::vector<qint64> bareOwn, bareSame, probed;
+        const qint64 logBefore = folderBytes(logFolder);
         for (int r = 0; r < rounds; ++r) {
-            bare.push_back(bareRun(ffprobe, files));
-            probed.push_back(probeRun(files));
+            runInTurn(r,
+                { [&] { bareOwn.push_back(bareRun(ffprobe, files, BarePriority::Own)); },
+                    [&] { bareSame.push_back(bareRun(ffprobe, files, BarePriority::Suite)); },
+                    [&] { probed.push_back(probeRun(files)); } });
         }
-        const double bareMs = median(bare) / 1e6 / count;
+        const double logged = double(folderBytes(logFolder) - logBefore) / rounds / count;
+        const double ownMs = median(bareOwn) / 1e6 / count;
+        const double sameMs = median(bareSame) / 1e6 / count;
         const double probeMs = median(probed) / 1e6 / count;
-        std::printf("%8d %16.2f %16.2f %8.3f\n", count, bareMs, probeMs, probeMs / bareMs);
+        std::printf("%8d %14.2f %14.2f %14.2f %12.3f %12.3f %10.0f\n", count, ownMs, sameMs, probeMs,
+            probeMs / sameMs, probeMs / ownMs, logged);
         std::fflush(stdout);
     }
+    printMachine();
     return 0;
 }

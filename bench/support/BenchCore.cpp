@@ -50,4 +50,18 @@ bool spinUntil(const std::function<bool()>& done, int timeoutMs)
     return done();
 }
 
+QList<int> turnOrder(int sides, int round)
+{
+    QList<int> order;
+    for (int k = 0; k < sides; ++k)
+        order << (round + k) % sides;
+    return order;
+}
+
+void runInTurn(int round, const QList<std::function<void()>>& sides)
+{
+    for (const int side : turnOrder(sides.size(), round))
+        sides.at(side)();
+}
+
 } // namespace BenchSupport

@@ -19,4 +19,11 @@ double residentKiB();
 // unless it is negative; whether done() holds.
 bool spinUntil(const std::function<bool()>& done, int timeoutMs = -1);
 
+// The order of `sides` sides in round `round` (from 0): each round starts one side later, so each
+// side goes first as often as the others and a change in the machine's load over the run weighs
+// on all alike.
+QList<int> turnOrder(int sides, int round);
+// Runs the sides of a round in that order.
+void runInTurn(int round, const QList<std::function<void()>>& sides);
+
 } // namespace BenchSupport

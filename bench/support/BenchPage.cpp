@@ -1,6 +1,7 @@
 #include "bench/support/BenchPage.h"
 
 #include "bench/support/BenchSupport.h"
+#include "common/core/DebugLog.h"
 #include "converter/media/ConvertArgs.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AddFileDialog.h"
@@ -8,7 +9,6 @@
 
 #include <QElapsedTimer>
 #include <QListWidget>
-#include <QLoggingCategory>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -26,9 +26,9 @@ void usePrivateHome(const QTemporaryDir& home)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-void quietApplication()
+void prepareApplication(const QTemporaryDir& home)
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    DebugLog::install(home.filePath(QStringLiteral("log")), QStringLiteral("Harlune"));
     const auto ignore = [](const QString&) {};
     ConverterUsageEvents::setSender(ignore);
     setUsageEventSender(ignore);

@@ -16,8 +16,9 @@ namespace BenchPage {
 // Points HOME and the XDG folders into home, and the platform at offscreen without a display;
 // before the application object.
 void usePrivateHome(const QTemporaryDir& home);
-// Quiet debug output and usage events; after the application object.
-void quietApplication();
+// Messages go where the program sends them (a log file in home's log folder, and stderr), so what
+// the page logs is timed with it; usage events go nowhere. After the application object.
+void prepareApplication(const QTemporaryDir& home);
 
 // Runs add (the page's doAddFileAsync) and waits until the page's progress dialog has closed; the
 // milliseconds it took. A file the page refused leaves a row short, said on stderr.

@@ -1,6 +1,7 @@
 #include "bench/support/BenchSupport.h"
 
 #include "converter/media/FfmpegInput.h"
+#include "converter/media/GifArgs.h"
 #include "platform/system/ToolLocator.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace BenchSupport {
 
@@ -88,15 +91,56 @@ QStringList makeClips(const QString& folder, int count, int seconds)
     return clips;
 }
 
-void bareProbe(const QString& ffprobe, const QString& file)
+namespace {
+
+// Sets the level on the child as soon as it has started, as the suite's probes and jobs do.
+void takeLevel(QProcess& process, BarePriority priority, ProcessPriority::Level level)
+{
+    if (priority == BarePriority::Suite)
+        QObject::connect(&process, &QProcess::started, [&process, level] { ProcessPriority::set(process.processId(), level); });
+}
+
+} // namespace
+
+int grantedNice(ProcessPriority::Level level)
+{
+    QProcess child;
+    child.start(QStringLiteral("sleep"), { QStringLiteral("5") });
+    if (!child.waitForStarted(3000))
+        return getpriority(PRIO_PROCESS, 0);
+    ProcessPriority::set(child.processId(), level);
+    const int granted = getpriority(PRIO_PROCESS, static_cast<id_t>(child.processId()));
+    child.kill();
+    child.waitForFinished(3000);
+    return granted;
+}
+
+QString priorityText(ProcessPriority::Level level)
+{
+    const int wanted = ProcessPriority::niceValue(level);
+    const int granted = grantedNice(level);
+    return granted == wanted ? QStringLiteral("nice %1").arg(wanted)
+                             : QStringLiteral("nice %1 (raising to %2 refused)").arg(granted).arg(wanted);
+}
+
+void bareProbe(const QString& ffprobe, const QString& file, BarePriority priority)
 {
     QProcess process;
+    takeLevel(process, priority, ProcessPriority::Level::High);
     process.start(ffprobe,
         { QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
             QStringLiteral("json"), QStringLiteral("-show_format"), QStringLiteral("-show_streams"),
             QStringLiteral("-i"), ffmpegInput(file) });
     process.waitForFinished(3000);
     process.readAllStandardOutput();
+}
+
+void bareSnapshot(const QString& file, const QString& snapshot, double durationSeconds, BarePriority priority)
+{
+    QProcess ffmpeg;
+    takeLevel(ffmpeg, priority, ProcessPriority::Level::AboveNormal);
+    ffmpeg.start(ToolLocator::ffmpeg(), buildSnapshotArgs(file, snapshot, durationSeconds));
+    ffmpeg.waitForFinished(30000);
 }
 
 double shellBatch(const QList<QStringList>& ffmpegArgs, const QString& program)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bench/support/BenchCore.h"
+#include "platform/system/ProcessPriority.h"
 
 #include <QList>
 #include <QPair>
@@ -24,8 +25,21 @@ QStringList makeMediaCopies(
 // ffmpeg fails.
 QStringList makeClips(const QString& folder, int count, int seconds);
 
-// ffprobe run bare with the arguments FFProbe gives it, its output read whole.
-void bareProbe(const QString& ffprobe, const QString& file);
+// The priority a bare baseline runs its tool at: the benchmark's own, or the level the suite gives
+// the same tool, set the same way once the child has started (raising it needs a privilege; a
+// refusal leaves the child at the benchmark's priority, as it leaves the suite's).
+enum class BarePriority { Own, Suite };
+// The nice value a child given the level really gets on this machine.
+int grantedNice(ProcessPriority::Level level);
+// "nice -10" for the level, with "(raising refused)" when this machine did not allow it.
+QString priorityText(ProcessPriority::Level level);
+
+// ffprobe run bare with the arguments FFProbe gives it, its output read whole; at the suite's
+// priority its level is the probe's (High).
+void bareProbe(const QString& ffprobe, const QString& file, BarePriority priority = BarePriority::Own);
+// The ffmpeg snapshot that becomes a row's thumbnail; at the suite's priority its level is that
+// of the thumbnail job (AboveNormal).
+void bareSnapshot(const QString& file, const QString& snapshot, double durationSeconds, BarePriority priority);
 // Runs ffmpeg (or the given program) with each argument list, three at a time under xargs at the
 // below-normal priority the job queue gives its children; the milliseconds the whole batch took.
 double shellBatch(const QList<QStringList>& ffmpegArgs, const QString& program = QString());

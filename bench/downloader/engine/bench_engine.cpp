@@ -3,8 +3,9 @@
 // installed, and the engine loaded through the downloader's binding in bench_engine_fetch), in
 // rounds whose order turns, first on a large file at full speed (BENCH_MB, 500 by default), then on
 // a file whose every connection the server holds to a rate (BENCH_SLOW_MB, 200, at
-// BENCH_SLOW_RATE_MB, 20 MB/s). Parse: one page with a <video> read by `yt-dlp -J` alone, with the
-// engine's own arguments and at the same priority, and by the engine's parse until its reply.
+// BENCH_SLOW_RATE_MB, 20 MB/s). Parse (alone with --parse-only): pages with a <video> read by
+// `yt-dlp -J` alone, with the engine's own arguments and at the same priority, and by the engine's
+// parse until its reply, and until its follow-up probe of the clip has ended.
 // Medians of BENCH_RUNS rounds (3) and their ratios; the core count and load come first.
 #include "bench/support/BenchCore.h"
 #include "bench/support/ProcessTree.h"
@@ -93,18 +94,21 @@ int main(int argc, char* argv[])
     }
     if (aria2c.isEmpty())
         std::printf("aria2c is not installed (bench/setup-bench-debian.sh): compared with curl only\n");
-    const int megabytes = envInt("BENCH_MB", 500);
+    const bool parseOnly = app.arguments().contains(QStringLiteral("--parse-only"));
+    const int megabytes = parseOnly ? 0 : envInt("BENCH_MB", 500);
     const int runs = envInt("BENCH_RUNS", 3);
-    const int slowMegabytes = envInt("BENCH_SLOW_MB", 200);
+    const int slowMegabytes = parseOnly ? 0 : envInt("BENCH_SLOW_MB", 200);
     const int slowRate = envInt("BENCH_SLOW_RATE_MB", 20);
     QTemporaryDir served;
     QTemporaryDir out;
-    std::printf("making files of %d and %d MB...\n", megabytes, slowMegabytes);
-    std::fflush(stdout);
-    if (!writeRandomFile(served.filePath(QStringLiteral("big.bin")), qint64(megabytes) << 20)
-        || !writeRandomFile(served.filePath(QStringLiteral("slow.bin")), qint64(slowMegabytes) << 20)) {
-        std::fprintf(stderr, "cannot write the test files\n");
-        return 1;
+    if (!parseOnly) {
+        std::printf("making files of %d and %d MB...\n", megabytes, slowMegabytes);
+        std::fflush(stdout);
+        if (!writeRandomFile(served.filePath(QStringLiteral("big.bin")), qint64(megabytes) << 20)
+            || !writeRandomFile(served.filePath(QStringLiteral("slow.bin")), qint64(slowMegabytes) << 20)) {
+            std::fprintf(stderr, "cannot write the test files\n");
+            return 1;
+        }
     }
     MediaHttpServer server(served.path());
     if (!server.start()) {
@@ -137,8 +141,7 @@ int main(int argc, char* argv[])
         QVector<QList<double>> times(sides.size());
         for (int run = 0; run < runs; ++run) {
             std::printf("%s round %d:", label, run + 1);
-            for (int k = 0; k < sides.size(); ++k) {
-                const int s = (run + k) % sides.size();
+            for (const int s : turnOrder(sides.size(), run)) {
                 QFile::remove(target);
                 QElapsedTimer t;
                 t.start();
@@ -167,78 +170,120 @@ int main(int argc, char* argv[])
         QFile::remove(target);
         return true;
     };
-    if (!compare(QStringLiteral("big.bin"), megabytes, "at full speed"))
+    if (!parseOnly && !compare(QStringLiteral("big.bin"), megabytes, "at full speed"))
         return 1;
     // A server that holds each connection to a rate, where several connections help.
     MediaHttpServer::Rule perConnection;
     perConnection.bytesPerSecond = slowRate << 20;
     server.setRule(QStringLiteral("slow.bin"), perConnection);
-    if (!compare(QStringLiteral("slow.bin"), slowMegabytes,
-                 qPrintable(QStringLiteral("at %1 MB/s per connection").arg(slowRate))))
+    if (!parseOnly
+        && !compare(QStringLiteral("slow.bin"), slowMegabytes,
+                    qPrintable(QStringLiteral("at %1 MB/s per connection").arg(slowRate))))
         return 1;
 
-    // Parse: a page whose <video> is a real clip, so the engine's probe of it has work to do.
-    if (TestMedia::makeClip(served.filePath(QStringLiteral("clip.mp4")), 2, QStringLiteral("320x180")).isEmpty()) {
+    // Parse: pages whose <video> is a real clip, so the engine's probe of it has work to do. Every
+    // run reads a page of its own whose clip has a name of its own, as a user parses one new page
+    // after another: the engine remembers what it probed, and yt-dlp itself never fetches the clip.
+    const QString clip = served.filePath(QStringLiteral("clip.mp4"));
+    if (TestMedia::makeClip(clip, 2, QStringLiteral("320x180")).isEmpty()) {
         std::fprintf(stderr, "cannot make the clip\n");
         return 1;
     }
-    QFile page(served.filePath(QStringLiteral("watch.html")));
-    page.open(QIODevice::WriteOnly);
-    page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Bench clip</title></head><body><video controls>"
-                              "<source src=\"%1\" type=\"video/mp4\"></video></body></html>")
-                   .arg(server.url(QStringLiteral("clip.mp4")))
-                   .toUtf8());
-    page.close();
-    const QString pageUrl = server.url(QStringLiteral("watch.html"));
+    int pages = 0;
+    const auto makePage = [&](QString* clipName) {
+        ++pages;
+        *clipName = QStringLiteral("clip%1.mp4").arg(pages);
+        QFile::copy(clip, served.filePath(*clipName));
+        const QString name = QStringLiteral("watch%1.html").arg(pages);
+        QFile page(served.filePath(name));
+        page.open(QIODevice::WriteOnly);
+        page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Bench clip</title></head><body><video controls>"
+                                  "<source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                       .arg(server.url(*clipName))
+                       .toUtf8());
+        return server.url(name);
+    };
     Spindrel::setEnginePath(QStringLiteral(HARLUNE_BIN_DIR_TEXT "/libSpindrel.so"));
     Spindrel* engine = Spindrel::instance();
     if (!engine->isLoaded()) {
         std::fprintf(stderr, "cannot load the engine\n");
         return 1;
     }
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
     int parsedId = 0;
     QObject::connect(engine, &Spindrel::sParseUtubedlUrl, &app,
                      [&](int id, int, const QString&, int, int) { parsedId = id; });
-    QList<double> bareTimes;
-    QList<double> parseTimes;
-    const auto bare = [&] {
-        QElapsedTimer t;
-        t.start();
+    QList<double> bareTimes, bareProbedTimes, parseTimes, probedTimes;
+    // The engine's own arguments for a page, and for its probe of a stream.
+    const auto ytdlpRun = [&](const QString& pageUrl) {
         QProcess process;
-        // The engine's own arguments for a page.
         process.start(ytdlp, {QStringLiteral("--ignore-config"), QStringLiteral("--no-progress"),
                               QStringLiteral("--socket-timeout"), QStringLiteral("20"), QStringLiteral("-J"),
                               QStringLiteral("--no-playlist"), QStringLiteral("--"), pageUrl});
         process.waitForFinished(120000);
         process.readAllStandardOutput();
-        bareTimes.append(seconds(t));
     };
+    const auto ffprobeRun = [&](const QString& clipUrl) {
+        QProcess process;
+        process.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-protocol_whitelist"),
+                                QStringLiteral("http,https,tcp,tls,crypto"), QStringLiteral("-show_entries"),
+                                QStringLiteral("stream=codec_type,height"), QStringLiteral("-of"),
+                                QStringLiteral("json"), clipUrl});
+        process.waitForFinished(30000);
+        process.readAllStandardOutput();
+    };
+    const auto bare = [&] {
+        QString clipName;
+        const QString pageUrl = makePage(&clipName);
+        QElapsedTimer t;
+        t.start();
+        ytdlpRun(pageUrl);
+        bareTimes.append(seconds(t));
+        if (ffprobe.isEmpty())
+            return;
+        ffprobeRun(server.url(clipName));
+        bareProbedTimes.append(seconds(t));
+    };
+    bool parsed = true;
     const auto parse = [&] {
+        QString clipName;
+        const QString pageUrl = makePage(&clipName);
         QElapsedTimer t;
         t.start();
         const int id = engine->parseUtubedlUrl(pageUrl, 1, 0);
-        if (!spinUntil([&] { return parsedId == id; }, 120000))
-            return false;
+        if (!spinUntil([&] { return parsedId == id; }, 120000)) {
+            parsed = false;
+            return;
+        }
         parseTimes.append(seconds(t));
-        // What the engine still does beside its reply ends before the next run starts.
-        spinUntil([] { return childCount() == 0; }, 30000);
-        return true;
+        // The probe after the reply is the only client that asks for the clip; it has ended when
+        // the server has seen it and no child of the engine runs any more.
+        if (spinUntil([&] { return !server.requestsFor(clipName).isEmpty() && childCount() == 0; }, 30000))
+            probedTimes.append(seconds(t));
+        else
+            std::printf("the engine did not probe the clip of round %d\n", pages);
     };
+    std::printf("parse: yt-dlp -J alone and then the engine's ffprobe of the clip, against the engine's parse until\n"
+                "its reply reaches the program and until its probe of the clip has ended; the order turns each round\n");
     for (int run = 0; run < runs; ++run) {
-        if (run % 2 == 0)
-            bare();
-        if (!parse()) {
+        runInTurn(run, {bare, parse});
+        if (!parsed) {
             std::fprintf(stderr, "the engine's parse did not answer\n");
             return 1;
         }
-        if (run % 2 == 1)
-            bare();
-        std::printf("parse round %d: yt-dlp -J %.2f s, engine parse %.2f s\n", run + 1, bareTimes.last(),
-                    parseTimes.last());
+        std::printf("parse round %d: yt-dlp -J %.3f s (then ffprobe %.3f s), engine reply %.3f s (probe ended %.3f s)\n",
+                    run + 1, bareTimes.last(), bareProbedTimes.value(bareProbedTimes.size() - 1),
+                    parseTimes.last(), probedTimes.value(probedTimes.size() - 1));
         std::fflush(stdout);
     }
-    std::printf("parse: yt-dlp -J %.2f s, engine %.2f s; engine / yt-dlp = %.2f\n", median(bareTimes),
-                median(parseTimes), median(parseTimes) / median(bareTimes));
+    const double ytdlpMedian = median(bareTimes);
+    std::printf("parse: yt-dlp -J %.3f s, engine reply %.3f s; engine / yt-dlp = %.3f (goal 1.05 or less)\n",
+                ytdlpMedian, median(parseTimes), median(parseTimes) / ytdlpMedian);
+    if (!probedTimes.isEmpty())
+        std::printf("parse with its probe: engine %.3f s; engine / yt-dlp -J = %.3f (goal 1.1 or less); "
+                    "engine / (yt-dlp -J then ffprobe %.3f s) = %.3f\n",
+                    median(probedTimes), median(probedTimes) / ytdlpMedian, median(bareProbedTimes),
+                    median(probedTimes) / median(bareProbedTimes));
     printMachine();
     engine->terminationAll();
     return 0;

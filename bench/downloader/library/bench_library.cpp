@@ -117,23 +117,18 @@ int main(int argc, char* argv[])
         const qint64 logBefore = folderBytes(logFolder);
         int rows = 0;
         for (int run = 0; run < runs; ++run) {
-            // The loader first in odd runs and second in even ones: whichever runs second finds the
-            // heap the first one freed, and the machine's load changes over a run.
+            // The order turns each run: whichever runs after another finds the heap it freed, and
+            // the machine's load changes over a run.
             LoadResult load;
             int bareRows = 0;
             qint64 bareBytes = 0;
-            if (run % 2 == 0) {
-                load = timeLoader(path);
-                bare.append(timeBareQuery(path, &bareRows, &bareBytes));
-            } else {
-                bare.append(timeBareQuery(path, &bareRows, &bareBytes));
-                load = timeLoader(path);
-            }
+            runInTurn(run,
+                { [&] { load = timeLoader(path); }, [&] { bare.append(timeBareQuery(path, &bareRows, &bareBytes)); },
+                    [&] { tool.append(timeSqliteTool(path, count)); } });
             loader.append(load.ms);
             heap.append(double(load.heapBytes));
             rows = load.rows;
             bareHeap.append(double(bareBytes));
-            tool.append(timeSqliteTool(path, count));
             out() << "  " << count << " records, run " << run + 1 << ": loader " << load.ms << " ms, bare query "
                   << bare.last() << " ms, sqlite3 " << tool.last() << " ms" << Qt::endl;
         }

@@ -169,9 +169,12 @@ int main(int argc, char** argv)
         counts.append(QString::fromLocal8Bit(argv[i]).toInt());
     if (counts.isEmpty())
         counts = {1000};
-    for (int count : counts) {
-        const Figures bare = bareList(count);
-        const Figures own = resultPage(count);
+    for (int i = 0; i < counts.size(); ++i) {
+        const int count = counts.at(i);
+        // The order turns from count to count, so neither side always finds the other's leftovers.
+        Figures bare;
+        Figures own;
+        runInTurn(i, {[&] { bare = bareList(count); }, [&] { own = resultPage(count); }});
         std::printf("%6d results: show %7.1f ms (%.2fx bare list %.1f ms)  memory %.2f KiB/result with %d rows, %d built "
                     "(bare %.2f KiB/item)  scrolling to the end: longest step %6.1f ms (%.2fx bare %.1f ms), 99%% of "
                     "steps under %5.1f ms (%.2fx bare)\n",
