@@ -175,13 +175,13 @@ void addBenchmark(const QList<int>& counts, int runs)
     }
     const int workers = MediaToolPool::instance()->maxThreadCount();
     std::printf("Adding files (half 320x180 H.264/AAC MP4, half MP3), %d runs, medians. bare = ffprobe and the\n"
-                "snapshot on %d threads (the page's pool), at the page's priorities (probes %s, thumbnails %s)\n"
-                "and at the benchmark's own (%s); stall = longest GUI answer and answers over 100 ms,\n"
+                "snapshot on %d threads (the page's pool), at the page's priorities (probes: %s; thumbnails:\n"
+                "%s) and at the benchmark's own (%s); stall = longest GUI answer and answers over 100 ms,\n"
                 "seen from another thread; KiB/row = resident growth per row; kept = share of it still held\n"
                 "after Clear List; clear = Clear List until the rows are deleted\n",
         runs, workers, qPrintable(priorityText(ProcessPriority::Level::High)),
         qPrintable(priorityText(ProcessPriority::Level::AboveNormal)),
-        qPrintable(priorityText(ProcessPriority::Level::Normal)));
+        qPrintable(ownPriorityText()));
     std::printf("  %6s %-9s %9s %9s %7s %9s %7s %8s %5s %5s %8s %5s %9s %8s %5s\n", "files", "way", "bare ms/f",
         "page ms/f", "ratio", "own ms/f", "/ own", "stall ms", ">100", "order", "KiB/row", "kept", "clear ms",
         "stall ms", ">100");

@@ -103,12 +103,12 @@ int main(int argc, char* argv[])
     // timed with it.
     const QString logFolder = QDir(folder.path()).filePath(QStringLiteral("log"));
     DebugLog::install(logFolder, QStringLiteral("Harlune"));
-    const QString own = priorityText(ProcessPriority::Level::Normal);
+    const QString own = ownPriorityText();
     const QString probes = priorityText(ProcessPriority::Level::High);
     printMachine();
-    std::printf("ffprobe: %s, %d round(s) each; bare at the benchmark's own priority (%s) and at the probe's\n"
-                "(%s); FFProbe's children at %s\n",
-        qPrintable(ffprobe), rounds, qPrintable(own), qPrintable(probes), qPrintable(probes));
+    std::printf("ffprobe: %s, %d round(s) each\n"
+                "bare ffprobe at the benchmark's own priority: %s; at the probe's, as FFProbe's children: %s\n",
+        qPrintable(ffprobe), rounds, qPrintable(own), qPrintable(probes));
     std::printf("%8s %14s %14s %14s %12s %12s %10s\n", "files", "own ms/file", "probe's ms/f", "FFProbe ms/f",
         "/ same prio", "/ own prio", "log B/file");
     for (const int count : counts) {

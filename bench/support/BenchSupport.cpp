@@ -123,6 +123,11 @@ QString priorityText(ProcessPriority::Level level)
                              : QStringLiteral("nice %1 (raising to %2 refused)").arg(granted).arg(wanted);
 }
 
+QString ownPriorityText()
+{
+    return QStringLiteral("nice %1").arg(getpriority(PRIO_PROCESS, 0));
+}
+
 void bareProbe(const QString& ffprobe, const QString& file, BarePriority priority)
 {
     QProcess process;

@@ -31,8 +31,10 @@ QStringList makeClips(const QString& folder, int count, int seconds);
 enum class BarePriority { Own, Suite };
 // The nice value a child given the level really gets on this machine.
 int grantedNice(ProcessPriority::Level level);
-// "nice -10" for the level, with "(raising refused)" when this machine did not allow it.
+// "nice -10" for the level, with "(raising to -10 refused)" when this machine did not allow it.
 QString priorityText(ProcessPriority::Level level);
+// "nice 0": the benchmark's own priority, which its children inherit.
+QString ownPriorityText();
 
 // ffprobe run bare with the arguments FFProbe gives it, its output read whole; at the suite's
 // priority its level is the probe's (High).
