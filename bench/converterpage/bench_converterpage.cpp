@@ -174,17 +174,17 @@ void addBenchmark(const QList<int>& counts, int runs)
         return;
     }
     const int workers = MediaToolPool::instance()->maxThreadCount();
-    std::printf("Adding files (half 320x180 H.264/AAC MP4, half MP3), %d runs, medians. bare = ffprobe and the\n"
-                "snapshot on %d threads (the page's pool), at the page's priorities (probes: %s; thumbnails:\n"
-                "%s) and at the benchmark's own (%s); stall = longest GUI answer and answers over 100 ms,\n"
-                "seen from another thread; KiB/row = resident growth per row; kept = share of it still held\n"
-                "after Clear List; clear = Clear List until the rows are deleted\n",
+    std::printf(
+        "Adding files (half 320x180 H.264/AAC MP4, half MP3), %d runs, medians. bare = ffprobe and the\n"
+        "snapshot on %d threads (the page's pool), at the page's priorities (probes: %s; thumbnails:\n"
+        "%s) and at the benchmark's own (%s); stall = longest GUI answer and answers over 100 ms,\n"
+        "seen from another thread; KiB/row = resident growth per row; kept = share of it still held\n"
+        "after Clear List; clear = Clear List until the rows are deleted\n",
         runs, workers, qPrintable(priorityText(ProcessPriority::Level::High)),
-        qPrintable(priorityText(ProcessPriority::Level::AboveNormal)),
-        qPrintable(ownPriorityText()));
-    std::printf("  %6s %-9s %9s %9s %7s %9s %7s %8s %5s %5s %8s %5s %9s %8s %5s\n", "files", "way", "bare ms/f",
-        "page ms/f", "ratio", "own ms/f", "/ own", "stall ms", ">100", "order", "KiB/row", "kept", "clear ms",
-        "stall ms", ">100");
+        qPrintable(priorityText(ProcessPriority::Level::AboveNormal)), qPrintable(ownPriorityText()));
+    std::printf("  %6s %-9s %9s %9s %7s %9s %7s %8s %5s %5s %8s %5s %9s %8s %5s\n", "files", "way",
+        "bare ms/f", "page ms/f", "ratio", "own ms/f", "/ own", "stall ms", ">100", "order", "KiB/row",
+        "kept", "clear ms", "stall ms", ">100");
     for (int count : counts) {
         const QStringList files = all.mid(0, count);
         for (bool oneByOne : { false, true }) {
@@ -210,7 +210,8 @@ void addBenchmark(const QList<int>& counts, int runs)
             const double bareMs = median(bare) / count;
             const double bareOwnMs = median(bareOwn) / count;
             const double pageMs = median(page) / count;
-            std::printf("  %6d %-9s %9.2f %9.2f %7.3f %9.2f %7.3f %8.1f %5.0f %5s %8.1f %4.0f%% %9.1f %8.1f %5.0f\n",
+            std::printf(
+                "  %6d %-9s %9.2f %9.2f %7.3f %9.2f %7.3f %8.1f %5.0f %5s %8.1f %4.0f%% %9.1f %8.1f %5.0f\n",
                 count, oneByOne ? "hand-over" : "dialog", bareMs, pageMs, pageMs / bareMs, bareOwnMs,
                 pageMs / bareOwnMs, median(stall), median(stalls), inOrder ? "yes" : "NO", median(row),
                 100 * median(kept), median(clear), median(clearStall), median(clearStalls));
@@ -284,8 +285,8 @@ void convertBenchmark(int runs)
                  note("shell (xargs -P 3)", run, shell.last());
              },
                 [&] {
-                    queueDefault << queueBatch(
-                        pageCommands(clips, output, queuePrefix), seconds * 1000, JobManager::DefaultScheduleDelayMs);
+                    queueDefault << queueBatch(pageCommands(clips, output, queuePrefix), seconds * 1000,
+                        JobManager::DefaultScheduleDelayMs);
                     note("queue, 1000 ms delay", run, queueDefault.last());
                 },
                 [&] {

@@ -71,8 +71,9 @@ void batchBenchmark(int runs)
         std::printf("batch: ffmpeg is not available, skipped\n");
         return;
     }
-    std::printf("Batch: %d clips of %d s (1280x720), libx264 veryfast + aac, three at a time, %d runs, the order\n"
-                "of the three ways turning each run\n",
+    std::printf(
+        "Batch: %d clips of %d s (1280x720), libx264 veryfast + aac, three at a time, %d runs, the order\n"
+        "of the three ways turning each run\n",
         count, seconds, runs);
     QList<double> shell;
     QList<double> queueDefault;
@@ -80,10 +81,13 @@ void batchBenchmark(int runs)
     for (int run = 0; run < runs; ++run) {
         runInTurn(run,
             { [&] { shell << shellQueueBatch(clips, dir.path()); },
-                [&] { queueDefault << queueClips(clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs); },
+                [&] {
+                    queueDefault << queueClips(
+                        clips, dir.path(), seconds, JobManager::DefaultScheduleDelayMs);
+                },
                 [&] { queueNoDelay << queueClips(clips, dir.path(), seconds, 0); } });
-        std::printf("  run %d: shell %.1f ms, JobManager %.1f ms, JobManager without delay %.1f ms\n", run + 1,
-            shell.last(), queueDefault.last(), queueNoDelay.last());
+        std::printf("  run %d: shell %.1f ms, JobManager %.1f ms, JobManager without delay %.1f ms\n",
+            run + 1, shell.last(), queueDefault.last(), queueNoDelay.last());
     }
     const double base = median(shell);
     std::printf("  shell (xargs -P 3)          %9.1f ms\n", base);

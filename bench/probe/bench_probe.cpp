@@ -106,8 +106,9 @@ int main(int argc, char* argv[])
     const QString own = ownPriorityText();
     const QString probes = priorityText(ProcessPriority::Level::High);
     printMachine();
-    std::printf("ffprobe: %s, %d round(s) each\n"
-                "bare ffprobe at the benchmark's own priority: %s; at the probe's, as FFProbe's children: %s\n",
+    std::printf(
+        "ffprobe: %s, %d round(s) each\n"
+        "bare ffprobe at the benchmark's own priority: %s; at the probe's, as FFProbe's children: %s\n",
         qPrintable(ffprobe), rounds, qPrintable(own), qPrintable(probes));
     std::printf("%8s %14s %14s %14s %12s %12s %10s\n", "files", "own ms/file", "probe's ms/f", "FFProbe ms/f",
         "/ same prio", "/ own prio", "log B/file");

@@ -58,6 +58,7 @@ double convertAll(QWidget* page, QListWidget* list, const char* what)
     if (!done)
         std::fprintf(stderr, "%d %s did not complete\n", list->count(), what);
     JobManager::instance()->stopAll();
+    BenchSupport::settleQueue();
     return elapsed;
 }
 

@@ -38,7 +38,14 @@ double queueBatch(const QList<QStringList>& ffmpegArgs, int durationMs, int sche
             std::fprintf(stderr, "job %d failed:\n%s\n", job->jobId(), qPrintable(job->log()));
     }
     manager->stopAll();
+    settleQueue();
     return elapsed;
+}
+
+void settleQueue()
+{
+    const int wait = JobManager::instance()->scheduleDelay() + 50;
+    spinUntil([] { return false; }, wait);
 }
 
 } // namespace BenchSupport

@@ -97,7 +97,8 @@ namespace {
 void takeLevel(QProcess& process, BarePriority priority, ProcessPriority::Level level)
 {
     if (priority == BarePriority::Suite)
-        QObject::connect(&process, &QProcess::started, [&process, level] { ProcessPriority::set(process.processId(), level); });
+        QObject::connect(&process, &QProcess::started, &process,
+            [&process, level] { ProcessPriority::set(process.processId(), level); });
 }
 
 } // namespace

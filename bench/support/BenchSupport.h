@@ -28,7 +28,11 @@ QStringList makeClips(const QString& folder, int count, int seconds);
 // The priority a bare baseline runs its tool at: the benchmark's own, or the level the suite gives
 // the same tool, set the same way once the child has started (raising it needs a privilege; a
 // refusal leaves the child at the benchmark's priority, as it leaves the suite's).
-enum class BarePriority { Own, Suite };
+enum class BarePriority
+{
+    Own,
+    Suite
+};
 // The nice value a child given the level really gets on this machine.
 int grantedNice(ProcessPriority::Level level);
 // "nice -10" for the level, with "(raising to -10 refused)" when this machine did not allow it.
@@ -41,14 +45,19 @@ QString ownPriorityText();
 void bareProbe(const QString& ffprobe, const QString& file, BarePriority priority = BarePriority::Own);
 // The ffmpeg snapshot that becomes a row's thumbnail; at the suite's priority its level is that
 // of the thumbnail job (AboveNormal).
-void bareSnapshot(const QString& file, const QString& snapshot, double durationSeconds, BarePriority priority);
+void bareSnapshot(
+    const QString& file, const QString& snapshot, double durationSeconds, BarePriority priority);
 // Runs ffmpeg (or the given program) with each argument list, three at a time under xargs at the
 // below-normal priority the job queue gives its children; the milliseconds the whole batch took.
 double shellBatch(const QList<QStringList>& ffmpegArgs, const QString& program = QString());
 
 // Runs the argument lists as FfmpegJobs through the job queue with the given scheduling delay;
-// the milliseconds until every job ended. The queue is emptied afterwards.
+// the milliseconds until every job ended. The queue is emptied and settled afterwards.
 double queueBatch(const QList<QStringList>& ffmpegArgs, int durationMs, int scheduleDelay);
+// Runs the event loop until the scheduling passes that the queue's last changes asked for (each
+// up to its delay later) are over: one still due would start the next batch's first jobs without
+// their delay, and the figures would depend on which side ran before.
+void settleQueue();
 
 
 // Measures, from a thread of its own, how late the GUI thread answers: every few milliseconds it

@@ -123,7 +123,8 @@ int main(int argc, char* argv[])
             int bareRows = 0;
             qint64 bareBytes = 0;
             runInTurn(run,
-                { [&] { load = timeLoader(path); }, [&] { bare.append(timeBareQuery(path, &bareRows, &bareBytes)); },
+                { [&] { load = timeLoader(path); },
+                    [&] { bare.append(timeBareQuery(path, &bareRows, &bareBytes)); },
                     [&] { tool.append(timeSqliteTool(path, count)); } });
             loader.append(load.ms);
             heap.append(double(load.heapBytes));
