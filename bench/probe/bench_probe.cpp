@@ -2,8 +2,8 @@
 // ffprobe run bare through QProcess (same arguments, output read whole), at the benchmark's own
 // priority and at the probe's, and by FFProbe as its callers use it (one object per file,
 // probeAndWait with 3000 ms, record parsed, its messages written where the program writes them).
-// The sides take turns in every round, the order turning each round, so that all see the same
-// machine state; medians of the rounds are printed with the ratios, for each file count asked
+// The sides take turns file by file, the order turning from file to file and round to round, so
+// that all see the same machine state; medians of the rounds are printed with the ratios, for each file count asked
 // (default 10 100 200 1000).
 #include "bench/support/BenchSupport.h"
 #include "bench/support/ProcessTree.h"
@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -38,25 +39,33 @@ QStringList makeFiles(const QString& folder, int count)
     return makeMediaCopies(folder, kinds, count, 60000);
 }
 
-qint64 bareRun(const QString& ffprobe, const QStringList& files, BarePriority priority)
+void ffprobeOnce(const QString& file)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& file : files)
-        bareProbe(ffprobe, file, priority);
-    return timer.nsecsElapsed();
+    FFProbe probe;
+    if (!probe.probeAndWait(file, 3000))
+        std::fprintf(stderr, "probe failed: %s\n", qPrintable(file));
 }
 
-qint64 probeRun(const QStringList& files)
+// One round: every file probed by every side, the sides taking turns file by file with the order
+// turning from file to file, so a change in the machine's load within the round weighs on all
+// alike. The nanoseconds each side spent.
+std::vector<qint64> probeRound(const QString& ffprobe, const QStringList& files, int round)
 {
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString& file : files) {
-        FFProbe probe;
-        if (!probe.probeAndWait(file, 3000))
-            std::fprintf(stderr, "probe failed: %s\n", qPrintable(file));
+    const QList<std::function<void(const QString&)>> sides {
+        [&ffprobe](const QString& file) { bareProbe(ffprobe, file, BarePriority::Own); },
+        [&ffprobe](const QString& file) { bareProbe(ffprobe, file, BarePriority::Suite); },
+        ffprobeOnce,
+    };
+    std::vector<qint64> spent(size_t(sides.size()), 0);
+    for (int i = 0; i < files.size(); ++i) {
+        for (const int side : turnOrder(sides.size(), round + i)) {
+            QElapsedTimer timer;
+            timer.start();
+            sides.at(side)(files.at(i));
+            spent[size_t(side)] += timer.nsecsElapsed();
+        }
     }
-    return timer.nsecsElapsed();
+    return spent;
 }
 
 double median(std::vector<qint64> values)
@@ -117,10 +126,12 @@ int main(int argc, char* argv[])
         std::vector<qint64> bareOwn, bareSame, probed;
         const qint64 logBefore = folderBytes(logFolder);
         for (int r = 0; r < rounds; ++r) {
-            runInTurn(r,
-                { [&] { bareOwn.push_back(bareRun(ffprobe, files, BarePriority::Own)); },
-                    [&] { bareSame.push_back(bareRun(ffprobe, files, BarePriority::Suite)); },
-                    [&] { probed.push_back(probeRun(files)); } });
+            const std::vector<qint64> spent = probeRound(ffprobe, files, r);
+            bareOwn.push_back(spent[0]);
+            bareSame.push_back(spent[1]);
+            probed.push_back(spent[2]);
+            std::printf("%8d round %d: own %.2f, probe's %.2f, FFProbe %.2f ms/file\n", count, r + 1,
+                spent[0] / 1e6 / count, spent[1] / 1e6 / count, spent[2] / 1e6 / count);
         }
         const double logged = double(folderBytes(logFolder) - logBefore) / rounds / count;
         const double ownMs = median(bareOwn) / 1e6 / count;
