@@ -206,6 +206,9 @@ void addBenchmark(const QList<int>& counts, int runs)
                             clearStalls << run.clearStalls;
                             inOrder = inOrder && run.inOrder;
                         } });
+                std::printf("  %6d %-9s run %d: bare %.2f, own %.2f, page %.2f ms/file\n", count,
+                    oneByOne ? "hand-over" : "dialog", r + 1, bare.last() / count, bareOwn.last() / count,
+                    page.last() / count);
             }
             const double bareMs = median(bare) / count;
             const double bareOwnMs = median(bareOwn) / count;
