@@ -3,8 +3,8 @@
 // priority and at the probe's, and by FFProbe as its callers use it (one object per file,
 // probeAndWait with 3000 ms, record parsed, its messages written where the program writes them).
 // The sides take turns file by file, the order turning from file to file and round to round, so
-// that all see the same machine state; medians of the rounds are printed with the ratios, for each file count asked
-// (default 10 100 200 1000).
+// that all see the same machine state; medians of the rounds are printed with the ratios, for each
+// file count asked (default 10 100 200 1000).
 #include "bench/support/BenchSupport.h"
 #include "bench/support/ProcessTree.h"
 #include "common/core/DebugLog.h"
@@ -68,13 +68,6 @@ std::vector<qint64> probeRound(const QString& ffprobe, const QStringList& files,
     return spent;
 }
 
-double median(std::vector<qint64> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 qint64 folderBytes(const QString& path)
 {
     qint64 bytes = 0;
@@ -123,13 +116,13 @@ int main(int argc, char* argv[])
         "/ same prio", "/ own prio", "log B/file");
     for (const int count : counts) {
         const QStringList files = all.mid(0, count);
-        std::vector<qint64> bareOwn, bareSame, probed;
+        QList<double> bareOwn, bareSame, probed;
         const qint64 logBefore = folderBytes(logFolder);
         for (int r = 0; r < rounds; ++r) {
             const std::vector<qint64> spent = probeRound(ffprobe, files, r);
-            bareOwn.push_back(spent[0]);
-            bareSame.push_back(spent[1]);
-            probed.push_back(spent[2]);
+            bareOwn << double(spent[0]);
+            bareSame << double(spent[1]);
+            probed << double(spent[2]);
             std::printf("%8d round %d: own %.2f, probe's %.2f, FFProbe %.2f ms/file\n", count, r + 1,
                 spent[0] / 1e6 / count, spent[1] / 1e6 / count, spent[2] / 1e6 / count);
         }
