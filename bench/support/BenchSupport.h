@@ -59,7 +59,6 @@ double queueBatch(const QList<QStringList>& ffmpegArgs, int durationMs, int sche
 // their delay, and the figures would depend on which side ran before.
 void settleQueue();
 
-
 // Measures, from a thread of its own, how late the GUI thread answers: every few milliseconds it
 // posts a call to the GUI thread and waits for it to run. Stalls are the answers that came later
 // than the limit.
