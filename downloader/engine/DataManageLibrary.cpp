@@ -59,6 +59,7 @@ void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec
     if (m_libraryReads > 0 && --m_libraryReads == 0)
         m_changedWhileRead.clear();
     removeDeadRunFiles(vec);
+    qInfo() << "[DataManage] library read:" << vec.size() << "records";
     emit sAllLibraryData(vec);
 }
 
@@ -287,10 +288,12 @@ void DataManage::removeDeadFiles(const QVector<LibraryItemPtr>& list)
             candidates.append(item);
     }
     // Only files gone from a folder that is there: a drive that is not plugged in keeps its records.
-    for (const LibraryItemPtr& item : selectDeadFiles(candidates)) {
+    const QVector<LibraryItemPtr> dead = selectDeadFiles(candidates);
+    for (const LibraryItemPtr& item : dead) {
         deleteLibraryItem(item);
         QThread::msleep(50);
     }
+    qInfo() << "[DataManage] dead-file check:" << dead.size() << "of" << candidates.size() << "records gone";
 }
 
 void DataManage::changeFileState(qint64 fileId, FILE_STATE state)
