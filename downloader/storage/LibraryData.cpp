@@ -29,6 +29,8 @@ LibraryData::LibraryData(const QString& filePath, QObject* parent)
     // The lists travel to the GUI thread in queued signals.
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<LibraryLoad>("LibraryLoad");
 }
 
 LibraryData::~LibraryData()
@@ -57,6 +59,20 @@ void LibraryData::doLibraryGet(const QString& sql)
 void LibraryData::doDownloadedGet(const QString& sql)
 {
     emit sDownloadedGet(queryLibraryItems(sql));
+}
+
+void LibraryData::doLibraryLoad(const QString& sql, const QVector<int>& deadKinds)
+{
+    LibraryLoad load;
+    load.items = queryLibraryItems(sql);
+    LibraryFileCheck files = checkLibraryFiles(load.items, deadKinds);
+    load.present = std::move(files.present);
+    load.dead = std::move(files.dead);
+    for (const LibraryItemPtr& item : qAsConst(load.items)) {
+        if (!item->isDownloading())
+            load.finished.insert(item->fileId, item);
+    }
+    emit sLibraryLoaded(load);
 }
 
 QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
