@@ -97,6 +97,8 @@ public:
     // was being read; the finished registry then holds the same records. The records whose files are
     // gone from folders that are there are removed after, a slice of them per turn of the loop.
     void loadAllLibrary();
+    // Dead records the last load found and that are still to be removed.
+    int deadRecordsLeft() const { return m_deadRecords.size(); }
 
     // Completion, archive and removal. Filing is finished later on this thread:
     // sArchivesLibraryItem, or sUpdateLibraryItem with the record failed. The tagger is set once,
