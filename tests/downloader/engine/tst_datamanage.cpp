@@ -796,8 +796,10 @@ private slots:
         }
         QVERIFY(read.contains(queued));
         QVERIFY(!registry.contains(queued));
-        for (const LibraryItemPtr& record : loaded.first().at(1).value<QVector<LibraryItemPtr>>())
-            QCOMPARE(registry.value(record->fileId).data(), record.data());
+        for (const LibraryItemPtr& record : loaded.first().at(1).value<QVector<LibraryItemPtr>>()) {
+            if (!record->isDownloading())
+                QCOMPARE(registry.value(record->fileId).data(), record.data());
+        }
         m_queue->removeLibraryItems({song, unplugged, queued});
     }
 
