@@ -259,7 +259,7 @@ private:
     // was stored before, and is not to bring that back.
     void noteChangedWhileRead(qint64 fileId);
     // Removes the next slice of m_deadRecords: the records, their playlist entries and subtitles,
-    // and list folders left empty, with one signal to the views per slice.
+    // and list folders left empty; the views are told of them all with the last slice.
     void removeDeadSlice();
 
     QMutex itemsMutex;
@@ -296,9 +296,10 @@ private:
     // the first of them was asked for. GUI thread.
     int m_libraryReads = 0;
     QSet<qint64> m_changedWhileRead;
-    // Dead records found by the last load and not yet removed, and what it found. GUI thread.
+    // Dead records found by the last load and not yet removed, those removed so far and the
+    // records the load checked. GUI thread.
     QVector<LibraryItemPtr> m_deadRecords;
-    int m_deadFound = 0;
+    QVector<qint64> m_deadRemoved;
     int m_deadOf = 0;
     // Records whose download is complete but whose file could not be put into the save folder:
     // a retry files it again instead of downloading it again.

@@ -84,7 +84,6 @@ void DataManage::onLibraryLoaded(LibraryLoad load)
     emit sAllLibraryData(load.items, load.present);
     const bool idle = m_deadRecords.isEmpty();
     m_deadRecords += load.dead;
-    m_deadFound += load.dead.size();
     m_deadOf += load.items.size();
     if (idle)
         QTimer::singleShot(0, this, &DataManage::removeDeadSlice);
@@ -92,7 +91,8 @@ void DataManage::onLibraryLoaded(LibraryLoad load)
 
 void DataManage::removeDeadSlice()
 {
-    // Each record costs a few small writes; the views take the removals of a slice in one go.
+    // Each record costs a few small writes, so a turn of the loop takes what fits in a slice. The
+    // views are told once at the end: each of them looks through all its records for the removed ones.
     constexpr int SliceMs = 8;
     QElapsedTimer slice;
     slice.start();
@@ -102,6 +102,7 @@ void DataManage::removeDeadSlice()
     while (!m_deadRecords.isEmpty() && (fileIds.isEmpty() || slice.elapsed() < SliceMs)) {
         const LibraryItemPtr item = m_deadRecords.takeLast();
         fileIds.append(item->fileId);
+        noteChangedWhileRead(item->fileId);
         Playlist::instance()->removeMusic(item->fileId);
         SubtitleDownloader::instance()->removeSubtitles(int(item->fileId));
         const QString folder = QFileInfo(item->filePath).absolutePath();
@@ -111,24 +112,24 @@ void DataManage::removeDeadSlice()
         }
     }
     if (!fileIds.isEmpty()) {
-        for (const qint64 fileId : qAsConst(fileIds))
-            noteChangedWhileRead(fileId);
         {
             QMutexLocker locker(&finishedMutex);
             for (const qint64 fileId : qAsConst(fileIds))
                 finishedItems.remove(fileId);
         }
-        emit sRemoveLibraryItems(fileIds);
         inChunks(fileIds, [](const QVector<qint64>& ids) { Database::instance()->removeLibraryItems(ids); });
         for (const QString& file : qAsConst(listFiles))
             cleanEmptyListFolder(file);
+        m_deadRemoved += fileIds;
     }
     if (!m_deadRecords.isEmpty()) {
         QTimer::singleShot(0, this, &DataManage::removeDeadSlice);
         return;
     }
-    qInfo() << "[DataManage] dead-file check:" << m_deadFound << "of" << m_deadOf << "records gone";
-    m_deadFound = 0;
+    if (!m_deadRemoved.isEmpty())
+        emit sRemoveLibraryItems(m_deadRemoved);
+    qInfo() << "[DataManage] dead-file check:" << m_deadRemoved.size() << "of" << m_deadOf << "records gone";
+    m_deadRemoved.clear();
     m_deadOf = 0;
 }
 

@@ -273,6 +273,8 @@ struct ProgramRun
     int over50 = 0;
     int over100 = 0;
     int deadRemoved = -1;
+    // When the answers over 50 ms were asked for, from exec.
+    QStringList stallsAt;
     TreeMemory memory;
 };
 
@@ -337,6 +339,7 @@ ProgramRun runProgram(MapWatcher& watcher, const QProcessEnvironment& env, int a
     run.mappedMs = clock.nsecsElapsed() / 1e6;
     XPingWatch pings(window);
     QByteArray pending;
+    static const bool echo = qEnvironmentVariableIsSet("BENCH_PROGRAM_LOG");
     const auto readLines = [&](int waitMs) {
         if (!p.waitForReadyRead(waitMs) && p.bytesAvailable() == 0)
             return;
@@ -345,6 +348,8 @@ ProgramRun runProgram(MapWatcher& watcher, const QProcessEnvironment& env, int a
             const QByteArray line = pending.left(end);
             pending.remove(0, end + 1);
             const double now = clock.nsecsElapsed() / 1e6;
+            if (echo)
+                std::fprintf(stderr, "  [program %.0f ms] %s\n", now, line.constData());
             if (run.readMs < 0 && line.contains("[DataManage] library read:"))
                 run.readMs = now;
             const int at = line.indexOf("[DataManage] dead-file check:");
@@ -364,12 +369,15 @@ ProgramRun runProgram(MapWatcher& watcher, const QProcessEnvironment& env, int a
     while (clock.nsecsElapsed() / 1e6 < run.checkedMs + afterMs)
         readLines(20);
     pings.stop();
-    const QList<double> answers = pings.waits();
+    const QList<QPair<double, double>> answers = pings.timedWaits();
     run.pings = answers.size();
-    for (double ms : answers) {
+    for (const auto& answer : answers) {
+        const double ms = answer.second;
         run.longestPingMs = qMax(run.longestPingMs, ms);
         run.over50 += ms > 50 ? 1 : 0;
         run.over100 += ms > 100 ? 1 : 0;
+        if (ms > 50)
+            run.stallsAt << QStringLiteral("%1 ms at %2").arg(ms, 0, 'f', 0).arg(run.mappedMs + answer.first, 0, 'f', 0);
     }
     while (clock.nsecsElapsed() / 1e6 < run.checkedMs + restMs)
         readLines(50);
@@ -492,11 +500,13 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
             growth << perRecord;
             baseRss << none.memory.rssMiB;
             std::printf("  %d records, run %d: mapped %.0f ms, read %.0f ms, dead-file check done %.0f ms (%d removed); "
-                        "%d pings, longest answer %.0f ms, %d over 50 ms, %d over 100 ms (empty library: longest %.0f ms, "
+                        "%d pings, longest answer %.0f ms, %d over 50 ms, %d over 100 ms%s (empty library: longest %.0f ms, "
                         "%d over 50 ms); tree RSS %.1f MiB (empty library %.1f MiB), PSS %.1f MiB (%.1f MiB)\n",
                 count, run + 1, own.mappedMs, own.readMs, own.checkedMs, own.deadRemoved, own.pings, own.longestPingMs,
-                own.over50, own.over100, none.longestPingMs, none.over50, own.memory.rssMiB, none.memory.rssMiB,
-                own.memory.pssMiB, none.memory.pssMiB);
+                own.over50, own.over100,
+                own.stallsAt.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + own.stallsAt.join(QStringLiteral(", ")) + QLatin1Char(')')),
+                none.longestPingMs, none.over50, own.memory.rssMiB, none.memory.rssMiB, own.memory.pssMiB,
+                none.memory.pssMiB);
             std::fflush(stdout);
         }
         std::printf("%d records, the real program: longest ping answer %.0f ms (goal 50 ms or less), %.0f over 50 ms, "

@@ -29,6 +29,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char* const AccentColour = "rgba(185, 125, 255, 1)";
@@ -571,23 +574,28 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 
 void LibraryListPage::onRemoveLibraryItems(const QVector<qint64>& fileIds)
 {
-    // Removed one by one, a whole library would cost a scan of the lists per record.
+    // Removed one by one, a whole library would cost a scan of the lists per record. Records that
+    // were never on this page (dead files at start-up) leave its lists and numbers as they are.
     const QSet<qint64> gone(fileIds.cbegin(), fileIds.cend());
+    const auto isGone = [&gone](const LibraryItemPtr& record) { return gone.contains(record->fileId); };
+    bool changed = false;
     for (bool filtered : { false, true }) {
         QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+        const auto first = std::find_if(records.cbegin(), records.cend(), isGone);
+        if (first == records.cend())
+            continue;
         QVector<LibraryItemPtr> kept;
         kept.reserve(records.size());
-        for (const LibraryItemPtr& record : qAsConst(records)) {
-            if (!gone.contains(record->fileId))
-                kept.append(record);
-        }
-        if (kept.size() != records.size()) {
-            records = kept;
-            fillList(filtered);
-        }
+        std::copy(records.cbegin(), first, std::back_inserter(kept));
+        std::remove_copy_if(first, records.cend(), std::back_inserter(kept), isGone);
+        records = kept;
+        fillList(filtered);
+        changed = true;
     }
     for (qint64 fileId : fileIds)
         finishedRemoved({}, fileId);
+    if (!changed)
+        return;
     renumberRows();
     updateCount();
 }
