@@ -7,6 +7,7 @@
 
 #include <QAtomicInt>
 #include <QDebug>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -86,6 +87,18 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
     }
     // The key and the cipher are set up once for the whole list.
     StoredDownloadUrl::Decoder decoder;
+    // Texts most records share (a site's icon, the format, a length, a list's head, the shown
+    // time) are held once for the whole library rather than once per record.
+    QSet<QString> shared;
+    const auto share = [&shared](QString& text) {
+        if (text.isEmpty())
+            return;
+        const auto known = shared.constFind(text);
+        if (known != shared.constEnd())
+            text = *known;
+        else
+            shared.insert(text);
+    };
     while (query.next()) {
         // One allocation for the record and its reference count.
         const LibraryItemPtr item = LibraryItemPtr::create();
@@ -93,6 +106,8 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
         item->downloadUrl = decoder.decode(item->downloadUrl);
         // The last column of Database::librarySelectSql.
         item->playlistHead = query.value(21).toString();
+        for (QString* text : { &item->favicon, &item->format, &item->duration, &item->playlistHead, &item->createTime })
+            share(*text);
         items.append(item);
     }
     return items;
