@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMap>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -45,6 +46,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -463,6 +465,8 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
         std::fprintf(stderr, "the program's data folder could not be made\n");
         return;
     }
+    // Per count: the tree's resident memory with the records (median) and the bare texts per record.
+    QMap<int, QPair<double, double>> atRest;
     for (int count : counts) {
         ProgramHome filled;
         if (!makeProgramHome(watcher, root + QStringLiteral("/program-%1").arg(count), count, deadEvery, &filled)) {
@@ -470,7 +474,7 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
             return;
         }
         const double bare = bareBytesPerRecord(filled.database, count);
-        QList<double> longest, over50, over100, mapped, read, checked, growth, baseRss;
+        QList<double> longest, over50, over100, mapped, read, checked, growth, baseRss, ownRss;
         for (int run = 0; run < runs; ++run) {
             ProgramRun own, none;
             const auto withRecords = [&] {
@@ -499,6 +503,7 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
             checked << own.checkedMs;
             growth << perRecord;
             baseRss << none.memory.rssMiB;
+            ownRss << own.memory.rssMiB;
             std::printf("  %d records, run %d: mapped %.0f ms, read %.0f ms, dead-file check done %.0f ms (%d removed); "
                         "%d pings, longest answer %.0f ms, %d over 50 ms, %d over 100 ms%s (empty library: longest %.0f ms, "
                         "%d over 50 ms); tree RSS %.1f MiB (empty library %.1f MiB), PSS %.1f MiB (%.1f MiB)\n",
@@ -516,6 +521,17 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
             count, median(longest), median(over50), median(over100), median(mapped), median(read), median(checked),
             median(growth), bare, bare > 0 ? median(growth) / bare : 0, qPrintable(machineText()));
         std::fflush(stdout);
+        atRest.insert(count, { median(ownRss), bare });
+    }
+    // What the records cost beyond what any library costs (the row widgets, the thumbnails'
+    // fetching): the growth from one count to the next.
+    for (auto it = atRest.cbegin(); std::next(it) != atRest.cend(); ++it) {
+        const auto next = std::next(it);
+        const double perRecord = (next.value().first - it.value().first) * 1024 * 1024 / (next.key() - it.key());
+        const double bare = next.value().second;
+        std::printf("the real program from %d to %d records: %.0f bytes/record more at rest / bare texts %.0f "
+                    "bytes/record = %.2fx\n",
+            it.key(), next.key(), perRecord, bare, bare > 0 ? perRecord / bare : 0);
     }
 }
 
