@@ -36,6 +36,13 @@ bool folderHoldsFiles(const QString& folder)
     return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
+QString saveFolderOf(const QString& filePath, const QString& relativePath)
+{
+    if (!relativePath.isEmpty() && filePath.endsWith(relativePath))
+        return filePath.left(filePath.size() - relativePath.size());
+    return QFileInfo(filePath).path();
+}
+
 } // namespace
 
 LibraryItem::LibraryItem()
@@ -141,9 +148,7 @@ bool LibraryItem::isDeadFile() const
 
 QString LibraryItem::saveFolder() const
 {
-    if (!relativePath.isEmpty() && filePath.endsWith(relativePath))
-        return filePath.left(filePath.size() - relativePath.size());
-    return QFileInfo(filePath).path();
+    return saveFolderOf(filePath, relativePath);
 }
 
 QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items)
@@ -156,6 +161,30 @@ QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items)
         ++checked;
         if (item->isDeadFile())
             dead.append(item);
+    }
+    if (checked > 1 && dead.size() == checked)
+        return {};
+    return dead;
+}
+
+QVector<int> selectDeadFileIndexes(const QVector<RecordFile>& files)
+{
+    QVector<int> dead;
+    int checked = 0;
+    QHash<QString, bool> folders;
+    for (int i = 0; i < files.size(); ++i) {
+        const RecordFile& file = files.at(i);
+        if (file.filePath.isEmpty())
+            continue;
+        ++checked;
+        if (::fileExists(file.filePath))
+            continue;
+        const QString folder = saveFolderOf(file.filePath, file.relativePath);
+        auto known = folders.constFind(folder);
+        if (known == folders.constEnd())
+            known = folders.insert(folder, folderHoldsFiles(folder));
+        if (known.value())
+            dead.append(i);
     }
     if (checked > 1 && dead.size() == checked)
         return {};

@@ -186,6 +186,16 @@ using LibraryItemPtr = QSharedPointer<LibraryItem>;
 // is returned: one bad folder setting must not clear the whole library.
 QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items);
 
+// A record's file as the dead-file rule needs it, copied off the record so that another thread can
+// look at it while the record lives on in the views.
+struct RecordFile
+{
+    QString filePath;
+    QString relativePath;
+};
+// selectDeadFiles on copied paths: the indexes of the files really gone.
+QVector<int> selectDeadFileIndexes(const QVector<RecordFile>& files);
+
 // The files of a whole library looked at once each, off the GUI thread: which records have their
 // file there, and which of `deadKinds`' records (mediaLocation equal to one of them) are dead as
 // selectDeadFiles tells them. Reads only the records' paths and kinds.

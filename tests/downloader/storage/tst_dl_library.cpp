@@ -691,6 +691,14 @@ void TestLibrary::wholeLibraryFileCheck()
             candidates.append(item);
     }
     QCOMPARE(indexes(selectDeadFiles(candidates)), dead);
+    // And the same on copies of their paths, as the periodic check takes them off the GUI thread.
+    QVector<RecordFile> files;
+    for (const LibraryItemPtr& item : candidates)
+        files.append({ item->filePath, item->relativePath });
+    QVector<LibraryItemPtr> deadCopies;
+    for (const int index : selectDeadFileIndexes(files))
+        deadCopies.append(candidates.at(index));
+    QCOMPARE(indexes(deadCopies), dead);
 }
 
 void TestLibrary::playlist()

@@ -583,7 +583,9 @@ void TestLibraryPages::missingFilesNeverWipeTheLibrary()
     QFile::remove(gone->filePath);
     QFile::remove(combined->filePath);
     page.setLibraryItems({ kept, gone, combined });
+    QSignalSpy checked(&page, &DownloadedWd::sMissingFilesChecked);
     page.deleteMissingFiles();
+    QVERIFY(checked.wait());
     QCOMPARE(m_backend->removed, QVector<qint64> { 2 });
     QCOMPARE(page.count(), 2);
 
@@ -595,7 +597,9 @@ void TestLibraryPages::missingFilesNeverWipeTheLibrary()
     b->filePath = QStringLiteral("/media/not-mounted/b.mp3");
     absent.setLibraryItems({ a, b });
     m_backend->removed.clear();
+    QSignalSpy absentChecked(&absent, &DownloadedWd::sMissingFilesChecked);
     absent.deleteMissingFiles();
+    QVERIFY(absentChecked.wait());
     QVERIFY(m_backend->removed.isEmpty());
     QCOMPARE(absent.count(), 2);
 }
