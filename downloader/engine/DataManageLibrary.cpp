@@ -14,9 +14,9 @@
 #include "downloader/storage/StoragePath.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -52,15 +52,16 @@ void DataManage::loadAllLibrary()
 
 QVector<int> DataManage::deadFileKinds()
 {
-    return {LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle};
+    return { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle };
 }
 
 void DataManage::onLibraryLoaded(LibraryLoad load)
 {
     // The views were told of these records when they changed; the read's copies are older.
     if (!m_changedWhileRead.isEmpty()) {
-        const auto changed = [this](const LibraryItemPtr& item) { return m_changedWhileRead.contains(item->fileId); };
-        for (QVector<LibraryItemPtr>* list : {&load.items, &load.present, &load.dead})
+        const auto changed
+            = [this](const LibraryItemPtr& item) { return m_changedWhileRead.contains(item->fileId); };
+        for (QVector<LibraryItemPtr>* list : { &load.items, &load.present, &load.dead })
             list->erase(std::remove_if(list->begin(), list->end(), changed), list->end());
         QMutexLocker locker(&finishedMutex);
         for (const qint64 fileId : qAsConst(m_changedWhileRead)) {
@@ -80,7 +81,7 @@ void DataManage::onLibraryLoaded(LibraryLoad load)
         m_changedWhileRead.clear();
     removeDeadRunFiles(load.items);
     qInfo() << "[DataManage] library read:" << load.items.size() << "records," << load.present.size()
-             << "with their files";
+            << "with their files";
     emit sAllLibraryData(load.items, load.present);
     const bool idle = m_deadRecords.isEmpty();
     m_deadRecords += load.dead;

@@ -106,7 +106,8 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
         item->downloadUrl = decoder.decode(item->downloadUrl);
         // The last column of Database::librarySelectSql.
         item->playlistHead = query.value(21).toString();
-        for (QString* text : { &item->favicon, &item->format, &item->duration, &item->playlistHead, &item->createTime })
+        for (QString* text :
+            { &item->favicon, &item->format, &item->duration, &item->playlistHead, &item->createTime })
             share(*text);
         items.append(item);
     }

@@ -588,7 +588,8 @@ void MainMidWidget::onAllTaskFinished()
     tips->show();
 }
 
-void MainMidWidget::onAllLibraryData(const QVector<LibraryItemPtr>& vec, const QVector<LibraryItemPtr>& present)
+void MainMidWidget::onAllLibraryData(
+    const QVector<LibraryItemPtr>& vec, const QVector<LibraryItemPtr>& present)
 {
     // The files were looked at where the library was read; the queue removes the dead records.
     QList<LibraryItemPtr> downloading;

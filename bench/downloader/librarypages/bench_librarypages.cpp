@@ -15,7 +15,6 @@
 #include "bench/support/ProcessTree.h"
 #include "bench/support/XMapWatcher.h"
 #include "bench/support/XPingWatch.h"
-#include "platform/system/LocalSocketSecurity.h"
 #include "common/core/DebugLog.h"
 #include "downloader/storage/LibraryData.h"
 #include "downloader/views/library/DownloadBaseListWidget.h"
@@ -24,12 +23,13 @@
 #include "downloader/views/library/DownloadedWd.h"
 #include "downloader/views/library/MediaFileWd.h"
 #include "downloader/views/library/MusicWd.h"
+#include "platform/system/LocalSocketSecurity.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QDirIterator>
 #include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -379,7 +379,9 @@ ProgramRun runProgram(MapWatcher& watcher, const QProcessEnvironment& env, int a
         run.over50 += ms > 50 ? 1 : 0;
         run.over100 += ms > 100 ? 1 : 0;
         if (ms > 50)
-            run.stallsAt << QStringLiteral("%1 ms at %2").arg(ms, 0, 'f', 0).arg(run.mappedMs + answer.first, 0, 'f', 0);
+            run.stallsAt << QStringLiteral("%1 ms at %2")
+                                .arg(ms, 0, 'f', 0)
+                                .arg(run.mappedMs + answer.first, 0, 'f', 0);
     }
     while (clock.nsecsElapsed() / 1e6 < run.checkedMs + restMs)
         readLines(50);
@@ -406,7 +408,8 @@ bool makeProgramHome(MapWatcher& watcher, const QString& home, int count, int de
     out->env = programEnvironment(home);
     if (!runProgram(watcher, out->env, 0, 0).ok)
         return false;
-    QDirIterator it(home, { QStringLiteral(".tessel.db") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator it(
+        home, { QStringLiteral(".tessel.db") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     if (!it.hasNext())
         return false;
     out->database = it.next();
@@ -430,7 +433,8 @@ bool makeProgramHome(MapWatcher& watcher, const QString& home, int count, int de
         if (deadEvery > 0 && i % deadEvery == deadEvery - 1)
             continue;
         const bool music = i % 3 == 0;
-        QFile file(folder.filePath(music ? QStringLiteral("music/song %1.mp3").arg(i) : QStringLiteral("video/clip %1.mp4").arg(i)));
+        QFile file(folder.filePath(
+            music ? QStringLiteral("music/song %1.mp3").arg(i) : QStringLiteral("video/clip %1.mp4").arg(i)));
         file.open(QIODevice::WriteOnly);
     }
     out->pristine = out->database + QStringLiteral(".pristine");
@@ -456,8 +460,9 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
     const int deadEvery = envInt("BENCH_DEAD_EVERY", 1000);
     const int afterMs = 2000;
     const int restMs = 4000;
-    std::printf("the real program, %d run(s), from its window's map through the library read and the dead-file check "
-                "(every %d-th file gone) and %d ms after; memory %d ms after the check; %s\n",
+    std::printf(
+        "the real program, %d run(s), from its window's map through the library read and the dead-file check "
+        "(every %d-th file gone) and %d ms after; memory %d ms after the check; %s\n",
         runs, deadEvery, afterMs, restMs, qPrintable(machineText()));
     std::fflush(stdout);
     ProgramHome empty;
@@ -469,7 +474,8 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
     QMap<int, QPair<double, double>> atRest;
     for (int count : counts) {
         ProgramHome filled;
-        if (!makeProgramHome(watcher, root + QStringLiteral("/program-%1").arg(count), count, deadEvery, &filled)) {
+        if (!makeProgramHome(
+                watcher, root + QStringLiteral("/program-%1").arg(count), count, deadEvery, &filled)) {
             std::fprintf(stderr, "the program's data folder could not be made\n");
             return;
         }
@@ -504,22 +510,31 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
             growth << perRecord;
             baseRss << none.memory.rssMiB;
             ownRss << own.memory.rssMiB;
-            std::printf("  %d records, run %d: mapped %.0f ms, read %.0f ms, dead-file check done %.0f ms (%d removed); "
-                        "%d pings, longest answer %.0f ms, %d over 50 ms, %d over 100 ms%s (empty library: longest %.0f ms, "
-                        "%d over 50 ms); tree RSS %.1f MiB (empty library %.1f MiB), PSS %.1f MiB (%.1f MiB)\n",
-                count, run + 1, own.mappedMs, own.readMs, own.checkedMs, own.deadRemoved, own.pings, own.longestPingMs,
-                own.over50, own.over100,
-                own.stallsAt.isEmpty() ? "" : qPrintable(QStringLiteral(" (") + own.stallsAt.join(QStringLiteral(", ")) + QLatin1Char(')')),
+            std::printf(
+                "  %d records, run %d: mapped %.0f ms, read %.0f ms, dead-file check done %.0f ms (%d "
+                "removed); "
+                "%d pings, longest answer %.0f ms, %d over 50 ms, %d over 100 ms%s (empty library: longest "
+                "%.0f ms, "
+                "%d over 50 ms); tree RSS %.1f MiB (empty library %.1f MiB), PSS %.1f MiB (%.1f MiB)\n",
+                count, run + 1, own.mappedMs, own.readMs, own.checkedMs, own.deadRemoved, own.pings,
+                own.longestPingMs, own.over50, own.over100,
+                own.stallsAt.isEmpty() ? ""
+                                       : qPrintable(QStringLiteral(" (")
+                                           + own.stallsAt.join(QStringLiteral(", ")) + QLatin1Char(')')),
                 none.longestPingMs, none.over50, own.memory.rssMiB, none.memory.rssMiB, own.memory.pssMiB,
                 none.memory.pssMiB);
             std::fflush(stdout);
         }
-        std::printf("%d records, the real program: longest ping answer %.0f ms (goal 50 ms or less), %.0f over 50 ms, "
-                    "%.0f over 100 ms; window mapped %.0f ms, library read %.0f ms, dead-file check done %.0f ms after "
-                    "exec; memory at rest %.0f bytes/record over the empty library / bare texts %.0f bytes/record = "
-                    "%.2fx (goal 1.2x or less); %s\n",
-            count, median(longest), median(over50), median(over100), median(mapped), median(read), median(checked),
-            median(growth), bare, bare > 0 ? median(growth) / bare : 0, qPrintable(machineText()));
+        std::printf(
+            "%d records, the real program: longest ping answer %.0f ms (goal 50 ms or less), %.0f over 50 "
+            "ms, "
+            "%.0f over 100 ms; window mapped %.0f ms, library read %.0f ms, dead-file check done %.0f ms "
+            "after "
+            "exec; memory at rest %.0f bytes/record over the empty library / bare texts %.0f bytes/record = "
+            "%.2fx (goal 1.2x or less); %s\n",
+            count, median(longest), median(over50), median(over100), median(mapped), median(read),
+            median(checked), median(growth), bare, bare > 0 ? median(growth) / bare : 0,
+            qPrintable(machineText()));
         std::fflush(stdout);
         atRest.insert(count, { median(ownRss), bare });
     }
@@ -527,10 +542,12 @@ void programPart(const QString& root, const QList<int>& counts, int runs)
     // fetching): the growth from one count to the next.
     for (auto it = atRest.cbegin(); std::next(it) != atRest.cend(); ++it) {
         const auto next = std::next(it);
-        const double perRecord = (next.value().first - it.value().first) * 1024 * 1024 / (next.key() - it.key());
+        const double perRecord
+            = (next.value().first - it.value().first) * 1024 * 1024 / (next.key() - it.key());
         const double bare = next.value().second;
-        std::printf("the real program from %d to %d records: %.0f bytes/record more at rest / bare texts %.0f "
-                    "bytes/record = %.2fx\n",
+        std::printf(
+            "the real program from %d to %d records: %.0f bytes/record more at rest / bare texts %.0f "
+            "bytes/record = %.2fx\n",
             it.key(), next.key(), perRecord, bare, bare > 0 ? perRecord / bare : 0);
     }
 }

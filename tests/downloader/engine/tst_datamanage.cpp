@@ -76,8 +76,8 @@ private:
     static qint64 storedRecord(const QString& location, const QString& relative, int kind)
     {
         const int locationId = StoragePath::instance()->addLocation(location);
-        return Database::instance()->libraryInsertQueued(QString(), QString(), 720, 0, 0, QStringLiteral("t"), 5,
-            QStringLiteral("mp4"), QString(), kind, locationId, relative, QString(), QString(),
+        return Database::instance()->libraryInsertQueued(QString(), QString(), 720, 0, 0, QStringLiteral("t"),
+            5, QStringLiteral("mp4"), QString(), kind, locationId, relative, QString(), QString(),
             QStringLiteral("https://v.example/") + relative, 0, FILE_STATE_NEW, QString());
     }
 
@@ -725,7 +725,10 @@ private slots:
     // The same rule when the queue loads the library at start: the files are looked at where the
     // library is read, the views are given only the records whose files are there, and the dead
     // records go afterwards.
-    void startUpLoadRemovesOnlyRecordsWhoseFolderIsThere_data() { startUpRemovesOnlyRecordsWhoseFolderIsThere_data(); }
+    void startUpLoadRemovesOnlyRecordsWhoseFolderIsThere_data()
+    {
+        startUpRemovesOnlyRecordsWhoseFolderIsThere_data();
+    }
     void startUpLoadRemovesOnlyRecordsWhoseFolderIsThere()
     {
         QFETCH(QString, place);
@@ -742,7 +745,8 @@ private slots:
             location = there + QStringLiteral("mnt/");
             QVERIFY(QDir().mkpath(location));
         }
-        const QString relative = (mediaLocation & 1) ? QStringLiteral("music/a.mp3") : QStringLiteral("video/a.mp4");
+        const QString relative
+            = (mediaLocation & 1) ? QStringLiteral("music/a.mp3") : QStringLiteral("video/a.mp4");
         const qint64 item = storedRecord(location, relative, mediaLocation);
         if (place == QLatin1String("present"))
             writeFile(location + relative);
@@ -769,8 +773,9 @@ private slots:
         for (const QList<QVariant>& signal : qAsConst(removals))
             announced = announced || signal.first().value<QVector<qint64>>().contains(item);
         QCOMPARE(announced, removed);
-        QCOMPARE(m_queue->queryLibraryBatch(true).contains(item), !removed && !(mediaLocation & LibraryItem::Downloading));
-        m_queue->removeLibraryItems({kept, item});
+        QCOMPARE(m_queue->queryLibraryBatch(true).contains(item),
+            !removed && !(mediaLocation & LibraryItem::Downloading));
+        m_queue->removeLibraryItems({ kept, item });
     }
 
     // The records the load hands to the views are the finished registry's own, not copies: a change
@@ -781,8 +786,10 @@ private slots:
         const QString there = drive.path() + QStringLiteral("/");
         const qint64 song = storedRecord(there, QStringLiteral("music/s.mp3"), 1);
         writeFile(there + QStringLiteral("music/s.mp3"));
-        const qint64 unplugged = storedRecord(there + QStringLiteral("gone/"), QStringLiteral("video/u.mp4"), 2);
-        const qint64 queued = storedRecord(there, QStringLiteral("{00000000-0000-0000-0000-000000000001}.mp4"), 18);
+        const qint64 unplugged
+            = storedRecord(there + QStringLiteral("gone/"), QStringLiteral("video/u.mp4"), 2);
+        const qint64 queued
+            = storedRecord(there, QStringLiteral("{00000000-0000-0000-0000-000000000001}.mp4"), 18);
         QSignalSpy loaded(m_queue, &DataManage::sAllLibraryData);
         m_queue->loadAllLibrary();
         QVERIFY(loaded.wait(20000));
@@ -790,7 +797,7 @@ private slots:
         QMap<qint64, LibraryItemPtr> read;
         for (const LibraryItemPtr& record : loaded.first().at(0).value<QVector<LibraryItemPtr>>())
             read.insert(record->fileId, record);
-        for (const qint64 fileId : {song, unplugged}) {
+        for (const qint64 fileId : { song, unplugged }) {
             QVERIFY(read.value(fileId));
             QCOMPARE(registry.value(fileId).data(), read.value(fileId).data());
         }
@@ -800,7 +807,7 @@ private slots:
             if (!record->isDownloading())
                 QCOMPARE(registry.value(record->fileId).data(), record.data());
         }
-        m_queue->removeLibraryItems({song, unplugged, queued});
+        m_queue->removeLibraryItems({ song, unplugged, queued });
     }
 
     void theFinishedRegistryAnswersSkipDownloaded()

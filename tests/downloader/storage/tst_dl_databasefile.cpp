@@ -271,7 +271,8 @@ void TestDatabaseFile::recordsAreFoundByKeyWithoutAScan()
     for (const char* statement : { "UPDATE library SET state = 2 WHERE insert_time IN (1, 2)",
              "SELECT title FROM library WHERE insert_time = 1 AND (state = 1 OR state = 3)" }) {
         QStringList plan;
-        for (const QStringList& row : peek.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(statement)))
+        for (const QStringList& row :
+            peek.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(statement)))
             plan.append(row.value(3));
         QVERIFY2(plan.join(' ').contains("INDEX library_insert_time"), qPrintable(plan.join(" | ")));
     }

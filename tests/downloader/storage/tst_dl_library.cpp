@@ -641,13 +641,18 @@ void TestLibrary::wholeLibraryFileCheck_data()
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("dead");
-    QTest::newRow("there, gone, unplugged") << QStringList { "2 here", "2 gone", "1 away" } << "0" << "1";
+    QTest::newRow("there, gone, unplugged") << QStringList { "2 here", "2 gone", "1 away" } << "0"
+                                            << "1";
     QTest::newRow("gone in the folder that is there only")
-        << QStringList { "1 here", "1 away", "2 gone", "2 away", "4 gone" } << "0" << "2 4";
-    QTest::newRow("every file checked gone") << QStringList { "2 gone", "1 gone", "2 away" } << "" << "";
+        << QStringList { "1 here", "1 away", "2 gone", "2 away", "4 gone" } << "0"
+        << "2 4";
+    QTest::newRow("every file checked gone") << QStringList { "2 gone", "1 gone", "2 away" } << ""
+                                             << "";
     QTest::newRow("kinds not asked for are neither dead nor counted")
-        << QStringList { "2 gone", "8 gone", "18 gone", "18 here" } << "3" << "0";
-    QTest::newRow("a record without a path") << QStringList { "2 here", "2 none", "1 gone" } << "0" << "2";
+        << QStringList { "2 gone", "8 gone", "18 gone", "18 here" } << "3"
+        << "0";
+    QTest::newRow("a record without a path") << QStringList { "2 here", "2 none", "1 gone" } << "0"
+                                             << "2";
 }
 
 void TestLibrary::wholeLibraryFileCheck()
@@ -666,7 +671,8 @@ void TestLibrary::wholeLibraryFileCheck()
         item->relativePath = QStringLiteral("video/f%1.mp4").arg(i);
         const QString place = parts.at(1);
         if (place != "none")
-            item->filePath = (place == "away" ? QStringLiteral("/media/not-mounted-drive/") : there) + item->relativePath;
+            item->filePath = (place == "away" ? QStringLiteral("/media/not-mounted-drive/") : there)
+                + item->relativePath;
         if (place == "here") {
             QDir().mkpath(QFileInfo(item->filePath).path());
             QFile file(item->filePath);
@@ -680,7 +686,8 @@ void TestLibrary::wholeLibraryFileCheck()
             out.append(QString::number(item->fileId));
         return out.join(' ');
     };
-    const LibraryFileCheck check = checkLibraryFiles(library, { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle });
+    const LibraryFileCheck check
+        = checkLibraryFiles(library, { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle });
     QCOMPARE(indexes(check.present), present);
     QCOMPARE(indexes(check.dead), dead);
     // The same records as the one-by-one check takes, for the same kinds.
