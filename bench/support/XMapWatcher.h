@@ -43,8 +43,8 @@ public:
     }
 
     // Waits until a top-level window of the process is mapped; false after the timeout or when the
-    // process ended.
-    bool waitForMap(qint64 pid, const QProcess& process, int timeoutMs)
+    // process ended. `window`, where given, receives the mapped window.
+    bool waitForMap(qint64 pid, const QProcess& process, int timeoutMs, uint32_t* window = nullptr)
     {
         QElapsedTimer waited;
         waited.start();
@@ -55,10 +55,13 @@ public:
                 continue;
             }
             const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
-            const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+            const xcb_window_t shown = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
             free(event);
-            if (mapped && windowPid(window) == pid)
+            if (mapped && windowPid(shown) == pid) {
+                if (window)
+                    *window = shown;
                 return true;
+            }
         }
         return false;
     }

@@ -70,8 +70,8 @@ DataManage::DataManage(QObject* parent)
     worker->moveToThread(&libraryThread);
     connect(&libraryThread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &DataManage::sLibraryDataInit, worker, &LibraryData::doInit);
-    connect(worker, &LibraryData::sLibraryGet, this, &DataManage::onLibraryData_GetAllLibraryCallback);
-    connect(this, &DataManage::sLibraryDataGetAllLibrary, worker, &LibraryData::doLibraryGet);
+    connect(worker, &LibraryData::sLibraryLoaded, this, &DataManage::onLibraryLoaded);
+    connect(this, &DataManage::sLibraryDataLoad, worker, &LibraryData::doLibraryLoad);
     connect(worker, &LibraryData::sDownloadedGet, this, &DataManage::onLibraryData_GetDownloadedCallback);
     libraryThread.start(QThread::InheritPriority);
     emit sLibraryDataInit();

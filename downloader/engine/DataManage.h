@@ -2,6 +2,7 @@
 
 #include "downloader/app/Stdthread.h"
 #include "downloader/app/threadRunClass.h"
+#include "downloader/storage/LibraryData.h"
 #include "downloader/storage/LibraryItem.h"
 
 #include <QAtomicInteger>
@@ -91,9 +92,13 @@ public:
     void setItemFailed(qint64 fileId, int code);
     void setItemFailedWithText(qint64 fileId, int code, const QString& text);
 
-    // Library list loading: the stored library is read on the library thread and handed out by
-    // sAllLibraryData, without the records filed or removed while it was being read.
+    // Library list loading: the stored library is read once on the library thread, its files looked
+    // at there too, and handed out by sAllLibraryData, without the records filed or removed while it
+    // was being read; the finished registry then holds the same records. The records whose files are
+    // gone from folders that are there are removed after, a slice of them per turn of the loop.
     void loadAllLibrary();
+    // Dead records the last load found and that are still to be removed.
+    int deadRecordsLeft() const { return m_deadRecords.size(); }
 
     // Completion, archive and removal. Filing is finished later on this thread:
     // sArchivesLibraryItem, or sUpdateLibraryItem with the record failed. The tagger is set once,
@@ -115,7 +120,10 @@ public:
     void removeItemByFileId(qint64 fileId);
     void removeItems(const QVector<qint64>& fileIds);
     void removeLibraryItems(const QVector<qint64>& fileIds);
+    // Checks the files of the records here and removes the dead ones at once.
     void removeDeadFiles(const QVector<LibraryItemPtr>& list);
+    // The kinds of record whose dead files take their records along: music, video and subtitles.
+    static QVector<int> deadFileKinds();
     void changeFileState(qint64 fileId, FILE_STATE state);
     void viewSourceLink(const QString& url);
     void viewSourceLinkOf(qint64 fileId);
@@ -196,9 +204,10 @@ signals:
     // for any other row. Where the ball starts is the views' business.
     void sShowBallAnimation(QString listUrl);
     void sBatchNewItemCount(int conut);
-    void sAllLibraryData(QVector<LibraryItemPtr> vec);
+    // Every record read, and those of them whose files are there.
+    void sAllLibraryData(QVector<LibraryItemPtr> vec, QVector<LibraryItemPtr> present);
     void sLibraryDataInit();
-    void sLibraryDataGetAllLibrary(QString sql);
+    void sLibraryDataLoad(QString sql, QVector<int> deadKinds);
     void sShowLargeDownloadTip(bool visible);
     void sReparseAllItems();
     void sAllTaskComplete();
@@ -206,7 +215,7 @@ signals:
     void sPlayMusic(qint64 fileId);
 
 public slots:
-    void onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec);
+    void onLibraryLoaded(LibraryLoad load);
     void onLibraryData_GetDownloadedCallback(QVector<LibraryItemPtr> list);
     void onSDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive);
     void onSDownloading(int callbackId, int threadbits, int threadIdx, qlonglong totoalSize, qlonglong threadBlocksize,
@@ -249,6 +258,9 @@ private:
     // A record filed into the library or removed: a read of the library under way has it as it
     // was stored before, and is not to bring that back.
     void noteChangedWhileRead(qint64 fileId);
+    // Removes the next slice of m_deadRecords: the records, their playlist entries and subtitles,
+    // and list folders left empty; the views are told of them all with the last slice.
+    void removeDeadSlice();
 
     QMutex itemsMutex;
     QMap<int, LibraryItemPtr> itemsByDownloadId;
@@ -284,6 +296,11 @@ private:
     // the first of them was asked for. GUI thread.
     int m_libraryReads = 0;
     QSet<qint64> m_changedWhileRead;
+    // Dead records found by the last load and not yet removed, those removed so far and the
+    // records the load checked. GUI thread.
+    QVector<LibraryItemPtr> m_deadRecords;
+    QVector<qint64> m_deadRemoved;
+    int m_deadOf = 0;
     // Records whose download is complete but whose file could not be put into the save folder:
     // a retry files it again instead of downloading it again.
     QSet<qint64> m_unfiled;

@@ -16,11 +16,13 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -43,23 +45,93 @@ void inChunks(const QVector<qint64>& ids, F f)
 void DataManage::loadAllLibrary()
 {
     ++m_libraryReads;
-    emit sLibraryDataGetAllLibrary(Database::librarySelectSql()
-        + QStringLiteral(" WHERE (lib.state = 1 OR lib.state = 3) ORDER BY lib.insert_time DESC"));
-    queryLibraryBatch(false);
+    emit sLibraryDataLoad(Database::librarySelectSql()
+            + QStringLiteral(" WHERE (lib.state = 1 OR lib.state = 3) ORDER BY lib.insert_time DESC"),
+        deadFileKinds());
 }
 
-void DataManage::onLibraryData_GetAllLibraryCallback(QVector<LibraryItemPtr> vec)
+QVector<int> DataManage::deadFileKinds()
+{
+    return { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle };
+}
+
+void DataManage::onLibraryLoaded(LibraryLoad load)
 {
     // The views were told of these records when they changed; the read's copies are older.
     if (!m_changedWhileRead.isEmpty()) {
-        vec.erase(std::remove_if(vec.begin(), vec.end(),
-                      [this](const LibraryItemPtr& item) { return item && m_changedWhileRead.contains(item->fileId); }),
-            vec.end());
+        const auto changed
+            = [this](const LibraryItemPtr& item) { return m_changedWhileRead.contains(item->fileId); };
+        for (QVector<LibraryItemPtr>* list : { &load.items, &load.present, &load.dead })
+            list->erase(std::remove_if(list->begin(), list->end(), changed), list->end());
+        QMutexLocker locker(&finishedMutex);
+        for (const qint64 fileId : qAsConst(m_changedWhileRead)) {
+            load.finished.remove(fileId);
+            // Filed while the read ran: the registry already has the record the views were given.
+            const auto filed = finishedItems.constFind(fileId);
+            if (filed != finishedItems.constEnd())
+                load.finished.insert(fileId, filed.value());
+        }
+    }
+    {
+        // The registry holds the very records the views are given, not copies of them.
+        QMutexLocker locker(&finishedMutex);
+        finishedItems.swap(load.finished);
     }
     if (m_libraryReads > 0 && --m_libraryReads == 0)
         m_changedWhileRead.clear();
-    removeDeadRunFiles(vec);
-    emit sAllLibraryData(vec);
+    removeDeadRunFiles(load.items);
+    qInfo() << "[DataManage] library read:" << load.items.size() << "records," << load.present.size()
+            << "with their files";
+    emit sAllLibraryData(load.items, load.present);
+    const bool idle = m_deadRecords.isEmpty();
+    m_deadRecords += load.dead;
+    m_deadOf += load.items.size();
+    if (idle)
+        QTimer::singleShot(0, this, &DataManage::removeDeadSlice);
+}
+
+void DataManage::removeDeadSlice()
+{
+    // Each record costs a few small writes, so a turn of the loop takes what fits in a slice. The
+    // views are told once at the end: each of them looks through all its records for the removed ones.
+    constexpr int SliceMs = 8;
+    QElapsedTimer slice;
+    slice.start();
+    QVector<qint64> fileIds;
+    QSet<QString> folders;
+    QStringList listFiles;
+    while (!m_deadRecords.isEmpty() && (fileIds.isEmpty() || slice.elapsed() < SliceMs)) {
+        const LibraryItemPtr item = m_deadRecords.takeLast();
+        fileIds.append(item->fileId);
+        noteChangedWhileRead(item->fileId);
+        Playlist::instance()->removeMusic(item->fileId);
+        SubtitleDownloader::instance()->removeSubtitles(int(item->fileId));
+        const QString folder = QFileInfo(item->filePath).absolutePath();
+        if (!folders.contains(folder)) {
+            folders.insert(folder);
+            listFiles.append(item->filePath);
+        }
+    }
+    if (!fileIds.isEmpty()) {
+        {
+            QMutexLocker locker(&finishedMutex);
+            for (const qint64 fileId : qAsConst(fileIds))
+                finishedItems.remove(fileId);
+        }
+        inChunks(fileIds, [](const QVector<qint64>& ids) { Database::instance()->removeLibraryItems(ids); });
+        for (const QString& file : qAsConst(listFiles))
+            cleanEmptyListFolder(file);
+        m_deadRemoved += fileIds;
+    }
+    if (!m_deadRecords.isEmpty()) {
+        QTimer::singleShot(0, this, &DataManage::removeDeadSlice);
+        return;
+    }
+    if (!m_deadRemoved.isEmpty())
+        emit sRemoveLibraryItems(m_deadRemoved);
+    qInfo() << "[DataManage] dead-file check:" << m_deadRemoved.size() << "of" << m_deadOf << "records gone";
+    m_deadRemoved.clear();
+    m_deadOf = 0;
 }
 
 void DataManage::noteChangedWhileRead(qint64 fileId)
@@ -282,15 +354,12 @@ void DataManage::removeDeadFiles(const QVector<LibraryItemPtr>& list)
     for (const LibraryItemPtr& item : list) {
         if (!item)
             continue;
-        const int kind = item->mediaLocation;
-        if (kind == LibraryItem::Music || kind == LibraryItem::Video || kind == LibraryItem::Subtitle)
+        if (deadFileKinds().contains(item->mediaLocation))
             candidates.append(item);
     }
     // Only files gone from a folder that is there: a drive that is not plugged in keeps its records.
-    for (const LibraryItemPtr& item : selectDeadFiles(candidates)) {
+    for (const LibraryItemPtr& item : selectDeadFiles(candidates))
         deleteLibraryItem(item);
-        QThread::msleep(50);
-    }
 }
 
 void DataManage::changeFileState(qint64 fileId, FILE_STATE state)

@@ -169,6 +169,7 @@ void Database::open()
     } else {
         openExisting(m_db);
     }
+    DatabaseSchema::ensureIndexes(m_db);
     QSqlQuery fix(m_db);
     if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
         qWarning() << "Database::exec failed" << fix.lastError().text();

@@ -254,6 +254,14 @@ int migrate(QSqlDatabase& db, int version)
     return reached;
 }
 
+void ensureIndexes(QSqlDatabase& db)
+{
+    // Records are found, changed and removed by their key, insert_time: without an index each of
+    // those reads the whole library.
+    if (columnExists(db, QStringLiteral("library"), QStringLiteral("insert_time")))
+        run(db, QStringLiteral("CREATE INDEX IF NOT EXISTS library_insert_time ON library(insert_time)"));
+}
+
 int insertDefaultLocation(QSqlDatabase& db, const QString& path)
 {
     int id = 0;

@@ -22,6 +22,9 @@ bool setConfig(QSqlDatabase& db, const QString& param, const QString& value);
 bool createNewFile(QSqlDatabase& db, const QString& defaultLocation, int* locationId);
 // Runs every step above the version; the version the file has afterwards.
 int migrate(QSqlDatabase& db, int version);
+// The indexes the program's look-ups need, made where missing. They change nothing a reader of
+// the tables sees, so they are no step of the version.
+void ensureIndexes(QSqlDatabase& db);
 // The row of the default folder, stored as the current location: an existing row of that folder,
 // else row 1 when free, else a new row. Returns its id (0 when nothing could be stored).
 int insertDefaultLocation(QSqlDatabase& db, const QString& path);

@@ -7,6 +7,7 @@
 
 #include <QAtomicInt>
 #include <QDebug>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -29,6 +30,8 @@ LibraryData::LibraryData(const QString& filePath, QObject* parent)
     // The lists travel to the GUI thread in queued signals.
     qRegisterMetaType<LibraryItemPtr>("LibraryItemPtr");
     qRegisterMetaType<QVector<LibraryItemPtr>>("QVector<LibraryItemPtr>");
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    qRegisterMetaType<LibraryLoad>("LibraryLoad");
 }
 
 LibraryData::~LibraryData()
@@ -59,6 +62,20 @@ void LibraryData::doDownloadedGet(const QString& sql)
     emit sDownloadedGet(queryLibraryItems(sql));
 }
 
+void LibraryData::doLibraryLoad(const QString& sql, const QVector<int>& deadKinds)
+{
+    LibraryLoad load;
+    load.items = queryLibraryItems(sql);
+    LibraryFileCheck files = checkLibraryFiles(load.items, deadKinds);
+    load.present = std::move(files.present);
+    load.dead = std::move(files.dead);
+    for (const LibraryItemPtr& item : qAsConst(load.items)) {
+        if (!item->isDownloading())
+            load.finished.insert(item->fileId, item);
+    }
+    emit sLibraryLoaded(load);
+}
+
 QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
 {
     QVector<LibraryItemPtr> items;
@@ -70,6 +87,18 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
     }
     // The key and the cipher are set up once for the whole list.
     StoredDownloadUrl::Decoder decoder;
+    // Texts most records share (a site's icon, the format, a length, a list's head, the shown
+    // time) are held once for the whole library rather than once per record.
+    QSet<QString> shared;
+    const auto share = [&shared](QString& text) {
+        if (text.isEmpty())
+            return;
+        const auto known = shared.constFind(text);
+        if (known != shared.constEnd())
+            text = *known;
+        else
+            shared.insert(text);
+    };
     while (query.next()) {
         // One allocation for the record and its reference count.
         const LibraryItemPtr item = LibraryItemPtr::create();
@@ -77,6 +106,9 @@ QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
         item->downloadUrl = decoder.decode(item->downloadUrl);
         // The last column of Database::librarySelectSql.
         item->playlistHead = query.value(21).toString();
+        for (QString* text :
+            { &item->favicon, &item->format, &item->duration, &item->playlistHead, &item->createTime })
+            share(*text);
         items.append(item);
     }
     return items;

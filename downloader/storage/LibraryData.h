@@ -2,10 +2,23 @@
 
 #include "downloader/storage/LibraryItem.h"
 
+#include <QMap>
+#include <QMetaType>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
+
+// The stored library as the program loads it at start, made on the library thread: every live row
+// of the statement in order, the records whose files are there, the dead ones among the kinds
+// asked for (checkLibraryFiles) and the finished records by file id. The same records in all four.
+struct LibraryLoad
+{
+    QVector<LibraryItemPtr> items;
+    QVector<LibraryItemPtr> present;
+    QVector<LibraryItemPtr> dead;
+    QMap<qint64, LibraryItemPtr> finished;
+};
 
 // Reads lists of library rows into records on a thread of its own, so loading the whole library
 // does not hold up the GUI thread. It has its own connection, opened and used on that thread only,
@@ -28,13 +41,18 @@ public slots:
     void doInit();
     void doLibraryGet(const QString& sql);
     void doDownloadedGet(const QString& sql);
+    // Reads the library and looks at its files, then hands all of it out in sLibraryLoaded.
+    void doLibraryLoad(const QString& sql, const QVector<int>& deadKinds);
 
 signals:
     void sLibraryGet(const QVector<LibraryItemPtr>& vec);
     void sDownloadedGet(const QVector<LibraryItemPtr>& vec);
+    void sLibraryLoaded(const LibraryLoad& load);
 
 private:
     QString m_filePath;
     QString m_connectionName;
     QSqlDatabase m_db;
 };
+
+Q_DECLARE_METATYPE(LibraryLoad)

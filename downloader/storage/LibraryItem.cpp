@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -24,6 +25,22 @@ QString currentDisplayTime()
         s_text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
     }
     return s_text;
+}
+
+// A missing file in the folder is really gone: the folder is there and holds something. A drive
+// that is not mounted leaves its mount point behind as an empty folder.
+bool folderHoldsFiles(const QString& folder)
+{
+    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir())
+        return false;
+    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+QString saveFolderOf(const QString& filePath, const QString& relativePath)
+{
+    if (!relativePath.isEmpty() && filePath.endsWith(relativePath))
+        return filePath.left(filePath.size() - relativePath.size());
+    return QFileInfo(filePath).path();
 }
 
 } // namespace
@@ -126,18 +143,12 @@ bool LibraryItem::fileExists() const
 
 bool LibraryItem::isDeadFile() const
 {
-    if (filePath.isEmpty() || ::fileExists(filePath))
-        return false;
-    // The save folder is the file path without its relative part.
-    QString folder = filePath;
-    if (!relativePath.isEmpty() && folder.endsWith(relativePath))
-        folder.chop(relativePath.size());
-    else
-        folder = QFileInfo(filePath).path();
-    if (folder.isEmpty() || !QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir())
-        return false;
-    // A drive that is not mounted leaves its mount point behind as an empty folder.
-    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return !filePath.isEmpty() && !::fileExists(filePath) && folderHoldsFiles(saveFolder());
+}
+
+QString LibraryItem::saveFolder() const
+{
+    return saveFolderOf(filePath, relativePath);
 }
 
 QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items)
@@ -154,4 +165,59 @@ QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items)
     if (checked > 1 && dead.size() == checked)
         return {};
     return dead;
+}
+
+QVector<int> selectDeadFileIndexes(const QVector<RecordFile>& files)
+{
+    QVector<int> dead;
+    int checked = 0;
+    QHash<QString, bool> folders;
+    for (int i = 0; i < files.size(); ++i) {
+        const RecordFile& file = files.at(i);
+        if (file.filePath.isEmpty())
+            continue;
+        ++checked;
+        if (::fileExists(file.filePath))
+            continue;
+        const QString folder = saveFolderOf(file.filePath, file.relativePath);
+        auto known = folders.constFind(folder);
+        if (known == folders.constEnd())
+            known = folders.insert(folder, folderHoldsFiles(folder));
+        if (known.value())
+            dead.append(i);
+    }
+    if (checked > 1 && dead.size() == checked)
+        return {};
+    return dead;
+}
+
+LibraryFileCheck checkLibraryFiles(const QVector<LibraryItemPtr>& items, const QVector<int>& deadKinds)
+{
+    LibraryFileCheck check;
+    check.present.reserve(items.size());
+    int checked = 0;
+    // Most records share a few save folders: each is looked at once.
+    QHash<QString, bool> folders;
+    for (const LibraryItemPtr& item : items) {
+        if (!item)
+            continue;
+        const bool there = item->fileExists();
+        if (there)
+            check.present.append(item);
+        if (!deadKinds.contains(item->mediaLocation) || item->filePath.isEmpty())
+            continue;
+        ++checked;
+        if (there)
+            continue;
+        const QString folder = item->saveFolder();
+        auto known = folders.constFind(folder);
+        if (known == folders.constEnd())
+            known = folders.insert(folder, folderHoldsFiles(folder));
+        if (known.value())
+            check.dead.append(item);
+    }
+    check.present.squeeze();
+    if (checked > 1 && check.dead.size() == checked)
+        check.dead.clear();
+    return check;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -16,10 +16,10 @@ enum FILE_STATE
 
 // One download: a row of the library table together with the run-time state of the download
 // while it is parsed, downloaded or converted. Shared through LibraryItemPtr, never copied; the
-// fields carry no lock (the queue's maps are what threads share).
-class LibraryItem final : public QObject
+// fields carry no lock (the queue's maps are what threads share). A whole library of them is held
+// at once, so it is a plain object, not a QObject.
+class LibraryItem final
 {
-    Q_OBJECT
     Q_DISABLE_COPY(LibraryItem)
 
 public:
@@ -131,6 +131,8 @@ public:
     // The file is gone while the folder it was saved in is there. A file whose save folder is
     // missing or empty (a drive that is not plugged in, a folder not mounted) is not taken as gone.
     bool isDeadFile() const;
+    // The folder the file was saved in: the file path without its relative part.
+    QString saveFolder() const;
 
     bool liveStream = false;
     bool retriedAfter403 = false;
@@ -183,5 +185,25 @@ using LibraryItemPtr = QSharedPointer<LibraryItem>;
 // Records whose files are really gone (isDeadFile). When every record checked looks gone, nothing
 // is returned: one bad folder setting must not clear the whole library.
 QVector<LibraryItemPtr> selectDeadFiles(const QVector<LibraryItemPtr>& items);
+
+// A record's file as the dead-file rule needs it, copied off the record so that another thread can
+// look at it while the record lives on in the views.
+struct RecordFile
+{
+    QString filePath;
+    QString relativePath;
+};
+// selectDeadFiles on copied paths: the indexes of the files really gone.
+QVector<int> selectDeadFileIndexes(const QVector<RecordFile>& files);
+
+// The files of a whole library looked at once each, off the GUI thread: which records have their
+// file there, and which of `deadKinds`' records (mediaLocation equal to one of them) are dead as
+// selectDeadFiles tells them. Reads only the records' paths and kinds.
+struct LibraryFileCheck
+{
+    QVector<LibraryItemPtr> present;
+    QVector<LibraryItemPtr> dead;
+};
+LibraryFileCheck checkLibraryFiles(const QVector<LibraryItemPtr>& items, const QVector<int>& deadKinds);
 
 Q_DECLARE_METATYPE(LibraryItemPtr)

@@ -588,23 +588,15 @@ void MainMidWidget::onAllTaskFinished()
     tips->show();
 }
 
-void MainMidWidget::onAllLibraryData(QVector<LibraryItemPtr> vec)
+void MainMidWidget::onAllLibraryData(
+    const QVector<LibraryItemPtr>& vec, const QVector<LibraryItemPtr>& present)
 {
+    // The files were looked at where the library was read; the queue removes the dead records.
     QList<LibraryItemPtr> downloading;
-    QVector<LibraryItemPtr> present;
-    for (const LibraryItemPtr& item : qAsConst(vec)) {
-        if (!item)
-            continue;
-        if (item->isDownloading())
+    for (const LibraryItemPtr& item : vec) {
+        if (item && item->isDownloading())
             downloading.append(item);
-        if (item->fileExists())
-            present.append(item);
     }
-    // The whole library goes to the check: whether a missing file is really gone depends on its
-    // folder and on how many others look gone with it.
-    QTimer::singleShot(1000, m_dataManage, [manage = m_dataManage, vec] {
-        manage->onLibraryData_GetDownloadedCallback(vec);
-    });
     m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(downloading);
     downloadedPage()->onAllLibraryData(present);
 }

@@ -129,7 +129,8 @@ public slots:
     void onSearchKeyword(QString keyword);
     void onSettingPageShow();
     void onWebJsNotify(QString key, QJsonValue value);
-    void onAllLibraryData(QVector<LibraryItemPtr> vec);
+    // Every record read, and those whose files are there (the library pages show only these).
+    void onAllLibraryData(const QVector<LibraryItemPtr>& vec, const QVector<LibraryItemPtr>& present);
     void onCheckInvalidFiles();
     void onDownloadingCountChanged(int count);
     void onAllTaskFinished();

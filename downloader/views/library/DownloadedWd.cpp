@@ -6,8 +6,9 @@
 #include "downloader/views/library/DownloadedOperateWd.h"
 #include "downloader/views/library/LibraryBackend.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
-#include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -89,18 +90,48 @@ void DownloadedWd::onPlayVideo(qint64 fileId)
 
 void DownloadedWd::deleteMissingFiles()
 {
+    if (m_checking)
+        return;
     QVector<LibraryItemPtr> candidates;
+    QVector<RecordFile> files;
     for (const LibraryItemPtr& item : items()) {
         const int kind = item->mediaLocation;
         if (kind == LibraryItem::Music || kind == LibraryItem::Video || kind == LibraryItem::Subtitle
-            || kind == LibraryItem::Photo)
+            || kind == LibraryItem::Photo) {
             candidates.append(item);
+            files.append({ item->filePath, item->relativePath });
+        }
     }
+    m_checking = true;
     // Only files that are gone from a folder that is there; never the whole library at once.
-    for (const LibraryItemPtr& item : selectDeadFiles(candidates)) {
-        LibraryBackend::instance()->deleteLibraryItem(item);
-        QThread::msleep(50);
+    m_fileCheck.start([this, candidates, files] {
+        QVector<LibraryItemPtr> dead;
+        for (const int index : selectDeadFileIndexes(files))
+            dead.append(candidates.at(index));
+        QMetaObject::invokeMethod(
+            this,
+            [this, dead] {
+                m_deadLeft = dead;
+                deleteDeadSlice();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DownloadedWd::deleteDeadSlice()
+{
+    // Each deletion goes through every page's lists; a turn of the loop takes a few.
+    constexpr int SliceMs = 8;
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_deadLeft.isEmpty() && slice.elapsed() < SliceMs)
+        LibraryBackend::instance()->deleteLibraryItem(m_deadLeft.takeFirst());
+    if (!m_deadLeft.isEmpty()) {
+        QTimer::singleShot(0, this, &DownloadedWd::deleteDeadSlice);
+        return;
     }
+    m_checking = false;
+    emit sMissingFilesChecked();
 }
 
 void DownloadedWd::changeEvent(QEvent* event)

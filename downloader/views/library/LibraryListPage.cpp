@@ -29,6 +29,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char* const AccentColour = "rgba(185, 125, 255, 1)";
@@ -77,6 +80,13 @@ public:
 private:
     const int m_height;
 };
+
+// When the last row widget of a list out of sight was made, on any page.
+QElapsedTimer& idleRowClock()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
 
 QPushButton* squareButton(const QString& name, QWidget* parent)
 {
@@ -297,6 +307,13 @@ void LibraryListPage::fillList(bool filtered)
     for (DownloadedOperateWd* row : QVector<DownloadedOperateWd*>(boundRows(list)))
         parkRow(list, row);
     list->clear();
+    // A list out of sight need not show its first rows at once: a long one starts filling in the
+    // next turn, so the turn that hands a whole library to the four pages stays short.
+    const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+    if (!list->isVisible() && records.size() > FillChunk) {
+        fillTimer(list)->start();
+        return;
+    }
     fillSlice(list);
 }
 
@@ -411,7 +428,7 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
     // A list out of sight in a window on screen gets its rows in idle turns.
     if (!visible && window()->isVisible()) {
         if (count > 0)
-            placeTimer(list)->start();
+            placeTimer(list)->start(0);
         return;
     }
     // Rows in view take parked widgets at once. New widgets cost far more, so they, and the rows
@@ -435,7 +452,7 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
     const bool done = bind(viewFirst, viewLast, false) && bind(first, viewFirst - 1, true) && bind(viewLast + 1, last, true);
     m_bindDone[slot] = done;
     if (!done || (visible && count > 0 && m_spareRows.size() < SpareRows))
-        placeTimer(list)->start();
+        placeTimer(list)->start(0);
 }
 
 void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
@@ -460,8 +477,16 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
     for (int at = first; at <= last; ++at) {
         QListWidgetItem* item = list->item(at);
         if (item && !list->itemWidget(item)) {
+            // Every page out of sight makes its rows this way: one row for all of them per spell,
+            // with the loop free in between, or four pages filled at once make four rows a turn.
+            QElapsedTimer& lastRow = idleRowClock();
+            if (lastRow.isValid() && lastRow.elapsed() < IdleRowGapMs) {
+                placeTimer(list)->start(IdleRowGapMs);
+                return;
+            }
             createRow(records.at(at), filtered, item);
-            placeTimer(list)->start();
+            lastRow.start();
+            placeTimer(list)->start(0);
             return;
         }
     }
@@ -571,23 +596,28 @@ void LibraryListPage::onDbRemoveLibraryItem(LibraryItemPtr item)
 
 void LibraryListPage::onRemoveLibraryItems(const QVector<qint64>& fileIds)
 {
-    // Removed one by one, a whole library would cost a scan of the lists per record.
+    // Removed one by one, a whole library would cost a scan of the lists per record. Records that
+    // were never on this page (dead files at start-up) leave its lists and numbers as they are.
     const QSet<qint64> gone(fileIds.cbegin(), fileIds.cend());
+    const auto isGone = [&gone](const LibraryItemPtr& record) { return gone.contains(record->fileId); };
+    bool changed = false;
     for (bool filtered : { false, true }) {
         QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
+        const auto first = std::find_if(records.cbegin(), records.cend(), isGone);
+        if (first == records.cend())
+            continue;
         QVector<LibraryItemPtr> kept;
         kept.reserve(records.size());
-        for (const LibraryItemPtr& record : qAsConst(records)) {
-            if (!gone.contains(record->fileId))
-                kept.append(record);
-        }
-        if (kept.size() != records.size()) {
-            records = kept;
-            fillList(filtered);
-        }
+        std::copy(records.cbegin(), first, std::back_inserter(kept));
+        std::remove_copy_if(first, records.cend(), std::back_inserter(kept), isGone);
+        records = kept;
+        fillList(filtered);
+        changed = true;
     }
     for (qint64 fileId : fileIds)
         finishedRemoved({}, fileId);
+    if (!changed)
+        return;
     renumberRows();
     updateCount();
 }

@@ -144,6 +144,8 @@ private:
     static constexpr int BindSliceMs = 12;
     // Row widgets kept parked beyond those in use while a list is seen.
     static constexpr int SpareRows = 4;
+    // The least time between two row widgets made for lists out of sight, over all pages.
+    static constexpr int IdleRowGapMs = 10;
 
     void buildForm();
     void createRow(const LibraryItemPtr& item, bool filtered, QListWidgetItem* listItem);

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -69,6 +70,15 @@ private:
     {
         emit Spindrel::instance()->sDownloadDone(downloadId, -1);
         QTRY_COMPARE(m_queue->filingCount(), 0);
+    }
+
+    // A stored library row under the save folder `location`, as an earlier run left it.
+    static qint64 storedRecord(const QString& location, const QString& relative, int kind)
+    {
+        const int locationId = StoragePath::instance()->addLocation(location);
+        return Database::instance()->libraryInsertQueued(QString(), QString(), 720, 0, 0, QStringLiteral("t"),
+            5, QStringLiteral("mp4"), QString(), kind, locationId, relative, QString(), QString(),
+            QStringLiteral("https://v.example/") + relative, 0, FILE_STATE_NEW, QString());
     }
 
     QString lastCall(const QString& name) const
@@ -710,6 +720,94 @@ private slots:
         QCOMPARE(!Database::instance()->getLibraryItemByInsertTime(item->fileId), removed);
         QVERIFY(Database::instance()->getLibraryItemByInsertTime(kept->fileId));
         QVERIFY(QFileInfo::exists(kept->filePath));
+    }
+
+    // The same rule when the queue loads the library at start: the files are looked at where the
+    // library is read, the views are given only the records whose files are there, and the dead
+    // records go afterwards.
+    void startUpLoadRemovesOnlyRecordsWhoseFolderIsThere_data()
+    {
+        startUpRemovesOnlyRecordsWhoseFolderIsThere_data();
+    }
+    void startUpLoadRemovesOnlyRecordsWhoseFolderIsThere()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, mediaLocation);
+        QFETCH(bool, removed);
+        QTemporaryDir drive;
+        const QString there = drive.path() + QStringLiteral("/");
+        const qint64 kept = storedRecord(there, QStringLiteral("video/kept.mp4"), 2);
+        writeFile(there + QStringLiteral("video/kept.mp4"));
+        QString location = there;
+        if (place == QLatin1String("absent")) {
+            location = there + QStringLiteral("not-mounted/");
+        } else if (place == QLatin1String("empty")) {
+            location = there + QStringLiteral("mnt/");
+            QVERIFY(QDir().mkpath(location));
+        }
+        const QString relative
+            = (mediaLocation & 1) ? QStringLiteral("music/a.mp3") : QStringLiteral("video/a.mp4");
+        const qint64 item = storedRecord(location, relative, mediaLocation);
+        if (place == QLatin1String("present"))
+            writeFile(location + relative);
+        QSignalSpy loaded(m_queue, &DataManage::sAllLibraryData);
+        QSignalSpy removals(m_queue, &DataManage::sRemoveLibraryItems);
+        m_queue->loadAllLibrary();
+        QVERIFY(loaded.wait(20000));
+        const auto ids = [](const QVector<LibraryItemPtr>& records) {
+            QSet<qint64> out;
+            for (const LibraryItemPtr& record : records)
+                out.insert(record->fileId);
+            return out;
+        };
+        const QSet<qint64> read = ids(loaded.first().at(0).value<QVector<LibraryItemPtr>>());
+        const QSet<qint64> present = ids(loaded.first().at(1).value<QVector<LibraryItemPtr>>());
+        QVERIFY(read.contains(item));
+        QVERIFY(present.contains(kept));
+        QCOMPARE(present.contains(item), place == QLatin1String("present"));
+        QTRY_COMPARE(m_queue->deadRecordsLeft(), 0);
+        QCOMPARE(!Database::instance()->getLibraryItemByInsertTime(item), removed);
+        QVERIFY(Database::instance()->getLibraryItemByInsertTime(kept));
+        QVERIFY(QFileInfo::exists(there + QStringLiteral("video/kept.mp4")));
+        bool announced = false;
+        for (const QList<QVariant>& signal : qAsConst(removals))
+            announced = announced || signal.first().value<QVector<qint64>>().contains(item);
+        QCOMPARE(announced, removed);
+        QCOMPARE(m_queue->queryLibraryBatch(true).contains(item),
+            !removed && !(mediaLocation & LibraryItem::Downloading));
+        m_queue->removeLibraryItems({ kept, item });
+    }
+
+    // The records the load hands to the views are the finished registry's own, not copies: a change
+    // made through one is seen through the other. Unfinished downloads are not in it.
+    void theLoadedLibraryIsTheFinishedRegistry()
+    {
+        QTemporaryDir drive;
+        const QString there = drive.path() + QStringLiteral("/");
+        const qint64 song = storedRecord(there, QStringLiteral("music/s.mp3"), 1);
+        writeFile(there + QStringLiteral("music/s.mp3"));
+        const qint64 unplugged
+            = storedRecord(there + QStringLiteral("gone/"), QStringLiteral("video/u.mp4"), 2);
+        const qint64 queued
+            = storedRecord(there, QStringLiteral("{00000000-0000-0000-0000-000000000001}.mp4"), 18);
+        QSignalSpy loaded(m_queue, &DataManage::sAllLibraryData);
+        m_queue->loadAllLibrary();
+        QVERIFY(loaded.wait(20000));
+        const QMap<qint64, LibraryItemPtr> registry = m_queue->queryLibraryBatch(true);
+        QMap<qint64, LibraryItemPtr> read;
+        for (const LibraryItemPtr& record : loaded.first().at(0).value<QVector<LibraryItemPtr>>())
+            read.insert(record->fileId, record);
+        for (const qint64 fileId : { song, unplugged }) {
+            QVERIFY(read.value(fileId));
+            QCOMPARE(registry.value(fileId).data(), read.value(fileId).data());
+        }
+        QVERIFY(read.contains(queued));
+        QVERIFY(!registry.contains(queued));
+        for (const LibraryItemPtr& record : loaded.first().at(1).value<QVector<LibraryItemPtr>>()) {
+            if (!record->isDownloading())
+                QCOMPARE(registry.value(record->fileId).data(), record.data());
+        }
+        m_queue->removeLibraryItems({ song, unplugged, queued });
     }
 
     void theFinishedRegistryAnswersSkipDownloaded()

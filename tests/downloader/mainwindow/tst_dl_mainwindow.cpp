@@ -362,7 +362,7 @@ void TestMainWindow::libraryPageIsMadeOnFirstNeed()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x");
         file.close();
-        mid->onAllLibraryData({item});
+        mid->onAllLibraryData({ item }, { item });
         QVERIFY(mid->hasDownloadedPage());
         QCOMPARE(mid->downloadedPage()->allPage()->count(), 1);
         QVERIFY(mid->downloadedPage()->isHidden());

@@ -150,6 +150,8 @@ private slots:
     void migrations();
     void existingFileKeepsItsLocation();
     void failedMigrationLeavesOldFileUsable();
+    void recordsAreFoundByKeyWithoutAScan_data();
+    void recordsAreFoundByKeyWithoutAScan();
     void killDuringWritesLeavesIntactFile();
 
 private:
@@ -242,6 +244,38 @@ void TestDatabaseFile::migrations()
     // The rows only a new file gets are not added.
     QCOMPARE(peek.value("SELECT count(*) FROM config WHERE param='DownloadTipShowNum'"), QStringLiteral("0"));
     QCOMPARE(peek.value("SELECT count(*) FROM playlistcategory"), QStringLiteral("1"));
+    QCOMPARE(peek.value("PRAGMA integrity_check"), QStringLiteral("ok"));
+}
+
+// A library of many records is changed one record or a few at a time by their key: each statement
+// finds its rows through an index, in a new file and in one an older version left.
+void TestDatabaseFile::recordsAreFoundByKeyWithoutAScan_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("new file") << 0;
+    QTest::newRow("file of version 11") << 11;
+    QTest::newRow("file of version 17") << 17;
+}
+
+void TestDatabaseFile::recordsAreFoundByKeyWithoutAScan()
+{
+    QFETCH(int, version);
+    const QString path = newPath();
+    if (version > 0)
+        writeOldFile(path, version);
+    {
+        Database database(path, QStringLiteral("key%1_").arg(version));
+        database.open();
+    }
+    Peek peek(path);
+    for (const char* statement : { "UPDATE library SET state = 2 WHERE insert_time IN (1, 2)",
+             "SELECT title FROM library WHERE insert_time = 1 AND (state = 1 OR state = 3)" }) {
+        QStringList plan;
+        for (const QStringList& row :
+            peek.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(statement)))
+            plan.append(row.value(3));
+        QVERIFY2(plan.join(' ').contains("INDEX library_insert_time"), qPrintable(plan.join(" | ")));
+    }
     QCOMPARE(peek.value("PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 

@@ -102,6 +102,8 @@ private slots:
     void loaderReadsClearAddresses();
     void records();
     void deadFiles();
+    void wholeLibraryFileCheck_data();
+    void wholeLibraryFileCheck();
     void playlist();
     void smallTables();
 
@@ -629,6 +631,81 @@ void TestLibrary::deadFiles()
     // Every file of a list gone at once looks like a bad folder setting: nothing is taken.
     const LibraryItemPtr gone2 = record(folder.path() + "/", "music/gone2.mp3");
     QVERIFY(selectDeadFiles({ gone, gone2 }).isEmpty());
+}
+
+// The start-up check of a whole library, each file looked at once: the records whose files are
+// there, and the dead ones among the kinds asked for, by the rule of selectDeadFiles. Records are
+// "kind place" with place here, gone (its folder there) or away (a folder not mounted).
+void TestLibrary::wholeLibraryFileCheck_data()
+{
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("present");
+    QTest::addColumn<QString>("dead");
+    QTest::newRow("there, gone, unplugged") << QStringList { "2 here", "2 gone", "1 away" } << "0"
+                                            << "1";
+    QTest::newRow("gone in the folder that is there only")
+        << QStringList { "1 here", "1 away", "2 gone", "2 away", "4 gone" } << "0"
+        << "2 4";
+    QTest::newRow("every file checked gone") << QStringList { "2 gone", "1 gone", "2 away" } << ""
+                                             << "";
+    QTest::newRow("kinds not asked for are neither dead nor counted")
+        << QStringList { "2 gone", "8 gone", "18 gone", "18 here" } << "3"
+        << "0";
+    QTest::newRow("a record without a path") << QStringList { "2 here", "2 none", "1 gone" } << "0"
+                                             << "2";
+}
+
+void TestLibrary::wholeLibraryFileCheck()
+{
+    QFETCH(QStringList, records);
+    QFETCH(QString, present);
+    QFETCH(QString, dead);
+    QTemporaryDir folder;
+    const QString there = folder.path() + "/";
+    QVector<LibraryItemPtr> library;
+    for (int i = 0; i < records.size(); ++i) {
+        const QStringList parts = records.at(i).split(' ');
+        auto item = LibraryItemPtr::create();
+        item->fileId = i;
+        item->mediaLocation = parts.at(0).toInt();
+        item->relativePath = QStringLiteral("video/f%1.mp4").arg(i);
+        const QString place = parts.at(1);
+        if (place != "none")
+            item->filePath = (place == "away" ? QStringLiteral("/media/not-mounted-drive/") : there)
+                + item->relativePath;
+        if (place == "here") {
+            QDir().mkpath(QFileInfo(item->filePath).path());
+            QFile file(item->filePath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        library.append(item);
+    }
+    const auto indexes = [](const QVector<LibraryItemPtr>& items) {
+        QStringList out;
+        for (const LibraryItemPtr& item : items)
+            out.append(QString::number(item->fileId));
+        return out.join(' ');
+    };
+    const LibraryFileCheck check
+        = checkLibraryFiles(library, { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle });
+    QCOMPARE(indexes(check.present), present);
+    QCOMPARE(indexes(check.dead), dead);
+    // The same records as the one-by-one check takes, for the same kinds.
+    QVector<LibraryItemPtr> candidates;
+    for (const LibraryItemPtr& item : library) {
+        if (item->mediaLocation == LibraryItem::Music || item->mediaLocation == LibraryItem::Video
+            || item->mediaLocation == LibraryItem::Subtitle)
+            candidates.append(item);
+    }
+    QCOMPARE(indexes(selectDeadFiles(candidates)), dead);
+    // And the same on copies of their paths, as the periodic check takes them off the GUI thread.
+    QVector<RecordFile> files;
+    for (const LibraryItemPtr& item : candidates)
+        files.append({ item->filePath, item->relativePath });
+    QVector<LibraryItemPtr> deadCopies;
+    for (const int index : selectDeadFileIndexes(files))
+        deadCopies.append(candidates.at(index));
+    QCOMPARE(indexes(deadCopies), dead);
 }
 
 void TestLibrary::playlist()

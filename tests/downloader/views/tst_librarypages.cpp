@@ -139,6 +139,7 @@ private slots:
     void scrollReachesAnyRecord();
     void rowsStayOnTheirItemsWhileALongListFills();
     void kindPagesTakeTheirKind();
+    void pagesOutOfSightFillALongLibrary();
     void rowRequestsMarkViewed();
     void tabsSplitAndCaption();
     void tabClicksAndRemoteAnchor();
@@ -476,6 +477,36 @@ void TestLibraryPages::rowsStayOnTheirItemsWhileALongListFills()
     verifyPlaced();
 }
 
+// A long library handed to the tabs at once: the pages out of sight fill their lists in later
+// turns and each makes the row widgets of its first screen, every page getting its turn.
+void TestLibraryPages::pagesOutOfSightFillALongLibrary()
+{
+    DownloadedMainWd tabs;
+    tabs.resize(1000, 700);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QVector<LibraryItemPtr> library = records(2500, LibraryItem::Music, 10000);
+    library += records(2500, LibraryItem::Video, 20000);
+    library += records(1200, LibraryItem::Photo, 30000);
+    tabs.onAllLibraryData(library);
+    const struct
+    {
+        LibraryListPage* page;
+        int count;
+        int firstScreen;
+    } pages[] = { { tabs.musicPage(), 2500, 15 }, { tabs.videoPage(), 2500, 15 }, { tabs.imagePage(), 1200, 10 } };
+    for (const auto& hidden : pages) {
+        QVERIFY(!hidden.page->isVisible());
+        QTRY_COMPARE(hidden.page->fullList()->count(), hidden.count);
+        for (int row = 0; row < hidden.firstScreen; ++row) {
+            QTRY_VERIFY2(hidden.page->rowAt(hidden.page->fullList(), row),
+                qPrintable(QStringLiteral("no row widget at %1 of %2").arg(row).arg(hidden.page->objectName())));
+            QCOMPARE(hidden.page->rowAt(hidden.page->fullList(), row)->fileId(), hidden.page->items().at(row)->fileId);
+        }
+    }
+    QTRY_COMPARE(tabs.allPage()->fullList()->count(), library.size());
+}
+
 void TestLibraryPages::kindPagesTakeTheirKind()
 {
     MusicWd music;
@@ -583,7 +614,9 @@ void TestLibraryPages::missingFilesNeverWipeTheLibrary()
     QFile::remove(gone->filePath);
     QFile::remove(combined->filePath);
     page.setLibraryItems({ kept, gone, combined });
+    QSignalSpy checked(&page, &DownloadedWd::sMissingFilesChecked);
     page.deleteMissingFiles();
+    QVERIFY(checked.wait());
     QCOMPARE(m_backend->removed, QVector<qint64> { 2 });
     QCOMPARE(page.count(), 2);
 
@@ -595,7 +628,9 @@ void TestLibraryPages::missingFilesNeverWipeTheLibrary()
     b->filePath = QStringLiteral("/media/not-mounted/b.mp3");
     absent.setLibraryItems({ a, b });
     m_backend->removed.clear();
+    QSignalSpy absentChecked(&absent, &DownloadedWd::sMissingFilesChecked);
     absent.deleteMissingFiles();
+    QVERIFY(absentChecked.wait());
     QVERIFY(m_backend->removed.isEmpty());
     QCOMPARE(absent.count(), 2);
 }
