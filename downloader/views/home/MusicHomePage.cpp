@@ -21,6 +21,8 @@
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/search/pages/SearchMusicHistoryList.h"
 #include "platform/webview/QCefSetting.h"
+#include "platform/webview/WebEngineLibraryPreload.h"
+#include "platform/webview/WebEngineLoader.h"
 #include "ui_MusicHomePage.h"
 
 #include <QAbstractButton>
@@ -213,8 +215,11 @@ void MusicHomePage::showEvent(QShowEvent* event)
         return;
     }
     // Loading the web engine takes a good part of a second: the window goes on the screen and is
-    // painted first, and the view is made in the turn after that first paint.
+    // painted first, and the view is made in the turn after that first paint. Its library is
+    // mapped on a thread meanwhile.
     setLoading(true);
+    if (WebEngineLoader::displayCanShowPages())
+        m_enginePreload = std::make_unique<WebEngineLibraryPreload>();
     afterFirstPaint(this, [this] { createHomeWebView(); });
 }
 
@@ -488,6 +493,7 @@ void MusicHomePage::onHidePorn()
 
 void MusicHomePage::createHomeWebView()
 {
+    m_enginePreload.reset();
     const QString url = CefBridge::pageUrl(HomePageKind);
     // No page server: there is no page to show, and no reason to start the web engine.
     if (url.isEmpty()) {

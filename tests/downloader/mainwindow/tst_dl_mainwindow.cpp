@@ -2,10 +2,12 @@
 // the badge, searches from the title bar with their suggestions, the clipboard watch and the paste
 // button, the converter's messages, closing, the notices and the page notifications.
 
+#include "common/core/DeploymentSettings.h"
 #include "common/widgets/FocusLineEdit.h"
 #include "common/widgets/IconRedPointButton.h"
 #include "common/widgets/MenuButton.h"
 #include "common/widgets/ModalRunner.h"
+#include "common/widgets/StdLoading.h"
 #include "downloader/app/AppState.h"
 #include "downloader/app/IPCClient.h"
 #include "downloader/app/LanguageNotify.h"
@@ -106,6 +108,7 @@ private slots:
     void pageSwitchKeepsHistory();
     void libraryPageIsMadeOnFirstNeed_data();
     void libraryPageIsMadeOnFirstNeed();
+    void homePageTakesItsTurnBeforeTheLibraryPage();
     void badgeFollowsTheCount_data();
     void badgeFollowsTheCount();
 
@@ -387,6 +390,60 @@ void TestMainWindow::libraryPageIsMadeOnFirstNeed()
     QCOMPARE(mid->findChildren<DownloadedMainWd*>().size(), 1);
     QCOMPARE(mid->findChildren<QWidget*>(QStringLiteral("main_downloadedwd")).size(), 1);
     // The shown one took the focus; the window of the other cases gets it back.
+    mid.reset();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestMainWindow::homePageTakesItsTurnBeforeTheLibraryPage()
+{
+    // With a page server the home page waits for the first paint to make its web view; the
+    // library page, made after that paint too, must not hold up the page's start.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("deployment.json"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(QJsonObject{{QStringLiteral("sitesPageServer"), QStringLiteral("http://127.0.0.1:9")}})
+                  .toJson());
+    out.close();
+    const QByteArray before = qgetenv("HARLUNE_DEPLOYMENT_FILE");
+    qputenv("HARLUNE_DEPLOYMENT_FILE", QFile::encodeName(file));
+    DeploymentSettings::reload();
+    const auto restore = qScopeGuard([&before] {
+        if (before.isEmpty())
+            qunsetenv("HARLUNE_DEPLOYMENT_FILE");
+        else
+            qputenv("HARLUNE_DEPLOYMENT_FILE", before);
+        DeploymentSettings::reload();
+    });
+
+    // Notes, at the first event once the library page exists, whether the home page had had its
+    // turn: its loading state ends there, as there is no engine to show pages offscreen.
+    struct Watch final : QObject
+    {
+        MainMidWidget* mid = nullptr;
+        int homeDone = -1;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            if (homeDone < 0 && mid && mid->hasDownloadedPage())
+                homeDone = mid->homePage()->loadingIndicator()->isVisible() ? 0 : 1;
+            return false;
+        }
+    } watch;
+    auto mid = std::make_unique<MainMidWidget>();
+    mid->resize(900, 600);
+    watch.mid = mid.get();
+    qApp->installEventFilter(&watch);
+    const auto unwatch = qScopeGuard([&watch] {
+        qApp->removeEventFilter(&watch);
+        watch.mid = nullptr;
+    });
+    mid->show();
+    QVERIFY(mid->homePage()->loadingIndicator()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(mid.get()));
+    QTRY_VERIFY(mid->hasDownloadedPage());
+    QCOMPARE(watch.homeDone, 1);
+    QVERIFY(!mid->homePage()->loadingIndicator()->isVisible());
     mid.reset();
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
