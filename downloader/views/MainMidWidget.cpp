@@ -50,7 +50,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSysInfo>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -291,10 +290,9 @@ void MainMidWidget::showEvent(QShowEvent* event)
     if (m_firstShowSeen)
         return;
     m_firstShowSeen = true;
-    // The pages not shown at start wait until the window has been painted once, and a turn more:
-    // the home page makes its web view in the turn after that paint (its show came first), and its
-    // page starts loading before these are built.
-    afterFirstPaint(this, [this] { QTimer::singleShot(0, this, [this] { downloadedPage(); }); });
+    // The pages not shown at start wait until the window has been painted once, and behind the
+    // home page's web view, made in the turn after that paint: its page starts loading first.
+    afterFirstPaintTasks(this, [this] { downloadedPage(); });
 }
 
 void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)

@@ -430,13 +430,21 @@ void TestMainWindow::homePageTakesItsTurnBeforeTheLibraryPage()
             return false;
         }
     } watch;
+    // Records from a library load (of this window or of one before) would make the page at once;
+    // held back here, so only the paint's tasks make it.
+    const QSignalBlocker noRecords(DataManage::instance());
     auto mid = std::make_unique<MainMidWidget>();
     mid->resize(900, 600);
     watch.mid = mid.get();
     qApp->installEventFilter(&watch);
-    const auto unwatch = qScopeGuard([&watch] {
+    // The shown one takes the focus; the window of the other cases gets it back, pass or fail.
+    const auto unwatch = qScopeGuard([this, &watch, &mid] {
         qApp->removeEventFilter(&watch);
         watch.mid = nullptr;
+        mid.reset();
+        m_main->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_main))
+            qWarning("the main window did not get the focus back");
     });
     mid->show();
     QVERIFY(mid->homePage()->loadingIndicator()->isVisible());
@@ -444,9 +452,6 @@ void TestMainWindow::homePageTakesItsTurnBeforeTheLibraryPage()
     QTRY_VERIFY(mid->hasDownloadedPage());
     QCOMPARE(watch.homeDone, 1);
     QVERIFY(!mid->homePage()->loadingIndicator()->isVisible());
-    mid.reset();
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
 
 void TestMainWindow::badgeFollowsTheCount_data()

@@ -1,0 +1,79 @@
+// Work deferred until a window has been painted: in the turn after the paint, the later kind
+// behind every task of that paint whatever order they were asked for in, nothing for a
+// widget gone before the paint, and at once for a window on the screen already.
+#include "downloader/app/ui/FirstPaint.h"
+#include "tests/fakes/TestEnvironment.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TestFirstPaint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tasksRunAfterThePaintInTheirKindsOrder_data();
+    void tasksRunAfterThePaintInTheirKindsOrder();
+    void nothingRunsForAWidgetGoneBeforeThePaint();
+};
+
+void TestFirstPaint::tasksRunAfterThePaintInTheirKindsOrder_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("asked for before the window is on the screen") << false;
+    QTest::newRow("asked for once it is there") << true;
+}
+
+void TestFirstPaint::tasksRunAfterThePaintInTheirKindsOrder()
+{
+    QFETCH(bool, shownFirst);
+    QWidget window;
+    window.resize(200, 100);
+    auto* child = new QWidget(&window);
+    QStringList ran;
+    bool painted = false;
+    if (shownFirst) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        painted = true;
+    } else {
+        window.winId();
+    }
+    // The later kind asked for first, by the parent, as a page container does before its pages.
+    afterFirstPaintTasks(&window, [&ran] { ran << QStringLiteral("later"); });
+    afterFirstPaint(child, [&ran] { ran << QStringLiteral("first"); });
+    afterFirstPaint(&window, [&ran] { ran << QStringLiteral("second"); });
+    QCoreApplication::processEvents();
+    if (!painted) {
+        // Nothing before the window has been painted.
+        QVERIFY(ran.isEmpty());
+        window.show();
+    }
+    QTRY_COMPARE(ran.size(), 3);
+    QCOMPARE(ran.last(), QStringLiteral("later"));
+    QVERIFY(ran.contains(QStringLiteral("first")) && ran.contains(QStringLiteral("second")));
+}
+
+void TestFirstPaint::nothingRunsForAWidgetGoneBeforeThePaint()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.winId();
+    QPointer<QWidget> child = new QWidget(&window);
+    int ran = 0;
+    afterFirstPaint(child, [&ran] { ++ran; });
+    afterFirstPaintTasks(child, [&ran] { ++ran; });
+    delete child;
+    bool kept = false;
+    afterFirstPaintTasks(&window, [&kept] { kept = true; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(kept);
+    QCOMPARE(ran, 0);
+}
+
+HARLUNE_TEST_MAIN(TestFirstPaint)
+#include "tst_firstpaint.moc"
