@@ -131,6 +131,14 @@ void stop(QProcess& p)
     p.waitForFinished(5000);
 }
 
+// BENCH_DOWNLOADER measures another build of the program (an older one, say) against the same
+// baselines.
+QString downloaderProgram()
+{
+    return qEnvironmentVariableIsEmpty("BENCH_DOWNLOADER") ? QStringLiteral(DOWNLOADER_PROGRAM)
+                                                           : qEnvironmentVariable("BENCH_DOWNLOADER");
+}
+
 bool hasWebEngine(qint64 pid)
 {
     return readProc(pid, "maps").contains("libQt5WebEngineCore");
@@ -173,7 +181,7 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     if (pages)
         pages->resetReady();
     const double started = nowMs();
-    p.start(QStringLiteral(DOWNLOADER_PROGRAM),
+    p.start(downloaderProgram(),
         {QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"), QStringLiteral("-lan=en")});
     if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 60000)) {
         std::fprintf(stderr, "no window mapped (process %s, exit code %d)\n",
@@ -291,6 +299,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/runtime")));
     QCoreApplication app(argc, argv);
     printMachine();
+    std::printf("downloader: %s\n", qPrintable(downloaderProgram()));
 
     PageServer pages;
     if (!pages.begin()) {
