@@ -132,7 +132,7 @@ void stop(QProcess& p)
 }
 
 // BENCH_DOWNLOADER measures another build of the program (an older one, say) against the same
-// baselines.
+// baselines; BENCH_OTHER_DOWNLOADER adds another build beside this one, in the same turns.
 QString downloaderProgram()
 {
     return qEnvironmentVariableIsEmpty("BENCH_DOWNLOADER") ? QStringLiteral(DOWNLOADER_PROGRAM)
@@ -166,7 +166,8 @@ void waitForPage(const PageServer& pages, double startedMs, Sample* out)
         out->readyMs = pages.readyAtMs() - startedMs;
 }
 
-bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int restMs, PageServer* pages, Sample* out)
+bool runDownloader(MapWatcher& watcher, const QString& program, const QProcessEnvironment& env, int restMs,
+                   PageServer* pages, Sample* out)
 {
     QLocalServer server;
     if (!LocalSocketSecurity::listen(server, QStringLiteral("Harlune"))) {
@@ -181,7 +182,7 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     if (pages)
         pages->resetReady();
     const double started = nowMs();
-    p.start(downloaderProgram(),
+    p.start(program,
         {QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"), QStringLiteral("-lan=en")});
     if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 60000)) {
         std::fprintf(stderr, "no window mapped (process %s, exit code %d)\n",
@@ -266,6 +267,7 @@ double median(QVector<double> v)
 struct Side
 {
     const char* name;
+    QString program;
     QProcessEnvironment env;
     PageServer* pages = nullptr;
     bool downloader = true;
@@ -299,7 +301,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/runtime")));
     QCoreApplication app(argc, argv);
     printMachine();
+    const QString other = qEnvironmentVariable("BENCH_OTHER_DOWNLOADER");
     std::printf("downloader: %s\n", qPrintable(downloaderProgram()));
+    if (!other.isEmpty())
+        std::printf("other build: %s\n", qPrintable(other));
 
     PageServer pages;
     if (!pages.begin()) {
@@ -344,9 +349,17 @@ int main(int argc, char* argv[])
     sides[3].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), served);
     sides[3].pages = &pages;
     sides[3].baseline = 2;
+    for (Side& side : sides)
+        side.program = downloaderProgram();
+    if (!other.isEmpty()) {
+        sides << sides[1] << sides[3];
+        sides[4].name = "other build, no page server";
+        sides[5].name = "other build, page server";
+        sides[4].program = sides[5].program = other;
+    }
 
     const auto runSide = [&](Side& side, int rest, Sample* s) {
-        return side.downloader ? runDownloader(watcher, side.env, rest, side.pages, s)
+        return side.downloader ? runDownloader(watcher, side.program, side.env, rest, side.pages, s)
                                : runBaseline(watcher, side.env, rest, side.pages, s);
     };
     // The first start creates the data folder, database and web profile; every side runs once unmeasured.
