@@ -216,11 +216,14 @@ void MusicHomePage::showEvent(QShowEvent* event)
     }
     // Loading the web engine takes a good part of a second: the window goes on the screen and is
     // painted first, and the view is made in the turn after that first paint. Its library is
-    // mapped on a thread meanwhile.
+    // mapped on a thread meanwhile, from the moment the window is on the screen: started before,
+    // the mapping would hold up every library the window's own start opens until then.
     setLoading(true);
-    if (WebEngineLoader::displayCanShowPages())
-        m_enginePreload = std::make_unique<WebEngineLibraryPreload>();
     afterFirstPaint(this, [this] { createHomeWebView(); });
+    atFirstExpose(this, [this] {
+        if (!m_webView && WebEngineLoader::displayCanShowPages())
+            m_enginePreload = std::make_unique<WebEngineLibraryPreload>();
+    });
 }
 
 void MusicHomePage::setLoading(bool loading)

@@ -1,6 +1,6 @@
-// Work deferred until a window has been painted: in the turn after the paint, the later kind
-// behind every task of that paint whatever order they were asked for in, nothing for a
-// widget gone before the paint, and at once for a window on the screen already.
+// Work deferred until a window is on the screen: in its first expose, or in the turn after its first
+// paint, the later kind behind every task of that paint whatever order they were asked for in;
+// nothing for a widget gone before the paint, and at once for a window on the screen already.
 #include "downloader/app/ui/FirstPaint.h"
 #include "tests/fakes/TestEnvironment.h"
 
@@ -45,6 +45,7 @@ void TestFirstPaint::tasksRunAfterThePaintInTheirKindsOrder()
     // The later kind asked for first, by the parent, as a page container does before its pages.
     afterFirstPaintTasks(&window, [&ran] { ran << QStringLiteral("later"); });
     afterFirstPaint(child, [&ran] { ran << QStringLiteral("first"); });
+    atFirstExpose(child, [&ran] { ran << QStringLiteral("exposed"); });
     afterFirstPaint(&window, [&ran] { ran << QStringLiteral("second"); });
     QCoreApplication::processEvents();
     if (!painted) {
@@ -52,7 +53,9 @@ void TestFirstPaint::tasksRunAfterThePaintInTheirKindsOrder()
         QVERIFY(ran.isEmpty());
         window.show();
     }
-    QTRY_COMPARE(ran.size(), 3);
+    QTRY_COMPARE(ran.size(), 4);
+    // What the expose itself runs comes before anything queued behind its paint.
+    QCOMPARE(ran.first(), QStringLiteral("exposed"));
     QCOMPARE(ran.last(), QStringLiteral("later"));
     QVERIFY(ran.contains(QStringLiteral("first")) && ran.contains(QStringLiteral("second")));
 }
@@ -66,6 +69,7 @@ void TestFirstPaint::nothingRunsForAWidgetGoneBeforeThePaint()
     int ran = 0;
     afterFirstPaint(child, [&ran] { ++ran; });
     afterFirstPaintTasks(child, [&ran] { ++ran; });
+    atFirstExpose(child, [&ran] { ++ran; });
     delete child;
     bool kept = false;
     afterFirstPaintTasks(&window, [&kept] { kept = true; });
