@@ -3,10 +3,11 @@
 #include <memory>
 
 // Maps the engine library beside the program on a thread of its own. Mapping it (the engine and
-// the Qt libraries it needs, with their relocations) takes tens of milliseconds; started as soon as
-// a page is known to come, it runs while the window is shown and painted, and the first view then
-// finds the library in the process. Only the mapping is done here: the engine itself still starts
-// on the GUI thread with the first view.
+// the Qt libraries it needs, with their relocations) takes tens of milliseconds; started once the
+// window is on the screen, it runs while the window is painted, and the first view then finds the
+// library in the process. It holds the dynamic loader's lock meanwhile, so any library the GUI
+// thread opens then waits for it. Only the mapping is done here: the engine itself still starts on
+// the GUI thread with the first view.
 class WebEngineLibraryPreload final
 {
 public:
