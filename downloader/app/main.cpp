@@ -220,7 +220,6 @@ int main(int argc, char* argv[])
     CefBridge::createInstance(nullptr);
     CefBridge::instance()->languageChange(language);
     ReportAnIssue::installAsReportHook();
-    ReportAnIssue::startLocationLookup();
     startAnalytics();
     bindSettingsHooks();
 
@@ -263,6 +262,11 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, loadOtherFonts);
     else
         afterFirstPaintTasks(&window, loadOtherFonts);
+    // The place is looked up on a pool thread, whose start waits as well.
+    if (hasStartMinimizedSwitch(arguments))
+        ReportAnIssue::startLocationLookup();
+    else
+        afterFirstPaintTasks(&window, &ReportAnIssue::startLocationLookup);
 
     ConverterBond::endWithConverter(startingConverter, &app, IPCClient::RetryDelayMs);
 
