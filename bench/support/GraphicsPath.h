@@ -19,7 +19,7 @@ namespace GraphicsPath {
 inline QProcessEnvironment likeDownloader(QProcessEnvironment env)
 {
     const bool renderDevice
-        = !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
+        = !QDir(QStringLiteral("/dev/dri")).entryList({ QStringLiteral("renderD*") }, QDir::System).isEmpty();
     if (renderDevice || !env.value(QStringLiteral("QT_XCB_GL_INTEGRATION")).isEmpty()
         || !env.value(QStringLiteral("QT_QUICK_BACKEND")).isEmpty()
         || !env.value(QStringLiteral("QMLSCENE_DEVICE")).isEmpty())
@@ -39,7 +39,8 @@ inline QString ofProcess(qint64 pid)
         found.insert(it.next().captured(1));
     QStringList names = found.values();
     names.sort();
-    return names.isEmpty() ? QStringLiteral("no OpenGL") : QStringLiteral("OpenGL: ") + names.join(QLatin1Char('+'));
+    return names.isEmpty() ? QStringLiteral("no OpenGL")
+                           : QStringLiteral("OpenGL: ") + names.join(QLatin1Char('+'));
 }
 
 } // namespace GraphicsPath

@@ -22,7 +22,8 @@ WebEngineLibraryPreload::WebEngineLibraryPreload()
     State* state = m_state.get();
     // The flags QLibrary opens it with, so the loader's own open finds this copy; never closed,
     // as the engine is never unloaded.
-    state->thread = std::thread([state, path] { state->mapped = dlopen(path.constData(), RTLD_LAZY) != nullptr; });
+    state->thread
+        = std::thread([state, path] { state->mapped = dlopen(path.constData(), RTLD_LAZY) != nullptr; });
 }
 
 WebEngineLibraryPreload::~WebEngineLibraryPreload()

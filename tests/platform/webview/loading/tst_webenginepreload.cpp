@@ -79,7 +79,7 @@ void TestWebEnginePreload::thePreloadedLibraryServesTheFirstView()
     // Mapped from the folder asked for, and only mapped: the engine starts with the first view.
     QCOMPARE(mappedCopies().size(), 1);
     QVERIFY(mappedCopies().first().startsWith(QDir(folder).canonicalPath() + QLatin1Char('/'))
-            || mappedCopies().first().startsWith(folder + QLatin1Char('/')));
+        || mappedCopies().first().startsWith(folder + QLatin1Char('/')));
     QVERIFY(engineInProcess());
     QVERIFY(!WebEngineLoader::isLoaded());
     // Once mapped, a second preload has nothing to do.
@@ -88,8 +88,8 @@ void TestWebEnginePreload::thePreloadedLibraryServesTheFirstView()
     FakeHttpServer server;
     QVERIFY(server.listen());
     server.route("GET", "/agent",
-        {200, "<html><body><script>document.title = navigator.userAgent;</script></body></html>",
-            {{"Content-Type", "text/html"}}, 0});
+        { 200, "<html><body><script>document.title = navigator.userAgent;</script></body></html>",
+            { { "Content-Type", "text/html" } }, 0 });
     QVERIFY(QCefView::isBrowserAvailable());
     QCefView view(server.baseUrl().toString() + QStringLiteral("/agent"), nullptr);
     QVERIFY(view.hasPage());
@@ -102,7 +102,8 @@ void TestWebEnginePreload::thePreloadedLibraryServesTheFirstView()
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
     QCOMPARE(loaded.first().at(3).toInt(), 200);
     QTRY_VERIFY_WITH_TIMEOUT(
-        !titles.isEmpty() && titles.last().first().toString() == QLatin1String("HarlunePreloadTest/1.0"), 20000);
+        !titles.isEmpty() && titles.last().first().toString() == QLatin1String("HarlunePreloadTest/1.0"),
+        20000);
 }
 
 HARLUNE_TEST_MAIN(TestWebEnginePreload)
