@@ -59,9 +59,8 @@ void afterFirstPaintTasks(QWidget* owner, std::function<void()> task)
 {
     // Every task of the first paint is queued as that paint's expose is handled; one turn later
     // they are all ahead of this one.
-    afterFirstPaint(owner, [owner, task = std::move(task)]() mutable {
-        QTimer::singleShot(0, owner, std::move(task));
-    });
+    afterFirstPaint(
+        owner, [owner, task = std::move(task)]() mutable { QTimer::singleShot(0, owner, std::move(task)); });
 }
 
 void atFirstExpose(QWidget* owner, std::function<void()> task)
