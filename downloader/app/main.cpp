@@ -253,7 +253,7 @@ int main(int argc, char* argv[])
         window.show();
         qDebug() << "[MainWindow] shown";
     }
-    // Behind the first paint and the home page's view where the window is shown.
+    // Behind the first paint and the home page's page where the window is shown.
     const auto loadOtherFonts = [] {
         for (const char* font : kOtherFonts)
             loadApplicationFont(fontResourcePath(QLatin1String(font)));
@@ -261,12 +261,12 @@ int main(int argc, char* argv[])
     if (hasStartMinimizedSwitch(arguments))
         QTimer::singleShot(0, &app, loadOtherFonts);
     else
-        afterFirstPaintTasks(&window, loadOtherFonts);
+        afterFirstPage(&window, loadOtherFonts);
     // The place is looked up on a pool thread, whose start waits as well.
     if (hasStartMinimizedSwitch(arguments))
         ReportAnIssue::startLocationLookup();
     else
-        afterFirstPaintTasks(&window, &ReportAnIssue::startLocationLookup);
+        afterFirstPage(&window, &ReportAnIssue::startLocationLookup);
 
     ConverterBond::endWithConverter(startingConverter, &app, IPCClient::RetryDelayMs);
 

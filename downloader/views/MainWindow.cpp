@@ -182,10 +182,10 @@ MainWindow::MainWindow(QWidget* parent)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Config::instance()->initFirstTimeInstall();
     // Asking loads and starts the TLS library: once the window is up and painted and its first
-    // page has started, not before. A hidden start asks at once.
+    // page is there, not before. A hidden start asks at once.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
-            afterFirstPaintTasks(this, &reportTlsLibrary);
+            afterFirstPage(this, &reportTlsLibrary);
         else
             reportTlsLibrary();
     });

@@ -1,9 +1,14 @@
 #include "downloader/app/ui/FirstPaint.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QVector>
 #include <QWidget>
 #include <QWindow>
+
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -44,6 +49,27 @@ private:
     bool m_beforePaint = false;
 };
 
+// A window's first page: whether it has loaded (or failed, or has none), and the tasks waiting for
+// that. A child of the window, so it goes with it.
+class FirstPageGate final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static FirstPageGate* of(QWidget* widget)
+    {
+        QWidget* window = widget->window();
+        for (QObject* child : window->children()) {
+            if (auto* gate = dynamic_cast<FirstPageGate*>(child))
+                return gate;
+        }
+        return new FirstPageGate(window);
+    }
+
+    bool settled = false;
+    QVector<std::function<void()>> waiting;
+};
+
 } // namespace
 
 void afterFirstPaint(QWidget* owner, std::function<void()> task)
@@ -70,4 +96,36 @@ void atFirstExpose(QWidget* owner, std::function<void()> task)
         new ExposeWatch(owner, handle, std::move(task), true);
     else
         task();
+}
+
+void firstPageSettled(QWidget* page)
+{
+    FirstPageGate* gate = FirstPageGate::of(page);
+    if (gate->settled)
+        return;
+    gate->settled = true;
+    // Out of the page's own handling, in the order they were asked for.
+    for (std::function<void()>& task : gate->waiting)
+        QTimer::singleShot(0, gate, std::move(task));
+    gate->waiting.clear();
+}
+
+void afterFirstPage(QWidget* owner, std::function<void()> task)
+{
+    afterFirstPaintTasks(owner, [owner, task = std::move(task)]() mutable {
+        FirstPageGate* gate = FirstPageGate::of(owner);
+        if (gate->settled) {
+            task();
+            return;
+        }
+        // Runs once, whichever comes first: the page, or the longest wait.
+        auto once = std::make_shared<std::function<void()>>(std::move(task));
+        QPointer<QWidget> alive(owner);
+        const auto run = [once, alive] {
+            if (alive && *once)
+                std::exchange(*once, nullptr)();
+        };
+        gate->waiting.append(run);
+        QTimer::singleShot(FirstPageWaitMs, owner, run);
+    });
 }

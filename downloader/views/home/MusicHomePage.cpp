@@ -229,10 +229,13 @@ void MusicHomePage::showEvent(QShowEvent* event)
 void MusicHomePage::setLoading(bool loading)
 {
     m_loading->setVisible(loading);
-    if (loading)
+    if (loading) {
         m_loading->start();
-    else
+    } else {
         m_loading->stop();
+        // Its page is there, failed, or never comes: the window's waiting work may run.
+        firstPageSettled(this);
+    }
 }
 
 void MusicHomePage::initSearchTypeButtons(int searchSiteType)

@@ -1,9 +1,11 @@
 // Work deferred until a window is on the screen: in its first expose, or in the turn after its first
 // paint, the later kind behind every task of that paint whatever order they were asked for in;
-// nothing for a widget gone before the paint, and at once for a window on the screen already.
+// nothing for a widget gone before the paint, and at once for a window on the screen already; and
+// work that waits for the window's first page, or a while at most.
 #include "downloader/app/ui/FirstPaint.h"
 #include "tests/fakes/TestEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 #include <QtTest>
@@ -18,6 +20,8 @@ private slots:
     void tasksRunAfterThePaintInTheirKindsOrder_data();
     void tasksRunAfterThePaintInTheirKindsOrder();
     void nothingRunsForAWidgetGoneBeforeThePaint();
+    void workWaitsForTheWindowsFirstPage_data();
+    void workWaitsForTheWindowsFirstPage();
 };
 
 void TestFirstPaint::tasksRunAfterThePaintInTheirKindsOrder_data()
@@ -77,6 +81,57 @@ void TestFirstPaint::nothingRunsForAWidgetGoneBeforeThePaint()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(kept);
     QCOMPARE(ran, 0);
+}
+
+void TestFirstPaint::workWaitsForTheWindowsFirstPage_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("the page comes after the paint") << "after";
+    QTest::newRow("the page was there before the paint") << "before";
+    QTest::newRow("the page never comes") << "never";
+}
+
+void TestFirstPaint::workWaitsForTheWindowsFirstPage()
+{
+    QFETCH(QString, page);
+    QWidget window;
+    window.resize(200, 100);
+    auto* home = new QWidget(&window);
+    QWidget other;
+    window.winId();
+    bool ran = false;
+    bool painted = false;
+    afterFirstPage(&window, [&ran] { ran = true; });
+    afterFirstPaint(&window, [&painted] { painted = true; });
+    // The first page of another window holds nothing up here.
+    firstPageSettled(&other);
+    if (page == QLatin1String("before"))
+        firstPageSettled(home);
+    QElapsedTimer clock;
+    clock.start();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(painted);
+    if (page == QLatin1String("before")) {
+        QTRY_VERIFY(ran);
+        QVERIFY(clock.elapsed() < FirstPageWaitMs);
+        return;
+    }
+    QTest::qWait(50);
+    QVERIFY(!ran);
+    if (page == QLatin1String("after")) {
+        firstPageSettled(home);
+        QTRY_VERIFY(ran);
+        QVERIFY(clock.elapsed() < FirstPageWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(ran, 3 * FirstPageWaitMs);
+        QVERIFY(clock.elapsed() >= FirstPageWaitMs);
+    }
+    // Once only, whatever else comes.
+    ran = false;
+    firstPageSettled(home);
+    QTest::qWait(page == QLatin1String("never") ? 50 : FirstPageWaitMs + 100);
+    QVERIFY(!ran);
 }
 
 HARLUNE_TEST_MAIN(TestFirstPaint)
