@@ -14,6 +14,7 @@
 #include "downloader/app/StartupSupport.h"
 #include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/app/UrlTools.h"
+#include "downloader/app/ui/FirstPaint.h"
 #include "downloader/app/services/CoverArt.h"
 #include "downloader/app/ui/GlobalApplication.h"
 #include "downloader/browser/BrowserCookies.h"
@@ -53,7 +54,7 @@ const char* const kInterfaceFonts[] = {"OpenSans-Semibold.ttf", "OpenSans-Light.
     "Poppins-Bold.ttf", "Poppins-Medium.ttf", "Poppins-Regular.ttf", "Poppins-SemiBold.ttf"};
 
 // The rest of the family: no widget selects them, so registering them (each face is parsed) waits
-// until the window is up.
+// until the window is up and painted.
 const char* const kOtherFonts[] = {"Poppins-Black.ttf", "Poppins-BlackItalic.ttf", "Poppins-BoldItalic.ttf",
     "Poppins-ExtraBold.ttf", "Poppins-ExtraBoldItalic.ttf", "Poppins-ExtraLight.ttf", "Poppins-ExtraLightItalic.ttf",
     "Poppins-Italic.ttf", "Poppins-Light.ttf", "Poppins-LightItalic.ttf", "Poppins-MediumItalic.ttf",
@@ -219,7 +220,6 @@ int main(int argc, char* argv[])
     CefBridge::createInstance(nullptr);
     CefBridge::instance()->languageChange(language);
     ReportAnIssue::installAsReportHook();
-    ReportAnIssue::startLocationLookup();
     startAnalytics();
     bindSettingsHooks();
 
@@ -253,10 +253,20 @@ int main(int argc, char* argv[])
         window.show();
         qDebug() << "[MainWindow] shown";
     }
-    QTimer::singleShot(0, &app, [] {
+    // Behind the first paint and the home page's page where the window is shown.
+    const auto loadOtherFonts = [] {
         for (const char* font : kOtherFonts)
             loadApplicationFont(fontResourcePath(QLatin1String(font)));
-    });
+    };
+    if (hasStartMinimizedSwitch(arguments))
+        QTimer::singleShot(0, &app, loadOtherFonts);
+    else
+        afterFirstPage(&window, loadOtherFonts);
+    // The place is looked up on a pool thread, whose start waits as well.
+    if (hasStartMinimizedSwitch(arguments))
+        ReportAnIssue::startLocationLookup();
+    else
+        afterFirstPage(&window, &ReportAnIssue::startLocationLookup);
 
     ConverterBond::endWithConverter(startingConverter, &app, IPCClient::RetryDelayMs);
 

@@ -290,8 +290,10 @@ void MainMidWidget::showEvent(QShowEvent* event)
     if (m_firstShowSeen)
         return;
     m_firstShowSeen = true;
-    // The pages not shown at start wait until the window has been painted once.
-    afterFirstPaint(this, [this] { downloadedPage(); });
+    // The pages not shown at start wait until the window has been painted once and the home page
+    // has its page: made meanwhile, they would hold up the engine while it loads that page. Asked
+    // for sooner, they are made then.
+    afterFirstPage(this, [this] { downloadedPage(); });
 }
 
 void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)

@@ -18,6 +18,7 @@
 #include "downloader/app/SystemUtils.h"
 #include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/app/UrlTools.h"
+#include "downloader/app/ui/FirstPaint.h"
 #include "downloader/browser/CefBridge.h"
 #include "downloader/browser/FullFrameWebview.h"
 #include "downloader/browser/WebFunctions.h"
@@ -64,6 +65,12 @@ MainWindow* g_mainWindow = nullptr;
 qint32 nowSeconds()
 {
     return qint32(QDateTime::currentSecsSinceEpoch());
+}
+
+void reportTlsLibrary()
+{
+    qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
+    qDebug() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
 }
 
 void sendEvent(const QString& category, const QString& name, const QString& parameter, const QString& value)
@@ -174,10 +181,13 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/title_logo.png").arg(editionName())));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Config::instance()->initFirstTimeInstall();
-    // Asking loads and starts the TLS library: once the window is up, not before.
-    QTimer::singleShot(0, this, [] {
-        qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
-        qDebug() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
+    // Asking loads and starts the TLS library: once the window is up and painted and its first
+    // page is there, not before. A hidden start asks at once.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            afterFirstPage(this, &reportTlsLibrary);
+        else
+            reportTlsLibrary();
     });
     installEventFilter(this);
     Config::instance()->setSkipDownloadedNew(false);

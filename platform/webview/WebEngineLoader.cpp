@@ -111,6 +111,21 @@ void setLibraryFolder(const QString& folder)
     libraryFolder() = folder;
 }
 
+bool libraryInProcess()
+{
+    void* handle = dlopen(LibraryName, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+QString libraryPath()
+{
+    const QString& folder = libraryFolder();
+    return (folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder) + QLatin1Char('/')
+        + QLatin1String(LibraryName);
+}
+
 void registerScheme(const QString& name)
 {
     if (WebEngineBackend* engine = loaded())

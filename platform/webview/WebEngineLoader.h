@@ -29,6 +29,10 @@ WebEngineBackend* backend();
 bool isLoaded();
 // Where the library is looked for: the program's folder unless a test says otherwise.
 void setLibraryFolder(const QString& folder);
+// The library's path in that folder.
+QString libraryPath();
+// Whether a copy of the library is in the process already (a test links it, or it was mapped).
+bool libraryInProcess();
 // A scheme for the engine to know; kept until the engine is loaded, which registers it before
 // its first profile exists.
 void registerScheme(const QString& name);

@@ -1,12 +1,15 @@
 // Starts the downloader with its window shown (a socket server waiting, as the converter has) in two
-// deployments, without a page server and with a loopback one serving small stand-in pages, and the
-// minimal Qt Widgets program, in turns. For each it measures from outside, at the X server, the wall
-// time from process start until a top-level window of the process is mapped and the memory of its
-// process tree three seconds after that; for the downloader also the time until it has announced
-// itself on the socket, whether the web engine was in the process when the window mapped and at
-// rest, how many engine helpers ran, and, with the page server, when the home page asked for what
-// its load event fetches. Medians and ratios; the core count and load first and last.
+// deployments, without a page server and with a loopback one serving small stand-in pages, and two
+// baselines on the same graphics path: the minimal Qt Widgets program, and a minimal program that
+// shows the page server's home page in a QWebEngineView; in turns. For each it measures from
+// outside, at the X server, the wall time from process start until a top-level window of the
+// process is mapped and the memory of its process tree three seconds after that; where a page is
+// shown, when the page asked for what its load event fetches; for the downloader also the time until
+// it has announced itself on the socket, whether the web engine was in the process when the window
+// mapped and at rest, and how many engine helpers ran. Medians and ratios; the core count and load
+// first and last.
 #include "bench/support/ClosedDeployment.h"
+#include "bench/support/GraphicsPath.h"
 #include "bench/support/ProcessTree.h"
 #include "bench/support/XMapWatcher.h"
 #include "platform/system/LocalSocketSecurity.h"
@@ -51,6 +54,9 @@ struct Sample : TreeMemory
     bool engineAtMap = false;
     bool engineAtRest = false;
     int helpers = 0;
+    // The OpenGL the process had mapped when its window mapped, and at rest.
+    QString pathAtMap;
+    QString pathAtRest;
 };
 
 // The page server of the deployment: small stand-in pages on loopback, in a thread of its own so it
@@ -125,6 +131,14 @@ void stop(QProcess& p)
     p.waitForFinished(5000);
 }
 
+// BENCH_DOWNLOADER measures another build of the program (an older one, say) against the same
+// baselines; BENCH_OTHER_DOWNLOADER adds another build beside this one, in the same turns.
+QString downloaderProgram()
+{
+    return qEnvironmentVariableIsEmpty("BENCH_DOWNLOADER") ? QStringLiteral(DOWNLOADER_PROGRAM)
+                                                           : qEnvironmentVariable("BENCH_DOWNLOADER");
+}
+
 bool hasWebEngine(qint64 pid)
 {
     return readProc(pid, "maps").contains("libQt5WebEngineCore");
@@ -138,11 +152,22 @@ void rest(qint64 pid, double mappedMs, int restMs, Sample* out)
         QThread::msleep(ulong(left));
     measureMemory(pid, out);
     out->engineAtRest = hasWebEngine(pid);
+    out->pathAtRest = GraphicsPath::ofProcess(pid);
     for (qint64 child : processTree(pid))
         out->helpers += readProc(child, "comm").startsWith("QtWebEngine") ? 1 : 0;
 }
 
-bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int restMs, PageServer* pages, Sample* out)
+// A page still loading at rest gets a while longer, so its time can be told.
+void waitForPage(const PageServer& pages, double startedMs, Sample* out)
+{
+    for (int waited = 0; pages.readyAtMs() < 0 && waited < 15000; waited += 20)
+        QThread::msleep(20);
+    if (pages.readyAtMs() >= 0)
+        out->readyMs = pages.readyAtMs() - startedMs;
+}
+
+bool runDownloader(MapWatcher& watcher, const QString& program, const QProcessEnvironment& env, int restMs,
+                   PageServer* pages, Sample* out)
 {
     QLocalServer server;
     if (!LocalSocketSecurity::listen(server, QStringLiteral("Harlune"))) {
@@ -157,7 +182,7 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     if (pages)
         pages->resetReady();
     const double started = nowMs();
-    p.start(QStringLiteral(DOWNLOADER_PROGRAM),
+    p.start(program,
         {QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"), QStringLiteral("-lan=en")});
     if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 60000)) {
         std::fprintf(stderr, "no window mapped (process %s, exit code %d)\n",
@@ -168,6 +193,7 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     const double mapped = nowMs();
     out->cpuMs = mainThreadCpuMs(p.processId());
     out->engineAtMap = hasWebEngine(p.processId());
+    out->pathAtMap = GraphicsPath::ofProcess(p.processId());
     out->startMs = mapped - started;
     if (!server.waitForNewConnection(30000)) {
         std::fprintf(stderr, "no connection to the socket server\n");
@@ -186,13 +212,8 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     }
     out->connectMs = nowMs() - started;
     rest(p.processId(), mapped, restMs, out);
-    if (pages) {
-        // A page still loading at rest gets a while longer, so its time can be told.
-        for (int waited = 0; pages->readyAtMs() < 0 && waited < 15000; waited += 20)
-            QThread::msleep(20);
-        if (pages->readyAtMs() >= 0)
-            out->readyMs = pages->readyAtMs() - started;
-    }
+    if (pages)
+        waitForPage(*pages, started, out);
     // "close" ends it through its normal path.
     socket->write("{\"type\":\"close\"}");
     socket->waitForBytesWritten(1000);
@@ -206,23 +227,33 @@ bool runDownloader(MapWatcher& watcher, const QProcessEnvironment& env, int rest
     return true;
 }
 
-bool runMinimal(MapWatcher& watcher, const QProcessEnvironment& env, int restMs, Sample* out)
+// A baseline: the minimal Widgets program, or with `pages` the minimal web-view program showing the
+// page server's home page.
+bool runBaseline(MapWatcher& watcher, const QProcessEnvironment& env, int restMs, PageServer* pages, Sample* out)
 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.setStandardOutputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     watcher.drain();
+    if (pages)
+        pages->resetReady();
     const double started = nowMs();
-    p.start(QStringLiteral(MINIMAL_PROGRAM), {});
+    if (pages)
+        p.start(QStringLiteral(MINIMAL_WEBVIEW_PROGRAM), {pages->address() + QStringLiteral("/app-pages/download2/")});
+    else
+        p.start(QStringLiteral(MINIMAL_PROGRAM), {});
     if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 30000)) {
         stop(p);
         return false;
     }
     const double mapped = nowMs();
     out->cpuMs = mainThreadCpuMs(p.processId());
+    out->pathAtMap = GraphicsPath::ofProcess(p.processId());
     out->startMs = mapped - started;
     rest(p.processId(), mapped, restMs, out);
+    if (pages)
+        waitForPage(*pages, started, out);
     stop(p);
     return true;
 }
@@ -236,14 +267,23 @@ double median(QVector<double> v)
 struct Side
 {
     const char* name;
+    QString program;
     QProcessEnvironment env;
     PageServer* pages = nullptr;
     bool downloader = true;
+    // The side of the same run the figures are put against.
+    int baseline = -1;
     QVector<double> start, cpu, connect, ready, rss, pss;
     int engineAtMap = 0;
     int engineAtRest = 0;
     int helpers = 0;
+    QSet<QString> paths;
 };
+
+double ratio(const QVector<double>& side, const QVector<double>& base)
+{
+    return median(base) > 0 ? median(side) / median(base) : 0;
+}
 
 } // namespace
 
@@ -261,6 +301,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + QStringLiteral("/runtime")));
     QCoreApplication app(argc, argv);
     printMachine();
+    const QString other = qEnvironmentVariable("BENCH_OTHER_DOWNLOADER");
+    std::printf("downloader: %s\n", qPrintable(downloaderProgram()));
+    if (!other.isEmpty())
+        std::printf("other build: %s\n", qPrintable(other));
 
     PageServer pages;
     if (!pages.begin()) {
@@ -276,6 +320,8 @@ int main(int argc, char* argv[])
     // As the web engine runs here as root under Xvfb (see the design's test notes).
     env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // The downloader chooses its graphics path itself; the baselines are started on the one it takes.
+    const QProcessEnvironment baselineEnv = GraphicsPath::likeDownloader(env);
 
     MapWatcher watcher;
     if (!watcher.isValid()) {
@@ -283,24 +329,38 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    QVector<Side> sides(3);
+    const QString offline = writeClosedDeployment(home.path() + QStringLiteral("/offline.json"), QString());
+    const QString served = writeClosedDeployment(home.path() + QStringLiteral("/served.json"), pages.address());
+    QVector<Side> sides(4);
     sides[0].name = "minimal Qt Widgets";
     sides[0].downloader = false;
-    sides[0].env = env;
+    sides[0].env = baselineEnv;
+    sides[0].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), offline);
     sides[1].name = "downloader, no page server";
     sides[1].env = env;
-    sides[1].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"),
-                        writeClosedDeployment(home.path() + QStringLiteral("/offline.json"), QString()));
-    sides[2].name = "downloader, page server";
-    sides[2].env = env;
-    sides[2].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"),
-                        writeClosedDeployment(home.path() + QStringLiteral("/served.json"), pages.address()));
+    sides[1].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), offline);
+    sides[1].baseline = 0;
+    sides[2].name = "minimal web view";
+    sides[2].downloader = false;
+    sides[2].env = baselineEnv;
     sides[2].pages = &pages;
-    sides[0].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), sides[1].env.value(QStringLiteral("HARLUNE_DEPLOYMENT_FILE")));
+    sides[3].name = "downloader, page server";
+    sides[3].env = env;
+    sides[3].env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), served);
+    sides[3].pages = &pages;
+    sides[3].baseline = 2;
+    for (Side& side : sides)
+        side.program = downloaderProgram();
+    if (!other.isEmpty()) {
+        sides << sides[1] << sides[3];
+        sides[4].name = "other build, no page server";
+        sides[5].name = "other build, page server";
+        sides[4].program = sides[5].program = other;
+    }
 
     const auto runSide = [&](Side& side, int rest, Sample* s) {
-        return side.downloader ? runDownloader(watcher, side.env, rest, side.pages, s)
-                               : runMinimal(watcher, side.env, rest, s);
+        return side.downloader ? runDownloader(watcher, side.program, side.env, rest, side.pages, s)
+                               : runBaseline(watcher, side.env, rest, side.pages, s);
     };
     // The first start creates the data folder, database and web profile; every side runs once unmeasured.
     for (Side& side : sides) {
@@ -326,11 +386,14 @@ int main(int argc, char* argv[])
             side.engineAtMap += s.engineAtMap ? 1 : 0;
             side.engineAtRest += s.engineAtRest ? 1 : 0;
             side.helpers = std::max(side.helpers, s.helpers);
+            const QString path = s.pathAtMap == s.pathAtRest ? s.pathAtMap
+                                                             : s.pathAtMap + QStringLiteral(", at rest ") + s.pathAtRest;
+            side.paths.insert(path);
             QStringList parts;
             for (auto it = s.rssByName.constBegin(); it != s.rssByName.constEnd(); ++it)
                 parts << QStringLiteral("%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1);
-            std::printf("run %d %-27s mapped %7.1f ms (main thread on a processor %6.1f ms)", i + 1, side.name,
-                        s.startMs, s.cpuMs);
+            std::printf("run %d %-27s mapped %7.1f ms (main thread on a processor %6.1f ms; %s)", i + 1, side.name,
+                        s.startMs, s.cpuMs, qPrintable(path));
             if (side.downloader) {
                 side.connect << s.connectMs;
                 std::printf(", announced %7.1f ms, web engine at map %s, at rest %s", s.connectMs,
@@ -344,27 +407,36 @@ int main(int argc, char* argv[])
             std::printf("; RSS %6.1f MiB, PSS %6.1f MiB (%s)\n", s.rssMiB, s.pssMiB, qPrintable(parts.join(QStringLiteral(", "))));
         }
     }
-    const Side& base = sides[0];
-    std::printf("\n%-27s window mapped: median %7.1f ms (main thread on a processor %6.1f ms); tree RSS %6.1f MiB, "
-                "PSS %6.1f MiB\n",
-                base.name, median(base.start), median(base.cpu), median(base.rss), median(base.pss));
-    for (int k = 1; k < sides.size(); ++k) {
-        const Side& side = sides[k];
-        std::printf("%-27s window mapped: median %7.1f ms (main thread on a processor %6.1f ms, announced %7.1f ms",
-                    side.name, median(side.start), median(side.cpu), median(side.connect));
+    std::printf("\n");
+    for (const Side& side : sides) {
+        QStringList paths = side.paths.values();
+        paths.sort();
+        std::printf("%-27s window mapped: median %7.1f ms (main thread on a processor %6.1f ms", side.name,
+                    median(side.start), median(side.cpu));
+        if (side.downloader)
+            std::printf(", announced %7.1f ms", median(side.connect));
         if (side.pages)
             std::printf(", page loaded %7.1f ms in %d of %d runs", median(side.ready), int(side.ready.size()), runs);
-        std::printf("); tree RSS %6.1f MiB, PSS %6.1f MiB; web engine loaded at map in %d of %d runs, at rest in %d, "
-                    "%d helper process(es)\n",
-                    median(side.rss), median(side.pss), side.engineAtMap, runs, side.engineAtRest, side.helpers);
+        std::printf("); tree RSS %6.1f MiB, PSS %6.1f MiB; %s", median(side.rss), median(side.pss),
+                    qPrintable(paths.join(QStringLiteral(" / "))));
+        if (side.downloader)
+            std::printf("; web engine loaded at map in %d of %d runs, at rest in %d, %d helper process(es)",
+                        side.engineAtMap, runs, side.engineAtRest, side.helpers);
+        std::printf("\n");
     }
-    for (int k = 1; k < sides.size(); ++k) {
-        const Side& side = sides[k];
-        std::printf("ratio %s / minimal: window mapped %.2fx (goal 1.5x or less; main thread's processor time "
-                    "%.2fx), tree RSS %.2fx, tree PSS %.2fx (goal for RSS %s)\n",
-                    side.name, median(side.start) / median(base.start), median(side.cpu) / median(base.cpu),
-                    median(side.rss) / median(base.rss),
-                    median(side.pss) / median(base.pss), side.pages ? "3x or less" : "2x or less");
+    for (const Side& side : sides) {
+        if (side.baseline < 0)
+            continue;
+        const Side& base = sides[side.baseline];
+        std::printf("ratio %s / %s: window mapped %.2fx (main thread's processor time %.2fx), tree RSS %.2fx, tree "
+                    "PSS %.2fx",
+                    side.name, base.name, ratio(side.start, base.start), ratio(side.cpu, base.cpu),
+                    ratio(side.rss, base.rss), ratio(side.pss, base.pss));
+        if (side.pages)
+            std::printf(", page loaded %.2fx (goals: mapped 1.1x, memory 1.2x, page 1.2x or less)\n",
+                        ratio(side.ready, base.ready));
+        else
+            std::printf(" (goals: mapped 1.5x, memory 1.5x or less)\n");
     }
     const QStringList unserved = pages.unserved();
     if (!unserved.isEmpty())

@@ -21,6 +21,8 @@
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/search/pages/SearchMusicHistoryList.h"
 #include "platform/webview/QCefSetting.h"
+#include "platform/webview/WebEngineLibraryPreload.h"
+#include "platform/webview/WebEngineLoader.h"
 #include "ui_MusicHomePage.h"
 
 #include <QAbstractButton>
@@ -213,18 +215,27 @@ void MusicHomePage::showEvent(QShowEvent* event)
         return;
     }
     // Loading the web engine takes a good part of a second: the window goes on the screen and is
-    // painted first, and the view is made in the turn after that first paint.
+    // painted first, and the view is made in the turn after that first paint. Its library is
+    // mapped on a thread meanwhile, from the moment the window is on the screen: started before,
+    // the mapping would hold up every library the window's own start opens until then.
     setLoading(true);
     afterFirstPaint(this, [this] { createHomeWebView(); });
+    atFirstExpose(this, [this] {
+        if (!m_webView && WebEngineLoader::displayCanShowPages())
+            m_enginePreload = std::make_unique<WebEngineLibraryPreload>();
+    });
 }
 
 void MusicHomePage::setLoading(bool loading)
 {
     m_loading->setVisible(loading);
-    if (loading)
+    if (loading) {
         m_loading->start();
-    else
+    } else {
         m_loading->stop();
+        // Its page is there, failed, or never comes: the window's waiting work may run.
+        firstPageSettled(this);
+    }
 }
 
 void MusicHomePage::initSearchTypeButtons(int searchSiteType)
@@ -488,6 +499,7 @@ void MusicHomePage::onHidePorn()
 
 void MusicHomePage::createHomeWebView()
 {
+    m_enginePreload.reset();
     const QString url = CefBridge::pageUrl(HomePageKind);
     // No page server: there is no page to show, and no reason to start the web engine.
     if (url.isEmpty()) {

@@ -27,6 +27,7 @@ class QPushButton;
 class QTimer;
 class SearchMusicHistoryList;
 class StdLoading;
+class WebEngineLibraryPreload;
 
 // The downloader's home page: a search box for a keyword or an address with the engine's history
 // and suggestions below it, the search-type buttons kept in step with the search service, the
@@ -126,6 +127,8 @@ private:
     OfflinePage* m_offline = nullptr;
     PageAnswerProbe* m_answerProbe = nullptr;
     StdLoading* m_loading = nullptr;
+    // The engine library, mapped meanwhile on a thread from the first show until the view is made.
+    std::unique_ptr<WebEngineLibraryPreload> m_enginePreload;
     bool m_webViewTried = false;
     int m_searchSiteType = HomeSearchSiteType;
     QNetworkAccessManager* m_coverManager = nullptr;

@@ -2,10 +2,12 @@
 // the badge, searches from the title bar with their suggestions, the clipboard watch and the paste
 // button, the converter's messages, closing, the notices and the page notifications.
 
+#include "common/core/DeploymentSettings.h"
 #include "common/widgets/FocusLineEdit.h"
 #include "common/widgets/IconRedPointButton.h"
 #include "common/widgets/MenuButton.h"
 #include "common/widgets/ModalRunner.h"
+#include "common/widgets/StdLoading.h"
 #include "downloader/app/AppState.h"
 #include "downloader/app/IPCClient.h"
 #include "downloader/app/LanguageNotify.h"
@@ -106,6 +108,7 @@ private slots:
     void pageSwitchKeepsHistory();
     void libraryPageIsMadeOnFirstNeed_data();
     void libraryPageIsMadeOnFirstNeed();
+    void homePageTakesItsTurnBeforeTheLibraryPage();
     void badgeFollowsTheCount_data();
     void badgeFollowsTheCount();
 
@@ -390,6 +393,65 @@ void TestMainWindow::libraryPageIsMadeOnFirstNeed()
     mid.reset();
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestMainWindow::homePageTakesItsTurnBeforeTheLibraryPage()
+{
+    // With a page server the home page waits for the first paint to make its web view; the
+    // library page, made after that paint too, must not hold up the page's start.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("deployment.json"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(QJsonObject{{QStringLiteral("sitesPageServer"), QStringLiteral("http://127.0.0.1:9")}})
+                  .toJson());
+    out.close();
+    const QByteArray before = qgetenv("HARLUNE_DEPLOYMENT_FILE");
+    qputenv("HARLUNE_DEPLOYMENT_FILE", QFile::encodeName(file));
+    DeploymentSettings::reload();
+    const auto restore = qScopeGuard([&before] {
+        if (before.isEmpty())
+            qunsetenv("HARLUNE_DEPLOYMENT_FILE");
+        else
+            qputenv("HARLUNE_DEPLOYMENT_FILE", before);
+        DeploymentSettings::reload();
+    });
+
+    // Notes, at the first event once the library page exists, whether the home page had had its
+    // turn: its loading state ends there, as there is no engine to show pages offscreen.
+    struct Watch final : QObject
+    {
+        MainMidWidget* mid = nullptr;
+        int homeDone = -1;
+        bool eventFilter(QObject*, QEvent*) override
+        {
+            if (homeDone < 0 && mid && mid->hasDownloadedPage())
+                homeDone = mid->homePage()->loadingIndicator()->isVisible() ? 0 : 1;
+            return false;
+        }
+    } watch;
+    // Records from a library load (of this window or of one before) would make the page at once;
+    // held back here, so only the paint's tasks make it.
+    const QSignalBlocker noRecords(DataManage::instance());
+    auto mid = std::make_unique<MainMidWidget>();
+    mid->resize(900, 600);
+    watch.mid = mid.get();
+    qApp->installEventFilter(&watch);
+    // The shown one takes the focus; the window of the other cases gets it back, pass or fail.
+    const auto unwatch = qScopeGuard([this, &watch, &mid] {
+        qApp->removeEventFilter(&watch);
+        watch.mid = nullptr;
+        mid.reset();
+        m_main->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_main))
+            qWarning("the main window did not get the focus back");
+    });
+    mid->show();
+    QVERIFY(mid->homePage()->loadingIndicator()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(mid.get()));
+    QTRY_VERIFY(mid->hasDownloadedPage());
+    QCOMPARE(watch.homeDone, 1);
+    QVERIFY(!mid->homePage()->loadingIndicator()->isVisible());
 }
 
 void TestMainWindow::badgeFollowsTheCount_data()
