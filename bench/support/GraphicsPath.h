@@ -2,9 +2,9 @@
 
 #include "bench/support/ProcessTree.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,18 +29,31 @@ inline QProcessEnvironment likeDownloader(QProcessEnvironment env)
     return env;
 }
 
-// What the process has mapped of OpenGL: Qt's integration plugin and the drivers, or "no OpenGL".
+// Which OpenGL a process has loaded, read from its memory map: Qt's integration plugin
+// (libqxcb-glx-integration, ...), the GLX or EGL vendor library (libGLX_mesa, libGLX_nvidia, ...)
+// and the DRI driver (swrast_dri.so for the software rasteriser, iris_dri.so, ...). Without any of
+// them the process draws without OpenGL.
 inline QString ofProcess(qint64 pid)
 {
-    static const QRegularExpression library(QStringLiteral("(libqxcb-\\w+-integration|\\w+_dri)\\.so"));
-    QSet<QString> found;
-    auto it = library.globalMatch(QString::fromLatin1(readProc(pid, "maps")));
-    while (it.hasNext())
-        found.insert(it.next().captured(1));
-    QStringList names = found.values();
-    names.sort();
-    return names.isEmpty() ? QStringLiteral("no OpenGL")
-                           : QStringLiteral("OpenGL: ") + names.join(QLatin1Char('+'));
+    QStringList found;
+    QSet<QString> seen;
+    const QList<QByteArray> lines = readProc(pid, "maps").split('\n');
+    for (const QByteArray& line : lines) {
+        const int slash = line.lastIndexOf('/');
+        if (slash < 0)
+            continue;
+        const QString name = QString::fromUtf8(line.mid(slash + 1));
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        if (name.startsWith(QLatin1String("libGLX_")) || name.startsWith(QLatin1String("libEGL_"))
+            || (name.startsWith(QLatin1String("libqxcb-")) && name.contains(QLatin1String("-integration"))))
+            found << name.section(QLatin1Char('.'), 0, 0);
+        else if (name.endsWith(QLatin1String("_dri.so")))
+            found << name;
+    }
+    found.sort();
+    return found.isEmpty() ? QStringLiteral("no OpenGL") : found.join(QLatin1Char(' '));
 }
 
 } // namespace GraphicsPath

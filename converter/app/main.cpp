@@ -191,6 +191,7 @@ int main(int argc, char* argv[])
 
     MainWindow* window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->prepareForShow();
     // Past this wait the window loads the driver itself, as it would without the thread.
     graphicsDriver.waitUntilLoaded(2000);
     window->show();

@@ -152,8 +152,8 @@ void HomePage::buildAudioToolGrid()
         { m_ui->audio_merger_btn, m_ui->audio_merger_btn_2, Merger, ":/image/audio_merge_bg.png" },
     };
     for (const auto& entry : large) {
-        // The backgrounds are the largest pictures of the first window: they are decoded beside
-        // the start-up instead of by the style sheet while the window is built.
+        // The backgrounds are the largest pictures of the first window: they are decoded on threads
+        // while the window is shown instead of by the style sheet while it is built.
         entry.card->setBackgroundPicture(QString::fromLatin1(entry.picture));
         const HomePageType type = entry.type;
         connect(entry.card, &HoverMoveWd::sClicked, this,

@@ -51,6 +51,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
@@ -185,6 +186,13 @@ MainWindow::~MainWindow()
     qDebug() << "Clean Temp Dir:" << temp;
     if (s_window == this)
         s_window = nullptr;
+}
+
+void MainWindow::prepareForShow()
+{
+    ensurePolished();
+    if (QLayout* windowLayout = layout())
+        windowLayout->activate();
 }
 
 void MainWindow::setupNavButtons()

@@ -41,6 +41,11 @@ class MainWindow final : public QFramelessMainWindow
 public:
     static MainWindow* instance();
 
+    // Styles the window and lays it out ahead of showing it. Neither needs the graphics driver that
+    // creating its native window loads, so the start-up does them while the driver is loading and
+    // leaves less of showing it for after.
+    void prepareForShow();
+
     // Stores a known interface language, installs it and tells the products page and the downloader.
     void setLanguage(const QString& code);
 

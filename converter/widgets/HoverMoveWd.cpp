@@ -52,21 +52,39 @@ void HoverMoveWd::mousePressEvent(QMouseEvent* event)
 
 void HoverMoveWd::setBackgroundPicture(const QString& fileName)
 {
+    m_pictureFile = fileName;
+    m_decoding = {};
+    m_background = QPixmap();
+    if (isVisible())
+        startDecoding();
+    update();
+}
+
+void HoverMoveWd::startDecoding()
+{
+    if (m_pictureFile.isEmpty())
+        return;
     auto decoded = std::make_shared<std::promise<QImage>>();
     m_decoding = decoded->get_future().share();
-    m_background = QPixmap();
-    QThreadPool::globalInstance()->start([decoded, fileName] {
+    QThreadPool::globalInstance()->start([decoded, fileName = m_pictureFile] {
         QImage image = QImageReader(fileName).read();
         // The format a pixmap keeps it in, so that turning it into one on the GUI thread is free.
         if (image.hasAlphaChannel())
             image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         decoded->set_value(std::move(image));
     });
-    update();
+    m_pictureFile.clear();
+}
+
+void HoverMoveWd::showEvent(QShowEvent* event)
+{
+    startDecoding();
+    QWidget::showEvent(event);
 }
 
 QPixmap HoverMoveWd::backgroundPicture()
 {
+    startDecoding();
     if (m_decoding.valid()) {
         m_background = QPixmap::fromImage(m_decoding.get());
         m_decoding = {};

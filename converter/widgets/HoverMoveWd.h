@@ -24,8 +24,10 @@ public:
     QPropertyAnimation* animation() const { return m_animation; }
 
     // Draws the picture in `fileName` stretched over the card, as a style-sheet border image
-    // would. It is decoded on the thread pool from this call on and taken by the first paint
-    // (which waits for it only if it is not done yet), so building the page does not decode it.
+    // would. It is decoded on the thread pool from the card's first show on (or from this call on
+    // if it is shown already) and taken by the first paint, which waits for it only if it is not
+    // done yet: building the page does not decode it, and the decoding does not compete with what
+    // the start-up does before the window is shown (loading the graphics driver).
     void setBackgroundPicture(const QString& fileName);
     // The background picture, waiting for its decoding if needed; null when there is none.
     QPixmap backgroundPicture();
@@ -38,13 +40,17 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void animate();
+    void startDecoding();
 
     bool m_hovered = false;
     QPoint m_restPosition;
     QPointer<QPropertyAnimation> m_animation;
+    // Set and not yet being decoded.
+    QString m_pictureFile;
     std::shared_future<QImage> m_decoding;
     QPixmap m_background;
 };

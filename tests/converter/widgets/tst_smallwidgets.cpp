@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void hoverCardNeverDriftsOnQuickMoves();
     void hoverCardReportsLeftClicksOnly();
     void hoverCardDrawsItsPictureAsABorderImageWould();
+    void hoverCardReadsItsPictureWhenFirstShown();
 
     void comboOpensLowerWithoutShadow();
     void comboIgnoresWheel();
@@ -214,6 +216,34 @@ void TestSmallWidgets::hoverCardDrawsItsPictureAsABorderImageWould()
     missing.resize(40, 40);
     missing.grab();
     QVERIFY(missing.backgroundPicture().isNull());
+}
+
+void TestSmallWidgets::hoverCardReadsItsPictureWhenFirstShown()
+{
+    // The picture is set while the card's page is being built and only written afterwards: the
+    // card reads it once it is shown, not when it is set.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("late.png"));
+    QWidget page;
+    page.resize(120, 80);
+    auto* card = new HoverMoveWd(&page);
+    card->setGeometry(10, 10, 100, 60);
+    card->setBackgroundPicture(file);
+    // Whatever was started on the pool has run by now.
+    QThreadPool::globalInstance()->waitForDone();
+    QImage picture(200, 120, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(file));
+
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(card->backgroundPicture().size(), QSize(200, 120));
+
+    // Set on a card already shown, a picture is read at once.
+    const QString second = folder.filePath(QStringLiteral("second.png"));
+    QVERIFY(picture.scaled(50, 30).save(second));
+    card->setBackgroundPicture(second);
+    QCOMPARE(card->backgroundPicture().size(), QSize(50, 30));
 }
 
 void TestSmallWidgets::comboOpensLowerWithoutShadow()

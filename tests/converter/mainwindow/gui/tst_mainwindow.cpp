@@ -364,6 +364,8 @@ void TestMainWindow::initTestCase()
             ++m_manifestRequests;
     });
     m_window = MainWindow::instance();
+    // Shown as the program shows it at start.
+    m_window->prepareForShow();
     m_window->show();
     m_window->move(200, 150);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
