@@ -425,14 +425,17 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
         if (at < first || at > last || records.value(at).isNull() || records.at(at)->fileId != row->fileId())
             parkRow(list, row);
     }
-    // A list out of sight in a window on screen gets its rows in idle turns.
-    if (!visible && window()->isVisible()) {
-        if (count > 0)
+    // A list out of sight in a window on screen gets its rows in idle turns, and only on the page
+    // its tabs show first: the others make theirs when they are opened.
+    if (!visible && (window()->isVisible() || !isFrontPage())) {
+        if (count > 0 && isFrontPage())
             placeTimer(list)->start(0);
         return;
     }
     // Rows in view take parked widgets at once. New widgets cost far more, so they, and the rows
     // just above and below the view, get a slice of GUI time per turn; the rest follow next turn.
+    // A list that shows no row yet (just opened or refilled) gets its whole screen in this turn.
+    const bool firstScreen = boundRows(list).isEmpty();
     QElapsedTimer slice;
     slice.start();
     const auto bind = [&](int from, int to, bool sliced) {
@@ -440,7 +443,8 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
             QListWidgetItem* item = list->item(at);
             if (!item || list->itemWidget(item))
                 continue;
-            if ((sliced || m_spareRows.isEmpty()) && visible && (m_bindSpent[slot] || slice.elapsed() >= BindSliceMs)) {
+            if ((sliced || (m_spareRows.isEmpty() && !firstScreen)) && visible
+                && (m_bindSpent[slot] || slice.elapsed() >= BindSliceMs)) {
                 // The view may ask again in this turn (a range change, a resize): it gets no second slice.
                 m_bindSpent[slot] = true;
                 return false;
@@ -466,6 +470,8 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
             m_spareRows.append(newRowWidget());
         return;
     }
+    if (!isFrontPage())
+        return;
     // Out of sight: one row per turn, up to the page's window of rows from the top of its view.
     const bool filtered = list == m_filteredList;
     const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
@@ -490,6 +496,12 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
             return;
         }
     }
+}
+
+bool LibraryListPage::isFrontPage() const
+{
+    const auto* stack = qobject_cast<const QStackedWidget*>(parentWidget());
+    return !stack || stack->currentWidget() == this;
 }
 
 bool LibraryListPage::eventFilter(QObject* watched, QEvent* event)

@@ -156,6 +156,8 @@ private:
     QTimer* fillTimer(DownloadBaseListWidget* list) const;
     QTimer* placeTimer(DownloadBaseListWidget* list) const;
     void bindIdleRows(DownloadBaseListWidget* list);
+    // The page its tabs show when they are opened (or a page outside any tabs).
+    bool isFrontPage() const;
     void refillOneRow();
     void renumberRows();
     void removeFromLists(qint64 fileId);
