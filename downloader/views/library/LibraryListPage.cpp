@@ -434,8 +434,8 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
     }
     // Rows in view take parked widgets at once. New widgets cost far more, so they, and the rows
     // just above and below the view, get a slice of GUI time per turn; the rest follow next turn.
-    // A list that shows no row yet (just opened or refilled) gets its whole screen in this turn.
-    const bool firstScreen = boundRows(list).isEmpty();
+    // A list just shown, or showing no row yet (refilled), gets its whole screen in this turn.
+    const bool firstScreen = m_showing[slot] || boundRows(list).isEmpty();
     QElapsedTimer slice;
     slice.start();
     const auto bind = [&](int from, int to, bool sliced) {
@@ -479,7 +479,13 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
     const QScrollBar* bar = list->verticalScrollBar();
     const int top = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? bar->value() / RowHeight : bar->value();
     const int first = qBound(0, top, qMax(0, count - 1));
-    const int last = qMin(count - 1, first + m_params.windowSize - 1);
+    // A list laid out before makes only the rows its view shows; the rest are made when it is seen.
+    int last = qMin(count - 1, first + m_params.windowSize - 1);
+    if (list->testAttribute(Qt::WA_Resized)) {
+        const int height = list->viewport()->height();
+        last = qMin(last, list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? (bar->value() + height) / RowHeight
+                                                                                           : top + height / RowHeight);
+    }
     for (int at = first; at <= last; ++at) {
         QListWidgetItem* item = list->item(at);
         if (item && !list->itemWidget(item)) {
@@ -508,8 +514,12 @@ bool LibraryListPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
         for (DownloadBaseListWidget* list : { m_fullList, m_filteredList }) {
-            if (watched == list->viewport() || watched == list)
+            if (watched == list->viewport() || watched == list) {
+                bool& showing = m_showing[list == m_filteredList ? 1 : 0];
+                showing = event->type() == QEvent::Show;
                 placeRows(list);
+                showing = false;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

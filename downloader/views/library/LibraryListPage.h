@@ -182,6 +182,8 @@ private:
     bool m_bindDone[2] = { true, true };
     // This turn's slice for new row widgets is used up; the place timer's turn brings the next.
     bool m_bindSpent[2] = { false, false };
+    // The list is being shown: its whole view gets rows in this turn.
+    bool m_showing[2] = { false, false };
     QVector<LibraryItemPtr> m_filteredItems;
     QString m_searchText;
     bool m_filtering = false;

@@ -487,23 +487,27 @@ void TestLibraryPages::pagesOutOfSightFillALongLibrary()
     auto* tabs = new DownloadedMainWd(&window);
     window.addWidget(home);
     window.addWidget(tabs);
-    window.setCurrentWidget(home);
     window.resize(1000, 700);
+    window.setCurrentWidget(tabs);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setCurrentWidget(home);
     QVector<LibraryItemPtr> library = records(2500, LibraryItem::Music, 10000);
     library += records(2500, LibraryItem::Video, 20000);
     library += records(1200, LibraryItem::Photo, 30000);
     tabs->onAllLibraryData(library);
 
-    // Every page holds all its records as list items. The page the tabs open on makes the rows of
-    // its first screen ahead; the others make none until they are opened.
+    // Every page holds all its records as list items. The page the tabs open on makes the rows its
+    // view shows ahead, no more; the others make none until they are opened.
     DownloadedWd* front = tabs->allPage();
     QTRY_COMPARE(front->fullList()->count(), library.size());
-    for (int row = 0; row < 20; ++row) {
+    const int frontScreen = (front->fullList()->viewport()->height() + 99) / 100;
+    QVERIFY(frontScreen >= 3);
+    for (int row = 0; row < frontScreen; ++row) {
         QTRY_VERIFY2(front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
         QCOMPARE(front->rowAt(front->fullList(), row)->fileId(), front->items().at(row)->fileId);
     }
+    QCOMPARE(settledRowWidgetCount(*front), frontScreen);
     const struct
     {
         LibraryListPage* page;
@@ -516,8 +520,13 @@ void TestLibraryPages::pagesOutOfSightFillALongLibrary()
         QCOMPARE(settledRowWidgetCount(*hidden.page), 0);
     }
 
-    // Opened, a page shows the rows of its whole first screen in the same turn.
+    // Opened, a page shows the rows of its whole first screen in the same turn, the front page too
+    // when the window has grown taller than what it made ahead.
+    window.resize(1000, 1100);
     window.setCurrentWidget(tabs);
+    for (int row = 0; row < front->fullList()->viewport()->height() / 100; ++row)
+        QVERIFY2(front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
+    QVERIFY(front->fullList()->viewport()->height() / 100 > frontScreen);
     for (const auto& opened : pages) {
         QTest::mousePress(tabs->tabs().at(opened.tab), Qt::LeftButton);
         DownloadBaseListWidget* list = opened.page->fullList();
