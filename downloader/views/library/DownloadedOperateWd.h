@@ -34,6 +34,10 @@ public:
     DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, QWidget* page);
     ~DownloadedOperateWd() override;
 
+    // The looks every row shares, set once on the page that holds the rows: Qt reads a style sheet
+    // once per widget it is set on, so one per row would be read, and kept, once per row.
+    static QString styleSheetForPage();
+
     // Binds a parked row to another record's list item and clears what a fill may leave unset
     // (pictures, badges, title, pending fetches). The new mark and the format's looks stay until
     // the fill sets them, as it does for every row: a style sheet set twice costs a polish twice.

@@ -109,6 +109,7 @@ LibraryListPage::LibraryListPage(const Params& params, QWidget* parent)
     : QWidget(parent)
     , m_params(params)
 {
+    setStyleSheet(DownloadedOperateWd::styleSheetForPage() + m_params.styleSheet);
     buildForm();
     m_placeholder = new NoFilesYet(this);
     m_placeholder->hide();

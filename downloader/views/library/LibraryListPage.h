@@ -45,6 +45,9 @@ public:
         int rowSlot = 0;
         // Kind handed to StoragePath::openMediaFolder.
         int folderKind = 16;
+        // The page's own style rules, set with the rows' in one sheet: a sheet set again on a page
+        // not yet shown is not read again by the widgets already made on it.
+        QString styleSheet;
     };
 
     // Asks the user to confirm Delete All; tests replace it.

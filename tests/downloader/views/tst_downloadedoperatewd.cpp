@@ -68,6 +68,8 @@ void TestDownloadedOperateWd::initTestCase()
     m_engine = std::make_unique<FakeEngine>();
     m_backend = std::make_unique<FakeLibraryBackend>();
     m_page.resize(1000, 600);
+    // The rows' looks come from the page that holds them, as on a library page.
+    m_page.setStyleSheet(DownloadedOperateWd::styleSheetForPage());
     m_list = new QListWidget(&m_page);
     m_list->resize(1000, 600);
 }
