@@ -119,6 +119,10 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
     m_pictureTimer.setSingleShot(true);
     m_pictureTimer.setInterval(DeferredPictureMs);
     connect(&m_pictureTimer, &QTimer::timeout, this, [this] {
+        // A row out of sight (a page not opened yet) keeps them until it is shown: fetching a
+        // picture starts the engine's network side, which a library nobody looks at never needs.
+        if (!isVisible())
+            return;
         const QString thumbnail = std::exchange(m_pendingThumbnail, QString());
         const QString favicon = std::exchange(m_pendingFavicon, QString());
         const bool deferred = std::exchange(m_picturesDeferred, false);
@@ -592,6 +596,13 @@ void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent* event)
 {
     onPlay();
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void DownloadedOperateWd::showEvent(QShowEvent* event)
+{
+    if (!m_pendingThumbnail.isNull() || !m_pendingFavicon.isNull())
+        m_pictureTimer.start();
+    QWidget::showEvent(event);
 }
 
 void DownloadedOperateWd::enterEvent(QEvent* event)
