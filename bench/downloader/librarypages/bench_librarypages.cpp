@@ -16,6 +16,7 @@
 #include "bench/support/XMapWatcher.h"
 #include "bench/support/XPingWatch.h"
 #include "common/core/DebugLog.h"
+#include "common/widgets/ImageButton.h"
 #include "downloader/storage/LibraryData.h"
 #include "downloader/views/library/DownloadBaseListWidget.h"
 #include "downloader/views/library/DownloadedMainWd.h"
@@ -23,7 +24,6 @@
 #include "downloader/views/library/DownloadedWd.h"
 #include "downloader/views/library/MediaFileWd.h"
 #include "downloader/views/library/MusicWd.h"
-#include "common/widgets/ImageButton.h"
 #include "platform/system/LocalSocketSecurity.h"
 
 #include <QAbstractEventDispatcher>
@@ -700,13 +700,14 @@ int main(int argc, char* argv[])
         // Each tab opened once, as a user does after the load: the pages out of sight have made no
         // rows, so the click makes their first screen. The step runs until the loop comes round.
         {
-            const QVector<LibraryListPage*> pages { library->musicPage(), library->videoPage(), library->imagePage(),
-                library->allPage() };
+            const QVector<LibraryListPage*> pages { library->musicPage(), library->videoPage(),
+                library->imagePage(), library->allPage() };
             QStringList opened;
             for (int tab : { 1, 2, 3, 0 }) {
                 LibraryListPage* shown = pages.at(tab == 0 ? 3 : tab - 1);
                 const double ms = runSteps({ [&library, tab] {
-                    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
                     QCoreApplication::sendEvent(library->tabs().at(tab), &press);
                 } }).value(0);
                 DownloadBaseListWidget* list = shown->fullList();
@@ -723,8 +724,8 @@ int main(int argc, char* argv[])
                               .arg(screen);
                 settle();
             }
-            std::printf("%d records, tabs opened: %s; %s\n", count, qPrintable(opened.join(QStringLiteral(", "))),
-                qPrintable(machineText()));
+            std::printf("%d records, tabs opened: %s; %s\n", count,
+                qPrintable(opened.join(QStringLiteral(", "))), qPrintable(machineText()));
             std::fflush(stdout);
         }
 

@@ -51,32 +51,45 @@ QString DownloadedOperateWd::styleSheetForPage()
 {
     const QString edition = editionName();
     const auto button = [](const char* name, const QString& normal, const QString& hover) {
-        return QStringLiteral("DownloadedOperateWd QPushButton#%1{border: 0; border-image: url(:/image/download_list_widget/%2);}"
-                              "DownloadedOperateWd QPushButton#%1:hover{border-image: url(:/image/download_list_widget/%3);}")
+        return QStringLiteral(
+            "DownloadedOperateWd QPushButton#%1{border: 0; border-image: "
+            "url(:/image/download_list_widget/%2);}"
+            "DownloadedOperateWd QPushButton#%1:hover{border-image: url(:/image/download_list_widget/%3);}")
             .arg(QLatin1String(name), normal, hover);
     };
     return QStringLiteral(
                "QWidget#DownloadedOperateWd{background: transparent;}"
-               "DownloadedOperateWd QLabel#downloadedIndex{font-size: 14px;font-family: Open Sans;font-weight: 600;color: #9C9C9C;}"
+               "DownloadedOperateWd QLabel#downloadedIndex{font-size: 14px;font-family: Open "
+               "Sans;font-weight: 600;color: #9C9C9C;}"
                "DownloadedOperateWd QLabel#downloadedSnapshot{border: 0;}"
-               "DownloadedOperateWd QLabel#downloadedDuration{color: white;font-size: 12px;font-family: Open Sans;background: "
+               "DownloadedOperateWd QLabel#downloadedDuration{color: white;font-size: 12px;font-family: Open "
+               "Sans;background: "
                "rgba(0,0,0,0.5);border-bottom-right-radius: 4px;padding: 0 2px 0 2px;}"
-               "DownloadedOperateWd QLabel#downloadedTitle{font-size: 14px;font-weight: 400;color:rgba(16, 20, 23, 1);}"
-               "DownloadedOperateWd QLabel#downloadedQuality{background:rgba(246,72,72,1);color: white;font-size: "
+               "DownloadedOperateWd QLabel#downloadedTitle{font-size: 14px;font-weight: 400;color:rgba(16, "
+               "20, 23, 1);}"
+               "DownloadedOperateWd QLabel#downloadedQuality{background:rgba(246,72,72,1);color: "
+               "white;font-size: "
                "12px;border-radius:4px;padding: 0 8px 0 8px;}"
-               "DownloadedOperateWd QLabel#downloadedSubtitle{background:rgba(51,51,51,1);color: white;font-size: "
+               "DownloadedOperateWd QLabel#downloadedSubtitle{background:rgba(51,51,51,1);color: "
+               "white;font-size: "
                "12px;border-radius:4px;}"
-               "DownloadedOperateWd QLabel#downloadedSizeLabel, DownloadedOperateWd QLabel#downloadedFormatLabel, "
-               "DownloadedOperateWd QLabel#downloadedDateLabel{font-family: Open Sans;font-size: 12px;font-weight: 400;color: "
+               "DownloadedOperateWd QLabel#downloadedSizeLabel, DownloadedOperateWd "
+               "QLabel#downloadedFormatLabel, "
+               "DownloadedOperateWd QLabel#downloadedDateLabel{font-family: Open Sans;font-size: "
+               "12px;font-weight: 400;color: "
                "rgba(121, 121, 121, 1);}"
-               "DownloadedOperateWd QLabel#downloadedStatus{font-family: Open Sans;font-size: 12px;font-weight: 400;color: "
+               "DownloadedOperateWd QLabel#downloadedStatus{font-family: Open Sans;font-size: "
+               "12px;font-weight: 400;color: "
                "#FF0000;}"
-               "DownloadedOperateWd QLabel#label{border-image: url(:/image/download_list_widget/file_size.png);}"
+               "DownloadedOperateWd QLabel#label{border-image: "
+               "url(:/image/download_list_widget/file_size.png);}"
                "DownloadedOperateWd QLabel#label_6{border-image: url(:/image/download_list_widget/time.png);}"
                "DownloadedOperateWd QPushButton#downloadedPlayBtn{border: 0}")
         + button("addBtn", QStringLiteral("ormo_add_n.png"), QStringLiteral("ormo_add_h.png"))
-        + button("downloadedLocationBtn", QStringLiteral("open_folder_n.png"), QStringLiteral("open_folder_h_%1.png").arg(edition))
-        + button("downloadedMoreBtn", QStringLiteral("more_n.png"), QStringLiteral("more_h_%1.png").arg(edition));
+        + button("downloadedLocationBtn", QStringLiteral("open_folder_n.png"),
+            QStringLiteral("open_folder_h_%1.png").arg(edition))
+        + button(
+            "downloadedMoreBtn", QStringLiteral("more_n.png"), QStringLiteral("more_h_%1.png").arg(edition));
 }
 
 DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, QWidget* page)

@@ -484,8 +484,10 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
     int last = qMin(count - 1, first + m_params.windowSize - 1);
     if (list->testAttribute(Qt::WA_Resized)) {
         const int height = list->viewport()->height();
-        last = qMin(last, list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? (bar->value() + height) / RowHeight
-                                                                                           : top + height / RowHeight);
+        last = qMin(last,
+            list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel
+                ? (bar->value() + height) / RowHeight
+                : top + height / RowHeight);
     }
     for (int at = first; at <= last; ++at) {
         QListWidgetItem* item = list->item(at);

@@ -22,9 +22,11 @@ LibraryListPage::Params musicParams()
     // With a border of its own the button is filled flat; without one the platform draws its
     // bevel over the colour.
     params.styleSheet
-        = QStringLiteral("QPushButton#music_playallBtn {background:%1;font-weight:460;font-size:14px; padding-left: "
-                         "4px; border: none; border-radius: 4px;}QPushButton#music_playallBtn:hover {background:%2;}QPushButton#music_playallBtn:"
-                         "disabled {background:%3;}")
+        = QStringLiteral(
+            "QPushButton#music_playallBtn {background:%1;font-weight:460;font-size:14px; padding-left: "
+            "4px; border: none; border-radius: 4px;}QPushButton#music_playallBtn:hover "
+            "{background:%2;}QPushButton#music_playallBtn:"
+            "disabled {background:%3;}")
               .arg(QLatin1String("rgba(185, 125, 255, 1)"), QLatin1String("rgba(185, 125, 255, 0.7)"),
                   QLatin1String("rgba(185, 125, 255, 0.3)"));
     return params;

@@ -504,7 +504,8 @@ void TestLibraryPages::pagesOutOfSightFillALongLibrary()
     const int frontScreen = (front->fullList()->viewport()->height() + 99) / 100;
     QVERIFY(frontScreen >= 3);
     for (int row = 0; row < frontScreen; ++row) {
-        QTRY_VERIFY2(front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
+        QTRY_VERIFY2(
+            front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
         QCOMPARE(front->rowAt(front->fullList(), row)->fileId(), front->items().at(row)->fileId);
     }
     QCOMPARE(settledRowWidgetCount(*front), frontScreen);
@@ -513,7 +514,8 @@ void TestLibraryPages::pagesOutOfSightFillALongLibrary()
         LibraryListPage* page;
         int tab;
         int count;
-    } pages[] = { { tabs->musicPage(), 1, 2500 }, { tabs->videoPage(), 2, 2500 }, { tabs->imagePage(), 3, 1200 } };
+    } pages[]
+        = { { tabs->musicPage(), 1, 2500 }, { tabs->videoPage(), 2, 2500 }, { tabs->imagePage(), 3, 1200 } };
     for (const auto& hidden : pages) {
         QVERIFY(!hidden.page->isVisible());
         QTRY_COMPARE(hidden.page->fullList()->count(), hidden.count);
@@ -525,7 +527,8 @@ void TestLibraryPages::pagesOutOfSightFillALongLibrary()
     window.resize(1000, 1100);
     window.setCurrentWidget(tabs);
     for (int row = 0; row < front->fullList()->viewport()->height() / 100; ++row)
-        QVERIFY2(front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
+        QVERIFY2(
+            front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
     QVERIFY(front->fullList()->viewport()->height() / 100 > frontScreen);
     for (const auto& opened : pages) {
         QTest::mousePress(tabs->tabs().at(opened.tab), Qt::LeftButton);
@@ -535,7 +538,9 @@ void TestLibraryPages::pagesOutOfSightFillALongLibrary()
         QVERIFY(screen >= 3);
         for (int row = 0; row < screen; ++row) {
             const DownloadedOperateWd* widget = opened.page->rowAt(list, row);
-            QVERIFY2(widget, qPrintable(QStringLiteral("no row widget at %1 of %2").arg(row).arg(opened.page->objectName())));
+            QVERIFY2(widget,
+                qPrintable(
+                    QStringLiteral("no row widget at %1 of %2").arg(row).arg(opened.page->objectName())));
             QCOMPARE(widget->fileId(), opened.page->items().at(row)->fileId);
             QVERIFY(widget->isVisibleTo(list));
         }
