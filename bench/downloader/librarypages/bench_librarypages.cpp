@@ -16,6 +16,7 @@
 #include "bench/support/XMapWatcher.h"
 #include "bench/support/XPingWatch.h"
 #include "common/core/DebugLog.h"
+#include "common/widgets/ImageButton.h"
 #include "downloader/storage/LibraryData.h"
 #include "downloader/views/library/DownloadBaseListWidget.h"
 #include "downloader/views/library/DownloadedMainWd.h"
@@ -34,6 +35,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMap>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSqlQuery>
@@ -694,6 +696,38 @@ int main(int argc, char* argv[])
             count, median(heap) / count, median(rss) * 1024 / count, median(bareHeap) / count,
             median(heap) / median(bareHeap));
         std::fflush(stdout);
+
+        // Each tab opened once, as a user does after the load: the pages out of sight have made no
+        // rows, so the click makes their first screen. The step runs until the loop comes round.
+        {
+            const QVector<LibraryListPage*> pages { library->musicPage(), library->videoPage(),
+                library->imagePage(), library->allPage() };
+            QStringList opened;
+            for (int tab : { 1, 2, 3, 0 }) {
+                LibraryListPage* shown = pages.at(tab == 0 ? 3 : tab - 1);
+                const double ms = runSteps({ [&library, tab] {
+                    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+                    QCoreApplication::sendEvent(library->tabs().at(tab), &press);
+                } }).value(0);
+                DownloadBaseListWidget* list = shown->fullList();
+                const int screen = qMin(list->count(), (list->viewport()->height() + 99) / 100);
+                int ready = 0;
+                for (int row = 0; row < screen; ++row) {
+                    const DownloadedOperateWd* widget = shown->rowAt(list, row);
+                    ready += widget && widget->isVisible() ? 1 : 0;
+                }
+                opened << QStringLiteral("%1 %2 ms (%3 of %4 rows ready)")
+                              .arg(shown->objectName())
+                              .arg(ms, 0, 'f', 1)
+                              .arg(ready)
+                              .arg(screen);
+                settle();
+            }
+            std::printf("%d records, tabs opened: %s; %s\n", count,
+                qPrintable(opened.join(QStringLiteral(", "))), qPrintable(machineText()));
+            std::fflush(stdout);
+        }
 
         // The same moves on the All page and on a bare list of as many 100 px items.
         DownloadedWd* page = library->allPage();

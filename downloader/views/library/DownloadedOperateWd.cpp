@@ -45,14 +45,52 @@ void setStyleSheetOf(QWidget* widget, const QString& style)
         widget->setStyleSheet(style);
 }
 
-QString buttonStyle(const QString& normal, const QString& hover)
-{
-    return QStringLiteral("QPushButton{border: 0; border-image: url(:/image/download_list_widget/%1);}"
-                          "QPushButton:hover{border-image: url(:/image/download_list_widget/%2);}")
-        .arg(normal, hover);
-}
-
 } // namespace
+
+QString DownloadedOperateWd::styleSheetForPage()
+{
+    const QString edition = editionName();
+    const auto button = [](const char* name, const QString& normal, const QString& hover) {
+        return QStringLiteral(
+            "DownloadedOperateWd QPushButton#%1{border: 0; border-image: "
+            "url(:/image/download_list_widget/%2);}"
+            "DownloadedOperateWd QPushButton#%1:hover{border-image: url(:/image/download_list_widget/%3);}")
+            .arg(QLatin1String(name), normal, hover);
+    };
+    return QStringLiteral(
+               "QWidget#DownloadedOperateWd{background: transparent;}"
+               "DownloadedOperateWd QLabel#downloadedIndex{font-size: 14px;font-family: Open "
+               "Sans;font-weight: 600;color: #9C9C9C;}"
+               "DownloadedOperateWd QLabel#downloadedSnapshot{border: 0;}"
+               "DownloadedOperateWd QLabel#downloadedDuration{color: white;font-size: 12px;font-family: Open "
+               "Sans;background: "
+               "rgba(0,0,0,0.5);border-bottom-right-radius: 4px;padding: 0 2px 0 2px;}"
+               "DownloadedOperateWd QLabel#downloadedTitle{font-size: 14px;font-weight: 400;color:rgba(16, "
+               "20, 23, 1);}"
+               "DownloadedOperateWd QLabel#downloadedQuality{background:rgba(246,72,72,1);color: "
+               "white;font-size: "
+               "12px;border-radius:4px;padding: 0 8px 0 8px;}"
+               "DownloadedOperateWd QLabel#downloadedSubtitle{background:rgba(51,51,51,1);color: "
+               "white;font-size: "
+               "12px;border-radius:4px;}"
+               "DownloadedOperateWd QLabel#downloadedSizeLabel, DownloadedOperateWd "
+               "QLabel#downloadedFormatLabel, "
+               "DownloadedOperateWd QLabel#downloadedDateLabel{font-family: Open Sans;font-size: "
+               "12px;font-weight: 400;color: "
+               "rgba(121, 121, 121, 1);}"
+               "DownloadedOperateWd QLabel#downloadedStatus{font-family: Open Sans;font-size: "
+               "12px;font-weight: 400;color: "
+               "#FF0000;}"
+               "DownloadedOperateWd QLabel#label{border-image: "
+               "url(:/image/download_list_widget/file_size.png);}"
+               "DownloadedOperateWd QLabel#label_6{border-image: url(:/image/download_list_widget/time.png);}"
+               "DownloadedOperateWd QPushButton#downloadedPlayBtn{border: 0}")
+        + button("addBtn", QStringLiteral("ormo_add_n.png"), QStringLiteral("ormo_add_h.png"))
+        + button("downloadedLocationBtn", QStringLiteral("open_folder_n.png"),
+            QStringLiteral("open_folder_h_%1.png").arg(edition))
+        + button(
+            "downloadedMoreBtn", QStringLiteral("more_n.png"), QStringLiteral("more_h_%1.png").arg(edition));
+}
 
 DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, QWidget* page)
     : QWidget(page)
@@ -82,12 +120,6 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
     m_blankFavicon = m_ui->downloadedFavicon->pixmap(Qt::ReturnByValue);
     m_blankSnapshot = m_ui->downloadedSnapshot->pixmap(Qt::ReturnByValue);
     setTooltips();
-    const QString edition = editionName();
-    m_ui->addBtn->setStyleSheet(buttonStyle(QStringLiteral("ormo_add_n.png"), QStringLiteral("ormo_add_h.png")));
-    m_ui->downloadedLocationBtn->setStyleSheet(
-        buttonStyle(QStringLiteral("open_folder_n.png"), QStringLiteral("open_folder_h_%1.png").arg(edition)));
-    m_ui->downloadedMoreBtn->setStyleSheet(
-        buttonStyle(QStringLiteral("more_n.png"), QStringLiteral("more_h_%1.png").arg(edition)));
 
     connect(m_ui->addBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onQuintorMenuClicked);
     connect(m_ui->downloadedLocationBtn, &QPushButton::clicked, this, &DownloadedOperateWd::onFileLocation);
@@ -100,6 +132,10 @@ DownloadedOperateWd::DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, Q
     m_pictureTimer.setSingleShot(true);
     m_pictureTimer.setInterval(DeferredPictureMs);
     connect(&m_pictureTimer, &QTimer::timeout, this, [this] {
+        // A row out of sight (a page not opened yet) keeps them until it is shown: fetching a
+        // picture starts the engine's network side, which a library nobody looks at never needs.
+        if (!isVisible())
+            return;
         const QString thumbnail = std::exchange(m_pendingThumbnail, QString());
         const QString favicon = std::exchange(m_pendingFavicon, QString());
         const bool deferred = std::exchange(m_picturesDeferred, false);
@@ -473,8 +509,10 @@ void DownloadedOperateWd::selectRowLater()
 {
     QPointer<QWidget> page(m_page);
     QTimer::singleShot(20, this, [page] {
-        if (page)
-            page->setStyleSheet(page->styleSheet() + QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }"));
+        // Once: a page's style sheet set again restyles every widget on it.
+        const QString selected = QStringLiteral("QListWidget::item:selected { background: #f7f7f7; }");
+        if (page && !page->styleSheet().contains(selected))
+            page->setStyleSheet(page->styleSheet() + selected);
     });
 }
 
@@ -571,6 +609,13 @@ void DownloadedOperateWd::mouseDoubleClickEvent(QMouseEvent* event)
 {
     onPlay();
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void DownloadedOperateWd::showEvent(QShowEvent* event)
+{
+    if (!m_pendingThumbnail.isNull() || !m_pendingFavicon.isNull())
+        m_pictureTimer.start();
+    QWidget::showEvent(event);
 }
 
 void DownloadedOperateWd::enterEvent(QEvent* event)

@@ -34,12 +34,17 @@ public:
     DownloadedOperateWd(qint64 fileId, QListWidgetItem* item, QWidget* page);
     ~DownloadedOperateWd() override;
 
+    // The looks every row shares, set once on the page that holds the rows: Qt reads a style sheet
+    // once per widget it is set on, so one per row would be read, and kept, once per row.
+    static QString styleSheetForPage();
+
     // Binds a parked row to another record's list item and clears what a fill may leave unset
     // (pictures, badges, title, pending fetches). The new mark and the format's looks stay until
     // the fill sets them, as it does for every row: a style sheet set twice costs a polish twice.
     void reuse(qint64 fileId, QListWidgetItem* item);
-    // Pictures asked for later, and only if the row still shows the same record by then: rows that
-    // only pass through the view while the user scrolls fetch and read nothing.
+    // Pictures asked for later, and only if the row still shows the same record by then and is on
+    // screen: rows that only pass through the view while the user scrolls, or wait on a page out
+    // of sight, fetch and read nothing.
     void setPicturesDeferred(bool deferred) { m_picturesDeferred = deferred; }
     static constexpr int DeferredPictureMs = 150;
 
@@ -106,6 +111,7 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -20,6 +20,7 @@ LibraryListPage::Params allParams()
     params.windowSize = 20;
     params.rowSlot = 0;
     params.folderKind = 16;
+    params.styleSheet = QStringLiteral("QWidget#DownloadedWd{\nbackground:white;\n}");
     return params;
 }
 
@@ -29,7 +30,6 @@ DownloadedWd::DownloadedWd(QWidget* parent)
     : LibraryListPage(allParams(), parent)
 {
     setObjectName(QStringLiteral("DownloadedWd"));
-    setStyleSheet(QStringLiteral("QWidget#DownloadedWd{\nbackground:white;\n}"));
     connect(Playlist::instance(), &Playlist::sAlreadyInPlaylist, this, &LibraryListPage::onAlreadyInPlaylist);
     updateCount();
 }

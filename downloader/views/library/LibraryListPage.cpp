@@ -109,6 +109,7 @@ LibraryListPage::LibraryListPage(const Params& params, QWidget* parent)
     : QWidget(parent)
     , m_params(params)
 {
+    setStyleSheet(DownloadedOperateWd::styleSheetForPage() + m_params.styleSheet);
     buildForm();
     m_placeholder = new NoFilesYet(this);
     m_placeholder->hide();
@@ -425,14 +426,17 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
         if (at < first || at > last || records.value(at).isNull() || records.at(at)->fileId != row->fileId())
             parkRow(list, row);
     }
-    // A list out of sight in a window on screen gets its rows in idle turns.
-    if (!visible && window()->isVisible()) {
-        if (count > 0)
+    // A list out of sight in a window on screen gets its rows in idle turns, and only on the page
+    // its tabs show first: the others make theirs when they are opened.
+    if (!visible && (window()->isVisible() || !isFrontPage())) {
+        if (count > 0 && isFrontPage())
             placeTimer(list)->start(0);
         return;
     }
     // Rows in view take parked widgets at once. New widgets cost far more, so they, and the rows
     // just above and below the view, get a slice of GUI time per turn; the rest follow next turn.
+    // A list just shown, or showing no row yet (refilled), gets its whole screen in this turn.
+    const bool firstScreen = m_showing[slot] || boundRows(list).isEmpty();
     QElapsedTimer slice;
     slice.start();
     const auto bind = [&](int from, int to, bool sliced) {
@@ -440,7 +444,8 @@ void LibraryListPage::placeRows(DownloadBaseListWidget* list)
             QListWidgetItem* item = list->item(at);
             if (!item || list->itemWidget(item))
                 continue;
-            if ((sliced || m_spareRows.isEmpty()) && visible && (m_bindSpent[slot] || slice.elapsed() >= BindSliceMs)) {
+            if ((sliced || (m_spareRows.isEmpty() && !firstScreen)) && visible
+                && (m_bindSpent[slot] || slice.elapsed() >= BindSliceMs)) {
                 // The view may ask again in this turn (a range change, a resize): it gets no second slice.
                 m_bindSpent[slot] = true;
                 return false;
@@ -466,6 +471,8 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
             m_spareRows.append(newRowWidget());
         return;
     }
+    if (!isFrontPage())
+        return;
     // Out of sight: one row per turn, up to the page's window of rows from the top of its view.
     const bool filtered = list == m_filteredList;
     const QVector<LibraryItemPtr>& records = filtered ? m_filteredItems : m_items;
@@ -473,7 +480,15 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
     const QScrollBar* bar = list->verticalScrollBar();
     const int top = list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel ? bar->value() / RowHeight : bar->value();
     const int first = qBound(0, top, qMax(0, count - 1));
-    const int last = qMin(count - 1, first + m_params.windowSize - 1);
+    // A list laid out before makes only the rows its view shows; the rest are made when it is seen.
+    int last = qMin(count - 1, first + m_params.windowSize - 1);
+    if (list->testAttribute(Qt::WA_Resized)) {
+        const int height = list->viewport()->height();
+        last = qMin(last,
+            list->verticalScrollMode() == QAbstractItemView::ScrollPerPixel
+                ? (bar->value() + height) / RowHeight
+                : top + height / RowHeight);
+    }
     for (int at = first; at <= last; ++at) {
         QListWidgetItem* item = list->item(at);
         if (item && !list->itemWidget(item)) {
@@ -492,12 +507,22 @@ void LibraryListPage::bindIdleRows(DownloadBaseListWidget* list)
     }
 }
 
+bool LibraryListPage::isFrontPage() const
+{
+    const auto* stack = qobject_cast<const QStackedWidget*>(parentWidget());
+    return !stack || stack->currentWidget() == this;
+}
+
 bool LibraryListPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
         for (DownloadBaseListWidget* list : { m_fullList, m_filteredList }) {
-            if (watched == list->viewport() || watched == list)
+            if (watched == list->viewport() || watched == list) {
+                bool& showing = m_showing[list == m_filteredList ? 1 : 0];
+                showing = event->type() == QEvent::Show;
                 placeRows(list);
+                showing = false;
+            }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -45,6 +45,9 @@ public:
         int rowSlot = 0;
         // Kind handed to StoragePath::openMediaFolder.
         int folderKind = 16;
+        // The page's own style rules, set with the rows' in one sheet: a sheet set again on a page
+        // not yet shown is not read again by the widgets already made on it.
+        QString styleSheet;
     };
 
     // Asks the user to confirm Delete All; tests replace it.
@@ -156,6 +159,8 @@ private:
     QTimer* fillTimer(DownloadBaseListWidget* list) const;
     QTimer* placeTimer(DownloadBaseListWidget* list) const;
     void bindIdleRows(DownloadBaseListWidget* list);
+    // The page its tabs show when they are opened (or a page outside any tabs).
+    bool isFrontPage() const;
     void refillOneRow();
     void renumberRows();
     void removeFromLists(qint64 fileId);
@@ -180,6 +185,8 @@ private:
     bool m_bindDone[2] = { true, true };
     // This turn's slice for new row widgets is used up; the place timer's turn brings the next.
     bool m_bindSpent[2] = { false, false };
+    // The list is being shown: its whole view gets rows in this turn.
+    bool m_showing[2] = { false, false };
     QVector<LibraryItemPtr> m_filteredItems;
     QString m_searchText;
     bool m_filtering = false;

@@ -19,6 +19,16 @@ LibraryListPage::Params musicParams()
     params.windowSize = 15;
     params.rowSlot = 1;
     params.folderKind = 1;
+    // With a border of its own the button is filled flat; without one the platform draws its
+    // bevel over the colour.
+    params.styleSheet
+        = QStringLiteral(
+            "QPushButton#music_playallBtn {background:%1;font-weight:460;font-size:14px; padding-left: "
+            "4px; border: none; border-radius: 4px;}QPushButton#music_playallBtn:hover "
+            "{background:%2;}QPushButton#music_playallBtn:"
+            "disabled {background:%3;}")
+              .arg(QLatin1String("rgba(185, 125, 255, 1)"), QLatin1String("rgba(185, 125, 255, 0.7)"),
+                  QLatin1String("rgba(185, 125, 255, 0.3)"));
     return params;
 }
 
@@ -40,14 +50,6 @@ MusicWd::MusicWd(QWidget* parent)
     topBarLayout()->setContentsMargins(40, 1, 36, 24);
     connect(m_playAllBtn, &QPushButton::clicked, this, &MusicWd::onPlayallClicked);
     connect(Playlist::instance(), &Playlist::sAlreadyInPlaylist, this, &LibraryListPage::onAlreadyInPlaylist);
-    // With a border of its own the button is filled flat; without one the platform draws its
-    // bevel over the colour.
-    setStyleSheet(styleSheet()
-        + QStringLiteral("QPushButton#music_playallBtn {background:%1;font-weight:460;font-size:14px; padding-left: "
-                         "4px; border: none; border-radius: 4px;}QPushButton#music_playallBtn:hover {background:%2;}QPushButton#music_playallBtn:"
-                         "disabled {background:%3;}")
-              .arg(QLatin1String("rgba(185, 125, 255, 1)"), QLatin1String("rgba(185, 125, 255, 0.7)"),
-                  QLatin1String("rgba(185, 125, 255, 0.3)")));
     m_playAllBtn->setText(tr("Play All"));
     fitPlayAllWidth();
 }

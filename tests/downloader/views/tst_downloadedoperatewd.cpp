@@ -68,6 +68,8 @@ void TestDownloadedOperateWd::initTestCase()
     m_engine = std::make_unique<FakeEngine>();
     m_backend = std::make_unique<FakeLibraryBackend>();
     m_page.resize(1000, 600);
+    // The rows' looks come from the page that holds them, as on a library page.
+    m_page.setStyleSheet(DownloadedOperateWd::styleSheetForPage());
     m_list = new QListWidget(&m_page);
     m_list->resize(1000, 600);
 }
@@ -360,7 +362,10 @@ void TestDownloadedOperateWd::reusedRowForgetsItsRecord()
     QVERIFY(snapshotColour(row) != QColor(Qt::red));
 
     // With pictures deferred, a row that is reused before the delay asks the engine for nothing;
-    // one that stays asks once the delay is over.
+    // one that stays asks once the delay is over, and a row out of sight once it is shown.
+    m_page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_page));
+    const auto hideAfter = qScopeGuard([this] { m_page.hide(); });
     const int calls = m_engine->callsOf(QStringLiteral("downloadFile")).size();
     row->setPicturesDeferred(true);
     row->setThumbnail(QStringLiteral("https://img.example/passing.jpg"));
@@ -371,6 +376,15 @@ void TestDownloadedOperateWd::reusedRowForgetsItsRecord()
     row->setThumbnail(QStringLiteral("https://img.example/staying.jpg"));
     QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls);
     QTRY_COMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls + 1);
+
+    row->reuse(780, other);
+    m_page.hide();
+    row->setThumbnail(QStringLiteral("https://img.example/unseen.jpg"));
+    QTest::qWait(DownloadedOperateWd::DeferredPictureMs * 2);
+    QCOMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls + 1);
+    m_page.show();
+    QTRY_COMPARE(m_engine->callsOf(QStringLiteral("downloadFile")).size(), calls + 2);
+    QVERIFY(m_engine->callsOf(QStringLiteral("downloadFile")).last().contains(QStringLiteral("unseen")));
 }
 
 // The page names a downloading row's picture again with every progress update: while one download

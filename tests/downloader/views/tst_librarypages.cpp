@@ -481,30 +481,70 @@ void TestLibraryPages::rowsStayOnTheirItemsWhileALongListFills()
 // turns and each makes the row widgets of its first screen, every page getting its turn.
 void TestLibraryPages::pagesOutOfSightFillALongLibrary()
 {
-    DownloadedMainWd tabs;
-    tabs.resize(1000, 700);
-    tabs.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    // The program opens on another view: the library's tabs are out of sight when the records come.
+    QStackedWidget window;
+    auto* home = new QWidget(&window);
+    auto* tabs = new DownloadedMainWd(&window);
+    window.addWidget(home);
+    window.addWidget(tabs);
+    window.resize(1000, 700);
+    window.setCurrentWidget(tabs);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setCurrentWidget(home);
     QVector<LibraryItemPtr> library = records(2500, LibraryItem::Music, 10000);
     library += records(2500, LibraryItem::Video, 20000);
     library += records(1200, LibraryItem::Photo, 30000);
-    tabs.onAllLibraryData(library);
+    tabs->onAllLibraryData(library);
+
+    // Every page holds all its records as list items. The page the tabs open on makes the rows its
+    // view shows ahead, no more; the others make none until they are opened.
+    DownloadedWd* front = tabs->allPage();
+    QTRY_COMPARE(front->fullList()->count(), library.size());
+    const int frontScreen = (front->fullList()->viewport()->height() + 99) / 100;
+    QVERIFY(frontScreen >= 3);
+    for (int row = 0; row < frontScreen; ++row) {
+        QTRY_VERIFY2(
+            front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
+        QCOMPARE(front->rowAt(front->fullList(), row)->fileId(), front->items().at(row)->fileId);
+    }
+    QCOMPARE(settledRowWidgetCount(*front), frontScreen);
     const struct
     {
         LibraryListPage* page;
+        int tab;
         int count;
-        int firstScreen;
-    } pages[] = { { tabs.musicPage(), 2500, 15 }, { tabs.videoPage(), 2500, 15 }, { tabs.imagePage(), 1200, 10 } };
+    } pages[]
+        = { { tabs->musicPage(), 1, 2500 }, { tabs->videoPage(), 2, 2500 }, { tabs->imagePage(), 3, 1200 } };
     for (const auto& hidden : pages) {
         QVERIFY(!hidden.page->isVisible());
         QTRY_COMPARE(hidden.page->fullList()->count(), hidden.count);
-        for (int row = 0; row < hidden.firstScreen; ++row) {
-            QTRY_VERIFY2(hidden.page->rowAt(hidden.page->fullList(), row),
-                qPrintable(QStringLiteral("no row widget at %1 of %2").arg(row).arg(hidden.page->objectName())));
-            QCOMPARE(hidden.page->rowAt(hidden.page->fullList(), row)->fileId(), hidden.page->items().at(row)->fileId);
+        QCOMPARE(settledRowWidgetCount(*hidden.page), 0);
+    }
+
+    // Opened, a page shows the rows of its whole first screen in the same turn, the front page too
+    // when the window has grown taller than what it made ahead.
+    window.resize(1000, 1100);
+    window.setCurrentWidget(tabs);
+    for (int row = 0; row < front->fullList()->viewport()->height() / 100; ++row)
+        QVERIFY2(
+            front->rowAt(front->fullList(), row), qPrintable(QStringLiteral("no row widget at %1").arg(row)));
+    QVERIFY(front->fullList()->viewport()->height() / 100 > frontScreen);
+    for (const auto& opened : pages) {
+        QTest::mousePress(tabs->tabs().at(opened.tab), Qt::LeftButton);
+        DownloadBaseListWidget* list = opened.page->fullList();
+        QVERIFY(list->isVisible());
+        const int screen = list->viewport()->height() / 100;
+        QVERIFY(screen >= 3);
+        for (int row = 0; row < screen; ++row) {
+            const DownloadedOperateWd* widget = opened.page->rowAt(list, row);
+            QVERIFY2(widget,
+                qPrintable(
+                    QStringLiteral("no row widget at %1 of %2").arg(row).arg(opened.page->objectName())));
+            QCOMPARE(widget->fileId(), opened.page->items().at(row)->fileId);
+            QVERIFY(widget->isVisibleTo(list));
         }
     }
-    QTRY_COMPARE(tabs.allPage()->fullList()->count(), library.size());
 }
 
 void TestLibraryPages::kindPagesTakeTheirKind()
