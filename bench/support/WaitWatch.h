@@ -34,6 +34,12 @@ public:
                 out.append(w.second);
         return out;
     }
+    // Every wait with the time it began.
+    QList<QPair<double, double>> timedWaits()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_waits;
+    }
     double nowMs() const { return double(m_clock.nsecsElapsed()) / 1e6; }
 
 protected:

@@ -44,6 +44,8 @@ namespace {
 // and the middle of the Download button from the paste dialog's lower right corner.
 constexpr int kPasteX = 496;
 constexpr int kPasteY = 23;
+constexpr int kDownloadingX = 83;
+constexpr int kDownloadingY = 232;
 constexpr int kDialogMinWidth = 600;
 constexpr int kDownloadFromRight = 168;
 constexpr int kDownloadFromBottom = 48;
@@ -52,16 +54,26 @@ struct PingStats
 {
     int count = 0;
     double longest = 0;
+    double longestAtS = 0; // when the longest began, in seconds from the first
     double median = 0;
     int over50 = 0;
     int over100 = 0;
 };
 
-PingStats pingStats(const QList<double>& waits)
+PingStats pingStats(const QList<QPair<double, double>>& timed, double fromMs)
 {
+    QList<double> waits;
     PingStats s;
+    for (const auto& w : timed) {
+        if (w.first < fromMs)
+            continue;
+        waits << w.second;
+        if (w.second > s.longest) {
+            s.longest = w.second;
+            s.longestAtS = (w.first - fromMs) / 1000;
+        }
+    }
     s.count = waits.size();
-    s.longest = waits.isEmpty() ? 0 : *std::max_element(waits.begin(), waits.end());
     s.median = median(waits);
     s.over50 = int(std::count_if(waits.begin(), waits.end(), [](double w) { return w > 50; }));
     s.over100 = int(std::count_if(waits.begin(), waits.end(), [](double w) { return w > 100; }));
@@ -125,10 +137,11 @@ struct Round
 class Bench
 {
 public:
-    Bench(const QProcessEnvironment& env, const QString& saveFolder, MapWatcher& watcher)
+    Bench(const QProcessEnvironment& env, const QString& saveFolder, MapWatcher& watcher, bool onDownloadingPage)
         : m_env(env)
         , m_saveFolder(saveFolder)
         , m_watcher(watcher)
+        , m_onDownloadingPage(onDownloadingPage)
     {
     }
 
@@ -184,15 +197,20 @@ public:
         }
         // At rest: the library loaded, the home page in its offline state.
         spinUntil([] { return false; }, 3000);
+        const MapWatcher::Geometry main = m_watcher.geometry(window);
+        if (m_onDownloadingPage) {
+            if (!click(main.x + kDownloadingX, main.y + kDownloadingY))
+                return fail("xdotool failed");
+            spinUntil([] { return false; }, 1000);
+        }
         {
             XPingWatch idle(window);
             spinUntil([] { return false; }, 2000);
             idle.stop();
-            r.idle = pingStats(idle.waits());
+            r.idle = pingStats(idle.timedWaits(), 0);
         }
 
         QGuiApplication::clipboard()->setText(links.join(QLatin1Char('\n')));
-        const MapWatcher::Geometry main = m_watcher.geometry(window);
         m_watcher.drain();
         if (!click(main.x + kPasteX, main.y + kPasteY))
             return fail("xdotool failed");
@@ -203,6 +221,7 @@ public:
         // The dialog takes clicks on Download a moment after it opened.
         spinUntil([] { return false; }, 500);
 
+        shot(QStringLiteral("dialog"));
         XPingWatch ping(window);
         XPingWatch pingBare(bareWindow);
         QElapsedTimer t;
@@ -213,11 +232,16 @@ public:
             return fail("xdotool failed");
         const int before = filedCount(m_saveFolder);
         bool dialogGone = false;
+        bool shotTaken = false;
         const bool filed = spinUntil(
             [&] {
                 if (!dialogGone && m_watcher.geometry(dialog).width == 0) {
                     dialogGone = true;
                     r.dialogMs = double(t.nsecsElapsed()) / 1e6;
+                }
+                if (!shotTaken && t.elapsed() > 3000) {
+                    shotTaken = true;
+                    shot(QStringLiteral("queue"));
                 }
                 return filedCount(m_saveFolder) - before >= links.size() || p.state() == QProcess::NotRunning;
             },
@@ -227,8 +251,8 @@ public:
         spinUntil([] { return false; }, 1000);
         ping.stop();
         pingBare.stop();
-        r.downloader = pingStats(ping.waits(clicked));
-        r.bare = pingStats(pingBare.waits(clickedBare));
+        r.downloader = pingStats(ping.timedWaits(), clicked);
+        r.bare = pingStats(pingBare.timedWaits(), clickedBare);
         r.ok = filed && p.state() == QProcess::Running && dialogGone;
         if (!r.ok)
             std::fprintf(stderr, "%d of %d links filed, the downloader %s, the dialog %s\n",
@@ -246,15 +270,26 @@ public:
     }
 
 private:
+    // The screen as a user sees it, where BENCH_SHOTS names a folder; ImageMagick's import takes it.
+    void shot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("BENCH_SHOTS");
+        if (!folder.isEmpty())
+            QProcess::execute(QStringLiteral("import"),
+                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(++m_shots)});
+    }
+
+    int m_shots = 0;
     QProcessEnvironment m_env;
     QString m_saveFolder;
     MapWatcher& m_watcher;
+    bool m_onDownloadingPage;
 };
 
 void printStats(const char* name, const PingStats& s)
 {
-    std::printf("%s %d answered, longest %.1f ms, median %.2f ms, %d over 50 ms, %d over 100 ms", name, s.count,
-                s.longest, s.median, s.over50, s.over100);
+    std::printf("%s %d answered, longest %.1f ms (%.1f s in), median %.2f ms, %d over 50 ms, %d over 100 ms", name,
+                s.count, s.longest, s.longestAtS, s.median, s.over50, s.over100);
 }
 
 } // namespace
@@ -319,9 +354,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot watch the X display\n");
         return 1;
     }
-    Bench bench(env, saveFolder, watcher);
-    std::printf("%d links of a %lld-byte clip per round, %d round(s) after a warm-up of 3 links\n", linkCount,
-                QFileInfo(clip).size(), runs);
+    // The user watches the queue on the Downloading page, or stays on the home page (BENCH_PAGE=home).
+    const bool onDownloadingPage = qEnvironmentVariable("BENCH_PAGE") != QLatin1String("home");
+    Bench bench(env, saveFolder, watcher, onDownloadingPage);
+    std::printf("%d links of a %lld-byte clip per round, pasted on the %s page, %d round(s) after a warm-up of 3 "
+                "links\n",
+                linkCount, QFileInfo(clip).size(), onDownloadingPage ? "Downloading" : "home", runs);
     if (!bench.run(linksOf(0, 3)).ok) {
         std::fprintf(stderr, "the warm-up round failed\n");
         return 1;
