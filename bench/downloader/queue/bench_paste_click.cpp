@@ -32,6 +32,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -55,6 +56,7 @@ struct PingStats
     int count = 0;
     double longest = 0;
     double longestAtS = 0; // when the longest began, in seconds from the first
+    double longestFirstSecond = 0; // the longest of those that began within a second of the first
     double median = 0;
     int over50 = 0;
     int over100 = 0;
@@ -68,6 +70,8 @@ PingStats pingStats(const QList<QPair<double, double>>& timed, double fromMs)
         if (w.first < fromMs)
             continue;
         waits << w.second;
+        if (w.first - fromMs < 1000)
+            s.longestFirstSecond = std::max(s.longestFirstSecond, w.second);
         if (w.second > s.longest) {
             s.longest = w.second;
             s.longestAtS = (w.first - fromMs) / 1000;
@@ -222,6 +226,15 @@ public:
         spinUntil([] { return false; }, 500);
 
         shot(QStringLiteral("dialog"));
+        // A profile of the downloader from the click on, where BENCH_PERF names the file.
+        QProcess perf;
+        if (qEnvironmentVariableIsSet("BENCH_PERF")) {
+            perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-g"), QStringLiteral("-o"),
+                                                qEnvironmentVariable("BENCH_PERF"), QStringLiteral("-p"),
+                                                QString::number(p.processId())});
+            perf.waitForStarted();
+            spinUntil([] { return false; }, 500);
+        }
         XPingWatch ping(window);
         XPingWatch pingBare(bareWindow);
         QElapsedTimer t;
@@ -242,6 +255,8 @@ public:
                 if (!shotTaken && t.elapsed() > 3000) {
                     shotTaken = true;
                     shot(QStringLiteral("queue"));
+                    if (perf.state() == QProcess::Running)
+                        ::kill(pid_t(perf.processId()), SIGINT);
                 }
                 return filedCount(m_saveFolder) - before >= links.size() || p.state() == QProcess::NotRunning;
             },
@@ -266,6 +281,7 @@ public:
             stop(p);
         }
         stop(bare);
+        perf.waitForFinished(10000);
         return r;
     }
 
@@ -288,8 +304,9 @@ private:
 
 void printStats(const char* name, const PingStats& s)
 {
-    std::printf("%s %d answered, longest %.1f ms (%.1f s in), median %.2f ms, %d over 50 ms, %d over 100 ms", name,
-                s.count, s.longest, s.longestAtS, s.median, s.over50, s.over100);
+    std::printf("%s %d answered, longest %.1f ms (%.1f s in; in the first second %.1f ms), median %.2f ms, %d over "
+                "50 ms, %d over 100 ms",
+                name, s.count, s.longest, s.longestAtS, s.longestFirstSecond, s.median, s.over50, s.over100);
 }
 
 } // namespace
@@ -364,7 +381,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "the warm-up round failed\n");
         return 1;
     }
-    QList<double> longest, longestBare, longestIdle, over50, over50Bare, seconds;
+    QList<double> longest, longestBare, longestIdle, over50, over50Bare, seconds, atClick, atClickBare;
     for (int round = 1; round <= runs; ++round) {
         const Round r = bench.run(linksOf(round, linkCount));
         if (!r.ok) {
@@ -385,6 +402,8 @@ int main(int argc, char* argv[])
         over50 << r.downloader.over50;
         over50Bare << r.bare.over50;
         seconds << r.seconds;
+        atClick << r.downloader.longestFirstSecond;
+        atClickBare << r.bare.longestFirstSecond;
     }
     std::printf("\nmedians over %d round(s): longest ping answer from the click on: downloader %.1f ms, bare window "
                 "under the same load %.1f ms, ratio %.2f (goal: no stall over 50 ms); answers over 50 ms: %.0f against "
@@ -392,6 +411,9 @@ int main(int argc, char* argv[])
                 runs, median(longest), median(longestBare), median(longest) / qMax(0.001, median(longestBare)),
                 median(over50), median(over50Bare), median(longestIdle),
                 median(longest) / qMax(0.001, median(longestIdle)), median(seconds));
+    std::printf("in the first second after the click: longest answer downloader %.1f ms, bare window %.1f ms, ratio "
+                "%.2f\n",
+                median(atClick), median(atClickBare), median(atClick) / qMax(0.001, median(atClickBare)));
     printMachine();
     return 0;
 }
