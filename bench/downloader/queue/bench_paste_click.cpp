@@ -226,12 +226,15 @@ public:
         spinUntil([] { return false; }, 500);
 
         shot(QStringLiteral("dialog"));
-        // A profile of the downloader from the click on, where BENCH_PERF names the file.
+        // A profile of the downloader's GUI thread over the first seconds from the click on, where BENCH_PERF
+        // names the file.
         QProcess perf;
         if (qEnvironmentVariableIsSet("BENCH_PERF")) {
-            perf.start(QStringLiteral("perf"), {QStringLiteral("record"), QStringLiteral("-g"), QStringLiteral("-o"),
-                                                qEnvironmentVariable("BENCH_PERF"), QStringLiteral("-p"),
-                                                QString::number(p.processId())});
+            // The GUI thread alone, whose thread id is the process id.
+            perf.start(QStringLiteral("perf"),
+                {QStringLiteral("record"), QStringLiteral("--call-graph"), QStringLiteral("dwarf,32768"),
+                 QStringLiteral("--no-inherit"), QStringLiteral("-o"), qEnvironmentVariable("BENCH_PERF"),
+                 QStringLiteral("-t"), QString::number(p.processId())});
             perf.waitForStarted();
             spinUntil([] { return false; }, 500);
         }
