@@ -230,11 +230,14 @@ public:
         // names the file.
         QProcess perf;
         if (qEnvironmentVariableIsSet("BENCH_PERF")) {
-            // The GUI thread alone, whose thread id is the process id.
-            perf.start(QStringLiteral("perf"),
-                {QStringLiteral("record"), QStringLiteral("--call-graph"), QStringLiteral("dwarf,32768"),
-                 QStringLiteral("--no-inherit"), QStringLiteral("-o"), qEnvironmentVariable("BENCH_PERF"),
-                 QStringLiteral("-t"), QString::number(p.processId())});
+            // The GUI thread alone, whose thread id is the process id; BENCH_PERF_EVENT=sched:sched_switch
+            // shows where it waits instead of where it runs.
+            QStringList args{QStringLiteral("record"), QStringLiteral("--call-graph"), QStringLiteral("dwarf,32768"),
+                             QStringLiteral("--no-inherit"), QStringLiteral("-o"), qEnvironmentVariable("BENCH_PERF"),
+                             QStringLiteral("-t"), QString::number(p.processId())};
+            if (qEnvironmentVariableIsSet("BENCH_PERF_EVENT"))
+                args << QStringLiteral("-e") << qEnvironmentVariable("BENCH_PERF_EVENT");
+            perf.start(QStringLiteral("perf"), args);
             perf.waitForStarted();
             spinUntil([] { return false; }, 500);
         }
@@ -249,8 +252,16 @@ public:
         const int before = filedCount(m_saveFolder);
         bool dialogGone = false;
         bool shotTaken = false;
-        const bool filed = spinUntil(
+        // Looked at every 20 ms, not at every turn of this program's loop: it owns the clipboard the
+        // downloader reads, and answers it at once as the program a user copied from would.
+        QElapsedTimer looked;
+        looked.start();
+        bool filed = false;
+        spinUntil(
             [&] {
+                if (filed || looked.elapsed() < 20)
+                    return filed;
+                looked.restart();
                 if (!dialogGone && m_watcher.geometry(dialog).width == 0) {
                     dialogGone = true;
                     r.dialogMs = double(t.nsecsElapsed()) / 1e6;
@@ -261,7 +272,8 @@ public:
                     if (perf.state() == QProcess::Running)
                         ::kill(pid_t(perf.processId()), SIGINT);
                 }
-                return filedCount(m_saveFolder) - before >= links.size() || p.state() == QProcess::NotRunning;
+                filed = filedCount(m_saveFolder) - before >= links.size();
+                return filed || p.state() == QProcess::NotRunning;
             },
             1800000);
         r.seconds = double(t.nsecsElapsed()) / 1e9;
