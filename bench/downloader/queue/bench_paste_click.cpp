@@ -94,12 +94,18 @@ void stop(QProcess& p)
     p.waitForFinished(5000);
 }
 
+// Clicks there with xdotool while this program's events run: the downloader reads the clipboard
+// this program owns right after the click, and the program a user copied from answers at once.
 bool click(int x, int y)
 {
-    return QProcess::execute(QStringLiteral("xdotool"),
-               {QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
-                QStringLiteral("1")})
-        == 0;
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(x), QString::number(y),
+                                              QStringLiteral("click"), QStringLiteral("1")});
+    if (!xdotool.waitForStarted(5000))
+        return false;
+    spinUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 10000);
+    return xdotool.state() == QProcess::NotRunning && xdotool.exitStatus() == QProcess::NormalExit
+        && xdotool.exitCode() == 0;
 }
 
 // Waits for a window of the process to map while this program's events run, so that it answers
