@@ -27,8 +27,8 @@ void PastedLinkQueue::add(const QStringList& urls, const Request& request)
         if (!url.isEmpty())
             m_pending.enqueue({url, shared});
     }
-    // A paste made while a turn runs (a nested event loop) waits for that turn to hand it on.
-    if (!m_running && !m_turnScheduled)
+    // A paste made while a turn runs (a nested event loop) or is due joins that turn's queue.
+    if (!m_running && !m_turnScheduled && !m_pending.isEmpty())
         runTurn();
 }
 
@@ -38,10 +38,12 @@ void PastedLinkQueue::runTurn()
     m_running = true;
     QElapsedTimer turn;
     turn.start();
-    do {
+    while (!m_pending.isEmpty()) {
         const Pending next = m_pending.dequeue();
         queueLink(next.url, *next.request);
-    } while (!m_pending.isEmpty() && turn.elapsed() < TurnBudgetMs);
+        if (turn.elapsed() >= TurnBudgetMs)
+            break;
+    }
     m_running = false;
     if (m_pending.isEmpty()) {
         emit sIdle();
