@@ -184,7 +184,10 @@ public:
         else
             p.setStandardErrorFile(QProcess::nullDevice());
         m_watcher.drain();
-        p.start(QStringLiteral(DOWNLOADER_PROGRAM),
+        // BENCH_DOWNLOADER runs another build of the program, e.g. one from before a change.
+        const QString program = qEnvironmentVariableIsSet("BENCH_DOWNLOADER") ? qEnvironmentVariable("BENCH_DOWNLOADER")
+                                                                             : QStringLiteral(DOWNLOADER_PROGRAM);
+        p.start(program,
             {QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"), QStringLiteral("-lan=en")});
         const auto fail = [&](const char* what) {
             std::fprintf(stderr, "%s\n", what);
