@@ -29,10 +29,10 @@ void PastedLinkQueue::add(const QStringList& urls, const Request& request)
     }
     // A paste made while a turn runs (a nested event loop) or is due joins that turn's queue.
     if (!m_running && !m_turnScheduled && !m_pending.isEmpty())
-        runTurn();
+        runTurn(ClickBudgetMs);
 }
 
-void PastedLinkQueue::runTurn()
+void PastedLinkQueue::runTurn(int budgetMs)
 {
     m_turnScheduled = false;
     m_running = true;
@@ -41,7 +41,7 @@ void PastedLinkQueue::runTurn()
     while (!m_pending.isEmpty()) {
         const Pending next = m_pending.dequeue();
         queueLink(next.url, *next.request);
-        if (turn.elapsed() >= TurnBudgetMs)
+        if (turn.elapsed() >= budgetMs)
             break;
     }
     m_running = false;
@@ -50,7 +50,7 @@ void PastedLinkQueue::runTurn()
         return;
     }
     m_turnScheduled = true;
-    QTimer::singleShot(0, this, &PastedLinkQueue::runTurn);
+    QTimer::singleShot(0, this, [this] { runTurn(TurnBudgetMs); });
 }
 
 void PastedLinkQueue::queueLink(const QString& url, const Request& request)

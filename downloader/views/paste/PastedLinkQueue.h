@@ -37,8 +37,10 @@ public:
     void add(const QStringList& urls, const Request& request);
     bool isIdle() const { return m_pending.isEmpty(); }
 
-    // How long one turn queues links, at least one link a turn.
+    // How long one turn queues links, at least one link a turn; the turn in the call itself is
+    // shorter, as the click that pastes has the dialog to close besides.
     static constexpr int TurnBudgetMs = 8;
+    static constexpr int ClickBudgetMs = 2;
 
 signals:
     // Every link given so far is queued.
@@ -47,7 +49,7 @@ signals:
 private:
     explicit PastedLinkQueue(QObject* parent);
 
-    void runTurn();
+    void runTurn(int budgetMs);
     void queueLink(const QString& url, const Request& request);
 
     struct Pending
