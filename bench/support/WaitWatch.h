@@ -34,7 +34,7 @@ public:
                 out.append(w.second);
         return out;
     }
-    // Every wait as (began at, waited), in ms on this watch's clock.
+    // Every wait with the time it began.
     QList<QPair<double, double>> timedWaits()
     {
         std::lock_guard<std::mutex> lock(m_mutex);

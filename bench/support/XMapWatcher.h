@@ -42,9 +42,9 @@ public:
             free(event);
     }
 
-    // Waits until a top-level window of the process is mapped; false after the timeout or when the
-    // process ended. `window`, where given, receives the mapped window.
-    bool waitForMap(qint64 pid, const QProcess& process, int timeoutMs, uint32_t* window = nullptr)
+    // Waits until a top-level window of the process, at least minWidth wide, is mapped; false after
+    // the timeout or when the process ended. The window is then window().
+    bool waitForMap(qint64 pid, const QProcess& process, int timeoutMs, int minWidth = 0)
     {
         QElapsedTimer waited;
         waited.start();
@@ -55,15 +55,43 @@ public:
                 continue;
             }
             const bool mapped = (event->response_type & ~0x80) == XCB_MAP_NOTIFY;
-            const xcb_window_t shown = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+            const xcb_window_t window = mapped ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
             free(event);
-            if (mapped && windowPid(shown) == pid) {
-                if (window)
-                    *window = shown;
+            if (mapped && windowPid(window) == pid && (minWidth == 0 || geometry(window).width >= minWidth)) {
+                m_window = window;
                 return true;
             }
         }
         return false;
+    }
+
+    xcb_window_t window() const { return m_window; }
+
+    // Where a window lies on the screen (x, y of its origin) and its size.
+    struct Geometry
+    {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    Geometry geometry(xcb_window_t window)
+    {
+        Geometry g;
+        xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+        if (size) {
+            g.width = size->width;
+            g.height = size->height;
+        }
+        free(size);
+        xcb_translate_coordinates_reply_t* origin = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
+        if (origin) {
+            g.x = origin->dst_x;
+            g.y = origin->dst_y;
+        }
+        free(origin);
+        return g;
     }
 
 private:
@@ -81,4 +109,5 @@ private:
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;
     xcb_atom_t m_pidAtom = XCB_ATOM_NONE;
+    xcb_window_t m_window = 0;
 };

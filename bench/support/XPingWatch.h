@@ -74,8 +74,9 @@ private:
                 }
                 if ((event->response_type & ~0x80) == XCB_CLIENT_MESSAGE) {
                     const auto* reply = reinterpret_cast<xcb_client_message_event_t*>(event);
+                    // Another watch's answers reach this connection too: the window tells them apart.
                     answered = reply->type == m_protocols && reply->data.data32[0] == m_ping
-                        && reply->data.data32[1] == serial;
+                        && reply->data.data32[1] == serial && reply->data.data32[2] == m_window;
                 }
                 free(event);
             }

@@ -137,6 +137,11 @@ QString CefCookiesManage::getCefCookies(const QString& address)
 
 bool CefCookiesManage::getLoginCookies(const QString& url, QString& cookies)
 {
+    // The engine signs in only on the sites of its table: any other address carries no sign-in
+    // cookie, which is known without reading the cookies (whose first read starts the web
+    // engine's store, a long step for the window at the click that pastes many links).
+    if (!mayBeSignedIn(url))
+        return false;
     QString host = hostWithoutWww(url);
     // The cookies an address would carry: its own, by the cookie rules, never those of a
     // neighbour that merely shares the last labels.
@@ -238,6 +243,17 @@ void CefCookiesManage::onSitesLoginUrlInfo(QString json)
     }
     QMutexLocker lock(&m_mutex);
     m_loginUrls = table;
+}
+
+bool CefCookiesManage::mayBeSignedIn(const QString& url) const
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        // Before the engine sent its table, any site may be one.
+        if (m_loginUrls.isEmpty())
+            return true;
+    }
+    return !engineLoginUrl(url).isEmpty();
 }
 
 QString CefCookiesManage::engineLoginUrl(const QString& url) const

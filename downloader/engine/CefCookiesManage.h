@@ -68,6 +68,8 @@ public:
     // The sign-in page the engine names for the site of `url` (from its site table, as last
     // reported through onSitesLoginUrlInfo); empty when it names none.
     QString engineLoginUrl(const QString& url) const;
+    // Whether the address belongs to a site the engine signs in on (any, before its table came).
+    bool mayBeSignedIn(const QString& url) const;
     // True when `loginUrl` is the sign-in page the engine names for the site of `sourceUrl`, which
     // may lie on another domain (youtube.com signs in at accounts.google.com): the same https
     // host and path, whatever the query.

@@ -576,7 +576,11 @@ void MainMidWidget::onDownloadingCountChanged(int count)
     const QString style = count <= 99
         ? QStringLiteral("background-color: %1; border-radius: 11px;  font-size: 12px; font-family: 'Open Sans';color: %2")
         : QStringLiteral("background-color: %1; border-radius: 11px;  font-size: 10px;font-family: 'Open Sans'; color: %2");
-    badge->setStyleSheet(style.arg(AppTheme::instance()->badge(), QStringLiteral("#FFFFFF")));
+    // Set only when it changes: every new style sheet polishes the badge again, and a paste of many
+    // links changes the count once a link.
+    const QString sheet = style.arg(AppTheme::instance()->badge(), QStringLiteral("#FFFFFF"));
+    if (badge->styleSheet() != sheet)
+        badge->setStyleSheet(sheet);
     if (TesselTranslatorManage::instance()->language() == QLatin1String("de"))
         badge->move(150, badge->y());
 }

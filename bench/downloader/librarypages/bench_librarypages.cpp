@@ -334,14 +334,13 @@ ProgramRun runProgram(MapWatcher& watcher, const QProcessEnvironment& env, int a
     clock.start();
     p.start(QStringLiteral(DOWNLOADER_PROGRAM),
         { QStringLiteral("-product=Harlune"), QStringLiteral("-version=3.4.0"), QStringLiteral("-lan=en") });
-    uint32_t window = 0;
-    if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 60000, &window)) {
+    if (!p.waitForStarted(10000) || !watcher.waitForMap(p.processId(), p, 60000)) {
         std::fprintf(stderr, "no window mapped\n");
         stopProgram(p);
         return run;
     }
     run.mappedMs = clock.nsecsElapsed() / 1e6;
-    XPingWatch pings(window);
+    XPingWatch pings(watcher.window());
     QByteArray pending;
     static const bool echo = qEnvironmentVariableIsSet("BENCH_PROGRAM_LOG");
     const auto readLines = [&](int waitMs) {

@@ -473,10 +473,14 @@ void DownloadingWd::onInsertLibraryItem(LibraryItemPtr item)
         sendEvent(QStringLiteral("dl_format_mp4"));
     auto record = RowRecordPtr::create();
     record->item = item;
-    Config* config = Config::instance();
-    if (!config->getPathTip()) {
-        config->setPathTip(true);
-        QTimer::singleShot(5000, this, &DownloadingWd::sTipChangeSavePath);
+    // Asked of the settings' database once a page, not once a record: a paste queues hundreds.
+    if (!m_pathTipGiven) {
+        m_pathTipGiven = true;
+        Config* config = Config::instance();
+        if (!config->getPathTip()) {
+            config->setPathTip(true);
+            QTimer::singleShot(5000, this, &DownloadingWd::sTipChangeSavePath);
+        }
     }
     m_rows.insert(item->fileId, record);
     if (item->getCountsInDownloading())

@@ -124,6 +124,7 @@ private:
     // Runs from the first row built for a queued record in the current turn.
     QElapsedTimer m_rowTurn;
     bool m_fillPending = false;
+    bool m_pathTipGiven = false;
     QMap<QString, int> m_http403Counts;
     QLabel* m_title = nullptr;
     QLabel* m_count = nullptr;

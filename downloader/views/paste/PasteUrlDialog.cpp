@@ -19,6 +19,7 @@
 #include "downloader/storage/LanguageTables.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/paste/BallStartPoints.h"
+#include "downloader/views/paste/PastedLinkQueue.h"
 #include "downloader/views/paste/PlaylistBox.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -90,9 +92,12 @@ QString valueText(const QJsonValue& value)
 QStringList withoutDuplicates(const QStringList& list)
 {
     QStringList result;
+    QSet<QString> seen;
     for (const QString& text : list) {
-        if (!result.contains(text))
+        if (!seen.contains(text)) {
+            seen.insert(text);
             result.append(text);
+        }
     }
     return result;
 }
@@ -459,16 +464,18 @@ void PasteUrlDialog::onDownloadClicked()
         url.replace(kShortHost, kWatchHost);
 
     const bool video = m_mediaType == 1;
-    const int mediaLocation = video ? 18 : 17;
-    const int kind = video ? 2 : 1;
-    const QString format = video ? QStringLiteral("mp4") : QStringLiteral("mp3");
+    PastedLinkQueue::Request request;
+    request.quality = m_quality;
+    request.kind = video ? 2 : 1;
+    request.mediaLocation = video ? 18 : 17;
+    request.format = video ? QStringLiteral("mp4") : QStringLiteral("mp3");
+    request.folder = folder;
+    request.audioTrack = m_audioTrackName;
     Config* config = Config::instance();
     const QString language = config->getPasteurlLang();
-    QString subtitleFormat;
-    QString subtitleLanguage;
     if (language != QLatin1String("none")) {
-        subtitleFormat = video ? QStringLiteral("vtt") : QStringLiteral("lrc");
-        subtitleLanguage = language;
+        request.subtitleFormat = video ? QStringLiteral("vtt") : QStringLiteral("lrc");
+        request.subtitleLanguage = language;
     }
 
     const QString listFormat = config->getPasteurlFormat();
@@ -482,28 +489,7 @@ void PasteUrlDialog::onDownloadClicked()
         accept();
         return;
     }
-    DataManage* queue = DataManage::instance();
-    for (const QString& url : qAsConst(singleUrls)) {
-        if (url.isEmpty())
-            continue;
-        const LibraryItemPtr item = queue->insertLibraryItem(QString(), QString(), m_quality, 0, false, url, 0,
-            QString(), QString(), url, format, folder, mediaLocation, 1, QString(), false, QString());
-        if (!item)
-            continue;
-        emit queue->sInsertLibraryItem(item);
-        // The record keeps its track, so that a parse made again asks for it too.
-        item->audioTrack = m_audioTrackName;
-        const QString fileIdText = item->parseParam();
-        GAnalytics::instance()->sendEvent(
-            m_audioTrackName.isEmpty() ? QStringLiteral("dl_original_audio") : QStringLiteral("dl_other_audio"));
-        const int id = Spindrel::instance()->parseUrl(
-            kind, url, m_quality, subtitleFormat, subtitleLanguage, folder, false, fileIdText);
-        // Kept under the request's id too, so a pause or a removal before the reply reaches the engine.
-        if (id >= 0) {
-            item->setCallbackId(id);
-            queue->storeByParseId(id, item);
-        }
-    }
+    PastedLinkQueue::instance()->add(singleUrls, request);
 
     QWidget* host = mainWindow();
     BallWd::flyTo(ballEndPoint()(), host ? host : this);

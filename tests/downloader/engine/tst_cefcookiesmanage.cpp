@@ -23,9 +23,12 @@ private:
     // Cookie text by cookie domain; an address carries the text of its host's domain, as a
     // domain cookie would go to the domain and its subdomains.
     QHash<QString, QString> m_jar;
+    // How often the cookies were read: the first read starts the web engine's cookie store.
+    mutable int m_reads = 0;
 
     QString cookiesFor(const QString& address) const
     {
+        ++m_reads;
         const QString host = QUrl(address).host();
         for (auto it = m_jar.constBegin(); it != m_jar.constEnd(); ++it) {
             if (host == it.key() || host.endsWith(QLatin1Char('.') + it.key()))
@@ -110,6 +113,37 @@ private slots:
         QString text = QStringLiteral("unchanged");
         QCOMPARE(m_cookies->getLoginCookies(url, text), signedIn);
         QCOMPARE(text, cookies);
+    }
+
+    void cookiesAreReadOnlyForSitesTheEngineSignsInOn_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("signedIn");
+        const QString table = QStringLiteral("[[\"youtube.com\",\"https://accounts.example/yt\"],[\"alpha.co.uk\",\"https://alpha.co.uk/in\"]]");
+        QTest::newRow("site of the table") << table << QStringLiteral("https://www.youtube.com/watch?v=1") << true << true;
+        QTest::newRow("loopback page") << table << QStringLiteral("http://127.0.0.1:8080/clip.mp4") << false << false;
+        QTest::newRow("lookalike host") << table << QStringLiteral("https://notyoutube.com/watch?v=1") << false << false;
+        QTest::newRow("no table yet") << QString() << QStringLiteral("https://www.youtube.com/watch?v=1") << true << true;
+    }
+
+    void cookiesAreReadOnlyForSitesTheEngineSignsInOn()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, url);
+        QFETCH(bool, read);
+        QFETCH(bool, signedIn);
+        m_jar.insert(QStringLiteral("youtube.com"), QStringLiteral("SID=s3cret"));
+        m_jar.insert(QStringLiteral("notyoutube.com"), QStringLiteral("SID=other"));
+        m_jar.insert(QStringLiteral("127.0.0.1"), QStringLiteral("SID=local"));
+        m_cookies->onSitesLoginUrlInfo(table.isEmpty() ? QStringLiteral("[]") : table);
+        m_reads = 0;
+        QString text;
+        const bool answer = m_cookies->getLoginCookies(url, text);
+        m_cookies->onSitesLoginUrlInfo(QStringLiteral("[]"));
+        QCOMPARE(m_reads > 0, read);
+        QCOMPARE(answer, signedIn);
     }
 
     void redoAfterSignIn_data()

@@ -14,6 +14,7 @@
 #include "downloader/views/paste/BallStartPoints.h"
 #include "downloader/views/paste/ParseUrlGuid.h"
 #include "downloader/views/paste/PasteUrlDialog.h"
+#include "downloader/views/paste/PastedLinkQueue.h"
 #include "downloader/views/paste/PlaylistBox.h"
 #include "platform/system/DesktopServices.h"
 #include "tests/fakes/FakeEngine.h"
@@ -72,7 +73,10 @@ private:
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         dialog.setUrlText(text);
         child<QPushButton>(dialog, "parseDownloadBtn")->click();
+        // A long paste is queued over several turns of the event loop.
         QVector<LibraryItemPtr> items;
+        if (!QTest::qWaitFor([] { return PastedLinkQueue::instance()->isIdle(); }))
+            return items;
         for (const QList<QVariant>& args : inserted)
             items.append(args.first().value<LibraryItemPtr>());
         return items;
@@ -301,6 +305,42 @@ private slots:
         QCOMPARE(items[0]->mediaLocation, 18);
         QCOMPARE(parses(), QStringList({QStringLiteral("parseUrl(2|https://a.example/clip|720|||%1||0|%2#audiotrack:English)")
                                             .arg(m_folder, QString::number(items[0]->fileId))}));
+    }
+
+    void longPastesAreQueuedInTheirOrderOneAfterTheOther()
+    {
+        // Two long pastes, the second made while the first is still being handed on: every link
+        // becomes one record and one parse, in the order of the lists (the dialog sorts them; these
+        // are sorted already), the second list after the first, each parse naming its own record.
+        QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
+        QStringList first;
+        QStringList second;
+        for (int i = 0; i < 300; ++i) {
+            first << QStringLiteral("https://a.example/first/%1").arg(i, 3, 10, QLatin1Char('0'));
+            second << QStringLiteral("https://a.example/second/%1").arg(i, 3, 10, QLatin1Char('0'));
+        }
+        PasteUrlDialog one(m_parent);
+        one.setUrlText(first.join(QLatin1Char('\n')));
+        child<QPushButton>(one, "parseDownloadBtn")->click();
+        QCOMPARE(one.result(), int(QDialog::Accepted));
+        PasteUrlDialog two(m_parent);
+        two.setUrlText(second.join(QLatin1Char('\n')));
+        child<QPushButton>(two, "parseDownloadBtn")->click();
+        QCOMPARE(two.result(), int(QDialog::Accepted));
+        QTRY_VERIFY(PastedLinkQueue::instance()->isIdle());
+
+        const QStringList expected = first + second;
+        QCOMPARE(inserted.size(), expected.size());
+        QStringList sources;
+        QStringList wantedParses;
+        for (const QList<QVariant>& args : qAsConst(inserted)) {
+            const LibraryItemPtr item = args.first().value<LibraryItemPtr>();
+            sources << item->sourceUrl;
+            wantedParses << QStringLiteral("parseUrl(1|%1|320|||%2||0|%3)")
+                                .arg(item->sourceUrl, m_folder, QString::number(item->fileId));
+        }
+        QCOMPARE(sources, expected);
+        QCOMPARE(parses(), wantedParses);
     }
 
     void listLinksGoToTheLoaderOnly()
