@@ -250,6 +250,10 @@ public:
             perf.waitForStarted();
             spinUntil([] { return false; }, 500);
         }
+        // BENCH_PERF_SECONDS widens the profile to the filing that follows the click.
+        const qint64 perfMs = qEnvironmentVariableIsSet("BENCH_PERF_SECONDS")
+            ? qint64(qEnvironmentVariableIntValue("BENCH_PERF_SECONDS")) * 1000
+            : 3000;
         XPingWatch ping(window);
         XPingWatch pingBare(bareWindow);
         QElapsedTimer t;
@@ -278,9 +282,9 @@ public:
                 if (!shotTaken && t.elapsed() > 3000) {
                     shotTaken = true;
                     shot(QStringLiteral("queue"));
-                    if (perf.state() == QProcess::Running)
-                        ::kill(pid_t(perf.processId()), SIGINT);
                 }
+                if (perf.state() == QProcess::Running && t.elapsed() > perfMs)
+                    ::kill(pid_t(perf.processId()), SIGINT);
                 filed = filedCount(m_saveFolder) - before >= links.size();
                 return filed || p.state() == QProcess::NotRunning;
             },

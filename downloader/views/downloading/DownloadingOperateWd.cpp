@@ -25,6 +25,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 
 namespace {
 
@@ -114,12 +115,26 @@ DownloadingOperateWd::~DownloadingOperateWd()
 
 void DownloadingOperateWd::setProgress(int percent)
 {
-    m_ui->downloading_progressbar->setValue(percent);
+    // QProgressBar paints itself at once on a new value, a paint and a flush to the X server per
+    // update while the queue reports progress for many rows: the paint is left to the next turn,
+    // where all of them are done together.
+    QProgressBar* bar = m_ui->downloading_progressbar;
+    if (bar->value() != percent) {
+        bar->setUpdatesEnabled(false);
+        bar->setValue(percent);
+        bar->setUpdatesEnabled(true);
+    }
     m_ui->tessel_progesstxt->setText(QString::number(percent) + QLatin1Char('%'));
 }
 
 void DownloadingOperateWd::fitTitle(int room)
 {
+    // The queue hands the row its title with every progress report: measured again only when the
+    // title or its room changed.
+    if (room == m_fittedRoom && m_title == m_fittedTitle && !m_fittedTitle.isNull())
+        return;
+    m_fittedRoom = room;
+    m_fittedTitle = m_title;
     const int width = textWidth(m_title, m_ui->downloadingTitle->font());
     m_ui->downloadingTitle->setText(
         room < width ? elideRight(m_title, m_ui->downloadingTitle->font(), room - 20) : m_title);
@@ -127,6 +142,7 @@ void DownloadingOperateWd::fitTitle(int room)
 
 void DownloadingOperateWd::setTitle(const QString& title)
 {
+    const bool changed = title != m_title || m_title.isNull();
     m_title = title;
     int room = width() - 330;
     for (const QLabel* badge : { m_ui->downloadingQuality, m_ui->downloading_live_lab, m_ui->downloadingSubtitle }) {
@@ -134,7 +150,8 @@ void DownloadingOperateWd::setTitle(const QString& title)
             room -= badge->width() + 11;
     }
     fitTitle(room);
-    m_ui->downloadingTitle->setToolTip(smallTextHtml(title.toHtmlEscaped()));
+    if (changed)
+        m_ui->downloadingTitle->setToolTip(smallTextHtml(title.toHtmlEscaped()));
 }
 
 void DownloadingOperateWd::resizeEvent(QResizeEvent* event)

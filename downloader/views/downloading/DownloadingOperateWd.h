@@ -131,6 +131,8 @@ private:
     int m_mediaLocation = 0;
     QString m_link;
     QString m_title;
+    QString m_fittedTitle; // the title and room of the text shown
+    int m_fittedRoom = 0;
     QString m_durationText;
     bool m_thumbLocked = false;
     // What the row shows already: the queue announces a record several times a second while it

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -144,6 +145,7 @@ private slots:
     void linkPastedWhileTheLibraryLoadsKeepsItsRow();
     void manyQueuedAtOnceFillTheWindowOverSeveralTurns();
     void statusLines();
+    void progressAndTitlePaintInTheNextTurn();
     void forbiddenRecordsAreRecreatedFourTimes();
     void archivingTheLastRecord();
     void batchCounts();
@@ -494,6 +496,61 @@ void TestDownloadingWd::statusLines()
     emit m_backend->sUpdateLibraryItem(item);
     QVERIFY(row->findChild<QWidget*>(QStringLiteral("downloadingStatus"))->isHidden());
     QVERIFY(!row->findChild<QWidget*>(QStringLiteral("downloadingData"))->isHidden());
+}
+
+// Paint events a widget receives.
+class PaintCount final : public QObject
+{
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+void TestDownloadingWd::progressAndTitlePaintInTheNextTurn()
+{
+    // The queue reports progress for many rows in one turn: a row that painted its bar at each
+    // report, with a flush to the X server each time, held the window up for as many paints.
+    DownloadingWd page;
+    page.resize(900, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    LibraryItemPtr item = queued(1, 0x1);
+    emit m_backend->sInsertLibraryItem(item);
+    DownloadingOperateWd* row = page.rowOf(1);
+    QVERIFY(row);
+    auto* bar = row->findChild<QProgressBar*>(QStringLiteral("downloading_progressbar"));
+    QVERIFY(bar);
+    QTRY_VERIFY(bar->isVisible());
+    QCoreApplication::processEvents();
+    PaintCount paints(bar);
+    for (int percent : { 10, 35, 60 }) {
+        item->setPercent(percent);
+        emit m_backend->sUpdateLibraryItem(item);
+    }
+    QCOMPARE(paints.count, 0);
+    QCOMPARE(bar->value(), 60);
+    QTRY_VERIFY(paints.count > 0);
+    const int painted = paints.count;
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, painted);
+
+    // The same title again leaves the shown text alone; a new one replaces text and tip.
+    auto* title = row->findChild<QLabel*>(QStringLiteral("downloadingTitle"));
+    QCOMPARE(title->text(), item->title);
+    emit m_backend->sUpdateLibraryItem(item);
+    QCOMPARE(title->text(), item->title);
+    item->title = QStringLiteral("another clip");
+    emit m_backend->sUpdateLibraryItem(item);
+    QCOMPARE(title->text(), QStringLiteral("another clip"));
+    QVERIFY(title->toolTip().contains(QStringLiteral("another clip")));
 }
 
 void TestDownloadingWd::forbiddenRecordsAreRecreatedFourTimes()
