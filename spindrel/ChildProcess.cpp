@@ -95,7 +95,15 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
     const pid_t parent = ::getpid();
 
     std::unique_lock<std::mutex> registryLock(children().mutex);
-    const pid_t pid = ::fork();
+    // vfork(), not fork(): the child shares the memory until its execve(), so no page table of the
+    // whole program is copied, and the program's other threads (the windows') take no copy-on-write
+    // fault on every page they write afterwards. Signals stay blocked meanwhile, so no handler of
+    // the program runs in the child on the shared memory; the child clears the mask before execve().
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t pid = ::vfork();
     if (pid == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent)
@@ -114,6 +122,7 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (pid > 0)
         children().pids.insert(pid);
     registryLock.unlock();
