@@ -45,6 +45,24 @@ void record(const Event& e)
     g_events.append(e);
 }
 
+// The processes this one has started that have not been reaped yet.
+int childrenLeft()
+{
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its ')'.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
+            ++count;
+    }
+    return count;
+}
+
 QList<Event> eventsOf(int id, const QByteArray& kind = QByteArray())
 {
     QMutexLocker lock(&g_mutex);
@@ -346,6 +364,34 @@ private slots:
         QCOMPARE(probeLog().count("start"), 1);
         qunsetenv("SPINDREL_FFMPEG");
         g_probeLog.clear();
+    }
+
+    // The parse answers before yt-dlp has closed down, and yt-dlp may write its cookie jar back
+    // as it closes, so the cookie file outlives the reply: it must still go once yt-dlp has
+    // ended, and yt-dlp must be reaped.
+    void aParseWithCookiesLeavesNoCookieFile()
+    {
+        const QString clip
+            = TestMedia::makeClip(m_served.filePath(QStringLiteral("cookies.mp4")), 1, QStringLiteral("320x180"));
+        QVERIFY(!clip.isEmpty());
+        QFile page(m_served.filePath(QStringLiteral("cookies.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Cookies</title></head><body>"
+                                  "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                       .arg(m_server->url(QStringLiteral("cookies.mp4")))
+                       .toUtf8());
+        page.close();
+        const QByteArray pageUrl = m_server->url(QStringLiteral("cookies.html")).toUtf8();
+        const int id = m_parse(pageUrl.constData(), "session=secret; theme=dark");
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 120000));
+        QCOMPARE(eventsOf(id, "parse").first().a, 200);
+        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/tmp"));
+        QStringList left;
+        for (const QString& folder : QDir(runtime).entryList({QStringLiteral("spindrel-*")}, QDir::Dirs))
+            left += QDir(runtime + QLatin1Char('/') + folder).entryList({QStringLiteral("cookies-*")}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 };
 
