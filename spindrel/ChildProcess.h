@@ -57,8 +57,9 @@ public:
 
     // As run(), but returns as soon as `isComplete` accepts the output: a program that goes on
     // working after it has printed its answer (closing down, writing caches) is not waited for.
-    // The child then finishes on its own; it stays known to terminateAll() until it is reaped,
-    // and is ended with its group if it lingers past `lingerMs`. `afterExit` runs once the child
+    // The child then finishes on its own, or goes with the thread that started it as any child
+    // does; it stays known to terminateAll() until it is reaped, and is ended with its group if
+    // it lingers past `lingerMs`. `afterExit` runs once the child
     // has been reaped, early answer or not (on the reaper's thread after an early one): for what
     // the child may still use, such as a file it rewrites as it closes down.
     static ChildResult runUntilAnswer(const std::string& program, const std::vector<std::string>& args,
