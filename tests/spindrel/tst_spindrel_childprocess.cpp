@@ -3,6 +3,7 @@
 
 #include "spindrel/ChildProcess.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -139,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestChildProcess)
+HARLUNE_TEST_GUILESS_MAIN(TestChildProcess)
 #include "tst_spindrel_childprocess.moc"
