@@ -9,6 +9,7 @@
 #include <mutex>
 #include <poll.h>
 #include <set>
+#include <system_error>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -61,57 +62,65 @@ std::vector<std::string> buildEnvironment(const std::vector<std::string>& extra)
 // Waits for a child whose answer was taken early, away from the caller: drains its pipes so
 // a late write to them neither blocks it nor kills it with SIGPIPE, ends its group if it
 // lingers, then reaps it and drops it from the registry.
+void reap(pid_t pid, int outFd, int errFd, int lingerMs, const std::function<void()>& afterExit)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto termAt = Clock::now() + std::chrono::milliseconds(std::max(0, lingerMs));
+    auto killAt = termAt + std::chrono::seconds(2);
+    bool termSent = false;
+    bool outOpen = true;
+    bool errOpen = true;
+    char buffer[4096];
+    while (outOpen || errOpen) {
+        pollfd fds[2];
+        int n = 0;
+        if (outOpen)
+            fds[n++] = {outFd, POLLIN, 0};
+        if (errOpen)
+            fds[n++] = {errFd, POLLIN, 0};
+        const int ready = ::poll(fds, n, 100);
+        if (ready < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < n && ready > 0; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                (fds[i].fd == outFd ? outOpen : errOpen) = false;
+        }
+        const auto now = Clock::now();
+        if (!termSent && now > termAt) {
+            signalGroup(pid, SIGTERM);
+            termSent = true;
+        } else if (termSent && now > killAt) {
+            signalGroup(pid, SIGKILL);
+            killAt = now + std::chrono::hours(1);
+        }
+    }
+    ::close(outFd);
+    ::close(errFd);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    {
+        std::lock_guard<std::mutex> lock(children().mutex);
+        children().pids.erase(pid);
+    }
+    ::kill(-pid, SIGKILL);
+    if (afterExit)
+        afterExit();
+}
+
 void reapLater(pid_t pid, int outFd, int errFd, int lingerMs, const std::function<void()>& afterExit)
 {
-    std::thread([pid, outFd, errFd, lingerMs, afterExit] {
-        using Clock = std::chrono::steady_clock;
-        const auto termAt = Clock::now() + std::chrono::milliseconds(std::max(0, lingerMs));
-        auto killAt = termAt + std::chrono::seconds(2);
-        bool termSent = false;
-        bool outOpen = true;
-        bool errOpen = true;
-        char buffer[4096];
-        while (outOpen || errOpen) {
-            pollfd fds[2];
-            int n = 0;
-            if (outOpen)
-                fds[n++] = {outFd, POLLIN, 0};
-            if (errOpen)
-                fds[n++] = {errFd, POLLIN, 0};
-            const int ready = ::poll(fds, n, 100);
-            if (ready < 0 && errno != EINTR)
-                break;
-            for (int i = 0; i < n && ready > 0; ++i) {
-                if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
-                    continue;
-                const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got <= 0)
-                    (fds[i].fd == outFd ? outOpen : errOpen) = false;
-            }
-            const auto now = Clock::now();
-            if (!termSent && now > termAt) {
-                signalGroup(pid, SIGTERM);
-                termSent = true;
-            } else if (termSent && now > killAt) {
-                signalGroup(pid, SIGKILL);
-                killAt = now + std::chrono::hours(1);
-            }
-        }
-        ::close(outFd);
-        ::close(errFd);
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-        {
-            std::lock_guard<std::mutex> lock(children().mutex);
-            children().pids.erase(pid);
-        }
-        ::kill(-pid, SIGKILL);
-        if (afterExit)
-            afterExit();
-    }).detach();
+    try {
+        std::thread(reap, pid, outFd, errFd, lingerMs, afterExit).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: wait here, as without the early answer.
+        reap(pid, outFd, errFd, lingerMs, afterExit);
+    }
 }
 
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
