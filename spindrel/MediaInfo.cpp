@@ -677,8 +677,8 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
         args.insert(args.end(), {"--cookies", cookieFile.path()});
     args.insert(args.end(), {"--", url});
     // yt-dlp prints its one JSON line well before it has closed down; the answer is taken from
-    // that line, and the child is left to end on its own.
-    // yt-dlp writes its cookie jar back as it closes, so the cookie file goes only after it.
+    // that line, and the child is left to end on its own. It may write its cookie jar back as it
+    // closes, so the cookie file goes only after it.
     QJsonDocument answer;
     const std::string cookiePath = cookieFile.release();
     const ChildResult r = ChildProcess::runUntilAnswer(
