@@ -186,7 +186,11 @@ int main(int argc, char* argv[])
     std::unique_ptr<QThread> busConnector(QThread::create([] { QDBusConnection::sessionBus(); }));
     busConnector->start();
     AppUrl::setLanguageSource([] { return StoragePath::languageFile(QString()); });
-    AppUrl::instance()->fetchClientConfig();
+    // The window does not wait for the configuration service: the last answer applies from the
+    // start, the fresh one as soon as it comes (and at the next start).
+    const QString clientConfigStore = StoragePath::getDataPath() + QStringLiteral("clientconfig.json");
+    AppUrl::instance()->applyStoredClientConfig(clientConfigStore);
+    AppUrl::instance()->requestClientConfig(clientConfigStore);
 
     const QCefConfig cefConfig = browserConfig();
     const FilteredArguments browserArguments = filterCefArguments(argc, argv);
