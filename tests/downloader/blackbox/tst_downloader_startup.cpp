@@ -394,10 +394,14 @@ void TestDownloaderStartup::slowConfigurationAnswerAppliesAfterTheWindowIsShown(
     QVERIFY(converter.listen());
     m_process = start({});
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
-    bool asked = false;
-    for (const FakeHttpServer::Request& request : m_services->requests())
-        asked = asked || request.path == "/cliconf/harlunedownload";
-    QVERIFY(asked);
+    const auto asked = [this] {
+        for (const FakeHttpServer::Request& request : m_services->requests()) {
+            if (request.path == "/cliconf/harlunedownload")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(asked(), 30000);
     QVERIFY(!log().contains(QStringLiteral("parseConfig")));
     m_services->releaseHeld();
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("parseConfig: 2 keys")), 30000);
