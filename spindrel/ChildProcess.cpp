@@ -9,6 +9,7 @@
 #include <mutex>
 #include <poll.h>
 #include <set>
+#include <system_error>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -58,11 +59,74 @@ std::vector<std::string> buildEnvironment(const std::vector<std::string>& extra)
     return env;
 }
 
-} // namespace
+// Waits for a child whose answer was taken early, away from the caller: drains its pipes so
+// a late write to them neither blocks it nor kills it with SIGPIPE, ends its group if it
+// lingers, then reaps it and drops it from the registry.
+void reap(pid_t pid, int outFd, int errFd, int lingerMs, const std::function<void()>& afterExit)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto termAt = Clock::now() + std::chrono::milliseconds(std::max(0, lingerMs));
+    auto killAt = termAt + std::chrono::seconds(2);
+    bool termSent = false;
+    bool outOpen = true;
+    bool errOpen = true;
+    char buffer[4096];
+    while (outOpen || errOpen) {
+        pollfd fds[2];
+        int n = 0;
+        if (outOpen)
+            fds[n++] = {outFd, POLLIN, 0};
+        if (errOpen)
+            fds[n++] = {errFd, POLLIN, 0};
+        const int ready = ::poll(fds, n, 100);
+        if (ready < 0 && errno != EINTR)
+            break;
+        for (int i = 0; i < n && ready > 0; ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                (fds[i].fd == outFd ? outOpen : errOpen) = false;
+        }
+        const auto now = Clock::now();
+        if (!termSent && now > termAt) {
+            signalGroup(pid, SIGTERM);
+            termSent = true;
+        } else if (termSent && now > killAt) {
+            signalGroup(pid, SIGKILL);
+            killAt = now + std::chrono::hours(1);
+        }
+    }
+    ::close(outFd);
+    ::close(errFd);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    {
+        std::lock_guard<std::mutex> lock(children().mutex);
+        children().pids.erase(pid);
+    }
+    ::kill(-pid, SIGKILL);
+    if (afterExit)
+        afterExit();
+}
 
-ChildResult ChildProcess::run(const std::string& program, const std::vector<std::string>& args,
-                              const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
-                              const LineHandler& onOutputLine)
+void reapLater(pid_t pid, int outFd, int errFd, int lingerMs, const std::function<void()>& afterExit)
+{
+    try {
+        std::thread(reap, pid, outFd, errFd, lingerMs, afterExit).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: wait here, as without the early answer.
+        reap(pid, outFd, errFd, lingerMs, afterExit);
+    }
+}
+
+ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
+                     const ChildProcess::LineHandler& onOutputLine, const ChildProcess::AnswerCheck& isComplete,
+                     const std::function<void()>& afterExit, int lingerMs)
 {
     ChildResult result;
     if (program.empty() || program.front() != '/')
@@ -182,6 +246,10 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
                     }
                 } else {
                     result.out.append(buffer, size_t(got));
+                    if (isComplete && !signalled && result.out.back() == '\n' && isComplete(result.out)) {
+                        result.answeredEarly = true;
+                        break;
+                    }
                 }
             } else {
                 result.err.append(buffer, size_t(got));
@@ -189,6 +257,8 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
                     result.err.erase(0, result.err.size() - kErrKeep);
             }
         }
+        if (result.answeredEarly)
+            break;
         const auto now = Clock::now();
         if (!signalled) {
             const bool stopNow = stop && stop->requested();
@@ -211,6 +281,12 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
             killAt = now + std::chrono::hours(1);
         }
     }
+    if (result.answeredEarly) {
+        if (result.err.size() > kErrKeep)
+            result.err.erase(0, result.err.size() - kErrKeep);
+        reapLater(pid, outPipe[0], errPipe[0], lingerMs, afterExit);
+        return result;
+    }
     if (onOutputLine && !outLine.empty())
         onOutputLine(outLine);
     ::close(outPipe[0]);
@@ -228,6 +304,28 @@ ChildResult ChildProcess::run(const std::string& program, const std::vector<std:
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (result.err.size() > kErrKeep)
         result.err.erase(0, result.err.size() - kErrKeep);
+    if (afterExit)
+        afterExit();
+    return result;
+}
+
+} // namespace
+
+ChildResult ChildProcess::run(const std::string& program, const std::vector<std::string>& args,
+                              const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
+                              const LineHandler& onOutputLine)
+{
+    return runChild(program, args, extraEnv, timeoutMs, stop, onOutputLine, {}, {}, 0);
+}
+
+ChildResult ChildProcess::runUntilAnswer(const std::string& program, const std::vector<std::string>& args,
+                                         const std::vector<std::string>& extraEnv, int timeoutMs,
+                                         const StopSignal* stop, const AnswerCheck& isComplete,
+                                         const std::function<void()>& afterExit, int lingerMs)
+{
+    const ChildResult result = runChild(program, args, extraEnv, timeoutMs, stop, {}, isComplete, afterExit, lingerMs);
+    if (!result.started && afterExit)
+        afterExit();
     return result;
 }
 

@@ -32,6 +32,7 @@ struct ChildResult
     bool started = false;
     bool timedOut = false;
     bool stopped = false; // ended because the owner asked
+    bool answeredEarly = false; // the answer was complete before the child ended; exitCode is unknown
     std::string out;      // standard output, unless it was handed over line by line
     std::string err;      // the last 64 KiB of standard error
 };
@@ -43,6 +44,9 @@ class ChildProcess final
 {
 public:
     using LineHandler = std::function<void(const std::string& line)>;
+    // Told the standard output so far each time it ends in a newline; true when it holds the
+    // whole answer.
+    using AnswerCheck = std::function<bool(const std::string& out)>;
 
     // `program` is an absolute path; `extraEnv` holds "NAME=value" entries added to the
     // program's own environment. Blocks until the child ends, the time-out (ms, <= 0 for none)
@@ -50,6 +54,18 @@ public:
     static ChildResult run(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
                            const LineHandler& onOutputLine = {});
+
+    // As run(), but returns as soon as `isComplete` accepts the output: a program that goes on
+    // working after it has printed its answer (closing down, writing caches) is not waited for.
+    // The child then finishes on its own, or goes with the thread that started it as any child
+    // does; it stays known to terminateAll() until it is reaped, and is ended with its group if
+    // it lingers past `lingerMs`. `afterExit` runs once the child
+    // has been reaped, early answer or not (on the reaper's thread after an early one): for what
+    // the child may still use, such as a file it rewrites as it closes down.
+    static ChildResult runUntilAnswer(const std::string& program, const std::vector<std::string>& args,
+                                      const std::vector<std::string>& extraEnv, int timeoutMs,
+                                      const StopSignal* stop, const AnswerCheck& isComplete,
+                                      const std::function<void()>& afterExit = {}, int lingerMs = 30000);
 
     // Ends every running child (process group) and waits briefly for them.
     static void terminateAll();

@@ -73,6 +73,13 @@ CookieFile::CookieFile(const std::string& cookies, const std::string& url)
         ::unlink(pattern.c_str());
 }
 
+std::string CookieFile::release()
+{
+    std::string path;
+    path.swap(m_path);
+    return path;
+}
+
 CookieFile::~CookieFile()
 {
     if (!m_path.empty())

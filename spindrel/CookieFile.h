@@ -15,6 +15,8 @@ public:
     CookieFile& operator=(const CookieFile&) = delete;
 
     const std::string& path() const { return m_path; }
+    // Hands the file over: it stays, and removing it is the caller's.
+    std::string release();
 
     // The file's text: one line per cookie, for the URL's site and its subdomains.
     static std::string netscapeText(const std::string& cookies, const std::string& url);

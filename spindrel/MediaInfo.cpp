@@ -22,6 +22,7 @@
 #include <climits>
 #include <cmath>
 #include <mutex>
+#include <unistd.h>
 
 namespace spindrel::mediainfo {
 
@@ -675,14 +676,27 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
     if (!cookieFile.path().empty())
         args.insert(args.end(), {"--cookies", cookieFile.path()});
     args.insert(args.end(), {"--", url});
-    const ChildResult r
-        = ChildProcess::run(ytdlp, args, media::proxyEnvironment(Engine::instance().proxy()), 180000, &stop);
+    // yt-dlp prints its one JSON line well before it has closed down; the answer is taken from
+    // that line, and the child is left to end on its own. It may write its cookie jar back as it
+    // closes, so the cookie file goes only after it.
+    QJsonDocument answer;
+    const std::string cookiePath = cookieFile.release();
+    const ChildResult r = ChildProcess::runUntilAnswer(
+        ytdlp, args, media::proxyEnvironment(Engine::instance().proxy()), 180000, &stop,
+        [&answer](const std::string& out) {
+            answer = QJsonDocument::fromJson(QByteArray::fromStdString(out));
+            return answer.isObject();
+        },
+        [cookiePath] {
+            if (!cookiePath.empty())
+                ::unlink(cookiePath.c_str());
+        });
     if (r.stopped) {
         result.error = QString::fromLatin1(kParseFailed);
         return result;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
-    if (r.exitCode == 0 && doc.isObject()) {
+    const QJsonDocument doc = r.answeredEarly ? answer : QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
+    if ((r.answeredEarly || r.exitCode == 0) && doc.isObject()) {
         result.info = doc.object();
         if (!flat)
             markDefaultRenditions(result.info, stop);

@@ -4,6 +4,7 @@
 #include "common/widgets/CompositorWatch.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QDebug>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -51,6 +52,30 @@ enum ResizeEdge
     TopEdge = 8
 };
 
+// Sets the caption logo as the label is first shown: a window that hides its caption never
+// decodes it.
+class LogoOnShow final : public QObject
+{
+public:
+    explicit LogoOnShow(QLabel* logo)
+        : QObject(logo)
+    {
+        logo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* logo = static_cast<QLabel*>(watched);
+            logo->removeEventFilter(this);
+            logo->setPixmap(QPixmap(QString::fromLatin1(LogoImage)));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 BaseDialog::BaseDialog(QWidget* parent, bool shadow)
@@ -81,7 +106,7 @@ BaseDialog::BaseDialog(QWidget* parent, bool shadow)
     m_centralLayout->addWidget(m_captionTitle);
 
     m_captionLogo = new QLabel(m_captionTitle);
-    m_captionLogo->setPixmap(QPixmap(QString::fromLatin1(LogoImage)));
+    new LogoOnShow(m_captionLogo);
     m_captionLogo->setScaledContents(true);
     m_captionLogo->setMaximumSize(m_captionHeight * 2 / 3, m_captionHeight * 2 / 3);
 

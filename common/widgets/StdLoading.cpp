@@ -32,11 +32,25 @@ StdLoading::StdLoading(QWidget* parent)
 
 void StdLoading::start()
 {
+    m_running = true;
     m_timer.setInterval(m_interval);
-    m_timer.start();
+    if (isVisible())
+        m_timer.start();
 }
 
 void StdLoading::stop()
+{
+    m_running = false;
+    m_timer.stop();
+}
+
+void StdLoading::showEvent(QShowEvent*)
+{
+    if (m_running && !m_timer.isActive())
+        m_timer.start();
+}
+
+void StdLoading::hideEvent(QHideEvent*)
 {
     m_timer.stop();
 }
@@ -69,7 +83,7 @@ void StdLoading::enableImageMode()
 
 void StdLoading::refresh()
 {
-    repaint();
+    update();
 }
 
 void StdLoading::resizeEvent(QResizeEvent*)

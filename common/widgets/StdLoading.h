@@ -19,7 +19,10 @@ public:
 
     void start();
     void stop();
-    bool isRunning() const { return m_timer.isActive(); }
+    bool isRunning() const { return m_running; }
+    // Whether its timer runs: only while it is running and shown, so a spinner on a hidden page
+    // costs nothing at rest.
+    bool isTicking() const { return m_timer.isActive(); }
 
     void setColor(const QColor& color);
     // Sizes and the dot count take effect at the next layout pass (resize).
@@ -40,6 +43,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     void refresh();
@@ -48,6 +53,7 @@ private:
     void layoutDots();
 
     int m_step = 0;
+    bool m_running = false;
     QColor m_color;
     int m_dotCount = 8;
     float m_minDotSize = 3;

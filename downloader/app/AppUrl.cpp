@@ -3,16 +3,19 @@
 #include "common/core/ClientConfigCipher.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/core/JsonText.h"
+#include "common/core/PrivateFiles.h"
 #include "common/core/ReplyWait.h"
 #include "downloader/app/AppInfo.h"
 #include "downloader/app/EditionResources.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 
 namespace {
 
@@ -24,7 +27,7 @@ std::function<QString()>& languageSource()
 
 QString text(const char* key)
 {
-    return jsonText(urlJson(), QLatin1String(key));
+    return jsonText(urlJsonSnapshot(), QLatin1String(key));
 }
 
 QString logged(const char* tag, const QString& value)
@@ -85,16 +88,16 @@ QString AppUrl::productTabUrl() const { return text("productTabUrl"); }
 QString AppUrl::oemApiServer() const { return text("oemApiServer"); }
 QString AppUrl::oemJsServer() const { return text("oemJsServer"); }
 
-int AppUrl::argSite() const { return jsonInt(urlJson(), QStringLiteral("argSite")); }
-int AppUrl::argProduct() const { return jsonInt(urlJson(), QStringLiteral("argProduct")); }
-int AppUrl::argPlatformWin() const { return jsonInt(urlJson(), QStringLiteral("argPlatformWin")); }
+int AppUrl::argSite() const { return jsonInt(urlJsonSnapshot(), QStringLiteral("argSite")); }
+int AppUrl::argProduct() const { return jsonInt(urlJsonSnapshot(), QStringLiteral("argProduct")); }
+int AppUrl::argPlatformWin() const { return jsonInt(urlJsonSnapshot(), QStringLiteral("argPlatformWin")); }
 
-bool AppUrl::useOemSitePage() const { return jsonBool(urlJson(), QStringLiteral("useOemSitePage")); }
+bool AppUrl::useOemSitePage() const { return jsonBool(urlJsonSnapshot(), QStringLiteral("useOemSitePage")); }
 bool AppUrl::useSysBrowseOemSitePage() const
 {
-    return jsonBool(urlJson(), QStringLiteral("useSysBrowseOemSitePage"));
+    return jsonBool(urlJsonSnapshot(), QStringLiteral("useSysBrowseOemSitePage"));
 }
-bool AppUrl::showProductTab() const { return jsonBool(urlJson(), QStringLiteral("showProductTab")); }
+bool AppUrl::showProductTab() const { return jsonBool(urlJsonSnapshot(), QStringLiteral("showProductTab")); }
 
 QString AppUrl::backend(const char* key) const
 {
@@ -122,7 +125,7 @@ QString AppUrl::checkEmail() const { return backend("checkEmail"); }
 
 QString AppUrl::byLanguage(const char* key) const
 {
-    const QString localised = jsonText(urlJson(), QLatin1String(key) + QLatin1Char('_') + uiLanguage());
+    const QString localised = jsonText(urlJsonSnapshot(), QLatin1String(key) + QLatin1Char('_') + uiLanguage());
     return localised.isEmpty() ? text(key) : localised;
 }
 
@@ -130,18 +133,18 @@ QString AppUrl::oemHelpCenterPage() const { return byLanguage("oemHelpCenterPage
 QString AppUrl::oemProductPage() const { return byLanguage("oemProductPage"); }
 QString AppUrl::oemProductsRecommendPage() const { return byLanguage("oemProductsRecommendPage"); }
 
-QJsonObject AppUrl::homePageAd() const { return jsonObject(urlJson(), QStringLiteral("homePageAd")); }
+QJsonObject AppUrl::homePageAd() const { return jsonObject(urlJsonSnapshot(), QStringLiteral("homePageAd")); }
 QJsonObject AppUrl::downloadedAd() const
 {
-    return jsonObject(jsonObject(urlJson(), QStringLiteral("target")), QStringLiteral("downloaded"));
+    return jsonObject(jsonObject(urlJsonSnapshot(), QStringLiteral("target")), QStringLiteral("downloaded"));
 }
 QJsonObject AppUrl::fixDialogProgress() const
 {
-    return jsonObject(urlJson(), QStringLiteral("fix_dialog_progress"));
+    return jsonObject(urlJsonSnapshot(), QStringLiteral("fix_dialog_progress"));
 }
 QJsonObject AppUrl::fixDialogCompleted() const
 {
-    return jsonObject(urlJson(), QStringLiteral("fix_dialog_completed"));
+    return jsonObject(urlJsonSnapshot(), QStringLiteral("fix_dialog_completed"));
 }
 
 QString AppUrl::sitesPageServer() const
@@ -186,6 +189,46 @@ bool AppUrl::fetchClientConfig()
     return decodeServerData(QString::fromUtf8(answer));
 }
 
+void AppUrl::requestClientConfig(const QString& storeFile)
+{
+    QNetworkRequest request{QUrl(clientConfigUrl())};
+    request.setRawHeader("X-Version", AppInfo::instance()->version().toUtf8());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(BackgroundFetchTimeoutMs);
+    const QByteArray body = jsonObjectToString(QJsonObject{{QStringLiteral("lang"), uiLanguage()}}).toUtf8();
+
+    // Lives until the answer, or with the application when it never comes.
+    auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
+    QNetworkReply* reply = manager->post(request, body);
+    QObject::connect(reply, &QNetworkReply::finished, manager, [this, manager, reply, storeFile] {
+        const QByteArray answer = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        manager->deleteLater();
+        if (answer.isEmpty())
+            return;
+        const QString text = QString::fromUtf8(answer);
+        const bool carriesData = !jsonObjectFromString(text).value(QStringLiteral("data")).toString().isEmpty();
+        if (decodeServerData(text) && carriesData && !storeFile.isEmpty()) {
+            PrivateFiles::ensureFile(storeFile);
+            QSaveFile file(storeFile);
+            if (file.open(QIODevice::WriteOnly)) {
+                file.write(answer);
+                file.commit();
+            }
+        }
+    });
+}
+
+bool AppUrl::applyStoredClientConfig(const QString& storeFile)
+{
+    QFile file(storeFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString body = QString::fromUtf8(file.readAll());
+    if (jsonObjectFromString(body).value(QStringLiteral("data")).toString().isEmpty())
+        return false;
+    return decodeServerData(body);
+}
+
 bool AppUrl::decodeServerData(const QString& body)
 {
     const QString data = jsonObjectFromString(body).value(QStringLiteral("data")).toString();
@@ -198,7 +241,7 @@ bool AppUrl::decodeServerData(const QString& body)
         qDebug() << "parseConfig: the reply does not decipher to a configuration; the built-in one stays";
         return false;
     }
-    urlJson() = config;
+    replaceUrlJson(config);
     qDebug() << "parseConfig:" << config.size() << "keys";
     return true;
 }

@@ -6,13 +6,16 @@
 #include <functional>
 
 // Where the edition's web services and pages are: the URL document of the resource file, replaced
-// once at start-up by the remote client configuration when the service answers. The backend base,
-// the site-browser page server, the configuration endpoint and its cipher key are deployment
-// settings. Getters only read and may run on any thread once start-up is over.
+// by the remote client configuration: the one kept from the last answer at start, the fresh one
+// as soon as the service answers. The backend base, the site-browser page server, the
+// configuration endpoint and its cipher key are deployment settings. Getters only read and may run
+// on any thread.
 class AppUrl final
 {
 public:
     static constexpr int FetchTimeoutMs = 3000;
+    // Nothing waits for the request made at start, so a slow service may take this long.
+    static constexpr int BackgroundFetchTimeoutMs = 30000;
 
     static AppUrl* instance();
 
@@ -83,6 +86,12 @@ public:
     // Asks the configuration service (POST, at most FetchTimeoutMs) and applies its reply. True
     // when a reply arrived and, if it carried a configuration, that configuration was applied.
     bool fetchClientConfig();
+    // The same request without waiting: the answer is applied when it comes and, when it carried
+    // a configuration, kept in `storeFile` for the next start. Returns at once.
+    void requestClientConfig(const QString& storeFile);
+    // Applies the answer kept by the last start's request, if any; false when there is none or it
+    // does not decipher.
+    bool applyStoredClientConfig(const QString& storeFile);
     // Applies a reply body: a "data" text that deciphers to a JSON object replaces the URL
     // document. False, with the document kept, when "data" does not decipher to one; true when
     // there is no "data" (nothing to apply) or it was applied.

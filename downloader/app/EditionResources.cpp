@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QJsonValue>
 #include <QResource>
 
@@ -122,6 +124,28 @@ QJsonObject& urlJson()
 {
     static QJsonObject store;
     return store;
+}
+
+namespace {
+
+QMutex& urlJsonLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+} // namespace
+
+QJsonObject urlJsonSnapshot()
+{
+    QMutexLocker locker(&urlJsonLock());
+    return urlJson();
+}
+
+void replaceUrlJson(const QJsonObject& document)
+{
+    QMutexLocker locker(&urlJsonLock());
+    urlJson() = document;
 }
 
 QString jsonText(const QJsonObject& store, const QString& key)

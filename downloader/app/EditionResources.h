@@ -24,6 +24,11 @@ void releaseEditionResourcePages();
 QJsonObject& infoJson();
 QJsonObject& themeJson();
 QJsonObject& urlJson();
+// The URL document as read or replaced under a lock: the remote configuration may replace it on
+// the GUI thread while worker threads read it. The bare store above is for the start-up's loading
+// and for tests.
+QJsonObject urlJsonSnapshot();
+void replaceUrlJson(const QJsonObject& document);
 
 // The getter rule of the stores: an absent key or a value of another JSON type gives the empty
 // value; an integer that is not whole reads as 0.

@@ -186,7 +186,11 @@ int main(int argc, char* argv[])
     std::unique_ptr<QThread> busConnector(QThread::create([] { QDBusConnection::sessionBus(); }));
     busConnector->start();
     AppUrl::setLanguageSource([] { return StoragePath::languageFile(QString()); });
-    AppUrl::instance()->fetchClientConfig();
+    // The window does not wait for the configuration service: the last answer applies from the
+    // start, the fresh one (asked for once the window is up) as soon as it comes, and at the next
+    // start.
+    const QString clientConfigStore = StoragePath::getDataPath() + QStringLiteral("clientconfig.json");
+    AppUrl::instance()->applyStoredClientConfig(clientConfigStore);
 
     const QCefConfig cefConfig = browserConfig();
     const FilteredArguments browserArguments = filterCefArguments(argc, argv);
@@ -262,6 +266,12 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, loadOtherFonts);
     else
         afterFirstPage(&window, loadOtherFonts);
+    // Its network access manager costs the window a few milliseconds, and nothing waits for it.
+    const auto requestClientConfig = [clientConfigStore] { AppUrl::instance()->requestClientConfig(clientConfigStore); };
+    if (hasStartMinimizedSwitch(arguments))
+        QTimer::singleShot(0, &app, requestClientConfig);
+    else
+        afterFirstPage(&window, requestClientConfig);
     // The place is looked up on a pool thread, whose start waits as well.
     if (hasStartMinimizedSwitch(arguments))
         ReportAnIssue::startLocationLookup();

@@ -136,8 +136,6 @@ MainMidWidget::MainMidWidget(QWidget* parent)
         connect(button, &QPushButton::clicked, this, &MainMidWidget::onSwitchBtnClicked);
     connect(m_ui->mid_sitesbtn, &QPushButton::clicked, this, &MainMidWidget::onSitesBtnClicked);
     connect(m_ui->mid_prodsbtn, &QPushButton::clicked, this, &MainMidWidget::onProductsBtnClicked);
-    connect(m_ui->mid_downloadingwd, &DownloadingWd::sDownloadingCountChanged, this,
-        &MainMidWidget::onDownloadingCountChanged);
     MusicHomePage* home = m_ui->mid_home_page;
     connect(home, &MusicHomePage::searchKeywordOrUrl, this, &MainMidWidget::searchKeyword);
     connect(home, &MusicHomePage::updateSearchKeyWord, this, &MainMidWidget::updateSearchKeyWord);
@@ -168,6 +166,11 @@ MainMidWidget::MainMidWidget(QWidget* parent)
 
     m_ui->mid_adwd->hide();
     onSwitchToPage(HomePage, false);
+    // A window that is not shown (a start for the converter) has no first paint to wait for.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_firstShowSeen)
+            downloadingPage();
+    });
     QTimer::singleShot(LibraryLoadDelayMs, m_dataManage, &DataManage::loadAllLibrary);
     m_invalidFilesTimer.setInterval(InvalidFilesIntervalMs);
     connect(&m_invalidFilesTimer, &QTimer::timeout, this, &MainMidWidget::onCheckInvalidFiles);
@@ -284,6 +287,22 @@ DownloadedMainWd* MainMidWidget::downloadedPage()
     return m_downloadedPage;
 }
 
+DownloadingWd* MainMidWidget::downloadingPage()
+{
+    if (m_downloadingPage)
+        return m_downloadingPage;
+    QWidget* placeholder = m_ui->mid_downloadingwd;
+    m_downloadingPage = new DownloadingWd(m_ui->mid_rightwd);
+    m_downloadingPage->setObjectName(placeholder->objectName());
+    m_downloadingPage->setGeometry(placeholder->geometry());
+    m_downloadingPage->stackUnder(placeholder);
+    m_downloadingPage->setVisible(!placeholder->isHidden());
+    m_ui->mid_downloadingwd = m_downloadingPage;
+    delete placeholder;
+    connect(m_downloadingPage, &DownloadingWd::sDownloadingCountChanged, this, &MainMidWidget::onDownloadingCountChanged);
+    return m_downloadingPage;
+}
+
 void MainMidWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -294,6 +313,9 @@ void MainMidWidget::showEvent(QShowEvent* event)
     // has its page: made meanwhile, they would hold up the engine while it loads that page. Asked
     // for sooner, they are made then.
     afterFirstPage(this, [this] { downloadedPage(); });
+    // Behind the home page's view, which the first paint starts; the queue's rows need it sooner
+    // than the library does.
+    afterFirstPaintTasks(this, [this] { downloadingPage(); });
 }
 
 void MainMidWidget::onSwitchToPage(int pageId, bool insertQueue)
@@ -329,6 +351,8 @@ void MainMidWidget::showPage(int pageId, bool insertQueue, bool withSitesGuide)
         createProductsView();
     if (pageId & DownloadedPage)
         downloadedPage();
+    if (pageId & DownloadingPage)
+        downloadingPage();
     m_ui->mid_downloadingwd->setVisible(pageId & DownloadingPage);
     m_ui->main_downloadedwd->setVisible(pageId & DownloadedPage);
     m_ui->mid_siteswd->setVisible(pageId & SitesPage);
@@ -504,7 +528,7 @@ SearchPages* MainMidWidget::searchPages()
 
 void MainMidWidget::startIdleDownloads()
 {
-    m_ui->mid_downloadingwd->startIdleItems();
+    downloadingPage()->startIdleItems();
 }
 
 void MainMidWidget::onSearchKeyword(QString keyword)
@@ -603,7 +627,7 @@ void MainMidWidget::onAllLibraryData(
         if (item && item->isDownloading())
             downloading.append(item);
     }
-    m_ui->mid_downloadingwd->loadAllDbLibraryItemVec(downloading);
+    downloadingPage()->loadAllDbLibraryItemVec(downloading);
     downloadedPage()->onAllLibraryData(present);
 }
 

@@ -23,6 +23,7 @@ class CefBrowserWidget;
 class CefViewWidget;
 class DataManage;
 class DownloadedMainWd;
+class DownloadingWd;
 class HowToDownload10;
 class OpenFrameWebview;
 class QButtonGroup;
@@ -91,6 +92,10 @@ public:
     // shown, with the library's records, or in the turn after the window's first paint.
     DownloadedMainWd* downloadedPage();
     bool hasDownloadedPage() const { return m_downloadedPage != nullptr; }
+    // The Downloading page, made on first need: shown, handed records, or the turn after the
+    // window's first paint (the first turn of a window that is not shown).
+    DownloadingWd* downloadingPage();
+    bool hasDownloadingPage() const { return m_downloadingPage != nullptr; }
     // The site browser, made when it is first needed: it starts the web engine.
     CefBrowserWidget* siteBrowser();
     bool hasSiteBrowser() const { return m_siteBrowser != nullptr; }
@@ -186,5 +191,6 @@ private:
     CefBrowserWidget* m_siteBrowser = nullptr;
     SearchPages* m_searchPages = nullptr;
     DownloadedMainWd* m_downloadedPage = nullptr;
+    DownloadingWd* m_downloadingPage = nullptr;
     bool m_firstShowSeen = false;
 };

@@ -57,6 +57,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <dlfcn.h>
+
 namespace {
 
 MainWindow* g_mainWindow = nullptr;
@@ -67,9 +69,34 @@ qint32 nowSeconds()
     return qint32(QDateTime::currentSecsSinceEpoch());
 }
 
+// Asking whether TLS works loads the TLS libraries (some MiB that stay mapped), so it is asked
+// only once they are in for a connection, or else as the window goes. The build's version is a
+// constant and costs nothing.
+bool tlsLibraryLoaded()
+{
+    for (const char* name : {"libssl.so.3", "libssl.so.1.1", "libssl.so"}) {
+        if (void* handle = ::dlopen(name, RTLD_LAZY | RTLD_NOLOAD)) {
+            ::dlclose(handle);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool g_tlsReported = false;
+
+void reportTlsAvailability()
+{
+    if (g_tlsReported)
+        return;
+    g_tlsReported = true;
+    qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
+}
+
 void reportTlsLibrary()
 {
-    qDebug() << "[QSslSocket::supportsSsl()]" << QSslSocket::supportsSsl();
+    if (tlsLibraryLoaded())
+        reportTlsAvailability();
     qDebug() << "[QSslSocket::sslLibraryBuildVersionString()]" << QSslSocket::sslLibraryBuildVersionString();
 }
 
@@ -181,8 +208,8 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/image/logo/%1/title_logo.png").arg(editionName())));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Config::instance()->initFirstTimeInstall();
-    // Asking loads and starts the TLS library: once the window is up and painted and its first
-    // page is there, not before. A hidden start asks at once.
+    // Once the window is up and painted and its first page is there, not before. A hidden start
+    // reports at once.
     QTimer::singleShot(0, this, [this] {
         if (isVisible())
             afterFirstPage(this, &reportTlsLibrary);
@@ -202,6 +229,7 @@ MainWindow::~MainWindow()
 {
     Teardown::detach(this);
     m_tick.stop();
+    reportTlsAvailability();
     LibraryListPage::setConfirmHook(nullptr);
     DownloadingWd::setConfirmHook(nullptr);
     if (g_mainWindow == this)

@@ -106,6 +106,28 @@ void FakeHttpServer::respond(QTcpSocket* socket, const Request& request)
         if (it->size() > 1)
             it->removeFirst();
     }
+    if (response.held) {
+        response.held = false;
+        QPointer<QTcpSocket> guard(socket);
+        m_held.append([this, guard, request, response] {
+            if (guard)
+                respondNow(guard, request, response);
+        });
+        return;
+    }
+    respondNow(socket, request, response);
+}
+
+void FakeHttpServer::releaseHeld()
+{
+    const QList<std::function<void()>> held = std::move(m_held);
+    m_held.clear();
+    for (const auto& send : held)
+        send();
+}
+
+void FakeHttpServer::respondNow(QTcpSocket* socket, const Request& request, const Response& response)
+{
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " Fake\r\n";
     for (const auto& h : response.headers)
         head += h.first + ": " + h.second + "\r\n";

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 // A small scriptable HTTP/1.1 server on 127.0.0.1 for tests. Routes answer by method and path;
 // every request is recorded. Unrouted requests get 404.
 class FakeHttpServer final : public QObject
@@ -30,6 +32,8 @@ public:
         // The body goes out in chunks of this many bytes, one every chunkDelayMs; 0 sends it whole.
         int chunkBytes = 0;
         int chunkDelayMs = 0;
+        // The answer waits until releaseHeld(): a service slow for as long as the test wants.
+        bool held = false;
     };
 
     struct Request
@@ -55,6 +59,9 @@ public:
     // Responses served in turn for one route; the last one repeats.
     void routeSequence(const QByteArray& method, const QByteArray& path, const QList<Response>& responses);
 
+    // Sends the held answers.
+    void releaseHeld();
+
     QList<Request> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
 
@@ -65,9 +72,11 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const Request& request);
+    void respondNow(QTcpSocket* socket, const Request& request, const Response& response);
 
     QTcpServer m_server;
     QHash<QByteArray, QList<Response>> m_routes;
     QList<Request> m_requests;
     QHash<QTcpSocket*, QByteArray> m_buffers;
+    QList<std::function<void()>> m_held;
 };

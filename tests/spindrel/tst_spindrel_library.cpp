@@ -4,6 +4,7 @@
 // binding (tests/downloader/engine).
 
 #include "spindrel/SpindrelApi.h"
+#include "tests/fakes/FakeTool.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
@@ -43,6 +44,24 @@ void record(const Event& e)
 {
     QMutexLocker lock(&g_mutex);
     g_events.append(e);
+}
+
+// The processes this one has started that have not been reaped yet.
+int childrenLeft()
+{
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // "pid (name) state ppid ...": the name may hold spaces, so read after its ')'.
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
+            ++count;
+    }
+    return count;
 }
 
 QList<Event> eventsOf(int id, const QByteArray& kind = QByteArray())
@@ -346,6 +365,97 @@ private slots:
         QCOMPARE(probeLog().count("start"), 1);
         qunsetenv("SPINDREL_FFMPEG");
         g_probeLog.clear();
+    }
+
+    // What a parse answers for what yt-dlp did: its JSON line is the answer even while yt-dlp
+    // goes on closing down, and a yt-dlp that printed nothing still tells why.
+    void aParseAnswersForWhatYtdlpDid_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<int>("sleepMs");
+        QTest::addColumn<int>("replyCode");
+        QTest::addColumn<QString>("error");
+
+        const QString info = QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("id"), QStringLiteral("x")},
+                                      {QStringLiteral("title"), QStringLiteral("Clip")},
+                                      {QStringLiteral("formats"),
+                                       QJsonArray{QJsonObject{{QStringLiteral("url"), m_server->url(QStringLiteral("small.bin"))},
+                                                              {QStringLiteral("ext"), QStringLiteral("mp4")},
+                                                              {QStringLiteral("protocol"), QStringLiteral("http")},
+                                                              {QStringLiteral("vcodec"), QStringLiteral("avc1")},
+                                                              {QStringLiteral("acodec"), QStringLiteral("mp4a")},
+                                                              {QStringLiteral("height"), 360}}}}})
+                .toJson(QJsonDocument::Compact));
+        QTest::newRow("its answer, then a long close-down")
+            << 0 << info + QLatin1Char('\n') << QStringLiteral("WARNING: closing\n") << 60000 << 200 << QStringLiteral("0000");
+        QTest::newRow("nothing printed, a private clip")
+            << 1 << QString() << QStringLiteral("ERROR: [generic] x: Private video\n") << 0 << 200 << QStringLiteral("100032");
+        QTest::newRow("nothing printed, the site limits us")
+            << 1 << QString() << QStringLiteral("ERROR: HTTP Error 429: Too Many Requests\n") << 0 << 429 << QString();
+        QTest::newRow("its answer cut short") << 1 << info.left(20) + QLatin1Char('\n')
+                                              << QStringLiteral("ERROR: Unable to download webpage\n") << 0 << 200
+                                              << QStringLiteral("3008");
+    }
+
+    void aParseAnswersForWhatYtdlpDid()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(int, sleepMs);
+        QFETCH(int, replyCode);
+        QFETCH(QString, error);
+        QTemporaryDir tools;
+        FakeTool ytdlp(tools.path(), QStringLiteral("yt-dlp"));
+        QVERIFY(ytdlp.install());
+        ytdlp.script(exitCode, out, err, sleepMs);
+        qputenv("SPINDREL_YTDLP", ytdlp.path().toLocal8Bit());
+        const QByteArray pageUrl = m_server->url(QStringLiteral("answers.html")).toUtf8();
+        const int id = m_parse(pageUrl.constData(), "");
+        QVERIFY(id > 0);
+        // Well within the fake's close-down: the reply must not wait for its end.
+        const bool replied = QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 20000);
+        qunsetenv("SPINDREL_YTDLP");
+        QVERIFY(replied);
+        const Event reply = eventsOf(id, "parse").first();
+        QCOMPARE(reply.a, replyCode);
+        if (!error.isEmpty()) {
+            const QJsonObject code = QJsonDocument::fromJson(reply.text).object().value(QLatin1String("code")).toObject();
+            QCOMPARE(code.value(QLatin1String("error")).toString(), error);
+        }
+        QCOMPARE(ytdlp.calls().size(), 1);
+        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+    }
+
+    // The parse answers before yt-dlp has closed down, and yt-dlp may write its cookie jar back
+    // as it closes, so the cookie file outlives the reply: it must still go once yt-dlp has
+    // ended, and yt-dlp must be reaped.
+    void aParseWithCookiesLeavesNoCookieFile()
+    {
+        const QString clip
+            = TestMedia::makeClip(m_served.filePath(QStringLiteral("cookies.mp4")), 1, QStringLiteral("320x180"));
+        QVERIFY(!clip.isEmpty());
+        QFile page(m_served.filePath(QStringLiteral("cookies.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Cookies</title></head><body>"
+                                  "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                       .arg(m_server->url(QStringLiteral("cookies.mp4")))
+                       .toUtf8());
+        page.close();
+        const QByteArray pageUrl = m_server->url(QStringLiteral("cookies.html")).toUtf8();
+        const int id = m_parse(pageUrl.constData(), "session=secret; theme=dark");
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 120000));
+        QCOMPARE(eventsOf(id, "parse").first().a, 200);
+        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/tmp"));
+        QStringList left;
+        for (const QString& folder : QDir(runtime).entryList({QStringLiteral("spindrel-*")}, QDir::Dirs))
+            left += QDir(runtime + QLatin1Char('/') + folder).entryList({QStringLiteral("cookies-*")}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
     }
 };
 

@@ -4,8 +4,9 @@
 // rounds whose order turns, first on a large file at full speed (BENCH_MB, 500 by default), then on
 // a file whose every connection the server holds to a rate (BENCH_SLOW_MB, 200, at
 // BENCH_SLOW_RATE_MB, 20 MB/s). Parse (alone with --parse-only): pages with a <video> read by
-// `yt-dlp -J` alone, with the engine's own arguments and at the same priority, and by the engine's
-// parse until its reply, and until its follow-up probe of the clip has ended.
+// `yt-dlp -J` alone, with the engine's own arguments and at the same priority, until its exit and
+// until its JSON line, and by the engine's parse until its reply, until its follow-up probe of the
+// clip has ended and until its children are reaped.
 // Medians of BENCH_RUNS rounds (3) and their ratios; the core count and load come first.
 #include "bench/support/BenchCore.h"
 #include "bench/support/ProcessTree.h"
@@ -58,15 +59,25 @@ double seconds(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-// Child processes of this one still running (the engine's ffprobe after a parse reply).
-int childCount()
+// Child processes of this one not yet reaped, all of them or those of one program (the engine's
+// ffprobe after a parse reply, its yt-dlp closing down after its answer).
+int childCount(const QString& program = QString())
 {
     int count = 0;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile children(tasks.filePath(tid + QStringLiteral("/children")));
-        if (children.open(QIODevice::ReadOnly))
-            count += QString::fromLatin1(children.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+        if (!children.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& pid : QString::fromLatin1(children.readAll()).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (program.isEmpty()) {
+                ++count;
+                continue;
+            }
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == program.toLatin1())
+                ++count;
+        }
     }
     return count;
 }
@@ -213,13 +224,18 @@ int main(int argc, char* argv[])
     int parsedId = 0;
     QObject::connect(engine, &Spindrel::sParseUtubedlUrl, &app,
                      [&](int id, int, const QString&, int, int) { parsedId = id; });
-    QList<double> bareTimes, bareProbedTimes, parseTimes, probedTimes;
+    QList<double> bareTimes, bareAnswerTimes, bareProbedTimes, parseTimes, probedTimes, reapedTimes;
     // The engine's own arguments for a page, and for its probe of a stream.
-    const auto ytdlpRun = [&](const QString& pageUrl) {
+    // Returns when yt-dlp has ended; `answered` is set when its JSON line has come.
+    const auto ytdlpRun = [&](const QString& pageUrl, const QElapsedTimer& t, double* answered) {
         QProcess process;
         process.start(ytdlp, {QStringLiteral("--ignore-config"), QStringLiteral("--no-progress"),
                               QStringLiteral("--socket-timeout"), QStringLiteral("20"), QStringLiteral("-J"),
                               QStringLiteral("--no-playlist"), QStringLiteral("--"), pageUrl});
+        QByteArray out;
+        while (!out.endsWith('\n') && process.waitForReadyRead(120000))
+            out += process.readAllStandardOutput();
+        *answered = seconds(t);
         process.waitForFinished(120000);
         process.readAllStandardOutput();
     };
@@ -237,8 +253,10 @@ int main(int argc, char* argv[])
         const QString pageUrl = makePage(&clipName);
         QElapsedTimer t;
         t.start();
-        ytdlpRun(pageUrl);
+        double answered = 0;
+        ytdlpRun(pageUrl, t, &answered);
         bareTimes.append(seconds(t));
+        bareAnswerTimes.append(answered);
         if (ffprobe.isEmpty())
             return;
         ffprobeRun(server.url(clipName));
@@ -257,11 +275,15 @@ int main(int argc, char* argv[])
         }
         parseTimes.append(seconds(t));
         // The probe after the reply is the only client that asks for the clip; it has ended when
-        // the server has seen it and no child of the engine runs any more.
-        if (spinUntil([&] { return !server.requestsFor(clipName).isEmpty() && childCount() == 0; }, 30000))
+        // the server has seen it and no ffprobe of the engine runs any more. The engine's yt-dlp
+        // may still be closing down after its answer: when it has been reaped is noted apart.
+        if (spinUntil([&] { return !server.requestsFor(clipName).isEmpty() && childCount(QStringLiteral("ffprobe")) == 0; },
+                      30000))
             probedTimes.append(seconds(t));
         else
             std::printf("the engine did not probe the clip of round %d\n", pages);
+        if (spinUntil([] { return childCount() == 0; }, 30000))
+            reapedTimes.append(seconds(t));
     };
     std::printf("parse: yt-dlp -J alone and then the engine's ffprobe of the clip, against the engine's parse until\n"
                 "its reply reaches the program and until its probe of the clip has ended; the order turns each round\n");
@@ -271,19 +293,26 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "the engine's parse did not answer\n");
             return 1;
         }
-        std::printf("parse round %d: yt-dlp -J %.3f s (then ffprobe %.3f s), engine reply %.3f s (probe ended %.3f s)\n",
-                    run + 1, bareTimes.last(), bareProbedTimes.value(bareProbedTimes.size() - 1),
-                    parseTimes.last(), probedTimes.value(probedTimes.size() - 1));
+        std::printf("parse round %d: yt-dlp -J %.3f s (its JSON line at %.3f s, then ffprobe %.3f s), engine reply "
+                    "%.3f s (probe ended %.3f s, every child reaped %.3f s)\n",
+                    run + 1, bareTimes.last(), bareAnswerTimes.last(), bareProbedTimes.value(bareProbedTimes.size() - 1),
+                    parseTimes.last(), probedTimes.value(probedTimes.size() - 1),
+                    reapedTimes.value(reapedTimes.size() - 1));
         std::fflush(stdout);
     }
     const double ytdlpMedian = median(bareTimes);
-    std::printf("parse: yt-dlp -J %.3f s, engine reply %.3f s; engine / yt-dlp = %.3f (goal 1.05 or less)\n",
-                ytdlpMedian, median(parseTimes), median(parseTimes) / ytdlpMedian);
+    std::printf("parse: yt-dlp -J %.3f s (its JSON line %.3f s), engine reply %.3f s; engine / yt-dlp = %.3f "
+                "(goal 1.05 or less); engine / yt-dlp's JSON line = %.3f\n",
+                ytdlpMedian, median(bareAnswerTimes), median(parseTimes), median(parseTimes) / ytdlpMedian,
+                median(parseTimes) / median(bareAnswerTimes));
     if (!probedTimes.isEmpty())
         std::printf("parse with its probe: engine %.3f s; engine / yt-dlp -J = %.3f (goal 1.1 or less); "
                     "engine / (yt-dlp -J then ffprobe %.3f s) = %.3f\n",
                     median(probedTimes), median(probedTimes) / ytdlpMedian, median(bareProbedTimes),
                     median(probedTimes) / median(bareProbedTimes));
+    if (!reapedTimes.isEmpty())
+        std::printf("parse until every child of the engine is reaped: %.3f s; / yt-dlp -J = %.3f\n",
+                    median(reapedTimes), median(reapedTimes) / ytdlpMedian);
     printMachine();
     engine->terminationAll();
     return 0;

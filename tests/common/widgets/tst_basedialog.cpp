@@ -52,6 +52,8 @@ private slots:
     void captionHeightSizesCaptionParts_data();
     void captionHeightSizesCaptionParts();
     void hiddenCaptionOnlyStoresHeight();
+    void captionLogoIsDecodedOnlyWhereShown_data();
+    void captionLogoIsDecodedOnlyWhereShown();
     void edgePressResizes_data();
     void edgePressResizes();
     void leftEdgeStopsAtContentMinimum();
@@ -159,6 +161,30 @@ void TestBaseDialog::hiddenCaptionOnlyStoresHeight()
     QCOMPARE(dialog.captionHeight(), 80);
     QCOMPARE(caption(dialog)->maximumHeight(), 30);
     QVERIFY(caption(dialog)->styleSheet().isEmpty());
+}
+
+void TestBaseDialog::captionLogoIsDecodedOnlyWhereShown_data()
+{
+    QTest::addColumn<bool>("captionVisible");
+    QTest::newRow("caption shown") << true;
+    QTest::newRow("caption hidden") << false;
+}
+
+void TestBaseDialog::captionLogoIsDecodedOnlyWhereShown()
+{
+    QFETCH(bool, captionVisible);
+    BaseDialog dialog(nullptr, true);
+    dialog.setCaptionVisible(captionVisible);
+    QLabel* logo = caption(dialog)->findChild<QLabel*>();
+    QVERIFY(logo);
+    QVERIFY(logo->pixmap(Qt::ReturnByValue).isNull());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(!logo->pixmap(Qt::ReturnByValue).isNull(), captionVisible);
+    if (!captionVisible) {
+        dialog.setCaptionVisible(true);
+        QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
+    }
 }
 
 void TestBaseDialog::edgePressResizes_data()

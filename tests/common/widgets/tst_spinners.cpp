@@ -18,6 +18,8 @@ private slots:
     void dotCountSurvivesLayout();
     void largestDotRunsClockwise();
     void stoppedSpinnerAdvancesOnlyOnExposure();
+    void spinnerTicksOnlyWhileRunningAndShown_data();
+    void spinnerTicksOnlyWhileRunningAndShown();
     void imageModeTurnsFiveDegreesPerPaint();
 
     void converterLoadingPanelFollowsWidth_data();
@@ -128,6 +130,42 @@ void TestSpinners::stoppedSpinnerAdvancesOnlyOnExposure()
     QCOMPARE(spinner.step(), stopped);
     spinner.repaint();
     QCOMPARE(spinner.step(), stopped + 1);
+}
+
+void TestSpinners::spinnerTicksOnlyWhileRunningAndShown_data()
+{
+    QTest::addColumn<bool>("startShown");
+    QTest::addColumn<bool>("showAfterStart");
+    QTest::addColumn<bool>("hideAfter");
+    QTest::addColumn<bool>("ticking");
+    QTest::newRow("started while shown") << true << false << false << true;
+    QTest::newRow("started on a hidden page") << false << false << false << false;
+    QTest::newRow("page shown after the start") << false << true << false << true;
+    QTest::newRow("shown, then hidden") << true << false << true << false;
+}
+
+// A spinner on a page that is not shown must not wake the program every few milliseconds.
+void TestSpinners::spinnerTicksOnlyWhileRunningAndShown()
+{
+    QFETCH(bool, startShown);
+    QFETCH(bool, showAfterStart);
+    QFETCH(bool, hideAfter);
+    QFETCH(bool, ticking);
+    QWidget page;
+    page.resize(60, 60);
+    auto* spinner = new StdLoading(&page);
+    spinner->resize(40, 40);
+    if (startShown)
+        page.show();
+    spinner->start();
+    if (showAfterStart)
+        page.show();
+    if (hideAfter)
+        page.hide();
+    QVERIFY(spinner->isRunning());
+    QCOMPARE(spinner->isTicking(), ticking);
+    spinner->stop();
+    QVERIFY(!spinner->isTicking());
 }
 
 void TestSpinners::imageModeTurnsFiveDegreesPerPaint()

@@ -114,6 +114,8 @@ private slots:
     void retriesWhileNoConverterListens();
     void remoteConfigurationIsPostedAndApplied();
     void silentConfigurationServiceDoesNotHoldStartUp();
+    void slowConfigurationAnswerAppliesAfterTheWindowIsShown();
+    void theLastConfigurationAnswerAppliesAtTheNextStart();
     void secondStartEndsWithMinusOne();
     void usageEventsReachTheCollectEndpoint();
     void missingResourceFileStopsBeforeAnything();
@@ -344,11 +346,18 @@ void TestDownloaderStartup::remoteConfigurationIsPostedAndApplied()
     QVERIFY(converter.listen());
     m_process = start({QStringLiteral("-m"), QStringLiteral("-lan=de")});
     QVERIFY(converter.accept());
-    QList<FakeHttpServer::Request> posts;
-    for (const FakeHttpServer::Request& request : m_services->requests()) {
-        if (request.path == "/cliconf/harlunedownload")
-            posts.append(request);
-    }
+    // Sent beside the start-up, not before it.
+    const auto configurationPosts = [this] {
+        QList<FakeHttpServer::Request> posts;
+        for (const FakeHttpServer::Request& request : m_services->requests()) {
+            if (request.path == "/cliconf/harlunedownload")
+                posts.append(request);
+        }
+        return posts;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!configurationPosts().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("parseConfig: 2 keys")), 30000);
+    const QList<FakeHttpServer::Request> posts = configurationPosts();
     QCOMPARE(posts.size(), 1);
     QCOMPARE(posts.first().method, QByteArray("POST"));
     QCOMPARE(posts.first().headers.value("x-version"), QByteArray("10.8.5"));
@@ -372,6 +381,54 @@ void TestDownloaderStartup::silentConfigurationServiceDoesNotHoldStartUp()
     // Started before the service's late answer (a finer bound fails on a loaded machine).
     QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(converter.next().value(QStringLiteral("type")).toString(), QStringLiteral("connect_suc"));
+}
+
+// The service accepts at once and answers only when the test lets it: the window is shown while
+// the answer is still out, and the answer is applied when it comes, however late.
+void TestDownloaderStartup::slowConfigurationAnswerAppliesAfterTheWindowIsShown()
+{
+    FakeHttpServer::Response answer{200, configurationReply(R"({"pageServer":"https://remote.test","about":"/a/"})"), {}, 0};
+    answer.held = true;
+    m_services->route("POST", "/cliconf/harlunedownload", answer);
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
+    const auto asked = [this] {
+        for (const FakeHttpServer::Request& request : m_services->requests()) {
+            if (request.path == "/cliconf/harlunedownload")
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(asked(), 30000);
+    QVERIFY(!log().contains(QStringLiteral("parseConfig")));
+    m_services->releaseHeld();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("parseConfig: 2 keys")), 30000);
+}
+
+void TestDownloaderStartup::theLastConfigurationAnswerAppliesAtTheNextStart()
+{
+    m_services->route("POST", "/cliconf/harlunedownload",
+        {200, configurationReply(R"({"pageServer":"https://remote.test","about":"/a/","argSite":3})"), {}, 0});
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({QStringLiteral("-m")});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("parseConfig: 3 keys")), 60000);
+    const QString store = m_env->downloaderDataDir() + QStringLiteral("/clientconfig.json");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store), 10000);
+    QCOMPARE(QFile::permissions(store) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(10000));
+    m_log.clear();
+
+    // The service is down now: the stored answer still applies, before the window is made.
+    m_services->route("POST", "/cliconf/harlunedownload", {503, {}, {}, 0});
+    m_process = start({QStringLiteral("-m")});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 60000);
+    const QString seen = log();
+    QVERIFY(seen.contains(QStringLiteral("parseConfig: 3 keys")));
+    QVERIFY(seen.indexOf(QStringLiteral("parseConfig: 3 keys")) < seen.indexOf(QStringLiteral("[MainWindow] hidden")));
 }
 
 void TestDownloaderStartup::secondStartEndsWithMinusOne()

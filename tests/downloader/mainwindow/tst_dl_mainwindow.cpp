@@ -23,6 +23,7 @@
 #include "downloader/views/DownloadCompleteTips.h"
 #include "downloader/views/DownloadWarningWd.h"
 #include "downloader/views/MainMidWidget.h"
+#include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/MainTitleWd.h"
 #include "downloader/views/MainWindow.h"
 #include "downloader/views/home/HowToDownload10.h"
@@ -108,6 +109,8 @@ private slots:
     void pageSwitchKeepsHistory();
     void libraryPageIsMadeOnFirstNeed_data();
     void libraryPageIsMadeOnFirstNeed();
+    void downloadingPageIsMadeOnFirstNeed_data();
+    void downloadingPageIsMadeOnFirstNeed();
     void homePageTakesItsTurnBeforeTheLibraryPage();
     void badgeFollowsTheCount_data();
     void badgeFollowsTheCount();
@@ -390,6 +393,64 @@ void TestMainWindow::libraryPageIsMadeOnFirstNeed()
     QCOMPARE(mid->findChildren<DownloadedMainWd*>().size(), 1);
     QCOMPARE(mid->findChildren<QWidget*>(QStringLiteral("main_downloadedwd")).size(), 1);
     // The shown one took the focus; the window of the other cases gets it back.
+    mid.reset();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void TestMainWindow::downloadingPageIsMadeOnFirstNeed_data()
+{
+    QTest::addColumn<QString>("need");
+    QTest::newRow("records reach a window never shown") << "records";
+    QTest::newRow("the Downloading page is asked for") << "page";
+    QTest::newRow("the turn after the first paint") << "paint";
+    QTest::newRow("the first turn of a window not shown") << "hidden";
+}
+
+void TestMainWindow::downloadingPageIsMadeOnFirstNeed()
+{
+    QFETCH(QString, need);
+    auto mid = std::make_unique<MainMidWidget>();
+    mid->resize(900, 600);
+    // Neither made nor polished before the window is on the screen.
+    QVERIFY(!mid->hasDownloadingPage());
+    QVERIFY(mid->pageWidget("mid_downloadingwd"));
+    QVERIFY(mid->pageWidget("mid_downloadingwd")->isHidden());
+    if (need == QLatin1String("records")) {
+        auto item = LibraryItemPtr::create();
+        item->fileId = 4712;
+        item->mediaLocation = LibraryItem::Downloading | LibraryItem::Music;
+        item->title = QStringLiteral("Queued song");
+        item->format = QStringLiteral("mp3");
+        item->sourceUrl = QStringLiteral("https://media.test/queued");
+        mid->onAllLibraryData({ item }, {});
+        QVERIFY(mid->hasDownloadingPage());
+        QVERIFY(mid->downloadingPage()->rowOf(4712));
+        QVERIFY(mid->downloadingPage()->isHidden());
+        // Its count reaches the badge.
+        QVERIFY(!mid->downloadBadge()->isHidden());
+    } else if (need == QLatin1String("page")) {
+        mid->onSwitchToPage(MainMidWidget::DownloadingPage, true);
+        QVERIFY(mid->hasDownloadingPage());
+        QVERIFY(!mid->downloadingPage()->isHidden());
+        QVERIFY(mid->pageWidget("mid_home_page")->isHidden());
+    } else if (need == QLatin1String("paint")) {
+        mid->show();
+        QVERIFY(!mid->hasDownloadingPage());
+        QVERIFY(QTest::qWaitForWindowExposed(mid.get()));
+        QTRY_VERIFY(mid->hasDownloadingPage());
+        QVERIFY(mid->downloadingPage()->isHidden());
+        QVERIFY(mid->pageWidget("mid_home_page")->isVisible());
+    } else {
+        QTRY_VERIFY(mid->hasDownloadingPage());
+        QVERIFY(mid->downloadingPage()->isHidden());
+    }
+    QCOMPARE(mid->pageWidget("mid_downloadingwd"), static_cast<QWidget*>(mid->downloadingPage()));
+    QCOMPARE(mid->downloadingPage()->geometry(), mid->pageWidget("mid_home_page")->geometry());
+    QCOMPARE(mid->findChildren<DownloadingWd*>().size(), 1);
+    mid->onSwitchToPage(MainMidWidget::DownloadingPage, true);
+    QCOMPARE(mid->findChildren<DownloadingWd*>().size(), 1);
+    QCOMPARE(mid->findChildren<QWidget*>(QStringLiteral("mid_downloadingwd")).size(), 1);
     mid.reset();
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));

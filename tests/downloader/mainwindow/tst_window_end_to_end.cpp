@@ -277,7 +277,7 @@ void TestWindowEndToEnd::aPageThatAnswersWithAnErrorSaysSoOnItsRow()
     }
     QVERIFY(item);
 
-    auto* downloading = window.midWidget()->findChild<DownloadingWd*>(QStringLiteral("mid_downloadingwd"));
+    auto* downloading = window.midWidget()->downloadingPage();
     QVERIFY(downloading);
     QTRY_VERIFY_WITH_TIMEOUT(item->hasFailed(), 120000);
     DownloadingOperateWd* row = downloading->rowOf(item->fileId);
@@ -309,7 +309,7 @@ void TestWindowEndToEnd::refusedMediaFailsOnItsRowAfterItsRecreations()
 
     MainWindow window;
     window.show();
-    auto* downloading = window.midWidget()->findChild<DownloadingWd*>(QStringLiteral("mid_downloadingwd"));
+    auto* downloading = window.midWidget()->downloadingPage();
     QVERIFY(downloading);
     const QString link = m_server->url(QStringLiteral("refused.html"));
     QGuiApplication::clipboard()->setText(link);
