@@ -1,4 +1,7 @@
+// How the engine starts a child: what the child gets, and what starting it leaves in the program.
+
 #include "spindrel/ChildProcess.h"
+#include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
 
@@ -12,7 +15,7 @@ namespace {
 
 long minorFaultsOfThisThread()
 {
-    rusage usage{};
+    rusage usage {};
     ::getrusage(RUSAGE_THREAD, &usage);
     return usage.ru_minflt;
 }
@@ -32,17 +35,21 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
 
-        QTest::newRow("arguments as they are") << "/bin/sh" << QStringList{"-c", "printf '%s|' \"$@\"", "x", "a b", "*"}
-                                               << QStringList() << 0 << "a b|*|";
-        QTest::newRow("its exit code") << "/bin/sh" << QStringList{"-c", "exit 7"} << QStringList() << 7 << "";
-        QTest::newRow("an added variable") << "/bin/sh" << QStringList{"-c", "printf %s \"$HARLUNE_CHILD\""}
-                                           << QStringList{"HARLUNE_CHILD=set"} << 0 << "set";
-        QTest::newRow("no standard input") << "/bin/sh" << QStringList{"-c", "cat; echo done"} << QStringList() << 0
-                                           << "done\n";
-        QTest::newRow("no signal blocked") << "/bin/sh" << QStringList{"-c", "grep '^SigBlk' /proc/self/status"}
-                                           << QStringList() << 0 << "SigBlk:\t0000000000000000\n";
-        QTest::newRow("a program that cannot run") << "/nonexistent/tool" << QStringList() << QStringList() << 127
-                                                   << "";
+        QTest::newRow("arguments as they are")
+            << "/bin/sh" << QStringList { "-c", "printf '%s|' \"$@\"", "x", "a b", "*" } << QStringList() << 0
+            << "a b|*|";
+        QTest::newRow("its exit code")
+            << "/bin/sh" << QStringList { "-c", "exit 7" } << QStringList() << 7 << "";
+        QTest::newRow("an added variable")
+            << "/bin/sh" << QStringList { "-c", "printf %s \"$HARLUNE_CHILD\"" }
+            << QStringList { "HARLUNE_CHILD=set" } << 0 << "set";
+        QTest::newRow("no standard input")
+            << "/bin/sh" << QStringList { "-c", "cat; echo done" } << QStringList() << 0 << "done\n";
+        QTest::newRow("no signal blocked")
+            << "/bin/sh" << QStringList { "-c", "grep '^SigBlk' /proc/self/status" } << QStringList() << 0
+            << "SigBlk:\t0000000000000000\n";
+        QTest::newRow("a program that cannot run")
+            << "/nonexistent/tool" << QStringList() << QStringList() << 127 << "";
     }
 
     void childrenRunAsAsked()
@@ -81,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpindrelChild)
-#include "tst_spindrel_child.moc"
+HARLUNE_TEST_GUILESS_MAIN(TestSpindrelChild)
+#include "tst_spindrel_childstart.moc"
