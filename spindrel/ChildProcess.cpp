@@ -177,12 +177,19 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
         ::dup2(outPipe[1], 1);
         ::dup2(errPipe[1], 2);
         ::close_range(3, ~0U, 0);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        // Every handler of the program goes back to its default before the mask is cleared: a
+        // signal that arrives in between must not run the program's code on the shared memory.
+        for (int sig = 1; sig < NSIG; ++sig) {
+            struct sigaction current {};
+            if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+                ::signal(sig, SIG_DFL);
+        }
         ::signal(SIGPIPE, SIG_DFL);
         ::signal(SIGINT, SIG_DFL);
         ::signal(SIGTERM, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
