@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace BenchSupport {
 
@@ -20,6 +21,34 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+PairedRatio pairedRatio(const QList<double>& ratios)
+{
+    QList<double> known;
+    for (double r : ratios) {
+        if (std::isfinite(r))
+            known.append(r);
+    }
+    PairedRatio result;
+    if (known.isEmpty())
+        return result;
+    result.median = median(known);
+    result.lowest = *std::min_element(known.begin(), known.end());
+    result.highest = *std::max_element(known.begin(), known.end());
+    result.rounds = known.size();
+    return result;
+}
+
+QList<double> perRound(const QList<double>& numerators, const QList<double>& denominators)
+{
+    QList<double> ratios;
+    for (int i = 0; i < qMin(numerators.size(), denominators.size()); ++i) {
+        const double n = numerators.at(i);
+        const double d = denominators.at(i);
+        ratios.append(std::isfinite(n) && std::isfinite(d) && d > 0 ? n / d : std::nan(""));
+    }
+    return ratios;
 }
 
 double residentKiB()

@@ -12,6 +12,18 @@ namespace BenchSupport {
 int envInt(const char* name, int fallback);
 // The middle value, the upper of the two middle ones for an even count; 0 for none.
 double median(QList<double> values);
+// Ratios of rounds run in pairs, side by side: the median of the per-round ratios and their
+// lowest and highest, so a ratio is never taken between medians of different rounds.
+struct PairedRatio
+{
+    double median = 0;
+    double lowest = 0;
+    double highest = 0;
+    int rounds = 0;
+};
+PairedRatio pairedRatio(const QList<double>& ratios);
+// The per-round ratios of two lists of the same rounds (NaN where a round lacks a value).
+QList<double> perRound(const QList<double>& numerators, const QList<double>& denominators);
 // The process's resident memory now, in KiB.
 double residentKiB();
 // Runs the event loop until done() holds, looking every few milliseconds; the loop sleeps in

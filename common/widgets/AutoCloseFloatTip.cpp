@@ -1,6 +1,7 @@
 #include "common/widgets/AutoCloseFloatTip.h"
 #include "ui_AutoCloseFloatTip.h"
 
+#include "common/core/Teardown.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/KitTimer.h"
@@ -53,7 +54,10 @@ void AutoCloseFloatTip::resizeEvent(QResizeEvent* event)
     applyShape();
 }
 
-AutoCloseFloatTip::~AutoCloseFloatTip() = default;
+AutoCloseFloatTip::~AutoCloseFloatTip()
+{
+    Teardown::detach(this, { CompositorWatch::instance() });
+}
 
 void AutoCloseFloatTip::setTipText(const QString& text)
 {

@@ -24,6 +24,7 @@ QColor flavourColor()
 StdLoading::StdLoading(QWidget* parent)
     : QWidget(parent)
     , m_color(flavourColor())
+    , m_timer(this)
 {
     if (KitFlavour::isConverter)
         m_image = QPixmap(QStringLiteral(":/image/loading@2x.png"));

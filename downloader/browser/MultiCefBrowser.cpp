@@ -181,7 +181,7 @@ MultiCefBrowser::MultiCefBrowser(CefViewWidget* view, QWidget* parent)
     layout->addWidget(m_unreachable);
     connect(m_unreachable, &OfflinePage::sTryAgain, this, &MultiCefBrowser::onTryAgain);
     m_answerProbe = new PageAnswerProbe(this);
-    connect(m_answerProbe, &PageAnswerProbe::sAnswered, m_unreachable, [this](int status) {
+    connect(m_answerProbe, &PageAnswerProbe::sAnswered, this, [this](int status) {
         // An answer that is no error (the page is back) says as little as none did.
         m_unreachable->setAnswerStatus(status >= 400 ? status : 0);
     });

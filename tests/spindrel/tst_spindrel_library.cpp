@@ -431,31 +431,70 @@ private slots:
     }
 
     // The parse answers before yt-dlp has closed down, and yt-dlp may write its cookie jar back
-    // as it closes, so the cookie file outlives the reply: it must still go once yt-dlp has
-    // ended, and yt-dlp must be reaped.
+    // as it closes, so the cookie file outlives the reply: it must still be there while yt-dlp's
+    // output is open, go once yt-dlp has ended, and yt-dlp must be reaped. A stand-in yt-dlp
+    // prints its answer and leaves a helper on its output that waits until the reply has been
+    // seen and then reads the cookie file.
     void aParseWithCookiesLeavesNoCookieFile()
     {
-        const QString clip
-            = TestMedia::makeClip(m_served.filePath(QStringLiteral("cookies.mp4")), 1, QStringLiteral("320x180"));
-        QVERIFY(!clip.isEmpty());
-        QFile page(m_served.filePath(QStringLiteral("cookies.html")));
-        QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write(QStringLiteral("<!DOCTYPE html><html><head><title>Cookies</title></head><body>"
-                                  "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
-                       .arg(m_server->url(QStringLiteral("cookies.mp4")))
-                       .toUtf8());
-        page.close();
+        QTemporaryDir tools;
+        const QString witness = tools.filePath(QStringLiteral("cookies.seen"));
+        const QString replied = tools.filePath(QStringLiteral("replied"));
+        const QString info = QString::fromUtf8(QJsonDocument(
+            QJsonObject { { QStringLiteral("id"), QStringLiteral("c") },
+                { QStringLiteral("title"), QStringLiteral("Cookies") },
+                { QStringLiteral("formats"),
+                    QJsonArray {
+                        QJsonObject { { QStringLiteral("url"), m_server->url(QStringLiteral("small.bin")) },
+                            { QStringLiteral("ext"), QStringLiteral("mp4") },
+                            { QStringLiteral("protocol"), QStringLiteral("http") },
+                            { QStringLiteral("vcodec"), QStringLiteral("avc1") },
+                            { QStringLiteral("acodec"), QStringLiteral("mp4a") },
+                            { QStringLiteral("height"),
+                                360 } } } } }).toJson(QJsonDocument::Compact));
+        QFile script(tools.filePath(QStringLiteral("yt-dlp")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/sh\n"
+                           "jar=; prev=\n"
+                           "for a in \"$@\"; do [ \"$prev\" = --cookies ] && jar=$a; prev=$a; done\n"
+                           "printf '%s\\n' '%1'\n"
+                           "(i=0; while [ ! -e '%2' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+                           " cat \"$jar\" > '%3.part' 2>/dev/null || echo missing > '%3.part'\n"
+                           " mv '%3.part' '%3') &\n"
+                           "wait\n")
+                .arg(info, replied, witness)
+                .toUtf8());
+        script.close();
+        QVERIFY(
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("SPINDREL_YTDLP", script.fileName().toLocal8Bit());
         const QByteArray pageUrl = m_server->url(QStringLiteral("cookies.html")).toUtf8();
         const int id = m_parse(pageUrl.constData(), "session=secret; theme=dark");
         QVERIFY(id > 0);
-        QVERIFY(QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 120000));
+        const bool answered = QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 60000);
+        qunsetenv("SPINDREL_YTDLP");
+        QVERIFY(answered);
         QCOMPARE(eventsOf(id, "parse").first().a, 200);
-        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+        QFile mark(replied);
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.close();
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(witness) && childrenLeft() == 0; }, 60000));
+        QFile seen(witness);
+        QVERIFY(seen.open(QIODevice::ReadOnly));
+        QVERIFY2(seen.readAll().contains("secret"), "the cookie file was gone before yt-dlp closed down");
         const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/tmp"));
         QStringList left;
-        for (const QString& folder : QDir(runtime).entryList({QStringLiteral("spindrel-*")}, QDir::Dirs))
-            left += QDir(runtime + QLatin1Char('/') + folder).entryList({QStringLiteral("cookies-*")}, QDir::Files);
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        const auto cookieFiles = [&] {
+            left.clear();
+            for (const QString& folder :
+                QDir(runtime).entryList({ QStringLiteral("spindrel-*") }, QDir::Dirs))
+                left += QDir(runtime + QLatin1Char('/') + folder)
+                            .entryList({ QStringLiteral("cookies-*") }, QDir::Files);
+            return left;
+        };
+        QVERIFY2(QTest::qWaitFor([&] { return cookieFiles().isEmpty(); }, 10000),
+            qPrintable(left.join(QLatin1Char(' '))));
     }
 };
 

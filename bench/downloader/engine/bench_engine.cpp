@@ -7,7 +7,8 @@
 // `yt-dlp -J` alone, with the engine's own arguments and at the same priority, until its exit and
 // until its JSON line, and by the engine's parse until its reply, until its follow-up probe of the
 // clip has ended and until its children are reaped.
-// Medians of BENCH_RUNS rounds (3) and their ratios; the core count and load come first.
+// Medians of BENCH_RUNS rounds (3); each ratio is the median of the rounds' own ratios, with their
+// spread. The core count and load come first.
 #include "bench/support/BenchCore.h"
 #include "bench/support/ProcessTree.h"
 #include "downloader/engine/Spindrel.h"
@@ -26,6 +27,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -173,8 +175,10 @@ int main(int argc, char* argv[])
         std::printf("download %d MB %s: engine %.2f s (%.0f MB/s)", sizeMb, label, engine, sizeMb / engine);
         for (int s = 0; s + 1 < sides.size(); ++s) {
             const double other = median(times[s]);
-            std::printf("; %s %.2f s (%.0f MB/s), engine throughput / %s = %.2f", qPrintable(sides[s].name), other,
-                        sizeMb / other, qPrintable(sides[s].name), other / engine);
+            const PairedRatio r = pairedRatio(perRound(times[s], times.last()));
+            std::printf("; %s %.2f s (%.0f MB/s), engine throughput / %s = %.2f (rounds %.2f to %.2f)",
+                qPrintable(sides[s].name), other, sizeMb / other, qPrintable(sides[s].name), r.median,
+                r.lowest, r.highest);
         }
         std::printf("\n");
         std::fflush(stdout);
@@ -257,8 +261,10 @@ int main(int argc, char* argv[])
         ytdlpRun(pageUrl, t, &answered);
         bareTimes.append(seconds(t));
         bareAnswerTimes.append(answered);
-        if (ffprobe.isEmpty())
+        if (ffprobe.isEmpty()) {
+            bareProbedTimes.append(std::nan(""));
             return;
+        }
         ffprobeRun(server.url(clipName));
         bareProbedTimes.append(seconds(t));
     };
@@ -277,13 +283,20 @@ int main(int argc, char* argv[])
         // The probe after the reply is the only client that asks for the clip; it has ended when
         // the server has seen it and no ffprobe of the engine runs any more. The engine's yt-dlp
         // may still be closing down after its answer: when it has been reaped is noted apart.
-        if (spinUntil([&] { return !server.requestsFor(clipName).isEmpty() && childCount(QStringLiteral("ffprobe")) == 0; },
-                      30000))
+        // Every list holds one value per round, NaN where the round has none, so that ratios are
+        // taken within a round.
+        if (spinUntil(
+                [&] {
+                    return !server.requestsFor(clipName).isEmpty()
+                        && childCount(QStringLiteral("ffprobe")) == 0;
+                },
+                30000)) {
             probedTimes.append(seconds(t));
-        else
+        } else {
+            probedTimes.append(std::nan(""));
             std::printf("the engine did not probe the clip of round %d\n", pages);
-        if (spinUntil([] { return childCount() == 0; }, 30000))
-            reapedTimes.append(seconds(t));
+        }
+        reapedTimes.append(spinUntil([] { return childCount() == 0; }, 30000) ? seconds(t) : std::nan(""));
     };
     std::printf("parse: yt-dlp -J alone and then the engine's ffprobe of the clip, against the engine's parse until\n"
                 "its reply reaches the program and until its probe of the clip has ended; the order turns each round\n");
@@ -293,26 +306,34 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "the engine's parse did not answer\n");
             return 1;
         }
-        std::printf("parse round %d: yt-dlp -J %.3f s (its JSON line at %.3f s, then ffprobe %.3f s), engine reply "
-                    "%.3f s (probe ended %.3f s, every child reaped %.3f s)\n",
-                    run + 1, bareTimes.last(), bareAnswerTimes.last(), bareProbedTimes.value(bareProbedTimes.size() - 1),
-                    parseTimes.last(), probedTimes.value(probedTimes.size() - 1),
-                    reapedTimes.value(reapedTimes.size() - 1));
+        std::printf(
+            "parse round %d: yt-dlp -J %.3f s (its JSON line at %.3f s, then ffprobe %.3f s), engine reply "
+            "%.3f s (probe ended %.3f s, every child reaped %.3f s); engine / yt-dlp = %.3f\n",
+            run + 1, bareTimes.last(), bareAnswerTimes.last(), bareProbedTimes.last(), parseTimes.last(),
+            probedTimes.last(), reapedTimes.last(), parseTimes.last() / bareTimes.last());
         std::fflush(stdout);
     }
-    const double ytdlpMedian = median(bareTimes);
-    std::printf("parse: yt-dlp -J %.3f s (its JSON line %.3f s), engine reply %.3f s; engine / yt-dlp = %.3f "
-                "(goal 1.05 or less); engine / yt-dlp's JSON line = %.3f\n",
-                ytdlpMedian, median(bareAnswerTimes), median(parseTimes), median(parseTimes) / ytdlpMedian,
-                median(parseTimes) / median(bareAnswerTimes));
-    if (!probedTimes.isEmpty())
-        std::printf("parse with its probe: engine %.3f s; engine / yt-dlp -J = %.3f (goal 1.1 or less); "
-                    "engine / (yt-dlp -J then ffprobe %.3f s) = %.3f\n",
-                    median(probedTimes), median(probedTimes) / ytdlpMedian, median(bareProbedTimes),
-                    median(probedTimes) / median(bareProbedTimes));
-    if (!reapedTimes.isEmpty())
-        std::printf("parse until every child of the engine is reaped: %.3f s; / yt-dlp -J = %.3f\n",
-                    median(reapedTimes), median(reapedTimes) / ytdlpMedian);
+    // Each ratio is the median of the rounds' own ratios, with their spread: the medians of two
+    // sides can come from different rounds, and with a few rounds under a changing load their
+    // quotient says little.
+    const auto show = [&](const char* what, const QList<double>& numerators,
+                          const QList<double>& denominators, const char* goal) {
+        const PairedRatio r = pairedRatio(perRound(numerators, denominators));
+        if (r.rounds == 0)
+            return;
+        std::printf("  %s = %.3f (rounds %.3f to %.3f, %d paired)%s\n", what, r.median, r.lowest, r.highest,
+            r.rounds, goal);
+    };
+    std::printf(
+        "parse: yt-dlp -J %.3f s (its JSON line %.3f s), engine reply %.3f s, engine with its probe %.3f s, "
+        "every child reaped %.3f s (medians of %d rounds)\n",
+        pairedRatio(bareTimes).median, pairedRatio(bareAnswerTimes).median, pairedRatio(parseTimes).median,
+        pairedRatio(probedTimes).median, pairedRatio(reapedTimes).median, runs);
+    show("engine reply / yt-dlp -J", parseTimes, bareTimes, " (goal 1.05 or less)");
+    show("engine reply / yt-dlp's JSON line", parseTimes, bareAnswerTimes, "");
+    show("engine with its probe / yt-dlp -J", probedTimes, bareTimes, " (goal 1.1 or less)");
+    show("engine with its probe / (yt-dlp -J then ffprobe)", probedTimes, bareProbedTimes, "");
+    show("every child reaped / yt-dlp -J", reapedTimes, bareTimes, "");
     printMachine();
     engine->terminationAll();
     return 0;

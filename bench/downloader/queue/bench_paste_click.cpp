@@ -11,9 +11,11 @@
 // count and load, each round, the medians and the ratios against the bare window.
 #include "bench/support/BenchCore.h"
 #include "bench/support/ClosedDeployment.h"
+#include "bench/support/GraphicsPath.h"
 #include "bench/support/ProcessTree.h"
 #include "bench/support/XMapWatcher.h"
 #include "bench/support/XPingWatch.h"
+#include "common/core/ConfigTable.h"
 #include "platform/system/LocalSocketSecurity.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestMedia.h"
@@ -27,6 +29,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -142,6 +145,8 @@ struct Round
     PingStats downloader;   // from the click on
     PingStats bare;         // the minimal program's window over the same time
     PingStats idle;         // the downloader's window before the click
+    QString graphics; // the graphics path each program took, read from its memory map
+    QString bareGraphics;
 };
 
 class Bench
@@ -163,8 +168,9 @@ public:
             std::fprintf(stderr, "cannot listen as the converter\n");
             return r;
         }
+        // The bare window takes the graphics path the downloader's start-up chooses for itself.
         QProcess bare;
-        bare.setProcessEnvironment(m_env);
+        bare.setProcessEnvironment(GraphicsPath::likeDownloader(m_env));
         bare.setStandardOutputFile(QProcess::nullDevice());
         bare.setStandardErrorFile(QProcess::nullDevice());
         m_watcher.drain();
@@ -198,6 +204,8 @@ public:
         if (!p.waitForStarted(10000) || !waitForMap(m_watcher, p, 60000, 800))
             return fail("the downloader showed no window");
         const xcb_window_t window = m_watcher.window();
+        r.graphics = GraphicsPath::ofProcess(p.processId());
+        r.bareGraphics = GraphicsPath::ofProcess(bare.processId());
         if (!server.waitForNewConnection(30000))
             return fail("no connection to the socket server");
         QLocalSocket* socket = server.nextPendingConnection();
@@ -330,6 +338,27 @@ private:
     bool m_onDownloadingPage;
 };
 
+// Sets the downloader's number of downloads at once in the database its first start made.
+bool setDownloadTasks(const QString& home, int tasks)
+{
+    QDirIterator it(
+        home, { QStringLiteral(".tessel.db") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    if (!it.hasNext())
+        return false;
+    const QString path = it.next();
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_tasks"));
+        db.setDatabaseName(path);
+        ok = db.open()
+            && ConfigTable::setValue(
+                db, QStringLiteral("settings_max_download_tasks"), QString::number(tasks));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_tasks"));
+    return ok;
+}
+
 void printStats(const char* name, const PingStats& s)
 {
     std::printf("%s %d answered, longest %.1f ms (%.1f s in; in the first second %.1f ms), median %.2f ms, %d over "
@@ -352,6 +381,7 @@ int main(int argc, char* argv[])
     }
     const int linkCount = envInt("BENCH_LINKS", 200);
     const int runs = envInt("BENCH_RUNS", 3);
+    const int tasks = envInt("BENCH_TASKS", 6);
 
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
@@ -402,11 +432,16 @@ int main(int argc, char* argv[])
     // The user watches the queue on the Downloading page, or stays on the home page (BENCH_PAGE=home).
     const bool onDownloadingPage = qEnvironmentVariable("BENCH_PAGE") != QLatin1String("home");
     Bench bench(env, saveFolder, watcher, onDownloadingPage);
-    std::printf("%d links of a %lld-byte clip per round, pasted on the %s page, %d round(s) after a warm-up of 3 "
-                "links\n",
-                linkCount, QFileInfo(clip).size(), onDownloadingPage ? "Downloading" : "home", runs);
+    std::printf(
+        "%d links of a %lld-byte clip per round, pasted on the %s page, %d download(s) at once, %d round(s) "
+        "after a warm-up of 3 links\n",
+        linkCount, QFileInfo(clip).size(), onDownloadingPage ? "Downloading" : "home", tasks, runs);
     if (!bench.run(linksOf(0, 3)).ok) {
         std::fprintf(stderr, "the warm-up round failed\n");
+        return 1;
+    }
+    if (!setDownloadTasks(home.path(), tasks)) {
+        std::fprintf(stderr, "cannot set the downloads at once\n");
         return 1;
     }
     QList<double> longest, longestBare, longestIdle, over50, over50Bare, seconds, atClick, atClickBare;
@@ -416,8 +451,10 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "round %d failed\n", round);
             return 1;
         }
-        std::printf("round %d: every link filed %.1f s after the click, the dialog gone after %.0f ms; ", round,
-                    r.seconds, r.dialogMs);
+        std::printf(
+            "round %d (downloader: %s; bare window: %s): every link filed %.1f s after the click, the dialog "
+            "gone after %.0f ms; ",
+            round, qPrintable(r.graphics), qPrintable(r.bareGraphics), r.seconds, r.dialogMs);
         printStats("downloader", r.downloader);
         std::printf("; bare window");
         printStats("", r.bare);

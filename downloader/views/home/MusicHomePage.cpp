@@ -183,7 +183,7 @@ MusicHomePage::MusicHomePage(QWidget* parent)
     webLayout->addWidget(m_offline);
     connect(m_offline, &OfflinePage::sTryAgain, this, &MusicHomePage::onTryAgain);
     m_answerProbe = new PageAnswerProbe(this);
-    connect(m_answerProbe, &PageAnswerProbe::sAnswered, m_offline,
+    connect(m_answerProbe, &PageAnswerProbe::sAnswered, this,
         [this](int status) { m_offline->setAnswerStatus(status >= 400 ? status : 0); });
     m_loading = new StdLoading(m_ui->cef_view_wid);
     m_loading->setFixedSize(48, 48);

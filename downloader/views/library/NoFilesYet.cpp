@@ -1,6 +1,7 @@
 #include "downloader/views/library/NoFilesYet.h"
 #include "ui_NoFilesYet.h"
 
+#include "common/core/Teardown.h"
 #include "downloader/app/Pages.h"
 #include "downloader/views/paste/ParseUrlGuid.h"
 
@@ -23,7 +24,10 @@ NoFilesYet::NoFilesYet(QWidget* parent)
     m_ui->stackedWidget->setCurrentIndex(1);
 }
 
-NoFilesYet::~NoFilesYet() = default;
+NoFilesYet::~NoFilesYet()
+{
+    Teardown::detach(this);
+}
 
 QWidget* NoFilesYet::guidePage() const
 {

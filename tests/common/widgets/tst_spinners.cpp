@@ -144,6 +144,22 @@ void TestSpinners::spinnerTicksOnlyWhileRunningAndShown_data()
     QTest::newRow("shown, then hidden") << true << false << true << false;
 }
 
+// Timer events a spinner's timer receives.
+class TickCount final : public QObject
+{
+public:
+    explicit TickCount(QObject* timer) { timer->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+};
+
 // A spinner on a page that is not shown must not wake the program every few milliseconds.
 void TestSpinners::spinnerTicksOnlyWhileRunningAndShown()
 {
@@ -155,6 +171,9 @@ void TestSpinners::spinnerTicksOnlyWhileRunningAndShown()
     page.resize(60, 60);
     auto* spinner = new StdLoading(&page);
     spinner->resize(40, 40);
+    auto* timer = spinner->findChild<QTimer*>();
+    QVERIFY(timer);
+    TickCount ticks(timer);
     if (startShown)
         page.show();
     spinner->start();
@@ -163,9 +182,17 @@ void TestSpinners::spinnerTicksOnlyWhileRunningAndShown()
     if (hideAfter)
         page.hide();
     QVERIFY(spinner->isRunning());
-    QCOMPARE(spinner->isTicking(), ticking);
+    if (ticking) {
+        QTRY_VERIFY(ticks.count >= 3);
+    } else {
+        // Ten of its 50 ms intervals without a single wake-up.
+        QTest::qWait(500);
+        QCOMPARE(ticks.count, 0);
+    }
     spinner->stop();
-    QVERIFY(!spinner->isTicking());
+    const int stopped = ticks.count;
+    QTest::qWait(200);
+    QCOMPARE(ticks.count, stopped);
 }
 
 void TestSpinners::imageModeTurnsFiveDegreesPerPaint()

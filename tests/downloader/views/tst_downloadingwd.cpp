@@ -514,6 +514,22 @@ protected:
     }
 };
 
+// Tool tip changes a widget receives.
+class TipChanges final : public QObject
+{
+public:
+    explicit TipChanges(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            ++count;
+        return false;
+    }
+};
+
 void TestDownloadingWd::progressAndTitlePaintInTheNextTurn()
 {
     // The queue reports progress for many rows in one turn: a row that painted its bar at each
@@ -542,11 +558,15 @@ void TestDownloadingWd::progressAndTitlePaintInTheNextTurn()
     QCoreApplication::processEvents();
     QCOMPARE(paints.count, painted);
 
-    // The same title again leaves the shown text alone; a new one replaces text and tip.
+    // The same title again is neither measured nor set again: a text put on the label behind the
+    // row's back stays, and the tip is not replaced. A new title replaces text and tip.
     auto* title = row->findChild<QLabel*>(QStringLiteral("downloadingTitle"));
     QCOMPARE(title->text(), item->title);
+    title->setText(QStringLiteral("left alone"));
+    TipChanges tips(title);
     emit m_backend->sUpdateLibraryItem(item);
-    QCOMPARE(title->text(), item->title);
+    QCOMPARE(title->text(), QStringLiteral("left alone"));
+    QCOMPARE(tips.count, 0);
     item->title = QStringLiteral("another clip");
     emit m_backend->sUpdateLibraryItem(item);
     QCOMPARE(title->text(), QStringLiteral("another clip"));
