@@ -2,7 +2,10 @@
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // What a test that needs a tool does; run in a child process, so that its skip or failure is
@@ -18,6 +21,11 @@ private slots:
         QVERIFY(true);
     }
     void withoutTheTool() { HARLUNE_REQUIRE_TOOL(false, "the tool is missing"); }
+    void withPrograms()
+    {
+        HARLUNE_REQUIRE_PROGRAMS("tool-a", "tool-b", "tool-c");
+        QVERIFY(true);
+    }
 };
 
 class TestRequiredTool final : public QObject
@@ -27,6 +35,8 @@ class TestRequiredTool final : public QObject
 private slots:
     void missingToolSkipsOrFails_data();
     void missingToolSkipsOrFails();
+    void missingProgramsAreNamed_data();
+    void missingProgramsAreNamed();
 };
 
 void TestRequiredTool::missingToolSkipsOrFails_data()
@@ -77,6 +87,62 @@ void TestRequiredTool::missingToolSkipsOrFails()
         QStringLiteral("^%1 +: ToolUser::%2\\(\\)").arg(QRegularExpression::escape(verdict), function),
         QRegularExpression::MultilineOption);
     QVERIFY2(line.match(output).hasMatch(), qPrintable(output));
+}
+
+void TestRequiredTool::missingProgramsAreNamed_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QByteArray>("ci");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("message");
+    const QStringList all { QStringLiteral("tool-a"), QStringLiteral("tool-b"), QStringLiteral("tool-c") };
+    QTest::newRow("all there") << all << QByteArray("true") << "PASS" << QString();
+    QTest::newRow("one missing") << QStringList { QStringLiteral("tool-a"), QStringLiteral("tool-c") }
+                                 << QByteArray() << "SKIP"
+                                 << "tool-b is not installed";
+    QTest::newRow("one missing under CI")
+        << QStringList { QStringLiteral("tool-a"), QStringLiteral("tool-b") } << QByteArray("true") << "FAIL!"
+        << "tool-c is not installed";
+    QTest::newRow("two missing") << QStringList { QStringLiteral("tool-b") } << QByteArray() << "SKIP"
+                                 << "tool-a and tool-c are not installed";
+    QTest::newRow("none there") << QStringList() << QByteArray() << "SKIP"
+                                << "tool-a, tool-b and tool-c are not installed";
+}
+
+// The skip or failure names exactly the programs that are missing from PATH.
+void TestRequiredTool::missingProgramsAreNamed()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QByteArray, ci);
+    QFETCH(QString, verdict);
+    QFETCH(QString, message);
+    QTemporaryDir bin;
+    for (const QString& program : installed) {
+        QFile tool(bin.filePath(program));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n");
+        tool.close();
+        QVERIFY(tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("CI"));
+    if (!ci.isNull())
+        env.insert(QStringLiteral("CI"), QString::fromLatin1(ci));
+    env.insert(QStringLiteral("PATH"), bin.path());
+    env.insert(QStringLiteral("HARLUNE_REQUIRED_TOOL_CHILD"), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("withPrograms") });
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAll());
+    const QRegularExpression line(
+        QStringLiteral("^%1 +: ToolUser::withPrograms\\(\\)(.*)$").arg(QRegularExpression::escape(verdict)),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch found = line.match(output);
+    QVERIFY2(found.hasMatch(), qPrintable(output));
+    if (!message.isEmpty())
+        QVERIFY2(found.captured(1).trimmed() == message, qPrintable(output));
 }
 
 int main(int argc, char* argv[])

@@ -6,6 +6,7 @@
 #include "spindrel/SpindrelApi.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -160,6 +161,8 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(
+            QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
         const QString lib = qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/libSpindrel.so");
         m_lib = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
         QVERIFY2(m_lib, dlerror());
@@ -183,7 +186,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_terminate();
+        // Also after a skipped or failed start, which left the engine unloaded.
+        if (m_terminate)
+            m_terminate();
         delete m_server;
     }
 

@@ -10,6 +10,7 @@
 #include "spindrel/Subtitles.h"
 #include "spindrel/ToolPaths.h"
 #include "spindrel/UrlText.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -131,6 +132,7 @@ class TestSpindrelParts : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")); }
     void downloadKey_data()
     {
         QTest::addColumn<QString>("text");

@@ -22,9 +22,11 @@ QImage arrowOf(const DropdownChrome& chrome)
     return chrome.arrowLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
+// Read as the widgets read it, through a pixmap: the platform's pixmap format can round
+// half-transparent pixels otherwise than a direct conversion does.
 QImage resourceImage(const QString& path)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    return QPixmap(path).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 const QString callerRule = QStringLiteral("QComboBox{color: #222;}");

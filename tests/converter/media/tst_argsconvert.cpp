@@ -686,7 +686,7 @@ void TestArgsConvert::extractAudio()
 void TestArgsConvert::remuxCutsTheRangeAsked()
 {
     const QString ffmpeg = ffmpegProgram();
-    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
     // Every frame a key frame, so a copy can start anywhere.
@@ -705,7 +705,7 @@ void TestArgsConvert::remuxCutsTheRangeAsked()
 void TestArgsConvert::videoWithoutSoundAcceptsAudioFilters()
 {
     const QString ffmpeg = ffmpegProgram();
-    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("clip.mp4"));
     TestMedia::makeMedia(clip,
@@ -733,7 +733,7 @@ void TestArgsConvert::oddSizedSourcesEncode()
 {
     QFETCH(QRect, crop);
     const QString ffmpeg = ffmpegProgram();
-    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QTemporaryDir dir;
     const QString clip = dir.filePath(QStringLiteral("odd.mkv"));
     // A lossless codec takes any size, as sources from cameras and screen recorders come.

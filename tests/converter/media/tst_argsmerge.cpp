@@ -278,7 +278,7 @@ void TestArgsMerge::listFileRefusesControlCharacters()
 
 void TestArgsMerge::concatReadsQuotedPaths()
 {
-    HARLUNE_REQUIRE_TOOL(!m_ffmpeg.isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QStringList parts;
     for (const QString& name : { QStringLiteral("it's one.mp4"), QStringLiteral("two \\ 'quotes'.mp4") }) {
         const QString path = m_media.filePath(name);
@@ -296,7 +296,7 @@ void TestArgsMerge::concatReadsQuotedPaths()
 
 void TestArgsMerge::filterMergeFillsMissingStreams()
 {
-    HARLUNE_REQUIRE_TOOL(!m_ffmpeg.isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     const QString withSound = m_media.filePath(QStringLiteral("a.mp4"));
     const QString silent = m_media.filePath(QStringLiteral("b.mp4"));
     const QString song = m_media.filePath(QStringLiteral("c.mp3"));

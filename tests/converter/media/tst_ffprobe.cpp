@@ -81,7 +81,7 @@ private:
     QTemporaryDir m_fakeDir;
     QTemporaryDir m_media;
     FakeTool* m_fake = nullptr;
-    bool m_haveFfmpeg = false;
+    QString m_missingTools;
 };
 
 void TestFFProbe::initTestCase()
@@ -91,8 +91,8 @@ void TestFFProbe::initTestCase()
     static FakeTool fake(m_fakeDir.path(), QStringLiteral("ffprobe"));
     QVERIFY(fake.install());
     m_fake = &fake;
-    m_haveFfmpeg = !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
-        && !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty();
+    // Read with the system's PATH, which some cases replace.
+    m_missingTools = RequiredTool::missingPrograms({ QStringLiteral("ffmpeg"), QStringLiteral("ffprobe") });
 }
 
 void TestFFProbe::init()
@@ -219,7 +219,7 @@ void TestFFProbe::parse()
 
 void TestFFProbe::probesRealMedia()
 {
-    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_missingTools.isEmpty(), qPrintable(m_missingTools));
     const QString clip = m_media.filePath(QStringLiteral("clip one.mp4"));
     TestMedia::makeMedia(clip,
         { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=10:duration=1", "-f", "lavfi", "-i",
@@ -255,7 +255,7 @@ void TestFFProbe::probesRealMedia()
 
 void TestFFProbe::coverArtIsNotVideo()
 {
-    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_missingTools.isEmpty(), qPrintable(m_missingTools));
     const QString cover = m_media.filePath(QStringLiteral("cover.png"));
     const QString song = m_media.filePath(QStringLiteral("cover.mp3"));
     TestMedia::makeMedia(cover, { "-f", "lavfi", "-i", "color=c=red:s=32x32", "-frames:v", "1" });
@@ -271,7 +271,7 @@ void TestFFProbe::coverArtIsNotVideo()
 
 void TestFFProbe::flacTakesTheContainerBitRate()
 {
-    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_missingTools.isEmpty(), qPrintable(m_missingTools));
     const QString song = m_media.filePath(QStringLiteral("song.flac"));
     TestMedia::makeMedia(song, { "-f", "lavfi", "-i", "sine=duration=1" });
     FFProbe probe;
@@ -282,7 +282,7 @@ void TestFFProbe::flacTakesTheContainerBitRate()
 
 void TestFFProbe::namesCannotSelectAProtocol()
 {
-    HARLUNE_REQUIRE_TOOL(m_haveFfmpeg, "ffmpeg is not installed");
+    HARLUNE_REQUIRE_TOOL(m_missingTools.isEmpty(), qPrintable(m_missingTools));
     // Without the file protocol this relative name would be read as an inline data URL.
     const QString name = QStringLiteral("data:clip.wav");
     TestMedia::makeMedia(m_media.filePath(name), { "-f", "lavfi", "-i", "sine=duration=1" });

@@ -1,4 +1,5 @@
 #include "downloader/app/Mp3Bitrate.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QJsonArray>
@@ -39,6 +40,7 @@ class TestMp3Bitrate : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")); }
     void rateOfTheFile_data();
     void rateOfTheFile();
 

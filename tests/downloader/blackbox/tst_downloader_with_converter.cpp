@@ -1,5 +1,6 @@
 #include "tests/fakes/BoundTestProcess.h"
 #include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/SuiteInstallation.h"
 #include "tests/fakes/TestEnvironment.h"
 
@@ -72,6 +73,7 @@ class TestDownloaderWithConverter : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffprobe"), QStringLiteral("yt-dlp")); }
     void converterStartsAndTalksToTheDownloader();
     void whatBothProgramsKeepIsTheirUsersAlone();
     void startedByAConverterItNeverReached_data();

@@ -12,6 +12,7 @@
 #include "downloader/browser/TabWidget.h"
 #include "tests/downloader/browser/BrowserTestSupport.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 #include "tests/fakes/WidgetTestSupport.h"
@@ -64,6 +65,7 @@ private:
 
 void TestBrowserPages::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"));
     m_support = std::make_unique<BrowserTestSupport>();
     CefBridge::createInstance(nullptr);
     FakeHttpServer& pages = m_support->pageServer();

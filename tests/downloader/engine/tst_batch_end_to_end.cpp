@@ -12,6 +12,7 @@
 #include "downloader/storage/StoragePath.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
@@ -35,6 +36,8 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(
+            QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
         QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());

@@ -10,6 +10,7 @@
 #include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -68,6 +69,7 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"));
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         // A server that trickles: each transfer would take minutes, so the kill finds every one

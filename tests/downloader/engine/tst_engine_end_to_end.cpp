@@ -7,6 +7,7 @@
 #include "downloader/engine/SubtitleDownloader.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
@@ -93,6 +94,8 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(
+            QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
         QVERIFY(loadRealEngine());
         m_spindrel = Spindrel::instance();
         m_events = new EngineRecorder(m_spindrel);

@@ -6,6 +6,7 @@
 #include "downloader/engine/Spindrel.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
@@ -52,6 +53,7 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
         QVERIFY(loadRealEngine());
         m_spindrel = Spindrel::instance();
         m_events = new EngineRecorder(m_spindrel);
@@ -78,7 +80,9 @@ private slots:
 
     void cleanupTestCase()
     {
-        m_spindrel->terminationAll();
+        // Also after a skipped start, which left the engine untouched.
+        if (m_spindrel)
+            m_spindrel->terminationAll();
         delete m_events;
         delete m_server;
     }

@@ -8,6 +8,7 @@
 #include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -47,6 +48,8 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(
+            QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         TestMedia::makeClip(m_served.filePath(QStringLiteral("clip.mp4")), 2);

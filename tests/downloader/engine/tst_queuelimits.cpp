@@ -11,6 +11,7 @@
 #include "downloader/storage/StoragePath.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -73,6 +74,7 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp"));
         QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());

@@ -14,6 +14,7 @@
 #include "downloader/storage/StoragePath.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
@@ -44,6 +45,7 @@ private:
 private slots:
     void initTestCase()
     {
+        HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"));
         QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());

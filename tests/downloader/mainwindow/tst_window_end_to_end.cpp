@@ -33,6 +33,7 @@
 #include "downloader/views/searchitems/rows/SearchRowSeams.h"
 #include "tests/fakes/BoundTestProcess.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -116,6 +117,7 @@ private:
 
 void TestWindowEndToEnd::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
     QVERIFY(QResource::registerResource(QStringLiteral(HARLUNE_FENWISK_FILE_TEXT)));
     // The search sites the program reads from its resource file at start-up.
     loadSiteSourceList(siteSourceList());

@@ -19,6 +19,7 @@
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -49,6 +50,7 @@ private:
 
 void TestSearchEndToEnd::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
     QVERIFY(SearchTestSupport::registerEditionResources());
     loadSiteSourceList(siteSourceList());
     QVERIFY(m_backend.listen());

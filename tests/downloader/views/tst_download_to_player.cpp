@@ -11,6 +11,7 @@
 #include "downloader/views/player/PlayerWidget.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -32,6 +33,7 @@ private:
 
 void TestDownloadToPlayer::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"));
     QVERIFY(loadRealEngine());
     AudioPlayer::setModuleFolder(qEnvironmentVariable("HARLUNE_BIN_DIR"));
     // Given already: the folder tip is a modal question 5 s after the first download, which a

@@ -7,6 +7,7 @@
 #include "downloader/views/player/PlaylistItemWd.h"
 #include "downloader/views/player/PlaylistWd.h"
 #include "tests/downloader/views/LibraryFixture.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -76,6 +77,7 @@ private:
 
 void TestPlayerWidget::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"));
     qRegisterMetaType<Playlist::PlaylistState>();
     m_locationId = Database::instance()->insertLocation(m_folder.path() + QLatin1Char('/'));
     m_backend = std::make_unique<StoreBackend>();

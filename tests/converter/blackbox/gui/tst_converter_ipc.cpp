@@ -1,5 +1,6 @@
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -276,6 +277,7 @@ private:
 
 void TestConverterIpc::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     m_x = std::make_unique<XWindows>();
     QVERIFY(m_x->isOpen());
     QVERIFY(placeBuiltFile("Harlune", m_dir.path()));

@@ -45,6 +45,7 @@
 #include "platform/webview/QCefContext.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -252,6 +253,7 @@ constexpr int IdleDownloaderMs = 600000;
 
 void TestMainWindow::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QVERIFY(m_dir.isValid());
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 2);
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 2);
@@ -422,7 +424,9 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::cleanupTestCase()
 {
-    ProcessTerminator::terminate(m_downloaderProgram->path(), 5000);
+    // Also after a skipped start, which made no downloader.
+    if (m_downloaderProgram)
+        ProcessTerminator::terminate(m_downloaderProgram->path(), 5000);
     QResource::unregisterResource(m_resource);
 }
 

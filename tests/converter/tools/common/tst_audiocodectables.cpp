@@ -153,7 +153,7 @@ void TestAudioCodecTables::codecNames()
 void TestAudioCodecTables::encodersWriteTheirCodec()
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QTemporaryDir dir;
     const QMap<QString, QString> containers { { "AAC", "m4a" }, { "MP3", "mp3" }, { "WMA", "wma" },
         { "VORBIS", "ogg" }, { "OPUS", "webm" }, { "ALAC", "m4a" }, { "MP2", "mpg" }, { "PCM", "vob" },
@@ -200,7 +200,7 @@ void TestAudioCodecTables::parsesProbeLines()
 void TestAudioCodecTables::queriesTheFirstAudioStream()
 {
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    HARLUNE_REQUIRE_TOOL(!ffmpeg.isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     QTemporaryDir dir;
     // Two audio streams: the first one counts. A name that looks like an option stays a file.
     const QString twoStreams = TestMedia::makeMedia(dir.filePath(QStringLiteral("-two streams.mkv")),

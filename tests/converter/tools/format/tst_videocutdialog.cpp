@@ -148,8 +148,7 @@ QString TestVideoCutDialog::makeClip(const QString& name, const QString& size, i
 
 void TestVideoCutDialog::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(
-        !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     GAnalytics::setFlavour(GAnalytics::Flavour::Converter);
     GAnalytics::instance()->setSendingEnabled(false);
     m_clip = makeClip(QStringLiteral("whole.mp4"), QStringLiteral("364x214"), 60);

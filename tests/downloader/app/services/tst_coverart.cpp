@@ -3,6 +3,7 @@
 #include "platform/system/ToolLocator.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
@@ -43,6 +44,7 @@ class TestCoverArt : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")); }
     void titleOnlyWithoutCover();
     void coverFromTheSnapshotFolder();
     void coverFetchedFromTheWeb();

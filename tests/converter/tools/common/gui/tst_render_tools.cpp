@@ -1,3 +1,4 @@
+#include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include "common/widgets/CompositorWatch.h"
@@ -80,6 +81,7 @@ private:
 
 void TestRenderTools::initTestCase()
 {
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     m_out.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/tools"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     QFile sheet(QStringLiteral(":/qss/default.qss"));

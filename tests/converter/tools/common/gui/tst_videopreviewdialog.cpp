@@ -60,8 +60,7 @@ private:
 void TestVideoPreviewDialog::initTestCase()
 {
     qRegisterMetaType<MPVPlayer::PlayState>();
-    HARLUNE_REQUIRE_TOOL(
-        !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     m_video = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("clip.mp4")),
         { "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=12", "-f", "lavfi", "-i",
             "sine=duration=12", "-c:v", "libx264", "-g", "5", "-pix_fmt", "yuv420p", "-c:a", "aac",

@@ -48,8 +48,7 @@ private:
 void TestRenderVideoCut::initTestCase()
 {
     qRegisterMetaType<MPVPlayer::PlayState>();
-    HARLUNE_REQUIRE_TOOL(
-        !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty(), "ffmpeg is not installed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     m_clip = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("clip.mp4")),
         { "-f", "lavfi", "-i", "testsrc=size=640x360:rate=25:duration=4", "-c:v", "libx264", "-g", "5",
             "-pix_fmt", "yuv420p" });
