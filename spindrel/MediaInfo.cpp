@@ -695,6 +695,11 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
         result.error = QString::fromLatin1(kParseFailed);
         return result;
     }
+    // The log has said which program could not start, and why.
+    if (!r.started) {
+        result.error = QString::fromLatin1(kInternal);
+        return result;
+    }
     const QJsonDocument doc = r.answeredEarly ? answer : QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
     if ((r.answeredEarly || r.exitCode == 0) && doc.isObject()) {
         result.info = doc.object();
