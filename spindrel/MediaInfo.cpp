@@ -155,7 +155,7 @@ bool probeStream(const QString& url, Probed& p, const StopSignal* stop)
         ffprobe,
         {"-v", "error", "-protocol_whitelist", media::networkProtocols(), "-show_entries",
          "stream=codec_type,height", "-of", "json", url.toStdString()},
-        media::proxyEnvironment(Engine::instance().proxy()), 15000, stop);
+        media::proxyEnvironment(Engine::instance().proxy()), 15000, stop, {}, tools::kFfprobeMemoryLimit);
     if (r.exitCode != 0)
         return false;
     const QJsonArray streams
@@ -479,6 +479,14 @@ int clampInt32(qint64 v)
     return v > 0 && v <= INT_MAX ? int(v) : 0;
 }
 
+// What yt-dlp (Python, and the zlib it decompresses pages with) says when an allocation fails at
+// its memory bound.
+bool ranOutOfMemory(const QString& err)
+{
+    return err.contains(QLatin1String("MemoryError")) || err.contains(QLatin1String("Unable to allocate"))
+        || err.contains(QLatin1String("Cannot allocate memory")) || err.contains(QLatin1String("out of memory"));
+}
+
 } // namespace
 
 QString durationText(double seconds)
@@ -690,7 +698,8 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
         [cookiePath] {
             if (!cookiePath.empty())
                 ::unlink(cookiePath.c_str());
-        });
+        },
+        30000, tools::kYtdlpMemoryLimit);
     if (r.stopped) {
         result.error = QString::fromLatin1(kParseFailed);
         return result;
@@ -714,6 +723,14 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
             lastError = line;
     if (lastError.isEmpty())
         lastError = err.trimmed().right(400);
+    if (ranOutOfMemory(err)) {
+        qWarning().noquote() << "[Spindrel] yt-dlp ran out of the memory it may take ("
+                             << (tools::kYtdlpMemoryLimit >> 20) << "MiB) for"
+                             << QString::fromStdString(urltext::forLog(url)) << ':'
+                             << QString::fromStdString(urltext::forLog(lastError.left(300).toStdString()));
+        result.error = QString::fromLatin1(kParseFailed);
+        return result;
+    }
     qInfo().noquote() << "[Spindrel] yt-dlp failed for" << QString::fromStdString(urltext::forLog(url)) << ':'
                       << QString::fromStdString(urltext::forLog(lastError.left(300).toStdString()));
     if (lastError.contains(QLatin1String("HTTP Error 429")) || lastError.contains(QLatin1String("Too Many Requests")))

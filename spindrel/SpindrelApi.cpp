@@ -208,7 +208,8 @@ void checkUpdateYoutbueDl(const char* path)
         const std::string ytdlp = tools::ytdlp();
         std::string version;
         if (!ytdlp.empty()) {
-            const ChildResult r = ChildProcess::run(ytdlp, {"--ignore-config", "--version"}, {}, 30000, &task.stop());
+            const ChildResult r = ChildProcess::run(ytdlp, {"--ignore-config", "--version"}, {}, 30000, &task.stop(),
+                                                    {}, tools::kYtdlpMemoryLimit);
             if (r.exitCode == 0)
                 version = QString::fromStdString(r.out).trimmed().toStdString();
         }

@@ -59,8 +59,8 @@ public:
 
     // Starts the converter with a private HOME; its stderr is collected into log(), or with
     // `errorWithoutReader` goes to a pipe no one reads any more.
-    std::unique_ptr<QProcess> start(const TestEnvironment& env, const QStringList& args = {},
-                                    bool errorWithoutReader = false)
+    std::unique_ptr<QProcess> start(
+        const TestEnvironment& env, const QStringList& args = {}, bool errorWithoutReader = false)
     {
         auto process = std::make_unique<BoundTestProcess>();
         process->setProcessEnvironment(env.processEnvironment());
@@ -345,7 +345,7 @@ void TestConverterStartup::aStandardErrorNoOneReadsDoesNotEndIt()
     QVERIFY(harlune);
     QVERIFY(harlune->waitForStarted());
     QTRY_VERIFY2_WITH_TIMEOUT(m_install->downloader.calls().size() == 1,
-                              qPrintable(QStringLiteral("exit %1").arg(harlune->exitCode())), ProgramWaitMs);
+        qPrintable(QStringLiteral("exit %1").arg(harlune->exitCode())), ProgramWaitMs);
     // A line reaches the log file only after it was written to standard error.
     const QDir logs(m_env->converterDataDir() + QStringLiteral("/logs"));
     QTRY_VERIFY_WITH_TIMEOUT(!logs.entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty(), ProgramWaitMs);
@@ -354,8 +354,8 @@ void TestConverterStartup::aStandardErrorNoOneReadsDoesNotEndIt()
     QCOMPARE(harlune->state(), QProcess::Running);
     harlune->terminate();
     QVERIFY(harlune->waitForFinished(ProgramWaitMs));
-    QVERIFY2(harlune->exitStatus() == QProcess::NormalExit || harlune->exitCode() != SIGPIPE,
-             "ended by SIGPIPE");
+    QVERIFY2(
+        harlune->exitStatus() == QProcess::NormalExit || harlune->exitCode() != SIGPIPE, "ended by SIGPIPE");
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestConverterStartup)

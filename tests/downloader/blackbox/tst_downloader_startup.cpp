@@ -126,8 +126,8 @@ private slots:
 
 private:
     // With `errorWithoutReader`, the program's standard error is a pipe no one reads any more.
-    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& program = QString(),
-        bool errorWithoutReader = false);
+    std::unique_ptr<QProcess> start(
+        const QStringList& arguments, const QString& program = QString(), bool errorWithoutReader = false);
     void writeSettings(const QString& geoIpService);
     QString log();
     // A value of the downloader's settings, read from its database file.
@@ -584,12 +584,12 @@ void TestDownloaderStartup::aStandardErrorNoOneReadsDoesNotEndIt()
 {
     Converter converter;
     QVERIFY(converter.listen());
-    m_process = start({QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-lan=en")},
+    m_process = start({ QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-lan=en") },
         QString(), true);
     QVERIFY(m_process);
     QVERIFY2(converter.accept(60000), qPrintable(QStringLiteral("exit %1").arg(m_process->exitCode())));
-    QCOMPARE(converter.next(), QJsonObject({{QStringLiteral("type"), QStringLiteral("connect_suc")}}));
-    converter.send({{QStringLiteral("type"), QStringLiteral("show")}});
+    QCOMPARE(converter.next(), QJsonObject({ { QStringLiteral("type"), QStringLiteral("connect_suc") } }));
+    converter.send({ { QStringLiteral("type"), QStringLiteral("show") } });
     // A line reaches the log file only after it was written to standard error.
     const auto logged = [this](const QString& text) {
         const QDir folder(m_env->downloaderDataDir() + QStringLiteral("/log"));
@@ -601,7 +601,7 @@ void TestDownloaderStartup::aStandardErrorNoOneReadsDoesNotEndIt()
         return false;
     };
     QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("[MainWindow] shown")), 30000);
-    converter.send({{QStringLiteral("type"), QStringLiteral("close")}});
+    converter.send({ { QStringLiteral("type"), QStringLiteral("close") } });
     QVERIFY(m_process->waitForFinished(30000));
     QVERIFY2(m_process->exitStatus() == QProcess::NormalExit,
         qPrintable(QStringLiteral("ended by signal %1").arg(m_process->exitCode())));
