@@ -200,8 +200,9 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
         ::close(outPipe[0]);
         ::close(errPipe[0]);
         result.startFailure = started.failure();
-        qWarning().noquote() << "[Spindrel]" << toolName(program) << "could not start ("
-                             << QString::fromStdString(program) << "):" << QString::fromStdString(result.startFailure);
+        qWarning().noquote() << "[Spindrel]" << toolName(program)
+                             << QStringLiteral("could not start (%1):").arg(QString::fromStdString(program))
+                             << QString::fromStdString(result.startFailure);
         return result;
     }
     result.started = true;

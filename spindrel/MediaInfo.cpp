@@ -704,9 +704,10 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
         result.error = QString::fromLatin1(kParseFailed);
         return result;
     }
-    // The log has said which program could not start, and why.
+    // The log has said which program could not start, and why; the reply says it too.
     if (!r.started) {
         result.error = QString::fromLatin1(kInternal);
+        result.toolFailure = QStringLiteral("yt-dlp: ") + QString::fromStdString(r.startFailure);
         return result;
     }
     const QJsonDocument doc = r.answeredEarly ? answer : QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
@@ -741,10 +742,23 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
     return result;
 }
 
-QJsonObject failureReply(const QString& code, const QString& pageUrl)
+namespace {
+
+// The code envelope of a failure, with the program that could not start when one did not.
+QJsonObject failureEnvelope(const QString& code, const QString& pageUrl, const QString& toolFailure)
+{
+    QJsonObject c = envelope(code, pageUrl);
+    if (!toolFailure.isEmpty())
+        c.insert(QStringLiteral("tool_failure"), toolFailure);
+    return c;
+}
+
+} // namespace
+
+QJsonObject failureReply(const QString& code, const QString& pageUrl, const QString& toolFailure)
 {
     QJsonObject reply;
-    reply.insert(QStringLiteral("code"), envelope(code, pageUrl));
+    reply.insert(QStringLiteral("code"), failureEnvelope(code, pageUrl, toolFailure));
     reply.insert(QStringLiteral("data"), QJsonObject());
     return reply;
 }
@@ -890,10 +904,11 @@ QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int 
     return reply;
 }
 
-QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId)
+QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId,
+                               const QString& toolFailure)
 {
     QJsonObject downloadInfo;
-    downloadInfo.insert(QStringLiteral("code"), envelope(code, pageUrl));
+    downloadInfo.insert(QStringLiteral("code"), failureEnvelope(code, pageUrl, toolFailure));
     QJsonObject item;
     item.insert(QStringLiteral("param"), fileId);
     item.insert(QStringLiteral("ext"), QString());
