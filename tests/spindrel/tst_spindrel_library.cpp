@@ -4,6 +4,7 @@
 // binding (tests/downloader/engine).
 
 #include "spindrel/SpindrelApi.h"
+#include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -484,6 +486,45 @@ private slots:
                                      .object()
                                      .value(QLatin1String("code"))
                                      .toObject();
+        QCOMPARE(code.value(QLatin1String("error")).toString(), QStringLiteral("3008"));
+        QVERIFY(logged(QStringLiteral("yt-dlp ran out of the memory it may take")));
+        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+    }
+
+    // The same with the real yt-dlp and a page served as a compressed bomb: a few megabytes that
+    // unpack to more than yt-dlp may take. It fails its parse at the bound, in bounded time.
+    void aPageServedAsACompressedBombFailsItsParse()
+    {
+        // One gzip member of 64 MiB of zeros; a gzip stream may hold many members one after another.
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-9"), QStringLiteral("-c")});
+        QVERIFY(gzip.waitForStarted());
+        const QByteArray zeros(64 << 20, '\0');
+        gzip.write(zeros);
+        gzip.closeWriteChannel();
+        QVERIFY(gzip.waitForFinished(60000));
+        const QByteArray member = gzip.readAllStandardOutput();
+        QVERIFY(!member.isEmpty());
+        FakeHttpServer bomb;
+        QVERIFY(bomb.listen());
+        FakeHttpServer::Response page;
+        page.headers = {{"Content-Type", "text/html"}, {"Content-Encoding", "gzip"}};
+        // 2.5 GiB unpacked, above the bound.
+        page.body = member.repeated(40);
+        bomb.route("GET", "/page.html", page);
+        {
+            QMutexLocker lock(&g_mutex);
+            g_log.clear();
+        }
+        const QtMessageHandler before = qInstallMessageHandler(keepLog);
+        const QByteArray pageUrl = bomb.baseUrl().toString().toUtf8() + "/page.html";
+        const int id = m_parse(pageUrl.constData(), "");
+        // Below the engine's own time-out for a parse.
+        const bool replied = id > 0 && QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 170000);
+        qInstallMessageHandler(before);
+        QVERIFY(replied);
+        const QJsonObject code
+            = QJsonDocument::fromJson(eventsOf(id, "parse").first().text).object().value(QLatin1String("code")).toObject();
         QCOMPARE(code.value(QLatin1String("error")).toString(), QStringLiteral("3008"));
         QVERIFY(logged(QStringLiteral("yt-dlp ran out of the memory it may take")));
         QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
