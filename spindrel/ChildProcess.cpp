@@ -1,5 +1,10 @@
 #include "spindrel/ChildProcess.h"
 
+#include "platform/system/childstart/ChildStart.h"
+
+#include <QDebug>
+#include <QString>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -10,7 +15,6 @@
 #include <poll.h>
 #include <set>
 #include <system_error>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -36,6 +40,12 @@ Children& children()
 }
 
 constexpr size_t kErrKeep = 64 * 1024;
+
+// The tool as a user knows it: "yt-dlp", not the folder it was found in.
+QString toolName(const std::string& program)
+{
+    return QString::fromStdString(program.substr(program.find_last_of('/') + 1));
+}
 
 void signalGroup(pid_t pid, int sig)
 {
@@ -126,13 +136,13 @@ void reapLater(pid_t pid, int outFd, int errFd, int lingerMs, const std::functio
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
                      const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
                      const ChildProcess::LineHandler& onOutputLine, const ChildProcess::AnswerCheck& isComplete,
-                     const std::function<void()>& afterExit, int lingerMs)
+                     const std::function<void()>& afterExit, int lingerMs, std::uint64_t memoryLimit)
 {
     ChildResult result;
     if (program.empty() || program.front() != '/')
         return result;
 
-    // Everything the child needs is prepared before fork(): after it only async-signal-safe calls.
+    // Everything the child needs is prepared before it starts: it shares this memory until exec.
     std::vector<std::string> argvText;
     argvText.push_back(program);
     argvText.insert(argvText.end(), args.begin(), args.end());
@@ -156,55 +166,43 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
         return result;
     }
     const int devNull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const pid_t parent = ::getpid();
 
+    ChildStart::Setup setup;
+    setup.path = argv[0];
+    setup.argv = argv.data();
+    setup.envp = envp.data();
+    setup.fds[0] = devNull;
+    setup.fds[1] = outPipe[1];
+    setup.fds[2] = errPipe[1];
+    setup.ownProcessGroup = true;
+    setup.defaultStopSignals = true;
+    // Whatever the starting engine thread blocks, the tool gets every signal.
+    sigset_t none;
+    sigemptyset(&none);
+    setup.mask = &none;
+    setup.addressSpaceLimit = rlim_t(memoryLimit);
+
+    // The registry holds the child before anyone can ask terminateAll() to end it.
     std::unique_lock<std::mutex> registryLock(children().mutex);
-    // vfork(), not fork(): the child shares the memory until its execve(), so no page table of the
-    // whole program is copied, and the program's other threads (the windows') take no copy-on-write
-    // fault on every page they write afterwards. Signals stay blocked meanwhile, so no handler of
-    // the program runs in the child on the shared memory; the child clears the mask before execve().
-    sigset_t all;
-    sigset_t before;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_SETMASK, &all, &before);
-    const pid_t pid = ::vfork();
-    if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
-        ::setpgid(0, 0);
-        ::dup2(devNull, 0);
-        ::dup2(outPipe[1], 1);
-        ::dup2(errPipe[1], 2);
-        ::close_range(3, ~0U, 0);
-        // Every handler of the program goes back to its default before the mask is cleared: a
-        // signal that arrives in between must not run the program's code on the shared memory.
-        for (int sig = 1; sig < NSIG; ++sig) {
-            struct sigaction current {};
-            if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
-                ::signal(sig, SIG_DFL);
-        }
-        ::signal(SIGPIPE, SIG_DFL);
-        ::signal(SIGINT, SIG_DFL);
-        ::signal(SIGTERM, SIG_DFL);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    if (pid > 0)
+    const ChildStart::Started started = ChildStart::start(setup);
+    const pid_t pid = started.pid;
+    if (started.running())
         children().pids.insert(pid);
     registryLock.unlock();
+    if (started.pidFd >= 0)
+        ::close(started.pidFd);
 
     ::close(outPipe[1]);
     ::close(errPipe[1]);
     if (devNull >= 0)
         ::close(devNull);
-    if (pid < 0) {
+    if (!started.running()) {
         ::close(outPipe[0]);
         ::close(errPipe[0]);
+        result.startFailure = started.failure();
+        qWarning().noquote() << "[Spindrel]" << toolName(program)
+                             << QStringLiteral("could not start (%1):").arg(QString::fromStdString(program))
+                             << QString::fromStdString(result.startFailure);
         return result;
     }
     result.started = true;
@@ -320,17 +318,19 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
 
 ChildResult ChildProcess::run(const std::string& program, const std::vector<std::string>& args,
                               const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
-                              const LineHandler& onOutputLine)
+                              const LineHandler& onOutputLine, std::uint64_t memoryLimit)
 {
-    return runChild(program, args, extraEnv, timeoutMs, stop, onOutputLine, {}, {}, 0);
+    return runChild(program, args, extraEnv, timeoutMs, stop, onOutputLine, {}, {}, 0, memoryLimit);
 }
 
 ChildResult ChildProcess::runUntilAnswer(const std::string& program, const std::vector<std::string>& args,
                                          const std::vector<std::string>& extraEnv, int timeoutMs,
                                          const StopSignal* stop, const AnswerCheck& isComplete,
-                                         const std::function<void()>& afterExit, int lingerMs)
+                                         const std::function<void()>& afterExit, int lingerMs,
+                                         std::uint64_t memoryLimit)
 {
-    const ChildResult result = runChild(program, args, extraEnv, timeoutMs, stop, {}, isComplete, afterExit, lingerMs);
+    const ChildResult result
+        = runChild(program, args, extraEnv, timeoutMs, stop, {}, isComplete, afterExit, lingerMs, memoryLimit);
     if (!result.started && afterExit)
         afterExit();
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@ struct ChildResult
 {
     int exitCode = -1;
     bool started = false;
+    std::string startFailure; // why it could not start: "execve: Permission denied"
     bool timedOut = false;
     bool stopped = false; // ended because the owner asked
     bool answeredEarly = false; // the answer was complete before the child ended; exitCode is unknown
@@ -39,7 +41,8 @@ struct ChildResult
 
 // Runs one program without a shell: the arguments are passed as they are. The child gets its own
 // process group, no standard input and dies with the thread that started it (PR_SET_PDEATHSIG),
-// so no child outlives the program. Every running child is known to terminateAll().
+// so no child outlives the program. Every running child is known to terminateAll(). A program
+// that cannot start is logged, named with the reason, and reads as not started, not as an exit code.
 class ChildProcess final
 {
 public:
@@ -50,10 +53,11 @@ public:
 
     // `program` is an absolute path; `extraEnv` holds "NAME=value" entries added to the
     // program's own environment. Blocks until the child ends, the time-out (ms, <= 0 for none)
-    // passes or `stop` is requested.
+    // passes or `stop` is requested. `memoryLimit` bounds the child's address space in bytes
+    // (0: no bound): past it, its allocations fail.
     static ChildResult run(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
-                           const LineHandler& onOutputLine = {});
+                           const LineHandler& onOutputLine = {}, std::uint64_t memoryLimit = 0);
 
     // As run(), but returns as soon as `isComplete` accepts the output: a program that goes on
     // working after it has printed its answer (closing down, writing caches) is not waited for.
@@ -65,7 +69,8 @@ public:
     static ChildResult runUntilAnswer(const std::string& program, const std::vector<std::string>& args,
                                       const std::vector<std::string>& extraEnv, int timeoutMs,
                                       const StopSignal* stop, const AnswerCheck& isComplete,
-                                      const std::function<void()>& afterExit = {}, int lingerMs = 30000);
+                                      const std::function<void()>& afterExit = {}, int lingerMs = 30000,
+                                      std::uint64_t memoryLimit = 0);
 
     // Ends every running child (process group) and waits briefly for them.
     static void terminateAll();

@@ -155,7 +155,7 @@ bool probeStream(const QString& url, Probed& p, const StopSignal* stop)
         ffprobe,
         {"-v", "error", "-protocol_whitelist", media::networkProtocols(), "-show_entries",
          "stream=codec_type,height", "-of", "json", url.toStdString()},
-        media::proxyEnvironment(Engine::instance().proxy()), 15000, stop);
+        media::proxyEnvironment(Engine::instance().proxy()), 15000, stop, {}, tools::kFfprobeMemoryLimit);
     if (r.exitCode != 0)
         return false;
     const QJsonArray streams
@@ -479,6 +479,14 @@ int clampInt32(qint64 v)
     return v > 0 && v <= INT_MAX ? int(v) : 0;
 }
 
+// What yt-dlp (Python, and the zlib it decompresses pages with) says when an allocation fails at
+// its memory bound.
+bool ranOutOfMemory(const QString& err)
+{
+    return err.contains(QLatin1String("MemoryError")) || err.contains(QLatin1String("Unable to allocate"))
+        || err.contains(QLatin1String("Cannot allocate memory")) || err.contains(QLatin1String("out of memory"));
+}
+
 } // namespace
 
 QString durationText(double seconds)
@@ -690,9 +698,16 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
         [cookiePath] {
             if (!cookiePath.empty())
                 ::unlink(cookiePath.c_str());
-        });
+        },
+        30000, tools::kYtdlpMemoryLimit);
     if (r.stopped) {
         result.error = QString::fromLatin1(kParseFailed);
+        return result;
+    }
+    // The log has said which program could not start, and why; the reply says it too.
+    if (!r.started) {
+        result.error = QString::fromLatin1(kInternal);
+        result.toolFailure = QStringLiteral("yt-dlp: ") + QString::fromStdString(r.startFailure);
         return result;
     }
     const QJsonDocument doc = r.answeredEarly ? answer : QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
@@ -709,6 +724,14 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
             lastError = line;
     if (lastError.isEmpty())
         lastError = err.trimmed().right(400);
+    if (ranOutOfMemory(err)) {
+        qWarning().noquote() << "[Spindrel] yt-dlp ran out of the memory it may take ("
+                             << (tools::kYtdlpMemoryLimit >> 20) << "MiB) for"
+                             << QString::fromStdString(urltext::forLog(url)) << ':'
+                             << QString::fromStdString(urltext::forLog(lastError.left(300).toStdString()));
+        result.error = QString::fromLatin1(kParseFailed);
+        return result;
+    }
     qInfo().noquote() << "[Spindrel] yt-dlp failed for" << QString::fromStdString(urltext::forLog(url)) << ':'
                       << QString::fromStdString(urltext::forLog(lastError.left(300).toStdString()));
     if (lastError.contains(QLatin1String("HTTP Error 429")) || lastError.contains(QLatin1String("Too Many Requests")))
@@ -719,10 +742,23 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
     return result;
 }
 
-QJsonObject failureReply(const QString& code, const QString& pageUrl)
+namespace {
+
+// The code envelope of a failure, with the program that could not start when one did not.
+QJsonObject failureEnvelope(const QString& code, const QString& pageUrl, const QString& toolFailure)
+{
+    QJsonObject c = envelope(code, pageUrl);
+    if (!toolFailure.isEmpty())
+        c.insert(QStringLiteral("tool_failure"), toolFailure);
+    return c;
+}
+
+} // namespace
+
+QJsonObject failureReply(const QString& code, const QString& pageUrl, const QString& toolFailure)
 {
     QJsonObject reply;
-    reply.insert(QStringLiteral("code"), envelope(code, pageUrl));
+    reply.insert(QStringLiteral("code"), failureEnvelope(code, pageUrl, toolFailure));
     reply.insert(QStringLiteral("data"), QJsonObject());
     return reply;
 }
@@ -868,10 +904,11 @@ QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int 
     return reply;
 }
 
-QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId)
+QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId,
+                               const QString& toolFailure)
 {
     QJsonObject downloadInfo;
-    downloadInfo.insert(QStringLiteral("code"), envelope(code, pageUrl));
+    downloadInfo.insert(QStringLiteral("code"), failureEnvelope(code, pageUrl, toolFailure));
     QJsonObject item;
     item.insert(QStringLiteral("param"), fileId);
     item.insert(QStringLiteral("ext"), QString());

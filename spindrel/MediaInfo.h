@@ -32,6 +32,7 @@ struct Fetched
                             // 404 when the page is missing
     QString error = QString::fromLatin1(kOk);
     QJsonObject info;       // yt-dlp's JSON
+    QString toolFailure;    // "yt-dlp: execve: Permission denied" when yt-dlp could not start
 };
 
 // yt-dlp -J for one page (`flat` for lists and searches: the entries of one page of
@@ -53,7 +54,8 @@ bool isVideoFileAddress(const QString& url);
 // does; anything else is left alone.
 void probeVideoFile(const QString& url, const StopSignal& stop);
 QJsonObject searchReply(const QJsonObject& info, const QString& requestUrl, int page, int pageSize);
-QJsonObject failureReply(const QString& code, const QString& pageUrl);
+// `toolFailure`: the program that could not start, and why (Fetched::toolFailure).
+QJsonObject failureReply(const QString& code, const QString& pageUrl, const QString& toolFailure = QString());
 
 struct Wish
 {
@@ -65,7 +67,8 @@ struct Wish
     QString saveFolder;
 };
 QJsonObject downloadItem(const QJsonObject& info, const QString& pageUrl, const Wish& wish);
-QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId);
+QJsonObject failedDownloadItem(const QString& code, const QString& pageUrl, const QString& fileId,
+                               const QString& toolFailure = QString());
 // A page that holds several entries, or none (a feed, a page with several clips, an empty
 // channel), has no one file to download: its item says so ("type" "playlist", no "ext"), and the
 // host loads it as a list.

@@ -18,7 +18,7 @@ std::string probeEntry(const std::string& path, const std::vector<std::string>& 
     std::vector<std::string> args = {"-v", "error"};
     args.insert(args.end(), selection.begin(), selection.end());
     args.insert(args.end(), {"-of", "default=noprint_wrappers=1:nokey=1", "-protocol_whitelist", "file", "file:" + path});
-    const ChildResult r = ChildProcess::run(ffprobe, args, {}, 20000, nullptr);
+    const ChildResult r = ChildProcess::run(ffprobe, args, {}, 20000, nullptr, {}, tools::kFfprobeMemoryLimit);
     std::string out = r.exitCode == 0 ? r.out : std::string();
     const size_t end = out.find('\n');
     return end == std::string::npos ? out : out.substr(0, end);

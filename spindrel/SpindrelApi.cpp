@@ -133,7 +133,7 @@ void replyDownloadItem(Task& task, const std::string& page, const std::string& c
     }
     QJsonObject item;
     if (fetched.error != QLatin1String(mediainfo::kOk))
-        item = mediainfo::failedDownloadItem(fetched.error, qstr(page), wish.fileId);
+        item = mediainfo::failedDownloadItem(fetched.error, qstr(page), wish.fileId, fetched.toolFailure);
     else if (mediainfo::isList(fetched.info) && wish.kind != 4)
         item = mediainfo::listDownloadItem(fetched.info, qstr(page), wish);
     else
@@ -208,7 +208,8 @@ void checkUpdateYoutbueDl(const char* path)
         const std::string ytdlp = tools::ytdlp();
         std::string version;
         if (!ytdlp.empty()) {
-            const ChildResult r = ChildProcess::run(ytdlp, {"--ignore-config", "--version"}, {}, 30000, &task.stop());
+            const ChildResult r = ChildProcess::run(ytdlp, {"--ignore-config", "--version"}, {}, 30000, &task.stop(),
+                                                    {}, tools::kYtdlpMemoryLimit);
             if (r.exitCode == 0)
                 version = QString::fromStdString(r.out).trimmed().toStdString();
         }
@@ -255,7 +256,8 @@ int parseUtubedlUrl(const char* url, const char* cookies)
         }
         const bool ok = fetched.error == QLatin1String(mediainfo::kOk);
         const QJsonObject reply
-            = ok ? mediainfo::parseReply(fetched.info, qstr(page)) : mediainfo::failureReply(fetched.error, qstr(page));
+            = ok ? mediainfo::parseReply(fetched.info, qstr(page))
+                 : mediainfo::failureReply(fetched.error, qstr(page), fetched.toolFailure);
         reports::reply(task, callback, 200, json(reply));
         // The reply does not wait for ffprobe: the download the user picks from it will.
         if (ok)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Finds the programs the engine runs: the program folder first, then the path the user set
@@ -10,6 +11,12 @@ namespace spindrel::tools {
 std::string programDir();
 std::string locate(const std::string& name, const std::string& programDir, const std::string& setting,
                    const std::string& pathVariable);
+
+// The most address space a yt-dlp or ffprobe child may take. yt-dlp reading a 23 MB page that
+// lists 10,000 videos peaks near 230 MiB, ffprobe near 280 MiB with its threads' stacks; a hostile
+// page (a compressed bomb) fails its parse at the bound instead of filling the machine's memory.
+constexpr std::uint64_t kYtdlpMemoryLimit = std::uint64_t(2) << 30;
+constexpr std::uint64_t kFfprobeMemoryLimit = std::uint64_t(2) << 30;
 
 std::string ytdlp();
 std::string ffmpeg();

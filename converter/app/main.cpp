@@ -12,6 +12,7 @@
 #include "converter/app/ui/GlobalApplication.h"
 #include "converter/mainwindow/MainWindow.h"
 #include "converter/media/AbstractJob.h"
+#include "platform/system/BrokenPipes.h"
 #include "platform/system/GraphicsDriverPreload.h"
 #include "platform/system/KeepAwake.h"
 
@@ -104,6 +105,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    BrokenPipes::ignore();
     QElapsedTimer sinceStart;
     sinceStart.start();
     // The font configuration (its files and the system's font cache) loads while the application

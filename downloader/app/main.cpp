@@ -27,6 +27,7 @@
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/MainWindow.h"
 #include "downloader/views/settings/ReportAnIssue.h"
+#include "platform/system/BrokenPipes.h"
 #include "platform/system/CrashHandler.h"
 #include "platform/system/GraphicsDriverPreload.h"
 #include "platform/system/SingleInstance.h"
@@ -137,6 +138,7 @@ void bindSettingsHooks()
 
 int main(int argc, char* argv[])
 {
+    BrokenPipes::ignore();
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "1.5");
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);

@@ -709,7 +709,12 @@ bool DataManage::takeRemoteReply(int callbackId, int httpError, const QString& r
         QString cookies;
         return !source.isEmpty() && CefCookiesManage::instance()->getLoginCookies(source, cookies);
     }
-    setItemFailed(fileId, result.toInt());
+    // A program the engine could not start is named with why, beside the code.
+    const QString toolFailure = text(code, "tool_failure");
+    if (!toolFailure.isEmpty())
+        setItemFailedWithText(fileId, result.toInt(), toolFailure);
+    else
+        setItemFailed(fileId, result.toInt());
     return false;
 }
 

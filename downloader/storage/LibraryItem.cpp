@@ -117,8 +117,12 @@ QString LibraryItem::errorText() const
     if (isSuccess())
         return QStringLiteral("success");
     const NetworkErrorCode* texts = NetworkErrorCode::instance();
-    return QCoreApplication::translate("LibraryItem", "Error Code(%1): %2")
+    const QString text = QCoreApplication::translate("LibraryItem", "Error Code(%1): %2")
         .arg(QString::number(httpCode), hasKnownMedia() ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
+    // The program the engine could not start, and why, as the engine named them.
+    if (httpCode == NetworkErrorCode::ToolFailed && !failureInfo.isEmpty())
+        return text + QStringLiteral(" (") + failureInfo + QLatin1Char(')');
+    return text;
 }
 
 QString LibraryItem::qualityBadge() const

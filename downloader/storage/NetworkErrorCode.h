@@ -15,6 +15,8 @@ public:
     // The engine's codes for a file it could not write: the disk is full, or the folder
     // refuses it. The filing of finished downloads reports the same.
     static constexpr int DiskFull = 3009;
+    // The engine could not run one of its programs (yt-dlp, ffmpeg).
+    static constexpr int ToolFailed = 3006;
     static constexpr int FolderRefused = 3010;
     // A list row whose list holds no entries.
     static constexpr int EmptyList = 10002;

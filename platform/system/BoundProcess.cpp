@@ -1,5 +1,7 @@
 #include "platform/system/BoundProcess.h"
 
+#include "platform/system/childstart/ChildStart.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QEvent>
@@ -14,10 +16,7 @@
 #include <fcntl.h>
 #include <mutex>
 #include <poll.h>
-#include <sched.h>
 #include <sys/ioctl.h>
-#include <sys/mman.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -25,139 +24,6 @@
 extern char** environ;
 
 namespace {
-
-enum class Step
-{
-    Redirect,
-    ChangeDirectory,
-    BindToParent,
-    Execute,
-};
-
-// What the child sets up between clone and exec. It lives in the parent's memory, which the child
-// shares until exec, so the child writes the reason it failed straight into it.
-struct ChildSetup
-{
-    const char* path;
-    char* const* argv;
-    char* const* envp;
-    // What becomes the child's standard input, output and error; -1 keeps this program's.
-    int fds[3];
-    bool mergeErrorIntoOutput;
-    const char* workingDirectory;
-    pid_t parentPid;
-    sigset_t mask;
-    volatile int error;
-    volatile Step failedStep;
-};
-
-[[noreturn]] void childFailed(ChildSetup* setup, Step step)
-{
-    setup->error = errno;
-    setup->failedStep = step;
-    ::_exit(127);
-}
-
-// The child, on a stack of its own and in the parent's memory until exec: plain system calls only,
-// nothing that allocates or takes a lock another thread of the parent might hold.
-int runChild(void* data)
-{
-    auto* setup = static_cast<ChildSetup*>(data);
-
-    // Every signal is blocked here. Before they are let in again, no handler of the parent may be
-    // left to run in its memory: each caught signal goes back to its default action. SIGPIPE goes
-    // back too, so a tool writing into a closed pipe ends as it would from a shell. (The C
-    // library's own signals are refused here; they are only ever sent to the parent's threads.)
-    struct sigaction byDefault;
-    std::memset(&byDefault, 0, sizeof byDefault);
-    byDefault.sa_handler = SIG_DFL;
-    for (int sig = 1; sig < NSIG; ++sig) {
-        struct sigaction current;
-        if (::sigaction(sig, nullptr, &current) != 0 || current.sa_handler == SIG_DFL
-            || (current.sa_handler == SIG_IGN && sig != SIGPIPE))
-            continue;
-        ::sigaction(sig, &byDefault, nullptr);
-    }
-
-    for (int i = 0; i < 3; ++i) {
-        if (setup->fds[i] >= 0 && ::dup2(setup->fds[i], i) < 0)
-            childFailed(setup, Step::Redirect);
-    }
-    if (setup->mergeErrorIntoOutput && ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0)
-        childFailed(setup, Step::Redirect);
-    if (setup->workingDirectory && ::chdir(setup->workingDirectory) != 0)
-        childFailed(setup, Step::ChangeDirectory);
-    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
-        childFailed(setup, Step::BindToParent);
-    // A parent that died before the request was made is not reported any more.
-    if (::getppid() != setup->parentPid)
-        ::_exit(127);
-    // Descriptors this program opened without close-on-exec stay here.
-    ::close_range(3, ~0U, 0);
-    ::sigprocmask(SIG_SETMASK, &setup->mask, nullptr);
-    ::execve(setup->path, setup->argv, setup->envp);
-    childFailed(setup, Step::Execute);
-}
-
-struct Spawned
-{
-    pid_t pid = -1;
-    int pidFd = -1;
-    int error = 0;
-    QString failedStep;
-};
-
-QString stepName(Step step)
-{
-    switch (step) {
-    case Step::Redirect:
-        return QStringLiteral("dup2");
-    case Step::ChangeDirectory:
-        return QStringLiteral("chdir");
-    case Step::BindToParent:
-        return QStringLiteral("prctl");
-    case Step::Execute:
-        break;
-    }
-    return QStringLiteral("execve");
-}
-
-Spawned spawnChild(ChildSetup& setup)
-{
-    // The child's stack, with a page below it that faults instead of overwriting anything.
-    constexpr size_t stackSize = 64 * 1024;
-    const size_t guard = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    void* map = ::mmap(
-        nullptr, stackSize + guard, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (map == MAP_FAILED)
-        return { -1, -1, errno, QStringLiteral("mmap") };
-    ::mprotect(map, guard, PROT_NONE);
-
-    setup.parentPid = ::getpid();
-    setup.error = 0;
-    setup.failedStep = Step::Execute;
-    // The child starts with every signal blocked, so no handler runs in the shared memory.
-    sigset_t all;
-    ::sigfillset(&all);
-    ::pthread_sigmask(SIG_BLOCK, &all, &setup.mask);
-    int pidFd = -1;
-    // This thread waits until the child has called exec or exited.
-    const pid_t pid = ::clone(runChild, static_cast<char*>(map) + guard + stackSize,
-        CLONE_VM | CLONE_VFORK | CLONE_PIDFD | SIGCHLD, &setup, &pidFd);
-    const int cloneError = errno;
-    ::pthread_sigmask(SIG_SETMASK, &setup.mask, nullptr);
-    ::munmap(map, stackSize + guard);
-
-    if (pid < 0)
-        return { -1, -1, cloneError, QStringLiteral("clone") };
-    if (setup.error != 0) {
-        int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
-        ::close(pidFd);
-        return { -1, -1, setup.error, stepName(setup.failedStep) };
-    }
-    return { pid, pidFd, 0, QString() };
-}
 
 // The child's ends must not sit on 0, 1 or 2 (this program may have closed those), or one
 // redirection could overwrite another before it is made.
@@ -386,17 +252,16 @@ void BoundProcess::start(const QString& program, const QStringList& arguments, O
     envp.push_back(nullptr);
     const QByteArray workingDirectory = QFile::encodeName(m_workingDirectory);
 
-    ChildSetup setup;
+    ChildStart::Setup setup;
     setup.path = encodedPath.constData();
     setup.argv = argv.data();
     setup.envp = envp.data();
     std::copy(std::begin(childFds), std::end(childFds), std::begin(setup.fds));
     setup.mergeErrorIntoOutput = merged;
     setup.workingDirectory = m_workingDirectory.isEmpty() ? nullptr : workingDirectory.constData();
-    const Spawned spawned = spawnChild(setup);
-    if (spawned.pid < 0)
-        return failStart(
-            spawned.failedStep + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(spawned.error)));
+    const ChildStart::Started spawned = ChildStart::start(setup);
+    if (!spawned.running())
+        return failStart(QString::fromLocal8Bit(spawned.failure().c_str()));
     closeChildEnds();
 
     m_pid = spawned.pid;

@@ -11,7 +11,16 @@ class BoundTestProcess final : public QProcess
 
 public:
     explicit BoundTestProcess(QObject* parent = nullptr);
+    ~BoundTestProcess() override;
+
+    // The child's standard error becomes a pipe whose reader is already gone, as after the
+    // terminal it was started from has been closed: each write to it fails (or raises SIGPIPE).
+    // Set before start().
+    bool setStandardErrorToClosedPipe();
 
 protected:
     void setupChildProcess() override;
+
+private:
+    int m_closedPipe = -1;
 };

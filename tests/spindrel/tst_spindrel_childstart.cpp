@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <sys/resource.h>
 #include <vector>
 
@@ -12,6 +13,13 @@ using spindrel::ChildProcess;
 using spindrel::ChildResult;
 
 namespace {
+
+QString g_log;
+
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_log += message + QLatin1Char('\n');
+}
 
 long minorFaultsOfThisThread()
 {
@@ -27,6 +35,12 @@ class TestSpindrelChild : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // As the programs do from their start.
+        ::signal(SIGPIPE, SIG_IGN);
+    }
+
     void childrenRunAsAsked_data()
     {
         QTest::addColumn<QString>("program");
@@ -48,8 +62,11 @@ private slots:
         QTest::newRow("no signal blocked")
             << "/bin/sh" << QStringList { "-c", "grep '^SigBlk' /proc/self/status" } << QStringList() << 0
             << "SigBlk:\t0000000000000000\n";
-        QTest::newRow("a program that cannot run")
-            << "/nonexistent/tool" << QStringList() << QStringList() << 127 << "";
+        QTest::newRow("a program that exits 127")
+            << "/bin/sh" << QStringList { "-c", "exit 127" } << QStringList() << 127 << "";
+        // The program ignores SIGPIPE (so a closed log reader cannot end it); its tools must not.
+        QTest::newRow("SIGPIPE at its default")
+            << "/bin/sh" << QStringList { "-c", "kill -PIPE $$; echo survived" } << QStringList() << -1 << "";
     }
 
     void childrenRunAsAsked()
@@ -69,6 +86,54 @@ private slots:
         QVERIFY(result.started);
         QCOMPARE(result.exitCode, exitCode);
         QCOMPARE(QString::fromStdString(result.out), out);
+    }
+
+    // A tool that cannot start is told apart from one that ran and exited 127, and the log names
+    // the tool and why.
+    void aToolThatCannotStartSaysWhy_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QByteArray>("content"); // empty: no such file
+        QTest::addColumn<bool>("runnable");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("absent") << "yt-dlp" << QByteArray() << true << "execve: No such file or directory";
+        QTest::newRow("without its run bit")
+            << "ffmpeg" << QByteArray("#!/bin/sh\nexit 0\n") << false << "execve: Permission denied";
+        QTest::newRow("no program") << "ffprobe" << QByteArray::fromHex("7f454c46deadbeef00ff0102030405")
+                                    << true << "execve: Exec format error";
+        QTest::newRow("its interpreter missing")
+            << "yt-dlp" << QByteArray("#!/nonexistent/python3\nprint(1)\n") << true
+            << "execve: No such file or directory";
+    }
+
+    void aToolThatCannotStartSaysWhy()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, runnable);
+        QFETCH(QString, failure);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(tool);
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+            if (runnable)
+                permissions |= QFileDevice::ExeOwner;
+            QVERIFY(file.setPermissions(permissions));
+        }
+        g_log.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepLog);
+        const ChildResult result = ChildProcess::run(path.toStdString(), { "--version" }, {}, 10000, nullptr);
+        qInstallMessageHandler(before);
+        QVERIFY(!result.started);
+        QCOMPARE(QString::fromStdString(result.startFailure), failure);
+        QVERIFY2(g_log.contains(tool + QStringLiteral(" could not start")) && g_log.contains(failure),
+            qPrintable(g_log));
+        QCOMPARE(ChildProcess::runningCount(), 0);
     }
 
     void startingAChildLeavesTheProgramsMemoryWritable()

@@ -4,6 +4,7 @@
 // binding (tests/downloader/engine).
 
 #include "spindrel/SpindrelApi.h"
+#include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/RequiredTool.h"
@@ -18,9 +19,11 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace {
@@ -104,6 +107,22 @@ extern "C" void onParse(int id, int code, const char* text)
     QFile log(g_probeLog);
     const bool probed = log.open(QIODevice::ReadOnly) && log.readAll().contains("start");
     record({"parse", id, code, 0, 0, QByteArray(text), probed});
+}
+
+// What the engine logged while a message handler of the test was installed.
+QStringList g_log;
+
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    QMutexLocker lock(&g_mutex);
+    g_log.append(message);
+}
+
+bool logged(const QString& text)
+{
+    QMutexLocker lock(&g_mutex);
+    return std::any_of(
+        g_log.cbegin(), g_log.cend(), [&text](const QString& line) { return line.contains(text); });
 }
 
 QByteArray probeLog()
@@ -432,6 +451,87 @@ private slots:
             QCOMPARE(code.value(QLatin1String("error")).toString(), error);
         }
         QCOMPARE(ytdlp.calls().size(), 1);
+        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+    }
+
+    // A page that makes yt-dlp take more memory than any real page does (a compressed bomb) fails
+    // its parse at the bound, and the log says so, instead of filling the machine's memory. The
+    // stand-in reserves that much address space without touching it, then answers.
+    void aParseThatTakesTooMuchMemoryFails()
+    {
+        QTemporaryDir tools;
+        const QString path = tools.filePath(QStringLiteral("yt-dlp"));
+        QFile ytdlp(path);
+        QVERIFY(ytdlp.open(QIODevice::WriteOnly));
+        ytdlp.write(
+            QStringLiteral("#!/usr/bin/python3\n"
+                           "import mmap, sys\n"
+                           "reserved = mmap.mmap(-1, 6 << 30, flags=mmap.MAP_PRIVATE)\n"
+                           "print('{\"id\": \"x\", \"title\": \"Clip\", \"formats\": [{\"url\": \"%1\", "
+                           "\"ext\": \"mp4\", \"protocol\": \"http\", \"vcodec\": \"avc1\", "
+                           "\"acodec\": \"mp4a\", \"height\": 360}]}')\n")
+                .arg(m_server->url(QStringLiteral("small.bin")))
+                .toUtf8());
+        ytdlp.close();
+        QVERIFY(ytdlp.setPermissions(ytdlp.permissions() | QFileDevice::ExeOwner));
+        qputenv("SPINDREL_YTDLP", path.toLocal8Bit());
+        {
+            QMutexLocker lock(&g_mutex);
+            g_log.clear();
+        }
+        const QtMessageHandler before = qInstallMessageHandler(keepLog);
+        const QByteArray pageUrl = m_server->url(QStringLiteral("bomb.html")).toUtf8();
+        const int id = m_parse(pageUrl.constData(), "");
+        const bool replied
+            = id > 0 && QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 60000);
+        qInstallMessageHandler(before);
+        qunsetenv("SPINDREL_YTDLP");
+        QVERIFY(replied);
+        const QJsonObject code = QJsonDocument::fromJson(eventsOf(id, "parse").first().text)
+                                     .object()
+                                     .value(QLatin1String("code"))
+                                     .toObject();
+        QCOMPARE(code.value(QLatin1String("error")).toString(), QStringLiteral("3008"));
+        QVERIFY(logged(QStringLiteral("yt-dlp ran out of the memory it may take")));
+        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+    }
+
+    // The same with the real yt-dlp and a page served as a compressed bomb: a few megabytes that
+    // unpack to more than yt-dlp may take. It fails its parse at the bound, in bounded time.
+    void aPageServedAsACompressedBombFailsItsParse()
+    {
+        // One gzip member of 64 MiB of zeros; a gzip stream may hold many members one after another.
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), {QStringLiteral("-9"), QStringLiteral("-c")});
+        QVERIFY(gzip.waitForStarted());
+        const QByteArray zeros(64 << 20, '\0');
+        gzip.write(zeros);
+        gzip.closeWriteChannel();
+        QVERIFY(gzip.waitForFinished(60000));
+        const QByteArray member = gzip.readAllStandardOutput();
+        QVERIFY(!member.isEmpty());
+        FakeHttpServer bomb;
+        QVERIFY(bomb.listen());
+        FakeHttpServer::Response page;
+        page.headers = {{"Content-Type", "text/html"}, {"Content-Encoding", "gzip"}};
+        // 2.5 GiB unpacked, above the bound.
+        page.body = member.repeated(40);
+        bomb.route("GET", "/page.html", page);
+        {
+            QMutexLocker lock(&g_mutex);
+            g_log.clear();
+        }
+        const QtMessageHandler before = qInstallMessageHandler(keepLog);
+        const QByteArray pageUrl = bomb.baseUrl().toString().toUtf8() + "/page.html";
+        const int id = m_parse(pageUrl.constData(), "");
+        // Below the engine's own time-out for a parse.
+        const bool replied = id > 0 && QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 170000);
+        qInstallMessageHandler(before);
+        QVERIFY(replied);
+        const QJsonObject code
+            = QJsonDocument::fromJson(eventsOf(id, "parse").first().text).object().value(QLatin1String("code")).toObject();
+        QCOMPARE(code.value(QLatin1String("error")).toString(), QStringLiteral("3008"));
+        QVERIFY(logged(QStringLiteral("yt-dlp ran out of the memory it may take")));
         QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
     }
 

@@ -1,4 +1,5 @@
 #include "common/core/QAESEncryption.h"
+#include "tests/fakes/BoundTestProcess.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -17,6 +18,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
 
 namespace {
 
@@ -54,12 +57,16 @@ public:
 
     QString program() const { return m_dir.path() + QStringLiteral("/Harlune"); }
 
-    // Starts the converter with a private HOME; its stderr is collected into log().
-    std::unique_ptr<QProcess> start(const TestEnvironment& env, const QStringList& args = {})
+    // Starts the converter with a private HOME; its stderr is collected into log(), or with
+    // `errorWithoutReader` goes to a pipe no one reads any more.
+    std::unique_ptr<QProcess> start(
+        const TestEnvironment& env, const QStringList& args = {}, bool errorWithoutReader = false)
     {
-        auto process = std::make_unique<QProcess>();
+        auto process = std::make_unique<BoundTestProcess>();
         process->setProcessEnvironment(env.processEnvironment());
         process->setProcessChannelMode(QProcess::SeparateChannels);
+        if (errorWithoutReader && !process->setStandardErrorToClosedPipe())
+            return nullptr;
         process->start(program(), args);
         return process;
     }
@@ -103,6 +110,7 @@ private slots:
     void connectedDownloaderGetsInfo();
     void remoteConfigurationIsFetchedAndDecrypted();
     void unreachableConfigurationKeepsDefaults();
+    void aStandardErrorNoOneReadsDoesNotEndIt();
 
 private:
     std::unique_ptr<FakeHttpServer> m_server;
@@ -327,6 +335,27 @@ void TestConverterStartup::unreachableConfigurationKeepsDefaults()
     // loaded machine).
     QVERIFY2(sinceAsked.elapsed() < 20000, qPrintable(QString::number(sinceAsked.elapsed())));
     stop(*harlune);
+}
+
+// Started from a terminal that is then closed, or piped into a logger that has ended: its log
+// lines go nowhere, and it goes on.
+void TestConverterStartup::aStandardErrorNoOneReadsDoesNotEndIt()
+{
+    auto harlune = m_install->start(*m_env, {}, true);
+    QVERIFY(harlune);
+    QVERIFY(harlune->waitForStarted());
+    QTRY_VERIFY2_WITH_TIMEOUT(m_install->downloader.calls().size() == 1,
+        qPrintable(QStringLiteral("exit %1").arg(harlune->exitCode())), ProgramWaitMs);
+    // A line reaches the log file only after it was written to standard error.
+    const QDir logs(m_env->converterDataDir() + QStringLiteral("/logs"));
+    QTRY_VERIFY_WITH_TIMEOUT(!logs.entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty(), ProgramWaitMs);
+    QFile log(logs.filePath(logs.entryList(QDir::Files).first()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0, ProgramWaitMs);
+    QCOMPARE(harlune->state(), QProcess::Running);
+    harlune->terminate();
+    QVERIFY(harlune->waitForFinished(ProgramWaitMs));
+    QVERIFY2(
+        harlune->exitStatus() == QProcess::NormalExit || harlune->exitCode() != SIGPIPE, "ended by SIGPIPE");
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestConverterStartup)

@@ -1,5 +1,6 @@
 #include "common/core/ConfigTable.h"
 #include "platform/system/LocalSocketSecurity.h"
+#include "tests/fakes/BoundTestProcess.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
 
@@ -22,6 +23,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
 
 namespace {
 
@@ -119,9 +122,12 @@ private slots:
     void secondStartEndsWithMinusOne();
     void usageEventsReachTheCollectEndpoint();
     void missingResourceFileStopsBeforeAnything();
+    void aStandardErrorNoOneReadsDoesNotEndIt();
 
 private:
-    std::unique_ptr<QProcess> start(const QStringList& arguments, const QString& program = QString());
+    // With `errorWithoutReader`, the program's standard error is a pipe no one reads any more.
+    std::unique_ptr<QProcess> start(
+        const QStringList& arguments, const QString& program = QString(), bool errorWithoutReader = false);
     void writeSettings(const QString& geoIpService);
     QString log();
     // A value of the downloader's settings, read from its database file.
@@ -177,9 +183,12 @@ void TestDownloaderStartup::cleanup()
     m_env.reset();
 }
 
-std::unique_ptr<QProcess> TestDownloaderStartup::start(const QStringList& arguments, const QString& program)
+std::unique_ptr<QProcess> TestDownloaderStartup::start(
+    const QStringList& arguments, const QString& program, bool errorWithoutReader)
 {
-    auto process = std::make_unique<QProcess>();
+    auto process = std::make_unique<BoundTestProcess>();
+    if (errorWithoutReader && !process->setStandardErrorToClosedPipe())
+        return nullptr;
     QProcessEnvironment env = m_env->processEnvironment();
     env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), m_settingsDir.filePath(QStringLiteral("deployment.json")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -567,6 +576,37 @@ void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()
     QVERIFY(!converter.accept(1000));
     QVERIFY(m_services->requests().isEmpty());
     QVERIFY(!QFile::exists(m_env->runtimeDir() + QStringLiteral("/harlune_dl.lock")));
+}
+
+// Started from a terminal that is then closed, or piped into a logger that has ended: its log
+// lines go nowhere, and it goes on until it is asked to close.
+void TestDownloaderStartup::aStandardErrorNoOneReadsDoesNotEndIt()
+{
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({ QStringLiteral("-m"), QStringLiteral("-product=Harlune"), QStringLiteral("-lan=en") },
+        QString(), true);
+    QVERIFY(m_process);
+    QVERIFY2(converter.accept(60000), qPrintable(QStringLiteral("exit %1").arg(m_process->exitCode())));
+    QCOMPARE(converter.next(), QJsonObject({ { QStringLiteral("type"), QStringLiteral("connect_suc") } }));
+    converter.send({ { QStringLiteral("type"), QStringLiteral("show") } });
+    // A line reaches the log file only after it was written to standard error.
+    const auto logged = [this](const QString& text) {
+        const QDir folder(m_env->downloaderDataDir() + QStringLiteral("/log"));
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("[MainWindow] shown")), 30000);
+    converter.send({ { QStringLiteral("type"), QStringLiteral("close") } });
+    QVERIFY(m_process->waitForFinished(30000));
+    QVERIFY2(m_process->exitStatus() == QProcess::NormalExit,
+        qPrintable(QStringLiteral("ended by signal %1").arg(m_process->exitCode())));
+    QCOMPARE(m_process->exitCode(), 0);
+    QVERIFY(logged(QStringLiteral("[Startup] event loop ended")));
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestDownloaderStartup)

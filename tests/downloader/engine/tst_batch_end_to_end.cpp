@@ -208,6 +208,52 @@ private slots:
                                      .toObject();
         QCOMPARE(tags.value(QLatin1String("title")).toString(), expected);
     }
+
+    // A pasted page whose yt-dlp (the one the settings name, runnable as far as its file goes)
+    // cannot start: the row names the program and why, not only the engine's code.
+    void aRowSaysWhichProgramCouldNotStartAndWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no program") << QByteArray::fromHex("7f454c46deadbeef00ff0102030405")
+                                    << "execve: Exec format error";
+        QTest::newRow("its interpreter missing")
+            << QByteArray("#!/nonexistent/python3\n") << "execve: No such file or directory";
+    }
+    void aRowSaysWhichProgramCouldNotStartAndWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, cause);
+        QTemporaryDir tools;
+        const QString ytdlp = tools.filePath(QStringLiteral("yt-dlp"));
+        QFile file(ytdlp);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("SPINDREL_YTDLP", QFile::encodeName(ytdlp));
+        const QString page = QStringLiteral("page-%1.html").arg(QString::fromLatin1(QTest::currentDataTag()));
+        QFile served(m_served.filePath(page));
+        QVERIFY(served.open(QIODevice::WriteOnly));
+        served.write("<!DOCTYPE html><html><head><title>A page</title></head><body></body></html>");
+        served.close();
+        const QString url = m_server->url(page);
+
+        DataManage* queue = DataManage::instance();
+        LibraryItemPtr failed;
+        const auto update = connect(queue, &DataManage::sUpdateLibraryItem, this, [&](LibraryItemPtr item) {
+            if (item->sourceUrl.startsWith(url) && item->hasFailed())
+                failed = item;
+        });
+        const LibraryItemPtr row = queue->insertLibraryItem(QString(), QString(), 720, 0, false, url, 0, QString(),
+            QString(), url, QStringLiteral("mp4"), m_save.path(), 17, 1, QString(), false, QString());
+        QVERIFY(row);
+        queue->startParse(row);
+        QTRY_VERIFY_WITH_TIMEOUT(failed, 60000);
+        disconnect(update);
+        qunsetenv("SPINDREL_YTDLP");
+        QCOMPARE(failed->errorText(), QStringLiteral("Error Code(3006): INTENEL ERROR (yt-dlp: %1)").arg(cause));
+    }
 };
 
 HARLUNE_TEST_GUILESS_MAIN(TestBatchEndToEnd)

@@ -1,0 +1,149 @@
+#include "platform/system/childstart/ChildStart.h"
+
+#include <cerrno>
+#include <cstring>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// What the child and the thread that starts it share. It lives in that thread's memory, which
+// the child shares until exec, so the child writes the reason it failed straight into it.
+struct Shared
+{
+    const ChildStart::Setup* setup;
+    pid_t parentPid;
+    sigset_t parentMask;
+    volatile int error;
+    const char* volatile failedStep;
+};
+
+[[noreturn]] void childFailed(Shared* shared, const char* step)
+{
+    shared->error = errno;
+    shared->failedStep = step;
+    ::_exit(127);
+}
+
+// The child, on a stack of its own and in the parent's memory until exec: plain system calls only,
+// nothing that allocates or takes a lock another thread of the parent might hold.
+int runChild(void* data)
+{
+    auto* shared = static_cast<Shared*>(data);
+    const ChildStart::Setup& setup = *shared->setup;
+
+    // Every signal is blocked here. Before they are let in again, no handler of the parent may be
+    // left to run in its memory: each caught signal goes back to its default action. SIGPIPE goes
+    // back too, so a tool writing into a closed pipe ends as it would from a shell, whatever this
+    // program does with it. (The C library's own signals are refused here; they are only ever sent
+    // to the parent's threads.)
+    struct sigaction byDefault;
+    std::memset(&byDefault, 0, sizeof byDefault);
+    byDefault.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction current;
+        if (::sigaction(sig, nullptr, &current) != 0 || current.sa_handler == SIG_DFL)
+            continue;
+        const bool stopSignal = sig == SIGINT || sig == SIGTERM;
+        if (current.sa_handler == SIG_IGN && sig != SIGPIPE && !(stopSignal && setup.defaultStopSignals))
+            continue;
+        ::sigaction(sig, &byDefault, nullptr);
+    }
+
+    if (setup.ownProcessGroup && ::setpgid(0, 0) != 0)
+        childFailed(shared, "setpgid");
+    for (int i = 0; i < 3; ++i) {
+        if (setup.fds[i] >= 0 && ::dup2(setup.fds[i], i) < 0)
+            childFailed(shared, "dup2");
+    }
+    if (setup.mergeErrorIntoOutput && ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0)
+        childFailed(shared, "dup2");
+    if (setup.workingDirectory && ::chdir(setup.workingDirectory) != 0)
+        childFailed(shared, "chdir");
+    if (setup.addressSpaceLimit > 0) {
+        struct rlimit limit;
+        if (::getrlimit(RLIMIT_AS, &limit) != 0)
+            childFailed(shared, "setrlimit");
+        // Soft and hard alike, so the tool cannot lift it; never above a bound set already.
+        const rlim_t bound = limit.rlim_max == RLIM_INFINITY || setup.addressSpaceLimit < limit.rlim_max
+            ? setup.addressSpaceLimit
+            : limit.rlim_max;
+        limit.rlim_cur = bound;
+        limit.rlim_max = bound;
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            childFailed(shared, "setrlimit");
+    }
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
+        childFailed(shared, "prctl");
+    // A parent that died before the request was made is not reported any more.
+    if (::getppid() != shared->parentPid)
+        ::_exit(127);
+    // Descriptors this program opened without close-on-exec stay here.
+    ::close_range(3, ~0U, 0);
+    ::sigprocmask(SIG_SETMASK, setup.mask ? setup.mask : &shared->parentMask, nullptr);
+    ::execve(setup.path, setup.argv, setup.envp);
+    childFailed(shared, "execve");
+}
+
+} // namespace
+
+std::string ChildStart::Started::failure() const
+{
+    if (error == 0)
+        return std::string();
+    return std::string(failedStep) + ": " + std::strerror(error);
+}
+
+ChildStart::Started ChildStart::start(const Setup& setup)
+{
+    Started started;
+    // The child's stack, with a page below it that faults instead of overwriting anything.
+    constexpr size_t stackSize = 64 * 1024;
+    const size_t guard = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    void* map = ::mmap(
+        nullptr, stackSize + guard, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (map == MAP_FAILED) {
+        started.error = errno;
+        started.failedStep = "mmap";
+        return started;
+    }
+    ::mprotect(map, guard, PROT_NONE);
+
+    Shared shared;
+    shared.setup = &setup;
+    shared.parentPid = ::getpid();
+    shared.error = 0;
+    shared.failedStep = "";
+    // The child starts with every signal blocked, so no handler runs in the shared memory.
+    sigset_t all;
+    ::sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &shared.parentMask);
+    int pidFd = -1;
+    // This thread waits until the child has called exec or exited.
+    const pid_t pid = ::clone(runChild, static_cast<char*>(map) + guard + stackSize,
+        CLONE_VM | CLONE_VFORK | CLONE_PIDFD | SIGCHLD, &shared, &pidFd);
+    const int cloneError = errno;
+    ::pthread_sigmask(SIG_SETMASK, &shared.parentMask, nullptr);
+    ::munmap(map, stackSize + guard);
+
+    if (pid < 0) {
+        started.error = cloneError;
+        started.failedStep = "clone";
+        return started;
+    }
+    if (shared.error != 0) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+        ::close(pidFd);
+        started.error = shared.error;
+        started.failedStep = shared.failedStep;
+        return started;
+    }
+    started.pid = pid;
+    started.pidFd = pidFd;
+    return started;
+}
