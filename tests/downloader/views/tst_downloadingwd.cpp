@@ -1,7 +1,9 @@
+#include "common/core/GAnalytics.h"
+#include "common/core/GAnalyticsWorker.h"
 #include "common/widgets/ModalRunner.h"
 #include "common/widgets/QuietMoment.h"
-#include "common/widgets/StdMessageBox.h"
 #include "common/widgets/StdIconDropdownGray.h"
+#include "common/widgets/StdMessageBox.h"
 #include "downloader/app/IPCClient.h"
 #include "downloader/storage/Config.h"
 #include "downloader/storage/StoragePath.h"
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -151,6 +154,9 @@ private slots:
     void batchCounts();
     void startAllGoesOnPastBusyRecords();
     void pauseAllDuringABatch();
+    void pauseAllLeavesFailedRowsFailed();
+    void aFailureIsReportedOnce_data();
+    void aFailureIsReportedOnce();
     void maxTasks();
     void deletingRows();
     void deleteAll();
@@ -639,6 +645,64 @@ void TestDownloadingWd::pauseAllDuringABatch()
     m_backend->batchInserting = true;
     page.onPauseAll();
     QVERIFY(m_backend->allPaused);
+}
+
+void TestDownloadingWd::pauseAllLeavesFailedRowsFailed()
+{
+    DownloadingWd page;
+    QList<LibraryItemPtr> rows = queue(3);
+    // Read back failed, with its reason.
+    rows[1]->httpCode = 404;
+    rows[1]->storedFailCode = 404;
+    page.loadAllDbLibraryItemVec(rows);
+    // Failed in this run.
+    LibraryItemPtr failing = queued(4, 0x1);
+    emit m_backend->sInsertLibraryItem(failing);
+    failing->downloadFlags = 0x40;
+    failing->httpCode = 404;
+    emit m_backend->sUpdateLibraryItem(failing);
+    page.onPauseAll();
+    std::sort(m_backend->paused.begin(), m_backend->paused.end());
+    QCOMPARE(m_backend->paused, (QVector<qint64> { 1, 3 }));
+    QVERIFY(rows[1]->hasFailed());
+    QVERIFY(failing->hasFailed());
+}
+
+void TestDownloadingWd::aFailureIsReportedOnce_data()
+{
+    QTest::addColumn<qint64>("fileId");
+    QTest::addColumn<bool>("readBack");
+    QTest::addColumn<int>("events");
+    // A failure read back with its row was reported in the run that stored it.
+    QTest::newRow("failed in an earlier run") << qint64(7001) << true << 0;
+    QTest::newRow("failed in this run") << qint64(7002) << false << 1;
+}
+
+void TestDownloadingWd::aFailureIsReportedOnce()
+{
+    QFETCH(qint64, fileId);
+    QFETCH(bool, readBack);
+    QFETCH(int, events);
+    GAnalytics::instance()->setSendingEnabled(false);
+    GAnalyticsWorker* worker = GAnalytics::instance()->worker();
+    DownloadingWd page;
+    LibraryItemPtr item = queued(fileId, 0x1);
+    int before = 0;
+    if (readBack) {
+        item->httpCode = 404;
+        item->storedFailCode = 404;
+        before = worker->queueLength();
+        page.loadAllDbLibraryItemVec({ item });
+    } else {
+        emit m_backend->sInsertLibraryItem(item);
+        before = worker->queueLength();
+        item->downloadFlags = 0x40;
+        item->httpCode = 404;
+    }
+    for (int update = 0; update < 3; ++update)
+        emit m_backend->sUpdateLibraryItem(item);
+    QVERIFY(page.rowOf(fileId)->statusText().contains(QStringLiteral("404")));
+    QCOMPARE(worker->queueLength() - before, events);
 }
 
 void TestDownloadingWd::maxTasks()
