@@ -1,5 +1,6 @@
 #include "common/core/GAnalytics.h"
 #include "common/core/GAnalyticsWorker.h"
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/ModalRunner.h"
 #include "common/widgets/QuietMoment.h"
 #include "common/widgets/StdIconDropdownGray.h"
@@ -21,21 +22,22 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QTimer>
-#include <QTranslator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
-#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -169,6 +171,8 @@ private slots:
     void badgesAndErrorsDescribeTheFile();
     void errorLinesFollowTheLanguage();
     void liveRowsAndTheirMenu();
+    void theRowMenuHasNoEmptySlot_data();
+    void theRowMenuHasNoEmptySlot();
     void endingALiveStreamAsksUnlessTold();
     void downloadingFolderKeepsItsPictures();
     void firstQueuedDownloadTipsOnce();
@@ -979,6 +983,36 @@ void TestDownloadingWd::liveRowsAndTheirMenu()
     menu.entries().at(0)->click();
     QCOMPARE(end.count(), 1);
     QVERIFY(!menu.isVisible());
+}
+
+void TestDownloadingWd::theRowMenuHasNoEmptySlot_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("a download, no compositor") << false << false;
+    QTest::newRow("a download, a compositor") << false << true;
+    QTest::newRow("a live stream, no compositor") << true << false;
+    QTest::newRow("a live stream, a compositor") << true << true;
+}
+
+void TestDownloadingWd::theRowMenuHasNoEmptySlot()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, compositing);
+    CompositorWatch::instance()->setOverride(compositing);
+    const auto restore = qScopeGuard([] { CompositorWatch::instance()->setOverride(std::nullopt); });
+    QWidget page;
+    DownloadingOperateWd row(1, 0x1, nullptr, queued(1, 0x1), &page);
+    DownloadingMenu menu(&row);
+    menu.setEndEntryVisible(live);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // The entries fill the menu's card: below the last one there is no room for another.
+    const QPushButton* last = menu.entries().last();
+    const QWidget* card = last->parentWidget();
+    const int below = card->height() - last->geometry().bottom() - 1;
+    QVERIFY2(below <= 2, qPrintable(QString::number(below)));
+    QCOMPARE(menu.entries().first()->isVisible(), live);
 }
 
 void TestDownloadingWd::endingALiveStreamAsksUnlessTold()
