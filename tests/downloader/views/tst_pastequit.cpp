@@ -1,13 +1,15 @@
 // A long paste is handed to the queue a few milliseconds a turn; the program can end before the
 // last turn. Whichever way it goes (its event loop quits, as the converter's close, a lost
-// connection and the converter's end all make it; exit() without the event loop), every pasted
-// link is a library row in the file afterwards, so the next start shows it.
+// connection and the converter's end all make it; exit() without the event loop; a request to
+// terminate, as a logout or the converter's end of a leftover copy sends), every pasted link is
+// a library row in the file afterwards, so the next start shows it.
 
 #include "common/core/ProcessServices.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/paste/PastedLinkQueue.h"
+#include "platform/system/TerminationQuit.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/TestEnvironment.h"
 
@@ -21,8 +23,10 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +50,7 @@ private slots:
         QTest::addColumn<QString>("wayOut");
         QTest::newRow("the event loop quits") << QStringLiteral("quit");
         QTest::newRow("exit() without the event loop") << QStringLiteral("exit");
+        QTest::newRow("a request to terminate") << QStringLiteral("terminate");
     }
 
     void everyPastedLinkIsARowAfterTheProgramEnds()
@@ -95,6 +100,8 @@ private slots:
 int runChild(int argc, char* argv[], const QString& job)
 {
     QCoreApplication app(argc, argv);
+    // As the program's main does.
+    TerminationQuit::install(&app);
     const QString wayOut = job.section(QLatin1Char('\n'), 0, 0);
     const QString folder = job.section(QLatin1Char('\n'), 1) + QLatin1Char('/');
     // exit() skips the owner a main has.
@@ -116,7 +123,10 @@ int runChild(int argc, char* argv[], const QString& job)
             out << "links left for later turns" << Qt::endl;
         if (wayOut == QLatin1String("exit"))
             std::exit(0);
-        QCoreApplication::quit();
+        if (wayOut == QLatin1String("terminate"))
+            ::kill(::getpid(), SIGTERM);
+        else
+            QCoreApplication::quit();
     });
     return app.exec();
 }
