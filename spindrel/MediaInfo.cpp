@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <unistd.h>
 
@@ -662,6 +663,22 @@ void markDefaultRenditions(QJsonObject& info, const StopSignal& stop)
     info.insert(QStringLiteral("formats"), formats);
 }
 
+namespace {
+
+// How long yt-dlp has to answer for a page, a list or a search before it is ended and the request
+// fails. Tests shorten it.
+int answerLimitMs()
+{
+    static const int ms = [] {
+        const char* text = std::getenv("SPINDREL_YTDLP_SECONDS");
+        const long n = text ? std::strtol(text, nullptr, 10) : 0;
+        return int(n > 0 && n <= 600 ? n : 180) * 1000;
+    }();
+    return ms;
+}
+
+} // namespace
+
 Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int page, int pageSize,
               const StopSignal& stop)
 {
@@ -690,7 +707,7 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
     QJsonDocument answer;
     const std::string cookiePath = cookieFile.release();
     const ChildResult r = ChildProcess::runUntilAnswer(
-        ytdlp, args, media::proxyEnvironment(Engine::instance().proxy()), 180000, &stop,
+        ytdlp, args, media::proxyEnvironment(Engine::instance().proxy()), answerLimitMs(), &stop,
         [&answer](const std::string& out) {
             answer = QJsonDocument::fromJson(QByteArray::fromStdString(out));
             return answer.isObject();

@@ -23,6 +23,30 @@ const QRegularExpression& urlPattern()
     return pattern;
 }
 
+// Two links pasted without a break between them ("…/a.htmlhttps://…") read as one address. A
+// scheme straight after a letter, a digit or ".-_~" starts the next link; after "/", "=", "?"
+// and the like it is part of the address (a redirect's target, an archived page).
+QStringList splitGlued(const QString& part)
+{
+    static const QRegularExpression scheme(
+        QStringLiteral("(https?|ftp)://"), QRegularExpression::CaseInsensitiveOption);
+    QStringList pieces;
+    int start = 0;
+    QRegularExpressionMatchIterator it = scheme.globalMatch(part);
+    while (it.hasNext()) {
+        const int at = it.next().capturedStart();
+        if (at <= start)
+            continue;
+        const QChar before = part.at(at - 1);
+        if (!before.isLetterOrNumber() && !QStringLiteral(".-_~").contains(before))
+            continue;
+        pieces.append(part.mid(start, at - start));
+        start = at;
+    }
+    pieces.append(part.mid(start));
+    return pieces;
+}
+
 QStringList candidates(QString text, const QString& separators)
 {
     for (const QChar c : separators)
@@ -30,8 +54,10 @@ QStringList candidates(QString text, const QString& separators)
     const QStringList parts = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList urls;
     for (const QString& part : parts) {
-        if (isUrl(part))
-            urls.append(part);
+        for (const QString& piece : splitGlued(part)) {
+            if (isUrl(piece))
+                urls.append(piece);
+        }
     }
     return urls;
 }

@@ -14,8 +14,8 @@
 #include "downloader/app/StartupSupport.h"
 #include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/app/UrlTools.h"
-#include "downloader/app/ui/FirstPaint.h"
 #include "downloader/app/services/CoverArt.h"
+#include "downloader/app/ui/FirstPaint.h"
 #include "downloader/app/ui/GlobalApplication.h"
 #include "downloader/browser/BrowserCookies.h"
 #include "downloader/browser/CefBridge.h"
@@ -31,6 +31,7 @@
 #include "platform/system/CrashHandler.h"
 #include "platform/system/GraphicsDriverPreload.h"
 #include "platform/system/SingleInstance.h"
+#include "platform/system/TerminationQuit.h"
 #include "platform/webview/QCefConfig.h"
 #include "platform/webview/QCefContext.h"
 #include "platform/webview/WebEngineLoader.h"
@@ -154,6 +155,7 @@ int main(int argc, char* argv[])
     if (withoutOpenGl)
         releaseOpenGlChoice();
     installCrashDumps();
+    TerminationQuit::install(&app);
     PrivateFiles::ensureQtSettingsFile();
     DebugLog::install(StoragePath::getDataPath() + QStringLiteral("log"), QStringLiteral("HarluneDownload"));
 

@@ -189,13 +189,6 @@ void DataManage::runBatches()
             const bool instagram = item.value(QStringLiteral("isInstagram")).toBool();
             const QString directLink = instagram ? text(item, "downloadUrl") : QString();
 
-            if (type == QLatin1String("music"))
-                qualities.append(qualityText + QLatin1Char('k'));
-            else if (type == QLatin1String("video"))
-                qualities.append(qualityText + QLatin1Char('p'));
-            else
-                qualities.append(qualityText);
-
             int quality = qualityText.toInt();
             if (qualityText.endsWith(QLatin1Char('k')) || qualityText.endsWith(QLatin1Char('p')))
                 quality = qualityText.left(qualityText.size() - 1).toInt();
@@ -209,6 +202,13 @@ void DataManage::runBatches()
                 else if (type == QLatin1String("video"))
                     quality = videoQualityValue(qualityText);
             }
+            // Spelt as the record of a single download spells it: the number and its unit.
+            if (type == QLatin1String("music"))
+                qualities.append(QString::number(quality) + QLatin1Char('k'));
+            else if (type == QLatin1String("video"))
+                qualities.append(QString::number(quality) + QLatin1Char('p'));
+            else
+                qualities.append(qualityText);
 
             QString format = QStringLiteral("mp4");
             int kind = LibraryItem::Video | LibraryItem::Downloading;

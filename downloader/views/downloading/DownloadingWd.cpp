@@ -654,6 +654,9 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
         if (m_rows.contains(item->fileId))
             continue;
         item->setRestoredFlags();
+        // A failure read back with the record was reported in the run that stored it.
+        if (item->storedFailCode != 0)
+            reportedFailures().insert(item->fileId);
         auto record = RowRecordPtr::create();
         record->item = item;
         m_rows.insert(item->fileId, record);
@@ -823,7 +826,8 @@ void DownloadingWd::onPauseAll()
     const QList<RowRecordPtr> records = m_rows.values();
     qDebug() << "onPauseAll size:" << records.size();
     for (const RowRecordPtr& record : records) {
-        if (record->item)
+        // A failed row has nothing running to pause; it keeps its failure and the reason shown.
+        if (record->item && !record->item->hasFailed())
             onOprateBtnClicked(record->item->fileId, PROGRESS_PAUSED);
     }
     Spindrel::instance()->clearBatchParse();

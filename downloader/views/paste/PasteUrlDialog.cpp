@@ -256,6 +256,8 @@ void PasteUrlDialog::applyStyles()
 void PasteUrlDialog::setUrlText(const QString& text)
 {
     m_ui->parseUrlTextEdit->setPlainText(text);
+    // Typing or pasting more goes after the links put in.
+    m_ui->parseUrlTextEdit->moveCursor(QTextCursor::End);
 }
 
 void PasteUrlDialog::setBallStartPoint(QPoint point)

@@ -1,6 +1,7 @@
 #include "downloader/views/paste/PastedLinkQueue.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/ProcessServices.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
 
@@ -30,6 +31,18 @@ void PastedLinkQueue::add(const QStringList& urls, const Request& request)
     // A paste made while a turn runs (a nested event loop) or is due joins that turn's queue.
     if (!m_running && !m_turnScheduled && !m_pending.isEmpty())
         runTurn(ClickBudgetMs);
+    // The event loop that would run the later turns is gone once the program leaves: what is
+    // still waiting becomes rows then, written when the library stops after this queue. Added
+    // after a first link was queued, so that at exit() it runs before the statics that queueing
+    // made are freed.
+    if (!m_stopAdded) {
+        m_stopAdded = true;
+        QPointer<PastedLinkQueue> self(this);
+        ProcessServices::add([self] {
+            if (self)
+                self->keepPending();
+        });
+    }
 }
 
 void PastedLinkQueue::runTurn(int budgetMs)
@@ -53,11 +66,25 @@ void PastedLinkQueue::runTurn(int budgetMs)
     QTimer::singleShot(0, this, [this] { runTurn(TurnBudgetMs); });
 }
 
+void PastedLinkQueue::keepPending()
+{
+    while (!m_pending.isEmpty()) {
+        const Pending next = m_pending.dequeue();
+        insertRow(next.url, *next.request);
+    }
+}
+
+LibraryItemPtr PastedLinkQueue::insertRow(const QString& url, const Request& request)
+{
+    return DataManage::instance()->insertLibraryItem(QString(), QString(), request.quality, 0, false, url, 0,
+        QString(), QString(), url, request.format, request.folder, request.mediaLocation, 1, QString(), false,
+        QString());
+}
+
 void PastedLinkQueue::queueLink(const QString& url, const Request& request)
 {
     DataManage* queue = DataManage::instance();
-    const LibraryItemPtr item = queue->insertLibraryItem(QString(), QString(), request.quality, 0, false, url, 0,
-        QString(), QString(), url, request.format, request.folder, request.mediaLocation, 1, QString(), false, QString());
+    const LibraryItemPtr item = insertRow(url, request);
     if (!item)
         return;
     emit queue->sInsertLibraryItem(item);

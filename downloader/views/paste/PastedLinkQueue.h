@@ -1,5 +1,7 @@
 #pragma once
 
+#include "downloader/storage/LibraryItem.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QQueue>
@@ -51,6 +53,10 @@ private:
 
     void runTurn(int budgetMs);
     void queueLink(const QString& url, const Request& request);
+    LibraryItemPtr insertRow(const QString& url, const Request& request);
+    // Every link still waiting becomes a row of the library without asking the engine, which
+    // stops with the program: the next start shows those rows with the others it restores.
+    void keepPending();
 
     struct Pending
     {
@@ -60,4 +66,5 @@ private:
     QQueue<Pending> m_pending;
     bool m_turnScheduled = false;
     bool m_running = false;
+    bool m_stopAdded = false;
 };

@@ -1571,6 +1571,10 @@ Möchten Sie wirklich beenden?</translation>
         <source>No results found</source>
         <translation>Keine Ergebnisse gefunden</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Die Suche ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Möchten Sie wirklich beenden?</translation>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>Die Favoriten dieses Nutzers sind leer.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Die Suche ist fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>

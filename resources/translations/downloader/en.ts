@@ -1569,6 +1569,10 @@ Are you sure you want to exit?</source>
         <source>No results found</source>
         <translation>No results found</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>The search failed. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1595,6 +1599,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>This user&apos;s favorites are empty.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>The search failed. Please try again later.</translation>
     </message>
 </context>
 <context>

@@ -1571,6 +1571,10 @@ Are you sure you want to exit?</source>
         <source>No results found</source>
         <translation>No se encontraron resultados</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>La búsqueda ha fallado. Inténtelo de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>Los favoritos de este usuario están vacíos.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>La búsqueda ha fallado. Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
 <context>

@@ -1571,6 +1571,10 @@ Voulez-vous vraiment quitter ?</translation>
         <source>No results found</source>
         <translation>Aucun résultat trouvé</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>La recherche a échoué. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Voulez-vous vraiment quitter ?</translation>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>Les favoris de cet utilisateur sont vides.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>La recherche a échoué. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>

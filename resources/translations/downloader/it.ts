@@ -1571,6 +1571,10 @@ Vuoi davvero uscire?</translation>
         <source>No results found</source>
         <translation>Nessun risultato trovato</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>La ricerca non è riuscita. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Vuoi davvero uscire?</translation>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>I preferiti di questo utente sono vuoti.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>La ricerca non è riuscita. Riprova più tardi.</translation>
     </message>
 </context>
 <context>

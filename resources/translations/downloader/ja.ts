@@ -1571,6 +1571,10 @@ Are you sure you want to exit?</source>
         <source>No results found</source>
         <translation>結果が見つかりません</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>検索に失敗しました。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>このユーザーのお気に入りは空です。</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>検索に失敗しました。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
 <context>

@@ -1571,6 +1571,10 @@ Are you sure you want to exit?</source>
         <source>No results found</source>
         <translation>결과를 찾을 수 없습니다</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>검색에 실패했습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>이 사용자의 즐겨찾기가 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>검색에 실패했습니다. 잠시 후 다시 시도해 주세요.</translation>
     </message>
 </context>
 <context>

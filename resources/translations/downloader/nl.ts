@@ -1571,6 +1571,10 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <source>No results found</source>
         <translation>Geen resultaten gevonden</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Het zoeken is mislukt. Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Weet u zeker dat u wilt afsluiten?</translation>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>De favorieten van deze gebruiker zijn leeg.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Het zoeken is mislukt. Probeer het later opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -1571,6 +1571,10 @@ Czy na pewno chcesz wyjść?</translation>
         <source>No results found</source>
         <translation>Nie znaleziono wyników</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Wyszukiwanie nie powiodło się. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Czy na pewno chcesz wyjść?</translation>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>Ulubione tego użytkownika są puste.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Wyszukiwanie nie powiodło się. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>

@@ -1571,6 +1571,10 @@ Tem certeza de que deseja sair?</translation>
         <source>No results found</source>
         <translation>Nenhum resultado encontrado</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>A pesquisa falhou. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Tem certeza de que deseja sair?</translation>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>Os favoritos deste usuário estão vazios.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>A pesquisa falhou. Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>

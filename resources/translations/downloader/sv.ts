@@ -1571,6 +1571,10 @@ Vill du verkligen avsluta?</translation>
         <source>No results found</source>
         <translation>Inga resultat hittades</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Sökningen misslyckades. Försök igen senare.</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Vill du verkligen avsluta?</translation>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>Användarens favoriter är tomma.</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>Sökningen misslyckades. Försök igen senare.</translation>
     </message>
 </context>
 <context>

@@ -1571,6 +1571,10 @@ Are you sure you want to exit?</source>
         <source>No results found</source>
         <translation>未找到结果</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>搜索失败，请稍后重试。</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>该用户的收藏为空。</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>搜索失败，请稍后重试。</translation>
     </message>
 </context>
 <context>

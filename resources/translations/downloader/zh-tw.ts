@@ -1571,6 +1571,10 @@ Are you sure you want to exit?</source>
         <source>No results found</source>
         <translation>找不到結果</translation>
     </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>搜尋失敗，請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>SearchNoFoundUrl</name>
@@ -1597,6 +1601,10 @@ Are you sure you want to exit?</source>
     <message>
         <source>This user&apos;s favorites are empty.</source>
         <translation>此使用者的收藏為空。</translation>
+    </message>
+    <message>
+        <source>The search failed. Please try again later.</source>
+        <translation>搜尋失敗，請稍後再試。</translation>
     </message>
 </context>
 <context>

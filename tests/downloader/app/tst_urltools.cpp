@@ -98,6 +98,21 @@ void TestUrlTools::splitPastedUrls_data()
     QTest::newRow("not urls dropped") << "hello http://a.com world" << QStringList{"http://a.com"} << "";
     QTest::newRow("first list only") << "http://a.com/list1 http://x.com http://a.com/mixed2 http://a.com/list3"
                                      << QStringList{"http://x.com"} << "http://a.com/list1";
+    QTest::newRow("two links without a break")
+        << "http://s.example/song4.htmlhttp://s.example/song1.html"
+        << QStringList { "http://s.example/song1.html", "http://s.example/song4.html" } << "";
+    QTest::newRow("the last line of a paste run into the first of the same paste")
+        << "https://s.example/song1.html\nhttps://s.example/song2.htmlhttps://s.example/song1.html\n"
+           "https://s.example/song2.html"
+        << QStringList { "https://s.example/song1.html", "https://s.example/song2.html" } << "";
+    QTest::newRow("a scheme of any case after a digit")
+        << "https://v.example/watch?v=42HTTPS://v.example/a"
+        << QStringList { "HTTPS://v.example/a", "https://v.example/watch?v=42" } << "";
+    QTest::newRow("a redirect's target and an archived page stay whole")
+        << "https://r.example/out?to=https://v.example/a https://archive.example/web/1/http://v.example/b"
+        << QStringList { "https://archive.example/web/1/http://v.example/b",
+               "https://r.example/out?to=https://v.example/a" }
+        << "";
     // Local site tests do not count here: only the engine decides.
     QTest::newRow("tiktok playlist is single") << "https://www.tiktok.com/@a/playlist/1"
                                                << QStringList{"https://www.tiktok.com/@a/playlist/1"} << "";

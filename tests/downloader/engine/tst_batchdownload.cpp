@@ -162,7 +162,8 @@ private slots:
         QStringList qualities;
         for (const QJsonValue& record : records)
             qualities.append(record.toObject().value(QStringLiteral("quality")).toString());
-        QCOMPARE(qualities, QStringList({QStringLiteral("320kk"), QStringLiteral("mediump"), QStringLiteral("x")}));
+        QCOMPARE(
+            qualities, QStringList({ QStringLiteral("320k"), QStringLiteral("720p"), QStringLiteral("x") }));
         QCOMPARE(records.first().toObject().value(QStringLiteral("product")).toString(), QStringLiteral("harlune"));
     }
 

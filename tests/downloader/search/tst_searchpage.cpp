@@ -315,24 +315,30 @@ void TestSearchPage::staleRepliesAreDropped()
 void TestSearchPage::errorsShowTheirTextsAndActions_data()
 {
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("prompt");
     QTest::addColumn<bool>("loginPage");
     QTest::addColumn<QString>("text");
-    QTest::newRow("private") << "10003" << true << "This content is private or unavailable";
-    QTest::newRow("no access") << "10005" << false << "No access to this content";
-    QTest::newRow("tiktok authorization") << "30005" << false << "Authorize TikTok to enable in-app search and unlock";
-    QTest::newRow("not found") << "2001" << false << "No results found";
+    QTest::newRow("private") << "10003" << true << true << "This content is private or unavailable";
+    QTest::newRow("no access") << "10005" << true << false << "No access to this content";
+    QTest::newRow("tiktok authorization")
+        << "30005" << true << false << "Authorize TikTok to enable in-app search and unlock";
+    QTest::newRow("not found") << "2001" << false << false << "No results found";
+    QTest::newRow("yt-dlp gave no answer in time")
+        << "3008" << false << false << "The search failed. Please try again later.";
+    QTest::newRow("the site could not be reached")
+        << "7" << false << false << "The search failed. Please try again later.";
 }
 
 void TestSearchPage::errorsShowTheirTextsAndActions()
 {
     QFETCH(QString, error);
+    QFETCH(bool, prompt);
     QFETCH(bool, loginPage);
     QFETCH(QString, text);
     searchAndAnswer(QStringLiteral("Videos"),
         reply(error, QJsonObject(),
-            QJsonObject{{"redirect_url", "https://accounts.youtube.com/login"},
-                {"source_url", "https://www.youtube.com/results?search_query=cats"}}));
-    const bool prompt = error != QLatin1String("2001");
+            QJsonObject { { "redirect_url", "https://accounts.youtube.com/login" },
+                { "source_url", "https://www.youtube.com/results?search_query=cats" } }));
     QCOMPARE(m_page->loginPrompt()->isVisibleTo(m_page.get()), prompt);
     // Nothing was found: no empty list stands above the prompt.
     if (prompt)
@@ -403,22 +409,35 @@ void TestSearchPage::loginOpensOnlyThePageOfTheSearchedSite()
 void TestSearchPage::urlSearchMessages_data()
 {
     QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("contact");
-    QTest::newRow("channel") << "yt_channel_shorts" << "This channel has no videos." << false;
-    QTest::newRow("account") << "tiktok_account_videos" << "This user has not published any videos." << false;
-    QTest::newRow("liked") << "tiktok_account_liked" << "This user's liked videos are private or empty." << false;
-    QTest::newRow("other") << "Videos" << "No results found" << true;
+    QTest::newRow("channel") << "yt_channel_shorts"
+                             << "0000"
+                             << "This channel has no videos." << false;
+    QTest::newRow("account") << "tiktok_account_videos"
+                             << "0000"
+                             << "This user has not published any videos." << false;
+    QTest::newRow("liked") << "tiktok_account_liked"
+                           << "0000"
+                           << "This user's liked videos are private or empty." << false;
+    QTest::newRow("other") << "Videos"
+                           << "0000"
+                           << "No results found" << true;
+    QTest::newRow("a channel whose search failed") << "yt_channel_shorts"
+                                                   << "3008"
+                                                   << "The search failed. Please try again later." << false;
 }
 
 void TestSearchPage::urlSearchMessages()
 {
     QFETCH(QString, type);
+    QFETCH(QString, error);
     QFETCH(QString, message);
     QFETCH(bool, contact);
     Search::instance()->searchKeyword(QStringLiteral("https://www.youtube.com/@someone/shorts"), 1, type);
     m_events.clear();
-    answer(reply(QStringLiteral("0000"), QJsonObject{{"items", QJsonArray()}}));
+    answer(reply(error, QJsonObject { { "items", QJsonArray() } }));
     QVERIFY(m_page->noFoundUrl()->isVisibleTo(m_page.get()));
     QCOMPARE(m_page->noFoundUrl()->message(), message);
     QCOMPARE(!m_page->noFoundUrl()->isContactHidden(), contact);

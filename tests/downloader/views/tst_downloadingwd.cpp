@@ -1,7 +1,10 @@
+#include "common/core/GAnalytics.h"
+#include "common/core/GAnalyticsWorker.h"
+#include "common/widgets/CompositorWatch.h"
 #include "common/widgets/ModalRunner.h"
 #include "common/widgets/QuietMoment.h"
-#include "common/widgets/StdMessageBox.h"
 #include "common/widgets/StdIconDropdownGray.h"
+#include "common/widgets/StdMessageBox.h"
 #include "downloader/app/IPCClient.h"
 #include "downloader/storage/Config.h"
 #include "downloader/storage/StoragePath.h"
@@ -19,23 +22,25 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMouseEvent>
-#include <QTimer>
-#include <QTranslator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
-#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QWheelEvent>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -151,6 +156,9 @@ private slots:
     void batchCounts();
     void startAllGoesOnPastBusyRecords();
     void pauseAllDuringABatch();
+    void pauseAllLeavesFailedRowsFailed();
+    void aFailureIsReportedOnce_data();
+    void aFailureIsReportedOnce();
     void maxTasks();
     void deletingRows();
     void deleteAll();
@@ -163,6 +171,8 @@ private slots:
     void badgesAndErrorsDescribeTheFile();
     void errorLinesFollowTheLanguage();
     void liveRowsAndTheirMenu();
+    void theRowMenuHasNoEmptySlot_data();
+    void theRowMenuHasNoEmptySlot();
     void endingALiveStreamAsksUnlessTold();
     void downloadingFolderKeepsItsPictures();
     void firstQueuedDownloadTipsOnce();
@@ -661,6 +671,64 @@ void TestDownloadingWd::pauseAllDuringABatch()
     QVERIFY(m_backend->allPaused);
 }
 
+void TestDownloadingWd::pauseAllLeavesFailedRowsFailed()
+{
+    DownloadingWd page;
+    QList<LibraryItemPtr> rows = queue(3);
+    // Read back failed, with its reason.
+    rows[1]->httpCode = 404;
+    rows[1]->storedFailCode = 404;
+    page.loadAllDbLibraryItemVec(rows);
+    // Failed in this run.
+    LibraryItemPtr failing = queued(4, 0x1);
+    emit m_backend->sInsertLibraryItem(failing);
+    failing->downloadFlags = 0x40;
+    failing->httpCode = 404;
+    emit m_backend->sUpdateLibraryItem(failing);
+    page.onPauseAll();
+    std::sort(m_backend->paused.begin(), m_backend->paused.end());
+    QCOMPARE(m_backend->paused, (QVector<qint64> { 1, 3 }));
+    QVERIFY(rows[1]->hasFailed());
+    QVERIFY(failing->hasFailed());
+}
+
+void TestDownloadingWd::aFailureIsReportedOnce_data()
+{
+    QTest::addColumn<qint64>("fileId");
+    QTest::addColumn<bool>("readBack");
+    QTest::addColumn<int>("events");
+    // A failure read back with its row was reported in the run that stored it.
+    QTest::newRow("failed in an earlier run") << qint64(7001) << true << 0;
+    QTest::newRow("failed in this run") << qint64(7002) << false << 1;
+}
+
+void TestDownloadingWd::aFailureIsReportedOnce()
+{
+    QFETCH(qint64, fileId);
+    QFETCH(bool, readBack);
+    QFETCH(int, events);
+    GAnalytics::instance()->setSendingEnabled(false);
+    GAnalyticsWorker* worker = GAnalytics::instance()->worker();
+    DownloadingWd page;
+    LibraryItemPtr item = queued(fileId, 0x1);
+    int before = 0;
+    if (readBack) {
+        item->httpCode = 404;
+        item->storedFailCode = 404;
+        before = worker->queueLength();
+        page.loadAllDbLibraryItemVec({ item });
+    } else {
+        emit m_backend->sInsertLibraryItem(item);
+        before = worker->queueLength();
+        item->downloadFlags = 0x40;
+        item->httpCode = 404;
+    }
+    for (int update = 0; update < 3; ++update)
+        emit m_backend->sUpdateLibraryItem(item);
+    QVERIFY(page.rowOf(fileId)->statusText().contains(QStringLiteral("404")));
+    QCOMPARE(worker->queueLength() - before, events);
+}
+
 void TestDownloadingWd::maxTasks()
 {
     DownloadingWd page;
@@ -935,6 +1003,36 @@ void TestDownloadingWd::liveRowsAndTheirMenu()
     menu.entries().at(0)->click();
     QCOMPARE(end.count(), 1);
     QVERIFY(!menu.isVisible());
+}
+
+void TestDownloadingWd::theRowMenuHasNoEmptySlot_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("a download, no compositor") << false << false;
+    QTest::newRow("a download, a compositor") << false << true;
+    QTest::newRow("a live stream, no compositor") << true << false;
+    QTest::newRow("a live stream, a compositor") << true << true;
+}
+
+void TestDownloadingWd::theRowMenuHasNoEmptySlot()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, compositing);
+    CompositorWatch::instance()->setOverride(compositing);
+    const auto restore = qScopeGuard([] { CompositorWatch::instance()->setOverride(std::nullopt); });
+    QWidget page;
+    DownloadingOperateWd row(1, 0x1, nullptr, queued(1, 0x1), &page);
+    DownloadingMenu menu(&row);
+    menu.setEndEntryVisible(live);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // The entries fill the menu's card: below the last one there is no room for another.
+    const QPushButton* last = menu.entries().last();
+    const QWidget* card = last->parentWidget();
+    const int below = card->height() - last->geometry().bottom() - 1;
+    QVERIFY2(below <= 2, qPrintable(QString::number(below)));
+    QCOMPARE(menu.entries().first()->isVisible(), live);
 }
 
 void TestDownloadingWd::endingALiveStreamAsksUnlessTold()

@@ -21,6 +21,7 @@
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QJsonDocument>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -144,6 +146,59 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, "parseDownloadBtn")->isEnabled(), enabled);
         QCOMPARE(child<QLabel>(dialog, "parseNoticeLink_1")->text(), message);
         QVERIFY(PasteUrlDialog::isOpen());
+    }
+
+    void aPasteIntoFilledBoxKeepsEveryLinkApart_data()
+    {
+        QTest::addColumn<int>("cursorAt"); // -1: the whole text selected
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("as the dialog leaves the cursor") << -2 << "";
+        QTest::newRow("at the start") << 0 << "";
+        QTest::newRow("at the end of the first line") << 28 << "";
+        QTest::newRow("the whole text selected") << -1 << "";
+        QTest::newRow("a link that ends in a line break, at the start")
+            << 0 << "https://s.example/song9.html\n";
+    }
+    void aPasteIntoFilledBoxKeepsEveryLinkApart()
+    {
+        QFETCH(int, cursorAt);
+        QFETCH(QString, pasted);
+        QStringList links;
+        for (int i = 1; i <= 8; ++i)
+            links.append(QStringLiteral("https://s.example/song%1.html").arg(i));
+        const QString copied = links.join(QLatin1Char('\n'));
+        if (pasted.isEmpty())
+            pasted = copied;
+        PasteUrlDialog dialog(m_parent);
+        // As the dialog opens with the clipboard's links, which the user then pastes again.
+        dialog.setUrlText(copied);
+        auto* box = child<QTextEdit>(dialog, "parseUrlTextEdit");
+        QTextCursor cursor = box->textCursor();
+        if (cursorAt == -1)
+            cursor.select(QTextCursor::Document);
+        else if (cursorAt >= 0)
+            cursor.setPosition(cursorAt);
+        box->setTextCursor(cursor);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(box->toPlainText().contains(pasted.trimmed()));
+
+        for (const QString& line : box->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString inside = line.mid(line.indexOf(QLatin1String("://")) + 3);
+            QVERIFY2(!inside.contains(QLatin1String("://")), qPrintable(line));
+        }
+        QStringList expected = pasted.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (cursorAt != -1)
+            expected += links;
+        expected.removeDuplicates();
+        QStringList queued;
+        child<QPushButton>(dialog, "parseDownloadBtn")->click();
+        QTRY_VERIFY(PastedLinkQueue::instance()->isIdle());
+        for (const QString& call : parses())
+            queued.append(call.section(QLatin1Char('('), 1).section(QLatin1Char('|'), 1, 1));
+        queued.sort();
+        expected.sort();
+        QCOMPARE(queued, expected);
     }
 
     void theStoredChoicesAreShownAndOnlyChangesStored()

@@ -49,6 +49,21 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The engine's codes for a search that could not be done at all, as against one that found
+// nothing: yt-dlp gave no answer in time or could not read the page, yt-dlp is missing, or the
+// site could not be reached.
+bool searchCouldNotRun(const QString& error)
+{
+    static const QStringList codes = { QStringLiteral("3008"), QStringLiteral("3006"), QStringLiteral("6"),
+        QStringLiteral("7"), QStringLiteral("28") };
+    return codes.contains(error);
+}
+
+} // namespace
+
 void SearchPage::onToSource(Search::SiteType sourceSite, bool isClear, bool isSearchKeyword, bool isFromFilter,
     QString searchType, int requestId)
 {
@@ -240,6 +255,9 @@ void SearchPage::onSearchResult(bool isSearchKeyword, int datetime, int searchSi
     }
     if (datetime <= 0) {
         logSearchFailed(m_siteType, searchType, isSearchKeyword);
+        const bool failed = searchCouldNotRun(error);
+        searchNoFound->setFailed(failed);
+        searchNoFoundUrl->setFailed(failed);
         if (isSearchKeyword) {
             if (searchType != QLatin1String("Music")) {
                 searchNoFound->show();

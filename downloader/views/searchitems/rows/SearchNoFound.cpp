@@ -23,10 +23,16 @@ QString SearchNoFound::message() const
     return label_2->text();
 }
 
+void SearchNoFound::setFailed(bool failed)
+{
+    m_failed = failed;
+    retranslateUi();
+}
+
 void SearchNoFound::retranslateUi()
 {
     setWindowTitle(tr("SearchNoFound"));
-    label_2->setText(tr("No results found"));
+    label_2->setText(m_failed ? tr("The search failed. Please try again later.") : tr("No results found"));
 }
 
 void SearchNoFound::retranslate()

@@ -25,6 +25,12 @@ void SearchNoFoundUrl::setSearchType(const QString& type)
     updateMessage();
 }
 
+void SearchNoFoundUrl::setFailed(bool failed)
+{
+    m_failed = failed;
+    updateMessage();
+}
+
 void SearchNoFoundUrl::setContactVisible(bool visible)
 {
     label_contact->setVisible(visible);
@@ -42,7 +48,10 @@ QString SearchNoFoundUrl::message() const
 
 void SearchNoFoundUrl::updateMessage()
 {
-    if (m_searchType == QLatin1String("yt_channel_videos") || m_searchType == QLatin1String("yt_channel_shorts")
+    if (m_failed) {
+        label_2->setText(tr("The search failed. Please try again later."));
+    } else if (m_searchType == QLatin1String("yt_channel_videos")
+        || m_searchType == QLatin1String("yt_channel_shorts")
         || m_searchType == QLatin1String("yt_channel_streams")) {
         label_2->setText(tr("This channel has no videos."));
         label_contact->hide();

@@ -20,6 +20,8 @@ public:
     void setSearchType(const QString& type);
     QString searchType() const { return m_searchType; }
     void setContactVisible(bool visible);
+    // The search could not be done: said so instead of the kind's empty-result message.
+    void setFailed(bool failed);
     bool isContactHidden() const;
     void updateMessage();
     QString message() const;
@@ -35,4 +37,5 @@ private:
     QLabel* label_2 = nullptr;
     StdLabel* label_contact = nullptr;
     QString m_searchType;
+    bool m_failed = false;
 };

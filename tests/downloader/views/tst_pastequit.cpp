@@ -1,0 +1,136 @@
+// A long paste is handed to the queue a few milliseconds a turn; the program can end before the
+// last turn. Whichever way it goes (its event loop quits, as the converter's close, a lost
+// connection and the converter's end all make it; exit() without the event loop; a request to
+// terminate, as a logout or the converter's end of a leftover copy sends), every pasted link is
+// a library row in the file afterwards, so the next start shows it.
+
+#include "common/core/ProcessServices.h"
+#include "downloader/engine/Spindrel.h"
+#include "downloader/storage/Database.h"
+#include "downloader/storage/StoragePath.h"
+#include "downloader/views/paste/PastedLinkQueue.h"
+#include "platform/system/TerminationQuit.h"
+#include "tests/fakes/FakeEngine.h"
+#include "tests/fakes/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+const char kChildVariable[] = "HARLUNE_PASTE_QUIT_CHILD";
+constexpr int kLinks = 501;
+
+QString pastedLink(int i)
+{
+    return QStringLiteral("https://paste.example/song%1.html").arg(i);
+}
+
+} // namespace
+
+class TestPasteQuit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPastedLinkIsARowAfterTheProgramEnds_data()
+    {
+        QTest::addColumn<QString>("wayOut");
+        QTest::newRow("the event loop quits") << QStringLiteral("quit");
+        QTest::newRow("exit() without the event loop") << QStringLiteral("exit");
+        QTest::newRow("a request to terminate") << QStringLiteral("terminate");
+    }
+
+    void everyPastedLinkIsARowAfterTheProgramEnds()
+    {
+        QFETCH(QString, wayOut);
+        const TestEnvironment home;
+        QTemporaryDir save;
+        QProcess child;
+        QProcessEnvironment env = home.processEnvironment();
+        env.insert(QLatin1String(kChildVariable), wayOut + QLatin1Char('\n') + save.path());
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAllStandardOutput();
+        const QByteArray errors = child.readAllStandardError();
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, errors.right(4000).constData());
+        // Otherwise the paste went whole in its first turn and this run shows nothing.
+        QVERIFY2(output.contains("links left for later turns"), output.constData());
+        const QString databaseFile = QString::fromLocal8Bit(output.mid(output.indexOf("database ") + 9))
+                                         .section(QLatin1Char('\n'), 0, 0);
+
+        QStringList rows;
+        {
+            QSqlDatabase db
+                = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("paste_rows"));
+            db.setDatabaseName(databaseFile);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral(
+                "SELECT sourceUrl FROM library WHERE sourceUrl LIKE 'https://paste.example/%'")));
+            while (query.next())
+                rows.append(query.value(0).toString());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("paste_rows"));
+        QStringList expected;
+        for (int i = 0; i < kLinks; ++i)
+            expected.append(pastedLink(i));
+        rows.sort();
+        expected.sort();
+        QCOMPARE(rows, expected);
+    }
+};
+
+// Pastes the links in the first turn of its event loop and leaves at once the way it was told to.
+int runChild(int argc, char* argv[], const QString& job)
+{
+    QCoreApplication app(argc, argv);
+    // As the program's main does.
+    TerminationQuit::install(&app);
+    const QString wayOut = job.section(QLatin1Char('\n'), 0, 0);
+    const QString folder = job.section(QLatin1Char('\n'), 1) + QLatin1Char('/');
+    // exit() skips the owner a main has.
+    std::optional<ProcessServices> services;
+    if (wayOut != QLatin1String("exit"))
+        services.emplace();
+    Spindrel::setEnginePath(FakeEngine::libraryPath());
+    StoragePath::instance()->setLocation(folder);
+    QTextStream out(stdout);
+    out << "database " << Database::instance()->filePath() << Qt::endl;
+    QTimer::singleShot(0, &app, [&] {
+        QStringList links;
+        for (int i = 0; i < kLinks; ++i)
+            links.append(pastedLink(i));
+        PastedLinkQueue::Request request;
+        request.folder = folder;
+        PastedLinkQueue::instance()->add(links, request);
+        if (!PastedLinkQueue::instance()->isIdle())
+            out << "links left for later turns" << Qt::endl;
+        if (wayOut == QLatin1String("exit"))
+            std::exit(0);
+        if (wayOut == QLatin1String("terminate"))
+            ::kill(::getpid(), SIGTERM);
+        else
+            QCoreApplication::quit();
+    });
+    return app.exec();
+}
+
+HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestPasteQuit, kChildVariable, runChild)
+
+#include "tst_pastequit.moc"
