@@ -477,6 +477,10 @@ bool DownloadTask::finishMusic(const std::string& path)
     if (r.exitCode != 0 || ::rename(converted.c_str(), path.c_str()) != 0) {
         qInfo().noquote() << "[Spindrel] MP3 conversion failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(converted.c_str());
+        // The download sits under the MP3's name without being one, and no record uses it: it
+        // goes too, and a retry fetches it anew.
+        ::unlink(path.c_str());
+        m_partDone[0] = false;
         const int fileError = toolFileError(r.err);
         fail(fileError ? fileError : kInternalError, -1);
         return false;
