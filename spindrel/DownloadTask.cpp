@@ -317,7 +317,8 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             return false;
         }
         if (playlist.status == 0) {
-            fail(kDownloadError, -1);
+            // No server to ask, or none that answers: libcurl's code says which.
+            fail(playlist.code ? playlist.code : kDownloadError, -1);
             return false;
         }
         if (playlist.body.find("#EXT-X-STREAM-INF") == std::string::npos) {

@@ -808,7 +808,7 @@ SimpleReply httpRequest(const std::string& url, const std::string& body, bool po
     curl().easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl().easySetopt(easy, CURLOPT_XFERINFOFUNCTION, abortOnStop);
     curl().easySetopt(easy, CURLOPT_XFERINFODATA, const_cast<StopSignal*>(stop));
-    curl().easyPerform(easy);
+    reply.code = int(curl().easyPerform(easy));
     long status = 0;
     curl().easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     reply.status = int(status);

@@ -59,6 +59,7 @@ void removeTransferState(const std::string& path);
 struct SimpleReply
 {
     int status = 0;
+    int code = 0; // libcurl's code: why there is no status
     std::string body;
 };
 SimpleReply httpRequest(const std::string& url, const std::string& body, bool post, int timeoutMs,

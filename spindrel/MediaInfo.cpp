@@ -571,12 +571,9 @@ QString classifyError(const QString& errorText)
             QRegularExpression::CaseInsensitiveOption);
     if (blocked.match(t).hasMatch())
         return QString::fromLatin1(kNoAccess);
-    static const QRegularExpression& none
-        = *new QRegularExpression(QStringLiteral("Unsupported URL|No video formats|no media|"
-                                                 "no video could be found|does not contain any"),
-            QRegularExpression::CaseInsensitiveOption);
-    if (none.match(t).hasMatch())
-        return QString::fromLatin1(kNoMedia);
+    // A page with nothing to download on it (yt-dlp's "Unsupported URL" for any page without a
+    // video) is a plain failure like any other page that cannot be read: no refusal, nothing to
+    // sign in to.
     return QString::fromLatin1(kParseFailed);
 }
 

@@ -117,8 +117,12 @@ QString LibraryItem::errorText() const
     if (isSuccess())
         return QStringLiteral("success");
     const NetworkErrorCode* texts = NetworkErrorCode::instance();
+    // A server that cannot be reached at all reads the same, whether it holds the page or the file.
+    const bool unreachable
+        = httpCode == NetworkErrorCode::UnknownHost || httpCode == NetworkErrorCode::CannotConnect;
     return QCoreApplication::translate("LibraryItem", "Error Code(%1): %2")
-        .arg(QString::number(httpCode), hasKnownMedia() ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
+        .arg(QString::number(httpCode),
+            hasKnownMedia() && !unreachable ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
 }
 
 QString LibraryItem::qualityBadge() const

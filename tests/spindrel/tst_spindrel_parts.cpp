@@ -494,7 +494,10 @@ private slots:
         QTest::newRow("age") << "ERROR: Sign in to confirm your age" << "10003";
         QTest::newRow("region") << "ERROR: The uploader has not made this video available in your country" << "10005";
         QTest::newRow("forbidden") << "ERROR: unable to download video data: HTTP Error 403: Forbidden" << "10005";
-        QTest::newRow("unsupported") << "ERROR: Unsupported URL: https://example.com/" << "30005";
+        QTest::newRow("unsupported") << "ERROR: Unsupported URL: https://example.com/"
+                                     << "3008";
+        QTest::newRow("no formats") << "ERROR: [generic] x: No video formats found!"
+                                    << "3008";
         QTest::newRow("connection refused") << "ERROR: [generic] None: Unable to download webpage: <urlopen error "
                                                "[Errno 111] Connection refused> (caused by URLError(ConnectionRefusedError"
                                                "(111, 'Connection refused')))" << "7";
