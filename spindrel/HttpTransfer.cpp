@@ -46,20 +46,24 @@ constexpr double kWorthSplittingSeconds = 1.0;
 constexpr const char* kUserAgent
     = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
-// A connection that brings no byte for this long has stalled. Tests shorten it.
+// A connection that stays below the low speed for this long has stalled: with the tries of the
+// budget, a server that gives next to nothing fails the download within about two minutes.
+// Tests shorten it.
 long stallSeconds()
 {
     static const long seconds = [] {
         const char* text = std::getenv("SPINDREL_STALL_SECONDS");
         const long n = text ? std::strtol(text, nullptr, 10) : 0;
-        return n > 0 && n <= 600 ? n : 60L;
+        return n > 0 && n <= 600 ? n : 20L;
     }();
     return seconds;
 }
+// Below this a transfer makes no real progress: a server that trickles a few bytes on each new
+// connection and then holds it would otherwise earn the budget back with every try.
+constexpr long kLowSpeedBytesPerSecond = 1024;
 
-// The mode a file made by this process gets by default: 0666 less the umask, read without
-// changing it (umask() would, for every thread at once).
-mode_t ordinaryFileMode()
+// Read without changing the umask (umask() would, for every thread at once).
+mode_t processFileMode()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly)) {
@@ -92,7 +96,7 @@ void applyCommonOptions(CURL* easy, const std::string& url, const ProxySettings&
     curl().easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl().easySetopt(easy, CURLOPT_USERAGENT, kUserAgent);
     curl().easySetopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl().easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
     curl().easySetopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds());
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl().easySetopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
@@ -188,11 +192,12 @@ private:
     int64_t m_splitFromPos = 0;
     bool m_restartAll = false;
     int m_restarts = 0;
-    // Failures counted since data last arrived and in all, what had arrived when the last one was
-    // counted, and when the next try may start.
+    // Failures counted since the transfer last made real progress and in all, what had arrived
+    // then and when, and when the next try may start.
     int m_failuresInARow = 0;
     uint64_t m_failures = 0;
     int64_t m_progressMark = 0;
+    std::chrono::steady_clock::time_point m_progressAt = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point m_retryAt;
     std::string m_etag;
     std::string m_lastModified;
@@ -555,8 +560,11 @@ void Transfer::startIdleSegments()
 bool Transfer::countFailure(const Connection& c)
 {
     const int64_t held = downloaded();
-    if (held > m_progressMark) {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - m_progressAt).count();
+    if (held > m_progressMark && double(held - m_progressMark) >= double(kLowSpeedBytesPerSecond) * seconds) {
         m_progressMark = held;
+        m_progressAt = now;
         m_failuresInARow = 0;
     }
     if (m_failuresInARow > 0 && c.failuresAtStart != m_failures)
@@ -564,7 +572,7 @@ bool Transfer::countFailure(const Connection& c)
     if (++m_failuresInARow > kRetryBudget)
         return false;
     ++m_failures;
-    m_retryAt = std::chrono::steady_clock::now() + kFirstRetryPause * (1 << (m_failuresInARow - 1));
+    m_retryAt = now + kFirstRetryPause * (1 << (m_failuresInARow - 1));
     return true;
 }
 
@@ -667,6 +675,12 @@ TransferResult Transfer::run()
                 failCode = m_httpError;
                 break;
             }
+            // A scheme libcurl will not speak and a chain of redirects too long are the same on
+            // every try.
+            if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_TOO_MANY_REDIRECTS) {
+                failCode = int(code);
+                break;
+            }
             if (!countFailure(*c)) {
                 // A body that ended short of its range came with no error of its own.
                 failCode = httpFailed ? m_httpError : code != CURLE_OK ? int(code) : int(CURLE_PARTIAL_FILE);
@@ -730,7 +744,7 @@ TransferResult Transfer::run()
         result.total = size;
     ::ftruncate(m_fd, size);
     // The finished file is the user's, with the mode any file they make gets.
-    ::fchmod(m_fd, ordinaryFileMode());
+    ::fchmod(m_fd, processFileMode());
     ::close(m_fd);
     if (::rename(m_partPath.c_str(), m_options.path.c_str()) != 0) {
         result.code = fileErrorCode(errno);
@@ -780,6 +794,11 @@ int fileErrorCode(int err)
     default:
         return 98;
     }
+}
+
+unsigned ordinaryFileMode()
+{
+    return processFileMode();
 }
 
 void removeTransferState(const std::string& path)

@@ -54,6 +54,10 @@ int fileErrorCode(int err);
 // Removes the partial data and resume state of a path.
 void removeTransferState(const std::string& path);
 
+// The mode a file made by this process gets by default (0666 less the umask): a finished file
+// is the user's, whatever mode its partial data had.
+unsigned ordinaryFileMode();
+
 // A plain request (GET, or POST with a JSON body) whose answer is read whole: the HTTP status
 // (0 when none came) and the body.
 struct SimpleReply

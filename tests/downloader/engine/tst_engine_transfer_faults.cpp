@@ -103,6 +103,12 @@ private slots:
         rule = {};
         rule.stallAfter = 0;
         QTest::newRow("stall every time") << rule << false << 28;
+        // A few bytes on each new connection, then nothing: no real progress, however many tries.
+        rule.stallAfter = 300;
+        QTest::newRow("trickle, then hold, every time") << rule << false << 28;
+        rule = {};
+        rule.headerNeverEnds = true;
+        QTest::newRow("header that never ends") << rule << false << 28;
         // Without ranges each try starts over: the same bytes again are no progress.
         rule = {};
         rule.noRanges = true;
@@ -173,6 +179,40 @@ private slots:
         // Nothing more is asked once the row has failed.
         QTest::qWait(500);
         QCOMPARE(m_server->requestsFor(name).size(), requests.size());
+    }
+
+    // What no later try can change fails the row at once.
+    void aFailureNoTryCanChangeIsNotTriedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("redirectTo");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("requestsOfOneTry");
+        QTest::newRow("redirect to a scheme the engine does not speak")
+            << QByteArray("ftp://127.0.0.1/file.bin") << 1 << 1;
+        // The first request and the ten redirects followed.
+        QTest::newRow("redirects without end") << QByteArray("self") << 47 << 11;
+    }
+    void aFailureNoTryCanChangeIsNotTriedAgain()
+    {
+        QFETCH(QByteArray, redirectTo);
+        QFETCH(int, code);
+        QFETCH(int, requestsOfOneTry);
+        const QString name = QStringLiteral("redirect-%1.bin").arg(code);
+        TestFiles::writeFile(served(name), TestFiles::randomBytes(kFileSize, 7));
+        MediaHttpServer::Rule rule;
+        rule.redirectTo = redirectTo == "self" ? m_server->url(name).toUtf8() : redirectTo;
+        m_server->setRule(name, rule);
+        const QString target = out(name);
+        const int id = m_spindrel->downloadFile(m_server->url(name), target, QString(), true, 0, 0);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 30000));
+        QVERIFY(m_events->failed(id));
+        QCOMPARE(m_events->of(id, "begin").last().args.value(0).toInt(), code);
+        // A second try would have come after a fifth of a second.
+        QTest::qWait(1000);
+        QCOMPARE(m_server->requestsFor(name).size(), requestsOfOneTry);
+        m_server->setRule(name, {});
+        QVERIFY(!QFile::exists(target));
     }
 
     // A recording cannot go on later from where it stopped, so a pause ends it as End does: at
