@@ -15,10 +15,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace spindrel {
@@ -349,6 +354,22 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     const StreamInput video = streamInput(url);
     const StreamInput audio = streamInput(pair ? urls[1] : url);
     const bool byRepresentation = !video.representation.empty() || !audio.representation.empty();
+    std::mutex progressMutex;
+    auto lastTime = std::chrono::steady_clock::now();
+    int64_t lastBytes = 0;
+    auto tell = [&](int64_t bytes, double seconds) {
+        std::lock_guard<std::mutex> lock(progressMutex);
+        if (bytes < lastBytes)
+            return; // the watcher has read more of the file than ffmpeg has counted yet
+        const auto now = std::chrono::steady_clock::now();
+        const double dt = std::chrono::duration<double>(now - lastTime).count();
+        const int speed = dt > 0 ? int(double(bytes - lastBytes) / dt) : 0;
+        lastTime = now;
+        lastBytes = bytes;
+        const int64_t estimate
+            = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds) : -1;
+        reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
+    };
     auto run = [&](bool copyAudio, bool representations) {
         const std::string audioInput = pair ? "1" : "0";
         const std::string videoMap = representations && !video.representation.empty()
@@ -379,27 +400,60 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
                 args.insert(args.end(), {"-f", "mp4"});
         }
         args.push_back("file:" + partial);
-        auto lastTime = std::chrono::steady_clock::now();
-        int64_t lastBytes = 0;
+        {
+            std::lock_guard<std::mutex> lock(progressMutex);
+            lastTime = std::chrono::steady_clock::now();
+            lastBytes = 0;
+        }
         return media::runFfmpeg(
-            args, &stop(),
-            [&](int64_t bytes, double seconds) {
-                const auto now = std::chrono::steady_clock::now();
-                const double dt = std::chrono::duration<double>(now - lastTime).count();
-                const int speed = dt > 0 ? int(double(bytes - lastBytes) / dt) : 0;
-                lastTime = now;
-                lastBytes = bytes;
-                const int64_t estimate
-                    = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds) : -1;
-                reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
-            },
+            args, &stop(), [&](int64_t bytes, double seconds) { tell(bytes, seconds); },
             media::proxyEnvironment(engine.proxy()));
+    };
+    // ffmpeg tells its output's size only while packets pass; a live input keeps it silent while
+    // it waits for the next segment, so the recording's own size is read as it grows.
+    std::mutex watchMutex;
+    std::condition_variable watchWake;
+    bool watchEnd = false;
+    std::thread watcher;
+    if (isLive) {
+        watcher = std::thread([&] {
+            std::unique_lock<std::mutex> lock(watchMutex);
+            while (!watchWake.wait_for(lock, std::chrono::milliseconds(500), [&] { return watchEnd; })) {
+                struct stat now;
+                if (::stat(partial.c_str(), &now) != 0)
+                    continue;
+                bool grown = false;
+                {
+                    std::lock_guard<std::mutex> progress(progressMutex);
+                    grown = int64_t(now.st_size) > lastBytes;
+                }
+                if (grown)
+                    tell(int64_t(now.st_size), 0);
+            }
+        });
+    }
+    auto endWatch = [&] {
+        if (!watcher.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(watchMutex);
+            watchEnd = true;
+        }
+        watchWake.notify_all();
+        watcher.join();
     };
     struct stat st;
     auto produced = [&] { return ::stat(partial.c_str(), &st) == 0 && st.st_size > 0; };
     auto refused = [&](const ChildResult& r, const char* reason) {
         return !r.stopped && r.exitCode != 0 && r.err.find(reason) != std::string::npos && !produced();
     };
+    // Partial data is private until it is the finished file: ffmpeg keeps the mode of a file
+    // that is already there.
+    const int partialFd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (partialFd >= 0) {
+        ::fchmod(partialFd, 0600);
+        ::close(partialFd);
+    }
     bool representations = byRepresentation;
     ChildResult r = run(true, representations);
     // A format id that is not the manifest's own Representation id (some sites prefix it).
@@ -411,6 +465,7 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     if (!music && !subtitle
         && (refused(r, "not currently supported in container") || refused(r, "Could not write header")))
         r = run(false, representations);
+    endWatch();
     const int reason = stop().reason.load();
     if (r.stopped && reason != StopEnd) {
         ::unlink(partial.c_str());
@@ -439,6 +494,7 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             ::unlink(converted.c_str());
         }
     }
+    ::chmod(partial.c_str(), mode_t(ordinaryFileMode()));
     if (::rename(partial.c_str(), path.c_str()) != 0) {
         fail(fileErrorCode(errno), -1);
         return false;

@@ -99,6 +99,9 @@ QString LibraryItem::sizeText() const
 {
     if (downloadFlags & (FlagConvertingMusic | FlagMergingVideo))
         return formatFileSize(filesize);
+    // A recording has no size to reach: what has been recorded so far is its figure.
+    if (isDownloading() && liveStream)
+        return formatFileSize(downloadedSize);
     if (isDownloading()) {
         const QString total
             = (filesize < 1 && speed > 0) ? QStringLiteral("--") : formatFileSize(filesize);

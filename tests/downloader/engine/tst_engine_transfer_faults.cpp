@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(MediaHttpServer::Rule)
 
 namespace {
@@ -32,6 +34,12 @@ double durationOf(const QString& path)
 }
 
 constexpr int kFileSize = 300000;
+
+unsigned modeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
 
 } // namespace
 
@@ -240,6 +248,16 @@ private slots:
         const QList<Event> begins = m_events->of(id, "begin");
         QCOMPARE(begins.size(), 1);
         QCOMPARE(begins[0].args.value(2).toBool(), true);
+        // The partial recording is private, as all partial data is.
+        QCOMPARE(modeOf(target + QStringLiteral(".stream")), 0600u);
+        // While ffmpeg waits for the next segment it reports nothing: the row learns what has been
+        // recorded so far all the same.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Event> progress = m_events->of(id, "progress");
+                return !progress.isEmpty() && progress.last().args.value(1).toLongLong() > 0;
+            },
+            10000));
         if (pause)
             m_spindrel->pauseDownload(id);
         else
@@ -249,6 +267,10 @@ private slots:
         QVERIFY(m_events->finished(id));
         QVERIFY(!m_events->has(id, "state", 2));
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
+        // The finished file is the user's, with the mode any file of theirs gets.
+        const QString plain = out(QStringLiteral("plain-%1").arg(pause));
+        TestFiles::writeFile(plain, "x");
+        QCOMPARE(modeOf(target), modeOf(plain));
         QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
         QVERIFY2(durationOf(target) > 1.0, qPrintable(QString::number(durationOf(target))));
     }
