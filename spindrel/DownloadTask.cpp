@@ -422,13 +422,8 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
                 struct stat now;
                 if (::stat(partial.c_str(), &now) != 0)
                     continue;
-                bool grown = false;
-                {
-                    std::lock_guard<std::mutex> progress(progressMutex);
-                    grown = int64_t(now.st_size) > lastBytes;
-                }
-                if (grown)
-                    tell(int64_t(now.st_size), 0);
+                // Told also while it stays the same: the row's speed falls to nothing.
+                tell(int64_t(now.st_size), 0);
             }
         });
     }

@@ -251,11 +251,12 @@ private slots:
         // The partial recording is private, as all partial data is.
         QCOMPARE(modeOf(target + QStringLiteral(".stream")), 0600u);
         // While ffmpeg waits for the next segment it reports nothing: the row learns what has been
-        // recorded so far all the same.
+        // recorded so far all the same, and that nothing more comes in for now.
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const QList<Event> progress = m_events->of(id, "progress");
-                return !progress.isEmpty() && progress.last().args.value(1).toLongLong() > 0;
+                return !progress.isEmpty() && progress.last().args.value(1).toLongLong() > 0
+                    && progress.last().args.value(2).toInt() == 0;
             },
             10000));
         if (pause)
