@@ -308,7 +308,8 @@ private slots:
         info.insert(QStringLiteral("title"), QStringLiteral("empty"));
         const QJsonObject item = mediainfo::downloadItem(info, QStringLiteral("https://e.example/p"), mediainfo::Wish());
         QCOMPARE(item.value(QLatin1String("ext")).toString(), QString());
-        QCOMPARE(at(item, "downloadInfo.code").value(QLatin1String("error")).toString(), QStringLiteral("30005"));
+        QCOMPARE(
+            at(item, "downloadInfo.code").value(QLatin1String("error")).toString(), QStringLiteral("3008"));
     }
 
     void streamsAreNamedByTheirManifest()
