@@ -35,6 +35,8 @@ constexpr int kOpenFileError = 98;
 constexpr int kInternalError = 3006;
 constexpr int kDownloadError = 3007;
 constexpr int kUnsupportedProtocol = 1;
+constexpr int kCouldNotResolveHost = 6;
+constexpr int kCouldNotConnect = 7;
 constexpr int kLiveOffset = 10000;
 
 std::vector<std::string> splitUrls(const std::string& text)
@@ -122,6 +124,20 @@ int toolFileError(const std::string& err)
     if (err.find("Permission denied") != std::string::npos || err.find("Read-only file system") != std::string::npos
         || err.find("Not a directory") != std::string::npos)
         return SPINDREL_FOLDER_REFUSED;
+    return 0;
+}
+
+// ffmpeg names why it could not reach a stream's server as the system does: a name that does
+// not resolve and a server that takes no connection report libcurl's codes for the same.
+int toolNetworkError(const std::string& err)
+{
+    if (err.find("Failed to resolve hostname") != std::string::npos
+        || err.find("Name or service not known") != std::string::npos)
+        return kCouldNotResolveHost;
+    if (err.find("Connection refused") != std::string::npos
+        || err.find("No route to host") != std::string::npos
+        || err.find("Network is unreachable") != std::string::npos)
+        return kCouldNotConnect;
     return 0;
 }
 
@@ -471,7 +487,12 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
         qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(partial.c_str());
         const int fileError = toolFileError(r.err);
-        fail(fileError ? fileError : r.started ? kDownloadError : kInternalError, -1);
+        const int networkError = toolNetworkError(r.err);
+        fail(fileError         ? fileError
+                : networkError ? networkError
+                : r.started    ? kDownloadError
+                               : kInternalError,
+            -1);
         return false;
     }
     if (recordAsTs) {

@@ -218,12 +218,14 @@ private slots:
         QTest::addColumn<QString>("text");
         const int song = LibraryItem::Music | LibraryItem::Downloading;
         const int stream = LibraryItem::Video | LibraryItem::M3u8 | LibraryItem::Downloading;
+        const int manifest = LibraryItem::Video | LibraryItem::Mpd | LibraryItem::Downloading;
         const QString unreachable = QStringLiteral("Error Code(7): SITE COULD NOT BE REACHED");
         QTest::newRow("page without media")
             << "plain.html" << false << false << song << "Error Code(3008): PARSE URL ERROR";
         QTest::newRow("page server gone") << "watch.html" << true << false << song << unreachable;
         QTest::newRow("media server gone") << "song.m4a" << true << true << song << unreachable;
         QTest::newRow("stream server gone") << "live.m3u8" << true << true << stream << unreachable;
+        QTest::newRow("manifest server gone") << "clip.mpd" << true << true << manifest << unreachable;
     }
     void aRowThatCannotStartTellsWhy()
     {
