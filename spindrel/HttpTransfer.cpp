@@ -62,23 +62,6 @@ long stallSeconds()
 // connection and then holds it would otherwise earn the budget back with every try.
 constexpr long kLowSpeedBytesPerSecond = 1024;
 
-// Read without changing the umask (umask() would, for every thread at once).
-mode_t processFileMode()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(0666 & ~mask);
-            }
-        }
-    }
-    return 0644;
-}
-
 // Called only after a transfer or request has found the library loaded.
 const CurlLibrary& curl()
 {
@@ -744,7 +727,7 @@ TransferResult Transfer::run()
         result.total = size;
     ::ftruncate(m_fd, size);
     // The finished file is the user's, with the mode any file they make gets.
-    ::fchmod(m_fd, processFileMode());
+    ::fchmod(m_fd, mode_t(ordinaryFileMode()));
     ::close(m_fd);
     if (::rename(m_partPath.c_str(), m_options.path.c_str()) != 0) {
         result.code = fileErrorCode(errno);
@@ -796,9 +779,21 @@ int fileErrorCode(int err)
     }
 }
 
+// Read without changing the umask (umask() would, for every thread at once).
 unsigned ordinaryFileMode()
 {
-    return processFileMode();
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return 0666 & ~mask;
+            }
+        }
+    }
+    return 0644;
 }
 
 void removeTransferState(const std::string& path)
