@@ -15,10 +15,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace spindrel {
@@ -30,6 +35,8 @@ constexpr int kOpenFileError = 98;
 constexpr int kInternalError = 3006;
 constexpr int kDownloadError = 3007;
 constexpr int kUnsupportedProtocol = 1;
+constexpr int kCouldNotResolveHost = 6;
+constexpr int kCouldNotConnect = 7;
 constexpr int kLiveOffset = 10000;
 
 std::vector<std::string> splitUrls(const std::string& text)
@@ -117,6 +124,20 @@ int toolFileError(const std::string& err)
     if (err.find("Permission denied") != std::string::npos || err.find("Read-only file system") != std::string::npos
         || err.find("Not a directory") != std::string::npos)
         return SPINDREL_FOLDER_REFUSED;
+    return 0;
+}
+
+// ffmpeg names why it could not reach a stream's server as the system does: a name that does
+// not resolve and a server that takes no connection report libcurl's codes for the same.
+int toolNetworkError(const std::string& err)
+{
+    if (err.find("Failed to resolve hostname") != std::string::npos
+        || err.find("Name or service not known") != std::string::npos)
+        return kCouldNotResolveHost;
+    if (err.find("Connection refused") != std::string::npos
+        || err.find("No route to host") != std::string::npos
+        || err.find("Network is unreachable") != std::string::npos)
+        return kCouldNotConnect;
     return 0;
 }
 
@@ -317,7 +338,8 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             return false;
         }
         if (playlist.status == 0) {
-            fail(kDownloadError, -1);
+            // No server to ask, or none that answers: libcurl's code says which.
+            fail(playlist.code ? playlist.code : kDownloadError, -1);
             return false;
         }
         if (playlist.body.find("#EXT-X-STREAM-INF") == std::string::npos) {
@@ -348,6 +370,22 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     const StreamInput video = streamInput(url);
     const StreamInput audio = streamInput(pair ? urls[1] : url);
     const bool byRepresentation = !video.representation.empty() || !audio.representation.empty();
+    std::mutex progressMutex;
+    auto lastTime = std::chrono::steady_clock::now();
+    int64_t lastBytes = 0;
+    auto tell = [&](int64_t bytes, double seconds) {
+        std::lock_guard<std::mutex> lock(progressMutex);
+        if (bytes < lastBytes)
+            return; // the watcher has read more of the file than ffmpeg has counted yet
+        const auto now = std::chrono::steady_clock::now();
+        const double dt = std::chrono::duration<double>(now - lastTime).count();
+        const int speed = dt > 0 ? int(double(bytes - lastBytes) / dt) : 0;
+        lastTime = now;
+        lastBytes = bytes;
+        const int64_t estimate
+            = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds) : -1;
+        reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
+    };
     auto run = [&](bool copyAudio, bool representations) {
         const std::string audioInput = pair ? "1" : "0";
         const std::string videoMap = representations && !video.representation.empty()
@@ -378,27 +416,55 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
                 args.insert(args.end(), {"-f", "mp4"});
         }
         args.push_back("file:" + partial);
-        auto lastTime = std::chrono::steady_clock::now();
-        int64_t lastBytes = 0;
+        {
+            std::lock_guard<std::mutex> lock(progressMutex);
+            lastTime = std::chrono::steady_clock::now();
+            lastBytes = 0;
+        }
         return media::runFfmpeg(
-            args, &stop(),
-            [&](int64_t bytes, double seconds) {
-                const auto now = std::chrono::steady_clock::now();
-                const double dt = std::chrono::duration<double>(now - lastTime).count();
-                const int speed = dt > 0 ? int(double(bytes - lastBytes) / dt) : 0;
-                lastTime = now;
-                lastBytes = bytes;
-                const int64_t estimate
-                    = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds) : -1;
-                reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
-            },
+            args, &stop(), [&](int64_t bytes, double seconds) { tell(bytes, seconds); },
             media::proxyEnvironment(engine.proxy()));
+    };
+    // ffmpeg tells its output's size only while packets pass; a live input keeps it silent while
+    // it waits for the next segment, so the recording's own size is read as it grows.
+    std::mutex watchMutex;
+    std::condition_variable watchWake;
+    bool watchEnd = false;
+    std::thread watcher;
+    if (isLive) {
+        watcher = std::thread([&] {
+            std::unique_lock<std::mutex> lock(watchMutex);
+            while (!watchWake.wait_for(lock, std::chrono::milliseconds(500), [&] { return watchEnd; })) {
+                struct stat now;
+                if (::stat(partial.c_str(), &now) != 0)
+                    continue;
+                // Told also while it stays the same: the row's speed falls to nothing.
+                tell(int64_t(now.st_size), 0);
+            }
+        });
+    }
+    auto endWatch = [&] {
+        if (!watcher.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(watchMutex);
+            watchEnd = true;
+        }
+        watchWake.notify_all();
+        watcher.join();
     };
     struct stat st;
     auto produced = [&] { return ::stat(partial.c_str(), &st) == 0 && st.st_size > 0; };
     auto refused = [&](const ChildResult& r, const char* reason) {
         return !r.stopped && r.exitCode != 0 && r.err.find(reason) != std::string::npos && !produced();
     };
+    // Partial data is private until it is the finished file: ffmpeg keeps the mode of a file
+    // that is already there.
+    const int partialFd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (partialFd >= 0) {
+        ::fchmod(partialFd, 0600);
+        ::close(partialFd);
+    }
     bool representations = byRepresentation;
     ChildResult r = run(true, representations);
     // A format id that is not the manifest's own Representation id (some sites prefix it).
@@ -410,6 +476,7 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     if (!music && !subtitle
         && (refused(r, "not currently supported in container") || refused(r, "Could not write header")))
         r = run(false, representations);
+    endWatch();
     const int reason = stop().reason.load();
     if (r.stopped && reason != StopEnd) {
         ::unlink(partial.c_str());
@@ -420,7 +487,12 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
         qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(partial.c_str());
         const int fileError = toolFileError(r.err);
-        fail(fileError ? fileError : r.started ? kDownloadError : kInternalError, -1);
+        const int networkError = toolNetworkError(r.err);
+        fail(fileError         ? fileError
+                : networkError ? networkError
+                : r.started    ? kDownloadError
+                               : kInternalError,
+            -1);
         return false;
     }
     if (recordAsTs) {
@@ -438,6 +510,7 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             ::unlink(converted.c_str());
         }
     }
+    ::chmod(partial.c_str(), mode_t(ordinaryFileMode()));
     if (::rename(partial.c_str(), path.c_str()) != 0) {
         fail(fileErrorCode(errno), -1);
         return false;
@@ -477,6 +550,10 @@ bool DownloadTask::finishMusic(const std::string& path)
     if (r.exitCode != 0 || ::rename(converted.c_str(), path.c_str()) != 0) {
         qInfo().noquote() << "[Spindrel] MP3 conversion failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(converted.c_str());
+        // The download sits under the MP3's name without being one, and no record uses it: it
+        // goes too, and a retry fetches it anew.
+        ::unlink(path.c_str());
+        m_partDone[0] = false;
         const int fileError = toolFileError(r.err);
         fail(fileError ? fileError : kInternalError, -1);
         return false;

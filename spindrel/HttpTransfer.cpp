@@ -46,34 +46,21 @@ constexpr double kWorthSplittingSeconds = 1.0;
 constexpr const char* kUserAgent
     = "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36";
 
-// A connection that brings no byte for this long has stalled. Tests shorten it.
+// A connection that stays below the low speed for this long has stalled: with the tries of the
+// budget, a server that gives next to nothing fails the download within about two minutes.
+// Tests shorten it.
 long stallSeconds()
 {
     static const long seconds = [] {
         const char* text = std::getenv("SPINDREL_STALL_SECONDS");
         const long n = text ? std::strtol(text, nullptr, 10) : 0;
-        return n > 0 && n <= 600 ? n : 60L;
+        return n > 0 && n <= 600 ? n : 20L;
     }();
     return seconds;
 }
-
-// The mode a file made by this process gets by default: 0666 less the umask, read without
-// changing it (umask() would, for every thread at once).
-mode_t ordinaryFileMode()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-            if (line.startsWith("Umask:")) {
-                bool ok = false;
-                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-                if (ok)
-                    return mode_t(0666 & ~mask);
-            }
-        }
-    }
-    return 0644;
-}
+// Below this a transfer makes no real progress: a server that trickles a few bytes on each new
+// connection and then holds it would otherwise earn the budget back with every try.
+constexpr long kLowSpeedBytesPerSecond = 1024;
 
 // Called only after a transfer or request has found the library loaded.
 const CurlLibrary& curl()
@@ -92,7 +79,7 @@ void applyCommonOptions(CURL* easy, const std::string& url, const ProxySettings&
     curl().easySetopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl().easySetopt(easy, CURLOPT_USERAGENT, kUserAgent);
     curl().easySetopt(easy, CURLOPT_CONNECTTIMEOUT, 20L);
-    curl().easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
     curl().easySetopt(easy, CURLOPT_LOW_SPEED_TIME, stallSeconds());
     curl().easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl().easySetopt(easy, CURLOPT_BUFFERSIZE, 512L * 1024L);
@@ -188,11 +175,12 @@ private:
     int64_t m_splitFromPos = 0;
     bool m_restartAll = false;
     int m_restarts = 0;
-    // Failures counted since data last arrived and in all, what had arrived when the last one was
-    // counted, and when the next try may start.
+    // Failures counted since the transfer last made real progress and in all, what had arrived
+    // then and when, and when the next try may start.
     int m_failuresInARow = 0;
     uint64_t m_failures = 0;
     int64_t m_progressMark = 0;
+    std::chrono::steady_clock::time_point m_progressAt = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point m_retryAt;
     std::string m_etag;
     std::string m_lastModified;
@@ -555,8 +543,11 @@ void Transfer::startIdleSegments()
 bool Transfer::countFailure(const Connection& c)
 {
     const int64_t held = downloaded();
-    if (held > m_progressMark) {
+    const auto now = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(now - m_progressAt).count();
+    if (held > m_progressMark && double(held - m_progressMark) >= double(kLowSpeedBytesPerSecond) * seconds) {
         m_progressMark = held;
+        m_progressAt = now;
         m_failuresInARow = 0;
     }
     if (m_failuresInARow > 0 && c.failuresAtStart != m_failures)
@@ -564,7 +555,7 @@ bool Transfer::countFailure(const Connection& c)
     if (++m_failuresInARow > kRetryBudget)
         return false;
     ++m_failures;
-    m_retryAt = std::chrono::steady_clock::now() + kFirstRetryPause * (1 << (m_failuresInARow - 1));
+    m_retryAt = now + kFirstRetryPause * (1 << (m_failuresInARow - 1));
     return true;
 }
 
@@ -667,6 +658,12 @@ TransferResult Transfer::run()
                 failCode = m_httpError;
                 break;
             }
+            // A scheme libcurl will not speak and a chain of redirects too long are the same on
+            // every try.
+            if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_TOO_MANY_REDIRECTS) {
+                failCode = int(code);
+                break;
+            }
             if (!countFailure(*c)) {
                 // A body that ended short of its range came with no error of its own.
                 failCode = httpFailed ? m_httpError : code != CURLE_OK ? int(code) : int(CURLE_PARTIAL_FILE);
@@ -730,7 +727,7 @@ TransferResult Transfer::run()
         result.total = size;
     ::ftruncate(m_fd, size);
     // The finished file is the user's, with the mode any file they make gets.
-    ::fchmod(m_fd, ordinaryFileMode());
+    ::fchmod(m_fd, mode_t(ordinaryFileMode()));
     ::close(m_fd);
     if (::rename(m_partPath.c_str(), m_options.path.c_str()) != 0) {
         result.code = fileErrorCode(errno);
@@ -782,6 +779,23 @@ int fileErrorCode(int err)
     }
 }
 
+// Read without changing the umask (umask() would, for every thread at once).
+unsigned ordinaryFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return 0666 & ~mask;
+            }
+        }
+    }
+    return 0644;
+}
+
 void removeTransferState(const std::string& path)
 {
     ::unlink((path + ".part").c_str());
@@ -808,7 +822,7 @@ SimpleReply httpRequest(const std::string& url, const std::string& body, bool po
     curl().easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl().easySetopt(easy, CURLOPT_XFERINFOFUNCTION, abortOnStop);
     curl().easySetopt(easy, CURLOPT_XFERINFODATA, const_cast<StopSignal*>(stop));
-    curl().easyPerform(easy);
+    reply.code = int(curl().easyPerform(easy));
     long status = 0;
     curl().easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     reply.status = int(status);

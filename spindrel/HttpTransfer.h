@@ -54,11 +54,16 @@ int fileErrorCode(int err);
 // Removes the partial data and resume state of a path.
 void removeTransferState(const std::string& path);
 
+// The mode a file made by this process gets by default (0666 less the umask): a finished file
+// is the user's, whatever mode its partial data had.
+unsigned ordinaryFileMode();
+
 // A plain request (GET, or POST with a JSON body) whose answer is read whole: the HTTP status
 // (0 when none came) and the body.
 struct SimpleReply
 {
     int status = 0;
+    int code = 0; // libcurl's code: why there is no status
     std::string body;
 };
 SimpleReply httpRequest(const std::string& url, const std::string& body, bool post, int timeoutMs,

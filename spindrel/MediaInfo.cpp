@@ -34,7 +34,7 @@ const char* const kOk = "0000";
 const char* const kLoginNeeded = "10003";
 const char* const kPrivate = "100032";
 const char* const kNoAccess = "10005";
-const char* const kNoMedia = "30005";
+const char* const kNoMedia = "3008";
 const char* const kParseFailed = "3008";
 const char* const kInternal = "3006";
 const char* const kUnknownHost = "6";
@@ -580,12 +580,9 @@ QString classifyError(const QString& errorText)
             QRegularExpression::CaseInsensitiveOption);
     if (blocked.match(t).hasMatch())
         return QString::fromLatin1(kNoAccess);
-    static const QRegularExpression& none
-        = *new QRegularExpression(QStringLiteral("Unsupported URL|No video formats|no media|"
-                                                 "no video could be found|does not contain any"),
-            QRegularExpression::CaseInsensitiveOption);
-    if (none.match(t).hasMatch())
-        return QString::fromLatin1(kNoMedia);
+    // A page with nothing to download on it (yt-dlp's "Unsupported URL" for any page without a
+    // video) is a plain failure like any other page that cannot be read: no refusal, nothing to
+    // sign in to.
     return QString::fromLatin1(kParseFailed);
 }
 

@@ -17,7 +17,9 @@ extern const char* const kOk;
 extern const char* const kLoginNeeded;   // the site wants a signed-in user
 extern const char* const kPrivate;       // a private clip
 extern const char* const kNoAccess;      // blocked in the region or forbidden
-extern const char* const kNoMedia;       // nothing to download on the page
+// Nothing to download on the page: a plain failure, the same code as a page that cannot be read
+// (the host has no refusal or sign-in to offer for it).
+extern const char* const kNoMedia;
 extern const char* const kParseFailed;
 extern const char* const kInternal;      // yt-dlp missing or not working
 // A page that could not be fetched at all: the transfer codes (libcurl's numbers) that the

@@ -99,6 +99,9 @@ QString LibraryItem::sizeText() const
 {
     if (downloadFlags & (FlagConvertingMusic | FlagMergingVideo))
         return formatFileSize(filesize);
+    // A recording has no size to reach: what has been recorded so far is its figure.
+    if (isDownloading() && liveStream)
+        return formatFileSize(downloadedSize);
     if (isDownloading()) {
         const QString total
             = (filesize < 1 && speed > 0) ? QStringLiteral("--") : formatFileSize(filesize);
@@ -117,8 +120,12 @@ QString LibraryItem::errorText() const
     if (isSuccess())
         return QStringLiteral("success");
     const NetworkErrorCode* texts = NetworkErrorCode::instance();
+    // A server that cannot be reached at all reads the same, whether it holds the page or the file.
+    const bool unreachable
+        = httpCode == NetworkErrorCode::UnknownHost || httpCode == NetworkErrorCode::CannotConnect;
     const QString text = QCoreApplication::translate("LibraryItem", "Error Code(%1): %2")
-        .arg(QString::number(httpCode), hasKnownMedia() ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
+        .arg(QString::number(httpCode),
+            hasKnownMedia() && !unreachable ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
     // The program the engine could not start, and why, as the engine named them.
     if (httpCode == NetworkErrorCode::ToolFailed && !failureInfo.isEmpty())
         return text + QStringLiteral(" (") + failureInfo + QLatin1Char(')');

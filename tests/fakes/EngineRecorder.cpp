@@ -19,10 +19,10 @@ EngineRecorder::EngineRecorder(Spindrel* s)
         add("begin", id, {code, total, live});
     });
     connect(s, &Spindrel::sDownloading, this,
-            [this](int id, int, int threadIdx, qlonglong total, qlonglong, qlonglong done, int) {
-                if (threadIdx == -1)
-                    add("progress", id, {total, done});
-            });
+        [this](int id, int, int threadIdx, qlonglong total, qlonglong, qlonglong done, int speed) {
+            if (threadIdx == -1)
+                add("progress", id, { total, done, speed });
+        });
     connect(s, &Spindrel::sDownloadDone, this, [this](int id, int threadIdx) { add("done", id, {threadIdx}); });
     connect(s, &Spindrel::sDownloadOperateState, this, [this](int id, int state) { add("state", id, {state}); });
     connect(s, &Spindrel::sConvertProgress, this,

@@ -140,6 +140,16 @@ private:
         const QString relative = QString::fromUtf8(QByteArray::fromPercentEncoding(request.path));
         const QString path = m_owner->m_root + relative;
         const QFileInfo info(path);
+        if (!rule.redirectTo.isEmpty()) {
+            socket->write("HTTP/1.1 302 Found\r\nLocation: " + rule.redirectTo
+                + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        if (rule.headerNeverEnds) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + contentType(path) + "\r\n");
+            return;
+        }
         int status = rule.status;
         if (!status && (relative.contains(QLatin1String("..")) || !info.isFile()))
             status = 404;

@@ -14,7 +14,8 @@ class MediaHttpServerWorker;
 // folder with byte ranges, ETag and Last-Modified, on a thread of its own so the client under
 // test may block. Per path it can answer with an error status (for some requests or all), ignore
 // ranges, go slowly, drop the connection after some bytes, send a body shorter than the range it
-// announces, or stall with the connection open. Every request is recorded.
+// announces, stall with the connection open, redirect, or never end its header. Every request is
+// recorded.
 class MediaHttpServer final
 {
 public:
@@ -29,6 +30,8 @@ public:
         qint64 stallAfter = -1;    // stop sending after this many body bytes, the connection open
         int times = -1;            // status, shortBy and stallAfter hold for this many requests; -1 all
         QByteArray body;           // body of a status answer
+        QByteArray redirectTo; // answer 302 with this Location
+        bool headerNeverEnds = false; // send the status line and a header, then hold the connection
     };
 
     struct Request

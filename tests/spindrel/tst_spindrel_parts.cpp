@@ -310,7 +310,8 @@ private slots:
         info.insert(QStringLiteral("title"), QStringLiteral("empty"));
         const QJsonObject item = mediainfo::downloadItem(info, QStringLiteral("https://e.example/p"), mediainfo::Wish());
         QCOMPARE(item.value(QLatin1String("ext")).toString(), QString());
-        QCOMPARE(at(item, "downloadInfo.code").value(QLatin1String("error")).toString(), QStringLiteral("30005"));
+        QCOMPARE(
+            at(item, "downloadInfo.code").value(QLatin1String("error")).toString(), QStringLiteral("3008"));
     }
 
     void streamsAreNamedByTheirManifest()
@@ -496,7 +497,10 @@ private slots:
         QTest::newRow("age") << "ERROR: Sign in to confirm your age" << "10003";
         QTest::newRow("region") << "ERROR: The uploader has not made this video available in your country" << "10005";
         QTest::newRow("forbidden") << "ERROR: unable to download video data: HTTP Error 403: Forbidden" << "10005";
-        QTest::newRow("unsupported") << "ERROR: Unsupported URL: https://example.com/" << "30005";
+        QTest::newRow("unsupported") << "ERROR: Unsupported URL: https://example.com/"
+                                     << "3008";
+        QTest::newRow("no formats") << "ERROR: [generic] x: No video formats found!"
+                                    << "3008";
         QTest::newRow("connection refused") << "ERROR: [generic] None: Unable to download webpage: <urlopen error "
                                                "[Errno 111] Connection refused> (caused by URLError(ConnectionRefusedError"
                                                "(111, 'Connection refused')))" << "7";

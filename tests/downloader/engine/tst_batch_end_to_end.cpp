@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -253,6 +254,63 @@ private slots:
         disconnect(update);
         qunsetenv("SPINDREL_YTDLP");
         QCOMPARE(failed->errorText(), QStringLiteral("Error Code(3006): INTENEL ERROR (yt-dlp: %1)").arg(cause));
+    }
+
+    // A queued row that fails before any byte of its media: the row tells why, in the engine's
+    // code and its text, whether the page is read by yt-dlp or the media link is fetched.
+    void aRowThatCannotStartTellsWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("gone"); // the server is no longer there
+        QTest::addColumn<bool>("known"); // the row's media link is known: it starts as a download
+        QTest::addColumn<int>("location");
+        QTest::addColumn<QString>("text");
+        const int song = LibraryItem::Music | LibraryItem::Downloading;
+        const int stream = LibraryItem::Video | LibraryItem::M3u8 | LibraryItem::Downloading;
+        const int manifest = LibraryItem::Video | LibraryItem::Mpd | LibraryItem::Downloading;
+        const QString unreachable = QStringLiteral("Error Code(7): SITE COULD NOT BE REACHED");
+        QTest::newRow("page without media")
+            << "plain.html" << false << false << song << "Error Code(3008): PARSE URL ERROR";
+        QTest::newRow("page server gone") << "watch.html" << true << false << song << unreachable;
+        QTest::newRow("media server gone") << "song.m4a" << true << true << song << unreachable;
+        QTest::newRow("stream server gone") << "live.m3u8" << true << true << stream << unreachable;
+        QTest::newRow("manifest server gone") << "clip.mpd" << true << true << manifest << unreachable;
+    }
+    void aRowThatCannotStartTellsWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, gone);
+        QFETCH(bool, known);
+        QFETCH(int, location);
+        QFETCH(QString, text);
+        QString url;
+        if (gone) {
+            // A port that was free a moment ago and has no one listening now.
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            url = QStringLiteral("http://127.0.0.1:%1/%2").arg(closed.serverPort()).arg(file);
+        } else {
+            TestFiles::writeFile(
+                m_served.filePath(file), "<html><body><p>Nothing to watch here</p></body></html>");
+            url = m_server->url(file);
+        }
+        DataManage* queue = DataManage::instance();
+        LibraryItemPtr failed;
+        const auto update = connect(queue, &DataManage::sUpdateLibraryItem, this, [&](LibraryItemPtr item) {
+            if (item->sourceUrl == url && item->hasFailed())
+                failed = item;
+        });
+        const LibraryItemPtr row = queue->insertLibraryItem(QString(), QString(), 720, 0, false, url, 0,
+            QString(), known ? url : QString(), url, QStringLiteral("mp4"), m_save.path(), location, 1,
+            QString(), false, QString());
+        QVERIFY(row);
+        if (known)
+            queue->startItem(row);
+        else
+            queue->startParse(row);
+        QTRY_VERIFY_WITH_TIMEOUT(failed, 60000);
+        disconnect(update);
+        QCOMPARE(failed->errorText(), text);
     }
 };
 

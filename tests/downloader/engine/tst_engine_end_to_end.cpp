@@ -57,6 +57,19 @@ QStringList childProcesses()
     return children;
 }
 
+// The process whose command line names `path`, 0 for none.
+pid_t processWriting(const QString& path)
+{
+    const QByteArray wanted = QByteArrayLiteral("file:") + path.toLocal8Bit();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& pid : entries) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains(wanted))
+            return pid_t(pid.toInt());
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestEngineEndToEnd : public QObject
@@ -553,6 +566,42 @@ private slots:
         QVERIFY(waitFinished(id));
         QCOMPARE(codecOf(target), QStringLiteral("mp3"));
         QVERIFY(m_events->has(id, "convert", 1));
+    }
+
+    // What was downloaded sits under the MP3's name until it is one: a conversion that fails
+    // leaves neither that nor the half-written MP3 behind.
+    void aFailedMp3ConversionLeavesNothingBehind_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("video without audio") << false;
+        QTest::newRow("ffmpeg killed while converting") << true;
+    }
+    void aFailedMp3ConversionLeavesNothingBehind()
+    {
+        QFETCH(bool, killed);
+        const QString name = killed ? QStringLiteral("long-song.m4a") : QStringLiteral("silent-video.mp4");
+        if (killed)
+            TestMedia::makeSong(served(name), 900);
+        else
+            TestMedia::makeMedia(served(name),
+                { QStringLiteral("-i"), served(QStringLiteral("clip.mp4")), QStringLiteral("-an"),
+                    QStringLiteral("-c"), QStringLiteral("copy") });
+        const QString target = out(name + QStringLiteral(".mp3"));
+        const QString converted = target + QStringLiteral(".mp3");
+        const int id = download(name, target, true, 1, 192);
+        QVERIFY(id > 0);
+        if (killed) {
+            pid_t converter = 0;
+            QVERIFY(QTest::qWaitFor([&] { return (converter = processWriting(converted)) > 0; }, 30000));
+            QCOMPARE(::kill(converter, SIGKILL), 0);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 60000));
+        QVERIFY(m_events->failed(id));
+        QCOMPARE(m_events->of(id, "begin").last().args.value(0).toInt(), 3006);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(converted));
+        QCOMPARE(QDir(m_out.path()).entryList({ name + QStringLiteral("*") }, QDir::Files | QDir::Hidden),
+            QStringList());
     }
 
     void aSubtitleBecomesLyrics()

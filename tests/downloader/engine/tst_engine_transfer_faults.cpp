@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(MediaHttpServer::Rule)
 
 namespace {
@@ -33,6 +35,12 @@ double durationOf(const QString& path)
 }
 
 constexpr int kFileSize = 300000;
+
+unsigned modeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
+}
 
 } // namespace
 
@@ -107,6 +115,12 @@ private slots:
         rule = {};
         rule.stallAfter = 0;
         QTest::newRow("stall every time") << rule << false << 28;
+        // A few bytes on each new connection, then nothing: no real progress, however many tries.
+        rule.stallAfter = 300;
+        QTest::newRow("trickle, then hold, every time") << rule << false << 28;
+        rule = {};
+        rule.headerNeverEnds = true;
+        QTest::newRow("header that never ends") << rule << false << 28;
         // Without ranges each try starts over: the same bytes again are no progress.
         rule = {};
         rule.noRanges = true;
@@ -179,6 +193,40 @@ private slots:
         QCOMPARE(m_server->requestsFor(name).size(), requests.size());
     }
 
+    // What no later try can change fails the row at once.
+    void aFailureNoTryCanChangeIsNotTriedAgain_data()
+    {
+        QTest::addColumn<QByteArray>("redirectTo");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("requestsOfOneTry");
+        QTest::newRow("redirect to a scheme the engine does not speak")
+            << QByteArray("ftp://127.0.0.1/file.bin") << 1 << 1;
+        // The first request and the ten redirects followed.
+        QTest::newRow("redirects without end") << QByteArray("self") << 47 << 11;
+    }
+    void aFailureNoTryCanChangeIsNotTriedAgain()
+    {
+        QFETCH(QByteArray, redirectTo);
+        QFETCH(int, code);
+        QFETCH(int, requestsOfOneTry);
+        const QString name = QStringLiteral("redirect-%1.bin").arg(code);
+        TestFiles::writeFile(served(name), TestFiles::randomBytes(kFileSize, 7));
+        MediaHttpServer::Rule rule;
+        rule.redirectTo = redirectTo == "self" ? m_server->url(name).toUtf8() : redirectTo;
+        m_server->setRule(name, rule);
+        const QString target = out(name);
+        const int id = m_spindrel->downloadFile(m_server->url(name), target, QString(), true, 0, 0);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 30000));
+        QVERIFY(m_events->failed(id));
+        QCOMPARE(m_events->of(id, "begin").last().args.value(0).toInt(), code);
+        // A second try would have come after a fifth of a second.
+        QTest::qWait(1000);
+        QCOMPARE(m_server->requestsFor(name).size(), requestsOfOneTry);
+        m_server->setRule(name, {});
+        QVERIFY(!QFile::exists(target));
+    }
+
     // A recording cannot go on later from where it stopped, so a pause ends it as End does: at
     // once, with what was recorded kept as the finished file.
     void aLiveRecordingEndsAtOnceWithWhatWasRecorded_data()
@@ -204,6 +252,17 @@ private slots:
         const QList<Event> begins = m_events->of(id, "begin");
         QCOMPARE(begins.size(), 1);
         QCOMPARE(begins[0].args.value(2).toBool(), true);
+        // The partial recording is private, as all partial data is.
+        QCOMPARE(modeOf(target + QStringLiteral(".stream")), 0600u);
+        // While ffmpeg waits for the next segment it reports nothing: the row learns what has been
+        // recorded so far all the same, and that nothing more comes in for now.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<Event> progress = m_events->of(id, "progress");
+                return !progress.isEmpty() && progress.last().args.value(1).toLongLong() > 0
+                    && progress.last().args.value(2).toInt() == 0;
+            },
+            10000));
         if (pause)
             m_spindrel->pauseDownload(id);
         else
@@ -213,6 +272,10 @@ private slots:
         QVERIFY(m_events->finished(id));
         QVERIFY(!m_events->has(id, "state", 2));
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
+        // The finished file is the user's, with the mode any file of theirs gets.
+        const QString plain = out(QStringLiteral("plain-%1").arg(pause));
+        TestFiles::writeFile(plain, "x");
+        QCOMPARE(modeOf(target), modeOf(plain));
         QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
         QVERIFY2(durationOf(target) > 1.0, qPrintable(QString::number(durationOf(target))));
     }

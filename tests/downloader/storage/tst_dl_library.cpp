@@ -588,6 +588,12 @@ void TestLibrary::records()
     downloading.downloadFlags = LibraryItem::FlagConvertingMusic;
     QCOMPARE(downloading.sizeText(), QStringLiteral("0B"));
 
+    LibraryItem recording;
+    recording.mediaLocation = LibraryItem::Video | LibraryItem::M3u8 | LibraryItem::Downloading;
+    recording.setLiveStream(true);
+    recording.setDownloadedSize(3 * 1048576);
+    QCOMPARE(recording.sizeText(), QStringLiteral("3.00MB"));
+
     LibraryItem hls;
     hls.mediaLocation = LibraryItem::Video | LibraryItem::M3u8;
     hls.filesize = 100;
