@@ -107,8 +107,15 @@ void UpgradeProgressForceDlg::onRetryBtnClicked()
 
 void UpgradeProgressForceDlg::runInstaller()
 {
-    if (Upgrade::startInstaller(m_filePath))
+    const Upgrade::InstallerStart outcome = Upgrade::startInstaller(m_filePath);
+    if (outcome == Upgrade::InstallerStart::Started)
         return;
+    if (outcome == Upgrade::InstallerStart::NotStarted) {
+        // The download is good: the completed page stays, and "Install" tries again.
+        m_installTimer.stop();
+        Upgrade::showNotStarted(m_ui->textBrowser_2);
+        return;
+    }
     // An installer that fails its check, or came empty, is a failed download: no "completed"
     // page and nothing to install, but Retry and the link to download it by hand.
     m_installTimer.stop();

@@ -49,6 +49,8 @@ private slots:
     void questions();
     void withoutACompositorTheCardAlone_data();
     void withoutACompositorTheCardAlone();
+    void downloadWindowWithoutACompositor_data();
+    void downloadWindowWithoutACompositor();
     void downloadWindow();
     void forcedDownload();
 
@@ -178,6 +180,38 @@ void TestRenderUpgrade::withoutACompositorTheCardAlone()
     QVERIFY(dialog->mask().isEmpty());
     CompositorWatch::instance()->setOverride(std::nullopt);
     QCOMPARE(dialog->geometry(), flat);
+}
+
+void TestRenderUpgrade::downloadWindowWithoutACompositor_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("downloading") << "downloading";
+    QTest::newRow("refused installer") << "refused";
+}
+
+void TestRenderUpgrade::downloadWindowWithoutACompositor()
+{
+    QFETCH(QString, state);
+    QVERIFY2(!CompositorWatch::instance()->isCompositing(), "Xvfb runs no compositor");
+    UpgradeProgressDlg window(nullptr);
+    const QWidget* card = window.findChild<QWidget*>(QStringLiteral("objectWidget"));
+    QVERIFY(card);
+    if (state == QLatin1String("refused")) {
+        // No verified installer here: the failure state.
+        window.onDownloadFinished();
+        QTRY_VERIFY(window.findChild<QTextBrowser*>(QStringLiteral("textBrowser"))
+                        ->toPlainText()
+                        .contains(QStringLiteral("could not be verified")));
+    }
+    save(&window, QStringLiteral("download_without_compositor_") + state);
+    const QImage image = window.grab().toImage();
+    // The window is the card alone, cut to its rounded corners: no band to show black.
+    QCOMPARE(window.size(), card->maximumSize());
+    QCOMPARE(QRect(card->mapTo(&window, QPoint(0, 0)), card->size()), window.rect());
+    QVERIFY(!window.mask().contains(QPoint(0, 0)));
+    QVERIFY(window.mask().contains(window.rect().center()));
+    QCOMPARE(qAlpha(image.pixel(image.width() / 2, 1)), 255);
+    QCOMPARE(qAlpha(image.pixel(1, image.height() / 2)), 255);
 }
 
 void TestRenderUpgrade::downloadWindow()
