@@ -28,6 +28,8 @@ class Upgrade final : public QObject
 
 public:
     static constexpr int TransferTimeoutMs = 10000;
+    // The document margin of the completed pages' 47 px notes, which two lines then fill.
+    static constexpr int TwoLineNoteMargin = 1;
 
     enum class InstallerStart
     {

@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -27,6 +28,8 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget* parent)
     m_ui->setupUi(this);
     Upgrade::setParagraph(m_ui->textBrowser, introText());
     Upgrade::setParagraph(m_ui->textBrowser_3, tr("Downloaded latest version, click \"Install Now\" to proceed."));
+    // Two lines, as most languages need, fit the note's height without a scroll bar.
+    m_ui->textBrowser_3->document()->setDocumentMargin(Upgrade::TwoLineNoteMargin);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 

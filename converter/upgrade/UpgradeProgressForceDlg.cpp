@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget* parent)
     : UpgradeBaseDialog(parent)
@@ -18,6 +19,8 @@ UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget* parent)
     m_ui->setupUi(this);
     Upgrade::setParagraph(m_ui->textBrowser, introText());
     Upgrade::setParagraph(m_ui->textBrowser_2, tr("Downloaded latest version, click \"Install Now\" to proceed."));
+    // Two lines, as most languages need, fit the note's height without a scroll bar.
+    m_ui->textBrowser_2->document()->setDocumentMargin(Upgrade::TwoLineNoteMargin);
     setModal(true);
     makeFrameless(this, true);
 

@@ -19,8 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -51,6 +54,8 @@ private slots:
     void withoutACompositorTheCardAlone();
     void downloadWindowWithoutACompositor_data();
     void downloadWindowWithoutACompositor();
+    void completedNoteTakesTwoLines_data();
+    void completedNoteTakesTwoLines();
     void downloadWindow();
     void forcedDownload();
 
@@ -212,6 +217,36 @@ void TestRenderUpgrade::downloadWindowWithoutACompositor()
     QVERIFY(window.mask().contains(window.rect().center()));
     QCOMPARE(qAlpha(image.pixel(image.width() / 2, 1)), 255);
     QCOMPARE(qAlpha(image.pixel(1, image.height() / 2)), 255);
+}
+
+void TestRenderUpgrade::completedNoteTakesTwoLines_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("update window") << false;
+    QTest::newRow("forced update") << true;
+}
+
+void TestRenderUpgrade::completedNoteTakesTwoLines()
+{
+    QFETCH(bool, forced);
+    std::unique_ptr<QWidget> window;
+    if (forced)
+        window = std::make_unique<UpgradeProgressForceDlg>(nullptr);
+    else
+        window = std::make_unique<UpgradeProgressDlg>(nullptr);
+    auto* note = window->findChild<QTextBrowser*>(
+        forced ? QStringLiteral("textBrowser_2") : QStringLiteral("textBrowser_3"));
+    QVERIFY(note);
+    // As long as the German note is: two lines.
+    Upgrade::setParagraph(note, QStringLiteral("Das Installationsprogramm konnte nicht gestartet werden."));
+    // The completed page, where the note shows.
+    window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(1);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(note->document()->size().height() > 0);
+    QVERIFY2(note->document()->size().height() <= note->viewport()->height(),
+        qPrintable(QString::number(note->document()->size().height())));
+    QCOMPARE(note->verticalScrollBar()->maximum(), 0);
 }
 
 void TestRenderUpgrade::downloadWindow()
