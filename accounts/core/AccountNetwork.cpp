@@ -2,6 +2,7 @@
 
 #include "accounts/core/AccountServiceConfig.h"
 #include "common/core/QReplyTimeout.h"
+#include "common/core/ReplySizeLimit.h"
 
 #include <QDebug>
 #include <QNetworkAccessManager>
@@ -63,6 +64,7 @@ QNetworkReply* send(QNetworkAccessManager* manager, const QString& url, const QS
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     QNetworkReply* reply = post ? manager->post(request, body.toUtf8()) : manager->get(request);
     new QReplyTimeout(reply, RequestLimitMs);
+    ReplySizeLimit::apply(reply);
     return reply;
 }
 
@@ -73,14 +75,15 @@ QString logPath(const QString& url)
 
 int statusOf(QNetworkReply* reply)
 {
-    if (reply->error() == QNetworkReply::NoError)
+    // The service did answer, only past all reason: read like any broken body.
+    if (reply->error() == QNetworkReply::NoError || ReplySizeLimit::exceeded(reply))
         return 200;
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
 QString bodyOf(QNetworkReply* reply)
 {
-    QByteArray bytes = reply->readAll();
+    QByteArray bytes = ReplySizeLimit::body(reply);
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);

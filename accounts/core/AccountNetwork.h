@@ -8,7 +8,8 @@ class QNetworkReply;
 
 // How the accounts library talks to its service: JSON requests to allowed addresses only, each
 // limited to RequestLimitMs as a whole. An address the policy refuses is never contacted: its
-// request ends at once with RefusedAddressStatus, a refusal that nobody tries again.
+// request ends at once with RefusedAddressStatus, a refusal that nobody tries again. Replies are
+// held to ReplySizeLimit's bound: a longer one is cut off and reads as a broken answer.
 namespace AccountNetwork {
 
 // "Misdirected request": the status a refused address's request ends with.
@@ -28,10 +29,10 @@ QNetworkReply* send(QNetworkAccessManager* manager, const QString& url, const QS
 // The URL's path alone, for log lines: neither host nor query (which may be signed) is written.
 QString logPath(const QString& url);
 
-// The HTTP status a finished reply stands for: 200 when the transfer worked, the HTTP status of
-// a failed one, 0 without an answer.
+// The HTTP status a finished reply stands for: 200 when the transfer worked or was cut off for
+// its size, the HTTP status of a failed one, 0 without an answer.
 int statusOf(QNetworkReply* reply);
-// The reply body as text, ending at the first NUL.
+// The reply body as text, ending at the first NUL; empty when it passed the size limit.
 QString bodyOf(QNetworkReply* reply);
 
 } // namespace AccountNetwork

@@ -17,4 +17,11 @@ int compare(const QString& a, const QString& b)
     return 0;
 }
 
+bool isVersion(const QString& text)
+{
+    bool number = false;
+    const qlonglong first = text.section(QLatin1Char('.'), 0, 0).trimmed().toLongLong(&number);
+    return number && first >= 0;
+}
+
 } // namespace VersionNumber

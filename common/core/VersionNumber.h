@@ -8,6 +8,8 @@ namespace VersionNumber {
 
 // -1, 0 or 1 as `a` is below, equal to or above `b`.
 int compare(const QString& a, const QString& b);
+// True for a text that names a version at all: its first part is a number.
+bool isVersion(const QString& text);
 inline bool isNewer(const QString& online, const QString& running) { return compare(online, running) > 0; }
 
 } // namespace VersionNumber

@@ -20,7 +20,8 @@ QuietMoment::QuietMoment()
 
 bool QuietMoment::isQuiet() const
 {
-    return QGuiApplication::mouseButtons() == Qt::NoButton && m_sinceInput.elapsed() >= QuietMs;
+    return QGuiApplication::mouseButtons() == Qt::NoButton && m_sinceInput.elapsed() >= QuietMs
+        && !QGuiApplication::modalWindow();
 }
 
 bool QuietMoment::eventFilter(QObject* watched, QEvent* event)
@@ -54,6 +55,25 @@ void QuietMoment::run(QObject* context, std::function<void()> action)
         poll->stop();
         poll->deleteLater();
         // A copy: the action may run a nested loop, and the timer's connection holds the original.
+        const std::function<void()> todo = action;
+        todo();
+    });
+    poll->start();
+}
+
+void QuietMoment::afterModals(QObject* context, std::function<void()> action)
+{
+    if (!QGuiApplication::modalWindow()) {
+        action();
+        return;
+    }
+    auto* poll = new QTimer(context);
+    poll->setInterval(PollMs);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, action = std::move(action)] {
+        if (QGuiApplication::modalWindow())
+            return;
+        poll->stop();
+        poll->deleteLater();
         const std::function<void()> todo = action;
         todo();
     });

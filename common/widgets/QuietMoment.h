@@ -6,9 +6,11 @@
 #include <functional>
 
 // Holds back something the user did not ask for (a question raised by a timer) until the user is
-// not in the middle of using the program: no mouse button down, and no press, release, pointer
-// motion, wheel or key over its windows for a short while. A window that opens while the user
-// is reaching for something takes the click that was meant for what lay under it.
+// not in the middle of using the program: no mouse button down, no press, release, pointer
+// motion, wheel or key over its windows for a short while, and no modal window open. A window
+// that opens while the user is reaching for something takes the click that was meant for what
+// lay under it; one that opens beside another modal window is either blocked by it or blocks it,
+// and looks open while it does not react.
 class QuietMoment final : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,9 @@ public:
 
     // Runs `action` once, at the first quiet moment; nothing when `context` goes first.
     static void run(QObject* context, std::function<void()> action);
+    // Runs `action` at once when no modal window is open, else once the last one has closed;
+    // nothing when `context` goes first.
+    static void afterModals(QObject* context, std::function<void()> action);
 
     static QuietMoment* instance();
     bool isQuiet() const;

@@ -3,6 +3,7 @@
 #include "common/core/ClientConfigCipher.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/core/JsonText.h"
+#include "common/core/ReplySizeLimit.h"
 #include "common/core/ReplyWait.h"
 
 #include <QJsonValue>
@@ -50,8 +51,10 @@ void UrlConfig::fetch()
 
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.post(request, QByteArray());
-    const bool failed = !waitForReply(reply, FetchTimeoutMs);
-    const QByteArray body = failed ? QByteArray() : reply->readAll();
+    ReplySizeLimit::apply(reply);
+    const bool answered = waitForReply(reply, FetchTimeoutMs);
+    const QByteArray body = answered ? ReplySizeLimit::body(reply) : QByteArray();
+    const bool failed = !answered || ReplySizeLimit::exceeded(reply);
     delete reply;
     if (failed) {
         qDebug() << "[UrlConfig] remote configuration unavailable; the current addresses stay";

@@ -1,6 +1,7 @@
 #include "converter/upgrade/Upgrade.h"
 
 #include "common/core/DeploymentSettings.h"
+#include "common/core/ReplySizeLimit.h"
 #include "common/core/VersionNumber.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/upgrade/StdUpgradeManager.h"
@@ -59,7 +60,7 @@ void Upgrade::checkUpdate()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(s_transferTimeoutMs);
-    m_manager.get(request);
+    ReplySizeLimit::apply(m_manager.get(request));
     m_checking = true;
 }
 
@@ -145,9 +146,19 @@ void Upgrade::setParagraph(QTextBrowser* browser, const QString& text)
 
 void Upgrade::showUnverified(QTextBrowser* browser)
 {
+    showAlert(browser, tr("The installer could not be verified, so it was not started."));
+}
+
+void Upgrade::showNotStarted(QTextBrowser* browser)
+{
+    showAlert(browser, tr("The installer could not be started."));
+}
+
+void Upgrade::showAlert(QTextBrowser* browser, const QString& text)
+{
     if (!browser->property("plainStyle").isValid())
         browser->setProperty("plainStyle", browser->styleSheet());
-    setParagraph(browser, tr("The installer could not be verified, so it was not started."));
+    setParagraph(browser, text);
     browser->setStyleSheet(browser->property("plainStyle").toString() + QStringLiteral("QTextBrowser{color:#FF5555;}"));
 }
 
@@ -158,15 +169,16 @@ void Upgrade::clearUnverified(QTextBrowser* browser, const QString& text)
     setParagraph(browser, text);
 }
 
-bool Upgrade::startInstaller(const QString& path)
+Upgrade::InstallerStart Upgrade::startInstaller(const QString& path)
 {
     const QByteArray key = DeploymentSettings::instance().value(QStringLiteral("updatePublicKey")).toUtf8();
-    if (!SignedInstaller::start(path, key))
-        return false;
+    bool verified = false;
+    if (!SignedInstaller::start(path, key, nullptr, &verified))
+        return verified ? InstallerStart::NotStarted : InstallerStart::Rejected;
     // Recorded only now that the installer runs.
     emit StdUpgradeManager::instance()->sFirstShowUpgrade();
     quitApplication();
-    return true;
+    return InstallerStart::Started;
 }
 
 void Upgrade::quitApplication()
@@ -191,6 +203,10 @@ void Upgrade::onNetworkFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
     m_checking = false;
+    if (ReplySizeLimit::exceeded(reply)) {
+        reportFailure(QStringLiteral("[checkUpdate] failed: the answer is far too long for a manifest"));
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         reportFailure(QStringLiteral("QNetworkReply::NetworkError ")
             + QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())));
@@ -203,12 +219,19 @@ void Upgrade::onNetworkFinished(QNetworkReply* reply)
         return;
     }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+    const QByteArray body = ReplySizeLimit::body(reply);
+    const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
+    if (ReplySizeLimit::exceeded(reply) || parseError.error != QJsonParseError::NoError
+        || !document.isObject()) {
         reportFailure(QStringLiteral("[checkUpdate] failed: the answer is not a manifest"));
         return;
     }
     const QJsonObject manifest = document.object();
+    // Without a version the answer says nothing about updates: a failed check, not "up to date".
+    if (!VersionNumber::isVersion(manifest.value(QStringLiteral("version")).toString())) {
+        reportFailure(QStringLiteral("[checkUpdate] failed: the manifest names no version"));
+        return;
+    }
     m_forceUpdate = manifest.value(QStringLiteral("forceUpdate")).toBool();
     m_onlineVersion = manifest.value(QStringLiteral("version")).toString();
     m_releaseDate = manifest.value(QStringLiteral("date")).toString();

@@ -28,6 +28,17 @@ class Upgrade final : public QObject
 
 public:
     static constexpr int TransferTimeoutMs = 10000;
+    // The document margin of the completed pages' 47 px notes, which two lines then fill.
+    static constexpr int TwoLineNoteMargin = 1;
+
+    enum class InstallerStart
+    {
+        Started,
+        // Failed its check or came empty: a broken download, fetched again.
+        Rejected,
+        // Passed its check but would not start: the download stays, to be tried again.
+        NotStarted
+    };
 
     static Upgrade* instance();
 
@@ -66,11 +77,12 @@ public:
     static void setParagraph(QTextBrowser* browser, const QString& text);
     // Says on the browser that the installer was not started because it could not be verified.
     static void showUnverified(QTextBrowser* browser);
-    // Puts back the paragraph and the colour a note had before showUnverified.
+    // Says on the browser that the verified installer could not be started.
+    static void showNotStarted(QTextBrowser* browser);
+    // Puts back the paragraph and the colour a note had before showUnverified or showNotStarted.
     static void clearUnverified(QTextBrowser* browser, const QString& text);
     // Checks the installer's signature, starts it, records the start on the manager and quits.
-    // False when nothing was started.
-    static bool startInstaller(const QString& path);
+    static InstallerStart startInstaller(const QString& path);
     static void quitApplication();
 
     // Seams for tests: the transfer time limit of the manifest request and what quitting does.
@@ -90,6 +102,7 @@ public slots:
 
 private:
     Upgrade();
+    static void showAlert(QTextBrowser* browser, const QString& text);
     void reportFailure(const QString& reason);
 
     bool m_cancelled = false;

@@ -2,12 +2,14 @@
 #include "ui_UpgradeProgressDlg.h"
 
 #include "common/core/Teardown.h"
+#include "common/widgets/CompositorWatch.h"
 #include "converter/upgrade/StdUpgradeManager.h"
 #include "converter/upgrade/Upgrade.h"
 #include "converter/upgrade/UpgradeBaseDialog.h"
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -26,6 +28,8 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget* parent)
     m_ui->setupUi(this);
     Upgrade::setParagraph(m_ui->textBrowser, introText());
     Upgrade::setParagraph(m_ui->textBrowser_3, tr("Downloaded latest version, click \"Install Now\" to proceed."));
+    // Two lines, as most languages need, fit the note's height without a scroll bar.
+    m_ui->textBrowser_3->document()->setDocumentMargin(Upgrade::TwoLineNoteMargin);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -50,6 +54,18 @@ UpgradeProgressDlg::UpgradeProgressDlg(QWidget* parent)
     startDownload(true);
     Upgrade::centerOnParent(this);
     UpgradeBaseDialog::addCardShadow(this, m_ui->objectWidget);
+    // The card sits in a transparent band that would show black where nothing composites. The
+    // form's frame around it has a fixed size: without a compositor it takes the card's, so the
+    // window can be the card alone. The card's place is read from the laid-out form.
+    layout()->activate();
+    m_ui->widget->layout()->activate();
+    const QSize frame = m_ui->widget->maximumSize();
+    const auto fitFrame = [this, frame](bool compositing) {
+        m_ui->widget->setFixedSize(compositing ? frame : m_ui->objectWidget->maximumSize());
+    };
+    fitFrame(CompositorWatch::instance()->isCompositing());
+    connect(CompositorWatch::instance(), &CompositorWatch::sChanged, this, fitFrame);
+    CompositorWatch::followWithCard(this, m_ui->objectWidget, UpgradeBaseDialog::CardRadius);
 }
 
 UpgradeProgressDlg::~UpgradeProgressDlg()
@@ -135,8 +151,14 @@ void UpgradeProgressDlg::onRetryBtnClicked()
 void UpgradeProgressDlg::runInstaller()
 {
     m_installTimer.stop();
-    if (Upgrade::startInstaller(m_filePath))
+    const Upgrade::InstallerStart outcome = Upgrade::startInstaller(m_filePath);
+    if (outcome == Upgrade::InstallerStart::Started)
         return;
+    if (outcome == Upgrade::InstallerStart::NotStarted) {
+        // The download is good: the completed page stays, and "Install Now" tries again.
+        Upgrade::showNotStarted(m_ui->textBrowser_3);
+        return;
+    }
     // An installer that fails its check, or came empty, is a failed download: no "completed"
     // page and nothing to install, but Retry and the link to download it by hand.
     m_downloadFinished = false;

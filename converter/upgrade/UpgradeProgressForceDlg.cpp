@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTextDocument>
 
 UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget* parent)
     : UpgradeBaseDialog(parent)
@@ -18,6 +19,8 @@ UpgradeProgressForceDlg::UpgradeProgressForceDlg(QWidget* parent)
     m_ui->setupUi(this);
     Upgrade::setParagraph(m_ui->textBrowser, introText());
     Upgrade::setParagraph(m_ui->textBrowser_2, tr("Downloaded latest version, click \"Install Now\" to proceed."));
+    // Two lines, as most languages need, fit the note's height without a scroll bar.
+    m_ui->textBrowser_2->document()->setDocumentMargin(Upgrade::TwoLineNoteMargin);
     setModal(true);
     makeFrameless(this, true);
 
@@ -107,8 +110,15 @@ void UpgradeProgressForceDlg::onRetryBtnClicked()
 
 void UpgradeProgressForceDlg::runInstaller()
 {
-    if (Upgrade::startInstaller(m_filePath))
+    const Upgrade::InstallerStart outcome = Upgrade::startInstaller(m_filePath);
+    if (outcome == Upgrade::InstallerStart::Started)
         return;
+    if (outcome == Upgrade::InstallerStart::NotStarted) {
+        // The download is good: the completed page stays, and "Install" tries again.
+        m_installTimer.stop();
+        Upgrade::showNotStarted(m_ui->textBrowser_2);
+        return;
+    }
     // An installer that fails its check, or came empty, is a failed download: no "completed"
     // page and nothing to install, but Retry and the link to download it by hand.
     m_installTimer.stop();

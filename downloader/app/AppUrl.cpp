@@ -4,6 +4,7 @@
 #include "common/core/DeploymentSettings.h"
 #include "common/core/JsonText.h"
 #include "common/core/PrivateFiles.h"
+#include "common/core/ReplySizeLimit.h"
 #include "common/core/ReplyWait.h"
 #include "downloader/app/AppInfo.h"
 #include "downloader/app/EditionResources.h"
@@ -181,10 +182,12 @@ bool AppUrl::fetchClientConfig()
 
     QNetworkAccessManager manager;
     QNetworkReply* reply = manager.post(request, body);
+    ReplySizeLimit::apply(reply);
     const bool answered = waitForReply(reply, FetchTimeoutMs);
-    const QByteArray answer = answered ? reply->readAll() : QByteArray();
+    const QByteArray answer = answered ? ReplySizeLimit::body(reply) : QByteArray();
+    const bool tooLong = ReplySizeLimit::exceeded(reply);
     delete reply;
-    if (!answered)
+    if (!answered || tooLong)
         return false;
     return decodeServerData(QString::fromUtf8(answer));
 }
@@ -200,8 +203,11 @@ void AppUrl::requestClientConfig(const QString& storeFile)
     // Lives until the answer, or with the application when it never comes.
     auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
     QNetworkReply* reply = manager->post(request, body);
+    ReplySizeLimit::apply(reply);
     QObject::connect(reply, &QNetworkReply::finished, manager, [this, manager, reply, storeFile] {
-        const QByteArray answer = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        // A reply cut off for its size reads empty: nothing of it is applied or stored.
+        const QByteArray answer
+            = reply->error() == QNetworkReply::NoError ? ReplySizeLimit::body(reply) : QByteArray();
         manager->deleteLater();
         if (answer.isEmpty())
             return;

@@ -8,6 +8,7 @@
 #include "common/widgets/CustomShadowEffect.h"
 #include "common/widgets/FocusLineEdit.h"
 #include "common/widgets/ModalRunner.h"
+#include "common/widgets/QuietMoment.h"
 #include "downloader/app/AppInfo.h"
 #include "downloader/app/AppState.h"
 #include "downloader/app/AppTheme.h"
@@ -614,6 +615,12 @@ void MainWindow::onNeedUpgrade()
         return;
     }
     m_updateOfferWaiting = false;
+    // A question already up (one a timer raised) is answered first: the offer over it would
+    // block it, and the window manager may still keep it on top, looking open but dead.
+    if (QGuiApplication::modalWindow()) {
+        QuietMoment::afterModals(this, [this] { onNeedUpgrade(); });
+        return;
+    }
     UpgradeFlow::offerUpdate(this);
 }
 

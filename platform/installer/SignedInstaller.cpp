@@ -115,11 +115,17 @@ Check verify(const QString& file, const QString& signatureFile, const QByteArray
     return ok ? Check::Verified : Check::BadSignature;
 }
 
-bool start(const QString& file, const QByteArray& publicKeyPem, QString* error)
+bool start(const QString& file, const QByteArray& publicKeyPem, QString* error, bool* verified)
 {
     const Check check = verify(file, signaturePath(file), publicKeyPem);
+    // An empty file is no installer, however well signed: a broken download, like a bad one.
+    const bool empty = check == Check::Verified && QFileInfo(file).size() == 0;
+    if (verified)
+        *verified = check == Check::Verified && !empty;
     QString reason = describe(check);
-    if (check == Check::Verified) {
+    if (empty) {
+        reason = QStringLiteral("the installer is empty");
+    } else if (check == Check::Verified) {
         if (!QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             reason = QStringLiteral("the installer cannot be made executable");
         else if (!QProcess::startDetached(file, {}))

@@ -23,7 +23,9 @@ Check verify(const QString& file, const QString& signatureFile, const QByteArray
 
 // Verifies the file right before it starts, makes it executable for the user only and starts it
 // detached with no arguments. Returns false, with the reason in the log and in *error, when
-// nothing was started.
-bool start(const QString& file, const QByteArray& publicKeyPem, QString* error = nullptr);
+// nothing was started; *verified then tells an installer that passed its check but would not
+// start from one that failed it or came empty.
+bool start(
+    const QString& file, const QByteArray& publicKeyPem, QString* error = nullptr, bool* verified = nullptr);
 
 } // namespace SignedInstaller

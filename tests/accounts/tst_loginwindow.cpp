@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,8 @@ private slots:
     void signIn();
     void wrongPasswordShowsTheServiceMessage();
     void serviceDownEndsWithNetworkError();
+    void hugeAnswersFailLikeBrokenOnes_data();
+    void hugeAnswersFailLikeBrokenOnes();
     void refusedServiceAddressFailsAtOnce();
     void leavingTheAddressAsksTheService();
     void rememberedAddresses();
@@ -197,6 +200,43 @@ void TestLoginWindow::serviceDownEndsWithNetworkError()
     QCOMPARE(m_service.count(FakeAccountService::loginPath()), 7);
     QVERIFY(overlay()->isHidden());
     QVERIFY(!UserManager::Instance()->isLogin());
+}
+
+void TestLoginWindow::hugeAnswersFailLikeBrokenOnes_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("toasts");
+    QTest::newRow("sign-in answer with its length")
+        << FakeAccountService::loginPath() << true << "Network error. Please try again." << QStringList();
+    QTest::newRow("account details without a length")
+        << FakeAccountService::userInfoPath() << false << ""
+        << QStringList { QStringLiteral("failure: Failed to login.") };
+}
+
+void TestLoginWindow::hugeAnswersFailLikeBrokenOnes()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(bool, announced);
+    QFETCH(QString, message);
+    QFETCH(QStringList, toasts);
+    // Valid answers in every other respect: only their size is wrong.
+    m_service.setPadding(path, 8 * 1024 * 1024, announced);
+    openWindow();
+    emailField()->setText(QStringLiteral("ada@example.com"));
+    passwordField()->setText(QStringLiteral("  s3cr\"et \\ "));
+    QTest::mouseClick(button("loginBtn"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(overlay()->isHidden(), 15000);
+    m_service.setPadding(path, 0);
+    QCOMPARE(label("loginPwdLabel")->text(), message);
+    QCOMPARE(AccountTestSupport::toasts(), toasts);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(!UserManager::Instance()->isLogin());
+    // Nothing of the answers was kept.
+    const QString store = Database::instance()->filePath();
+    QVERIFY(QFileInfo(store).size() + QFileInfo(store + QStringLiteral("-wal")).size() < 1024 * 1024);
+    QVERIFY(!Config::instance()->getUserInfo().contains(QStringLiteral("xxxx")));
 }
 
 void TestLoginWindow::refusedServiceAddressFailsAtOnce()

@@ -27,6 +27,8 @@ private slots:
     void registersAndSignsIn();
     void takenAddressShowsTheServiceMessages();
     void serviceDownEndsWithNetworkError();
+    void hugeAnswersFailLikeBrokenOnes_data();
+    void hugeAnswersFailLikeBrokenOnes();
     void backToSignIn();
 
 private:
@@ -195,6 +197,30 @@ void TestSignupWindow::serviceDownEndsWithNetworkError()
         label("signupNameLabel")->text(), QStringLiteral("Network error. Please try again."), 10000);
     QCOMPARE(m_service.count(FakeAccountService::registerPath()), 7);
     QVERIFY(label("signupEmailLabel")->text().isEmpty());
+}
+
+void TestSignupWindow::hugeAnswersFailLikeBrokenOnes_data()
+{
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("with its length") << true;
+    QTest::newRow("without a length") << false;
+}
+
+void TestSignupWindow::hugeAnswersFailLikeBrokenOnes()
+{
+    QFETCH(bool, announced);
+    // A registration the service would take, answered at a size no answer has.
+    m_service.setPadding(FakeAccountService::registerPath(), 8 * 1024 * 1024, announced);
+    openWindow();
+    fill(QStringLiteral("huge@example.com"), QStringLiteral("123456"), QStringLiteral("Huge"));
+    QTest::mouseClick(button("signupBtn"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        label("signupNameLabel")->text(), QStringLiteral("Network error. Please try again."), 15000);
+    m_service.setPadding(FakeAccountService::registerPath(), 0);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(AccountTestSupport::toasts().isEmpty());
+    QVERIFY(!UserManager::Instance()->isLogin());
+    QCOMPARE(Config::instance()->getAccountToken(), QString());
 }
 
 void TestSignupWindow::backToSignIn()

@@ -74,6 +74,14 @@ void FakeAccountService::setDown(bool down, const QByteArray& path)
         m_downPaths.remove(path);
 }
 
+void FakeAccountService::setPadding(const QByteArray& path, int bytes, bool announced)
+{
+    if (bytes > 0)
+        m_padding.insert(path, Padding { bytes, announced });
+    else
+        m_padding.remove(path);
+}
+
 void FakeAccountService::revokeTokens()
 {
     m_tokens.clear();
@@ -105,6 +113,17 @@ void FakeAccountService::onRequest(const FakeHttpServer::Request& request)
 {
     FakeHttpServer::Response response = answer(request);
     response.delayMs = m_delayMs;
+    const auto padding = m_padding.constFind(request.path);
+    if (padding != m_padding.cend()) {
+        QJsonObject reply = QJsonDocument::fromJson(response.body).object();
+        QJsonObject data = reply.value(QStringLiteral("data")).toObject();
+        data.insert(QStringLiteral("padding"), QString(padding->bytes, QLatin1Char('x')));
+        reply.insert(QStringLiteral("data"), data);
+        response.body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+        response.chunkBytes = 64 * 1024;
+        if (!padding->announced)
+            response.announcedLength = FakeHttpServer::Response::NoLength;
+    }
     m_http.route(request.method, request.path, response);
 }
 

@@ -61,6 +61,10 @@ public:
     // While down every request (or every request to `path`) gets 503 and no body.
     void setDown(bool down, const QByteArray& path = QByteArray());
     void setDelay(int ms) { m_delayMs = ms; }
+    // Answers to `path` carry a "padding" text of this many bytes in their "data" (still a valid
+    // answer, only a huge one), sent in chunks; without `announced` they carry no Content-Length
+    // and end by closing. 0 bytes pads nothing.
+    void setPadding(const QByteArray& path, int bytes, bool announced = true);
     // The client key a sign-in must carry; empty accepts any.
     void setClientKey(const QString& key) { m_clientKey = key; }
 
@@ -92,6 +96,12 @@ private:
     bool m_down = false;
     QSet<QByteArray> m_downPaths;
     int m_delayMs = 0;
+    struct Padding
+    {
+        int bytes = 0;
+        bool announced = true;
+    };
+    QHash<QByteArray, Padding> m_padding;
     int m_nextId = 1000;
     QString m_clientKey;
 };

@@ -2,6 +2,7 @@
 
 #include "accounts/UserManager.h"
 #include "common/core/JsonText.h"
+#include "common/core/ReplySizeLimit.h"
 #include "common/core/ServiceAddress.h"
 #include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseMessageBox.h"
@@ -140,7 +141,8 @@ bool ChangeEmailWindow::post(QNetworkAccessManager& manager, const QString& addr
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(RequestTimeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    manager.post(request, body);
+    // An answer far past any account reply is cut off and fails like a network error.
+    ReplySizeLimit::apply(manager.post(request, body));
     return true;
 }
 
@@ -260,7 +262,7 @@ void ChangeEmailWindow::onNetworkFinishedEmailCheck(QNetworkReply* reply)
         qDebug() << "QNetworkReply::NetworkError" << reply->error();
         return;
     }
-    processResponseEmailCheck(QString::fromUtf8(reply->readAll()));
+    processResponseEmailCheck(QString::fromUtf8(ReplySizeLimit::body(reply)));
 }
 
 void ChangeEmailWindow::processResponseEmailCheck(const QString& text)
@@ -295,7 +297,7 @@ void ChangeEmailWindow::onNetworkFinishedEmailChange(QNetworkReply* reply)
         retryEmailChange();
         return;
     }
-    processResponseEmailChange(QString::fromUtf8(reply->readAll()));
+    processResponseEmailChange(QString::fromUtf8(ReplySizeLimit::body(reply)));
 }
 
 void ChangeEmailWindow::processResponseEmailChange(const QString& text)

@@ -1,5 +1,6 @@
 #include "downloader/views/upgrade/Upgrade.h"
 
+#include "common/core/PrivateFiles.h"
 #include "common/core/ServiceAddress.h"
 #include "common/core/VersionNumber.h"
 #include "common/widgets/ModalRunner.h"
@@ -121,6 +122,8 @@ void Upgrade::check(bool showDialog)
     }
 
     m_networkTimer.start(m_checkTimeoutMs);
+    // A task dropped earlier has had its cancel; its file is cleared here with the others.
+    m_droppedId = -1;
     QFile::remove(path);
     QFile::remove(path + QStringLiteral(".rec"));
     m_callbackId = Spindrel::instance()->downloadFile(address, path, QString(), false, 0, 0);
@@ -201,12 +204,21 @@ void Upgrade::styleInstallerCard(QWidget* card, QWidget* progressRow)
 
 void Upgrade::showUnverified(QTextBrowser* note)
 {
+    showAlert(note, tr("The installer could not be verified, so it was not started."));
+}
+
+void Upgrade::showNotStarted(QTextBrowser* note)
+{
+    showAlert(note, tr("The installer could not be started."));
+}
+
+void Upgrade::showAlert(QTextBrowser* note, const QString& text)
+{
     if (!note->property("plainHtml").isValid())
         note->setProperty("plainHtml", note->toHtml());
     // The note's own rules set its text colour; the red goes with the paragraph.
-    note->setHtml(QStringLiteral("<p style=\"color:#FF5555;\">")
-                  + tr("The installer could not be verified, so it was not started.").toHtmlEscaped()
-                  + QStringLiteral("</p>"));
+    note->setHtml(
+        QStringLiteral("<p style=\"color:#FF5555;\">") + text.toHtmlEscaped() + QStringLiteral("</p>"));
 }
 
 void Upgrade::restoreNote(QTextBrowser* note)
@@ -273,12 +285,34 @@ void Upgrade::fail()
     emit sUpgrade404(FailureCode);
 }
 
+void Upgrade::dropOversizeManifest()
+{
+    qDebug() << "[checkUpdate] the answer is far too long for a manifest";
+    // The engine may finish the task before the cancel reaches it: its end removes the file too.
+    m_droppedId = m_callbackId;
+    if (m_callbackId > 0)
+        Spindrel::instance()->cancelDownoad(m_callbackId);
+    fail();
+    removeManifest();
+}
+
+void Upgrade::removeManifest()
+{
+    const QString path = manifestPath();
+    for (const QString& file :
+        QStringList { path, path + QStringLiteral(".part"), path + QStringLiteral(".rec") })
+        QFile::remove(file);
+}
+
 void Upgrade::onDownloadBegin(int callbackId, int httpCode, qlonglong totoalSize, bool isHttpLive)
 {
-    Q_UNUSED(totoalSize)
     Q_UNUSED(isHttpLive)
     if (callbackId != m_callbackId || m_callbackId <= 0)
         return;
+    if (totoalSize > ManifestMaxBytes) {
+        dropOversizeManifest();
+        return;
+    }
     if (httpCode == 200 && m_checkUpdateDlg)
         m_checkUpdateDlg->setProgress(35);
 }
@@ -289,7 +323,13 @@ void Upgrade::onDownloading(int callbackId, int threadbits, int threadIdx, qlong
     Q_UNUSED(threadbits)
     Q_UNUSED(threadBlocksize)
     Q_UNUSED(downloadSpeed)
-    if (callbackId != m_callbackId || m_callbackId <= 0 || threadIdx != -1 || !m_checkUpdateDlg)
+    if (callbackId != m_callbackId || m_callbackId <= 0 || threadIdx != -1)
+        return;
+    if (downloadedSize > ManifestMaxBytes) {
+        dropOversizeManifest();
+        return;
+    }
+    if (!m_checkUpdateDlg)
         return;
     const qlonglong total = totoalSize < 0 ? 102400 : totoalSize;
     if (total == 0)
@@ -308,12 +348,19 @@ void Upgrade::onDownloadOperateState(int callbackId, int operatecode)
 
 void Upgrade::onDownloadDone(int callbackId, int threadIdx)
 {
+    if (callbackId > 0 && callbackId == m_droppedId && threadIdx == -1) {
+        m_droppedId = -1;
+        removeManifest();
+        return;
+    }
     if (callbackId != m_callbackId || m_callbackId <= 0 || threadIdx != -1)
         return;
     if (!m_networkTimer.isActive())
         return;
     m_networkTimer.stop();
     m_callbackId = -1;
+    // The engine gives a finished download the mode of the user's own files; this one is private.
+    PrivateFiles::ensureFile(manifestPath());
     if (m_blocked)
         return;
     if (m_checkUpdateDlg) {
@@ -353,8 +400,13 @@ void Upgrade::parseUpgradeJson()
         fail();
         return;
     }
+    if (file.size() > ManifestMaxBytes) {
+        file.close();
+        dropOversizeManifest();
+        return;
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(file.read(ManifestMaxBytes), &error);
     file.close();
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qDebug() << "[checkUpdate] the manifest is not a JSON object";
@@ -362,6 +414,12 @@ void Upgrade::parseUpgradeJson()
         return;
     }
     const QJsonObject manifest = document.object();
+    // Without a version the answer says nothing about updates: a failed check, not "up to date".
+    if (!VersionNumber::isVersion(manifest.value(QStringLiteral("version")).toString())) {
+        qDebug() << "[checkUpdate] the manifest names no version";
+        fail();
+        return;
+    }
     m_forceUpdate = manifest.value(QStringLiteral("forceUpdate")).toBool();
     m_version = manifest.value(QStringLiteral("version")).toString();
     m_date = manifest.value(QStringLiteral("date")).toString();

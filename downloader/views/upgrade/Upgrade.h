@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/ReplySizeLimit.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,6 +24,8 @@ class Upgrade final : public QObject
 public:
     static constexpr int CheckTimeoutMs = 10000;
     static constexpr int FailureCode = 28;
+    // A manifest is a few kilobytes; a longer answer is cut off and reported as a failed check.
+    static constexpr qint64 ManifestMaxBytes = ReplySizeLimit::DefaultMaxBytes;
 
     static Upgrade* instance();
     ~Upgrade() override;
@@ -60,6 +64,8 @@ public:
     // The installer window's note says, in red, that the installer was not started; restoring
     // puts back the note it had before.
     static void showUnverified(QTextBrowser* note);
+    // The same for an installer that passed its check but could not be started.
+    static void showNotStarted(QTextBrowser* note);
     static void restoreNote(QTextBrowser* note);
     // Asks whether to leave a forced update (the confirming button keeps it); quits when the user
     // leaves.
@@ -94,10 +100,16 @@ private:
     // Ends the running check: no later event, time-out or pending read of it does anything.
     void endCheck();
     void fail();
+    // Ends the check as failed and keeps nothing of its answer.
+    void dropOversizeManifest();
+    static void removeManifest();
+    static void showAlert(QTextBrowser* note, const QString& text);
 
     CheckUpdateDlg* m_checkUpdateDlg = nullptr;
     bool m_isManualCheck = false;
     int m_callbackId = -1;
+    // The task of a manifest cut off for its size, whose file goes whenever the task ends.
+    int m_droppedId = -1;
     bool m_forceUpdate = false;
     QString m_osVersion;
     QString m_remark;

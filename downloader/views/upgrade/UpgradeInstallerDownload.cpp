@@ -83,10 +83,10 @@ void UpgradeInstallerDownload::cancel()
     m_signatureId = -1;
 }
 
-bool UpgradeInstallerDownload::runInstaller() const
+bool UpgradeInstallerDownload::runInstaller(bool* verified) const
 {
     const QByteArray key = DeploymentSettings::instance().value(QStringLiteral("updatePublicKey")).toUtf8();
-    return SignedInstaller::start(m_path, key);
+    return SignedInstaller::start(m_path, key, nullptr, verified);
 }
 
 void UpgradeInstallerDownload::failSoon()

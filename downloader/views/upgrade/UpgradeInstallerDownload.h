@@ -32,8 +32,9 @@ public:
     QString path() const { return m_path; }
 
     // Checks the installer's signature right before starting it, then starts it directly. False
-    // when nothing was started.
-    bool runInstaller() const;
+    // when nothing was started; *verified then tells an installer that passed its check but would
+    // not start from one that failed it.
+    bool runInstaller(bool* verified = nullptr) const;
 
 signals:
     void sProgress(int percent);

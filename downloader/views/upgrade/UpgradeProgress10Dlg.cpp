@@ -98,8 +98,12 @@ void UpgradeProgress10Dlg::runInstaller()
 {
     Config::instance()->setConfigKeyValue(QStringLiteral("cache/clear_web_cache_flag"), QStringLiteral("0"));
     QTimer::singleShot(500, this, [this] {
-        if (!m_download->runInstaller()) {
-            showRejected();
+        bool verified = false;
+        if (!m_download->runInstaller(&verified)) {
+            if (verified)
+                showNotStarted();
+            else
+                showRejected();
             return;
         }
         // Should the user close the installer, Install starts it again.
@@ -110,6 +114,14 @@ void UpgradeProgress10Dlg::runInstaller()
             m_ui->retryBtnLabel->setText(tr("Install"));
         });
     });
+}
+
+void UpgradeProgress10Dlg::showNotStarted()
+{
+    // The download is good: it stays offered, and Install tries again.
+    Upgrade::showNotStarted(m_ui->textBrowser);
+    m_installReady = true;
+    m_ui->retryBtnLabel->setText(tr("Install"));
 }
 
 void UpgradeProgress10Dlg::showRejected()
@@ -136,6 +148,7 @@ void UpgradeProgress10Dlg::onRetryBtnClicked()
         return;
     m_lastClick.start();
     if (m_installReady) {
+        Upgrade::restoreNote(m_ui->textBrowser);
         runInstaller();
     } else if (m_failed) {
         Upgrade::restoreNote(m_ui->textBrowser);

@@ -51,6 +51,7 @@ private:
     void startDownload();
     void runInstaller();
     void showRejected();
+    void showNotStarted();
     void onProgress(int percent);
     void onFinished();
     void onFailed();

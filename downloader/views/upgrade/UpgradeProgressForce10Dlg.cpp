@@ -87,8 +87,12 @@ void UpgradeProgressForce10Dlg::onFinished()
 void UpgradeProgressForce10Dlg::runInstaller()
 {
     QTimer::singleShot(500, this, [this] {
-        if (!m_download->runInstaller()) {
-            showRejected();
+        bool verified = false;
+        if (!m_download->runInstaller(&verified)) {
+            if (verified)
+                showNotStarted();
+            else
+                showRejected();
             return;
         }
         QTimer::singleShot(1500, this, [this] {
@@ -99,6 +103,15 @@ void UpgradeProgressForce10Dlg::runInstaller()
             m_ui->retryBtnLabel->show();
         });
     });
+}
+
+void UpgradeProgressForce10Dlg::showNotStarted()
+{
+    // The download is good: it stays offered, and Install tries again.
+    Upgrade::showNotStarted(m_ui->textBrowser);
+    m_installReady = true;
+    m_ui->retryBtnLabel->setText(tr("Install"));
+    m_ui->retryBtnLabel->show();
 }
 
 void UpgradeProgressForce10Dlg::showRejected()
@@ -123,6 +136,7 @@ void UpgradeProgressForce10Dlg::onFailed()
 void UpgradeProgressForce10Dlg::onRetryBtnClicked()
 {
     if (m_installReady) {
+        Upgrade::restoreNote(m_ui->textBrowser);
         runInstaller();
         return;
     }

@@ -44,6 +44,7 @@ protected:
 private:
     void runInstaller();
     void showRejected();
+    void showNotStarted();
     void onProgress(int percent);
     void onFinished();
     void onFailed();

@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>Das Installationsprogramm konnte nicht überprüft werden und wurde daher nicht gestartet.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Das Installationsprogramm konnte nicht gestartet werden.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

@@ -687,6 +687,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

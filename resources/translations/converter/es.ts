@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>No se pudo verificar el instalador, así que no se ha iniciado.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>No se pudo iniciar el instalador.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>インストーラーを検証できなかったため、起動しませんでした。</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>インストーラーを起動できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>설치 프로그램을 확인할 수 없어 시작하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>설치 프로그램을 시작할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

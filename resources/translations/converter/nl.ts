@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>Het installatieprogramma kon niet worden gecontroleerd en is daarom niet gestart.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Het installatieprogramma kon niet worden gestart.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>Nie udało się zweryfikować instalatora, więc nie został uruchomiony.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Nie udało się uruchomić instalatora.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

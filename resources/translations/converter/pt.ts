@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>Não foi possível verificar o instalador, por isso ele não foi iniciado.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Não foi possível iniciar o instalador.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

@@ -688,6 +688,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>Installationsprogrammet kunde inte verifieras och startades därför inte.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Installationsprogrammet kunde inte startas.</translation>
+    </message>
 </context>
 <context>
     <name>UpgradeChecking</name>

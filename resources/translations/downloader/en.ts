@@ -1138,6 +1138,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>The installer could not be verified, so it was not started.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>The installer could not be started.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

@@ -1138,6 +1138,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>Le programme d&apos;installation n&apos;a pas pu être vérifié ; il n&apos;a donc pas été lancé.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Le programme d&apos;installation n&apos;a pas pu être lancé.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

@@ -1138,6 +1138,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>Non è stato possibile verificare il programma di installazione, quindi non è stato avviato.</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>Non è stato possibile avviare il programma di installazione.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

@@ -1138,6 +1138,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>无法验证安装程序，因此未启动。</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>无法启动安装程序。</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

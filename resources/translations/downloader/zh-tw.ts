@@ -1138,6 +1138,10 @@
         <source>The installer could not be verified, so it was not started.</source>
         <translation>無法驗證安裝程式，因此未啟動。</translation>
     </message>
+    <message>
+        <source>The installer could not be started.</source>
+        <translation>無法啟動安裝程式。</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade10Dlg</name>

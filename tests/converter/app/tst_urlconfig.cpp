@@ -244,20 +244,30 @@ void TestUrlConfig::failedRequestKeepsConfiguration_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("delayMs");
-    QTest::newRow("server error") << 500 << 0;
-    QTest::newRow("not found") << 404 << 0;
-    QTest::newRow("beyond the time limit") << 200 << UrlConfig::FetchTimeoutMs + 1500;
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("server error") << 500 << 0 << 0 << true;
+    QTest::newRow("not found") << 404 << 0 << 0 << true;
+    QTest::newRow("beyond the time limit") << 200 << UrlConfig::FetchTimeoutMs + 1500 << 0 << true;
+    // A good configuration, were it not followed by megabytes of blanks.
+    QTest::newRow("far too long") << 200 << 0 << 8 * 1024 * 1024 << true;
+    QTest::newRow("far too long, no length") << 200 << 0 << 8 * 1024 * 1024 << false;
 }
 
 void TestUrlConfig::failedRequestKeepsConfiguration()
 {
     QFETCH(int, status);
     QFETCH(int, delayMs);
+    QFETCH(int, padding);
+    QFETCH(bool, announced);
     UrlConfig config;
     fetchPlainHelpUrl(config);
-    m_server.route("POST", kPath,
-        FakeHttpServer::Response {
-            status, encryptedBody(R"({"helpUrl":"https://late.test"})"), {}, delayMs });
+    FakeHttpServer::Response response { status,
+        encryptedBody(R"({"helpUrl":"https://late.test"})") + QByteArray(padding, ' '), {}, delayMs };
+    response.chunkBytes = 64 * 1024;
+    if (!announced)
+        response.announcedLength = FakeHttpServer::Response::NoLength;
+    m_server.route("POST", kPath, response);
     config.fetch();
     QCOMPARE(m_server.requests().size(), 2);
     QCOMPARE(config.helpUrl(), QStringLiteral("https://earlier.test/help"));

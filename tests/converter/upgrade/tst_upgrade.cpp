@@ -96,6 +96,8 @@ private slots:
     void interruptedDownloadResumes();
     void rejectedInstallerShowsTheFailure_data();
     void rejectedInstallerShowsTheFailure();
+    void installerThatWillNotStartStaysOffered_data();
+    void installerThatWillNotStartStaysOffered();
     void newWindowDownloadsAfresh();
     void forcedUpdateCannotBeDismissed();
     void forcedDownloadRetriesAndInstalls();
@@ -309,6 +311,12 @@ void TestUpgrade::checkOutcomes_data()
     QTest::newRow("not JSON, silent") << "html" << true << false << none;
     QTest::newRow("JSON array") << "array" << false << false << failed;
     QTest::newRow("empty body") << "empty" << false << false << failed;
+    QTest::newRow("empty object") << "{}" << false << false << failed;
+    QTest::newRow("no version") << "no version" << false << false << failed;
+    QTest::newRow("version of words") << "words" << false << false << failed;
+    QTest::newRow("far too long") << "huge" << false << false << failed;
+    QTest::newRow("far too long, no length") << "huge, no length" << false << false << failed;
+    QTest::newRow("far too long, silent") << "huge" << true << false << none;
     QTest::newRow("not found") << "404" << false << false << failed;
     QTest::newRow("not found, silent") << "404" << true << false << none;
     QTest::newRow("redirect") << "redirect" << false << false << failed;
@@ -333,7 +341,20 @@ void TestUpgrade::checkOutcomes()
         response = manifest(QStringLiteral("3.5.0"), true);
     else if (answer == QLatin1String("html"))
         response.body = "<html>maintenance</html>";
-    else if (answer == QLatin1String("array"))
+    else if (answer == QLatin1String("{}"))
+        response.body = "{}";
+    else if (answer == QLatin1String("no version"))
+        response = json(
+            { { QStringLiteral("forceUpdate"), false }, { QStringLiteral("remark"), QStringLiteral("x") } });
+    else if (answer == QLatin1String("words"))
+        response = manifest(QStringLiteral("latest"));
+    else if (answer.startsWith(QLatin1String("huge"))) {
+        // A newer version, were it not for its size.
+        response = manifest(QStringLiteral("3.5"), false, QString(8 * 1024 * 1024, QLatin1Char('x')));
+        response.chunkBytes = 64 * 1024;
+        if (answer.endsWith(QLatin1String("no length")))
+            response.announcedLength = FakeHttpServer::Response::NoLength;
+    } else if (answer == QLatin1String("array"))
         response.body = "[{\"version\": \"9.0\"}]";
     else if (answer == QLatin1String("404"))
         response.status = 404;
@@ -607,6 +628,59 @@ void TestUpgrade::rejectedInstallerShowsTheFailure()
     const auto requests = installerRequests().mid(before);
     QVERIFY(!requests.isEmpty());
     QVERIFY(requests.first().range.isEmpty());
+}
+
+void TestUpgrade::installerThatWillNotStartStaysOffered_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("update window") << false;
+    QTest::newRow("forced update") << true;
+}
+
+void TestUpgrade::installerThatWillNotStartStaysOffered()
+{
+    QFETCH(bool, forced);
+    // Signed by us, but no program this system can run.
+    const QByteArray foreign = QByteArray("MZ\x90\0\3\0\0\0", 8) + QByteArray(4096, '\0');
+    writeFile(m_dir.filePath(QStringLiteral("www/setup.run")), foreign);
+    writeFile(m_dir.filePath(QStringLiteral("www/setup.run.sig")), TestSigning::sign(m_key, foreign));
+    QStringList seen;
+    const auto look = [&](QWidget* window, const char* noteName, const char* buttonName) {
+        QTextBrowser* note = part<QTextBrowser>(window, noteName);
+        QTRY_VERIFY_WITH_TIMEOUT(note->toPlainText().contains(QStringLiteral("could")), 10000);
+        seen << note->toPlainText();
+        seen << part<QStackedWidget>(window, "stackedWidget")->currentWidget()->objectName();
+        QPushButton* button = part<QPushButton>(window, buttonName);
+        seen << (button->isVisibleTo(window) ? button->text() : QStringLiteral("no button"));
+        QCOMPARE(m_quits, 0);
+        // The download is kept: a start that works now quits, with no new download.
+        const int before = installerRequests().size();
+        writeFile(m_cache + QStringLiteral("quintor-win.exe"), m_script);
+        writeFile(m_cache + QStringLiteral("quintor-win.exe.sig"), TestSigning::sign(m_key, m_script));
+        button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_quits, 1, 5000);
+        QCOMPARE(installerRequests().size(), before);
+    };
+    if (forced) {
+        UpgradeForceDlg offer(nullptr);
+        offer.show();
+        m_onModal = [&](QDialog* dialog) {
+            if (auto* download = qobject_cast<UpgradeProgressForceDlg*>(dialog)) {
+                download->show();
+                look(download, "textBrowser_2", "retryBtn");
+            }
+            return int(QDialog::Rejected);
+        };
+        part<QPushButton>(&offer, "updateBtn")->click();
+    } else {
+        UpgradeProgressDlg* window = openInstallerWindow();
+        QVERIFY(window);
+        look(window, "textBrowser_3", "installBtn");
+    }
+    // The completed page with its install button, and the note saying what went wrong.
+    QCOMPARE(seen,
+        (QStringList { QStringLiteral("The installer could not be started."), QStringLiteral("page_end"),
+            forced ? QStringLiteral("Install") : QStringLiteral("Install Now") }));
 }
 
 void TestUpgrade::newWindowDownloadsAfresh()

@@ -184,22 +184,34 @@ void TestAppUrl::replyOutcomes_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("announced");
 
-    QTest::newRow("no data") << 200 << QByteArray(R"({"code":0})") << true;
-    QTest::newRow("empty body") << 200 << QByteArray() << true;
-    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << true;
-    QTest::newRow("server error") << 500 << serviceReply(R"({"pageServer":"x"})") << false;
-    QTest::newRow("wrong key") << 200 << serviceReply(R"({"pageServer":"x"})", QByteArray(64, 'f')) << false;
-    QTest::newRow("deciphers to an array") << 200 << serviceReply("[1,2]") << false;
-    QTest::newRow("damaged cipher text") << 200 << QByteArray(R"({"data":"AAAAAAAAAAAAAAAAAAAAAA=="})") << false;
+    QTest::newRow("no data") << 200 << QByteArray(R"({"code":0})") << true << true;
+    QTest::newRow("empty body") << 200 << QByteArray() << true << true;
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>") << true << true;
+    QTest::newRow("server error") << 500 << serviceReply(R"({"pageServer":"x"})") << false << true;
+    QTest::newRow("wrong key") << 200 << serviceReply(R"({"pageServer":"x"})", QByteArray(64, 'f')) << false
+                               << true;
+    QTest::newRow("deciphers to an array") << 200 << serviceReply("[1,2]") << false << true;
+    QTest::newRow("damaged cipher text")
+        << 200 << QByteArray(R"({"data":"AAAAAAAAAAAAAAAAAAAAAA=="})") << false << true;
+    // A good configuration, were it not followed by megabytes of blanks.
+    const QByteArray huge = serviceReply(R"({"pageServer":"x"})") + QByteArray(8 * 1024 * 1024, ' ');
+    QTest::newRow("far too long") << 200 << huge << false << true;
+    QTest::newRow("far too long, no length") << 200 << huge << false << false;
 }
 
 void TestAppUrl::replyOutcomes()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(bool, announced);
     const QByteArray path = "/cliconf/" + QCoreApplication::applicationName().toLower().toUtf8();
-    m_server.route("POST", path, {status, body, {}, 0});
+    FakeHttpServer::Response response { status, body, {}, 0 };
+    response.chunkBytes = 64 * 1024;
+    if (!announced)
+        response.announcedLength = FakeHttpServer::Response::NoLength;
+    m_server.route("POST", path, response);
     QTEST(AppUrl::instance()->fetchClientConfig(), "result");
     // Whatever went wrong, the resource file's addresses stay.
     QCOMPARE(AppUrl::instance()->pageServer(), QStringLiteral("https://www.example.test"));

@@ -133,6 +133,7 @@ private slots:
     void converterLanguageFromTheKnownList();
     void showParsePageOpensThePasteDialog();
     void hiddenWindowKeepsTheUpdateQuestion();
+    void updateOfferWaitsForAnOpenQuestion();
 
     void completeToastFollowsItsSetting();
     void warningBannerSitsOverTheBottom();
@@ -815,6 +816,30 @@ void TestMainWindow::hiddenWindowKeepsTheUpdateQuestion()
     QCOMPARE(asked.size(), 1);
     emit Upgrade::instance()->sNeedUpgrade();
     QCOMPARE(asked.size(), 2);
+    ModalRunner::setRunner(nullptr);
+}
+
+void TestMainWindow::updateOfferWaitsForAnOpenQuestion()
+{
+    QStringList asked;
+    ModalRunner::setRunner([&asked](QDialog* dialog) {
+        asked << QString::fromLatin1(dialog->metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    m_main->show();
+    // A question a timer raised is up when the check finds an update.
+    QDialog question(m_main);
+    question.setModal(true);
+    question.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&question));
+    emit Upgrade::instance()->sNeedUpgrade();
+    QTest::qWait(500);
+    QVERIFY2(asked.isEmpty(), qPrintable(asked.join(QLatin1Char(' '))));
+    // The offer comes once the question is answered, once.
+    question.reject();
+    QTRY_COMPARE(asked.size(), 1);
+    QTest::qWait(300);
+    QCOMPARE(asked.size(), 1);
     ModalRunner::setRunner(nullptr);
 }
 

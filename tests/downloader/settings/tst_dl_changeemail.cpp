@@ -203,6 +203,34 @@ private slots:
                      QStringLiteral("secret12"));
     }
 
+    void aHugeAnswerFailsLikeANetworkError_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("with its length") << true;
+        QTest::newRow("without a length") << false;
+    }
+
+    void aHugeAnswerFailsLikeANetworkError()
+    {
+        QFETCH(bool, announced);
+        // A change the service took, answered at a size no answer has.
+        FakeHttpServer::Response huge { 200,
+            answer(QStringLiteral("00000")) + QByteArray(8 * 1024 * 1024, ' '), {}, 0 };
+        huge.chunkBytes = 64 * 1024;
+        if (!announced)
+            huge.announcedLength = FakeHttpServer::Response::NoLength;
+        m_server.route("POST", "/changeEmail", huge);
+        Config::instance()->setMemberRememberLoginAccount(QString());
+        ChangeEmailWindow window(nullptr);
+        window.show();
+        type(window, QStringLiteral("new@example.test"), QStringLiteral("secret12"));
+        window.onSubmitBtnClicked();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            label(window, "changePwdLabel"), QStringLiteral("Network error. Please try again."), 20000);
+        QVERIFY(window.isVisible());
+        QCOMPARE(Config::instance()->getMemberRememberLoginAccount(), QString());
+    }
+
     void aClosedWindowSendsNothingMore()
     {
         m_server.route("POST", "/changeEmail", FakeHttpServer::Response{503, "down", {}, 0});

@@ -130,7 +130,19 @@ private slots:
         QTest::newRow("fewer parts, still newer") << m("10.9") << "10" << "need" << "";
         QTest::newRow("same version") << m("10.8.5") << "10" << "up to date" << "10.8.5";
         QTest::newRow("older version") << m("10.8.4") << "10" << "up to date" << "10.8.4";
-        QTest::newRow("no version") << m("") << "10" << "up to date" << "";
+        QTest::newRow("empty version") << m("") << "10"
+                                       << "failed"
+                                       << "";
+        QTest::newRow("version of words") << m("latest") << "10"
+                                          << "failed"
+                                          << "";
+        QTest::newRow("empty object") << QByteArray("{}") << "10"
+                                      << "failed"
+                                      << "";
+        QTest::newRow("far too long")
+            << m("10.8.6", { { QStringLiteral("pad"), QString(2 * 1024 * 1024, QLatin1Char('x')) } }) << "10"
+            << "failed"
+            << "";
         QTest::newRow("newer system than required") << m("10.8.6", needsTen) << "11" << "need" << "";
         QTest::newRow("older system than required") << m("10.8.6", needsTen) << "8.1" << "unsupported" << "10.8.6";
         QTest::newRow("8.1 required on 10")
@@ -160,6 +172,7 @@ private slots:
             QCOMPARE(close.size(), 1);
             QCOMPARE(need.size(), 1);
         } else if (answer == QLatin1String("failed")) {
+            QCOMPARE(failed.size(), 1);
             QCOMPARE(failed.first().first().toInt(), 28);
         } else {
             QCOMPARE(notNeed.size(), 1);
@@ -184,6 +197,39 @@ private slots:
         checkWith(manifest({{QStringLiteral("version"), QStringLiteral("10.8.6")}, {QStringLiteral("osVersion"), QStringLiteral("")}}));
         QSignalSpy need(upgrade, &Upgrade::sNeedUpgrade);
         QVERIFY(need.wait(20000));
+    }
+
+    void aHugeManifestIsCutOffWhileItComes_data()
+    {
+        QTest::addColumn<qlonglong>("announced");
+        QTest::addColumn<qlonglong>("received");
+        QTest::newRow("announced") << qlonglong(50LL * 1024 * 1024) << qlonglong(0);
+        QTest::newRow("no length, received") << qlonglong(-1) << qlonglong(Upgrade::ManifestMaxBytes + 1);
+    }
+
+    void aHugeManifestIsCutOffWhileItComes()
+    {
+        QFETCH(qlonglong, announced);
+        QFETCH(qlonglong, received);
+        Upgrade* upgrade = Upgrade::instance();
+        QSignalSpy failed(upgrade, &Upgrade::sUpgrade404);
+        upgrade->check(false);
+        const int id = m_nextId;
+        emit Spindrel::instance()->sDownloadBegin(id, 200, announced, false);
+        if (received > 0)
+            emit Spindrel::instance()->sDownloading(id, 1, -1, announced, 0, received, 1000);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(m_fake->callsOf(QStringLiteral("cancelDownoad")),
+            QStringList { QStringLiteral("cancelDownoad(%1)").arg(id) });
+    }
+
+    void theManifestIsPrivate()
+    {
+        QSignalSpy notNeed(Upgrade::instance(), &Upgrade::sNotNeedUpgrade);
+        // Written with the mode any new file gets, as the engine leaves a finished download.
+        checkWith(manifest({ { QStringLiteral("version"), QStringLiteral("10.8.5") } }));
+        QVERIFY(notNeed.wait(20000));
+        QCOMPARE(QFile::permissions(Upgrade::manifestPath()) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
     }
 
     void aFailedTaskIsReportedOnceAndDropped()

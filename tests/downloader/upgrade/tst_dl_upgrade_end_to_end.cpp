@@ -125,6 +125,10 @@ private slots:
         QTest::newRow("up to date") << same << 0 << "up to date";
         QTest::newRow("malformed") << QByteArray("{\"version\": ") << 0 << "failed";
         QTest::newRow("missing") << QByteArray() << 404 << "failed";
+        QTest::newRow("no version") << QByteArray("{}") << 0 << "failed";
+        QJsonObject huge { { QStringLiteral("version"), QStringLiteral("99.0") } };
+        huge.insert(QStringLiteral("remark"), QString(8 * 1024 * 1024, QLatin1Char('x')));
+        QTest::newRow("far too long") << QJsonDocument(huge).toJson() << 0 << "failed";
     }
 
     void manifestsFromTheServer()
@@ -148,10 +152,15 @@ private slots:
             QCOMPARE(need.size(), 1);
             QCOMPARE(upgrade->isForceUpdate(), answer == QLatin1String("forced"));
             QCOMPARE(upgrade->onlineVersion(), QStringLiteral("99.0"));
+            QCOMPARE(
+                QFile::permissions(Upgrade::manifestPath()) & 0x7077, QFile::ReadOwner | QFile::WriteOwner);
         } else if (answer == QLatin1String("up to date")) {
             QCOMPARE(notNeed.size(), 1);
         } else {
             QCOMPARE(failed.size(), 1);
+            // Nothing of a huge answer is kept.
+            if (content.size() > Upgrade::ManifestMaxBytes)
+                QVERIFY(!QFile::exists(Upgrade::manifestPath()));
         }
         m_server->setRule(QStringLiteral("upgrade.json"), MediaHttpServer::Rule());
     }

@@ -21,9 +21,11 @@
 #include "downloader/views/upgrade/UpgradeLatestVersion.h"
 #include "downloader/views/upgrade/UpgradeProgress10Dlg.h"
 #include "downloader/views/upgrade/UpgradeProgressForce10Dlg.h"
+#include "platform/installer/SignedInstaller.h"
 #include "platform/system/DesktopServices.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestSigning.h"
 #include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
@@ -37,6 +39,8 @@
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <memory>
 
 using namespace WidgetTestSupport;
 
@@ -334,6 +338,75 @@ private slots:
         QVERIFY(m_fake->callsOf(QStringLiteral("goonDownload")).isEmpty());
         QVERIFY(!dialog.findChild<QTextBrowser*>(QStringLiteral("textBrowser"))->toPlainText().contains(
             QStringLiteral("could not be verified")));
+    }
+
+    void aVerifiedInstallerThatWillNotStartStaysOffered_data()
+    {
+        QTest::addColumn<bool>("forced");
+        QTest::newRow("installer window") << false;
+        QTest::newRow("forced update") << true;
+    }
+
+    void aVerifiedInstallerThatWillNotStartStaysOffered()
+    {
+        QFETCH(bool, forced);
+        const TestSigning::KeyPair key = TestSigning::makeKeyPair("ec");
+        const QString settings = QDir::home().filePath(QStringLiteral("deployment.json"));
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray before = file.readAll();
+        QJsonObject withKey = QJsonDocument::fromJson(before).object();
+        withKey.insert(QStringLiteral("updatePublicKey"), QString::fromLatin1(key.publicPem));
+        file.resize(0);
+        file.write(QJsonDocument(withKey).toJson());
+        file.close();
+        DeploymentSettings::reload();
+
+        const int id = nextId();
+        std::unique_ptr<QWidget> window;
+        if (forced)
+            window = std::make_unique<UpgradeProgressForce10Dlg>(nullptr);
+        else
+            window = std::make_unique<UpgradeProgress10Dlg>(nullptr);
+        window->show();
+        // Signed by us, but no program this system can run.
+        const QByteArray foreign = QByteArray("MZ\x90\0\3\0\0\0", 8) + QByteArray(4096, '\0');
+        const QString path = UpgradeInstallerDownload::installerPath();
+        const auto put = [&](const QByteArray& content) {
+            QFile installer(path);
+            QVERIFY(installer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            installer.write(content);
+            installer.close();
+            QFile signature(SignedInstaller::signaturePath(path));
+            QVERIFY(signature.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            signature.write(TestSigning::sign(key, content));
+        };
+        put(foreign);
+        emit Spindrel::instance()->sDownloadDone(id, -1);
+        emit Spindrel::instance()->sDownloadDone(id + 1, -1); // the signature
+        auto* note = window->findChild<QTextBrowser*>(QStringLiteral("textBrowser"));
+        QTRY_VERIFY_WITH_TIMEOUT(note->toPlainText().contains(QStringLiteral("could")), 3000);
+        QCOMPARE(note->toPlainText(), QStringLiteral("The installer could not be started."));
+        auto* button = window->findChild<StdLabel*>(QStringLiteral("retryBtnLabel"));
+        QVERIFY(button->isVisibleTo(window.get()));
+        QCOMPARE(button->text(), QStringLiteral("Install"));
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("failedLabel"))->isHidden());
+        saveRender(window.get(), m_render,
+            forced ? QStringLiteral("upgradeprogressforce10dlg_notstarted")
+                   : QStringLiteral("upgradeprogress10dlg_notstarted"));
+        // Install tries the same download again, with no new task.
+        const QString marker = QDir::home().filePath(QStringLiteral("installer-started"));
+        QFile::remove(marker);
+        put("#!/bin/sh\ntouch '" + marker.toUtf8() + "'\n");
+        m_fake->clearCalls();
+        click(button);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 5000);
+        QVERIFY(m_fake->callsOf(QStringLiteral("downloadFile")).isEmpty());
+        window.reset();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(before);
+        file.close();
+        DeploymentSettings::reload();
     }
 
     void upToDateIsCutToItsCornersWithoutACompositor()

@@ -180,6 +180,7 @@ private slots:
     void emptyListsShowThePasteGuide();
     void folderQuestionWaitsForAQuietMoment_data();
     void folderQuestionWaitsForAQuietMoment();
+    void folderQuestionWaitsForAnOpenModalWindow();
     void folderQuestionShowsThePathWhereItFits_data();
     void folderQuestionShowsThePathWhereItFits();
 
@@ -470,6 +471,31 @@ void TestDownloadingWd::folderQuestionWaitsForAQuietMoment()
         QVERIFY2(askedAfterInput >= QuietMoment::QuietMs, qPrintable(QString::number(askedAfterInput)));
     QTest::qWait(3 * QuietMoment::PollMs);
     QCOMPARE(questions, 1);
+    ModalRunner::setRunner(nullptr);
+}
+
+void TestDownloadingWd::folderQuestionWaitsForAnOpenModalWindow()
+{
+    int questions = 0;
+    ModalRunner::setRunner([&](QDialog*) {
+        ++questions;
+        return int(QDialog::Rejected);
+    });
+    DownloadingWd page;
+    page.resize(800, 500);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // Another question is up, as the update offer can be when the timer fires.
+    QDialog other(&page);
+    other.setModal(true);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    emit page.sTipChangeSavePath();
+    QTest::qWait(3 * QuietMoment::QuietMs);
+    QCOMPARE(questions, 0);
+    // Asked once the other is answered.
+    other.reject();
+    QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 10 * QuietMoment::QuietMs);
     ModalRunner::setRunner(nullptr);
 }
 

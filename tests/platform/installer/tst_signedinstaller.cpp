@@ -114,29 +114,38 @@ void TestSignedInstaller::verification()
 void TestSignedInstaller::startsOnlyAVerifiedInstaller_data()
 {
     QTest::addColumn<bool>("signedWell");
-    QTest::newRow("verified") << true;
-    QTest::newRow("bad signature") << false;
+    QTest::addColumn<bool>("program");
+    QTest::newRow("verified") << true << true;
+    QTest::newRow("bad signature") << false << true;
+    // Signed, but no program this system can run.
+    QTest::newRow("verified, will not start") << true << false;
 }
 
 void TestSignedInstaller::startsOnlyAVerifiedInstaller()
 {
     QFETCH(bool, signedWell);
+    QFETCH(bool, program);
     const KeyPair pair = makeKeyPair("ec");
-    writeFile(m_installer, m_script);
-    writeFile(SignedInstaller::signaturePath(m_installer), sign(pair, signedWell ? m_script : QByteArray("other")));
+    const QByteArray content = program ? m_script : QByteArray("MZ\x90\0\3\0\0\0not for this system", 26);
+    writeFile(m_installer, content);
+    writeFile(
+        SignedInstaller::signaturePath(m_installer), sign(pair, signedWell ? content : QByteArray("other")));
     QFile::setPermissions(m_installer, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     QString error;
-    const bool started = SignedInstaller::start(m_installer, pair.publicPem, &error);
-    QCOMPARE(started, signedWell);
-    QCOMPARE(error.isEmpty(), signedWell);
+    bool verified = !signedWell;
+    const bool started = SignedInstaller::start(m_installer, pair.publicPem, &error, &verified);
+    QCOMPARE(started, signedWell && program);
+    QCOMPARE(error.isEmpty(), started);
+    QCOMPARE(verified, signedWell);
     const QString marker = m_dir->path() + QStringLiteral("/started");
-    if (signedWell) {
+    if (started) {
         QCOMPARE(QFile::permissions(m_installer) & 0x7077,
             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QTRY_VERIFY(QFile::exists(marker));
     } else {
-        QVERIFY(!(QFile::permissions(m_installer) & QFileDevice::ExeOwner));
+        if (!signedWell)
+            QVERIFY(!(QFile::permissions(m_installer) & QFileDevice::ExeOwner));
         QTest::qWait(300);
         QVERIFY(!QFile::exists(marker));
     }

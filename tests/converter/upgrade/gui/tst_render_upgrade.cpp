@@ -19,8 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -49,6 +52,10 @@ private slots:
     void questions();
     void withoutACompositorTheCardAlone_data();
     void withoutACompositorTheCardAlone();
+    void downloadWindowWithoutACompositor_data();
+    void downloadWindowWithoutACompositor();
+    void completedNoteTakesTwoLines_data();
+    void completedNoteTakesTwoLines();
     void downloadWindow();
     void forcedDownload();
 
@@ -178,6 +185,68 @@ void TestRenderUpgrade::withoutACompositorTheCardAlone()
     QVERIFY(dialog->mask().isEmpty());
     CompositorWatch::instance()->setOverride(std::nullopt);
     QCOMPARE(dialog->geometry(), flat);
+}
+
+void TestRenderUpgrade::downloadWindowWithoutACompositor_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("downloading") << "downloading";
+    QTest::newRow("refused installer") << "refused";
+}
+
+void TestRenderUpgrade::downloadWindowWithoutACompositor()
+{
+    QFETCH(QString, state);
+    QVERIFY2(!CompositorWatch::instance()->isCompositing(), "Xvfb runs no compositor");
+    UpgradeProgressDlg window(nullptr);
+    const QWidget* card = window.findChild<QWidget*>(QStringLiteral("objectWidget"));
+    QVERIFY(card);
+    if (state == QLatin1String("refused")) {
+        // No verified installer here: the failure state.
+        window.onDownloadFinished();
+        QTRY_VERIFY(window.findChild<QTextBrowser*>(QStringLiteral("textBrowser"))
+                        ->toPlainText()
+                        .contains(QStringLiteral("could not be verified")));
+    }
+    save(&window, QStringLiteral("download_without_compositor_") + state);
+    const QImage image = window.grab().toImage();
+    // The window is the card alone, cut to its rounded corners: no band to show black.
+    QCOMPARE(window.size(), card->maximumSize());
+    QCOMPARE(QRect(card->mapTo(&window, QPoint(0, 0)), card->size()), window.rect());
+    QVERIFY(!window.mask().contains(QPoint(0, 0)));
+    QVERIFY(window.mask().contains(window.rect().center()));
+    QCOMPARE(qAlpha(image.pixel(image.width() / 2, 1)), 255);
+    QCOMPARE(qAlpha(image.pixel(1, image.height() / 2)), 255);
+}
+
+void TestRenderUpgrade::completedNoteTakesTwoLines_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("update window") << false;
+    QTest::newRow("forced update") << true;
+}
+
+void TestRenderUpgrade::completedNoteTakesTwoLines()
+{
+    QFETCH(bool, forced);
+    std::unique_ptr<QWidget> window;
+    if (forced)
+        window = std::make_unique<UpgradeProgressForceDlg>(nullptr);
+    else
+        window = std::make_unique<UpgradeProgressDlg>(nullptr);
+    auto* note = window->findChild<QTextBrowser*>(
+        forced ? QStringLiteral("textBrowser_2") : QStringLiteral("textBrowser_3"));
+    QVERIFY(note);
+    // As long as the German note is: two lines.
+    Upgrade::setParagraph(note, QStringLiteral("Das Installationsprogramm konnte nicht gestartet werden."));
+    // The completed page, where the note shows.
+    window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->setCurrentIndex(1);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(note->document()->size().height() > 0);
+    QVERIFY2(note->document()->size().height() <= note->viewport()->height(),
+        qPrintable(QString::number(note->document()->size().height())));
+    QCOMPARE(note->verticalScrollBar()->maximum(), 0);
 }
 
 void TestRenderUpgrade::downloadWindow()
