@@ -4,7 +4,9 @@
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPainter>
 
+#include "converter/media/MissingTool.h"
 #include "converter/media/MpvLibrary.h"
 
 #include <clocale>
@@ -59,13 +61,18 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
 {
     // libmpv parses numbers with the C library and requires the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
+    // A preview that cannot play says why, rather than staying black.
     if (!MpvLibrary::api().loaded) {
+        m_unavailableText = MissingTool::notFoundText(QStringLiteral("libmpv"));
+        qWarning() << "no preview: libmpv is not loaded";
         m_released = true;
         return;
     }
     m_mpv = MpvLibrary::api().create();
     if (!m_mpv) {
         qWarning() << "could not create mpv context";
+        m_unavailableText
+            = MissingTool::cannotStartText(QStringLiteral("libmpv"), QStringLiteral("mpv_create"));
         m_released = true;
         return;
     }
@@ -73,6 +80,8 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
     MpvLibrary::api().set_option_string(m_mpv, "vo", "libmpv");
     if (MpvLibrary::api().initialize(m_mpv) < 0) {
         qWarning() << "could not initialize mpv context";
+        m_unavailableText
+            = MissingTool::cannotStartText(QStringLiteral("libmpv"), QStringLiteral("mpv_initialize"));
         MpvLibrary::api().destroy(m_mpv);
         m_mpv = nullptr;
         m_released = true;
@@ -145,6 +154,14 @@ void MPVPlayer::initializeGL()
 
 void MPVPlayer::paintGL()
 {
+    if (!m_unavailableText.isEmpty()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        painter.setPen(Qt::white);
+        painter.drawText(
+            rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, m_unavailableText);
+        return;
+    }
     if (m_released || !m_renderContext)
         return;
     mpv_opengl_fbo fbo { static_cast<int>(defaultFramebufferObject()),
