@@ -232,6 +232,16 @@ bool AbstractJob::finishInBackground(const QString& elapsed)
 
 void AbstractJob::completeRun(bool placed, const QString& elapsed, const QString& failureText)
 {
+    // A source that went meanwhile explains a short output better than its length does, and
+    // what was written without it is not worth keeping.
+    const QString cause = placed ? QString() : knownFailureCause();
+    if (!cause.isEmpty()) {
+        m_failureReason = cause;
+        m_log.append(QStringLiteral("A source of %1 is gone\n").arg(objectName()));
+        qWarning() << "a source of the job is gone:" << objectName();
+        setState(Failed);
+        return;
+    }
     if (!placed) {
         // The output could not be put in place: the run failed, and the file it wrote stays rather
         // than being cleaned up as a temporary, under a name the next start's clean-up passes by.
@@ -241,9 +251,7 @@ void AbstractJob::completeRun(bool placed, const QString& elapsed, const QString
             QMutexLocker lock(&s_keptMutex);
             s_keptOutputs.append(kept);
         }
-        // A source that went meanwhile explains a short output better than its length does.
-        const QString cause = knownFailureCause();
-        m_failureReason = cause.isEmpty() ? failureText : cause;
+        m_failureReason = failureText;
         if (QFileInfo::exists(kept)) {
             const QString where = tr("The converted file is kept in %1").arg(QDir::toNativeSeparators(kept));
             m_failureReason = m_failureReason.isEmpty() ? where : m_failureReason + QLatin1Char('\n') + where;

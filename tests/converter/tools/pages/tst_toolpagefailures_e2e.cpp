@@ -177,6 +177,10 @@ void TestToolPageFailuresE2e::failureIsExplained_data()
         QTest::addRow("%s, %s missing", qPrintable(page), qPrintable(tool))
             << page << "no tool" << tool + " was not found.";
     }
+    // ffmpeg's concat input ends well at an input it cannot open: the short join must fail, and
+    // it is not kept even where the disk is full.
+    QTest::newRow("joiner, source deleted, output disk full")
+        << "joiner" << "gone, full" << "The source file no longer exists.";
 }
 
 void TestToolPageFailuresE2e::failureIsExplained()
@@ -184,7 +188,7 @@ void TestToolPageFailuresE2e::failureIsExplained()
     QFETCH(QString, page);
     QFETCH(QString, fault);
     QFETCH(QString, told);
-    if (fault == QLatin1String("full"))
+    if (fault.contains(QLatin1String("full")))
         HARLUNE_REQUIRE_TOOL(m_fullMounted, "a small tmpfs for a full output folder (mounting needs root)");
 
     Page tool = makePage(page);
@@ -199,11 +203,11 @@ void TestToolPageFailuresE2e::failureIsExplained()
     // The GIF maker opens its trim dialog on a single video; its preset range stands.
     VideoCutDialog::instance()->hide();
 
-    if (fault == QLatin1String("full"))
+    if (fault.contains(QLatin1String("full")))
         StoragePath::instance()->setStoragePath(m_fullFolder);
-    else if (fault == QLatin1String("gone"))
+    if (fault.startsWith(QLatin1String("gone")))
         QVERIFY(QFile::remove(tool.sources.last()));
-    else
+    else if (fault == QLatin1String("no tool"))
         qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("nothing here"))));
 
     QString shown;
@@ -242,8 +246,14 @@ void TestToolPageFailuresE2e::failureIsExplained()
         QVERIFY2(QFileInfo(kept).isFile() && QFileInfo(kept).size() > 4096, qPrintable(kept));
         QVERIFY(QDir(m_fullFolder).entryList(QDir::Files | QDir::Hidden).isEmpty());
         QFile::remove(kept);
-    } else if (fault == QLatin1String("gone")) {
+    } else if (fault.startsWith(QLatin1String("gone"))) {
         QVERIFY2(shown.contains(QDir::toNativeSeparators(tool.sources.last())), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("kept in")), qPrintable(shown));
+        const QString folder = StoragePath::instance()->storagePath();
+        QVERIFY2(QDir(folder).entryList(QDir::Files).isEmpty(), qPrintable(folder));
+        QTRY_VERIFY(QDir(StoragePath::instance()->tempDir())
+                        .entryList({ QStringLiteral("*pending*"), QStringLiteral("kept_*") }, QDir::Files | QDir::Hidden)
+                        .isEmpty());
     }
 }
 
