@@ -252,7 +252,8 @@ void TestToolPageFailuresE2e::failureIsExplained()
         const QString folder = StoragePath::instance()->storagePath();
         QVERIFY2(QDir(folder).entryList(QDir::Files).isEmpty(), qPrintable(folder));
         QTRY_VERIFY(QDir(StoragePath::instance()->tempDir())
-                        .entryList({ QStringLiteral("*pending*"), QStringLiteral("kept_*") }, QDir::Files | QDir::Hidden)
+                        .entryList({ QStringLiteral("*pending*"), QStringLiteral("kept_*") },
+                            QDir::Files | QDir::Hidden)
                         .isEmpty());
     }
 }
