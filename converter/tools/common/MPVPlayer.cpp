@@ -63,7 +63,7 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
     std::setlocale(LC_NUMERIC, "C");
     // A preview that cannot play says why, rather than staying black.
     if (!MpvLibrary::api().loaded) {
-        m_unavailableText = MissingTool::notFoundText(QStringLiteral("libmpv"));
+        m_unavailableStep = QStringLiteral("load");
         qWarning() << "no preview: libmpv is not loaded";
         m_released = true;
         return;
@@ -71,8 +71,7 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
     m_mpv = MpvLibrary::api().create();
     if (!m_mpv) {
         qWarning() << "could not create mpv context";
-        m_unavailableText
-            = MissingTool::cannotStartText(QStringLiteral("libmpv"), QStringLiteral("mpv_create"));
+        m_unavailableStep = QStringLiteral("mpv_create");
         m_released = true;
         return;
     }
@@ -80,8 +79,7 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
     MpvLibrary::api().set_option_string(m_mpv, "vo", "libmpv");
     if (MpvLibrary::api().initialize(m_mpv) < 0) {
         qWarning() << "could not initialize mpv context";
-        m_unavailableText
-            = MissingTool::cannotStartText(QStringLiteral("libmpv"), QStringLiteral("mpv_initialize"));
+        m_unavailableStep = QStringLiteral("mpv_initialize");
         MpvLibrary::api().destroy(m_mpv);
         m_mpv = nullptr;
         m_released = true;
@@ -152,14 +150,25 @@ void MPVPlayer::initializeGL()
             << reinterpret_cast<const char*>(context()->functions()->glGetString(GL_VERSION));
 }
 
+QString MPVPlayer::unavailableText() const
+{
+    // Made when asked, so that it follows a change of language.
+    if (m_unavailableStep.isEmpty())
+        return QString();
+    const QString library = QStringLiteral("libmpv");
+    return m_unavailableStep == QLatin1String("load")
+        ? MissingTool::notFoundText(library)
+        : MissingTool::cannotStartText(library, m_unavailableStep);
+}
+
 void MPVPlayer::paintGL()
 {
-    if (!m_unavailableText.isEmpty()) {
+    if (!m_unavailableStep.isEmpty()) {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::black);
         painter.setPen(Qt::white);
         painter.drawText(
-            rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, m_unavailableText);
+            rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, unavailableText());
         return;
     }
     if (m_released || !m_renderContext)

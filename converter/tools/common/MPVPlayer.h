@@ -35,7 +35,7 @@ public:
     // Any other mpv option, such as "ao"; set before loading.
     void setOption(const QString& name, const QString& value);
     // Why there is no preview, as the picture tells it; empty when libmpv is set up.
-    QString unavailableText() const { return m_unavailableText; }
+    QString unavailableText() const;
 
 public slots:
     void setMedia(const QString& file);
@@ -91,5 +91,6 @@ private:
     QString m_currentFile;
     double m_playbackTime = 0;
     bool m_released = false;
-    QString m_unavailableText;
+    // The step of setting up libmpv that failed ("load" when it is missing), or empty.
+    QString m_unavailableStep;
 };
