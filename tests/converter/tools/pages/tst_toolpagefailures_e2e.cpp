@@ -46,8 +46,8 @@ private slots:
     void cleanup();
     void failureIsExplained_data();
     void failureIsExplained();
-    void missingProbeIsNamed_data();
-    void missingProbeIsNamed();
+    void missingReaderIsNamed_data();
+    void missingReaderIsNamed();
 
 private:
     struct Page
@@ -258,18 +258,22 @@ void TestToolPageFailuresE2e::failureIsExplained()
     }
 }
 
-void TestToolPageFailuresE2e::missingProbeIsNamed_data()
+void TestToolPageFailuresE2e::missingReaderIsNamed_data()
 {
     QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("reader");
     for (const char* page : { "converter", "compressor", "trimmer", "video to GIF", "joiner" })
-        QTest::newRow(page) << QString::fromLatin1(page);
+        QTest::newRow(page) << QString::fromLatin1(page) << "ffprobe";
+    QTest::newRow("image converter") << "image converter"
+                                     << "ImageMagick";
 }
 
-void TestToolPageFailuresE2e::missingProbeIsNamed()
+void TestToolPageFailuresE2e::missingReaderIsNamed()
 {
-    // Without ffprobe no file can be read: the list of refused files says that ffprobe is missing
-    // rather than calling good files invalid.
+    // Without the tool that reads them no file can be added: the list of refused files says which
+    // tool is missing rather than calling good files invalid.
     QFETCH(QString, page);
+    QFETCH(QString, reader);
     Page tool = makePage(page);
     tool.widget->show();
     qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("nothing here"))));
@@ -283,7 +287,7 @@ void TestToolPageFailuresE2e::missingProbeIsNamed()
         return tips;
     };
     QTRY_COMPARE_WITH_TIMEOUT(listed().size(), 1, 30000);
-    QCOMPARE(listed().first().section(QLatin1Char('\n'), 0, 0), QStringLiteral("ffprobe was not found."));
+    QCOMPARE(listed().first().section(QLatin1Char('\n'), 0, 0), reader + QStringLiteral(" was not found."));
     QCOMPARE(tool.widget->findChild<AVConverterListWidget*>()->count(), 0);
 }
 
