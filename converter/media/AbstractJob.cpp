@@ -1,5 +1,6 @@
 #include "converter/media/AbstractJob.h"
 
+#include "converter/media/MissingTool.h"
 #include "converter/media/PostJobAction.h"
 #include "platform/system/ProcessPriority.h"
 
@@ -81,6 +82,11 @@ void AbstractJob::setPostJobFailedAction(PostJobAction* action)
     m_failureAction = action;
 }
 
+void AbstractJob::setSourceFiles(const QStringList& paths)
+{
+    m_sourceFiles = paths;
+}
+
 void AbstractJob::setHighPriority(bool high)
 {
     m_highPriority = high;
@@ -134,6 +140,8 @@ QString AbstractJob::temporaryOutputPath() const
 
 void AbstractJob::start()
 {
+    m_startFailure.clear();
+    m_failureReason.clear();
     m_pendingOutput.clear();
     m_skipLineFeed = false;
     setState(Running);
@@ -172,6 +180,7 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         }
         qDebug() << "job failed with" << exitCode;
         m_log.append(QStringLiteral("Failed with exit code %1\n").arg(exitCode));
+        m_failureReason = knownFailureCause();
         setState(Failed);
         return;
     }
@@ -223,6 +232,16 @@ bool AbstractJob::finishInBackground(const QString& elapsed)
 
 void AbstractJob::completeRun(bool placed, const QString& elapsed, const QString& failureText)
 {
+    // A source that went meanwhile explains a short output better than its length does, and
+    // what was written without it is not worth keeping.
+    const QString cause = placed ? QString() : knownFailureCause();
+    if (!cause.isEmpty()) {
+        m_failureReason = cause;
+        m_log.append(QStringLiteral("A source of %1 is gone\n").arg(objectName()));
+        qWarning() << "a source of the job is gone:" << objectName();
+        setState(Failed);
+        return;
+    }
     if (!placed) {
         // The output could not be put in place: the run failed, and the file it wrote stays rather
         // than being cleaned up as a temporary, under a name the next start's clean-up passes by.
@@ -247,6 +266,18 @@ void AbstractJob::completeRun(bool placed, const QString& elapsed, const QString
     qDebug().noquote() << line.trimmed();
     emit progressUpdated(100);
     setState(Completed);
+}
+
+QString AbstractJob::knownFailureCause() const
+{
+    if (!m_startFailure.isEmpty())
+        return m_startFailure;
+    for (const QString& source : m_sourceFiles) {
+        if (!QFileInfo::exists(source))
+            return tr("The source file no longer exists.") + QLatin1Char('\n')
+                + QDir::toNativeSeparators(source);
+    }
+    return QString();
 }
 
 void AbstractJob::onFinished(int exitCode)
@@ -326,10 +357,21 @@ void AbstractJob::onErrorOccurred(QProcess::ProcessError error)
     // No finish follows a launch that failed, so the job ends here as a failed run instead of
     // holding a running place for ever. Deferred, because the error can arrive inside start().
     const QString reason = errorString();
-    QTimer::singleShot(0, this, [this, reason] {
+    const QString tool = m_toolName.isEmpty() ? QFileInfo(program()).fileName() : m_toolName;
+    // The locator gives an empty path for a tool that is nowhere.
+    const bool missing = program().isEmpty();
+    QTimer::singleShot(0, this, [this, reason, tool, missing] {
         if (BoundProcess::state() != QProcess::NotRunning || (m_state != Running && m_state != Stopped))
             return;
-        m_log.append(QStringLiteral("Failed to start %1: %2\n").arg(program(), reason));
+        if (missing) {
+            m_startFailure = MissingTool::notFoundText(tool);
+            m_log.append(QStringLiteral("%1 was not found in the program folder nor on PATH\n").arg(tool));
+            MissingTool::logNotFound(tool);
+        } else {
+            m_startFailure = MissingTool::cannotStartText(tool, reason);
+            m_log.append(QStringLiteral("Failed to start %1 (%2): %3\n").arg(tool, program(), reason));
+            qWarning().noquote() << "could not start" << tool << program() << ":" << reason;
+        }
         onFinished(-1, QProcess::CrashExit);
     });
 }

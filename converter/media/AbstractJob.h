@@ -59,8 +59,13 @@ public:
     static QStringList keptOutputs();
     // Removes the temporary outputs in folder: at start they can only be those of a run that died.
     static void removeDeadRunOutputs(const QString& folder);
-    // Why a run that ended well still failed (its output could not be placed), for the user.
+    // Why the run failed, for the user, where it is known: its output could not be placed, a
+    // source file is gone, or its tool is missing or did not start. Empty otherwise.
     QString failureReason() const { return m_failureReason; }
+
+    // The files the run reads; a failed run whose source is gone says so.
+    void setSourceFiles(const QStringList& paths);
+    QStringList sourceFiles() const { return m_sourceFiles; }
 
     // The process has ended and the success action's background work runs: the job still reads
     // Running, but it no longer takes a running place in the queue.
@@ -85,6 +90,8 @@ protected slots:
 
 protected:
     void setState(AbstractJob::JobState state);
+    // The program the job runs, as the user knows it ("ffmpeg"), for the messages about it.
+    void setToolName(const QString& name) { m_toolName = name; }
 
     // The complete lines that have arrived on the current read channel, each ended by one "\n".
     // Both "\n" and "\r" end a line (ffmpeg ends its status lines with "\r"); an unfinished last
@@ -109,6 +116,8 @@ private:
     // or the job cannot wait for it, and the action is then run at once.
     bool finishInBackground(const QString& elapsed);
     void completeRun(bool placed, const QString& elapsed, const QString& failureText);
+    // Why a run failed, as far as the job can tell, or empty.
+    QString knownFailureCause() const;
 
     QElapsedTimer m_runTimer;
     QString m_log;
@@ -119,6 +128,10 @@ private:
     bool m_highPriority = false;
     bool m_keepOutput = false;
     QString m_failureReason;
+    // Why the last launch failed; empty when the child started.
+    QString m_startFailure;
+    QString m_toolName;
+    QStringList m_sourceFiles;
     QByteArray m_pendingOutput;
     bool m_skipLineFeed = false;
     bool m_finishing = false;

@@ -1,6 +1,7 @@
 #include "converter/media/FFProbe.h"
 
 #include "converter/media/FfmpegInput.h"
+#include "converter/media/MissingTool.h"
 #include "platform/system/BoundProcess.h"
 #include "platform/system/ProcessPriority.h"
 #include "platform/system/ToolLocator.h"
@@ -78,6 +79,7 @@ struct FFProbe::Private
     ProbeResult result;
     BoundProcess process;
     int exitCode = 0;
+    bool toolMissing = false;
 };
 
 FFProbe::FFProbe(QObject* parent)
@@ -101,8 +103,11 @@ bool FFProbe::probe(const QString& file)
     if (d->process.state() != QProcess::NotRunning)
         return false;
     const QString program = ToolLocator::ffprobe();
-    if (program.isEmpty())
+    d->toolMissing = program.isEmpty();
+    if (d->toolMissing) {
+        MissingTool::logNotFound(QStringLiteral("ffprobe"));
         return false;
+    }
     d->process.setReadChannel(QProcess::StandardOutput);
     d->process.setProcessChannelMode(QProcess::SeparateChannels);
     // Its error output is never read, so it must not fill a pipe.
@@ -130,6 +135,11 @@ bool FFProbe::probeAndWait(const QString& file, int msecs)
 bool FFProbe::hasError() const
 {
     return d->exitCode != 0;
+}
+
+bool FFProbe::toolMissing() const
+{
+    return d->toolMissing;
 }
 
 void FFProbe::stop()

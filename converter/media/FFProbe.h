@@ -26,6 +26,8 @@ public:
     bool probeAndWait(const QString& file, int msecs);
     // The last run ended with a non-zero exit code or crashed.
     bool hasError() const;
+    // The last probe could not run because ffprobe is nowhere to be found.
+    bool toolMissing() const;
     // Kills a run still going and waits for its end.
     void stop();
 

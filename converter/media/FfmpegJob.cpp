@@ -11,6 +11,7 @@ FfmpegJob::FfmpegJob()
     : AbstractJob(QStringLiteral("ffmpegjob"))
     , m_tempSuffix(QStringLiteral(".pending_") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
+    setToolName(QStringLiteral("ffmpeg"));
     m_progressTimer.setInterval(1000);
     connect(&m_progressTimer, &QTimer::timeout, this, &FfmpegJob::onProgressTick);
 }

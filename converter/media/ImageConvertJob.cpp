@@ -22,6 +22,7 @@ ImageConvertJob::ImageConvertJob()
     : AbstractJob(QStringLiteral("ImageConvertJob"))
     , m_tempSuffix(QStringLiteral(".pending") + QUuid::createUuid().toString())
 {
+    setToolName(QStringLiteral("ImageMagick"));
     setReadChannel(QProcess::StandardOutput);
     m_progressTimer.setInterval(400);
     connect(&m_progressTimer, &QTimer::timeout, this, &ImageConvertJob::onProgressTick);

@@ -1,6 +1,7 @@
 #include "converter/media/ImageProbe.h"
 
 #include "converter/media/ImageMagickPolicy.h"
+#include "converter/media/MissingTool.h"
 #include "platform/system/BoundProcess.h"
 #include "platform/system/ProcessPriority.h"
 #include "platform/system/ToolLocator.h"
@@ -20,6 +21,7 @@ struct ImageProbe::Private
     ImageProbeResult result;
     BoundProcess process;
     int exitCode = 0;
+    bool toolMissing = false;
 };
 
 ImageProbe::ImageProbe(QObject* parent)
@@ -42,6 +44,9 @@ bool ImageProbe::probe(const QString& file)
     if (d->process.state() != QProcess::NotRunning)
         return false;
     const QString program = ToolLocator::identify();
+    d->toolMissing = program.isEmpty();
+    if (d->toolMissing)
+        MissingTool::logNotFound(QStringLiteral("ImageMagick"));
     const QString input = ImageMagickPolicy::coderPath(file);
     if (program.isEmpty() || input.isEmpty() || !ImageMagickPolicy::applyTo(d->process))
         return false;
@@ -68,6 +73,11 @@ bool ImageProbe::probeAndWait(const QString& file, int msecs)
 bool ImageProbe::hasError() const
 {
     return d->exitCode != 0;
+}
+
+bool ImageProbe::toolMissing() const
+{
+    return d->toolMissing;
 }
 
 void ImageProbe::stop()

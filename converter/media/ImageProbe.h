@@ -26,6 +26,8 @@ public:
     bool probeAndWait(const QString& file, int msecs);
     // The last run ended with an exit code other than 0 and 1, or crashed.
     bool hasError() const;
+    // The last probe could not run because ImageMagick's identify is nowhere to be found.
+    bool toolMissing() const;
     // Kills a run still going and waits for its end.
     void stop();
 

@@ -5,11 +5,17 @@
 
 namespace {
 
+QString& libraryName()
+{
+    static QString name = QStringLiteral("mpv");
+    return name;
+}
+
 MpvLibrary load()
 {
     MpvLibrary lib;
     // Loaded once and kept for the life of the process.
-    static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
+    static QLibrary library(libraryName(), MPV_CLIENT_API_VERSION >> 16);
     if (!library.load()) {
         qWarning() << "libmpv could not be loaded:" << library.errorString();
         return lib;
@@ -43,6 +49,11 @@ MpvLibrary load()
 }
 
 } // namespace
+
+void MpvLibrary::setLibraryName(const QString& name)
+{
+    libraryName() = name;
+}
 
 const MpvLibrary& MpvLibrary::api()
 {

@@ -3,12 +3,16 @@
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
+#include <QString>
+
 // libmpv resolved at run time. Linking it directly would load its whole media stack (a couple of
 // hundred libraries) at every start of the converter, although only the preview needs it.
 struct MpvLibrary final
 {
     // The entry points, or null pointers when libmpv could not be loaded.
     static const MpvLibrary& api();
+    // The library api() loads, "mpv" unless set; for tests, before the first call of api().
+    static void setLibraryName(const QString& name);
 
     bool loaded = false;
     decltype(&::mpv_create) create = nullptr;

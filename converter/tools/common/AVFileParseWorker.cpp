@@ -170,7 +170,7 @@ void AVFileParseWorker::process()
         QMutexLocker lock(&m_mutex);
         m_closed = true;
     }
-    emit sFinished(m_unsupportedFileList, m_cantParseFileList);
+    emit sFinished(m_unsupportedFileList, m_cantParseFileList, m_missingTool);
     MediaToolPool::endRun(run);
 }
 
@@ -228,6 +228,8 @@ void AVFileParseWorker::reportFinished(bool all)
             break;
         case FileTask::CantParse:
             m_cantParseFileList.append(task->absolutePath);
+            if (task->toolMissing)
+                m_missingTool = QStringLiteral("ffprobe");
             break;
         case FileTask::Added:
             deliver(task->info);
@@ -281,6 +283,7 @@ void AVFileParseWorker::examine(FileTask* task) const
     if (!probe.probeAndWait(path, s_probeTimeoutMs)) {
         qDebug().noquote() << "Probe Media Info failed" << path;
         task->outcome = FileTask::CantParse;
+        task->toolMissing = probe.toolMissing();
         return;
     }
     // A GIF is sized from the picture, so a stream without a whole size is refused too.

@@ -71,7 +71,8 @@ public:
 
 signals:
     void sFileAdded(AVFileInfo mediaFileInfo);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    // missingTool names the program without which files could not be read, or is empty.
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QString missingTool);
     void sProgressUpdated(QString fileName, int current, int total);
 
 public slots:
@@ -92,6 +93,8 @@ private:
         QString absolutePath;
         Outcome outcome = Dropped;
         AVFileInfo info;
+        // The file could not be read for want of ffprobe.
+        bool toolMissing = false;
         // Under m_mutex.
         bool done = false;
     };
@@ -123,6 +126,7 @@ private:
     QStringList m_nameFilters;
     QStringList m_unsupportedFileList;
     QStringList m_cantParseFileList;
+    QString m_missingTool;
     int m_total = 0;
     int m_current = 0;
     bool m_videoOnly = false;

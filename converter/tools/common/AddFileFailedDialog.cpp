@@ -5,6 +5,7 @@
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/DialogPlacement.h"
 #include "converter/app/Utils.h"
+#include "converter/media/MissingTool.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,9 +52,17 @@ void AddFileFailedDialog::setFailedFiles(const QStringList& unsupported, const Q
     m_ui->listView->setModel(m_model);
 }
 
+void AddFileFailedDialog::setMissingTool(const QString& tool)
+{
+    m_missingTool = tool;
+    applyTip();
+}
+
 void AddFileFailedDialog::applyTip()
 {
-    if (m_hasUnsupported && m_hasCantParse)
+    if (m_hasCantParse && !m_missingTool.isEmpty())
+        m_ui->lblTip->setText(MissingTool::notFoundText(m_missingTool));
+    else if (m_hasUnsupported && m_hasCantParse)
         m_ui->lblTip->setText(tr("The format is not supported or the file is invalid."));
     else if (m_hasCantParse)
         m_ui->lblTip->setText(tr("Invalid file."));

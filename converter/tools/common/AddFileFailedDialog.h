@@ -26,6 +26,9 @@ public:
     void setTitle(const QString& title);
     // Unsupported paths first, then the unreadable ones, each shown as given.
     void setFailedFiles(const QStringList& unsupported, const QStringList& cantParse);
+    // The unreadable files could not be read because this program is missing: the tip names it
+    // instead of calling them invalid. Empty for none.
+    void setMissingTool(const QString& tool);
 
     QString tipText() const;
     QStringList listedFiles() const;
@@ -46,4 +49,5 @@ private:
     QStandardItemModel* m_model = nullptr;
     bool m_hasUnsupported = false;
     bool m_hasCantParse = false;
+    QString m_missingTool;
 };

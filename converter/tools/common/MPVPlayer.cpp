@@ -4,7 +4,9 @@
 #include <QDebug>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QPainter>
 
+#include "converter/media/MissingTool.h"
 #include "converter/media/MpvLibrary.h"
 
 #include <clocale>
@@ -59,13 +61,17 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
 {
     // libmpv parses numbers with the C library and requires the C numeric locale.
     std::setlocale(LC_NUMERIC, "C");
+    // A preview that cannot play says why, rather than staying black.
     if (!MpvLibrary::api().loaded) {
+        m_unavailableStep = QStringLiteral("load");
+        qWarning() << "no preview: libmpv is not loaded";
         m_released = true;
         return;
     }
     m_mpv = MpvLibrary::api().create();
     if (!m_mpv) {
         qWarning() << "could not create mpv context";
+        m_unavailableStep = QStringLiteral("mpv_create");
         m_released = true;
         return;
     }
@@ -73,6 +79,7 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
     MpvLibrary::api().set_option_string(m_mpv, "vo", "libmpv");
     if (MpvLibrary::api().initialize(m_mpv) < 0) {
         qWarning() << "could not initialize mpv context";
+        m_unavailableStep = QStringLiteral("mpv_initialize");
         MpvLibrary::api().destroy(m_mpv);
         m_mpv = nullptr;
         m_released = true;
@@ -143,8 +150,27 @@ void MPVPlayer::initializeGL()
             << reinterpret_cast<const char*>(context()->functions()->glGetString(GL_VERSION));
 }
 
+QString MPVPlayer::unavailableText() const
+{
+    // Made when asked, so that it follows a change of language.
+    if (m_unavailableStep.isEmpty())
+        return QString();
+    const QString library = QStringLiteral("libmpv");
+    return m_unavailableStep == QLatin1String("load")
+        ? MissingTool::notFoundText(library)
+        : MissingTool::cannotStartText(library, m_unavailableStep);
+}
+
 void MPVPlayer::paintGL()
 {
+    if (!m_unavailableStep.isEmpty()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+        painter.setPen(Qt::white);
+        painter.drawText(
+            rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, unavailableText());
+        return;
+    }
     if (m_released || !m_renderContext)
         return;
     mpv_opengl_fbo fbo { static_cast<int>(defaultFramebufferObject()),

@@ -10,7 +10,7 @@ struct mpv_event_property;
 
 // The video preview: libmpv drawing through its OpenGL render API into this widget. Every libmpv
 // call happens on the widget's thread; libmpv's own threads only queue work to it. When libmpv
-// cannot be set up the widget stays empty and every operation does nothing.
+// cannot be set up the widget says so in its picture, and every operation does nothing.
 class MPVPlayer final : public QOpenGLWidget
 {
     Q_OBJECT
@@ -34,6 +34,8 @@ public:
     void setLoop(bool loop);
     // Any other mpv option, such as "ao"; set before loading.
     void setOption(const QString& name, const QString& value);
+    // Why there is no preview, as the picture tells it; empty when libmpv is set up.
+    QString unavailableText() const;
 
 public slots:
     void setMedia(const QString& file);
@@ -89,4 +91,6 @@ private:
     QString m_currentFile;
     double m_playbackTime = 0;
     bool m_released = false;
+    // The step of setting up libmpv that failed ("load" when it is missing), or empty.
+    QString m_unavailableStep;
 };

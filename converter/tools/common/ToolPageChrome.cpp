@@ -202,8 +202,9 @@ void ToolPageChrome::addFilesAsync(QWidget* page, AddFileDialog* dialog, const Q
     dialog->setCancelDelegate(worker);
     connect(worker, &AVFileParseWorker::sProgressUpdated, dialog, &AddFileDialog::setFileNameAndProgress);
     connect(worker, &AVFileParseWorker::sFinished, page,
-        [page, dialog, onDone, showPage](const QStringList& unsupported, const QStringList& cantParse) {
-            finishAdd(page, dialog, unsupported, cantParse, showPage);
+        [page, dialog, onDone, showPage](
+            const QStringList& unsupported, const QStringList& cantParse, const QString& missingTool) {
+            finishAdd(page, dialog, unsupported, cantParse, showPage, missingTool);
             if (onDone)
                 onDone();
         });
@@ -216,7 +217,7 @@ void ToolPageChrome::addFilesAsync(QWidget* page, AddFileDialog* dialog, const Q
 }
 
 void ToolPageChrome::finishAdd(QWidget* page, AddFileDialog* dialog, const QStringList& unsupported,
-    const QStringList& cantParse, const std::function<void()>& showPage)
+    const QStringList& cantParse, const std::function<void()>& showPage, const QString& missingTool)
 {
     if (dialog->runEnded())
         dialog->hide();
@@ -227,6 +228,7 @@ void ToolPageChrome::finishAdd(QWidget* page, AddFileDialog* dialog, const QStri
     AddFileFailedDialog failed(page->window());
     failed.setTitle(tr("Add file"));
     failed.setFailedFiles(unsupported, cantParse);
+    failed.setMissingTool(missingTool);
     ModalRunner::exec(&failed);
 }
 

@@ -79,8 +79,10 @@ public:
     // The end of an add operation: hides the progress dialog once no other operation runs under it
     // and lists the refused files. Files handed over from elsewhere reach a page that is not shown:
     // it is brought forward first, so the list of refused files stands over the tool it names.
+    // missingTool names the program without which the unreadable files could not be read, if any.
     static void finishAdd(QWidget* page, AddFileDialog* dialog, const QStringList& unsupported,
-        const QStringList& cantParse, const std::function<void()>& showPage);
+        const QStringList& cantParse, const std::function<void()>& showPage,
+        const QString& missingTool = QString());
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

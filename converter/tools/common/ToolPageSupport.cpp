@@ -98,11 +98,12 @@ void startAddOperation(QObject* page, AddFileDialog* dialog, const QStringList& 
     dialog->setCancelDelegate(worker);
     QObject::connect(worker, &AVFileParseWorker::sProgressUpdated, dialog, &AddFileDialog::setFileNameAndProgress);
     QObject::connect(worker, &AVFileParseWorker::sFinished, page,
-        [dialog, finished](const QStringList& unsupported, const QStringList& cantParse) {
+        [dialog, finished](
+            const QStringList& unsupported, const QStringList& cantParse, const QString& missingTool) {
             if (dialog->runEnded())
                 dialog->hide();
             finished();
-            showRefusedFiles(dialog->parentWidget(), unsupported, cantParse);
+            showRefusedFiles(dialog->parentWidget(), unsupported, cantParse, missingTool);
         });
 
     worker->setNameFilters(extensions);
@@ -110,7 +111,8 @@ void startAddOperation(QObject* page, AddFileDialog* dialog, const QStringList& 
     thread->start();
 }
 
-void showRefusedFiles(QWidget* window, const QStringList& unsupported, const QStringList& cantParse)
+void showRefusedFiles(
+    QWidget* window, const QStringList& unsupported, const QStringList& cantParse, const QString& missingTool)
 {
     if (unsupported.isEmpty() && cantParse.isEmpty())
         return;
@@ -119,6 +121,7 @@ void showRefusedFiles(QWidget* window, const QStringList& unsupported, const QSt
     failed->setModal(true);
     failed->setTitle(QCoreApplication::translate("ToolPageSupport", "Add file"));
     failed->setFailedFiles(unsupported, cantParse);
+    failed->setMissingTool(missingTool);
     failed->show();
 }
 

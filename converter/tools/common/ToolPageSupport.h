@@ -40,7 +40,9 @@ QStringList droppedPaths(QDropEvent* event);
 void startAddOperation(QObject* page, AddFileDialog* dialog, const QStringList& paths,
     const QStringList& extensions, const std::function<void(AVFileParseWorker*)>& connectFileAdded,
     const std::function<void()>& finished);
-void showRefusedFiles(QWidget* window, const QStringList& unsupported, const QStringList& cantParse);
+// missingTool names the program without which the unreadable files could not be read, if any.
+void showRefusedFiles(QWidget* window, const QStringList& unsupported, const QStringList& cantParse,
+    const QString& missingTool = QString());
 
 // Asks, then deletes every history row of the type (and, when ticked, their output files).
 void clearFinishedList(QWidget* window, FinishedWd* finished, Database::ConvertType type);

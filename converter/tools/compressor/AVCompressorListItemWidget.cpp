@@ -1,15 +1,13 @@
 #include "converter/tools/compressor/AVCompressorListItemWidget.h"
 #include "ui_AVCompressorListItemWidget.h"
 
-#include "common/core/DeploymentSettings.h"
 #include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
-#include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
-#include "converter/tools/common/MessageDialog.h"
+#include "converter/tools/common/JobFailureNotice.h"
 #include "converter/tools/common/SharedIcons.h"
 #include "converter/tools/compressor/CompressRules.h"
 #include "converter/tools/converter/ConvertJobFactory.h"
@@ -18,7 +16,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
-#include <QUrl>
 
 namespace {
 
@@ -212,6 +209,7 @@ void AVCompressorListItemWidget::updateUI()
         ui->iconFinished->show();
     if (m_state == AbstractJob::Failed) {
         ui->widget_failed->show();
+        JobFailureNotice::showOn(ui->contactSupportTeam, JobFailureNotice::reason(m_jobId));
         ui->contactSupportTeam->show();
     } else {
         ui->widget_failed->hide();
@@ -336,10 +334,8 @@ void AVCompressorListItemWidget::onBtnCompressSettingsClicked()
 
 void AVCompressorListItemWidget::onContactSupportTeamClicked()
 {
-    const QString address = DeploymentSettings::instance().value(QStringLiteral("supportEmail"));
-    const QString text = tr("Failed to compress. Please contact us via email ") + QStringLiteral("<u>")
-        + address.toHtmlEscaped() + QStringLiteral("</u>");
-    MessageDialog::urlMessage(text, QUrl(UrlConfig::instance()->emailClientUrl()), window());
+    JobFailureNotice::tellOrPlead(
+        JobFailureNotice::reason(m_jobId), tr("Failed to compress. Please contact us via email "), window());
 }
 
 void AVCompressorListItemWidget::onBtnPlayVideoClicked()

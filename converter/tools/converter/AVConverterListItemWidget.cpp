@@ -1,17 +1,16 @@
 #include "converter/tools/converter/AVConverterListItemWidget.h"
 #include "ui_AVConverterListItemWidget.h"
 
-#include "common/core/DeploymentSettings.h"
 #include "common/core/Teardown.h"
 #include "common/widgets/KitServices.h"
 #include "common/widgets/ModalRunner.h"
-#include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AudioCodecTables.h"
 #include "converter/tools/common/AudioSettingDlg.h"
+#include "converter/tools/common/JobFailureNotice.h"
 #include "converter/tools/common/MessageDialog.h"
 #include "converter/tools/common/SharedIcons.h"
 #include "converter/tools/converter/ConvertJobFactory.h"
@@ -27,7 +26,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStyle>
-#include <QUrl>
 
 namespace {
 
@@ -301,18 +299,12 @@ void AVConverterListItemWidget::updateUI()
 
 QString AVConverterListItemWidget::failureReason() const
 {
-    const AbstractJob* job = JobManager::instance()->findJob(m_jobId);
-    return job ? job->failureReason() : QString();
+    return JobFailureNotice::reason(m_jobId);
 }
 
 void AVConverterListItemWidget::showFailure()
 {
-    // A run that could not place its output says why; other failures keep the plea for contact.
-    const QString reason = failureReason();
-    if (reason.isEmpty())
-        return;
-    ui->contactSupportTeam->setText(reason.section(QLatin1Char('\n'), 0, 0) + QStringLiteral(" >"));
-    ui->contactSupportTeam->setToolTip(reason);
+    JobFailureNotice::showOn(ui->contactSupportTeam, failureReason());
 }
 
 bool AVConverterListItemWidget::isBusyOrDone() const
@@ -742,15 +734,8 @@ void AVConverterListItemWidget::storeCutInfo(const AVCutInfo& cut, const QString
 
 void AVConverterListItemWidget::onContactSupportTeamClicked()
 {
-    const QString reason = failureReason();
-    if (!reason.isEmpty()) {
-        MessageDialog::information(reason, window());
-        return;
-    }
-    const QString address = DeploymentSettings::instance().value(QStringLiteral("supportEmail"));
-    const QString text = tr("Failed to convert. Please contact us via email ") + QStringLiteral("<u>")
-        + address.toHtmlEscaped() + QStringLiteral("</u>");
-    MessageDialog::urlMessage(text, QUrl(UrlConfig::instance()->emailClientUrl()), window());
+    JobFailureNotice::tellOrPlead(
+        failureReason(), tr("Failed to convert. Please contact us via email "), window());
 }
 
 void AVConverterListItemWidget::onBtnPlayVideoClicked()

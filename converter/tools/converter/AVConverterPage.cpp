@@ -264,10 +264,10 @@ void AVConverterPage::doAddFileAsync(const QStringList& fileOrFolderList, bool o
 }
 
 void AVConverterPage::onAddFinished(
-    const QStringList& unsupportedFileList, const QStringList& cantParseFileList)
+    const QStringList& unsupportedFileList, const QStringList& cantParseFileList, const QString& missingTool)
 {
     // The run is over once its last files are rows.
-    m_pendingEnds.push_back({ unsupportedFileList, cantParseFileList });
+    m_pendingEnds.push_back({ unsupportedFileList, cantParseFileList, missingTool });
     scheduleRowInsertion();
 }
 
@@ -346,7 +346,8 @@ void AVConverterPage::insertPendingRows()
             m_pendingEnds.pop_front();
             if (m_addFileDialog->runEnded())
                 m_addFileDialog->hide();
-            ToolPageSupport::showRefusedFiles(window(), end.unsupportedFiles, end.cantParseFiles);
+            ToolPageSupport::showRefusedFiles(
+                window(), end.unsupportedFiles, end.cantParseFiles, end.missingTool);
         }
     }
     if (audioSettingRow >= 0) {

@@ -90,7 +90,8 @@ private:
     // The row widget of an entry, new or coming back from being parked; made of the spare
     // widget of a parked row when there is one.
     AVConverterListItemWidget* createRow(QListWidgetItem* entry, AVConverterListItemWidget* spare = nullptr);
-    void onAddFinished(const QStringList& unsupportedFileList, const QStringList& cantParseFileList);
+    void onAddFinished(const QStringList& unsupportedFileList, const QStringList& cantParseFileList,
+        const QString& missingTool);
     void applyOutputFormatForAll(const AVOutputFormat& format);
     void chooseOutputFolder();
     void showHighSpeedPopup();
@@ -112,6 +113,7 @@ private:
     {
         QStringList unsupportedFiles;
         QStringList cantParseFiles;
+        QString missingTool;
     };
     struct PendingProgress
     {

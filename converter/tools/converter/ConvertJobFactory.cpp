@@ -64,6 +64,7 @@ FfmpegJob* createJob(AVConverterListWidgetItem* item, const CompressSetting* com
     const QString source = item->filePath();
 
     auto* job = new FfmpegJob;
+    job->setSourceFiles({ source });
     // Without a known length the job measures against the length ffmpeg reports.
     const qint64 expectedMs = expectedOutputMs(*item);
     if (expectedMs > 0)

@@ -1,11 +1,9 @@
 #include "converter/tools/gif/VideoToGifListItemWidget.h"
 #include "ui_VideoToGifFileListItem.h"
 
-#include "common/core/DeploymentSettings.h"
 #include "common/core/GAnalytics.h"
 #include "common/core/Teardown.h"
 #include "converter/app/StoragePath.h"
-#include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
 #include "converter/media/ConvertPostJobFailedAction.h"
 #include "converter/media/FfmpegJob.h"
@@ -14,13 +12,12 @@
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AVConverterPostJobAction.h"
-#include "converter/tools/common/MessageDialog.h"
+#include "converter/tools/common/JobFailureNotice.h"
 #include "converter/tools/format/VideoCutDialog.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace {
 
@@ -119,6 +116,7 @@ void VideoToGifListItemWidget::onBtnConvertClicked()
     job->setPostJobAction(new AVConverterPostJobAction(output, m_item, QStringLiteral("gif")));
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
     job->setArguments(buildGifArgs(m_item->filePath(), output, m_item->cutInfo()));
+    job->setSourceFiles({ m_item->filePath() });
     job->setQueued();
     manager->schedule();
     updateUI();
@@ -170,6 +168,8 @@ void VideoToGifListItemWidget::updateUI()
     ui->widget_convert->setVisible(idle);
     ui->widget_converting->setVisible(busy);
     ui->widget_finished->setVisible(m_jobState == AbstractJob::Failed);
+    if (m_jobState == AbstractJob::Failed)
+        JobFailureNotice::showOn(ui->contactSupportTeam, JobFailureNotice::reason(m_jobId));
     if (m_jobState == AbstractJob::Completed) {
         ui->iconFinished->show();
         emit finished(this);
@@ -258,10 +258,8 @@ void VideoToGifListItemWidget::onBtnPlayVideoClicked()
 
 void VideoToGifListItemWidget::onContactSupportTeamClicked()
 {
-    const QString address = DeploymentSettings::instance().value(QStringLiteral("supportEmail"));
-    const QString text = tr("Failed to convert. Please contact us via email") + QStringLiteral(" <u>")
-        + address.toHtmlEscaped() + QStringLiteral("</u>");
-    MessageDialog::urlMessage(text, QUrl(UrlConfig::instance()->emailClientUrl()), window());
+    JobFailureNotice::tellOrPlead(JobFailureNotice::reason(m_jobId),
+        tr("Failed to convert. Please contact us via email") + QLatin1Char(' '), window());
 }
 
 void VideoToGifListItemWidget::enterEvent(QEvent* event)

@@ -14,6 +14,7 @@
 #include "converter/tools/common/ImageConvertArgs.h"
 #include "converter/tools/common/ImageConverterListWidgetItem.h"
 #include "converter/tools/common/ImageConverterPostJobAction.h"
+#include "converter/tools/common/JobFailureNotice.h"
 #include "converter/tools/common/MessageDialog.h"
 #include "converter/tools/image/ImageOutputFormatDialog.h"
 
@@ -148,6 +149,7 @@ void ImageConverterListItemWidget::updateUI()
         ui->areaConverting->hide();
         ui->areaFinished->show();
         ui->button_open->hide();
+        JobFailureNotice::showOn(ui->label_contact_support_team, JobFailureNotice::reason(m_jobId));
         ui->label_contact_support_team->show();
         break;
     default:
@@ -168,6 +170,7 @@ void ImageConverterListItemWidget::onBtnConvertClicked()
         job->setPostJobAction(new ImageConverterPostJobAction(output, m_item, QString()));
         job->setPostJobFailedAction(new ConvertPostJobFailedAction(output));
         job->setArguments(buildImageConvertArgs(*m_item, output));
+        job->setSourceFiles({ m_item->filePath() });
         job->setQueued();
         JobManager::instance()->schedule();
     }
@@ -300,6 +303,8 @@ void ImageConverterListItemWidget::onOpenOutputFile()
 
 void ImageConverterListItemWidget::onContactSupportTeamClicked()
 {
+    if (JobFailureNotice::tell(JobFailureNotice::reason(m_jobId), window()))
+        return;
     QDesktopServices::openUrl(QUrl(UrlConfig::instance()->helpUrl()));
 }
 

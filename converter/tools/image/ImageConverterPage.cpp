@@ -173,9 +173,10 @@ void ImageConverterPage::doAddFileAsync(const QStringList& fileOrFolderList)
     addFileDialog->setCancelDelegate(worker);
     connect(worker, &ImageFileParseWorker::sProgressUpdated, addFileDialog, &AddFileDialog::setFileNameAndProgress);
     connect(worker, &ImageFileParseWorker::sFinished, this,
-        [this](const QStringList& unsupported, const QStringList& cantParse) {
+        [this](const QStringList& unsupported, const QStringList& cantParse, const QString& missingTool) {
             ToolPageChrome::finishAdd(
-                this, addFileDialog, unsupported, cantParse, [this] { emit sShowPageRequested(); });
+                this, addFileDialog, unsupported, cantParse, [this] { emit sShowPageRequested(); },
+                missingTool);
         });
     worker->setSupportedSuffixes(supportedImageExtensions());
     worker->setFiles(fileOrFolderList);

@@ -74,7 +74,7 @@ void ImageFileParseWorker::process()
             emit sProgressUpdated(tr("Count the number of files for %1").arg(folder), current, counted);
         },
         [this](const QString& path) { parseFile(path); });
-    emit sFinished(unsupportedFiles, cantParseFiles);
+    emit sFinished(unsupportedFiles, cantParseFiles, missingTool);
     MediaToolPool::endRun(run);
 }
 
@@ -108,6 +108,8 @@ void ImageFileParseWorker::parseFile(const QString& path)
     if (!measured || size.width() < 1 || size.height() < 1) {
         qDebug().noquote() << "Probe Image Info failed" << path;
         cantParseFiles.append(info.absoluteFilePath());
+        if (probe.toolMissing())
+            missingTool = QStringLiteral("ImageMagick");
         if (!raster.isEmpty())
             QFile::remove(raster);
         return;

@@ -58,7 +58,8 @@ public:
 
 signals:
     void sFileAdded(ImageFileInfo mediaFileInfo);
-    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList);
+    // missingTool names the program without which files could not be read, or is empty.
+    void sFinished(QStringList unsupportedFileList, QStringList cantParseFileList, QString missingTool);
     void sProgressUpdated(QString fileName, int current, int total);
 
 public slots:
@@ -73,6 +74,7 @@ private:
     QStringList supportedSuffixes;
     QStringList unsupportedFiles;
     QStringList cantParseFiles;
+    QString missingTool;
     int total = 0;
     int current = 0;
     QString m_convert;

@@ -1,12 +1,10 @@
 #include "converter/tools/merger/AVMergerPage.h"
 #include "ui_AVMergerPage.h"
 
-#include "common/core/DeploymentSettings.h"
 #include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/StoragePath.h"
 #include "converter/app/SupportedFormats.h"
-#include "converter/app/UrlConfig.h"
 #include "converter/media/ConcatListFile.h"
 #include "converter/media/ConvertPostJobFailedAction.h"
 #include "converter/media/FfmpegJob.h"
@@ -16,6 +14,7 @@
 #include "converter/tools/common/AVConverterPostJobAction.h"
 #include "converter/tools/common/AddFileDialog.h"
 #include "converter/tools/common/AddFileMenu.h"
+#include "converter/tools/common/JobFailureNotice.h"
 #include "converter/tools/common/MessageDialog.h"
 #include "converter/tools/common/QuestionDialog.h"
 #include "converter/tools/common/ToolPageChrome.h"
@@ -27,7 +26,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
@@ -211,9 +209,17 @@ bool AVMergerPage::startMerge()
                              .absoluteFilePath();
     job->setObjectName(temp);
     // The joined file takes the format's text as it stands ("a.MP3" for "MP3").
-    job->setPostJobAction(new AVConverterPostJobAction(temp, first, ringtone ? RingtoneSuffix : suffix));
+    auto* placement = new AVConverterPostJobAction(temp, first, ringtone ? RingtoneSuffix : suffix);
+    // ffmpeg's concat input ends well at an input it cannot open: a join that came out short
+    // lacks a part.
+    placement->setExpectedDurationMs(totalMs);
+    job->setPostJobAction(placement);
     job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
     job->setDuration(totalMs);
+    QStringList sources;
+    for (const MergeItem& input : inputs)
+        sources << input.filePath;
+    job->setSourceFiles(sources);
     if (plan.concatList)
         job->setArguments(buildConcatMergeArgs(listFile->fileName(), temp, plan.streamCopy, m_outputFormat));
     else
@@ -268,10 +274,8 @@ void AVMergerPage::onMergeStateChanged(int jobId, AbstractJob::JobState jobState
         merging = false;
         m_listFile.reset();
         hideRowsProgress();
-        const QString address = DeploymentSettings::instance().value(QStringLiteral("supportEmail"));
-        MessageDialog::urlMessage(tr("Failed to merge. Please contact us via email ") + QStringLiteral("<u>")
-                + address.toHtmlEscaped() + QStringLiteral("</u>"),
-            QUrl(UrlConfig::instance()->emailClientUrl()), window());
+        JobFailureNotice::tellOrPlead(JobFailureNotice::reason(m_mergeJobId),
+            tr("Failed to merge. Please contact us via email "), window());
     } else if (jobState == AbstractJob::Failed || jobState == AbstractJob::Stopped) {
         m_listFile.reset();
     }

@@ -1394,6 +1394,10 @@ Netzwerkverbindung.</translation>
         <source>The converted file is kept in %1</source>
         <translation>Die konvertierte Datei bleibt in %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>Die Quelldatei ist nicht mehr vorhanden.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ Netzwerkverbindung.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Dateien(%1);;Alle Dateien(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Bitte installieren Sie %1 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
     </message>
 </context>
 </TS>

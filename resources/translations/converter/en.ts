@@ -1323,6 +1323,10 @@ Are you sure you want to exit?</source>
         <source>The converted file is kept in %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1905,6 +1909,21 @@ connection.</source>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Files(%1);;All Files(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ de red.</translation>
         <source>The converted file is kept in %1</source>
         <translation>El archivo convertido se conserva en %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>El archivo de origen ya no existe.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ de red.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Archivos(%1);;Todos los archivos(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>No se encontró %1.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Instale %1 y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>No se pudo iniciar %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ réseau.</translation>
         <source>The converted file is kept in %1</source>
         <translation>Le fichier converti est conservé dans %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>Le fichier source n&apos;existe plus.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ réseau.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Fichiers(%1);;Tous les fichiers(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Veuillez installer %1 puis réessayer.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>Impossible de démarrer %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ di rete.</translation>
         <source>The converted file is kept in %1</source>
         <translation>Il file convertito è conservato in %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>Il file di origine non esiste più.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ di rete.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>File(%1);;Tutti i file(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Installa %1 e riprova.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>Impossibile avviare %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ connection.</source>
         <source>The converted file is kept in %1</source>
         <translation>変換済みのファイルは %1 に残されています</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>元のファイルが見つかりません。</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ connection.</source>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>ファイル(%1);;すべてのファイル(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>%1 をインストールしてから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 を起動できませんでした: %2</translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ connection.</source>
         <source>The converted file is kept in %1</source>
         <translation>변환된 파일은 %1에 보관됩니다</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>원본 파일이 더 이상 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ connection.</source>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>파일(%1);;모든 파일(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1을(를) 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>%1을(를) 설치한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1을(를) 시작할 수 없습니다: %2</translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ netwerkverbinding.</translation>
         <source>The converted file is kept in %1</source>
         <translation>Het geconverteerde bestand blijft in %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>Het bronbestand bestaat niet meer.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ netwerkverbinding.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Bestanden(%1);;Alle bestanden(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Installeer %1 en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 kon niet worden gestart: %2</translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ sieciowe.</translation>
         <source>The converted file is kept in %1</source>
         <translation>Przekonwertowany plik pozostaje w %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>Plik źródłowy już nie istnieje.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ sieciowe.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Pliki(%1);;Wszystkie pliki(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>Nie znaleziono programu %1.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Zainstaluj %1 i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>Nie można uruchomić programu %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -1394,6 +1394,10 @@ de rede.</translation>
         <source>The converted file is kept in %1</source>
         <translation>O arquivo convertido foi mantido em %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>O arquivo de origem não existe mais.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ de rede.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Arquivos(%1);;Todos os arquivos(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Instale o %1 e tente novamente.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>Não foi possível iniciar o %1: %2</translation>
     </message>
 </context>
 </TS>

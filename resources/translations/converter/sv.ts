@@ -1394,6 +1394,10 @@ nätverksanslutning.</translation>
         <source>The converted file is kept in %1</source>
         <translation>Den konverterade filen finns kvar i %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>Källfilen finns inte längre.</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ nätverksanslutning.</translation>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>Filer(%1);;Alla filer(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>%1 hittades inte.</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>Installera %1 och försök igen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 kunde inte startas: %2</translation>
     </message>
 </context>
 </TS>

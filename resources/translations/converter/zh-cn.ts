@@ -1394,6 +1394,10 @@ connection.</source>
         <source>The converted file is kept in %1</source>
         <translation>转换后的文件保留在 %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>源文件已不存在。</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ connection.</source>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>文件(%1);;所有文件(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>未找到 %1。</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>请安装 %1 后重试。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>无法启动 %1：%2</translation>
     </message>
 </context>
 </TS>

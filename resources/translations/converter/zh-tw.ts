@@ -1394,6 +1394,10 @@ connection.</source>
         <source>The converted file is kept in %1</source>
         <translation>轉換後的檔案保留在 %1</translation>
     </message>
+    <message>
+        <source>The source file no longer exists.</source>
+        <translation>來源檔案已不存在。</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>
@@ -1909,6 +1913,21 @@ connection.</source>
     <message>
         <source>Files(%1);;All Files(*.*)</source>
         <translation>檔案(%1);;所有檔案(*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>MissingTool</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation>找不到 %1。</translation>
+    </message>
+    <message>
+        <source>Please install %1 and try again.</source>
+        <translation>請安裝 %1 後再試一次。</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>無法啟動 %1：%2</translation>
     </message>
 </context>
 </TS>

@@ -268,7 +268,8 @@ void TestMergerPage::joinedFileName()
     QTest::qWait(1);
     emit OutputFormatDialog::instance()->outputFormatChanged(chosen);
 
-    // The fake writes nothing: the joined file is put where ffmpeg would write it while it runs.
+    // The fake writes nothing: the joined file is put where ffmpeg would write it while it runs,
+    // the inputs' MP3 frames one after the other, as long as the join should be.
     m_ffmpeg->script(0, QString(), QString(), 1500);
     addAndWait({ QStringLiteral("a.mp3"), QStringLiteral("b.mp3") }, 2);
     start();
@@ -276,7 +277,11 @@ void TestMergerPage::joinedFileName()
     QCOMPARE(calls.size(), 1);
     QFile joined(calls.first().last());
     QVERIFY(joined.open(QIODevice::WriteOnly));
-    joined.write("joined");
+    for (const char* part : { "a.mp3", "b.mp3" }) {
+        QFile input(m_media.value(QString::fromLatin1(part)));
+        QVERIFY(input.open(QIODevice::ReadOnly));
+        joined.write(input.readAll());
+    }
     joined.close();
     QTRY_VERIFY_WITH_TIMEOUT(!m_page->isMerging(), 10000);
     QVERIFY(m_messages.isEmpty());
