@@ -17,6 +17,7 @@
 #include "downloader/views/library/LibraryBackend.h"
 #include "downloader/views/library/PopupPlacement.h"
 
+#include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -67,6 +68,12 @@ DownloadingOperateWd::DownloadingOperateWd(
     m_ui->setupUi(this);
     // Titles come from web pages: never read as markup.
     m_ui->downloadingTitle->setTextFormat(Qt::PlainText);
+    // The status takes the room its line leaves and is cut to it, never widening the row.
+    m_ui->downloadingStatus->setSizePolicy(
+        QSizePolicy::Ignored, m_ui->downloadingStatus->sizePolicy().verticalPolicy());
+    if (auto* line = qobject_cast<QBoxLayout*>(m_ui->downloadingStatus->parentWidget()->layout()))
+        line->setStretchFactor(m_ui->downloadingStatus, 1);
+    m_ui->downloadingStatus->installEventFilter(this);
     setSubtitleVisible(false);
     setQualityVisible(false);
     setStatusVisible(true);
@@ -262,7 +269,7 @@ void DownloadingOperateWd::setLive(bool live)
 
 QString DownloadingOperateWd::statusText() const
 {
-    return m_ui->downloadingStatus->text();
+    return m_statusText;
 }
 
 void DownloadingOperateWd::setStatusVisible(bool visible)
@@ -291,49 +298,91 @@ void DownloadingOperateWd::setStatusText(const QString& text, bool isError)
                 : QStringLiteral("QLabel#downloadingStatus{color: #9C9C9C; font-size: 12px;}"));
     }
     if (!isError) {
-        m_ui->downloadingStatus->setTextFormat(Qt::PlainText);
-        m_ui->downloadingStatus->setText(shown);
+        showStatus(shown, QString());
         return;
     }
-    const QString link = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
+    QString linkWord;
     switch (m_errorCode) {
     case 10003:
         statusKey = QStringLiteral("Download requires login to the source site.");
-        shown = tr("Download requires login to the source site.").toHtmlEscaped();
+        shown = tr("Download requires login to the source site.");
         m_ui->downloading_login_btn->show();
         break;
     case 100032:
         statusKey = QStringLiteral("This is a private video.");
-        shown = tr("This is a private video.").toHtmlEscaped();
+        shown = tr("This is a private video.");
         m_ui->downloading_login_btn->show();
         break;
     case 10005:
     case 30005:
         statusKey = QStringLiteral("No access to this content.");
-        shown = tr("No access to this content.").toHtmlEscaped();
+        shown = tr("No access to this content.");
         break;
     case NetworkErrorCode::EmptyList:
         statusKey = QStringLiteral("This list has no videos.");
-        shown = tr("This list has no videos.").toHtmlEscaped();
+        shown = tr("This list has no videos.");
         break;
     case 23:
     case 35:
-        shown = QStringLiteral("Error: %1").arg(m_errorCode) + link.arg(tr("Retry"));
-        statusKey = shown;
+        shown = QStringLiteral("Error: %1").arg(m_errorCode);
+        linkWord = tr("Retry");
         break;
     case NetworkErrorCode::DiskFull:
     case NetworkErrorCode::FolderRefused:
         // The user can free space or fix the folder, then retry.
-        shown = text.toHtmlEscaped() + link.arg(tr("Retry"));
-        statusKey = shown;
+        shown = text;
+        linkWord = tr("Retry");
         break;
     default:
-        shown = text.toHtmlEscaped() + link.arg(tr("Report"));
-        statusKey = shown;
+        shown = text;
+        linkWord = tr("Report");
         break;
     }
-    m_ui->downloadingStatus->setTextFormat(Qt::RichText);
-    m_ui->downloadingStatus->setText(shown);
+    showStatus(shown, linkWord);
+    if (!linkWord.isEmpty())
+        statusKey = m_statusText;
+}
+
+namespace {
+
+const QString kStatusLink = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
+
+} // namespace
+
+void DownloadingOperateWd::showStatus(const QString& text, const QString& linkWord)
+{
+    m_statusPlain = text;
+    m_statusLinkWord = linkWord;
+    m_statusText = linkWord.isEmpty() && m_statusStyle != 1 ? text : text.toHtmlEscaped();
+    if (!linkWord.isEmpty())
+        m_statusText += kStatusLink.arg(linkWord);
+    m_ui->downloadingStatus->setTextFormat(m_statusStyle == 1 ? Qt::RichText : Qt::PlainText);
+    fitStatus();
+}
+
+void DownloadingOperateWd::fitStatus()
+{
+    QLabel* label = m_ui->downloadingStatus;
+    const QFontMetrics metrics(label->font());
+    const QString linkText
+        = m_statusLinkWord.isEmpty() ? QString() : QStringLiteral(" %1 >").arg(m_statusLinkWord);
+    const int room = qMax(0, label->contentsRect().width() - metrics.horizontalAdvance(linkText));
+    const QString fitted = metrics.elidedText(m_statusPlain, Qt::ElideRight, room);
+    label->setToolTip(fitted == m_statusPlain ? QString() : smallTextHtml(m_statusPlain.toHtmlEscaped()));
+    if (m_statusStyle != 1) {
+        label->setText(fitted);
+        return;
+    }
+    label->setText(fitted.toHtmlEscaped()
+        + (m_statusLinkWord.isEmpty() ? QString() : kStatusLink.arg(m_statusLinkWord)));
+}
+
+bool DownloadingOperateWd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_ui->downloadingStatus
+        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fitStatus();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DownloadingOperateWd::onDownloadingStatusClicked()

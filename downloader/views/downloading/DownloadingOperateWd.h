@@ -109,6 +109,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshOperateButton();
@@ -117,6 +118,10 @@ private:
     // Shows the cached picture of the address or asks the engine for it.
     void fetchThumbnail(const QString& url);
     void fitTitle(int room);
+    // Shows the status (and the word of its link, if any) in the room the row leaves it: a long
+    // failure text is cut short with its whole in the tip, so the link stays in view.
+    void showStatus(const QString& text, const QString& linkWord);
+    void fitStatus();
     // A failure report of one of the row's pictures: a thumbnail is asked again a few times; a
     // site icon whose download failed (`failed`) is not asked again.
     void retryFetch(int callbackId, bool failed);
@@ -142,6 +147,9 @@ private:
     QString m_faviconShown;
     QString m_formatShown;
     int m_statusStyle = -1;
+    QString m_statusText; // the whole status and its link, as statusText() tells them
+    QString m_statusPlain;
+    QString m_statusLinkWord;
     EngineImageFetch m_thumb;
     EngineImageFetch m_favicon;
     QTimer m_imageTimer;

@@ -7,6 +7,7 @@
 #include "common/widgets/StdMessageBox.h"
 #include "downloader/app/IPCClient.h"
 #include "downloader/storage/Config.h"
+#include "downloader/storage/NetworkErrorCode.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/downloading/DownloadingMenu.h"
 #include "downloader/views/downloading/DownloadingOperateWd.h"
@@ -35,8 +36,10 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -167,6 +170,8 @@ private slots:
     void operateToggle();
     void rowErrorLines_data();
     void rowErrorLines();
+    void aLongFailureKeepsItsLinkInView_data();
+    void aLongFailureKeepsItsLinkInView();
     void badgesAndErrorsDescribeTheFile_data();
     void badgesAndErrorsDescribeTheFile();
     void errorLinesFollowTheLanguage();
@@ -874,6 +879,52 @@ void TestDownloadingWd::rowErrorLines_data()
     QTest::newRow("empty list") << 10002 << "This list has no videos." << false << false;
     QTest::newRow("transfer") << 23 << "Error: 23" << false << true;
     QTest::newRow("other") << 404 << "Report" << false << false;
+}
+
+void TestDownloadingWd::aLongFailureKeepsItsLinkInView_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("report") << 3006 << "Report";
+    QTest::newRow("retry") << int(NetworkErrorCode::DiskFull) << "Retry";
+}
+
+// A failure text longer than its line (a cause after the code, a language with longer words) is
+// cut short with its whole in the tip: it neither widens the row past the page nor pushes the
+// link out of sight.
+void TestDownloadingWd::aLongFailureKeepsItsLinkInView()
+{
+    QFETCH(int, code);
+    QFETCH(QString, link);
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    LibraryItemPtr item = queued(1, 0x40);
+    m_backend->add(item);
+    auto* row = new DownloadingOperateWd(1, 0x40, nullptr, item, &page);
+    layout->addWidget(row);
+    page.resize(900, 120);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QString text
+        = QStringLiteral("Error Code(3006): INTERNER FEHLER (yt-dlp: execve: Datei oder Verzeichnis "
+                         "nicht gefunden, und noch viel mehr Worte, die nicht in eine Zeile passen)");
+    row->setErrorCode(code);
+    row->setStatusText(text, true);
+    auto* status = row->findChild<QLabel*>(QStringLiteral("downloadingStatus"));
+    QVERIFY(status);
+    QTRY_VERIFY(status->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY2(row->width() <= page.width(), qPrintable(QString::number(row->width())));
+    const QRect shown(status->mapTo(&page, QPoint(0, 0)), status->size());
+    QVERIFY2(shown.right() < page.width(), qPrintable(QString::number(shown.right())));
+    QVERIFY(status->text().contains(link));
+    const QFontMetrics metrics(status->font());
+    QTextDocument drawn;
+    drawn.setHtml(status->text());
+    QVERIFY2(metrics.horizontalAdvance(drawn.toPlainText()) <= status->contentsRect().width(),
+        qPrintable(drawn.toPlainText()));
+    QVERIFY(status->toolTip().contains(QStringLiteral("nicht in eine Zeile passen")));
+    QVERIFY(row->statusText().contains(QStringLiteral("nicht in eine Zeile passen")));
 }
 
 void TestDownloadingWd::rowErrorLines()
