@@ -7,6 +7,7 @@
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
+#include "converter/app/ui/DialogUtils.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
@@ -785,7 +786,7 @@ void AVConverterListItemWidget::onOpenOutputFile()
 {
     const QString output = m_item ? m_item->outputFilePath() : QString();
     if (!output.isEmpty() && QFileInfo::exists(output))
-        showInExplorer(output);
+        showInFolderOrSay(output, this);
     else
         MessageDialog::information(tr("File does not exist"), window());
 }

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Dieser Titel ist bereits in Ihrer Wiedergabeliste.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden, um diese Datei anzuzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No file manager could be opened to show this file.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

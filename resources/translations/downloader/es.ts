@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Esta canción ya está en su lista.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No se pudo abrir ningún administrador de archivos para mostrar este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

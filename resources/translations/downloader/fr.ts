@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Ce titre est déjà dans votre playlist.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Aucun gestionnaire de fichiers n'a pu être ouvert pour afficher ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

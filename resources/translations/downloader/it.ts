@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Questo brano è già nella playlist.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Non è stato possibile aprire un file manager per mostrare questo file.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>この曲はすでにプレイリストにあります。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>このファイルを表示するためのファイルマネージャーを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>이 노래는 이미 재생 목록에 있습니다.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>이 파일을 표시할 파일 관리자를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

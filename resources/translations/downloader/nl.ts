@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Dit nummer staat al in uw afspeellijst.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Er kon geen bestandsbeheerder worden geopend om dit bestand te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

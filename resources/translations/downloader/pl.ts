@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Ten utwór jest już na playliście.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Nie udało się otworzyć menedżera plików, aby pokazać ten plik.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Esta música já está na sua playlist.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Não foi possível abrir um gerenciador de arquivos para mostrar este arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

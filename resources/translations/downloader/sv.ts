@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Låten finns redan i spellistan.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Ingen filhanterare kunde öppnas för att visa den här filen.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

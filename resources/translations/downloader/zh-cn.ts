@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>该歌曲已在播放列表中。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>无法打开文件管理器来显示此文件。</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>

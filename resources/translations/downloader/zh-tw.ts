@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>此歌曲已在播放清單中。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>無法開啟檔案總管來顯示此檔案。</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
