@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>Wiedergabeliste</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Diese Datei kann nicht abgespielt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

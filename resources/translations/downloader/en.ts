@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>This file cannot be played: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

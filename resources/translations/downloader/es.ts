@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>Lista</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Este archivo no se puede reproducir: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

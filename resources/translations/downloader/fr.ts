@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Ce fichier ne peut pas être lu : %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

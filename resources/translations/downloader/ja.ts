@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>プレイリスト</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>このファイルは再生できません: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>재생 목록</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>이 파일은 재생할 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>Afspeellijst</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Dit bestand kan niet worden afgespeeld: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>Playlista</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Nie można odtworzyć tego pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>Playlist</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Este arquivo não pode ser reproduzido: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

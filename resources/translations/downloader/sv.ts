@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>Spellista</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Den här filen kan inte spelas upp: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

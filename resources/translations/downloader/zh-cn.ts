@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>播放列表</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>无法播放此文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>

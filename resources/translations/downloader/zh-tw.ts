@@ -465,6 +465,10 @@
         <source>Playlist</source>
         <translation>播放清單</translation>
     </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>無法播放此檔案：%1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerlistWd</name>
