@@ -160,6 +160,15 @@ void Database::open()
     m_db = SqlConnectionPool::openConnection(m_filePath, m_defaultConnectionName);
     if (!m_db.isOpen())
         qWarning() << "[Database] open failed" << m_db.lastError().text();
+    // A file SQLite cannot read would be taken for an empty library that no write can reach: it is
+    // kept aside under a name of its own and a new file started in its place.
+    if (isDamaged(m_db)) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_defaultConnectionName);
+        m_damagedCopy = keepDamagedFileAside();
+        m_db = SqlConnectionPool::openConnection(m_filePath, m_defaultConnectionName);
+    }
     makePrivate();
     DatabaseSchema::enableWriteAheadLog(m_db);
 
@@ -177,6 +186,37 @@ void Database::open()
 
     initIndexFromQueue();
     startInsertThread();
+}
+
+bool Database::isDamaged(QSqlDatabase& db)
+{
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
+        return query.value(0).toString() != QLatin1String("ok");
+    // Only what SQLite calls damaged: a locked or busy file is not.
+    constexpr int kCorrupt = 11;
+    constexpr int kNotADatabase = 26;
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    qWarning() << "[Database] check failed" << query.lastError().text();
+    return code == kCorrupt || code == kNotADatabase;
+}
+
+QString Database::keepDamagedFileAside()
+{
+    const QString kept = m_filePath + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (!QFile::rename(m_filePath, kept)) {
+        qWarning() << "[Database] the damaged file could not be kept aside";
+        return QString();
+    }
+    // Its log belongs to it; the shared-memory index is rebuilt from the log when needed.
+    QFile::rename(m_filePath + QStringLiteral("-wal"), kept + QStringLiteral("-wal"));
+    QFile::remove(m_filePath + QStringLiteral("-shm"));
+    qWarning().noquote() << "[Database] the file could not be read; kept as" << kept
+                         << "and a new one started";
+    return kept;
 }
 
 void Database::createNewFile(QSqlDatabase& db)

@@ -42,6 +42,9 @@ public:
     QString filePath() const { return m_filePath; }
     // The version stored when the file was opened (0 for a new file).
     int openedVersion() const { return m_openedVersion; }
+    // Where the file was kept when SQLite could not read it and a new one was started in its
+    // place; empty when the file was sound.
+    QString damagedCopy() const { return m_damagedCopy; }
 
     // Runs one statement with the values bound in order; false when it failed (logged).
     bool exec(const QString& sql, const QVariantList& values = {});
@@ -145,6 +148,8 @@ public:
     void exitRun() override;
 
 private:
+    static bool isDamaged(QSqlDatabase& db);
+    QString keepDamagedFileAside();
     void openExisting(QSqlDatabase& db);
     void createNewFile(QSqlDatabase& db);
     void migrate(QSqlDatabase& db, int version);
@@ -168,6 +173,7 @@ private:
     bool m_writeDirectly = false;
     QMutex m_directWriteMutex;
     int m_openedVersion = 0;
+    QString m_damagedCopy;
     QMutex m_observerMutex;
     StatementObserver m_observer;
     std::atomic<bool> m_observed { false };

@@ -26,12 +26,14 @@
 #include "downloader/engine/Search.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
 #include "downloader/storage/Playlist.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/DeleteMessageBox.h"
 #include "downloader/views/DownloadWarningWd.h"
 #include "downloader/views/MainMidWidget.h"
 #include "downloader/views/MainTitleWd.h"
+#include "downloader/views/MessageDialog.h"
 #include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/library/LibraryListPage.h"
 #include "downloader/views/paste/PasteUrlDialog.h"
@@ -49,6 +51,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -620,11 +623,37 @@ void MainWindow::onNeedUpgrade()
 void MainWindow::showEvent(QShowEvent* event)
 {
     BaseDialog::showEvent(event);
+    if (!m_storageChecked) {
+        m_storageChecked = true;
+        QTimer::singleShot(0, this, &MainWindow::checkStorage);
+    }
     if (m_updateOfferWaiting) {
         m_updateOfferWaiting = false;
         // Once the window is up, so the dialog opens over it.
         QTimer::singleShot(0, this, &MainWindow::onNeedUpgrade);
     }
+}
+
+void MainWindow::checkStorage()
+{
+    const QString kept = Database::instance()->damagedCopy();
+    if (!kept.isEmpty()) {
+        showStorageNotice(tr("The library could not be read. The file was kept as %1 and a new library was "
+                             "started.")
+                              .arg(QDir::toNativeSeparators(kept)));
+    }
+}
+
+void MainWindow::showStorageNotice(const QString& text)
+{
+    // Not modal: the window stays usable, and the notice stays until it is read.
+    auto* notice = new MessageDialog(text, this, 1, false);
+    notice->setObjectName(QStringLiteral("storageNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->show();
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    notice->move(
+        corner.x() + (width() - notice->width()) / 2, corner.y() + (height() - notice->height()) / 2);
 }
 
 int MainWindow::popupMargin() const

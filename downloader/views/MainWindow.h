@@ -117,6 +117,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Said once the window is first up: storage the program could not use as it was.
+    void checkStorage();
+    void showStorageNotice(const QString& text);
     void showToFront();
     void applyLanguage(const QString& code);
     void sendProductVersionEvent();
@@ -141,5 +144,6 @@ private:
     bool m_wakeRequested = false;
     // An update found while the window was hidden, to be offered once it is shown.
     bool m_updateOfferWaiting = false;
+    bool m_storageChecked = false;
     QPointer<QTimer> m_enginePoll;
 };

@@ -2900,4 +2900,11 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <translation>Fehlercode(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Die Bibliothek konnte nicht gelesen werden. Die Datei wurde als %1 aufbewahrt, und eine neue Bibliothek wurde angelegt.</translation>
+    </message>
+</context>
 </TS>

@@ -2896,4 +2896,11 @@ connection.</source>
         <translation>Error Code(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>The library could not be read. The file was kept as %1 and a new library was started.</translation>
+    </message>
+</context>
 </TS>

@@ -2900,4 +2900,11 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <translation>Código de error(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>No se pudo leer la biblioteca. El archivo se conservó como %1 y se creó una biblioteca nueva.</translation>
+    </message>
+</context>
 </TS>

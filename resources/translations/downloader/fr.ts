@@ -2900,4 +2900,11 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <translation>Code d'erreur(%1) : %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>La bibliothèque n'a pas pu être lue. Le fichier a été conservé sous %1 et une nouvelle bibliothèque a été créée.</translation>
+    </message>
+</context>
 </TS>

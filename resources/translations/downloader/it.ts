@@ -2900,4 +2900,11 @@ mese. Per la verifica è richiesta la password.</translation>
         <translation>Codice errore(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Non è stato possibile leggere la libreria. Il file è stato conservato come %1 ed è stata creata una nuova libreria.</translation>
+    </message>
+</context>
 </TS>

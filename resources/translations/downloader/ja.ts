@@ -2900,4 +2900,11 @@ month. Password is required for verification.</source>
         <translation>エラーコード(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>ライブラリを読み込めませんでした。ファイルは %1 として保存され、新しいライブラリが作成されました。</translation>
+    </message>
+</context>
 </TS>

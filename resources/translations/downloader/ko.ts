@@ -2900,4 +2900,11 @@ month. Password is required for verification.</source>
         <translation>오류 코드(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>라이브러리를 읽을 수 없습니다. 파일은 %1(으)로 보관되었고 새 라이브러리가 만들어졌습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -2900,4 +2900,11 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <translation>Foutcode(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>De bibliotheek kon niet worden gelezen. Het bestand is bewaard als %1 en er is een nieuwe bibliotheek gestart.</translation>
+    </message>
+</context>
 </TS>

@@ -2900,4 +2900,11 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <translation>Kod błędu(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Nie udało się odczytać biblioteki. Plik zachowano jako %1 i utworzono nową bibliotekę.</translation>
+    </message>
+</context>
 </TS>

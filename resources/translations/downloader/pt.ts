@@ -2900,4 +2900,11 @@ mês. A senha é necessária para a verificação.</translation>
         <translation>Código de erro(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Não foi possível ler a biblioteca. O arquivo foi mantido como %1 e uma nova biblioteca foi criada.</translation>
+    </message>
+</context>
 </TS>

@@ -2900,4 +2900,11 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <translation>Felkod(%1): %2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Biblioteket kunde inte läsas. Filen sparades som %1 och ett nytt bibliotek skapades.</translation>
+    </message>
+</context>
 </TS>

@@ -2900,4 +2900,11 @@ month. Password is required for verification.</source>
         <translation>错误代码(%1)：%2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>无法读取媒体库。该文件已保留为 %1，并已新建媒体库。</translation>
+    </message>
+</context>
 </TS>

@@ -2900,4 +2900,11 @@ month. Password is required for verification.</source>
         <translation>錯誤代碼(%1)：%2</translation>
     </message>
 </context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>無法讀取媒體庫。該檔案已保留為 %1，並已建立新的媒體庫。</translation>
+    </message>
+</context>
 </TS>
