@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kIdleWaitMs = 500;
 constexpr int kRowPauseMs = 50;
+// How long a setting written on the GUI thread waits for the file's lock before it is held.
+constexpr int kGuiLockWaitMs = 250;
 
 const QString kInsertRowSql = QStringLiteral(
     "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
@@ -179,9 +181,14 @@ void Database::open()
         openExisting(m_db);
     }
     DatabaseSchema::ensureIndexes(m_db);
+    // Looked for first: the update takes the write lock even when no row needs it, and another
+    // program may hold that lock.
     QSqlQuery fix(m_db);
-    if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
-        qWarning() << "Database::exec failed" << fix.lastError().text();
+    if (fix.exec(QStringLiteral("SELECT 1 FROM library WHERE locationId=-1 LIMIT 1")) && fix.next()) {
+        fix.finish();
+        if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
+            qWarning() << "Database::exec failed" << fix.lastError().text();
+    }
     makePrivate();
 
     initIndexFromQueue();
@@ -393,10 +400,11 @@ void Database::flushInsertQueue()
     // Rows queued after the thread had looked for the last time.
     QMutexLocker locker(&m_directWriteMutex);
     m_writeDirectly = true;
-    if (m_insertQueue.pendingCount() == 0)
+    if (m_insertQueue.pendingCount() == 0 && heldConfigCount() == 0)
         return;
     QSqlDatabase db = acquireConnection();
     writePendingRows(db, false);
+    writeHeldConfig(db);
     releaseConnection(db);
 }
 
@@ -449,12 +457,14 @@ void Database::run()
 {
     QSqlDatabase db = acquireConnection();
     while (!m_insertQueue.isStopped()) {
+        writeHeldConfig(db);
         if (!m_insertQueue.waitForRows(kIdleWaitMs))
             continue;
         writePendingRows(db, true);
     }
     // Whatever is still waiting is written before the thread ends.
     writePendingRows(db, false);
+    writeHeldConfig(db);
     releaseConnection(db);
 }
 
@@ -466,6 +476,9 @@ void Database::exitRun()
 
 bool Database::hasConfig(const QString& param)
 {
+    QString held;
+    if (heldConfig(param, &held))
+        return true;
     QSqlDatabase db = acquireConnection();
     const bool found = ConfigTable::contains(db, param);
     releaseConnection(db);
@@ -474,6 +487,9 @@ bool Database::hasConfig(const QString& param)
 
 QString Database::getConfig(const QString& param)
 {
+    QString held;
+    if (heldConfig(param, &held))
+        return held;
     QSqlDatabase db = acquireConnection();
     const QString value = DatabaseSchema::config(db, param);
     releaseConnection(db);
@@ -482,9 +498,112 @@ QString Database::getConfig(const QString& param)
 
 void Database::setConfig(const QString& param, const QString& value)
 {
+    const bool mayHold = mayHoldWrites();
+    if (mayHold) {
+        QMutexLocker locker(&m_heldMutex);
+        // Behind settings already held, so the last value written is the one that stays.
+        if (!m_heldConfig.isEmpty()) {
+            m_heldConfig.append({ param, value });
+            return;
+        }
+    }
     QSqlDatabase db = acquireConnection();
+    bool locked = false;
+    if (mayHold) {
+        // Our own writers hold the lock for a row at a time; longer, another program holds it.
+        QSqlQuery begin(db);
+        begin.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kGuiLockWaitMs));
+        locked = !begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        begin.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(SqlConnectionPool::kBusyTimeoutMs));
+    }
+    if (locked) {
+        releaseConnection(db);
+        QMutexLocker locker(&m_heldMutex);
+        if (m_heldConfig.isEmpty())
+            qWarning()
+                << "[Database] the file is locked by another program; settings are held until it is free";
+        m_heldConfig.append({ param, value });
+        return;
+    }
     DatabaseSchema::setConfig(db, param, value);
+    if (mayHold) {
+        QSqlQuery commit(db);
+        if (!commit.exec(QStringLiteral("COMMIT")))
+            qWarning() << "[Database] commit failed" << commit.lastError().text();
+    }
     releaseConnection(db);
+}
+
+int Database::heldConfigCount() const
+{
+    QMutexLocker locker(&m_heldMutex);
+    return m_heldConfig.size();
+}
+
+void Database::setWaitObserver(WaitObserver observer)
+{
+    QMutexLocker locker(&m_heldMutex);
+    m_waitObserver = std::move(observer);
+}
+
+bool Database::mayHoldWrites() const
+{
+    // Held settings are written by the insert thread; once it has stopped, writes are direct.
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread() && m_insertThread && !m_insertQueue.isStopped();
+}
+
+bool Database::heldConfig(const QString& param, QString* value) const
+{
+    QMutexLocker locker(&m_heldMutex);
+    for (int i = m_heldConfig.size() - 1; i >= 0; --i) {
+        if (m_heldConfig.at(i).first == param) {
+            *value = m_heldConfig.at(i).second;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Database::writeHeldConfig(QSqlDatabase& db)
+{
+    QVector<QPair<QString, QString>> held;
+    WaitObserver observer;
+    {
+        QMutexLocker locker(&m_heldMutex);
+        if (m_heldConfig.isEmpty())
+            return;
+        held = m_heldConfig;
+        observer = m_waitObserver;
+    }
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        // Still locked after the whole busy wait: the user is told, once.
+        if (!m_waitingForLock.exchange(true)) {
+            qWarning() << "[Database] still waiting for the file's lock;" << held.size() << "settings held";
+            if (observer)
+                observer(true);
+        }
+        return;
+    }
+    bool written = true;
+    for (const auto& entry : qAsConst(held))
+        written = DatabaseSchema::setConfig(db, entry.first, entry.second) && written;
+    QSqlQuery commit(db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        qWarning() << "[Database] commit of held settings failed" << commit.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    {
+        QMutexLocker locker(&m_heldMutex);
+        m_heldConfig.remove(0, held.size());
+    }
+    qInfo() << "[Database] the file is free again;" << held.size() << "held settings written";
+    if (!written)
+        qWarning() << "[Database] some held settings could not be written";
+    if (m_waitingForLock.exchange(false) && observer)
+        observer(false);
 }
 
 int Database::getDownloadTipShowNum()

@@ -69,10 +69,18 @@ public:
     int pendingRowCount() const;
     bool isRowPending(qint64 fileId) const;
 
-    // Settings rows.
+    // Settings rows. Another program can hold the file's write lock for long: a setting written on
+    // the GUI thread then is held in memory (reads see it) and written by the insert thread once
+    // the file is free, so the window never waits for the lock.
     bool hasConfig(const QString& param);
     QString getConfig(const QString& param);
     void setConfig(const QString& param, const QString& value);
+    int heldConfigCount() const;
+    // Whether held settings have been waiting for the lock longer than a write may wait.
+    bool isWaitingForLock() const { return m_waitingForLock.load(); }
+    // Told on the insert thread when the wait begins (true) and when it has ended (false).
+    using WaitObserver = std::function<void(bool waiting)>;
+    void setWaitObserver(WaitObserver observer);
     int getDownloadTipShowNum();
     void setDownloadTipShowNum(int count);
     int getShowSitesDownloadTip();
@@ -149,6 +157,9 @@ public:
 
 private:
     static bool isDamaged(QSqlDatabase& db);
+    bool mayHoldWrites() const;
+    bool heldConfig(const QString& param, QString* value) const;
+    void writeHeldConfig(QSqlDatabase& db);
     QString keepDamagedFileAside();
     void openExisting(QSqlDatabase& db);
     void createNewFile(QSqlDatabase& db);
@@ -174,6 +185,11 @@ private:
     QMutex m_directWriteMutex;
     int m_openedVersion = 0;
     QString m_damagedCopy;
+    mutable QMutex m_heldMutex;
+    // In the order they were written; the insert thread writes them in that order.
+    QVector<QPair<QString, QString>> m_heldConfig;
+    WaitObserver m_waitObserver;
+    std::atomic<bool> m_waitingForLock { false };
     QMutex m_observerMutex;
     StatementObserver m_observer;
     std::atomic<bool> m_observed { false };

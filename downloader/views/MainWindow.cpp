@@ -231,6 +231,8 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     Teardown::detach(this);
+    if (m_storageChecked)
+        Database::instance()->setWaitObserver({});
     m_tick.stop();
     reportTlsAvailability();
     LibraryListPage::setConfirmHook(nullptr);
@@ -636,6 +638,19 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::checkStorage()
 {
+    // Told on the insert thread, which can outlive this window: the GUI thread looks again.
+    const QPointer<MainWindow> window(this);
+    Database::instance()->setWaitObserver([window](bool waiting) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, waiting] {
+                if (window)
+                    window->onLibraryLockWait(waiting);
+            },
+            Qt::QueuedConnection);
+    });
+    if (Database::instance()->isWaitingForLock())
+        onLibraryLockWait(true);
     const QString kept = Database::instance()->damagedCopy();
     if (!kept.isEmpty()) {
         showStorageNotice(tr("The library could not be read. The file was kept as %1 and a new library was "
@@ -644,7 +659,23 @@ void MainWindow::checkStorage()
     }
 }
 
-void MainWindow::showStorageNotice(const QString& text)
+void MainWindow::onLibraryLockWait(bool waiting)
+{
+    if (!waiting) {
+        qInfo() << "[MainWindow] the library's database is free again";
+        if (m_lockNotice)
+            m_lockNotice->close();
+        return;
+    }
+    if (m_lockNotice)
+        return;
+    qInfo() << "[MainWindow] the library waits for its database";
+    m_lockNotice
+        = showStorageNotice(tr("Another program is using the library's database. The library waits for it, "
+                               "and your changes are saved once it is free."));
+}
+
+MessageDialog* MainWindow::showStorageNotice(const QString& text)
 {
     // Not modal: the window stays usable, and the notice stays until it is read.
     auto* notice = new MessageDialog(text, this, 1, false);
@@ -654,6 +685,7 @@ void MainWindow::showStorageNotice(const QString& text)
     const QPoint corner = mapToGlobal(QPoint(0, 0));
     notice->move(
         corner.x() + (width() - notice->width()) / 2, corner.y() + (height() - notice->height()) / 2);
+    return notice;
 }
 
 int MainWindow::popupMargin() const

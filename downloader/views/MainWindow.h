@@ -17,6 +17,7 @@ class MainWindow;
 class DownloadWarningWd;
 class MainMidWidget;
 class MainTitleWd;
+class MessageDialog;
 class PlayerWidget;
 class PlaylistWd;
 class SearchMusicHistoryList;
@@ -119,7 +120,8 @@ protected:
 private:
     // Said once the window is first up: storage the program could not use as it was.
     void checkStorage();
-    void showStorageNotice(const QString& text);
+    MessageDialog* showStorageNotice(const QString& text);
+    void onLibraryLockWait(bool waiting);
     void showToFront();
     void applyLanguage(const QString& code);
     void sendProductVersionEvent();
@@ -145,5 +147,6 @@ private:
     // An update found while the window was hidden, to be offered once it is shown.
     bool m_updateOfferWaiting = false;
     bool m_storageChecked = false;
+    QPointer<MessageDialog> m_lockNotice;
     QPointer<QTimer> m_enginePoll;
 };

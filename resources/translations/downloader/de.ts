@@ -2906,5 +2906,9 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>Die Bibliothek konnte nicht gelesen werden. Die Datei wurde als %1 aufbewahrt, und eine neue Bibliothek wurde angelegt.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Ein anderes Programm verwendet die Datenbank der Bibliothek. Die Bibliothek wartet darauf, und Ihre Änderungen werden gespeichert, sobald sie frei ist.</translation>
+    </message>
 </context>
 </TS>

@@ -2902,5 +2902,9 @@ connection.</source>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>The library could not be read. The file was kept as %1 and a new library was started.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</translation>
+    </message>
 </context>
 </TS>

@@ -2906,5 +2906,9 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>No se pudo leer la biblioteca. El archivo se conservó como %1 y se creó una biblioteca nueva.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Otro programa está usando la base de datos de la biblioteca. La biblioteca espera a que quede libre, y sus cambios se guardarán en cuanto lo esté.</translation>
+    </message>
 </context>
 </TS>

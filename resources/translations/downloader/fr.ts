@@ -2906,5 +2906,9 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>La bibliothèque n'a pas pu être lue. Le fichier a été conservé sous %1 et une nouvelle bibliothèque a été créée.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Un autre programme utilise la base de données de la bibliothèque. La bibliothèque attend qu'elle se libère ; vos modifications seront enregistrées dès qu'elle sera libre.</translation>
+    </message>
 </context>
 </TS>

@@ -2906,5 +2906,9 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>Non è stato possibile leggere la libreria. Il file è stato conservato come %1 ed è stata creata una nuova libreria.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Un altro programma sta usando il database della libreria. La libreria attende che si liberi e le modifiche verranno salvate non appena sarà libero.</translation>
+    </message>
 </context>
 </TS>

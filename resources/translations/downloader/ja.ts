@@ -2906,5 +2906,9 @@ month. Password is required for verification.</source>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>ライブラリを読み込めませんでした。ファイルは %1 として保存され、新しいライブラリが作成されました。</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>別のプログラムがライブラリのデータベースを使用しています。ライブラリは解放を待っており、解放され次第、変更が保存されます。</translation>
+    </message>
 </context>
 </TS>

@@ -2906,5 +2906,9 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>De bibliotheek kon niet worden gelezen. Het bestand is bewaard als %1 en er is een nieuwe bibliotheek gestart.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Een ander programma gebruikt de database van de bibliotheek. De bibliotheek wacht erop, en uw wijzigingen worden opgeslagen zodra deze vrij is.</translation>
+    </message>
 </context>
 </TS>

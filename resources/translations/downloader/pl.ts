@@ -2906,5 +2906,9 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>Nie udało się odczytać biblioteki. Plik zachowano jako %1 i utworzono nową bibliotekę.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Inny program używa bazy danych biblioteki. Biblioteka czeka na nią, a zmiany zostaną zapisane, gdy tylko będzie wolna.</translation>
+    </message>
 </context>
 </TS>

@@ -2906,5 +2906,9 @@ mês. A senha é necessária para a verificação.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>Não foi possível ler a biblioteca. O arquivo foi mantido como %1 e uma nova biblioteca foi criada.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Outro programa está usando o banco de dados da biblioteca. A biblioteca aguarda, e suas alterações serão salvas assim que ele estiver livre.</translation>
+    </message>
 </context>
 </TS>

@@ -2906,5 +2906,9 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>Biblioteket kunde inte läsas. Filen sparades som %1 och ett nytt bibliotek skapades.</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Ett annat program använder bibliotekets databas. Biblioteket väntar på den, och dina ändringar sparas så snart den är ledig.</translation>
+    </message>
 </context>
 </TS>

@@ -2906,5 +2906,9 @@ month. Password is required for verification.</source>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>无法读取媒体库。该文件已保留为 %1，并已新建媒体库。</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>另一个程序正在使用媒体库的数据库。媒体库正在等待，数据库空闲后将保存您的更改。</translation>
+    </message>
 </context>
 </TS>

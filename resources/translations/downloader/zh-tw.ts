@@ -2906,5 +2906,9 @@ month. Password is required for verification.</source>
         <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
         <translation>無法讀取媒體庫。該檔案已保留為 %1，並已建立新的媒體庫。</translation>
     </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>另一個程式正在使用媒體庫的資料庫。媒體庫正在等候，資料庫空出後將儲存您的變更。</translation>
+    </message>
 </context>
 </TS>
