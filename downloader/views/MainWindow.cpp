@@ -204,6 +204,8 @@ MainWindow::MainWindow(QWidget* parent)
     // window does not open a second one.
     connect(accounts, &User::sShowLoginWindow, this, &MainWindow::onLoginBtnClicked);
     connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
+    connect(DataManage::instance(), &DataManage::sLibraryFoldersMissing, this,
+        &MainWindow::onLibraryFoldersMissing);
 
     m_tick.setInterval(TickMs);
     m_tick.start();
@@ -651,6 +653,8 @@ void MainWindow::checkStorage()
     });
     if (Database::instance()->isWaitingForLock())
         onLibraryLockWait(true);
+    if (!m_missingFolders.isEmpty())
+        onLibraryFoldersMissing(m_missingFolders);
     const QString kept = Database::instance()->damagedCopy();
     if (!kept.isEmpty()) {
         showStorageNotice(tr("The library could not be read. The file was kept as %1 and a new library was "
@@ -673,6 +677,23 @@ void MainWindow::onLibraryLockWait(bool waiting)
     m_lockNotice
         = showStorageNotice(tr("Another program is using the library's database. The library waits for it, "
                                "and your changes are saved once it is free."));
+}
+
+void MainWindow::onLibraryFoldersMissing(const QStringList& folders)
+{
+    if (!m_storageChecked) {
+        m_missingFolders = folders;
+        return;
+    }
+    m_missingFolders.clear();
+    QStringList shown;
+    for (const QString& folder : folders)
+        shown.append(QDir::toNativeSeparators(folder));
+    qInfo() << "[MainWindow] library folders not there:" << folders.size();
+    showStorageNotice(
+        tr("The library's folder %1 is not there. Is its drive connected? Its downloads stay in the "
+           "library and show again when the folder is back and the program is started again.")
+            .arg(shown.join(QStringLiteral(", "))));
 }
 
 MessageDialog* MainWindow::showStorageNotice(const QString& text)

@@ -122,6 +122,7 @@ private:
     void checkStorage();
     MessageDialog* showStorageNotice(const QString& text);
     void onLibraryLockWait(bool waiting);
+    void onLibraryFoldersMissing(const QStringList& folders);
     void showToFront();
     void applyLanguage(const QString& code);
     void sendProductVersionEvent();
@@ -148,5 +149,7 @@ private:
     bool m_updateOfferWaiting = false;
     bool m_storageChecked = false;
     QPointer<MessageDialog> m_lockNotice;
+    // Told before the window was first shown; said once it is.
+    QStringList m_missingFolders;
     QPointer<QTimer> m_enginePoll;
 };

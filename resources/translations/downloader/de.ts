@@ -2910,5 +2910,9 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Ein anderes Programm verwendet die Datenbank der Bibliothek. Die Bibliothek wartet darauf, und Ihre Änderungen werden gespeichert, sobald sie frei ist.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Der Ordner der Bibliothek, %1, ist nicht vorhanden. Ist sein Laufwerk angeschlossen? Die Downloads darin bleiben in der Bibliothek und werden wieder angezeigt, sobald der Ordner wieder da ist und das Programm neu gestartet wird.</translation>
+    </message>
 </context>
 </TS>

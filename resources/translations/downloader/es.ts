@@ -2910,5 +2910,9 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Otro programa está usando la base de datos de la biblioteca. La biblioteca espera a que quede libre, y sus cambios se guardarán en cuanto lo esté.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>La carpeta de la biblioteca %1 no está disponible. ¿Está conectada su unidad? Sus descargas se mantienen en la biblioteca y volverán a mostrarse cuando la carpeta vuelva y se reinicie el programa.</translation>
+    </message>
 </context>
 </TS>

@@ -2910,5 +2910,9 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Un autre programme utilise la base de données de la bibliothèque. La bibliothèque attend qu'elle se libère ; vos modifications seront enregistrées dès qu'elle sera libre.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Le dossier de la bibliothèque %1 est introuvable. Son disque est-il branché ? Ses téléchargements restent dans la bibliothèque et réapparaîtront quand le dossier sera de retour et le programme redémarré.</translation>
+    </message>
 </context>
 </TS>

@@ -2910,5 +2910,9 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Un altro programma sta usando il database della libreria. La libreria attende che si liberi e le modifiche verranno salvate non appena sarà libero.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>La cartella della libreria %1 non è presente. L'unità è collegata? I suoi download restano nella libreria e verranno mostrati di nuovo quando la cartella sarà tornata e il programma verrà riavviato.</translation>
+    </message>
 </context>
 </TS>

@@ -2910,5 +2910,9 @@ month. Password is required for verification.</source>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>別のプログラムがライブラリのデータベースを使用しています。ライブラリは解放を待っており、解放され次第、変更が保存されます。</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>ライブラリのフォルダー %1 が見つかりません。ドライブは接続されていますか？ダウンロードはライブラリに残り、フォルダーが戻ってプログラムを再起動すると再び表示されます。</translation>
+    </message>
 </context>
 </TS>

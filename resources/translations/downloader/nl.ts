@@ -2910,5 +2910,9 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Een ander programma gebruikt de database van de bibliotheek. De bibliotheek wacht erop, en uw wijzigingen worden opgeslagen zodra deze vrij is.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>De map van de bibliotheek, %1, is er niet. Is het station aangesloten? De downloads blijven in de bibliotheek en worden weer getoond zodra de map terug is en het programma opnieuw is gestart.</translation>
+    </message>
 </context>
 </TS>

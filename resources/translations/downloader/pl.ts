@@ -2910,5 +2910,9 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Inny program używa bazy danych biblioteki. Biblioteka czeka na nią, a zmiany zostaną zapisane, gdy tylko będzie wolna.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Folder biblioteki %1 jest niedostępny. Czy jego dysk jest podłączony? Pobrane pliki pozostają w bibliotece i pojawią się ponownie, gdy folder wróci, a program zostanie uruchomiony ponownie.</translation>
+    </message>
 </context>
 </TS>

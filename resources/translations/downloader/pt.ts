@@ -2910,5 +2910,9 @@ mês. A senha é necessária para a verificação.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Outro programa está usando o banco de dados da biblioteca. A biblioteca aguarda, e suas alterações serão salvas assim que ele estiver livre.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>A pasta da biblioteca %1 não está disponível. A unidade está conectada? Os downloads continuam na biblioteca e voltam a aparecer quando a pasta voltar e o programa for reiniciado.</translation>
+    </message>
 </context>
 </TS>

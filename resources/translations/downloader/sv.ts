@@ -2910,5 +2910,9 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Ett annat program använder bibliotekets databas. Biblioteket väntar på den, och dina ändringar sparas så snart den är ledig.</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Bibliotekets mapp %1 finns inte. Är dess enhet ansluten? Nedladdningarna finns kvar i biblioteket och visas igen när mappen är tillbaka och programmet har startats om.</translation>
+    </message>
 </context>
 </TS>

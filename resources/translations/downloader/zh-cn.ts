@@ -2910,5 +2910,9 @@ month. Password is required for verification.</source>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>另一个程序正在使用媒体库的数据库。媒体库正在等待，数据库空闲后将保存您的更改。</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>媒体库文件夹 %1 不存在。其所在的驱动器是否已连接？这些下载仍保留在媒体库中，文件夹恢复并重新启动程序后会再次显示。</translation>
+    </message>
 </context>
 </TS>

@@ -2910,5 +2910,9 @@ month. Password is required for verification.</source>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>另一個程式正在使用媒體庫的資料庫。媒體庫正在等候，資料庫空出後將儲存您的變更。</translation>
     </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>媒體庫資料夾 %1 不存在。其所在的磁碟機是否已連接？這些下載仍保留在媒體庫中，資料夾恢復並重新啟動程式後會再次顯示。</translation>
+    </message>
 </context>
 </TS>

@@ -641,18 +641,23 @@ void TestLibrary::wholeLibraryFileCheck_data()
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("dead");
+    QTest::addColumn<QStringList>("missingFolders");
+    const QStringList unplugged { QStringLiteral("/media/not-mounted-drive/") };
     QTest::newRow("there, gone, unplugged") << QStringList { "2 here", "2 gone", "1 away" } << "0"
-                                            << "1";
+                                            << "1" << unplugged;
     QTest::newRow("gone in the folder that is there only")
         << QStringList { "1 here", "1 away", "2 gone", "2 away", "4 gone" } << "0"
-        << "2 4";
+        << "2 4" << unplugged;
+    // The folder is there, though empty: nothing to say about a drive.
     QTest::newRow("every file checked gone") << QStringList { "2 gone", "1 gone", "2 away" } << ""
-                                             << "";
+                                             << "" << unplugged;
+    QTest::newRow("all on the unplugged drive") << QStringList { "2 away", "1 away" } << ""
+                                                << "" << unplugged;
     QTest::newRow("kinds not asked for are neither dead nor counted")
         << QStringList { "2 gone", "8 gone", "18 gone", "18 here" } << "3"
-        << "0";
+        << "0" << QStringList();
     QTest::newRow("a record without a path") << QStringList { "2 here", "2 none", "1 gone" } << "0"
-                                             << "2";
+                                             << "2" << QStringList();
 }
 
 void TestLibrary::wholeLibraryFileCheck()
@@ -660,6 +665,7 @@ void TestLibrary::wholeLibraryFileCheck()
     QFETCH(QStringList, records);
     QFETCH(QString, present);
     QFETCH(QString, dead);
+    QFETCH(QStringList, missingFolders);
     QTemporaryDir folder;
     const QString there = folder.path() + "/";
     QVector<LibraryItemPtr> library;
@@ -690,6 +696,7 @@ void TestLibrary::wholeLibraryFileCheck()
         = checkLibraryFiles(library, { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle });
     QCOMPARE(indexes(check.present), present);
     QCOMPARE(indexes(check.dead), dead);
+    QCOMPARE(check.missingFolders, missingFolders);
     // The same records as the one-by-one check takes, for the same kinds.
     QVector<LibraryItemPtr> candidates;
     for (const LibraryItemPtr& item : library) {
