@@ -21,6 +21,8 @@ struct LogState
     QFile* file = nullptr;
     QDate fileDate;
     qint64 maxFileBytes = DebugLog::kDefaultMaxFileBytes;
+    // Counted as lines are written, so no line asks the file system for the size.
+    qint64 fileBytes = 0;
 };
 
 // Never destroyed: the handler stays installed to the end, and worker threads that outlive main
@@ -69,7 +71,9 @@ void openFile(LogState& log, const QString& path)
     if (!log.file->open(QIODevice::Append | QIODevice::Text)) {
         delete log.file;
         log.file = nullptr;
+        return;
     }
+    log.fileBytes = log.file->size();
 }
 
 // The full file is kept once beside the new one, in place of the one kept before.
@@ -103,10 +107,11 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
                 QStringLiteral("%1/%2_%3.log")
                     .arg(log.folder, log.prefix, log.fileDate.toString(QStringLiteral("yyyyMMdd"))));
         }
-        if (log.file && log.file->size() + line.size() > log.maxFileBytes)
+        if (log.file && log.fileBytes + line.size() > log.maxFileBytes)
             rotate(log);
         if (log.file) {
             log.file->write(line);
+            log.fileBytes += line.size();
             log.file->flush();
         }
     }

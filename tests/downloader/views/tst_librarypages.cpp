@@ -626,15 +626,14 @@ void TestLibraryPages::fileLocationSaysWhenNothingOpens()
     m_backend->add(clip);
     page.setLibraryItems({ clip });
     page.show();
+    // Without a session bus the folder is asked for at once, and the notice comes up with it.
     page.onOpenFileLocation(7);
-    QTRY_VERIFY(!opened.isEmpty());
-    const auto notice = [&page] { return page.findChild<AutoCloseFailedBox*>(); };
-    if (opens) {
-        QVERIFY(!QTest::qWaitFor([&] { return notice() != nullptr; }, 200));
+    QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(folder.path()) });
+    const QList<AutoCloseFailedBox*> notices = page.findChildren<AutoCloseFailedBox*>();
+    QCOMPARE(notices.size(), opens ? 0 : 1);
+    if (opens)
         return;
-    }
-    QTRY_VERIFY(notice());
-    const QList<QLabel*> labels = notice()->findChildren<QLabel*>();
+    const QList<QLabel*> labels = notices.first()->findChildren<QLabel*>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
         return label->text() == QLatin1String("No file manager could be opened to show this file.");
     }));
