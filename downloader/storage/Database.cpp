@@ -38,6 +38,13 @@ const QString kInsertRowSql = QStringLiteral(
     ":duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, :meta, :playlist_head, "
     ":insert_time, :fail_code, :fail_text)");
 
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+bool isLockError(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
+
 // A null text would be bound as NULL, which the NOT NULL text columns refuse.
 QVariant bindable(const QVariant& value)
 {
@@ -408,7 +415,7 @@ void Database::flushInsertQueue()
     releaseConnection(db);
 }
 
-bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row)
+bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row, bool* locked)
 {
     QSqlQuery query(db);
     query.prepare(kInsertRowSql);
@@ -436,6 +443,8 @@ bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row)
     query.bindValue(QStringLiteral(":insert_time"), bindable(row.insertTime));
     if (query.exec())
         return true;
+    if (locked)
+        *locked = isLockError(query.lastError());
     qWarning() << kInsertRowSql;
     qWarning() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
     return false;
@@ -445,8 +454,14 @@ void Database::writePendingRows(QSqlDatabase& db, bool paced)
 {
     PendingLibraryRow row;
     while (m_insertQueue.beginWrite(&row)) {
-        if (!row.sourceUrl.isEmpty())
-            writeRow(db, row);
+        bool locked = false;
+        if (!row.sourceUrl.isEmpty() && !writeRow(db, row, &locked) && locked && paced
+            && !m_insertQueue.isStopped()) {
+            // Another program holds the file longer than a write waits: the row waits with the
+            // others and is tried again, instead of being lost.
+            m_insertQueue.putBack(row);
+            return;
+        }
         m_insertQueue.endWrite();
         if (paced && !m_insertQueue.isStopped())
             QThread::msleep(kRowPauseMs);

@@ -167,7 +167,8 @@ private:
     int insertDefaultLocation(QSqlDatabase& db);
     void initIndexFromQueue();
     void startInsertThread();
-    bool writeRow(QSqlDatabase& db, const PendingLibraryRow& row);
+    // locked, when given, tells whether a failure was another connection's lock.
+    bool writeRow(QSqlDatabase& db, const PendingLibraryRow& row, bool* locked = nullptr);
     void writePendingRows(QSqlDatabase& db, bool paced);
     QVector<LibraryItemPtr> readItems(const QString& sql, const QVariantList& values, bool firstOnly);
     QVector<PlaylistMusicPtr> readMusics(const QString& where, const QVariantList& values);

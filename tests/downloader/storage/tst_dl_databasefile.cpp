@@ -403,13 +403,15 @@ void TestDatabaseFile::unreadableFileIsKeptAside()
     {
         Peek peek(path);
         peek.run("PRAGMA journal_mode=DELETE");
-        // Enough rows for the file to span many pages.
+        // Enough rows for the file to span many pages, in one transaction.
+        peek.run("BEGIN");
         for (int i = 0; i < 400; ++i)
             peek.run(QStringLiteral(
                 "INSERT INTO library(title, sourceUrl, medialocation, locationId, relativepath) "
                 "VALUES('%1 %2', 'https://a.example/x', 1, 1, 'music/x.mp3')")
                          .arg(i)
                          .arg(QString(100, QLatin1Char('t'))));
+        peek.run("COMMIT");
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));

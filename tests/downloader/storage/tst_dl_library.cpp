@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -92,6 +93,7 @@ private slots:
     void concurrentInsertsAndUpdatesLoseNothing();
     void clearingDropsOnlyTheGivenRows();
     void flushWritesWaitingRows();
+    void rowsWaitOutAnotherProgramsLock();
     void readingRows();
     void updatingRows();
     void storedTitles_data();
@@ -355,6 +357,60 @@ void TestLibrary::flushWritesWaitingRows()
     db.flushInsertQueue();
     const qint64 late = queueRow(&db, "late", 18);
     QVERIFY(db.getLibraryItemByInsertTime(late));
+}
+
+namespace {
+
+QMutex s_lockMessagesMutex;
+int s_lockedWrites = 0;
+
+void countLockedWrites(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("database is locked"))) {
+        QMutexLocker lock(&s_lockMessagesMutex);
+        ++s_lockedWrites;
+    }
+}
+
+int lockedWrites()
+{
+    QMutexLocker lock(&s_lockMessagesMutex);
+    return s_lockedWrites;
+}
+
+} // namespace
+
+void TestLibrary::rowsWaitOutAnotherProgramsLock()
+{
+    const QString path = newPath();
+    Database db(path, "locked_");
+    db.open();
+    const QString holderName = QStringLiteral("lock_holder");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(hold.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('held', '1')")));
+
+        const QtMessageHandler previous = qInstallMessageHandler(countLockedWrites);
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        const qint64 key = queueRow(&db, QStringLiteral("while locked"), 2);
+        // The insert thread has tried and waited the lock out.
+        QTRY_VERIFY_WITH_TIMEOUT(lockedWrites() > 0, 60000);
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+
+        const auto stored = [&holder, key] {
+            QSqlQuery query(holder);
+            query.prepare(QStringLiteral("SELECT count(*) FROM library WHERE insert_time = ?"));
+            query.addBindValue(key);
+            return query.exec() && query.next() && query.value(0).toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stored(), 60000);
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(holderName);
 }
 
 void TestLibrary::readingRows()
