@@ -20,6 +20,9 @@ struct LogState
     QString prefix;
     QFile* file = nullptr;
     QDate fileDate;
+    qint64 maxFileBytes = DebugLog::kDefaultMaxFileBytes;
+    // Counted as lines are written, so no line asks the file system for the size.
+    qint64 fileBytes = 0;
 };
 
 // Never destroyed: the handler stays installed to the end, and worker threads that outlive main
@@ -47,11 +50,50 @@ const char* levelText(QtMsgType type)
     return "?";
 }
 
+// The message's UTF-8 cut to the line's room at a character boundary, saying how long it was.
+QByteArray boundedText(const QString& message)
+{
+    QByteArray text = message.toUtf8();
+    if (text.size() <= DebugLog::kMaxLineBytes)
+        return text;
+    const QByteArray note = " [cut, " + QByteArray::number(text.size()) + " bytes in all]";
+    int end = DebugLog::kMaxLineBytes - note.size();
+    while (end > 0 && (uchar(text.at(end)) & 0xC0) == 0x80)
+        --end;
+    text.truncate(end);
+    return text + note;
+}
+
+void openFile(LogState& log, const QString& path)
+{
+    PrivateFiles::ensureFile(path);
+    log.file = new QFile(path);
+    if (!log.file->open(QIODevice::Append | QIODevice::Text)) {
+        delete log.file;
+        log.file = nullptr;
+        return;
+    }
+    log.fileBytes = log.file->size();
+}
+
+// The full file is kept once beside the new one, in place of the one kept before.
+void rotate(LogState& log)
+{
+    const QString path = log.file->fileName();
+    const QString kept = path + QStringLiteral(".1");
+    delete log.file;
+    log.file = nullptr;
+    QFile::remove(kept);
+    if (!QFile::rename(path, kept))
+        QFile::remove(path);
+    openFile(log, path);
+}
+
 void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QByteArray line = now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8() + ' '
-        + levelText(type) + ' ' + message.toUtf8() + '\n';
+        + levelText(type) + ' ' + boundedText(message) + '\n';
     LogState& log = state();
     QMutexLocker lock(&log.mutex);
     fwrite(line.constData(), 1, size_t(line.size()), stderr);
@@ -61,17 +103,15 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
             delete log.file;
             PrivateFiles::ensureFolder(log.folder);
             log.fileDate = now.date();
-            log.file = new QFile(
+            openFile(log,
                 QStringLiteral("%1/%2_%3.log")
                     .arg(log.folder, log.prefix, log.fileDate.toString(QStringLiteral("yyyyMMdd"))));
-            PrivateFiles::ensureFile(log.file->fileName());
-            if (!log.file->open(QIODevice::Append | QIODevice::Text)) {
-                delete log.file;
-                log.file = nullptr;
-            }
         }
+        if (log.file && log.fileBytes + line.size() > log.maxFileBytes)
+            rotate(log);
         if (log.file) {
             log.file->write(line);
+            log.fileBytes += line.size();
             log.file->flush();
         }
     }
@@ -83,15 +123,29 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 
 namespace DebugLog {
 
-void install(const QString& folder, const QString& prefix)
+void install(const QString& folder, const QString& prefix, qint64 maxFileBytes)
 {
     {
         LogState& log = state();
         QMutexLocker lock(&log.mutex);
         log.folder = folder;
         log.prefix = prefix;
+        log.maxFileBytes = maxFileBytes;
+        // A new folder or prefix names another file.
+        delete log.file;
+        log.file = nullptr;
     }
     qInstallMessageHandler(handler);
+}
+
+QString slice(const QString& text, int maxChars)
+{
+    if (text.size() <= maxChars)
+        return text;
+    int end = maxChars;
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end) + QStringLiteral("... [%1 characters in all]").arg(text.size());
 }
 
 QString stripQueries(const QString& text)

@@ -253,9 +253,9 @@ bool openLocalFile(const QString& path)
     return DesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void showInExplorer(const QString& path)
+void showInExplorer(const QString& path, std::function<void()> onFailed)
 {
     if (path.isEmpty())
         return;
-    DesktopServices::showInFolder(QFileInfo(path).absoluteFilePath());
+    DesktopServices::showInFolder(QFileInfo(path).absoluteFilePath(), std::move(onFailed));
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 // Small stateless helpers shared by every part of the converter. They run on the caller's thread;
 // padImageToSize is also called from add-file worker threads and touches no GUI-only type.
 
@@ -56,5 +58,6 @@ QImage padImage(const QImage& image, int width, int height);
 void openUrl(const QString& url);
 // Opens a local file or folder with its default handler; false when the desktop could not.
 bool openLocalFile(const QString& path);
-// Shows the file selected in the file manager, or opens its folder where that is not possible.
-void showInExplorer(const QString& path);
+// Shows the file selected in the file manager, or opens its folder where that is not possible;
+// onFailed runs (possibly later) when nothing could be opened.
+void showInExplorer(const QString& path, std::function<void()> onFailed = {});

@@ -33,9 +33,9 @@ void openLocalFileByUrl(const QString& path)
     openLocalFile(path);
 }
 
-void showFileInExplorer(const QString& filePath)
+void showFileInExplorer(const QString& filePath, std::function<void()> onFailed)
 {
-    DesktopServices::showInFolder(QFileInfo(filePath).absoluteFilePath());
+    DesktopServices::showInFolder(QFileInfo(filePath).absoluteFilePath(), std::move(onFailed));
 }
 
 QString folderOfPath(const QString& filePath)

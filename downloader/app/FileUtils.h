@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QUrl;
 
 // Handing addresses and files to the desktop, testing and creating files and folders, recognising
@@ -12,7 +14,9 @@ class QUrl;
 bool openUrl(const QString& address);
 void openLocalFile(const QString& path);
 void openLocalFileByUrl(const QString& path);
-void showFileInExplorer(const QString& filePath);
+// Shows the file selected in the file manager, else opens its folder; onFailed runs (possibly
+// later) when nothing could be opened.
+void showFileInExplorer(const QString& filePath, std::function<void()> onFailed = {});
 
 QString folderOfPath(const QString& filePath);
 bool fileExists(const QString& path);

@@ -206,6 +206,9 @@ signals:
     void sBatchNewItemCount(int conut);
     // Every record read, and those of them whose files are there.
     void sAllLibraryData(QVector<LibraryItemPtr> vec, QVector<LibraryItemPtr> present);
+    // Save folders of records that are not there at all as the library is read (a drive that is
+    // not connected); the records are kept.
+    void sLibraryFoldersMissing(QStringList folders);
     void sLibraryDataInit();
     void sLibraryDataLoad(QString sql, QVector<int> deadKinds);
     void sShowLargeDownloadTip(bool visible);

@@ -83,6 +83,11 @@ void DataManage::onLibraryLoaded(LibraryLoad load)
     qInfo() << "[DataManage] library read:" << load.items.size() << "records," << load.present.size()
             << "with their files";
     emit sAllLibraryData(load.items, load.present);
+    if (!load.missingFolders.isEmpty()) {
+        qWarning().noquote() << "[DataManage] library folders not there:"
+                             << load.missingFolders.join(QStringLiteral(", "));
+        emit sLibraryFoldersMissing(load.missingFolders);
+    }
     const bool idle = m_deadRecords.isEmpty();
     m_deadRecords += load.dead;
     m_deadOf += load.items.size();

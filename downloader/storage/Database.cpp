@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kIdleWaitMs = 500;
 constexpr int kRowPauseMs = 50;
+// How long a setting written on the GUI thread waits for the file's lock before it is held.
+constexpr int kGuiLockWaitMs = 250;
 
 const QString kInsertRowSql = QStringLiteral(
     "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
@@ -35,6 +37,13 @@ const QString kInsertRowSql = QStringLiteral(
     ":spec_quality, :has_cc, :title, :filesize, :format, :medialocation, :locationId, :relativepath, "
     ":duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, :meta, :playlist_head, "
     ":insert_time, :fail_code, :fail_text)");
+
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+bool isLockError(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
 
 // A null text would be bound as NULL, which the NOT NULL text columns refuse.
 QVariant bindable(const QVariant& value)
@@ -160,6 +169,15 @@ void Database::open()
     m_db = SqlConnectionPool::openConnection(m_filePath, m_defaultConnectionName);
     if (!m_db.isOpen())
         qWarning() << "[Database] open failed" << m_db.lastError().text();
+    // A file SQLite cannot read would be taken for an empty library that no write can reach: it is
+    // kept aside under a name of its own and a new file started in its place.
+    if (isDamaged(m_db)) {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_defaultConnectionName);
+        m_damagedCopy = keepDamagedFileAside();
+        m_db = SqlConnectionPool::openConnection(m_filePath, m_defaultConnectionName);
+    }
     makePrivate();
     DatabaseSchema::enableWriteAheadLog(m_db);
 
@@ -170,13 +188,49 @@ void Database::open()
         openExisting(m_db);
     }
     DatabaseSchema::ensureIndexes(m_db);
+    // Looked for first: the update takes the write lock even when no row needs it, and another
+    // program may hold that lock.
     QSqlQuery fix(m_db);
-    if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
-        qWarning() << "Database::exec failed" << fix.lastError().text();
+    if (fix.exec(QStringLiteral("SELECT 1 FROM library WHERE locationId=-1 LIMIT 1")) && fix.next()) {
+        fix.finish();
+        if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
+            qWarning() << "Database::exec failed" << fix.lastError().text();
+    }
     makePrivate();
 
     initIndexFromQueue();
     startInsertThread();
+}
+
+bool Database::isDamaged(QSqlDatabase& db)
+{
+    if (!db.isOpen())
+        return false;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
+        return query.value(0).toString() != QLatin1String("ok");
+    // Only what SQLite calls damaged: a locked or busy file is not.
+    constexpr int kCorrupt = 11;
+    constexpr int kNotADatabase = 26;
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    qWarning() << "[Database] check failed" << query.lastError().text();
+    return code == kCorrupt || code == kNotADatabase;
+}
+
+QString Database::keepDamagedFileAside()
+{
+    const QString kept = m_filePath + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (!QFile::rename(m_filePath, kept)) {
+        qWarning() << "[Database] the damaged file could not be kept aside";
+        return QString();
+    }
+    // Its log belongs to it; the shared-memory index is rebuilt from the log when needed.
+    QFile::rename(m_filePath + QStringLiteral("-wal"), kept + QStringLiteral("-wal"));
+    QFile::remove(m_filePath + QStringLiteral("-shm"));
+    qWarning().noquote() << "[Database] the file could not be read; kept as" << kept
+                         << "and a new one started";
+    return kept;
 }
 
 void Database::createNewFile(QSqlDatabase& db)
@@ -353,14 +407,15 @@ void Database::flushInsertQueue()
     // Rows queued after the thread had looked for the last time.
     QMutexLocker locker(&m_directWriteMutex);
     m_writeDirectly = true;
-    if (m_insertQueue.pendingCount() == 0)
+    if (m_insertQueue.pendingCount() == 0 && heldConfigCount() == 0)
         return;
     QSqlDatabase db = acquireConnection();
     writePendingRows(db, false);
+    writeHeldConfig(db);
     releaseConnection(db);
 }
 
-bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row)
+bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row, bool* locked)
 {
     QSqlQuery query(db);
     query.prepare(kInsertRowSql);
@@ -388,6 +443,8 @@ bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row)
     query.bindValue(QStringLiteral(":insert_time"), bindable(row.insertTime));
     if (query.exec())
         return true;
+    if (locked)
+        *locked = isLockError(query.lastError());
     qWarning() << kInsertRowSql;
     qWarning() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
     return false;
@@ -397,8 +454,14 @@ void Database::writePendingRows(QSqlDatabase& db, bool paced)
 {
     PendingLibraryRow row;
     while (m_insertQueue.beginWrite(&row)) {
-        if (!row.sourceUrl.isEmpty())
-            writeRow(db, row);
+        bool locked = false;
+        if (!row.sourceUrl.isEmpty() && !writeRow(db, row, &locked) && locked && paced
+            && !m_insertQueue.isStopped()) {
+            // Another program holds the file longer than a write waits: the row waits with the
+            // others and is tried again, instead of being lost.
+            m_insertQueue.putBack(row);
+            return;
+        }
         m_insertQueue.endWrite();
         if (paced && !m_insertQueue.isStopped())
             QThread::msleep(kRowPauseMs);
@@ -409,12 +472,14 @@ void Database::run()
 {
     QSqlDatabase db = acquireConnection();
     while (!m_insertQueue.isStopped()) {
+        writeHeldConfig(db);
         if (!m_insertQueue.waitForRows(kIdleWaitMs))
             continue;
         writePendingRows(db, true);
     }
     // Whatever is still waiting is written before the thread ends.
     writePendingRows(db, false);
+    writeHeldConfig(db);
     releaseConnection(db);
 }
 
@@ -426,6 +491,9 @@ void Database::exitRun()
 
 bool Database::hasConfig(const QString& param)
 {
+    QString held;
+    if (heldConfig(param, &held))
+        return true;
     QSqlDatabase db = acquireConnection();
     const bool found = ConfigTable::contains(db, param);
     releaseConnection(db);
@@ -434,6 +502,9 @@ bool Database::hasConfig(const QString& param)
 
 QString Database::getConfig(const QString& param)
 {
+    QString held;
+    if (heldConfig(param, &held))
+        return held;
     QSqlDatabase db = acquireConnection();
     const QString value = DatabaseSchema::config(db, param);
     releaseConnection(db);
@@ -442,9 +513,112 @@ QString Database::getConfig(const QString& param)
 
 void Database::setConfig(const QString& param, const QString& value)
 {
+    const bool mayHold = mayHoldWrites();
+    if (mayHold) {
+        QMutexLocker locker(&m_heldMutex);
+        // Behind settings already held, so the last value written is the one that stays.
+        if (!m_heldConfig.isEmpty()) {
+            m_heldConfig.append({ param, value });
+            return;
+        }
+    }
     QSqlDatabase db = acquireConnection();
+    bool locked = false;
+    if (mayHold) {
+        // Our own writers hold the lock for a row at a time; longer, another program holds it.
+        QSqlQuery begin(db);
+        begin.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kGuiLockWaitMs));
+        locked = !begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        begin.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(SqlConnectionPool::kBusyTimeoutMs));
+    }
+    if (locked) {
+        releaseConnection(db);
+        QMutexLocker locker(&m_heldMutex);
+        if (m_heldConfig.isEmpty())
+            qWarning()
+                << "[Database] the file is locked by another program; settings are held until it is free";
+        m_heldConfig.append({ param, value });
+        return;
+    }
     DatabaseSchema::setConfig(db, param, value);
+    if (mayHold) {
+        QSqlQuery commit(db);
+        if (!commit.exec(QStringLiteral("COMMIT")))
+            qWarning() << "[Database] commit failed" << commit.lastError().text();
+    }
     releaseConnection(db);
+}
+
+int Database::heldConfigCount() const
+{
+    QMutexLocker locker(&m_heldMutex);
+    return m_heldConfig.size();
+}
+
+void Database::setWaitObserver(WaitObserver observer)
+{
+    QMutexLocker locker(&m_heldMutex);
+    m_waitObserver = std::move(observer);
+}
+
+bool Database::mayHoldWrites() const
+{
+    // Held settings are written by the insert thread; once it has stopped, writes are direct.
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread() && m_insertThread && !m_insertQueue.isStopped();
+}
+
+bool Database::heldConfig(const QString& param, QString* value) const
+{
+    QMutexLocker locker(&m_heldMutex);
+    for (int i = m_heldConfig.size() - 1; i >= 0; --i) {
+        if (m_heldConfig.at(i).first == param) {
+            *value = m_heldConfig.at(i).second;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Database::writeHeldConfig(QSqlDatabase& db)
+{
+    QVector<QPair<QString, QString>> held;
+    WaitObserver observer;
+    {
+        QMutexLocker locker(&m_heldMutex);
+        if (m_heldConfig.isEmpty())
+            return;
+        held = m_heldConfig;
+        observer = m_waitObserver;
+    }
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        // Still locked after the whole busy wait: the user is told, once.
+        if (!m_waitingForLock.exchange(true)) {
+            qWarning() << "[Database] still waiting for the file's lock;" << held.size() << "settings held";
+            if (observer)
+                observer(true);
+        }
+        return;
+    }
+    bool written = true;
+    for (const auto& entry : qAsConst(held))
+        written = DatabaseSchema::setConfig(db, entry.first, entry.second) && written;
+    QSqlQuery commit(db);
+    if (!commit.exec(QStringLiteral("COMMIT"))) {
+        qWarning() << "[Database] commit of held settings failed" << commit.lastError().text();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    {
+        QMutexLocker locker(&m_heldMutex);
+        m_heldConfig.remove(0, held.size());
+    }
+    qInfo() << "[Database] the file is free again;" << held.size() << "held settings written";
+    if (!written)
+        qWarning() << "[Database] some held settings could not be written";
+    if (m_waitingForLock.exchange(false) && observer)
+        observer(false);
 }
 
 int Database::getDownloadTipShowNum()

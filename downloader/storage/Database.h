@@ -42,6 +42,9 @@ public:
     QString filePath() const { return m_filePath; }
     // The version stored when the file was opened (0 for a new file).
     int openedVersion() const { return m_openedVersion; }
+    // Where the file was kept when SQLite could not read it and a new one was started in its
+    // place; empty when the file was sound.
+    QString damagedCopy() const { return m_damagedCopy; }
 
     // Runs one statement with the values bound in order; false when it failed (logged).
     bool exec(const QString& sql, const QVariantList& values = {});
@@ -66,10 +69,18 @@ public:
     int pendingRowCount() const;
     bool isRowPending(qint64 fileId) const;
 
-    // Settings rows.
+    // Settings rows. Another program can hold the file's write lock for long: a setting written on
+    // the GUI thread then is held in memory (reads see it) and written by the insert thread once
+    // the file is free, so the window never waits for the lock.
     bool hasConfig(const QString& param);
     QString getConfig(const QString& param);
     void setConfig(const QString& param, const QString& value);
+    int heldConfigCount() const;
+    // Whether held settings have been waiting for the lock longer than a write may wait.
+    bool isWaitingForLock() const { return m_waitingForLock.load(); }
+    // Told on the insert thread when the wait begins (true) and when it has ended (false).
+    using WaitObserver = std::function<void(bool waiting)>;
+    void setWaitObserver(WaitObserver observer);
     int getDownloadTipShowNum();
     void setDownloadTipShowNum(int count);
     int getShowSitesDownloadTip();
@@ -145,13 +156,19 @@ public:
     void exitRun() override;
 
 private:
+    static bool isDamaged(QSqlDatabase& db);
+    bool mayHoldWrites() const;
+    bool heldConfig(const QString& param, QString* value) const;
+    void writeHeldConfig(QSqlDatabase& db);
+    QString keepDamagedFileAside();
     void openExisting(QSqlDatabase& db);
     void createNewFile(QSqlDatabase& db);
     void migrate(QSqlDatabase& db, int version);
     int insertDefaultLocation(QSqlDatabase& db);
     void initIndexFromQueue();
     void startInsertThread();
-    bool writeRow(QSqlDatabase& db, const PendingLibraryRow& row);
+    // locked, when given, tells whether a failure was another connection's lock.
+    bool writeRow(QSqlDatabase& db, const PendingLibraryRow& row, bool* locked = nullptr);
     void writePendingRows(QSqlDatabase& db, bool paced);
     QVector<LibraryItemPtr> readItems(const QString& sql, const QVariantList& values, bool firstOnly);
     QVector<PlaylistMusicPtr> readMusics(const QString& where, const QVariantList& values);
@@ -168,6 +185,12 @@ private:
     bool m_writeDirectly = false;
     QMutex m_directWriteMutex;
     int m_openedVersion = 0;
+    QString m_damagedCopy;
+    mutable QMutex m_heldMutex;
+    // In the order they were written; the insert thread writes them in that order.
+    QVector<QPair<QString, QString>> m_heldConfig;
+    WaitObserver m_waitObserver;
+    std::atomic<bool> m_waitingForLock { false };
     QMutex m_observerMutex;
     StatementObserver m_observer;
     std::atomic<bool> m_observed { false };

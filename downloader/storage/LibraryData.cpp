@@ -69,6 +69,7 @@ void LibraryData::doLibraryLoad(const QString& sql, const QVector<int>& deadKind
     LibraryFileCheck files = checkLibraryFiles(load.items, deadKinds);
     load.present = std::move(files.present);
     load.dead = std::move(files.dead);
+    load.missingFolders = std::move(files.missingFolders);
     for (const LibraryItemPtr& item : qAsConst(load.items)) {
         if (!item->isDownloading())
             load.finished.insert(item->fileId, item);

@@ -18,6 +18,8 @@ struct LibraryLoad
     QVector<LibraryItemPtr> present;
     QVector<LibraryItemPtr> dead;
     QMap<qint64, LibraryItemPtr> finished;
+    // As checkLibraryFiles tells them.
+    QStringList missingFolders;
 };
 
 // Reads lists of library rows into records on a thread of its own, so loading the whole library

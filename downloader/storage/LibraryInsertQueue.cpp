@@ -50,6 +50,15 @@ void LibraryInsertQueue::endWrite()
     m_rowsChanged.wakeAll();
 }
 
+void LibraryInsertQueue::putBack(const PendingLibraryRow& row)
+{
+    QMutexLocker locker(&m_rowMutex);
+    m_order.prepend(row.insertTime);
+    m_rows.insert(row.insertTime, row);
+    m_writingKey = 0;
+    m_rowsChanged.wakeAll();
+}
+
 bool LibraryInsertQueue::waitForRows(int timeoutMs)
 {
     QMutexLocker locker(&m_rowMutex);

@@ -27,6 +27,9 @@ public:
     bool beginWrite(PendingLibraryRow* row);
     // The row taken by beginWrite is in the file (or was dropped); waiting changes go on.
     void endWrite();
+    // The row taken by beginWrite could not be written yet (the file is locked): it waits again
+    // at the head, and changes addressed to it go to it.
+    void putBack(const PendingLibraryRow& row);
     // Blocks until a row waits, stop() is called or the time is up; whether a row waits.
     bool waitForRows(int timeoutMs);
     void stop();

@@ -222,8 +222,11 @@ LibraryFileCheck checkLibraryFiles(const QVector<LibraryItemPtr>& items, const Q
             continue;
         const QString folder = item->saveFolder();
         auto known = folders.constFind(folder);
-        if (known == folders.constEnd())
+        if (known == folders.constEnd()) {
             known = folders.insert(folder, folderHoldsFiles(folder));
+            if (!known.value() && !QFileInfo(folder).isDir())
+                check.missingFolders.append(folder);
+        }
         if (known.value())
             check.dead.append(item);
     }

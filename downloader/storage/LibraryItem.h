@@ -3,6 +3,7 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // State of a library row: the views show new rows in the accent colour; deleted rows stay in the
@@ -203,6 +204,9 @@ struct LibraryFileCheck
 {
     QVector<LibraryItemPtr> present;
     QVector<LibraryItemPtr> dead;
+    // Save folders of those records that are not there at all (a drive that is not connected):
+    // their records are kept, and the user is told why they are not shown.
+    QStringList missingFolders;
 };
 LibraryFileCheck checkLibraryFiles(const QVector<LibraryItemPtr>& items, const QVector<int>& deadKinds);
 

@@ -49,7 +49,7 @@ QSqlDatabase SqlConnectionPool::openConnection(const QString& filePath, const QS
         return db;
     QSqlQuery pragma(db);
     // Writers of other connections wait for each other instead of failing at once.
-    pragma.exec(QStringLiteral("PRAGMA busy_timeout = 10000"));
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     // The file keeps its write-ahead log, but each connection starts at FULL, which flushes the log
     // to disk at every commit; NORMAL flushes at checkpoints and still survives a killed process.

@@ -18,6 +18,9 @@ class SqlConnectionPool final
     Q_DISABLE_COPY(SqlConnectionPool)
 
 public:
+    // How long a statement waits for another connection's write lock.
+    static constexpr int kBusyTimeoutMs = 10000;
+
     SqlConnectionPool(const QString& filePath, const QString& namePrefix);
     ~SqlConnectionPool();
 

@@ -27,12 +27,14 @@
 #include "downloader/engine/Search.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
 #include "downloader/storage/Playlist.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/DeleteMessageBox.h"
 #include "downloader/views/DownloadWarningWd.h"
 #include "downloader/views/MainMidWidget.h"
 #include "downloader/views/MainTitleWd.h"
+#include "downloader/views/MessageDialog.h"
 #include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/library/LibraryListPage.h"
 #include "downloader/views/paste/PasteUrlDialog.h"
@@ -50,6 +52,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -202,6 +205,8 @@ MainWindow::MainWindow(QWidget* parent)
     // window does not open a second one.
     connect(accounts, &User::sShowLoginWindow, this, &MainWindow::onLoginBtnClicked);
     connect(DataManage::instance(), &DataManage::sShowLargeDownloadTip, this, &MainWindow::onShowLargeDownloadTipWd);
+    connect(DataManage::instance(), &DataManage::sLibraryFoldersMissing, this,
+        &MainWindow::onLibraryFoldersMissing);
 
     m_tick.setInterval(TickMs);
     m_tick.start();
@@ -229,6 +234,8 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     Teardown::detach(this);
+    if (m_storageChecked)
+        Database::instance()->setWaitObserver({});
     m_tick.stop();
     reportTlsAvailability();
     LibraryListPage::setConfirmHook(nullptr);
@@ -627,11 +634,86 @@ void MainWindow::onNeedUpgrade()
 void MainWindow::showEvent(QShowEvent* event)
 {
     BaseDialog::showEvent(event);
+    if (!m_storageChecked) {
+        m_storageChecked = true;
+        QTimer::singleShot(0, this, &MainWindow::checkStorage);
+    }
     if (m_updateOfferWaiting) {
         m_updateOfferWaiting = false;
         // Once the window is up, so the dialog opens over it.
         QTimer::singleShot(0, this, &MainWindow::onNeedUpgrade);
     }
+}
+
+void MainWindow::checkStorage()
+{
+    // Told on the insert thread, which can outlive this window: the GUI thread looks again.
+    const QPointer<MainWindow> window(this);
+    Database::instance()->setWaitObserver([window](bool waiting) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, waiting] {
+                if (window)
+                    window->onLibraryLockWait(waiting);
+            },
+            Qt::QueuedConnection);
+    });
+    if (Database::instance()->isWaitingForLock())
+        onLibraryLockWait(true);
+    if (!m_missingFolders.isEmpty())
+        onLibraryFoldersMissing(m_missingFolders);
+    const QString kept = Database::instance()->damagedCopy();
+    if (!kept.isEmpty()) {
+        showStorageNotice(tr("The library could not be read. The file was kept as %1 and a new library was "
+                             "started.")
+                              .arg(QDir::toNativeSeparators(kept)));
+    }
+}
+
+void MainWindow::onLibraryLockWait(bool waiting)
+{
+    if (!waiting) {
+        qInfo() << "[MainWindow] the library's database is free again";
+        if (m_lockNotice)
+            m_lockNotice->close();
+        return;
+    }
+    if (m_lockNotice)
+        return;
+    qInfo() << "[MainWindow] the library waits for its database";
+    m_lockNotice
+        = showStorageNotice(tr("Another program is using the library's database. The library waits for it, "
+                               "and your changes are saved once it is free."));
+}
+
+void MainWindow::onLibraryFoldersMissing(const QStringList& folders)
+{
+    if (!m_storageChecked) {
+        m_missingFolders = folders;
+        return;
+    }
+    m_missingFolders.clear();
+    QStringList shown;
+    for (const QString& folder : folders)
+        shown.append(QDir::toNativeSeparators(folder));
+    qInfo() << "[MainWindow] library folders not there:" << folders.size();
+    showStorageNotice(
+        tr("The library's folder %1 is not there. Is its drive connected? Its downloads stay in the "
+           "library and show again when the folder is back and the program is started again.")
+            .arg(shown.join(QStringLiteral(", "))));
+}
+
+MessageDialog* MainWindow::showStorageNotice(const QString& text)
+{
+    // Not modal: the window stays usable, and the notice stays until it is read.
+    auto* notice = new MessageDialog(text, this, 1, false);
+    notice->setObjectName(QStringLiteral("storageNotice"));
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->show();
+    const QPoint corner = mapToGlobal(QPoint(0, 0));
+    notice->move(
+        corner.x() + (width() - notice->width()) / 2, corner.y() + (height() - notice->height()) / 2);
+    return notice;
 }
 
 int MainWindow::popupMargin() const

@@ -17,6 +17,7 @@ class MainWindow;
 class DownloadWarningWd;
 class MainMidWidget;
 class MainTitleWd;
+class MessageDialog;
 class PlayerWidget;
 class PlaylistWd;
 class SearchMusicHistoryList;
@@ -117,6 +118,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Said once the window is first up: storage the program could not use as it was.
+    void checkStorage();
+    MessageDialog* showStorageNotice(const QString& text);
+    void onLibraryLockWait(bool waiting);
+    void onLibraryFoldersMissing(const QStringList& folders);
     void showToFront();
     void applyLanguage(const QString& code);
     void sendProductVersionEvent();
@@ -141,5 +147,9 @@ private:
     bool m_wakeRequested = false;
     // An update found while the window was hidden, to be offered once it is shown.
     bool m_updateOfferWaiting = false;
+    bool m_storageChecked = false;
+    QPointer<MessageDialog> m_lockNotice;
+    // Told before the window was first shown; said once it is.
+    QStringList m_missingFolders;
     QPointer<QTimer> m_enginePoll;
 };

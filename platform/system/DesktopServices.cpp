@@ -39,9 +39,11 @@ bool hasFileManager(const QDBusConnection& bus)
     return activatable.isValid() && activatable.value().contains(kFileManagerService);
 }
 
-void openFolderOf(const QString& absoluteFilePath)
+void openFolderOf(const QString& absoluteFilePath, const DesktopServices::Failed& onFailed)
 {
-    DesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absoluteFilePath).absolutePath()));
+    if (!DesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(absoluteFilePath).absolutePath()))
+        && onFailed)
+        onFailed();
 }
 
 } // namespace
@@ -71,15 +73,15 @@ bool openWebUrl(const QUrl& url)
     return openUrl(url);
 }
 
-void showInFolder(const QString& absoluteFilePath)
+void showInFolder(const QString& absoluteFilePath, Failed onFailed)
 {
-    showInFolder(absoluteFilePath, QDBusConnection::sessionBus());
+    showInFolder(absoluteFilePath, QDBusConnection::sessionBus(), std::move(onFailed));
 }
 
-void showInFolder(const QString& absoluteFilePath, const QDBusConnection& bus)
+void showInFolder(const QString& absoluteFilePath, const QDBusConnection& bus, Failed onFailed)
 {
     if (!hasFileManager(bus)) {
-        openFolderOf(absoluteFilePath);
+        openFolderOf(absoluteFilePath, onFailed);
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(
@@ -88,10 +90,10 @@ void showInFolder(const QString& absoluteFilePath, const QDBusConnection& bus)
     // Asynchronous so a slow file manager never blocks the GUI thread; a failed call still opens the folder.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [absoluteFilePath](QDBusPendingCallWatcher* finished) {
+        [absoluteFilePath, onFailed](QDBusPendingCallWatcher* finished) {
             if (finished->isError()) {
                 qDebug() << "File manager could not show the item:" << finished->error().name();
-                openFolderOf(absoluteFilePath);
+                openFolderOf(absoluteFilePath, onFailed);
             }
             finished->deleteLater();
         });

@@ -13,6 +13,8 @@ class QDBusConnection;
 namespace DesktopServices {
 
 using UrlOpener = std::function<bool(const QUrl& url)>;
+// Told when neither the file manager nor the desktop could open anything.
+using Failed = std::function<void()>;
 
 // Opens the URL with the desktop's default handler. No scheme check: callers that pass addresses
 // from outside filter them first.
@@ -23,8 +25,9 @@ bool openWebUrl(const QUrl& url);
 
 // Asks org.freedesktop.FileManager1 to show the file selected when the session bus offers that
 // service (running or activatable); otherwise, or when the call fails, opens the file's folder.
-void showInFolder(const QString& absoluteFilePath);
-void showInFolder(const QString& absoluteFilePath, const QDBusConnection& bus);
+// When that fails too (no handler for folders), onFailed runs, possibly later, on the GUI thread.
+void showInFolder(const QString& absoluteFilePath, Failed onFailed = {});
+void showInFolder(const QString& absoluteFilePath, const QDBusConnection& bus, Failed onFailed = {});
 
 // Replaces the default handler; an empty function restores it.
 void setUrlOpener(UrlOpener replacement);

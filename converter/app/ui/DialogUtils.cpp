@@ -1,12 +1,14 @@
 #include "converter/app/ui/DialogUtils.h"
 
 #include "common/widgets/AutoCloseFailedBox.h"
+#include "converter/app/Utils.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -60,6 +62,21 @@ bool checkDirWritable(const QString& path, QWidget* parent, const QString& title
 QString unwritableFolderMessage()
 {
     return QCoreApplication::translate("DialogUtils", "This folder cannot be written to. Please choose another one.");
+}
+
+void showInFolderOrSay(const QString& path, QWidget* parent)
+{
+    // The file manager's answer can come after the parent has gone.
+    const QPointer<QWidget> window(parent);
+    showInExplorer(path, [window] {
+        if (window)
+            showWarning(window, QString(), noFileManagerMessage());
+    });
+}
+
+QString noFileManagerMessage()
+{
+    return QCoreApplication::translate("DialogUtils", "No file manager could be opened to show this file.");
 }
 
 bool warnIfDirNotWritable(const QString& path, QWidget* parent, const QString& title)

@@ -19,6 +19,12 @@ QString unwritableFolderMessage();
 // The same check under the name the trim dialogs use.
 bool warnIfDirNotWritable(const QString& path, QWidget* parent, const QString& title);
 
+// Shows the file selected in the file manager (else opens its folder); when nothing could be
+// opened, says so with the suite's failure notice over the parent's window.
+void showInFolderOrSay(const QString& path, QWidget* parent);
+// The notice's text.
+QString noFileManagerMessage();
+
 // The chosen folder (folders only shown), empty when cancelled.
 QString selectDirectory(QWidget* parent, const QString& caption, const QString& dir);
 // The chosen files, empty when cancelled. selectedFilter may be null.

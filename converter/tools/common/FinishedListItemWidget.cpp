@@ -3,8 +3,9 @@
 
 #include "common/core/Teardown.h"
 #include "common/widgets/ModalRunner.h"
-#include "converter/app/Utils.h"
 #include "converter/app/SupportedFormats.h"
+#include "converter/app/Utils.h"
+#include "converter/app/ui/DialogUtils.h"
 #include "converter/tools/common/AddToOtherMenu.h"
 #include "converter/tools/common/FinishedMenu.h"
 #include "converter/tools/common/MessageDialog.h"
@@ -170,7 +171,7 @@ void FinishedListItemWidget::onBtnPlayClicked()
 void FinishedListItemWidget::onOpenOutputFile()
 {
     if (fileExists())
-        showInExplorer(m_filePath);
+        showInFolderOrSay(m_filePath, this);
 }
 
 void FinishedListItemWidget::onPreviewImage()

@@ -5,6 +5,7 @@
 #include "common/widgets/KitServices.h"
 #include "common/widgets/ModalRunner.h"
 #include "converter/app/Utils.h"
+#include "converter/app/ui/DialogUtils.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
@@ -770,7 +771,7 @@ void AVConverterListItemWidget::onOpenOutputFile()
 {
     const QString output = m_item ? m_item->outputFilePath() : QString();
     if (!output.isEmpty() && QFileInfo::exists(output))
-        showInExplorer(output);
+        showInFolderOrSay(output, this);
     else
         MessageDialog::information(tr("File does not exist"), window());
 }

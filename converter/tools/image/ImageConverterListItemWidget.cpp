@@ -8,6 +8,7 @@
 #include "converter/app/SupportedFormats.h"
 #include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
+#include "converter/app/ui/DialogUtils.h"
 #include "converter/media/ConvertPostJobFailedAction.h"
 #include "converter/media/ImageConvertJob.h"
 #include "converter/media/JobManager.h"
@@ -296,7 +297,7 @@ void ImageConverterListItemWidget::onBtnPlayClicked()
 void ImageConverterListItemWidget::onOpenOutputFile()
 {
     if (m_item && QFileInfo::exists(m_item->filePath()))
-        showInExplorer(m_item->filePath());
+        showInFolderOrSay(m_item->filePath(), this);
     else
         MessageDialog::information(tr("File does not exist"), window());
 }

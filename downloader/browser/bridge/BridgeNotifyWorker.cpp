@@ -1,5 +1,7 @@
 #include "downloader/browser/bridge/BridgeNotifyWorker.h"
 
+#include "common/core/DebugLog.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,7 +62,8 @@ void BridgeNotifyWorker::run()
 
 void BridgeNotifyWorker::dispatchJson(const QString& text)
 {
-    qDebug().noquote() << "[webCall]" << text;
+    // A page chooses the text: the log quotes a bounded slice of it.
+    qDebug().noquote() << "[webCall]" << DebugLog::slice(text);
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
     if (!document.isObject())
         return;

@@ -1,6 +1,7 @@
 #include "downloader/views/library/LibraryListPage.h"
 
 #include "common/core/Teardown.h"
+#include "common/widgets/AutoCloseFailedBox.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "common/widgets/BallWd.h"
 #include "common/widgets/StdMessageBox.h"
@@ -17,10 +18,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QSet>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
@@ -819,7 +820,14 @@ void LibraryListPage::onOpenFileLocation(qint64 fileId)
     if (!item)
         return;
     item->markViewed();
-    showFileInExplorer(item->filePath);
+    // Without a file manager the desktop opens nothing and only the log would say so. The answer
+    // of the file manager can come after this page has gone.
+    const QPointer<LibraryListPage> page(this);
+    showFileInExplorer(item->filePath, [page] {
+        if (page)
+            AutoCloseFailedBox::showMessage(tr("No file manager could be opened to show this file."),
+                QRect(page->mapToGlobal(QPoint(0, 0)), page->size()), page, false);
+    });
 }
 
 void LibraryListPage::onOpenLinkInBrowser(qint64 fileId)

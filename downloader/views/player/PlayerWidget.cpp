@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QFileInfo>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTime>
@@ -308,11 +309,12 @@ void PlayerWidget::onMediaError(AudioPlayer::Error error)
         return;
     if (const PlaylistMusicPtr current = m_queue->currentMedia()) {
         current->playable = false;
-        if (current->path.toLower().endsWith(QLatin1String(".m4a"))) {
-            const QRect area(mapToGlobal(QPoint(0, 0)) - QPoint(0, 300), size());
-            AutoCloseFailedBox::showMessage(
-                tr("M4A audio is not supported on %1").arg(editionName()), area, this, true);
-        }
+        // An empty or damaged file would otherwise only show 00:00 before the queue steps on.
+        const QString text = current->path.toLower().endsWith(QLatin1String(".m4a"))
+            ? tr("M4A audio is not supported on %1").arg(editionName())
+            : tr("This file cannot be played: %1").arg(QFileInfo(current->path).fileName());
+        const QRect area(mapToGlobal(QPoint(0, 0)) - QPoint(0, 300), size());
+        AutoCloseFailedBox::showMessage(text, area, this, true);
     }
     m_queue->mediaEnded();
 }

@@ -1549,6 +1549,10 @@ Netzwerkverbindung.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>In diesen Ordner kann nicht geschrieben werden. Bitte wählen Sie einen anderen.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden, um diese Datei anzuzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1511,6 +1511,10 @@ Are you sure you want to exit?</source>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>This folder cannot be written to. Please choose another one.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No file manager could be opened to show this file.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1549,6 +1549,10 @@ de red.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>No se puede escribir en esta carpeta. Elija otra.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No se pudo abrir ningún administrador de archivos para mostrar este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1549,6 +1549,10 @@ réseau.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>Impossible d'écrire dans ce dossier. Veuillez en choisir un autre.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Aucun gestionnaire de fichiers n'a pu être ouvert pour afficher ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

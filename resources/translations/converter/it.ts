@@ -1549,6 +1549,10 @@ di rete.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>Impossibile scrivere in questa cartella. Scegline un'altra.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Non è stato possibile aprire un file manager per mostrare questo file.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

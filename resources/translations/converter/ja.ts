@@ -1549,6 +1549,10 @@ connection.</source>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>このフォルダーには書き込めません。別のフォルダーを選択してください。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>このファイルを表示するためのファイルマネージャーを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1549,6 +1549,10 @@ connection.</source>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>이 폴더에는 쓸 수 없습니다. 다른 폴더를 선택하세요.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>이 파일을 표시할 파일 관리자를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

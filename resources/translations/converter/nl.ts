@@ -1549,6 +1549,10 @@ netwerkverbinding.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>Er kan niet in deze map worden geschreven. Kies een andere map.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Er kon geen bestandsbeheerder worden geopend om dit bestand te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1549,6 +1549,10 @@ sieciowe.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>Nie można zapisywać w tym folderze. Wybierz inny.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Nie udało się otworzyć menedżera plików, aby pokazać ten plik.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

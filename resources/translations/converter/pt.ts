@@ -1549,6 +1549,10 @@ de rede.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>Não é possível escrever nesta pasta. Escolha outra.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Não foi possível abrir um gerenciador de arquivos para mostrar este arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1549,6 +1549,10 @@ nätverksanslutning.</translation>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>Det går inte att skriva till den här mappen. Välj en annan.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Ingen filhanterare kunde öppnas för att visa den här filen.</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1549,6 +1549,10 @@ connection.</source>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>无法写入此文件夹。请选择其他文件夹。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>无法打开文件管理器来显示此文件。</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

@@ -1549,6 +1549,10 @@ connection.</source>
         <source>This folder cannot be written to. Please choose another one.</source>
         <translation>無法寫入此資料夾。請選擇其他資料夾。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>無法開啟檔案總管來顯示此檔案。</translation>
+    </message>
 </context>
 <context>
     <name>FinishedListItemWidget</name>

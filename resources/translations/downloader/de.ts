@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Dieser Titel ist bereits in Ihrer Wiedergabeliste.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden, um diese Datei anzuzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Diese Datei kann nicht abgespielt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Fehlercode(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Die Bibliothek konnte nicht gelesen werden. Die Datei wurde als %1 aufbewahrt, und eine neue Bibliothek wurde angelegt.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Ein anderes Programm verwendet die Datenbank der Bibliothek. Die Bibliothek wartet darauf, und Ihre Änderungen werden gespeichert, sobald sie frei ist.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Der Ordner der Bibliothek, %1, ist nicht vorhanden. Ist sein Laufwerk angeschlossen? Die Downloads darin bleiben in der Bibliothek und werden wieder angezeigt, sobald der Ordner wieder da ist und das Programm neu gestartet wird.</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No file manager could be opened to show this file.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>This file cannot be played: %1</translation>
     </message>
 </context>
 <context>
@@ -2898,6 +2906,21 @@ connection.</source>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Error Code(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>The library could not be read. The file was kept as %1 and a new library was started.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</translation>
     </message>
 </context>
 </TS>

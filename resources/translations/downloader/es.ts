@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Esta canción ya está en su lista.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No se pudo abrir ningún administrador de archivos para mostrar este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Lista</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Este archivo no se puede reproducir: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ mes. Se requiere la contraseña para verificarlo.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Código de error(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>No se pudo leer la biblioteca. El archivo se conservó como %1 y se creó una biblioteca nueva.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Otro programa está usando la base de datos de la biblioteca. La biblioteca espera a que quede libre, y sus cambios se guardarán en cuanto lo esté.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>La carpeta de la biblioteca %1 no está disponible. ¿Está conectada su unidad? Sus descargas se mantienen en la biblioteca y volverán a mostrarse cuando la carpeta vuelva y se reinicie el programa.</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Ce titre est déjà dans votre playlist.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Aucun gestionnaire de fichiers n'a pu être ouvert pour afficher ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Ce fichier ne peut pas être lu : %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ mois. Le mot de passe est requis pour la vérification.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Code d'erreur(%1) : %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>La bibliothèque n'a pas pu être lue. Le fichier a été conservé sous %1 et une nouvelle bibliothèque a été créée.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Un autre programme utilise la base de données de la bibliothèque. La bibliothèque attend qu'elle se libère ; vos modifications seront enregistrées dès qu'elle sera libre.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Le dossier de la bibliothèque %1 est introuvable. Son disque est-il branché ? Ses téléchargements restent dans la bibliothèque et réapparaîtront quand le dossier sera de retour et le programme redémarré.</translation>
     </message>
 </context>
 </TS>

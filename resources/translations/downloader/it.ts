@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Questo brano è già nella playlist.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Non è stato possibile aprire un file manager per mostrare questo file.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Questo file non può essere riprodotto: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ mese. Per la verifica è richiesta la password.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Codice errore(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Non è stato possibile leggere la libreria. Il file è stato conservato come %1 ed è stata creata una nuova libreria.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Un altro programma sta usando il database della libreria. La libreria attende che si liberi e le modifiche verranno salvate non appena sarà libero.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>La cartella della libreria %1 non è presente. L'unità è collegata? I suoi download restano nella libreria e verranno mostrati di nuovo quando la cartella sarà tornata e il programma verrà riavviato.</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>この曲はすでにプレイリストにあります。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>このファイルを表示するためのファイルマネージャーを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>このファイルは再生できません: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ month. Password is required for verification.</source>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>エラーコード(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>ライブラリを読み込めませんでした。ファイルは %1 として保存され、新しいライブラリが作成されました。</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>別のプログラムがライブラリのデータベースを使用しています。ライブラリは解放を待っており、解放され次第、変更が保存されます。</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>ライブラリのフォルダー %1 が見つかりません。ドライブは接続されていますか？ダウンロードはライブラリに残り、フォルダーが戻ってプログラムを再起動すると再び表示されます。</translation>
     </message>
 </context>
 </TS>

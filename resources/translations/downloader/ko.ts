@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>이 노래는 이미 재생 목록에 있습니다.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>이 파일을 표시할 파일 관리자를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>재생 목록</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>이 파일은 재생할 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ month. Password is required for verification.</source>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>오류 코드(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>라이브러리를 읽을 수 없습니다. 파일은 %1(으)로 보관되었고 새 라이브러리가 만들어졌습니다.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>다른 프로그램이 라이브러리 데이터베이스를 사용하고 있습니다. 라이브러리는 사용이 끝나기를 기다리며, 사용 가능해지면 변경 내용이 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>라이브러리 폴더 %1이(가) 없습니다. 드라이브가 연결되어 있습니까? 다운로드 항목은 라이브러리에 남아 있으며, 폴더가 돌아오고 프로그램을 다시 시작하면 다시 표시됩니다.</translation>
     </message>
 </context>
 </TS>

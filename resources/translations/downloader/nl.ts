@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Dit nummer staat al in uw afspeellijst.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Er kon geen bestandsbeheerder worden geopend om dit bestand te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Afspeellijst</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Dit bestand kan niet worden afgespeeld: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Foutcode(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>De bibliotheek kon niet worden gelezen. Het bestand is bewaard als %1 en er is een nieuwe bibliotheek gestart.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Een ander programma gebruikt de database van de bibliotheek. De bibliotheek wacht erop, en uw wijzigingen worden opgeslagen zodra deze vrij is.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>De map van de bibliotheek, %1, is er niet. Is het station aangesloten? De downloads blijven in de bibliotheek en worden weer getoond zodra de map terug is en het programma opnieuw is gestart.</translation>
     </message>
 </context>
 </TS>

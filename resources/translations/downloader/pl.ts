@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Ten utwór jest już na playliście.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Nie udało się otworzyć menedżera plików, aby pokazać ten plik.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Playlista</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Nie można odtworzyć tego pliku: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Kod błędu(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Nie udało się odczytać biblioteki. Plik zachowano jako %1 i utworzono nową bibliotekę.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Inny program używa bazy danych biblioteki. Biblioteka czeka na nią, a zmiany zostaną zapisane, gdy tylko będzie wolna.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Folder biblioteki %1 jest niedostępny. Czy jego dysk jest podłączony? Pobrane pliki pozostają w bibliotece i pojawią się ponownie, gdy folder wróci, a program zostanie uruchomiony ponownie.</translation>
     </message>
 </context>
 </TS>

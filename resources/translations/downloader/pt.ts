@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Esta música já está na sua playlist.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Não foi possível abrir um gerenciador de arquivos para mostrar este arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Este arquivo não pode ser reproduzido: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ mês. A senha é necessária para a verificação.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Código de erro(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Não foi possível ler a biblioteca. O arquivo foi mantido como %1 e uma nova biblioteca foi criada.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Outro programa está usando o banco de dados da biblioteca. A biblioteca aguarda, e suas alterações serão salvas assim que ele estiver livre.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>A pasta da biblioteca %1 não está disponível. A unidade está conectada? Os downloads continuam na biblioteca e voltam a aparecer quando a pasta voltar e o programa for reiniciado.</translation>
     </message>
 </context>
 </TS>

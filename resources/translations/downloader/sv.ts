@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>Låten finns redan i spellistan.</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Ingen filhanterare kunde öppnas för att visa den här filen.</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>Spellista</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>Den här filen kan inte spelas upp: %1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ månaden. Lösenordet krävs för verifiering.</translation>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>Felkod(%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>Biblioteket kunde inte läsas. Filen sparades som %1 och ett nytt bibliotek skapades.</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>Ett annat program använder bibliotekets databas. Biblioteket väntar på den, och dina ändringar sparas så snart den är ledig.</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>Bibliotekets mapp %1 finns inte. Är dess enhet ansluten? Nedladdningarna finns kvar i biblioteket och visas igen när mappen är tillbaka och programmet har startats om.</translation>
     </message>
 </context>
 </TS>

@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>该歌曲已在播放列表中。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>无法打开文件管理器来显示此文件。</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>无法播放此文件：%1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ month. Password is required for verification.</source>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>错误代码(%1)：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>无法读取媒体库。该文件已保留为 %1，并已新建媒体库。</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>另一个程序正在使用媒体库的数据库。媒体库正在等待，数据库空闲后将保存您的更改。</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>媒体库文件夹 %1 不存在。其所在的驱动器是否已连接？这些下载仍保留在媒体库中，文件夹恢复并重新启动程序后会再次显示。</translation>
     </message>
 </context>
 </TS>

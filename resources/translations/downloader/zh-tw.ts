@@ -360,6 +360,10 @@
         <source>This song is already in your playlist.</source>
         <translation>此歌曲已在播放清單中。</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>無法開啟檔案總管來顯示此檔案。</translation>
+    </message>
 </context>
 <context>
     <name>MusicWd</name>
@@ -460,6 +464,10 @@
     <message>
         <source>Playlist</source>
         <translation>播放清單</translation>
+    </message>
+    <message>
+        <source>This file cannot be played: %1</source>
+        <translation>無法播放此檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2910,21 @@ month. Password is required for verification.</source>
     <message>
         <source>Error Code(%1): %2</source>
         <translation>錯誤代碼(%1)：%2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>The library could not be read. The file was kept as %1 and a new library was started.</source>
+        <translation>無法讀取媒體庫。該檔案已保留為 %1，並已建立新的媒體庫。</translation>
+    </message>
+    <message>
+        <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
+        <translation>另一個程式正在使用媒體庫的資料庫。媒體庫正在等候，資料庫空出後將儲存您的變更。</translation>
+    </message>
+    <message>
+        <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
+        <translation>媒體庫資料夾 %1 不存在。其所在的磁碟機是否已連接？這些下載仍保留在媒體庫中，資料夾恢復並重新啟動程式後會再次顯示。</translation>
     </message>
 </context>
 </TS>

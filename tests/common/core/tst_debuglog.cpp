@@ -14,7 +14,28 @@ private slots:
     void stripQueries_data();
     void stripQueries();
     void writesDailyFile();
+    void boundsEachLine_data();
+    void boundsEachLine();
+    void keepsFileWithinItsCap();
+    void slice_data();
+    void slice();
 };
+
+namespace {
+
+QString todaysFile(const QString& folder, const QString& prefix)
+{
+    return folder + QLatin1Char('/') + prefix + QLatin1Char('_')
+        + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 void TestDebugLog::stripQueries_data()
 {
@@ -53,4 +74,81 @@ void TestDebugLog::writesDailyFile()
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestDebugLog)
+void TestDebugLog::boundsEachLine_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << QStringLiteral("a short line") << false;
+    QTest::newRow("at the limit") << QString(DebugLog::kMaxLineBytes, QLatin1Char('x')) << false;
+    QTest::newRow("huge") << QString(50 * 1024 * 1024, QLatin1Char('x')) << true;
+    // Three bytes a character: the cut must not split one.
+    QTest::newRow("huge, multi-byte") << QString(DebugLog::kMaxLineBytes, QChar(0x20AC)) << true;
+}
+
+void TestDebugLog::boundsEachLine()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, cut);
+    QTemporaryDir dir;
+    DebugLog::install(dir.path(), QStringLiteral("Lines"));
+    qDebug().noquote() << message;
+    qInstallMessageHandler(nullptr);
+
+    const QByteArray line = readAll(todaysFile(dir.path(), QStringLiteral("Lines"))).chopped(1);
+    // "yyyy-MM-dd hh:mm:ss.zzz D " before the message.
+    const QByteArray text = line.mid(26);
+    QVERIFY2(text.size() <= DebugLog::kMaxLineBytes, QByteArray::number(text.size()));
+    QCOMPARE(QString::fromUtf8(text).toUtf8(), text);
+    if (cut) {
+        QVERIFY(text.endsWith(" bytes in all]"));
+        QVERIFY(message.startsWith(QString::fromUtf8(text.left(text.lastIndexOf(" [cut, ")))));
+    } else {
+        QCOMPARE(QString::fromUtf8(text), message);
+    }
+}
+
+void TestDebugLog::keepsFileWithinItsCap()
+{
+    QTemporaryDir dir;
+    constexpr qint64 cap = 4096;
+    DebugLog::install(dir.path(), QStringLiteral("Capped"), cap);
+    for (int i = 0; i < 500; ++i)
+        qDebug("line %04d %s", i, QByteArray(80, 'y').constData());
+    qInstallMessageHandler(nullptr);
+
+    const QString path = todaysFile(dir.path(), QStringLiteral("Capped"));
+    const QByteArray current = readAll(path);
+    const QByteArray kept = readAll(path + QStringLiteral(".1"));
+    QVERIFY2(current.size() <= cap, QByteArray::number(current.size()));
+    QVERIFY2(kept.size() <= cap && kept.size() > cap / 2, QByteArray::number(kept.size()));
+    QVERIFY(current.contains("line 0499"));
+    // The kept file holds the lines just before the current one's first.
+    const QByteArray first = current.left(current.indexOf('\n'));
+    const int number = first.mid(first.indexOf("line ") + 5, 4).toInt();
+    QVERIFY(kept.contains("line " + QByteArray::number(number - 1).rightJustified(4, '0')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestDebugLog::slice_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxChars");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("short kept") << QStringLiteral("abc") << 5 << QStringLiteral("abc");
+    QTest::newRow("exact kept") << QStringLiteral("abcde") << 5 << QStringLiteral("abcde");
+    QTest::newRow("long cut") << QStringLiteral("abcdefgh") << 5
+                              << QStringLiteral("abcde... [8 characters in all]");
+    QTest::newRow("no half surrogate")
+        << (QStringLiteral("abcd") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("xyz")) << 5
+        << QStringLiteral("abcd... [9 characters in all]");
+}
+
+void TestDebugLog::slice()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxChars);
+    QFETCH(QString, out);
+    QCOMPARE(DebugLog::slice(text, maxChars), out);
+}
+
 #include "tst_debuglog.moc"

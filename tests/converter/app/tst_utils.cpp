@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QResource>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,8 @@ private slots:
     void checkDirWritable_data();
     void checkDirWritable();
     void unwritableFolderGetsTheSuitesNotice();
+    void showInFolderSaysWhenNothingOpens_data();
+    void showInFolderSaysWhenNothingOpens();
     void fileDialogs();
 
 private:
@@ -456,6 +459,40 @@ void TestUtils::unwritableFolderGetsTheSuitesNotice()
     QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("msgText"))->text(), unwritableFolderMessage());
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<QMessageBox*>(top));
+    notice->close();
+}
+
+void TestUtils::showInFolderSaysWhenNothingOpens_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("folder opens") << true;
+    QTest::newRow("no file manager") << false;
+}
+
+void TestUtils::showInFolderSaysWhenNothingOpens()
+{
+    QFETCH(bool, opens);
+    QList<QUrl> opened;
+    DesktopServices::setUrlOpener([&opened, opens](const QUrl& url) {
+        opened.append(url);
+        return opens;
+    });
+    const auto restore = qScopeGuard([] { DesktopServices::setUrlOpener({}); });
+    QWidget window;
+    window.setGeometry(100, 100, 600, 400);
+    window.show();
+    QWidget* row = new QWidget(&window);
+    showInFolderOrSay(QStringLiteral("/music/out.mp3"), row);
+    QTRY_COMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/music")) });
+    if (opens) {
+        QVERIFY(
+            !QTest::qWaitFor([&window] { return window.findChild<AutoCloseFailedBox*>() != nullptr; }, 200));
+        return;
+    }
+    QTRY_VERIFY(window.findChild<AutoCloseFailedBox*>());
+    auto* notice = window.findChild<AutoCloseFailedBox*>();
+    QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("msgText"))->text(), noFileManagerMessage());
+    QCOMPARE(noFileManagerMessage(), QStringLiteral("No file manager could be opened to show this file."));
     notice->close();
 }
 

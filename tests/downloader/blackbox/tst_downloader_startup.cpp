@@ -16,6 +16,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -123,6 +124,7 @@ private slots:
     void usageEventsReachTheCollectEndpoint();
     void missingResourceFileStopsBeforeAnything();
     void aStandardErrorNoOneReadsDoesNotEndIt();
+    void aLockedLibraryDatabaseHoldsUpNoWindow();
 
 private:
     // With `errorWithoutReader`, the program's standard error is a pipe no one reads any more.
@@ -560,6 +562,50 @@ QString TestDownloaderStartup::storedConfigValue(const QString& key) const
     }
     QSqlDatabase::removeDatabase(connection);
     return value;
+}
+
+void TestDownloaderStartup::aLockedLibraryDatabaseHoldsUpNoWindow()
+{
+    const QString tooltipCount = QStringLiteral("first_time_show_home_how_to_download_tooltip");
+    Converter converter;
+    QVERIFY(converter.listen());
+    // A first start makes the file.
+    m_process = start({ QStringLiteral("-m") });
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 60000);
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(10000));
+    m_log.clear();
+    QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("1"));
+
+    // Another program holds a write transaction on it for as long as the test wants.
+    const QString connection = QStringLiteral("holder");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        holder.setDatabaseName(m_env->downloaderDatabase());
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(hold.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('held_elsewhere', '1')")));
+
+        Converter shown;
+        QVERIFY(shown.listen());
+        m_process = start({});
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
+        // No write on the way to the window waited the lock out: none failed for it.
+        QVERIFY2(!log().contains(QStringLiteral("database is locked")), qPrintable(log()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            log().contains(QStringLiteral("[MainWindow] the library waits for its database")), 60000);
+        QVERIFY(log().contains(QStringLiteral("[DataManage] library read:")));
+        QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("1"));
+
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            log().contains(QStringLiteral("[MainWindow] the library's database is free again")), 60000);
+        // What the start wrote meanwhile is in the file now.
+        QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("2"));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
 }
 
 void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()

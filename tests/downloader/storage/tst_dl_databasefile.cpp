@@ -153,6 +153,8 @@ private slots:
     void recordsAreFoundByKeyWithoutAScan_data();
     void recordsAreFoundByKeyWithoutAScan();
     void killDuringWritesLeavesIntactFile();
+    void unreadableFileIsKeptAside_data();
+    void unreadableFileIsKeptAside();
 
 private:
     QTemporaryDir m_dir;
@@ -378,6 +380,84 @@ void TestDatabaseFile::killDuringWritesLeavesIntactFile()
         }
         QCOMPARE(peek.value("SELECT count(*) FROM library").toInt(), rows + 1);
     }
+}
+
+void TestDatabaseFile::unreadableFileIsKeptAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("keptAside");
+    QTest::newRow("truncated") << "truncated" << true;
+    QTest::newRow("garbage") << "garbage" << true;
+    QTest::newRow("garbage after the header") << "garbage body" << true;
+    // SQLite takes an empty file for a new database: there is nothing to keep.
+    QTest::newRow("zero length") << "empty" << false;
+    QTest::newRow("sound") << "none" << false;
+}
+
+void TestDatabaseFile::unreadableFileIsKeptAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, keptAside);
+    const QString path = newPath();
+    writeOldFile(path, 17);
+    {
+        Peek peek(path);
+        peek.run("PRAGMA journal_mode=DELETE");
+        // Enough rows for the file to span many pages, in one transaction.
+        peek.run("BEGIN");
+        for (int i = 0; i < 400; ++i)
+            peek.run(QStringLiteral(
+                "INSERT INTO library(title, sourceUrl, medialocation, locationId, relativepath) "
+                "VALUES('%1 %2', 'https://a.example/x', 1, 1, 'music/x.mp3')")
+                         .arg(i)
+                         .arg(QString(100, QLatin1Char('t'))));
+        peek.run("COMMIT");
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.size() > 16 * 4096);
+    if (damage == QLatin1String("truncated")) {
+        QVERIFY(file.resize(file.size() / 3));
+    } else if (damage == QLatin1String("garbage")) {
+        QVERIFY(file.resize(0));
+        file.write(QByteArray(64 * 1024, '\x5a'));
+    } else if (damage == QLatin1String("garbage body")) {
+        QVERIFY(file.seek(4096));
+        file.write(QByteArray(file.size() - 4096, '\x5a'));
+    } else if (damage == QLatin1String("empty")) {
+        QVERIFY(file.resize(0));
+    }
+    QVERIFY(file.seek(0));
+    const QByteArray damaged = file.readAll();
+    file.close();
+
+    const QString prefix = QStringLiteral("damaged_%1_").arg(m_count);
+    {
+        Database database(path, prefix);
+        database.open();
+        QCOMPARE(!database.damagedCopy().isEmpty(), keptAside);
+        if (keptAside) {
+            // The damaged file stands as it was, beside the new one.
+            QFile kept(database.damagedCopy());
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), damaged);
+            QVERIFY(database.damagedCopy().startsWith(path + QStringLiteral(".damaged-")));
+            QCOMPARE(database.openedVersion(), 0);
+        }
+        // What this run writes reaches the file in use.
+        database.setConfig(QStringLiteral("written_in_this_run"), QStringLiteral("yes"));
+        database.libraryInsertQueued(QString(), QString(), 0, 0, 0, QStringLiteral("new row"), 1,
+            QStringLiteral("mp3"), QString(), 1, 1, QStringLiteral("music/new.mp3"), QString(),
+            QStringLiteral("https://a.example/new"), QStringLiteral("https://a.example/new"), 0, 1,
+            QString());
+        database.flushInsertQueue();
+    }
+    Peek peek(path);
+    QCOMPARE(peek.value("SELECT value FROM config WHERE param='written_in_this_run'"), QStringLiteral("yes"));
+    QCOMPARE(peek.value("SELECT count(*) FROM library WHERE title='new row'"), QStringLiteral("1"));
+    QCOMPARE(peek.value("PRAGMA quick_check"), QStringLiteral("ok"));
+    if (damage == QLatin1String("none"))
+        QCOMPARE(peek.value("SELECT count(*) FROM library"), QStringLiteral("403"));
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestDatabaseFile)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -92,6 +93,7 @@ private slots:
     void concurrentInsertsAndUpdatesLoseNothing();
     void clearingDropsOnlyTheGivenRows();
     void flushWritesWaitingRows();
+    void rowsWaitOutAnotherProgramsLock();
     void readingRows();
     void updatingRows();
     void storedTitles_data();
@@ -355,6 +357,60 @@ void TestLibrary::flushWritesWaitingRows()
     db.flushInsertQueue();
     const qint64 late = queueRow(&db, "late", 18);
     QVERIFY(db.getLibraryItemByInsertTime(late));
+}
+
+namespace {
+
+QMutex s_lockMessagesMutex;
+int s_lockedWrites = 0;
+
+void countLockedWrites(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (message.contains(QLatin1String("database is locked"))) {
+        QMutexLocker lock(&s_lockMessagesMutex);
+        ++s_lockedWrites;
+    }
+}
+
+int lockedWrites()
+{
+    QMutexLocker lock(&s_lockMessagesMutex);
+    return s_lockedWrites;
+}
+
+} // namespace
+
+void TestLibrary::rowsWaitOutAnotherProgramsLock()
+{
+    const QString path = newPath();
+    Database db(path, "locked_");
+    db.open();
+    const QString holderName = QStringLiteral("lock_holder");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(hold.exec(QStringLiteral("INSERT INTO config(param, value) VALUES('held', '1')")));
+
+        const QtMessageHandler previous = qInstallMessageHandler(countLockedWrites);
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        const qint64 key = queueRow(&db, QStringLiteral("while locked"), 2);
+        // The insert thread has tried and waited the lock out.
+        QTRY_VERIFY_WITH_TIMEOUT(lockedWrites() > 0, 60000);
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+
+        const auto stored = [&holder, key] {
+            QSqlQuery query(holder);
+            query.prepare(QStringLiteral("SELECT count(*) FROM library WHERE insert_time = ?"));
+            query.addBindValue(key);
+            return query.exec() && query.next() && query.value(0).toInt() == 1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stored(), 60000);
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(holderName);
 }
 
 void TestLibrary::readingRows()
@@ -647,18 +703,23 @@ void TestLibrary::wholeLibraryFileCheck_data()
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("dead");
+    QTest::addColumn<QStringList>("missingFolders");
+    const QStringList unplugged { QStringLiteral("/media/not-mounted-drive/") };
     QTest::newRow("there, gone, unplugged") << QStringList { "2 here", "2 gone", "1 away" } << "0"
-                                            << "1";
+                                            << "1" << unplugged;
     QTest::newRow("gone in the folder that is there only")
         << QStringList { "1 here", "1 away", "2 gone", "2 away", "4 gone" } << "0"
-        << "2 4";
+        << "2 4" << unplugged;
+    // The folder is there, though empty: nothing to say about a drive.
     QTest::newRow("every file checked gone") << QStringList { "2 gone", "1 gone", "2 away" } << ""
-                                             << "";
+                                             << "" << unplugged;
+    QTest::newRow("all on the unplugged drive") << QStringList { "2 away", "1 away" } << ""
+                                                << "" << unplugged;
     QTest::newRow("kinds not asked for are neither dead nor counted")
         << QStringList { "2 gone", "8 gone", "18 gone", "18 here" } << "3"
-        << "0";
+        << "0" << QStringList();
     QTest::newRow("a record without a path") << QStringList { "2 here", "2 none", "1 gone" } << "0"
-                                             << "2";
+                                             << "2" << QStringList();
 }
 
 void TestLibrary::wholeLibraryFileCheck()
@@ -666,6 +727,7 @@ void TestLibrary::wholeLibraryFileCheck()
     QFETCH(QStringList, records);
     QFETCH(QString, present);
     QFETCH(QString, dead);
+    QFETCH(QStringList, missingFolders);
     QTemporaryDir folder;
     const QString there = folder.path() + "/";
     QVector<LibraryItemPtr> library;
@@ -696,6 +758,7 @@ void TestLibrary::wholeLibraryFileCheck()
         = checkLibraryFiles(library, { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle });
     QCOMPARE(indexes(check.present), present);
     QCOMPARE(indexes(check.dead), dead);
+    QCOMPARE(check.missingFolders, missingFolders);
     // The same records as the one-by-one check takes, for the same kinds.
     QVector<LibraryItemPtr> candidates;
     for (const LibraryItemPtr& item : library) {

@@ -1,3 +1,4 @@
+#include "common/widgets/AutoCloseFailedBox.h"
 #include "common/widgets/ImageButton.h"
 #include "common/widgets/StdLabel.h"
 #include "downloader/engine/DataManage.h"
@@ -9,6 +10,7 @@
 #include "downloader/views/library/MusicWd.h"
 #include "downloader/views/library/NoFilesYet.h"
 #include "downloader/views/library/QueueLibraryBackend.h"
+#include "platform/system/DesktopServices.h"
 #include "tests/downloader/views/LibraryFixture.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/WidgetTestSupport.h"
@@ -141,6 +143,8 @@ private slots:
     void kindPagesTakeTheirKind();
     void pagesOutOfSightFillALongLibrary();
     void rowRequestsMarkViewed();
+    void fileLocationSaysWhenNothingOpens_data();
+    void fileLocationSaysWhenNothingOpens();
     void tabsSplitAndCaption();
     void tabClicksAndRemoteAnchor();
     void missingFilesNeverWipeTheLibrary();
@@ -598,6 +602,41 @@ void TestLibraryPages::rowRequestsMarkViewed()
     QVERIFY(page.rowAt(page.fullList(), 0)->isMarkedNew());
     page.onNotNewFile(clip.data());
     QVERIFY(!page.rowAt(page.fullList(), 0)->isMarkedNew());
+}
+
+void TestLibraryPages::fileLocationSaysWhenNothingOpens_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("folder opens") << true;
+    QTest::newRow("no file manager") << false;
+}
+
+void TestLibraryPages::fileLocationSaysWhenNothingOpens()
+{
+    QFETCH(bool, opens);
+    QTemporaryDir folder;
+    QList<QUrl> opened;
+    DesktopServices::setUrlOpener([&opened, opens](const QUrl& url) {
+        opened.append(url);
+        return opens;
+    });
+    const auto restore = qScopeGuard([] { DesktopServices::setUrlOpener({}); });
+    DownloadedWd page;
+    const LibraryItemPtr clip = makeRecord(7, LibraryItem::Video, QStringLiteral("clip"), folder.path());
+    m_backend->add(clip);
+    page.setLibraryItems({ clip });
+    page.show();
+    // Without a session bus the folder is asked for at once, and the notice comes up with it.
+    page.onOpenFileLocation(7);
+    QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(folder.path()) });
+    const QList<AutoCloseFailedBox*> notices = page.findChildren<AutoCloseFailedBox*>();
+    QCOMPARE(notices.size(), opens ? 0 : 1);
+    if (opens)
+        return;
+    const QList<QLabel*> labels = notices.first()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text() == QLatin1String("No file manager could be opened to show this file.");
+    }));
 }
 
 void TestLibraryPages::tabsSplitAndCaption()

@@ -61,7 +61,8 @@ private slots:
     void modeCycles();
     void seekingAtTheEndStopsShort();
     void theOnlySongEndsReadyToPlayAgain();
-    void failingFilesStepOnAndM4aSaysWhy();
+    void failingFilesStepOnAndSayWhy_data();
+    void failingFilesStepOnAndSayWhy();
     void removingTheLastSongStops();
     void popupFollowsTheQueue();
     void withoutTheAudioModuleSongsAreUnplayable();
@@ -270,12 +271,34 @@ void TestPlayerWidget::theOnlySongEndsReadyToPlayAgain()
     bar.stopPlayback();
 }
 
-void TestPlayerWidget::failingFilesStepOnAndM4aSaysWhy()
+void TestPlayerWidget::failingFilesStepOnAndSayWhy_data()
 {
-    const qint64 broken = addSong(QStringLiteral("broken.M4A"), QStringLiteral("Broken"), false);
-    QFile junk(m_folder.filePath(QStringLiteral("broken.M4A")));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("notice");
+    QByteArray noise(4096, Qt::Uninitialized);
+    quint32 seed = 7;
+    for (char& byte : noise) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 16);
+    }
+    QTest::newRow("m4a") << QStringLiteral("broken.M4A") << QByteArray(4096, 'z')
+                         << QStringLiteral("M4A audio is not supported");
+    QTest::newRow("empty mp3") << QStringLiteral("empty.mp3") << QByteArray()
+                               << QStringLiteral("This file cannot be played: empty.mp3");
+    QTest::newRow("random bytes as mp3")
+        << QStringLiteral("noise.mp3") << noise << QStringLiteral("This file cannot be played: noise.mp3");
+}
+
+void TestPlayerWidget::failingFilesStepOnAndSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, notice);
+    const qint64 broken = addSong(name, QStringLiteral("Broken"), false);
+    QFile junk(m_folder.filePath(name));
     QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray(4096, 'z'));
+    junk.write(content);
     junk.close();
     const qint64 good = addSong(QStringLiteral("good.mp3"), QStringLiteral("Good"));
     PlayerWidget bar;
@@ -284,13 +307,13 @@ void TestPlayerWidget::failingFilesStepOnAndM4aSaysWhy()
     // The toast runs modally; a poll sees it while it is up.
     bool toastSeen = false;
     QTimer poll;
-    connect(&poll, &QTimer::timeout, [&toastSeen] {
+    connect(&poll, &QTimer::timeout, [&toastSeen, notice] {
         for (QWidget* widget : QApplication::allWidgets()) {
             auto* toast = qobject_cast<AutoCloseFailedBox*>(widget);
             if (!toast || !toast->isVisible())
                 continue;
             for (const QLabel* label : toast->findChildren<QLabel*>())
-                toastSeen |= label->text().contains(QStringLiteral("M4A audio is not supported"));
+                toastSeen |= label->text().contains(notice);
         }
     });
     poll.start(50);

@@ -54,6 +54,8 @@ private slots:
     void withoutFileManagerOpensFolder();
     void fileManagerShowsItem_data();
     void fileManagerShowsItem();
+    void saysWhenNothingOpens_data();
+    void saysWhenNothingOpens();
 
 private:
     QProcess m_daemon;
@@ -137,6 +139,55 @@ void TestDesktopServices::fileManagerShowsItem()
 
     service.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
     service.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    QDBusConnection::disconnectFromBus(client.name());
+    QDBusConnection::disconnectFromBus(service.name());
+}
+
+void TestDesktopServices::saysWhenNothingOpens_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("withManager");
+    QTest::addColumn<bool>("managerFails");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("no manager, folder opens") << true << false << false << false;
+    QTest::newRow("no manager, nothing opens") << false << false << false << true;
+    QTest::newRow("manager fails, nothing opens") << false << true << true << true;
+    QTest::newRow("manager shows it") << false << true << false << false;
+}
+
+void TestDesktopServices::saysWhenNothingOpens()
+{
+    QFETCH(bool, opens);
+    QFETCH(bool, withManager);
+    QFETCH(bool, managerFails);
+    QFETCH(bool, failed);
+    // A desktop without a launcher: the opener finds nothing to start.
+    DesktopServices::setUrlOpener([this, opens](const QUrl& url) {
+        m_opened.append(url);
+        return opens;
+    });
+    QDBusConnection service = QDBusConnection::connectToBus(m_address, QStringLiteral("manager2"));
+    QDBusConnection client = QDBusConnection::connectToBus(m_address, QStringLiteral("client2"));
+    QVERIFY(service.isConnected() && client.isConnected());
+    FakeFileManager manager(managerFails);
+    if (withManager) {
+        QVERIFY(service.registerVirtualObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager));
+        QVERIFY(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    }
+
+    int failures = 0;
+    DesktopServices::showInFolder(QStringLiteral("/music/song.mp3"), client, [&failures] { ++failures; });
+    if (withManager)
+        QTRY_VERIFY(!manager.shownItems.isEmpty());
+    if (failed)
+        QTRY_COMPARE(failures, 1);
+    else
+        QVERIFY(!QTest::qWaitFor([&failures] { return failures > 0; }, 200));
+
+    if (withManager) {
+        service.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
+        service.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    }
     QDBusConnection::disconnectFromBus(client.name());
     QDBusConnection::disconnectFromBus(service.name());
 }

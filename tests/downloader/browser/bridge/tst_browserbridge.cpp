@@ -1,3 +1,4 @@
+#include "common/core/DebugLog.h"
 #include "downloader/browser/bridge/AppPageAddress.h"
 #include "downloader/browser/bridge/BridgeNotifyWorker.h"
 #include "downloader/browser/bridge/PageType.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -44,6 +46,15 @@ bool writeFile(const QString& path, qint64 size)
     return file.resize(size);
 }
 
+QMutex s_messagesMutex;
+QStringList s_messages;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    QMutexLocker lock(&s_messagesMutex);
+    s_messages.append(message);
+}
+
 } // namespace
 
 class TestBrowserBridge : public QObject
@@ -60,6 +71,8 @@ private slots:
     void workerTurnsTextsIntoNotifications_data();
     void workerTurnsTextsIntoNotifications();
     void workerKeepsOrderAndStops();
+    void workerLogsBoundedSliceOfCall_data();
+    void workerLogsBoundedSliceOfCall();
     void scriptTextCannotEscapeItsString();
     void cacheSizeCountsEveryFile();
 };
@@ -218,6 +231,40 @@ void TestBrowserBridge::workerKeepsOrderAndStops()
     worker.enqueue(QStringLiteral("{\"key\":\"late\",\"value\":1}"));
     QTest::qWait(100);
     QCOMPARE(received.size(), 10);
+}
+
+void TestBrowserBridge::workerLogsBoundedSliceOfCall_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString huge(8 * 1024 * 1024, QLatin1Char('a'));
+    QTest::newRow("huge value") << QStringLiteral("{\"key\":\"k\",\"value\":\"%1\"}").arg(huge);
+    QTest::newRow("huge key of a wrong type") << QStringLiteral("{\"key\":[\"%1\"],\"value\":1}").arg(huge);
+    QTest::newRow("huge, not json") << huge;
+}
+
+void TestBrowserBridge::workerLogsBoundedSliceOfCall()
+{
+    QFETCH(QString, text);
+    {
+        QMutexLocker lock(&s_messagesMutex);
+        s_messages.clear();
+    }
+    BridgeNotifyWorker worker;
+    QSignalSpy spy(&worker, &BridgeNotifyWorker::webJsNotify);
+    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+    worker.startWorker();
+    worker.enqueue(text);
+    worker.enqueue(QStringLiteral("{\"key\":\"marker\",\"value\":0}"));
+    QTRY_VERIFY(!spy.isEmpty() && spy.last().at(0).toString() == QLatin1String("marker"));
+    worker.stopWorker();
+    QVERIFY(worker.wait(5000));
+    qInstallMessageHandler(previous);
+
+    QMutexLocker lock(&s_messagesMutex);
+    QVERIFY(!s_messages.isEmpty());
+    for (const QString& message : qAsConst(s_messages))
+        QVERIFY2(message.size() <= DebugLog::kSliceChars + 64, qPrintable(QString::number(message.size())));
+    QVERIFY(s_messages.first().startsWith(QStringLiteral("[webCall] ") + text.left(DebugLog::kSliceChars)));
 }
 
 void TestBrowserBridge::scriptTextCannotEscapeItsString()
