@@ -107,7 +107,7 @@ private slots:
     void saveStoresAndEmitsOnce();
     void leavingWithoutSaving_data();
     void leavingWithoutSaving();
-    void enterAndEscapeKeepTheDialog();
+    void enterKeepsTheDialog();
     void gifRowSave_data();
     void gifRowSave();
     void cropEdits_data();
@@ -328,6 +328,8 @@ void TestVideoCutDialog::leavingWithoutSaving_data()
     QTest::newRow("cancel, converter row") << "btnCancel" << 0;
     QTest::newRow("close, converter row") << "btnClose" << 0;
     QTest::newRow("cancel, GIF row") << "btnCancel" << 3;
+    QTest::newRow("escape, converter row") << "" << 0;
+    QTest::newRow("escape, GIF row") << "" << 3;
 }
 
 void TestVideoCutDialog::leavingWithoutSaving()
@@ -343,17 +345,20 @@ void TestVideoCutDialog::leavingWithoutSaving()
     open(m_clip, cut);
     type(child<QLineEdit>("editEndTime"), QStringLiteral("00:00:30.000"));
     QSignalSpy spy(m_dialog, &VideoCutDialog::videoCutInfoChanged);
-    m_dialog->findChild<QPushButton*>(button)->click();
+    if (button.isEmpty())
+        QTest::keyClick(m_dialog, Qt::Key_Escape);
+    else
+        m_dialog->findChild<QPushButton*>(button)->click();
     QCOMPARE(spy.count(), 0);
     QVERIFY(m_item->cutInfo().endTime.isEmpty());
     QVERIFY(!m_dialog->isVisible());
 }
 
-void TestVideoCutDialog::enterAndEscapeKeepTheDialog()
+void TestVideoCutDialog::enterKeepsTheDialog()
 {
     open(m_clip);
     QSignalSpy spy(m_dialog, &VideoCutDialog::videoCutInfoChanged);
-    for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter })
         QTest::keyClick(m_dialog, key);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(spy.count(), 0);
