@@ -1823,11 +1823,11 @@ Möchten Sie wirklich beenden?</translation>
     <name>SearchHome</name>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation>Suche nach allen Inhalten, die du herunterladen möchtest.</translation>
+        <translation>Suchen Sie nach allen Inhalten, die Sie herunterladen möchten.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopiere einen Musik- oder Videolink und klicke auf „+ Paste URL“, um ihn herunterzuladen.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie auf „%1“, um ihn herunterzuladen.</translation>
     </message>
 </context>
 <context>

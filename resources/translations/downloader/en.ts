@@ -1824,8 +1824,8 @@ Are you sure you want to exit?</source>
         <translation>Search for any content you want to download.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copy a music or video link, and click &quot;%1&quot; to download.</translation>
     </message>
 </context>
 <context>

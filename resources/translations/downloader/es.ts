@@ -1826,8 +1826,8 @@ Are you sure you want to exit?</source>
         <translation>Busca cualquier contenido que quieras descargar.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un enlace de música o video y haz clic en &quot;+ Paste URL&quot; para descargarlo.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un enlace de música o video y haz clic en &quot;%1&quot; para descargarlo.</translation>
     </message>
 </context>
 <context>

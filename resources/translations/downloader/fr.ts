@@ -1826,8 +1826,8 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Recherchez tout contenu que vous souhaitez télécharger.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur « + Paste URL » pour le télécharger.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur « %1 » pour le télécharger.</translation>
     </message>
 </context>
 <context>

@@ -1826,8 +1826,8 @@ Vuoi davvero uscire?</translation>
         <translation>Cerca qualsiasi contenuto che vuoi scaricare.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un link di musica o video e fai clic su &quot;+ Paste URL&quot; per scaricarlo.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un link di musica o video e fai clic su &quot;%1&quot; per scaricarlo.</translation>
     </message>
 </context>
 <context>

@@ -1826,8 +1826,8 @@ Are you sure you want to exit?</source>
         <translation>ダウンロードしたいコンテンツを検索しましょう。</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>音楽や動画のリンクをコピーし、「+ Paste URL」をクリックしてダウンロードします。</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>音楽や動画のリンクをコピーし、「%1」をクリックしてダウンロードします。</translation>
     </message>
 </context>
 <context>

@@ -1826,8 +1826,8 @@ Are you sure you want to exit?</source>
         <translation>다운로드할 콘텐츠를 검색하세요.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>음악 또는 동영상 링크를 복사한 후 &quot;+ Paste URL&quot;을 클릭하여 다운로드하세요.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>음악 또는 동영상 링크를 복사한 후 &quot;%1&quot;을 클릭하여 다운로드하세요.</translation>
     </message>
 </context>
 <context>

@@ -1826,8 +1826,8 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>Zoek naar alle inhoud die je wilt downloaden.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopieer een muziek- of videolink en klik op &quot;+ Paste URL&quot; om te downloaden.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieer een muziek- of videolink en klik op &quot;%1&quot; om te downloaden.</translation>
     </message>
 </context>
 <context>

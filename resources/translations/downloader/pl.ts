@@ -1826,8 +1826,8 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>Wyszukaj dowolne treści, które chcesz pobrać.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Skopiuj link do muzyki lub filmu i kliknij „+ Paste URL”, aby pobrać.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Skopiuj link do muzyki lub filmu i kliknij „%1”, aby pobrać.</translation>
     </message>
 </context>
 <context>

@@ -1826,8 +1826,8 @@ Tem certeza de que deseja sair?</translation>
         <translation>Pesquise qualquer conteúdo que deseja baixar.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copie um link de música ou vídeo e clique em &quot;+ Paste URL&quot; para baixar.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copie um link de música ou vídeo e clique em &quot;%1&quot; para baixar.</translation>
     </message>
 </context>
 <context>

@@ -1826,8 +1826,8 @@ Vill du verkligen avsluta?</translation>
         <translation>Sök efter allt innehåll du vill ladda ned.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopiera en musik- eller videolänk och klicka på &quot;+ Paste URL&quot; för att ladda ned.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopiera en musik- eller videolänk och klicka på &quot;%1&quot; för att ladda ned.</translation>
     </message>
 </context>
 <context>

@@ -1826,8 +1826,8 @@ Are you sure you want to exit?</source>
         <translation>搜索您想下载的任何内容。</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>复制音乐或视频链接，然后点击“+ Paste URL”即可下载。</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>复制音乐或视频链接，然后点击“%1”即可下载。</translation>
     </message>
 </context>
 <context>

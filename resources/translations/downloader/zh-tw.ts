@@ -1826,8 +1826,8 @@ Are you sure you want to exit?</source>
         <translation>搜尋您想下載的任何內容。</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>複製音樂或影片連結，然後點選「+ Paste URL」即可下載。</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>複製音樂或影片連結，然後點選「%1」即可下載。</translation>
     </message>
 </context>
 <context>
