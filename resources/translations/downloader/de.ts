@@ -1732,7 +1732,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
-        <translation>Das Video hat mehrere Sprachversionen (Tonspuren). Wähle einfach deine bevorzugte aus.</translation>
+        <translation>Das Video hat mehrere Sprachversionen (Tonspuren). Wählen Sie einfach Ihre bevorzugte aus.</translation>
     </message>
 </context>
 <context>
@@ -1759,7 +1759,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>
-        <translation>Bitte melde dich bei deinem YouTube-Konto an und versuche es erneut.</translation>
+        <translation>Bitte melden Sie sich bei Ihrem YouTube-Konto an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1794,7 +1794,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Please check your network connection</source>
-        <translation>Bitte überprüfe deine Netzwerkverbindung</translation>
+        <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
     </message>
     <message>
         <source>Download failed, please try again</source>
