@@ -108,6 +108,7 @@ private slots:
     void leavingWithoutSaving_data();
     void leavingWithoutSaving();
     void enterKeepsTheDialog();
+    void escapeNeedsNoClickFirst();
     void gifRowSave_data();
     void gifRowSave();
     void cropEdits_data();
@@ -362,6 +363,23 @@ void TestVideoCutDialog::enterKeepsTheDialog()
         QTest::keyClick(m_dialog, key);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(spy.count(), 0);
+}
+
+// Escape leaves wherever the focus is when the dialog opens, the crop frame included.
+void TestVideoCutDialog::escapeNeedsNoClickFirst()
+{
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    QTRY_VERIFY(main.isActiveWindow());
+    open(m_clip);
+    QTRY_VERIFY(m_dialog->isActiveWindow());
+    QWidget* target
+        = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target == m_dialog || m_dialog->isAncestorOf(target));
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY2(!m_dialog->isVisible(), target->metaObject()->className());
 }
 
 void TestVideoCutDialog::gifRowSave_data()
