@@ -72,6 +72,17 @@ QString formatFileSize(qint64 bytes, bool dashForNothing)
     return locale.toString(double(bytes) / 1073741824, 'f', 2) + QStringLiteral("GB");
 }
 
+QString localizedSizeText(const QString& engineText)
+{
+    static const QRegularExpression size(
+        QStringLiteral("^(\\d+)\\.(\\d+)([KMG]?B)$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = size.match(engineText.trimmed());
+    if (!match.hasMatch())
+        return engineText;
+    return match.captured(1) + InterfaceLocale::current().decimalPoint() + match.captured(2)
+        + match.captured(3);
+}
+
 QString formatDuration(int seconds)
 {
     if (seconds < 0)

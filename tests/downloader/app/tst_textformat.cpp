@@ -15,6 +15,8 @@ class TestTextFormat : public QObject
 private slots:
     void formatFileSize_data();
     void formatFileSize();
+    void localizedSizeText_data();
+    void localizedSizeText();
     void formatDuration_data();
     void formatDuration();
     void sanitizeFileName_data();
@@ -65,6 +67,45 @@ void TestTextFormat::formatFileSize()
     const QString text = ::formatFileSize(bytes, dash);
     InterfaceLocale::setLanguage(QString());
     QCOMPARE(text, expected);
+}
+
+void TestTextFormat::localizedSizeText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << ""
+                        << "12.34MB"
+                        << "12.34MB";
+    QTest::newRow("de: megabytes") << "de"
+                                   << "12.34MB"
+                                   << "12,34MB";
+    QTest::newRow("de: kilobytes, small letters") << "de"
+                                                  << "1.50kb"
+                                                  << "1,50kb";
+    QTest::newRow("de: gigabytes") << "de"
+                                   << "1024.00GB"
+                                   << "1024,00GB";
+    QTest::newRow("de: bytes") << "de"
+                               << "999B"
+                               << "999B";
+    QTest::newRow("de: unknown") << "de"
+                                 << "--"
+                                 << "--";
+    QTest::newRow("de: not a size") << "de"
+                                    << "1.5 hours"
+                                    << "1.5 hours";
+}
+
+void TestTextFormat::localizedSizeText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, engine);
+    QFETCH(QString, shown);
+    InterfaceLocale::setLanguage(language);
+    const QString text = ::localizedSizeText(engine);
+    InterfaceLocale::setLanguage(QString());
+    QCOMPARE(text, shown);
 }
 
 void TestTextFormat::formatDuration_data()

@@ -1,3 +1,4 @@
+#include "common/core/InterfaceLocale.h"
 #include "common/widgets/AutoCloseFloatTip.h"
 #include "common/widgets/ButtonV2.h"
 #include "common/widgets/IconDropdown.h"
@@ -101,6 +102,8 @@ private slots:
     void photoDownloadsStayInTheFolderWithNewNames();
     void historyDropdownHeightsAndClearing();
     void footerAndNoResultPages();
+    void qualitySizesInTheInterfaceLanguage_data();
+    void qualitySizesInTheInterfaceLanguage();
     void emptySearchPageTips_data();
     void emptySearchPageTips();
     void sourceChooserAndStack();
@@ -605,6 +608,29 @@ void TestSearchResultRows::footerAndNoResultPages()
     QVERIFY(illustration->pixmap(Qt::ReturnByValue).isNull());
     home.show();
     QVERIFY(!illustration->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestSearchResultRows::qualitySizesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << "en"
+                        << "12.34MB";
+    QTest::newRow("de") << "de"
+                        << "12,34MB";
+}
+
+// The engine writes its sizes with a decimal point; the quality rows show them in the interface
+// language's figures.
+void TestSearchResultRows::qualitySizesInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    InterfaceLocale::setLanguage(language);
+    SearchListItemQualityWd quality;
+    quality.setFileSize(QStringLiteral("12.34mb"));
+    InterfaceLocale::setLanguage(QString());
+    QCOMPARE(quality.sizeLabel()->text(), shown);
 }
 
 void TestSearchResultRows::emptySearchPageTips_data()
