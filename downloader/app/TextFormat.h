@@ -7,7 +7,8 @@ class QFont;
 // Display texts and file names made from values. Stateless and reentrant; the font functions need
 // the GUI thread.
 
-// "--" for nothing yet (below 1 byte with dashForNothing), else bytes, KB, MB or GB with two decimals.
+// "--" for nothing yet (below 1 byte with dashForNothing), else bytes, KB, MB or GB with two decimals
+// in the interface language's figures (InterfaceLocale).
 QString formatFileSize(qint64 bytes, bool dashForNothing = false);
 // A size written by the engine ("12.34MB", "--") as formatFileSize would write it in the
 // interface language; any other text comes back unchanged.
