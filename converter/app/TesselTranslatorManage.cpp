@@ -1,6 +1,7 @@
 #include "converter/app/TesselTranslatorManage.h"
 
 #include "accounts/UserManager.h"
+#include "common/core/InterfaceLocale.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -31,6 +32,8 @@ void TesselTranslatorManage::setLanguage(const QString& code)
     // Installing sends the language change synchronously, so no lock is held meanwhile. A missing
     // catalogue takes the translator out, which also sends the change, so the previous language's
     // texts go.
+    // Figures follow the language before any view writes its texts again.
+    InterfaceLocale::setLanguage(code);
     // Qt's texts first, so that ours, installed last, are searched first.
     m_qtCatalogue.load(code);
     if (!m_catalogue.load(code))

@@ -1,5 +1,6 @@
 #include "converter/app/Utils.h"
 
+#include "common/core/InterfaceLocale.h"
 #include "common/core/ResourceData.h"
 #include "platform/system/DesktopServices.h"
 
@@ -62,11 +63,12 @@ QString formatFileSize(qint64 bytes, bool dashForZero)
         return QStringLiteral("--");
     if (bytes <= 1023)
         return QStringLiteral("%1B").arg(bytes);
+    const QLocale locale = InterfaceLocale::current();
     if (bytes <= 1048575)
-        return QString::number(bytes / 1024.0, 'f', 2) + QStringLiteral("KB");
+        return locale.toString(bytes / 1024.0, 'f', 2) + QStringLiteral("KB");
     if (bytes <= 1073741823)
-        return QString::number(bytes / 1048576.0, 'f', 2) + QStringLiteral("MB");
-    return QString::number(bytes / 1073741824.0, 'f', 2) + QStringLiteral("GB");
+        return locale.toString(bytes / 1048576.0, 'f', 2) + QStringLiteral("MB");
+    return locale.toString(bytes / 1073741824.0, 'f', 2) + QStringLiteral("GB");
 }
 
 QString formatDuration(int seconds)

@@ -13,7 +13,8 @@
 // padImageToSize is also called from add-file worker threads and touches no GUI-only type.
 
 // "--" for a count below 1 when dashForZero is set, else "%1B" up to 1023 bytes, then KB, MB, GB
-// with two decimals and no blank before the unit.
+// with two decimals in the interface language's figures (InterfaceLocale) and no blank before the
+// unit.
 QString formatFileSize(qint64 bytes, bool dashForZero = false);
 // "mm:ss" below an hour, "hh:mm:ss" from an hour on; "00:00" for a negative value.
 QString formatDuration(int seconds);

@@ -1,5 +1,6 @@
 #include "downloader/app/TesselTranslatorManage.h"
 
+#include "common/core/InterfaceLocale.h"
 #include "downloader/app/LanguageNotify.h"
 
 TesselTranslatorManage* TesselTranslatorManage::instance()
@@ -25,6 +26,8 @@ void TesselTranslatorManage::setLanguage(const QString& code)
 {
     if (!m_catalogue.load(code))
         return;
+    // Figures follow the language before any view writes its texts again.
+    InterfaceLocale::setLanguage(code);
     m_qtCatalogue.load(code);
     m_language = code;
     notifyLanguageChanged();

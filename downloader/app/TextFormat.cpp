@@ -1,5 +1,7 @@
 #include "downloader/app/TextFormat.h"
 
+#include "common/core/InterfaceLocale.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontMetrics>
@@ -62,11 +64,23 @@ QString formatFileSize(qint64 bytes, bool dashForNothing)
         return QStringLiteral("--");
     if (bytes < 1024)
         return QStringLiteral("%1B").arg(bytes);
+    const QLocale locale = InterfaceLocale::current();
     if (bytes < 1048576)
-        return QString::number(double(bytes) / 1024, 'f', 2) + QStringLiteral("KB");
+        return locale.toString(double(bytes) / 1024, 'f', 2) + QStringLiteral("KB");
     if (bytes < 1073741824)
-        return QString::number(double(bytes) / 1048576, 'f', 2) + QStringLiteral("MB");
-    return QString::number(double(bytes) / 1073741824, 'f', 2) + QStringLiteral("GB");
+        return locale.toString(double(bytes) / 1048576, 'f', 2) + QStringLiteral("MB");
+    return locale.toString(double(bytes) / 1073741824, 'f', 2) + QStringLiteral("GB");
+}
+
+QString localizedSizeText(const QString& engineText)
+{
+    static const QRegularExpression size(
+        QStringLiteral("^(\\d+)\\.(\\d+)([KMG]?B)$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = size.match(engineText.trimmed());
+    if (!match.hasMatch())
+        return engineText;
+    return match.captured(1) + InterfaceLocale::current().decimalPoint() + match.captured(2)
+        + match.captured(3);
 }
 
 QString formatDuration(int seconds)

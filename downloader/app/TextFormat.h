@@ -7,8 +7,12 @@ class QFont;
 // Display texts and file names made from values. Stateless and reentrant; the font functions need
 // the GUI thread.
 
-// "--" for nothing yet (below 1 byte with dashForNothing), else bytes, KB, MB or GB with two decimals.
+// "--" for nothing yet (below 1 byte with dashForNothing), else bytes, KB, MB or GB with two decimals
+// in the interface language's figures (InterfaceLocale).
 QString formatFileSize(qint64 bytes, bool dashForNothing = false);
+// A size written by the engine ("12.34MB", "--") as formatFileSize would write it in the
+// interface language; any other text comes back unchanged.
+QString localizedSizeText(const QString& engineText);
 // mm:ss below an hour, else hh:mm:ss; "00:00" for a negative value.
 QString formatDuration(int seconds);
 

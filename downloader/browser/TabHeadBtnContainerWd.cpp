@@ -1,6 +1,7 @@
 #include "downloader/browser/TabHeadBtnContainerWd.h"
 
 #include "common/core/Teardown.h"
+#include "downloader/app/TextFormat.h"
 #include "downloader/browser/TabHeaderBtnWd.h"
 
 #include <QPainter>
@@ -22,9 +23,20 @@ TabHeadBtnContainerWd::TabHeadBtnContainerWd(QWidget* parent)
     m_addButton->setFocusPolicy(Qt::NoFocus);
     m_addButton->setIcon(QIcon(QStringLiteral(":/image/sites_tabs_add@2x.png")));
     m_addButton->setIconSize(QSize(12, 12));
+
+    m_listButton = new QPushButton(this);
+    m_listButton->setObjectName(QStringLiteral("tabListButton"));
+    m_listButton->setGeometry(320, 9, 16, 20);
+    m_listButton->setCursor(Qt::PointingHandCursor);
+    m_listButton->setFocusPolicy(Qt::NoFocus);
+    m_listButton->setFlat(true);
+    m_listButton->setIcon(QIcon(QStringLiteral(":/image/std_dropdown.png")));
+    m_listButton->setIconSize(QSize(8, 5));
+    m_listButton->hide();
     retranslateUi();
 
     connect(m_addButton, &QPushButton::clicked, this, &TabHeadBtnContainerWd::newTab);
+    connect(m_listButton, &QPushButton::clicked, this, &TabHeadBtnContainerWd::showTabList);
 }
 
 TabHeadBtnContainerWd::~TabHeadBtnContainerWd()
@@ -36,6 +48,7 @@ void TabHeadBtnContainerWd::retranslateUi()
 {
     m_addButton->setToolTip(tr("<html><head/><body><p><span style=\" font-family:'Open Sans','Arial'; font-size:8pt; "
                                "color:#333333;\">Open a new tab</span></p></body></html>"));
+    m_listButton->setToolTip(smallTextHtml(tr("All tabs")));
 }
 
 void TabHeadBtnContainerWd::onLanguageChangedNotify()
@@ -151,8 +164,10 @@ void TabHeadBtnContainerWd::layoutButtons()
         buttonWidth = qMax(MinimumButtonWidth, int(double(available) / n));
         narrowed = true;
     }
-    // As many as the narrowing rule lets fit: all of them down to the minimum width.
-    const int shown = qMin(n, qMax(1, available / buttonWidth));
+    // As many as the narrowing rule lets fit: all of them down to the minimum width. Those left
+    // out are reached through the list button, which takes its room from the tabs.
+    const bool leftOut = n > available / buttonWidth;
+    const int shown = qMin(n, qMax(1, (leftOut ? available - ListButtonReserve : available) / buttonWidth));
     if (m_currentIndex >= 0 && m_currentIndex < m_firstShown)
         m_firstShown = m_currentIndex;
     else if (m_currentIndex >= m_firstShown + shown)
@@ -172,8 +187,32 @@ void TabHeadBtnContainerWd::layoutButtons()
     }
     QRect add = m_addButton->geometry();
     add.moveLeft(narrowed ? available : left + 12);
+    if (leftOut) {
+        QRect list = m_listButton->geometry();
+        list.moveLeft(left + 3);
+        m_listButton->setGeometry(list);
+        add.moveLeft(qMax(add.left(), list.right() + 3));
+    }
+    m_listButton->setVisible(leftOut);
     m_addButton->setGeometry(add);
     update();
+}
+
+void TabHeadBtnContainerWd::showTabList()
+{
+    delete m_tabList;
+    m_tabList = new QMenu(this);
+    m_tabList->setAttribute(Qt::WA_DeleteOnClose);
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        QAction* entry = m_tabList->addAction(m_buttons.at(i)->shownTitle());
+        entry->setCheckable(true);
+        entry->setChecked(i == m_currentIndex);
+        TabHeaderBtnWd* button = m_buttons.at(i);
+        // By the header, not the position: a tab may close while the list is open.
+        connect(entry, &QAction::triggered, this,
+            [this, button] { setCurrentIndex(m_buttons.indexOf(button), true); });
+    }
+    m_tabList->popup(m_listButton->mapToGlobal(QPoint(0, m_listButton->height())));
 }
 
 void TabHeadBtnContainerWd::paintTabShape(QPainter& painter, const QRect& r, const QColor& color)

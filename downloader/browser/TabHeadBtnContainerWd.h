@@ -3,13 +3,16 @@
 #include "downloader/app/LanguageNotify.h"
 
 #include <QList>
+#include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 class QPushButton;
 class TabHeaderBtnWd;
 
 // The header strip of the site browser: a row of tab headers it lays out and paints behind, with
-// an add button after the last one. It is where the user's clicks, closes and adds start.
+// an add button after the last one. It is where the user's clicks, closes and adds start. When
+// not every tab fits, a list button beside the add button offers all of them.
 class TabHeadBtnContainerWd final : public QWidget, public LanguageNotify
 {
     Q_OBJECT
@@ -21,6 +24,8 @@ public:
     // button; tabs that do not fit then leave the strip, the current one always stays in it.
     static constexpr int MinimumButtonWidth = 100;
     static constexpr int AddButtonReserve = 38;
+    // Room the list button takes from the tabs while some are left out.
+    static constexpr int ListButtonReserve = 20;
 
     explicit TabHeadBtnContainerWd(QWidget* parent = nullptr);
     ~TabHeadBtnContainerWd() override;
@@ -32,6 +37,11 @@ public:
     // The first tab the strip shows; those before it (and after the last that fits) are hidden.
     int firstShownIndex() const { return m_firstShown; }
     QPushButton* addButton() const { return m_addButton; }
+    // Shown only while some tabs are left out of the strip.
+    QPushButton* listButton() const { return m_listButton; }
+    // The list of every tab the list button opens (checked: the current one); choosing an entry
+    // makes that tab current, which brings it into the strip. Null while closed.
+    QMenu* tabList() const { return m_tabList; }
     void layoutButtons();
 
     void onLanguageChangedNotify() override;
@@ -61,9 +71,12 @@ protected:
 private:
     int senderIndex() const;
     void paintTabShape(class QPainter& painter, const QRect& r, const QColor& color);
+    void showTabList();
     void retranslateUi();
 
     QPushButton* m_addButton = nullptr;
+    QPushButton* m_listButton = nullptr;
+    QPointer<QMenu> m_tabList;
     int m_currentIndex = -1;
     int m_hoverIndex = -1;
     int m_firstShown = 0;

@@ -19,6 +19,8 @@ public:
     ~TabHeaderBtnWd() override;
 
     QString title() const { return m_title; }
+    // The whole title as the header shows it, before eliding.
+    QString shownTitle() const { return m_shownTitle; }
     QLabel* titleLabel() const { return m_titleLabel; }
     QLabel* iconLabel() const { return m_iconLabel; }
     QPushButton* closeButton() const { return m_closeButton; }

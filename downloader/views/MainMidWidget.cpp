@@ -605,8 +605,6 @@ void MainMidWidget::onDownloadingCountChanged(int count)
     const QString sheet = style.arg(AppTheme::instance()->badge(), QStringLiteral("#FFFFFF"));
     if (badge->styleSheet() != sheet)
         badge->setStyleSheet(sheet);
-    if (TesselTranslatorManage::instance()->language() == QLatin1String("de"))
-        badge->move(150, badge->y());
 }
 
 void MainMidWidget::onAllTaskFinished()

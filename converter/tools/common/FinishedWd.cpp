@@ -5,6 +5,17 @@
 #include "converter/app/Utils.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// The box's width in the form; it only grows from there.
+constexpr int SearchBoxWidth = 190;
+// QLineEdit keeps this much room on each side of its text inside the contents rectangle.
+constexpr int LineEditTextMargin = 2;
+
+} // namespace
 
 FinishedWd::FinishedWd(QWidget* parent)
     : QWidget(parent)
@@ -22,6 +33,7 @@ FinishedWd::FinishedWd(QWidget* parent)
         "#c5c5c5; }"));
     connect(search, &QLineEdit::textChanged, this, &FinishedWd::onSearchEditChanged);
     connect(search, &StdSearchInput::sEnterIconClicked, this, &FinishedWd::onSearch);
+    fitSearchBox();
 
     m_ui->finishedListWidget->verticalScrollBar()->setMinimumHeight(40);
 
@@ -44,6 +56,22 @@ FinishedWd::~FinishedWd()
 FinishedListWidget* FinishedWd::listWidget() const
 {
     return m_ui->finishedListWidget;
+}
+
+void FinishedWd::fitSearchBox()
+{
+    // The hint is longer than the form's box in some languages: the box grows until the hint
+    // shows whole beside the box's icons, measured with the font and padding its sheet gives it.
+    StdSearchInput* search = m_ui->finishedSearchEdit;
+    search->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(search);
+    option.lineWidth = search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, search);
+    const int room = search->style()->subElementRect(QStyle::SE_LineEditContents, &option, search).width()
+        - 2 * LineEditTextMargin;
+    const int reserve = search->width() - room;
+    const int hint = search->fontMetrics().horizontalAdvance(search->placeholderText());
+    search->setFixedWidth(qMax(SearchBoxWidth, hint + reserve + 1));
 }
 
 void FinishedWd::setConvertType(Database::ConvertType type)
@@ -156,6 +184,7 @@ void FinishedWd::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         m_ui->could_not_find_label->setText(noMatchText(m_term));
+        fitSearchBox();
         return;
     }
     QWidget::changeEvent(event);

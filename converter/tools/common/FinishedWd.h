@@ -57,6 +57,7 @@ private slots:
     void onListItemDeleted(int fileId);
 
 private:
+    void fitSearchBox();
     void applySearch(const QString& text);
     void updateView();
     void showGuide(bool hasRows);

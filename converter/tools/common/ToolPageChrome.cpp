@@ -6,6 +6,7 @@
 #include "converter/app/SupportedFormats.h"
 #include "converter/app/Utils.h"
 #include "converter/app/ui/DialogUtils.h"
+#include "converter/app/ui/PathEditElider.h"
 #include "converter/tools/common/AddFileDialog.h"
 #include "converter/tools/common/AddFileFailedDialog.h"
 #include "converter/tools/common/AddFileMenu.h"
@@ -35,8 +36,7 @@ constexpr int BadgeRightOffset = 20;
 
 void showFolder(QLineEdit* edit, const QString& folder)
 {
-    edit->setText(folder);
-    edit->setCursorPosition(0);
+    PathEditElider::showPath(edit, folder);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "converter/app/StoragePath.h"
 #include "converter/app/SupportedFormats.h"
 #include "converter/app/Utils.h"
+#include "converter/app/ui/PathEditElider.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AddFileDialog.h"
@@ -70,8 +71,7 @@ void AVCompressorPage::initUI()
     tabs->addButton(ui->btnFinished);
     ui->btnProcessing->setChecked(true);
 
-    ui->path_edit->setText(StoragePath::instance()->storagePath());
-    ui->path_edit->setCursorPosition(0);
+    PathEditElider::showPath(ui->path_edit, StoragePath::instance()->storagePath());
     ui->btnChangeFolder->setToolTip(toolTipHtml(tr("Change Folder")));
     ui->btnChangeFolder->setStyleSheet(toolTipButtonStyleSheet());
     ui->btnOpenFolder->setToolTip(toolTipHtml(tr("Open Folder")));
@@ -102,10 +102,8 @@ void AVCompressorPage::initConnections()
     connect(ui->page_finished, &FinishedWd::sFileDropped, this, &AVCompressorPage::onFileDropped);
     connect(ui->listwidget_compressor, &AVCompressorListWidget::sFileDropped, this, &AVCompressorPage::onFileDropped);
     connect(ui->listwidget_compressor, &AVCompressorListWidget::sItemRemoved, this, &AVCompressorPage::updateUI);
-    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString& folder) {
-        ui->path_edit->setText(folder);
-        ui->path_edit->setCursorPosition(0);
-    });
+    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
+        [this](const QString& folder) { PathEditElider::showPath(ui->path_edit, folder); });
     connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
         [this](const Database::ConvertHistoryItem& item) {
             if (item.convert_type == ui->page_finished->convertType())

@@ -1,4 +1,5 @@
 #include "converter/tools/converter/AVConverterPage.h"
+
 #include "ui_AVConverterPage.h"
 
 #include "common/core/Teardown.h"
@@ -10,6 +11,7 @@
 #include "converter/app/SupportedFormats.h"
 #include "converter/app/Utils.h"
 #include "converter/app/ui/DialogUtils.h"
+#include "converter/app/ui/PathEditElider.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AddFileDialog.h"
@@ -97,8 +99,7 @@ void AVConverterPage::initUI()
     tabs->addButton(ui->btnFinished);
     ui->btnProcessing->setChecked(true);
 
-    ui->path_edit->setText(StoragePath::instance()->storagePath());
-    ui->path_edit->setCursorPosition(0);
+    PathEditElider::showPath(ui->path_edit, StoragePath::instance()->storagePath());
     ui->btnChangeFolder->setToolTip(toolTipHtml(tr("Change Folder")));
     ui->btnOpenFolder->setToolTip(toolTipHtml(tr("Open Folder")));
     ui->btnChangeFolder->setStyleSheet(toolTipButtonStyleSheet());
@@ -134,10 +135,8 @@ void AVConverterPage::initConnections()
         connect(OutputFormatDialog::instance(), &OutputFormatDialog::outputFormatChanged, this,
             &AVConverterPage::onOutputFormatChanged);
     });
-    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this, [this](const QString& folder) {
-        ui->path_edit->setText(folder);
-        ui->path_edit->setCursorPosition(0);
-    });
+    connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, this,
+        [this](const QString& folder) { PathEditElider::showPath(ui->path_edit, folder); });
     connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
         [this](const Database::ConvertHistoryItem& item) {
             if (item.convert_type == ui->page_finished->convertType())

@@ -241,6 +241,11 @@ void ResizableWidget::keyPressEvent(QKeyEvent* event)
     if (parentWidget())
         parentWidget()->update();
     emit newGeometry(geometry());
+    // Every other key goes on to the dialog, so Escape and the like work while the frame has the focus.
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+        || event->key() == Qt::Key_Left || event->key() == Qt::Key_Right;
+    if (!arrow || (modifiers != Qt::ControlModifier && modifiers != Qt::ShiftModifier))
+        event->ignore();
 }
 
 void ResizableWidget::focusInEvent(QFocusEvent* event)

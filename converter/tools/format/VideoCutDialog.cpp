@@ -619,11 +619,14 @@ void VideoCutDialog::mouseMoveEvent(QMouseEvent* event)
 
 void VideoCutDialog::keyPressEvent(QKeyEvent* event)
 {
-    // Enter and Escape would close the dialog or press a button; leaving goes through the buttons.
+    // Enter would press a button the user did not choose; Escape leaves as Cancel does, so the
+    // row keeps its cut and the preview stops.
     switch (event->key()) {
     case Qt::Key_Enter:
     case Qt::Key_Return:
+        return;
     case Qt::Key_Escape:
+        onQuit();
         return;
     default:
         QWidget::keyPressEvent(event);

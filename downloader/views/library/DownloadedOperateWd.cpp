@@ -554,7 +554,8 @@ void DownloadedOperateWd::onQuintarMenu(QPoint pt)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     connect(menu, &QuintorMenu::sAddConverter, this, &DownloadedOperateWd::onQuintorMenu);
     const QPoint at = popupTopLeft(pt, QPoint(85, 9), menu->size(), primaryAvailableGeometry());
-    if (m_mediaKind == LibraryItem::Music)
+    // The joiner takes audio files only; a video row handed to it would only be refused.
+    if (!(m_mediaKind & LibraryItem::Music))
         menu->setMergerEntryVisible(false);
     menu->move(at);
     menu->show();

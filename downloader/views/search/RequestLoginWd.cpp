@@ -14,6 +14,11 @@ RequestLoginWd::RequestLoginWd(QWidget* parent)
 {
     ui->setupUi(this);
     connect(ui->loginBtn, &QPushButton::clicked, this, &RequestLoginWd::sLogin);
+    // The suite's main button: white text on the accent colour, lighter under the mouse.
+    ui->loginBtn->setStyleSheet(
+        QStringLiteral("QPushButton#loginBtn{border:0px;border-radius:6px;font-size:16px;font-weight:460;"
+                       "color:#FFFFFF;background:rgba(185, 125, 255, 1);}"
+                       "QPushButton#loginBtn:hover{background:rgba(185, 125, 255, 0.7);}"));
     m_refused = new QLabel(ui->loginPage);
     m_refused->setObjectName(QStringLiteral("loginRefusedLab"));
     m_refused->setAlignment(Qt::AlignCenter);

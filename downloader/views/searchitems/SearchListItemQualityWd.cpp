@@ -1,6 +1,7 @@
 #include "downloader/views/searchitems/SearchListItemQualityWd.h"
 
 #include "common/core/Teardown.h"
+#include "downloader/app/TextFormat.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,7 +121,8 @@ void SearchListItemQualityWd::setQuality(int kind, bool high, const QString& qua
 
 void SearchListItemQualityWd::setFileSize(const QString& size)
 {
-    m_sizeLabel->setText(size.toUpper());
+    // The engine writes sizes with a decimal point whatever the interface language.
+    m_sizeLabel->setText(localizedSizeText(size.toUpper()));
 }
 
 QString SearchListItemQualityWd::format() const

@@ -1,6 +1,7 @@
 #include "downloader/views/settings/GeneralSetting.h"
 
 #include "common/core/GAnalytics.h"
+#include "common/core/InterfaceLocale.h"
 #include "common/core/Teardown.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "downloader/app/SystemUtils.h"
@@ -32,7 +33,7 @@ constexpr int MinimumLocationWidth = 120;
 
 QString megabytes(qint64 bytes)
 {
-    return QString::number(double(bytes) / 1048576.0, 'f', 2);
+    return InterfaceLocale::current().toString(double(bytes) / 1048576.0, 'f', 2);
 }
 
 } // namespace
@@ -151,7 +152,7 @@ bool GeneralSetting::eventFilter(QObject* watched, QEvent* event)
             QRect rect = m_ui->tip_wd->geometry();
             rect.moveTopLeft(mapToGlobal(rect.topLeft()));
             m_lastToast = tr("%1 MB of cache cleaned.").arg(megabytes(m_cleanedBytes));
-            AutoCloseMessageBox::showMessage(m_lastToast, rect, m_ui->tip_wd, 0, 400, true, true);
+            AutoCloseMessageBox::showMessage(m_lastToast, rect, m_ui->tip_wd, 0, 0, true, true);
             refreshCacheLabel(false);
         }
     }

@@ -825,6 +825,10 @@
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
+        <source>All tabs</source>
+        <translation>Alle Tabs</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Neuen Tab öffnen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1748,7 +1752,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>The video has multiple language versions (audio tracks). Just choose your preferred one.</source>
-        <translation>Das Video hat mehrere Sprachversionen (Tonspuren). Wähle einfach deine bevorzugte aus.</translation>
+        <translation>Das Video hat mehrere Sprachversionen (Tonspuren). Wählen Sie einfach Ihre bevorzugte aus.</translation>
     </message>
 </context>
 <context>
@@ -1775,7 +1779,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Please log in to your YouTube account and try again.</source>
-        <translation>Bitte melde dich bei deinem YouTube-Konto an und versuche es erneut.</translation>
+        <translation>Bitte melden Sie sich bei Ihrem YouTube-Konto an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -1810,7 +1814,7 @@ Möchten Sie wirklich beenden?</translation>
     </message>
     <message>
         <source>Please check your network connection</source>
-        <translation>Bitte überprüfe deine Netzwerkverbindung</translation>
+        <translation>Bitte überprüfen Sie Ihre Netzwerkverbindung</translation>
     </message>
     <message>
         <source>Download failed, please try again</source>
@@ -1843,11 +1847,11 @@ Möchten Sie wirklich beenden?</translation>
     <name>SearchHome</name>
     <message>
         <source>Search for any content you want to download.</source>
-        <translation>Suche nach allen Inhalten, die du herunterladen möchtest.</translation>
+        <translation>Suchen Sie nach allen Inhalten, die Sie herunterladen möchten.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Kopiere einen Musik- oder Videolink und klicke auf „+ Paste URL“, um ihn herunterzuladen.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Kopieren Sie einen Musik- oder Videolink und klicken Sie auf „%1“, um ihn herunterzuladen.</translation>
     </message>
 </context>
 <context>

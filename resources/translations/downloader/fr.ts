@@ -825,6 +825,10 @@
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
+        <source>All tabs</source>
+        <translation>Tous les onglets</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Ouvrir un nouvel onglet&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1846,8 +1850,8 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>Recherchez tout contenu que vous souhaitez télécharger.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur « + Paste URL » pour le télécharger.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copiez un lien de musique ou de vidéo, puis cliquez sur « %1 » pour le télécharger.</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,10 @@
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
+        <source>All tabs</source>
+        <translation>Tutte le schede</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Apri una nuova scheda&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1846,8 +1850,8 @@ Vuoi davvero uscire?</translation>
         <translation>Cerca qualsiasi contenuto che vuoi scaricare.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copia un link di musica o video e fai clic su &quot;+ Paste URL&quot; per scaricarlo.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copia un link di musica o video e fai clic su &quot;%1&quot; per scaricarlo.</translation>
     </message>
 </context>
 <context>

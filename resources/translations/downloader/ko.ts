@@ -825,6 +825,10 @@
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
+        <source>All tabs</source>
+        <translation>모든 탭</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;새 탭 열기&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1846,8 +1850,8 @@ Are you sure you want to exit?</source>
         <translation>다운로드할 콘텐츠를 검색하세요.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>음악 또는 동영상 링크를 복사한 후 &quot;+ Paste URL&quot;을 클릭하여 다운로드하세요.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>음악 또는 동영상 링크를 복사한 후 &quot;%1&quot;을 클릭하여 다운로드하세요.</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,10 @@
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
+        <source>All tabs</source>
+        <translation>Todas as abas</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Abrir um novo separador&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1846,8 +1850,8 @@ Tem certeza de que deseja sair?</translation>
         <translation>Pesquise qualquer conteúdo que deseja baixar.</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>Copie um link de música ou vídeo e clique em &quot;+ Paste URL&quot; para baixar.</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>Copie um link de música ou vídeo e clique em &quot;%1&quot; para baixar.</translation>
     </message>
 </context>
 <context>

@@ -825,6 +825,10 @@
 <context>
     <name>TabHeadBtnContainerWd</name>
     <message>
+        <source>All tabs</source>
+        <translation>所有分頁</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;Open a new tab&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-family:&apos;Open Sans&apos;,&apos;Arial&apos;; font-size:8pt; color:#333333;&quot;&gt;開啟新分頁&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
@@ -1846,8 +1850,8 @@ Are you sure you want to exit?</source>
         <translation>搜尋您想下載的任何內容。</translation>
     </message>
     <message>
-        <source>Copy a music or video link, and click &quot;+ Paste URL&quot; to download.</source>
-        <translation>複製音樂或影片連結，然後點選「+ Paste URL」即可下載。</translation>
+        <source>Copy a music or video link, and click &quot;%1&quot; to download.</source>
+        <translation>複製音樂或影片連結，然後點選「%1」即可下載。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "accounts/UserManager.h"
 #include "converter/app/TesselTranslatorManage.h"
+#include "converter/app/Utils.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -122,14 +123,17 @@ void TestTranslator::setLanguage_data()
     QTest::addColumn<QString>("hello");
     // Qt's own standard button text, from the catalogues Qt ships.
     QTest::addColumn<QString>("cancel");
+    // A size as the rows write it, in the language's figures rather than the system's.
+    QTest::addColumn<QString>("size");
     QTest::newRow("switch to another language")
-        << QStringLiteral("fr") << QStringLiteral("fr") << QStringLiteral("Bonjour") << QStringLiteral("Annuler");
+        << QStringLiteral("fr") << QStringLiteral("fr") << QStringLiteral("Bonjour")
+        << QStringLiteral("Annuler") << QStringLiteral("1,50KB");
     QTest::newRow("english") << QStringLiteral("en") << QStringLiteral("en") << QStringLiteral("Hello")
-                             << QStringLiteral("Cancel");
+                             << QStringLiteral("Cancel") << QStringLiteral("1.50KB");
     QTest::newRow("empty code") << QString() << QStringLiteral("en") << QStringLiteral("Hello")
-                                << QStringLiteral("Cancel");
+                                << QStringLiteral("Cancel") << QStringLiteral("1.50KB");
     QTest::newRow("no catalogue") << QStringLiteral("xx") << QStringLiteral("xx") << QStringLiteral("Hello")
-                                  << QStringLiteral("Cancel");
+                                  << QStringLiteral("Cancel") << QStringLiteral("1.50KB");
 }
 
 void TestTranslator::setLanguage()
@@ -138,9 +142,11 @@ void TestTranslator::setLanguage()
     QFETCH(QString, language);
     QFETCH(QString, hello);
     QFETCH(QString, cancel);
+    QFETCH(QString, size);
     TesselTranslatorManage* manager = TesselTranslatorManage::instance();
     manager->setLanguage(QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("HomePage", "Hello"), QStringLiteral("Hallo"));
+    QCOMPARE(formatFileSize(1536), QStringLiteral("1,50KB"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 
     LanguageChangeCounter counter;
@@ -154,6 +160,7 @@ void TestTranslator::setLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     QCOMPARE(manager->language(), language);
     QCOMPARE(UserManager::Instance()->language(), code);
+    QCOMPARE(formatFileSize(1536), size);
 }
 
 QString TestTranslator::tsFile(const QString& name, const QByteArray& body)

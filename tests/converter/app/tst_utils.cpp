@@ -1,3 +1,4 @@
+#include "common/core/InterfaceLocale.h"
 #include "common/widgets/AutoCloseFailedBox.h"
 #include "converter/app/Utils.h"
 #include "converter/app/ui/DialogUtils.h"
@@ -84,29 +85,47 @@ void TestUtils::cleanup()
 
 void TestUtils::formatFileSize_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<bool>("dash");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("zero with dash") << qint64(0) << true << QStringLiteral("--");
-    QTest::newRow("negative with dash") << qint64(-5) << true << QStringLiteral("--");
-    QTest::newRow("zero") << qint64(0) << false << QStringLiteral("0B");
-    QTest::newRow("negative") << qint64(-5) << false << QStringLiteral("-5B");
-    QTest::newRow("largest bytes") << qint64(1023) << true << QStringLiteral("1023B");
-    QTest::newRow("one kilobyte") << qint64(1024) << false << QStringLiteral("1.00KB");
-    QTest::newRow("fraction") << qint64(1536) << false << QStringLiteral("1.50KB");
-    QTest::newRow("one megabyte") << qint64(1048576) << false << QStringLiteral("1.00MB");
-    QTest::newRow("megabytes") << qint64(5000000) << false << QStringLiteral("4.77MB");
-    QTest::newRow("rounded up") << qint64(116654080) << false << QStringLiteral("111.25MB");
-    QTest::newRow("one gigabyte") << qint64(1073741824) << false << QStringLiteral("1.00GB");
-    QTest::newRow("beyond 32 bits") << qint64(5) * 1073741824 << false << QStringLiteral("5.00GB");
+    QTest::newRow("zero with dash") << QString() << qint64(0) << true << QStringLiteral("--");
+    QTest::newRow("negative with dash") << QString() << qint64(-5) << true << QStringLiteral("--");
+    QTest::newRow("zero") << QString() << qint64(0) << false << QStringLiteral("0B");
+    QTest::newRow("negative") << QString() << qint64(-5) << false << QStringLiteral("-5B");
+    QTest::newRow("largest bytes") << QString() << qint64(1023) << true << QStringLiteral("1023B");
+    QTest::newRow("one kilobyte") << QString() << qint64(1024) << false << QStringLiteral("1.00KB");
+    QTest::newRow("fraction") << QString() << qint64(1536) << false << QStringLiteral("1.50KB");
+    QTest::newRow("one megabyte") << QString() << qint64(1048576) << false << QStringLiteral("1.00MB");
+    QTest::newRow("megabytes") << QString() << qint64(5000000) << false << QStringLiteral("4.77MB");
+    QTest::newRow("rounded up") << QString() << qint64(116654080) << false << QStringLiteral("111.25MB");
+    QTest::newRow("one gigabyte") << QString() << qint64(1073741824) << false << QStringLiteral("1.00GB");
+    QTest::newRow("beyond 32 bits") << QString() << qint64(5) * 1073741824 << false
+                                    << QStringLiteral("5.00GB");
+    // The interface language's decimal mark, without group separators; the units stay.
+    QTest::newRow("de: bytes") << QStringLiteral("de") << qint64(1023) << true << QStringLiteral("1023B");
+    QTest::newRow("de: fraction") << QStringLiteral("de") << qint64(1536) << false
+                                  << QStringLiteral("1,50KB");
+    QTest::newRow("de: megabytes") << QStringLiteral("de") << qint64(5000000) << false
+                                   << QStringLiteral("4,77MB");
+    QTest::newRow("de: thousands") << QStringLiteral("de") << qint64(1048575) << false
+                                   << QStringLiteral("1024,00KB");
+    QTest::newRow("de: gigabytes") << QStringLiteral("de") << qint64(5) * 1073741824 << false
+                                   << QStringLiteral("5,00GB");
+    QTest::newRow("fr") << QStringLiteral("fr") << qint64(1536) << false << QStringLiteral("1,50KB");
+    QTest::newRow("en") << QStringLiteral("en") << qint64(1536) << false << QStringLiteral("1.50KB");
 }
 
 void TestUtils::formatFileSize()
 {
+    QFETCH(QString, language);
     QFETCH(qint64, bytes);
     QFETCH(bool, dash);
     QFETCH(QString, expected);
-    QCOMPARE(::formatFileSize(bytes, dash), expected);
+    InterfaceLocale::setLanguage(language);
+    const QString text = ::formatFileSize(bytes, dash);
+    InterfaceLocale::setLanguage(QString());
+    QCOMPARE(text, expected);
 }
 
 void TestUtils::formatTimes_data()

@@ -1,3 +1,4 @@
+#include "common/core/InterfaceLocale.h"
 #include "downloader/app/TextFormat.h"
 #include "tests/fakes/TestEnvironment.h"
 
@@ -14,6 +15,8 @@ class TestTextFormat : public QObject
 private slots:
     void formatFileSize_data();
     void formatFileSize();
+    void localizedSizeText_data();
+    void localizedSizeText();
     void formatDuration_data();
     void formatDuration();
     void sanitizeFileName_data();
@@ -29,28 +32,80 @@ private slots:
 
 void TestTextFormat::formatFileSize_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<bool>("dash");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing yet") << qint64(0) << true << "--";
-    QTest::newRow("negative with dash") << qint64(-5) << true << "--";
-    QTest::newRow("zero") << qint64(0) << false << "0B";
-    QTest::newRow("below KB") << qint64(1023) << false << "1023B";
-    QTest::newRow("one KB") << qint64(1024) << false << "1.00KB";
-    QTest::newRow("KB and a half") << qint64(1536) << true << "1.50KB";
-    QTest::newRow("just below MB") << qint64(1048575) << false << "1024.00KB";
-    QTest::newRow("one MB") << qint64(1048576) << false << "1.00MB";
-    QTest::newRow("one GB") << qint64(1073741824) << false << "1.00GB";
-    QTest::newRow("beyond 32 bits") << qint64(5) * 1073741824 << false << "5.00GB";
-    QTest::newRow("negative") << qint64(-7) << false << "-7B";
+    QTest::newRow("nothing yet") << "" << qint64(0) << true << "--";
+    QTest::newRow("negative with dash") << "" << qint64(-5) << true << "--";
+    QTest::newRow("zero") << "" << qint64(0) << false << "0B";
+    QTest::newRow("below KB") << "" << qint64(1023) << false << "1023B";
+    QTest::newRow("one KB") << "" << qint64(1024) << false << "1.00KB";
+    QTest::newRow("KB and a half") << "" << qint64(1536) << true << "1.50KB";
+    QTest::newRow("just below MB") << "" << qint64(1048575) << false << "1024.00KB";
+    QTest::newRow("one MB") << "" << qint64(1048576) << false << "1.00MB";
+    QTest::newRow("one GB") << "" << qint64(1073741824) << false << "1.00GB";
+    QTest::newRow("beyond 32 bits") << "" << qint64(5) * 1073741824 << false << "5.00GB";
+    QTest::newRow("negative") << "" << qint64(-7) << false << "-7B";
+    // The interface language's decimal mark, without group separators; the units stay.
+    QTest::newRow("de: nothing yet") << "de" << qint64(0) << true << "--";
+    QTest::newRow("de: below KB") << "de" << qint64(1023) << false << "1023B";
+    QTest::newRow("de: KB and a half") << "de" << qint64(1536) << false << "1,50KB";
+    QTest::newRow("de: just below MB") << "de" << qint64(1048575) << false << "1024,00KB";
+    QTest::newRow("de: MB") << "de" << qint64(146800) * 1024 << false << "143,36MB";
+    QTest::newRow("de: GB") << "de" << qint64(5) * 1073741824 << false << "5,00GB";
+    QTest::newRow("en again") << "en" << qint64(1536) << false << "1.50KB";
 }
 
 void TestTextFormat::formatFileSize()
 {
+    QFETCH(QString, language);
     QFETCH(qint64, bytes);
     QFETCH(bool, dash);
     QFETCH(QString, expected);
-    QCOMPARE(::formatFileSize(bytes, dash), expected);
+    InterfaceLocale::setLanguage(language);
+    const QString text = ::formatFileSize(bytes, dash);
+    InterfaceLocale::setLanguage(QString());
+    QCOMPARE(text, expected);
+}
+
+void TestTextFormat::localizedSizeText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("engine");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << ""
+                        << "12.34MB"
+                        << "12.34MB";
+    QTest::newRow("de: megabytes") << "de"
+                                   << "12.34MB"
+                                   << "12,34MB";
+    QTest::newRow("de: kilobytes, small letters") << "de"
+                                                  << "1.50kb"
+                                                  << "1,50kb";
+    QTest::newRow("de: gigabytes") << "de"
+                                   << "1024.00GB"
+                                   << "1024,00GB";
+    QTest::newRow("de: bytes") << "de"
+                               << "999B"
+                               << "999B";
+    QTest::newRow("de: unknown") << "de"
+                                 << "--"
+                                 << "--";
+    QTest::newRow("de: not a size") << "de"
+                                    << "1.5 hours"
+                                    << "1.5 hours";
+}
+
+void TestTextFormat::localizedSizeText()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, engine);
+    QFETCH(QString, shown);
+    InterfaceLocale::setLanguage(language);
+    const QString text = ::localizedSizeText(engine);
+    InterfaceLocale::setLanguage(QString());
+    QCOMPARE(text, shown);
 }
 
 void TestTextFormat::formatDuration_data()

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,6 +32,8 @@ private slots:
     void stripGeometry();
     void manyTabsKeepReadableTitles_data();
     void manyTabsKeepReadableTitles();
+    void everyTabCanBeReached_data();
+    void everyTabCanBeReached();
     void closingTabs();
     void headerTitlesAndClicks();
     void browserOpensAddresses();
@@ -162,6 +165,60 @@ void TestSiteBrowser::manyTabsKeepReadableTitles()
     const QDir renders = WidgetTestSupport::renderDir(QStringLiteral("browser"));
     renders.mkpath(QStringLiteral("."));
     WidgetTestSupport::saveRender(strip, renders, QStringLiteral("tab_strip_%1_tabs").arg(count));
+}
+
+void TestSiteBrowser::everyTabCanBeReached_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("six: all in the strip") << 6 << false;
+    QTest::newRow("seven") << 7 << true;
+    QTest::newRow("sixteen") << 16 << true;
+}
+
+// Tabs left out of the strip are offered by the list button; choosing one brings it in.
+void TestSiteBrowser::everyTabCanBeReached()
+{
+    QFETCH(int, count);
+    QFETCH(bool, listed);
+    TabWidget tabs;
+    tabs.resize(662, 510);
+    tabs.show();
+    TabHeadBtnContainerWd* strip = tabs.header();
+    strip->resize(661, 38);
+    const auto title = [](int i) { return QStringLiteral("Site %1 with a long page title").arg(i); };
+    for (int i = 0; i < count; ++i) {
+        tabs.addNewTab(new QWidget);
+        tabs.setTabTitle(i, title(i));
+    }
+    QPushButton* list = strip->listButton();
+    QCOMPARE(list->isVisibleTo(strip), listed);
+    if (!listed)
+        return;
+    QVERIFY(strip->rect().contains(list->geometry()));
+    QVERIFY(strip->rect().contains(strip->addButton()->geometry()));
+    QVERIFY(!list->geometry().intersects(strip->addButton()->geometry()));
+    for (int i = 0; i < count; ++i) {
+        if (strip->tabButton(i)->isVisibleTo(strip))
+            QVERIFY(!list->geometry().intersects(strip->tabButton(i)->geometry()));
+    }
+    for (int target = 0; target < count; ++target) {
+        const int before = tabs.currentIndex();
+        list->click();
+        QMenu* menu = strip->tabList();
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        const QList<QAction*> entries = menu->actions();
+        QCOMPARE(entries.size(), count);
+        QCOMPARE(entries.at(target)->text(), title(target));
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(entries.at(i)->isChecked(), i == before);
+        entries.at(target)->trigger();
+        menu->close();
+        QCOMPARE(tabs.currentIndex(), target);
+        QVERIFY(strip->tabButton(target)->isVisibleTo(strip));
+        QVERIFY(tabs.getTabWidget(target)->isVisible());
+    }
 }
 
 void TestSiteBrowser::closingTabs()

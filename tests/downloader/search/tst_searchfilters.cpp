@@ -497,6 +497,10 @@ void TestSearchFilters::loginPromptPages()
     QCOMPARE(prompt.size(), QSize(600, 553));
     QSignalSpy login(&prompt, &RequestLoginWd::sLogin);
     prompt.show();
+    // Drawn as the suite's main buttons: white text on the accent colour, not Qt's grey bevel.
+    const QImage button = prompt.findChild<QPushButton*>("loginBtn")->grab().toImage();
+    QCOMPARE(QColor(button.pixel(button.width() / 2, 4)).name(), QStringLiteral("#b97dff"));
+    QVERIFY(WidgetTestSupport::hasColourNear(button, Qt::white, 30));
     QTest::mouseClick(prompt.findChild<QPushButton*>("loginBtn"), Qt::LeftButton);
     QTest::mouseClick(prompt.findChild<QPushButton*>("loginBtn"), Qt::LeftButton);
     QCOMPARE(login.count(), 2);

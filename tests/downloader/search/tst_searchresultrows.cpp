@@ -1,8 +1,10 @@
+#include "common/core/InterfaceLocale.h"
 #include "common/widgets/AutoCloseFloatTip.h"
 #include "common/widgets/ButtonV2.h"
 #include "common/widgets/IconDropdown.h"
 #include "common/widgets/StdLabel.h"
 #include "downloader/app/AppInfo.h"
+#include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/services/Ad.h"
 #include "downloader/engine/DataManage.h"
@@ -100,6 +102,10 @@ private slots:
     void photoDownloadsStayInTheFolderWithNewNames();
     void historyDropdownHeightsAndClearing();
     void footerAndNoResultPages();
+    void qualitySizesInTheInterfaceLanguage_data();
+    void qualitySizesInTheInterfaceLanguage();
+    void emptySearchPageTips_data();
+    void emptySearchPageTips();
     void sourceChooserAndStack();
     void safetyHelpers();
     void previewGetsOnlyTheSitesEmbedAddress_data();
@@ -602,6 +608,61 @@ void TestSearchResultRows::footerAndNoResultPages()
     QVERIFY(illustration->pixmap(Qt::ReturnByValue).isNull());
     home.show();
     QVERIFY(!illustration->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestSearchResultRows::qualitySizesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << "en"
+                        << "12.34MB";
+    QTest::newRow("de") << "de"
+                        << "12,34MB";
+}
+
+// The engine writes its sizes with a decimal point; the quality rows show them in the interface
+// language's figures.
+void TestSearchResultRows::qualitySizesInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    InterfaceLocale::setLanguage(language);
+    SearchListItemQualityWd quality;
+    quality.setFileSize(QStringLiteral("12.34mb"));
+    InterfaceLocale::setLanguage(QString());
+    QCOMPARE(quality.sizeLabel()->text(), shown);
+}
+
+void TestSearchResultRows::emptySearchPageTips_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("paste");
+    QTest::newRow("en") << "en"
+                        << "Search for any content you want to download."
+                        << "Copy a music or video link, and click \"+ Paste URL\" to download.";
+    // The button as the title bar shows it, and the form of address the German catalogue uses.
+    QTest::newRow("de")
+        << "de"
+        << "Suchen Sie nach allen Inhalten, die Sie herunterladen möchten."
+        << "Kopieren Sie einen Musik- oder Videolink und klicken Sie auf „+ URL einfügen“, um ihn "
+           "herunterzuladen.";
+}
+
+void TestSearchResultRows::emptySearchPageTips()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, search);
+    QFETCH(QString, paste);
+    SearchHome home;
+    TesselTranslatorManage::instance()->setLanguage(language);
+    QCoreApplication::sendPostedEvents();
+    const QString tip1 = home.findChild<QLabel*>(QStringLiteral("label_tip1"))->text();
+    const QString tip2 = home.findChild<QLabel*>(QStringLiteral("label_tip2"))->text();
+    TesselTranslatorManage::instance()->setLanguage(QStringLiteral("en"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(tip1, search);
+    QCOMPARE(tip2, paste);
 }
 
 void TestSearchResultRows::sourceChooserAndStack()

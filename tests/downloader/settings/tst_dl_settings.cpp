@@ -2,7 +2,9 @@
 // session autostart entry, the cache line, and an account page that follows the sign-in state.
 
 #include "accounts/UserManager.h"
+#include "common/core/InterfaceLocale.h"
 #include "common/widgets/AutoCloseFailedBox.h"
+#include "common/widgets/AutoCloseMessageBox.h"
 #include "downloader/app/SystemUtils.h"
 #include "downloader/app/ui/FolderRefusal.h"
 #include "downloader/engine/Spindrel.h"
@@ -28,9 +30,11 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -324,8 +328,19 @@ private slots:
         QFile::remove(blocker.fileName());
     }
 
+    void theCacheLineShowsTheMeasuredSize_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("en") << QString() << QStringLiteral("3.00 MB of cache,");
+        // In the interface language's figures.
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("3,00 MB of cache,");
+    }
+
     void theCacheLineShowsTheMeasuredSize()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, line);
         const QString cache = WebCache::folder();
         QVERIFY(QDir().mkpath(cache + QStringLiteral("/Cache_Data")));
         QFile file(cache + QStringLiteral("/Cache_Data/.hidden"));
@@ -333,10 +348,39 @@ private slots:
         file.write(QByteArray(3 * 1024 * 1024, 'x'));
         file.close();
         QCOMPARE(WebCache::size(), qint64(3 * 1024 * 1024));
+        InterfaceLocale::setLanguage(language);
         GeneralSetting page;
-        QVERIFY2(page.cacheLine().contains(QLatin1String("3.00 MB of cache,")), qPrintable(page.cacheLine()));
+        InterfaceLocale::setLanguage(QString());
+        QVERIFY2(page.cacheLine().contains(line), qPrintable(page.cacheLine()));
         QDir(cache).removeRecursively();
         QCOMPARE(WebCache::size(), qint64(0));
+    }
+
+    void theCleanedToastStaysToBeRead()
+    {
+        GeneralSetting page;
+        page.show();
+        int delay = -1;
+        QString text;
+        // The toast runs its own loop until it closes; look at it from inside that loop.
+        QTimer::singleShot(0, &page, [&page, &delay, &text] {
+            auto* toast = page.findChild<AutoCloseMessageBox*>();
+            if (!toast)
+                return;
+            text = toast->findChild<QLabel*>(QStringLiteral("msgText"))->text();
+            for (const QTimer* timer : toast->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (timer->isActive() && timer->isSingleShot())
+                    delay = timer->interval();
+            }
+            toast->close();
+        });
+        auto* line = child<QLabel>(&page, "claear_label");
+        QMouseEvent press(
+            QEvent::MouseButtonPress, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(line, &press);
+        QCOMPARE(text, QStringLiteral("0.00 MB of cache cleaned."));
+        // As long as the suite's other toasts.
+        QCOMPARE(delay, AutoCloseMessageBox::DefaultDelay);
     }
 
     void downloadSettingsStoreOnlyWhatChanges()

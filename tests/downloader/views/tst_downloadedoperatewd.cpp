@@ -182,10 +182,11 @@ void TestDownloadedOperateWd::menusFollowTheKind_data()
     QTest::addColumn<bool>("playlist");
     QTest::addColumn<bool>("merger");
     QTest::addColumn<bool>("addButton");
-    QTest::newRow("music") << 1 << true << true << false << true;
+    QTest::newRow("music") << 1 << true << true << true << true;
     QTest::newRow("music from a stream") << 33 << true << false << true << true;
-    QTest::newRow("video page") << 0 << true << false << true << true;
-    QTest::newRow("image") << 8 << false << false << true << false;
+    QTest::newRow("video") << 2 << true << false << false << true;
+    QTest::newRow("video page") << 0 << true << false << false << true;
+    QTest::newRow("image") << 8 << false << false << false << false;
 }
 
 void TestDownloadedOperateWd::menusFollowTheKind()

@@ -2,6 +2,7 @@
 
 #include "downloader/app/TesselTranslatorManage.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -36,7 +37,9 @@ SearchHome::SearchHome(QWidget* parent)
 void SearchHome::updateTips()
 {
     label_tip1->setText(tr("Search for any content you want to download."));
-    label_tip2->setText(tr("Copy a music or video link, and click \"+ Paste URL\" to download."));
+    // The tip names the title bar's paste button as that button reads in the interface language.
+    const QString button = QStringLiteral("+ ") + QCoreApplication::translate("TitleWd", "Paste URL");
+    label_tip2->setText(tr("Copy a music or video link, and click \"%1\" to download.").arg(button));
     const QString language = TesselTranslatorManage::instance()->language();
     const bool chinese = language == QLatin1String("zh-cn") || language == QLatin1String("zh-tw");
     label_tip2->move(450, chinese ? 215 : 210);

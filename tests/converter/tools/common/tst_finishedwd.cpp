@@ -14,9 +14,35 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <QtTest>
+
+namespace {
+
+// Gives the search box's hint as a catalogue would.
+class HintTranslator final : public QTranslator
+{
+public:
+    explicit HintTranslator(const QString& hint)
+        : m_hint(hint)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "FinishedWd") == 0 && qstrcmp(source, "Find local files") == 0 ? m_hint
+                                                                                               : QString();
+    }
+
+private:
+    QString m_hint;
+};
+
+} // namespace
 
 // The Finished tab over the real history database of the test's private home.
 class TestFinishedWd : public QObject
@@ -33,6 +59,8 @@ private slots:
     void noMatchShowsTheTermAsTyped();
     void rowAddedDuringASearchShows();
     void languageChangeKeepsTheNoMatchPage();
+    void searchHintShowsWhole_data();
+    void searchHintShowsWhole();
     void bindsOnce();
     void releasesRowsLater();
     void wheelScrollsByPixels_data();
@@ -216,6 +244,42 @@ void TestFinishedWd::languageChangeKeepsTheNoMatchPage()
                 ->text()
                 .contains(QStringLiteral("zebra")));
     QCOMPARE(tab.findChild<QStackedWidget*>()->currentWidget()->objectName(), QStringLiteral("nofilesPage"));
+}
+
+void TestFinishedWd::searchHintShowsWhole_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("en") << QStringLiteral("Find local files");
+    QTest::newRow("de") << QStringLiteral("Lokale Dateien suchen");
+    QTest::newRow("fr") << QStringLiteral("Rechercher des fichiers locaux");
+}
+
+void TestFinishedWd::searchHintShowsWhole()
+{
+    QFETCH(QString, hint);
+    record(Database::Convert, QStringLiteral("clip.mp4"));
+    FinishedWd tab;
+    tab.setConvertType(Database::Convert);
+    HintTranslator translator(hint);
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::sendPostedEvents();
+    tab.resize(900, 500);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    auto* search = tab.findChild<StdSearchInput*>(QStringLiteral("finishedSearchEdit"));
+    const QString shown = search->placeholderText();
+    QStyleOptionFrame option;
+    option.initFrom(search);
+    option.lineWidth = search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, search);
+    const int room
+        = search->style()->subElementRect(QStyle::SE_LineEditContents, &option, search).width() - 4;
+    const int needed = search->fontMetrics().horizontalAdvance(shown);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, hint);
+    QVERIFY2(
+        needed <= room, qPrintable(QStringLiteral("%1 needs %2, has %3").arg(shown).arg(needed).arg(room)));
+    // Never narrower than the form draws it.
+    QVERIFY(search->width() >= 190);
 }
 
 void TestFinishedWd::bindsOnce()

@@ -2,6 +2,7 @@
 #include "converter/app/Database.h"
 #include "converter/app/StoragePath.h"
 #include "converter/app/ui/DialogUtils.h"
+#include "converter/app/ui/PathEditElider.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AddFileDialog.h"
@@ -153,7 +154,7 @@ void TestCompressorPage::emptyLook()
     QCOMPARE(all->text(), QStringLiteral("Compress All"));
     QVERIFY(!all->isEnabled());
     QCOMPARE(m_page->findChild<QSlider*>(QStringLiteral("sliderCompressPercent"))->value(), 70);
-    QCOMPARE(m_page->findChild<QLineEdit*>(QStringLiteral("path_edit"))->text(),
+    QCOMPARE(PathEditElider::shownPath(m_page->findChild<QLineEdit*>(QStringLiteral("path_edit"))),
         StoragePath::instance()->storagePath());
 }
 

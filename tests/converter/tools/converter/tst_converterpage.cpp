@@ -3,6 +3,7 @@
 #include "converter/app/Database.h"
 #include "converter/app/StoragePath.h"
 #include "converter/app/ui/DialogUtils.h"
+#include "converter/app/ui/PathEditElider.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AddFileDialog.h"
@@ -62,6 +63,8 @@ private slots:
     void highSpeedIcon();
     void outputFolder_data();
     void outputFolder();
+    void folderBoxElidesInTheMiddle_data();
+    void folderBoxElidesInTheMiddle();
     void removingLastRowShowsDropZone();
     void dropOfNonLocalUrls();
     void handedOverFilesJoinTheRunningAdd();
@@ -159,7 +162,7 @@ void TestConverterPage::emptyLook()
     QCOMPARE(buttonText(*m_page, "btnConvertAll"), QStringLiteral("Convert All"));
     QCOMPARE(buttonText(*m_page, "btnProcessing"), QStringLiteral("Converting"));
     QCOMPARE(buttonText(*m_page, "btnSelectOutputFormat"), QStringLiteral("MP3"));
-    QCOMPARE(m_page->findChild<QLineEdit*>(QStringLiteral("path_edit"))->text(),
+    QCOMPARE(PathEditElider::shownPath(m_page->findChild<QLineEdit*>(QStringLiteral("path_edit"))),
         StoragePath::instance()->storagePath());
 }
 
@@ -389,6 +392,42 @@ void TestConverterPage::highSpeedIcon()
     Config::instance()->setUltrafastConversionEnabled(false);
 }
 
+void TestConverterPage::folderBoxElidesInTheMiddle_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("short") << QStringLiteral("/tmp/hl");
+    QTest::newRow("long") << m_dir.filePath(QStringLiteral("Converted by Harlune/2026/December/Last folder"));
+}
+
+// The box is narrower than most paths: it keeps the start and the folder's own name, the whole
+// path in its tool tip.
+void TestConverterPage::folderBoxElidesInTheMiddle()
+{
+    QFETCH(QString, folder);
+    auto* box = m_page->findChild<QLineEdit*>(QStringLiteral("path_edit"));
+    const QString before = StoragePath::instance()->storagePath();
+    const bool made = !QDir(folder).exists();
+    const auto removeMade = qScopeGuard([&] {
+        if (made)
+            QDir().rmdir(folder);
+    });
+    QVERIFY(QDir().mkpath(folder));
+    StoragePath::instance()->setStoragePath(folder);
+    const QString shown = box->text();
+    const QString tip = box->toolTip();
+    StoragePath::instance()->setStoragePath(before);
+    const QString stored = QDir::fromNativeSeparators(folder);
+    QCOMPARE(tip, stored);
+    QVERIFY2(box->fontMetrics().horizontalAdvance(shown) <= box->width() - 4, qPrintable(shown));
+    if (box->fontMetrics().horizontalAdvance(stored) <= box->width() - 8) {
+        QCOMPARE(shown, stored);
+        return;
+    }
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY2(shown.startsWith(stored.left(3)), qPrintable(shown));
+    QVERIFY2(shown.endsWith(stored.right(3)), qPrintable(shown));
+}
+
 void TestConverterPage::outputFolder_data()
 {
     QTest::addColumn<bool>("writable");
@@ -415,7 +454,8 @@ void TestConverterPage::outputFolder()
     m_page->findChild<QPushButton*>(QStringLiteral("btnChangeFolder"))->click();
     DialogSeam::setExistingDirectory(nullptr);
     DialogSeam::setWarning(nullptr);
-    const QString shown = m_page->findChild<QLineEdit*>(QStringLiteral("path_edit"))->text();
+    const QString shown
+        = PathEditElider::shownPath(m_page->findChild<QLineEdit*>(QStringLiteral("path_edit")));
     if (writable) {
         QCOMPARE(warnings, 0);
         QVERIFY(StoragePath::instance()->storagePath().startsWith(folder));

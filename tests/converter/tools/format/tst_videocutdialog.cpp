@@ -107,7 +107,8 @@ private slots:
     void saveStoresAndEmitsOnce();
     void leavingWithoutSaving_data();
     void leavingWithoutSaving();
-    void enterAndEscapeKeepTheDialog();
+    void enterKeepsTheDialog();
+    void escapeNeedsNoClickFirst();
     void gifRowSave_data();
     void gifRowSave();
     void cropEdits_data();
@@ -327,6 +328,8 @@ void TestVideoCutDialog::leavingWithoutSaving_data()
     QTest::newRow("cancel, converter row") << "btnCancel" << 0;
     QTest::newRow("close, converter row") << "btnClose" << 0;
     QTest::newRow("cancel, GIF row") << "btnCancel" << 3;
+    QTest::newRow("escape, converter row") << "" << 0;
+    QTest::newRow("escape, GIF row") << "" << 3;
 }
 
 void TestVideoCutDialog::leavingWithoutSaving()
@@ -342,20 +345,40 @@ void TestVideoCutDialog::leavingWithoutSaving()
     open(m_clip, cut);
     type(child<QLineEdit>("editEndTime"), QStringLiteral("00:00:30.000"));
     QSignalSpy spy(m_dialog, &VideoCutDialog::videoCutInfoChanged);
-    m_dialog->findChild<QPushButton*>(button)->click();
+    if (button.isEmpty())
+        QTest::keyClick(m_dialog, Qt::Key_Escape);
+    else
+        m_dialog->findChild<QPushButton*>(button)->click();
     QCOMPARE(spy.count(), 0);
     QVERIFY(m_item->cutInfo().endTime.isEmpty());
     QVERIFY(!m_dialog->isVisible());
 }
 
-void TestVideoCutDialog::enterAndEscapeKeepTheDialog()
+void TestVideoCutDialog::enterKeepsTheDialog()
 {
     open(m_clip);
     QSignalSpy spy(m_dialog, &VideoCutDialog::videoCutInfoChanged);
-    for (const Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
+    for (const Qt::Key key : { Qt::Key_Return, Qt::Key_Enter })
         QTest::keyClick(m_dialog, key);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(spy.count(), 0);
+}
+
+// Escape leaves wherever the focus is when the dialog opens, the crop frame included.
+void TestVideoCutDialog::escapeNeedsNoClickFirst()
+{
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    main.activateWindow();
+    QTRY_VERIFY(main.isActiveWindow());
+    open(m_clip);
+    QTRY_VERIFY(m_dialog->isActiveWindow());
+    QWidget* target
+        = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QVERIFY(target == m_dialog || m_dialog->isAncestorOf(target));
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY2(!m_dialog->isVisible(), target->metaObject()->className());
 }
 
 void TestVideoCutDialog::gifRowSave_data()

@@ -1,5 +1,6 @@
 #include "downloader/app/LanguageNotify.h"
 #include "downloader/app/TesselTranslatorManage.h"
+#include "downloader/app/TextFormat.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,7 @@ private slots:
     void stepsThroughTheList();
     void missingCatalogueChangesNothing();
     void qtTextsFollowTheLanguage();
+    void figuresFollowTheLanguage();
     void registryFollowsViewLifetimes();
     void viewsMayComeAndGoDuringAPass();
 
@@ -116,6 +118,22 @@ void TestTranslator::qtTextsFollowTheLanguage()
     QCOMPARE(cancel(), QString::fromUtf8("キャンセル"));
     manager()->setLanguage(QString());
     QCOMPARE(cancel(), QStringLiteral("Cancel"));
+}
+
+void TestTranslator::figuresFollowTheLanguage()
+{
+    // Sizes follow the language the catalogue was set to, whatever the system's locale; views
+    // told of the switch already write them in the new language.
+    TestView view;
+    QStringList sizes;
+    view.onNotify = [&sizes] { sizes << formatFileSize(1536); };
+    manager()->setLanguage(QStringLiteral("it"));
+    QCOMPARE(formatFileSize(1536), QStringLiteral("1,50KB"));
+    manager()->setLanguage(QStringLiteral("xx"));
+    QCOMPARE(formatFileSize(1536), QStringLiteral("1,50KB"));
+    manager()->setLanguage(QString());
+    QCOMPARE(formatFileSize(1536), QStringLiteral("1.50KB"));
+    QCOMPARE(sizes, QStringList({ QStringLiteral("1,50KB"), QStringLiteral("1.50KB") }));
 }
 
 void TestTranslator::registryFollowsViewLifetimes()

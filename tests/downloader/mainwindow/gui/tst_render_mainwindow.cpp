@@ -189,6 +189,12 @@ void TestRenderMainWindow::navigationTitlesFit()
     QApplication::processEvents();
     const QWidget* badge = mid->downloadBadge();
     QVERIFY(badge->isVisible());
+    // The badge lies whole inside its button and inside the navigation that shows it.
+    MenuButton* downloading = mid->menuButton(MainMidWidget::DownloadingPage);
+    const QRect badgeRect(badge->mapTo(downloading, QPoint()), badge->size());
+    QVERIFY2(downloading->rect().contains(badgeRect), qPrintable(QStringLiteral("badge at %1").arg(badgeRect.x())));
+    const QWidget* column = downloading->parentWidget();
+    QVERIFY(QRect(QPoint(), column->size()).contains(QRect(badge->mapTo(column, QPoint()), badge->size())));
     for (int page : { MainMidWidget::HomePage, MainMidWidget::SearchPage, MainMidWidget::SitesPage,
              MainMidWidget::DownloadingPage, MainMidWidget::DownloadedPage }) {
         MenuButton* button = mid->menuButton(page);
