@@ -33,7 +33,13 @@ mkdir -p "$logs"
 # fails visibly. The flags both runtimes share (log_path, suppressions, ...) are read last from
 # UBSAN_OPTIONS; LeakSanitizer keeps its own suppressions.
 shared="log_path=$logs/report:log_exe_name=1:print_suppressions=0"
-export ASAN_OPTIONS="$shared:detect_leaks=1:suppressions=$supp/asan.supp${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# GCC 12's runtime takes a thread-local block of a library loaded with dlopen (Qt WebEngine's, once
+# a process shows its first page) that happens to start 16 bytes into a page for one with an old
+# glibc header, and reads the block's range from the allocator's own bytes before it: the leak
+# check then scans a range that is no memory and dies ("Tracer caught signal 11"). Without that
+# guess such blocks are still scanned, as the loader's allocations and through the thread's own
+# thread-local storage, so no leak goes unseen.
+export ASAN_OPTIONS="$shared:detect_leaks=1:intercept_tls_get_addr=0:suppressions=$supp/asan.supp${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export LSAN_OPTIONS="$shared:suppressions=$supp/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="$shared:print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 cd "$build"

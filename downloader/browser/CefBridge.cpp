@@ -399,6 +399,12 @@ QString CefBridge::pageUrl(int kind)
     return AppPageAddress::pageUrl(kind, AppPageAddress::current(s_bridge ? s_bridge->language() : QString()));
 }
 
+bool CefBridge::isDownloadStartPage(const QString& url)
+{
+    return AppPageAddress::isDownloadStartPage(
+        url, AppPageAddress::current(s_bridge ? s_bridge->language() : QString()));
+}
+
 CefViewWidget* CefBridge::senderView() const
 {
     return qobject_cast<CefViewWidget*>(sender());

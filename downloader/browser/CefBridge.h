@@ -70,6 +70,7 @@ public:
 
     static QString webBaseUrl();
     static QString pageUrl(int kind);
+    static bool isDownloadStartPage(const QString& url);
 
     // The label and category an analytics code stands for; empty for unknown codes.
     static QPair<QString, QString> gtagLabelAndCategory(int code, const QString& lan);

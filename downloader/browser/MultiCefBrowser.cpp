@@ -386,7 +386,7 @@ void MultiCefBrowser::stopPage()
 int MultiCefBrowser::loadUrl(QString url, bool newTab)
 {
     Q_UNUSED(newTab)
-    m_input->setText(url == CefBridge::pageUrl(PAGE_DOWNLOAD) ? QString() : url);
+    m_input->setText(CefBridge::isDownloadStartPage(url) ? QString() : url);
     setParseButtonClose(false);
     m_arrow->hide();
     m_address = url;
@@ -467,7 +467,9 @@ void MultiCefBrowser::onUrlChanged(int page, QUrl url)
     m_forwardBtn->setEnabled(bridge->canGoForward(m_viewId));
     m_arrow->hide();
     const QString text = url.toString();
-    if (text.compare(m_address, Qt::CaseInsensitive) != 0) {
+    // The start page's addresses made in different minutes are the same page.
+    const bool startPage = CefBridge::isDownloadStartPage(text) && CefBridge::isDownloadStartPage(m_address);
+    if (text.compare(m_address, Qt::CaseInsensitive) != 0 && !startPage) {
         m_address = text;
         m_input->setText(text);
     }

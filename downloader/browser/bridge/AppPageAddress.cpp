@@ -7,6 +7,7 @@
 #include "downloader/storage/StoragePath.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -92,4 +93,15 @@ QString AppPageAddress::pageUrl(int kind, const Inputs& in)
     default:
         return in.sitesDefaultUrl;
     }
+}
+
+bool AppPageAddress::isDownloadStartPage(const QString& url, const Inputs& in)
+{
+    const QString page = pageUrl(PAGE_DOWNLOAD, in);
+    if (page.isEmpty() || url.isEmpty())
+        return false;
+    static const QRegularExpression stamp(QStringLiteral("([?&]dt=)[^&#]*"));
+    QString given = url;
+    QString ours = page;
+    return given.replace(stamp, QStringLiteral("\\1")) == ours.replace(stamp, QStringLiteral("\\1"));
 }

@@ -35,4 +35,7 @@ public:
     // The address of a page kind; empty for kinds whose owner gives the address, and for app pages
     // while no page server is configured.
     static QString pageUrl(int kind, const Inputs& in);
+    // Whether url is the download start page's address, whatever minute it was made in: the
+    // address carries that minute, which may have passed since.
+    static bool isDownloadStartPage(const QString& url, const Inputs& in);
 };

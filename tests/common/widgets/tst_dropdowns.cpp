@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -17,16 +18,16 @@ using namespace WidgetTestSupport;
 
 namespace {
 
+// Both as the pixmap holds them: turning its premultiplied pixels back into plain ones rounds
+// faint pixels one way or the other by where the row lies in memory.
 QImage arrowOf(const DropdownChrome& chrome)
 {
-    return chrome.arrowLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+    return chrome.arrowLabel()->pixmap(Qt::ReturnByValue).toImage();
 }
 
-// Read as the widgets read it, through a pixmap: the platform's pixmap format can round
-// half-transparent pixels otherwise than a direct conversion does.
 QImage resourceImage(const QString& path)
 {
-    return QPixmap(path).toImage().convertToFormat(QImage::Format_ARGB32);
+    return QPixmap(path).toImage();
 }
 
 const QString callerRule = QStringLiteral("QComboBox{color: #222;}");

@@ -9,6 +9,8 @@
 #include "downloader/browser/TabHeaderBtnWd.h"
 #include "downloader/browser/TabWidget.h"
 #include "downloader/browser/WebParseWd.h"
+#include "downloader/browser/bridge/AppPageAddress.h"
+#include "downloader/browser/bridge/PageType.h"
 #include "tests/downloader/browser/BrowserTestSupport.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/WidgetTestSupport.h"
@@ -37,6 +39,8 @@ private slots:
     void closingTabs();
     void headerTitlesAndClicks();
     void browserOpensAddresses();
+    void startPageFillsNoAddressField_data();
+    void startPageFillsNoAddressField();
     void tabLimitHolds();
     void closedTabsAreDestroyedLater();
     void backWithoutHistoryGoesBlankAndLoadsAgain();
@@ -351,6 +355,46 @@ void TestSiteBrowser::browserOpensAddresses()
 
     WidgetTestSupport::saveRender(&browser, WidgetTestSupport::renderDir(QStringLiteral("browser")),
                                   QStringLiteral("site_browser"));
+}
+
+void TestSiteBrowser::startPageFillsNoAddressField_data()
+{
+    QTest::addColumn<int>("minutes");
+    // The start page's address carries the minute it was made in, and the minute can turn between
+    // making the address and loading it.
+    QTest::newRow("made this minute") << 0;
+    QTest::newRow("made a minute before") << -1;
+}
+
+void TestSiteBrowser::startPageFillsNoAddressField()
+{
+    QFETCH(int, minutes);
+    CefBrowserWidget browser;
+    browser.resize(1000, 700);
+    browser.show();
+    MultiCefBrowser* tab = browser.currentBrowser();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Start"), 30000);
+    QCOMPARE(tab->addressField()->text(), QString());
+    tab->loadUrl(page("/site"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Site"), 30000);
+
+    AppPageAddress::Inputs made = AppPageAddress::current(CefBridge::instance()->language());
+    made.now = made.now.addSecs(minutes * 60);
+    tab->loadUrl(AppPageAddress::pageUrl(PAGE_DOWNLOAD, made), false);
+    QCOMPARE(tab->addressField()->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Start"), 30000);
+    QCOMPARE(tab->addressField()->text(), QString());
+
+    // A new tab's view loads the start page's address made when the view was, and the tab stores the
+    // one made before: the view reporting its address changes nothing.
+    tab->loadUrl(page("/site"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Site"), 30000);
+    tab->loadUrl(AppPageAddress::pageUrl(PAGE_DOWNLOAD, made), false);
+    const QString now = CefBridge::pageUrl(PAGE_DOWNLOAD);
+    tab->view()->navigateToUrl(now);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentUrl(), now, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Start"), 30000);
+    QCOMPARE(tab->addressField()->text(), QString());
 }
 
 void TestSiteBrowser::tabLimitHolds()
