@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -38,6 +40,7 @@ private slots:
     void browserOpensAddresses();
     void startPageFillsNoAddressField_data();
     void startPageFillsNoAddressField();
+    void closedPageTakesTheButtonsBobWithIt();
     void tabLimitHolds();
     void closedTabsAreDestroyedLater();
     void backWithoutHistoryGoesBlankAndLoadsAgain();
@@ -338,6 +341,24 @@ void TestSiteBrowser::startPageFillsNoAddressField()
     QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentUrl(), now, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Start"), 30000);
     QCOMPARE(tab->addressField()->text(), QString());
+}
+
+// The parse button bobs a while after each address; a page closed meanwhile leaves nothing running.
+void TestSiteBrowser::closedPageTakesTheButtonsBobWithIt()
+{
+    QPointer<QPropertyAnimation> bob;
+    {
+        CefBrowserWidget browser;
+        browser.resize(1000, 700);
+        browser.show();
+        MultiCefBrowser* tab = browser.currentBrowser();
+        tab->loadUrl(page("/site"), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->parseButton()->findChildren<QPropertyAnimation*>().isEmpty(),
+            MultiCefBrowser::ShakeDelayMs + 30000);
+        bob = tab->parseButton()->findChildren<QPropertyAnimation*>().first();
+        QCOMPARE(bob->state(), QAbstractAnimation::Running);
+    }
+    QVERIFY(!bob);
 }
 
 void TestSiteBrowser::tabLimitHolds()
