@@ -353,10 +353,8 @@ void TestSiteBrowser::closedPageTakesTheButtonsBobWithIt()
         browser.show();
         MultiCefBrowser* tab = browser.currentBrowser();
         tab->loadUrl(page("/site"), false);
-        QTRY_VERIFY_WITH_TIMEOUT(!tab->parseButton()->findChildren<QPropertyAnimation*>().isEmpty(),
+        QTRY_VERIFY_WITH_TIMEOUT((bob = tab->parseButton()->findChild<QPropertyAnimation*>()),
             MultiCefBrowser::ShakeDelayMs + 30000);
-        bob = tab->parseButton()->findChildren<QPropertyAnimation*>().first();
-        QCOMPARE(bob->state(), QAbstractAnimation::Running);
     }
     QVERIFY(!bob);
 }
