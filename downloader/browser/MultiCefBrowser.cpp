@@ -583,7 +583,8 @@ void MultiCefBrowser::onShakeWindow()
     if (m_viewId != -1)
         m_parseBtn->setVisible(!showsOwnSite());
     const QPoint start = m_parseBtn->pos();
-    auto* bob = new QPropertyAnimation(m_parseBtn, "pos");
+    // Owned by the button: a page closed while the button bobs takes the animation with it.
+    auto* bob = new QPropertyAnimation(m_parseBtn, "pos", m_parseBtn);
     bob->setDuration(2500);
     bob->setLoopCount(1);
     bob->setKeyValueAt(0, QPoint(start.x(), start.y() + 12));

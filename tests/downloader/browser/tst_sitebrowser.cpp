@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -41,6 +43,7 @@ private slots:
     void browserOpensAddresses();
     void startPageFillsNoAddressField_data();
     void startPageFillsNoAddressField();
+    void closedPageTakesTheButtonsBobWithIt();
     void tabLimitHolds();
     void closedTabsAreDestroyedLater();
     void backWithoutHistoryGoesBlankAndLoadsAgain();
@@ -395,6 +398,22 @@ void TestSiteBrowser::startPageFillsNoAddressField()
     QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentUrl(), now, 30000);
     QTRY_COMPARE_WITH_TIMEOUT(tab->view()->currentTitle(), QStringLiteral("Start"), 30000);
     QCOMPARE(tab->addressField()->text(), QString());
+}
+
+// The parse button bobs a while after each address; a page closed meanwhile leaves nothing running.
+void TestSiteBrowser::closedPageTakesTheButtonsBobWithIt()
+{
+    QPointer<QPropertyAnimation> bob;
+    {
+        CefBrowserWidget browser;
+        browser.resize(1000, 700);
+        browser.show();
+        MultiCefBrowser* tab = browser.currentBrowser();
+        tab->loadUrl(page("/site"), false);
+        QTRY_VERIFY_WITH_TIMEOUT((bob = tab->parseButton()->findChild<QPropertyAnimation*>()),
+            MultiCefBrowser::ShakeDelayMs + 30000);
+    }
+    QVERIFY(!bob);
 }
 
 void TestSiteBrowser::tabLimitHolds()
