@@ -13,8 +13,11 @@ QString makeMedia(const QString& path, const QStringList& inputsAndOptions)
     ffmpeg.start(QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
         QStringList { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y") } + inputsAndOptions
             + QStringList { path });
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
-        qFatal("cannot make %s: %s", qPrintable(path), ffmpeg.readAllStandardError().constData());
+    // A long source takes ffmpeg a while on a loaded machine; the test's own time limit bounds it.
+    if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0)
+        qFatal("cannot make %s: %s", qPrintable(path),
+            ffmpeg.error() == QProcess::FailedToStart ? "ffmpeg did not start"
+                                                      : ffmpeg.readAllStandardError().constData());
     return path;
 }
 

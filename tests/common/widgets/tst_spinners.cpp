@@ -1,6 +1,7 @@
 #include "common/widgets/LoadingWd.h"
 #include "common/widgets/NetworkError.h"
 #include "common/widgets/StdLoading.h"
+#include "tests/fakes/EventCount.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QApplication>
@@ -144,22 +145,6 @@ void TestSpinners::spinnerTicksOnlyWhileRunningAndShown_data()
     QTest::newRow("shown, then hidden") << true << false << true << false;
 }
 
-// Timer events a spinner's timer receives.
-class TickCount final : public QObject
-{
-public:
-    explicit TickCount(QObject* timer) { timer->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Timer)
-            ++count;
-        return false;
-    }
-};
-
 // A spinner on a page that is not shown must not wake the program every few milliseconds.
 void TestSpinners::spinnerTicksOnlyWhileRunningAndShown()
 {
@@ -173,7 +158,7 @@ void TestSpinners::spinnerTicksOnlyWhileRunningAndShown()
     spinner->resize(40, 40);
     auto* timer = spinner->findChild<QTimer*>();
     QVERIFY(timer);
-    TickCount ticks(timer);
+    EventCount ticks(timer, QEvent::Timer);
     if (startShown)
         page.show();
     spinner->start();
@@ -183,16 +168,16 @@ void TestSpinners::spinnerTicksOnlyWhileRunningAndShown()
         page.hide();
     QVERIFY(spinner->isRunning());
     if (ticking) {
-        QTRY_VERIFY(ticks.count >= 3);
+        QTRY_VERIFY(ticks.count() >= 3);
     } else {
         // Ten of its 50 ms intervals without a single wake-up.
         QTest::qWait(500);
-        QCOMPARE(ticks.count, 0);
+        QCOMPARE(ticks.count(), 0);
     }
     spinner->stop();
-    const int stopped = ticks.count;
+    const int stopped = ticks.count();
     QTest::qWait(200);
-    QCOMPARE(ticks.count, stopped);
+    QCOMPARE(ticks.count(), stopped);
 }
 
 void TestSpinners::imageModeTurnsFiveDegreesPerPaint()

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -427,7 +428,8 @@ void TestDownloaderStartup::theLastConfigurationAnswerAppliesAtTheNextStart()
     m_process = start({QStringLiteral("-m")});
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("parseConfig: 3 keys")), 60000);
     const QString store = m_env->downloaderDataDir() + QStringLiteral("/clientconfig.json");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(store), 10000);
+    // The file is made private and empty first, then its answer goes in: wait for the answer.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(store).size() > 0, 10000);
     QCOMPARE(QFile::permissions(store) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     m_process->kill();
     QVERIFY(m_process->waitForFinished(10000));

@@ -17,6 +17,7 @@
 #include "downloader/views/library/NoFilesYet.h"
 #include "downloader/views/paste/ParseUrlGuid.h"
 #include "tests/downloader/views/LibraryFixture.h"
+#include "tests/fakes/EventCount.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/WidgetTestSupport.h"
 
@@ -539,38 +540,6 @@ void TestDownloadingWd::statusLines()
     QVERIFY(!row->findChild<QWidget*>(QStringLiteral("downloadingData"))->isHidden());
 }
 
-// Paint events a widget receives.
-class PaintCount final : public QObject
-{
-public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
-// Tool tip changes a widget receives.
-class TipChanges final : public QObject
-{
-public:
-    explicit TipChanges(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::ToolTipChange)
-            ++count;
-        return false;
-    }
-};
-
 void TestDownloadingWd::progressAndTitlePaintInTheNextTurn()
 {
     // The queue reports progress for many rows in one turn: a row that painted its bar at each
@@ -587,27 +556,27 @@ void TestDownloadingWd::progressAndTitlePaintInTheNextTurn()
     QVERIFY(bar);
     QTRY_VERIFY(bar->isVisible());
     QCoreApplication::processEvents();
-    PaintCount paints(bar);
+    EventCount paints(bar, QEvent::Paint);
     for (int percent : { 10, 35, 60 }) {
         item->setPercent(percent);
         emit m_backend->sUpdateLibraryItem(item);
     }
-    QCOMPARE(paints.count, 0);
+    QCOMPARE(paints.count(), 0);
     QCOMPARE(bar->value(), 60);
-    QTRY_VERIFY(paints.count > 0);
-    const int painted = paints.count;
+    QTRY_VERIFY(paints.count() > 0);
+    const int painted = paints.count();
     QCoreApplication::processEvents();
-    QCOMPARE(paints.count, painted);
+    QCOMPARE(paints.count(), painted);
 
     // The same title again is neither measured nor set again: a text put on the label behind the
     // row's back stays, and the tip is not replaced. A new title replaces text and tip.
     auto* title = row->findChild<QLabel*>(QStringLiteral("downloadingTitle"));
     QCOMPARE(title->text(), item->title);
     title->setText(QStringLiteral("left alone"));
-    TipChanges tips(title);
+    EventCount tips(title, QEvent::ToolTipChange);
     emit m_backend->sUpdateLibraryItem(item);
     QCOMPARE(title->text(), QStringLiteral("left alone"));
-    QCOMPARE(tips.count, 0);
+    QCOMPARE(tips.count(), 0);
     item->title = QStringLiteral("another clip");
     emit m_backend->sUpdateLibraryItem(item);
     QCOMPARE(title->text(), QStringLiteral("another clip"));

@@ -447,6 +447,8 @@ private slots:
             QCOMPARE(PlaylistLoadMananger::instance()->loaderCount(), 2);
             QCOMPARE(m_fake->callsOf(QStringLiteral("search")).size(), 1);
             QVERIFY(m_fake->callsOf(QStringLiteral("search")).first().contains(QStringLiteral("&PelmoraList=1")));
+            // The lists would go on filing their rows, on a loaded machine into the next case.
+            PlaylistLoadMananger::instance()->stopAll();
         } else {
             QCOMPARE(items.size(), 3);
             QCOMPARE(items[0]->sourceUrl, QStringLiteral("https://a.example/z"));
