@@ -557,19 +557,28 @@ private slots:
                             { QStringLiteral("acodec"), QStringLiteral("mp4a") },
                             { QStringLiteral("height"),
                                 360 } } } } }).toJson(QJsonDocument::Compact));
+        // The helper has a session of its own, so that the engine's end of a yt-dlp that lingers
+        // long after its answer (a slow reply on a loaded machine) does not take it before it
+        // has looked.
+        QFile helper(tools.filePath(QStringLiteral("helper")));
+        QVERIFY(helper.open(QIODevice::WriteOnly));
+        helper.write("#!/bin/sh\n"
+                     "i=0; while [ ! -e \"$1\" ] && [ $i -lt 1200 ]; do sleep 0.1; i=$((i+1)); done\n"
+                     "cat \"$2\" > \"$3.part\" 2>/dev/null || echo missing > \"$3.part\"\n"
+                     "mv \"$3.part\" \"$3\"\n");
+        helper.close();
+        QVERIFY(
+            helper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         QFile script(tools.filePath(QStringLiteral("yt-dlp")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(
-            QStringLiteral("#!/bin/sh\n"
-                           "jar=; prev=\n"
-                           "for a in \"$@\"; do [ \"$prev\" = --cookies ] && jar=$a; prev=$a; done\n"
-                           "printf '%s\\n' '%1'\n"
-                           "(i=0; while [ ! -e '%2' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
-                           " cat \"$jar\" > '%3.part' 2>/dev/null || echo missing > '%3.part'\n"
-                           " mv '%3.part' '%3') &\n"
-                           "wait\n")
-                .arg(info, replied, witness)
-                .toUtf8());
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "jar=; prev=\n"
+                                    "for a in \"$@\"; do [ \"$prev\" = --cookies ] && jar=$a; prev=$a; done\n"
+                                    "printf '%s\\n' '%1'\n"
+                                    "setsid '%4' '%2' \"$jar\" '%3' &\n"
+                                    "wait\n")
+                         .arg(info, replied, witness, helper.fileName())
+                         .toUtf8());
         script.close();
         QVERIFY(
             script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
