@@ -383,15 +383,17 @@ void TestDownloaderStartup::remoteConfigurationIsPostedAndApplied()
 
 void TestDownloaderStartup::silentConfigurationServiceDoesNotHoldStartUp()
 {
-    m_services->route("POST", "/cliconf/harlunedownload", {200, configurationReply("{}"), {}, 20000});
+    // The answer comes after a minute: a start under a sanitizer on a loaded machine can take
+    // well over 20 s, and a finer bound fails there.
+    m_services->route("POST", "/cliconf/harlunedownload", { 200, configurationReply("{}"), {}, 60000 });
     Converter converter;
     QVERIFY(converter.listen());
     QElapsedTimer timer;
     timer.start();
     m_process = start({QStringLiteral("-m")});
-    QVERIFY(converter.accept(20000));
-    // Started before the service's late answer (a finer bound fails on a loaded machine).
-    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(converter.accept(60000));
+    // Started before the service's late answer.
+    QVERIFY2(timer.elapsed() < 60000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(converter.next().value(QStringLiteral("type")).toString(), QStringLiteral("connect_suc"));
 }
 

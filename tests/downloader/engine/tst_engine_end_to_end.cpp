@@ -631,8 +631,10 @@ private slots:
     void downloadsKeepToTheTaskLimit()
     {
         m_spindrel->setDownloadTask(2);
+        // Each download lasts a second or so, so that two run side by side however loaded the
+        // machine is.
         MediaHttpServer::Rule slow;
-        slow.bytesPerSecond = 400000;
+        slow.bytesPerSecond = 30000;
         QList<int> ids;
         for (int i = 0; i < 4; ++i) {
             const QString name = QStringLiteral("limit%1.mp4").arg(i);

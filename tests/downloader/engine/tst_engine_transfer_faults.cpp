@@ -184,10 +184,12 @@ private slots:
         else
             QVERIFY2(reported != 200 && reported != 206, qPrintable(QString::number(reported)));
         QVERIFY2(requests.size() >= 3 && requests.size() <= 12, qPrintable(QString::number(requests.size())));
-        // Each try waits longer than the one before.
+        // Each try waits longer than the one before. A pause also holds the try itself (a stall
+        // lasts as long whatever the try), so only the order is asked, not a ratio.
         const qint64 firstPause = requests.at(1).receivedAt - requests.at(0).receivedAt;
         const qint64 lastPause = requests.last().receivedAt - requests.at(requests.size() - 2).receivedAt;
-        QVERIFY2(lastPause > 2 * firstPause, qPrintable(QStringLiteral("%1 then %2 ms").arg(firstPause).arg(lastPause)));
+        QVERIFY2(lastPause > firstPause,
+            qPrintable(QStringLiteral("%1 then %2 ms").arg(firstPause).arg(lastPause)));
         // Nothing more is asked once the row has failed.
         QTest::qWait(500);
         QCOMPARE(m_server->requestsFor(name).size(), requests.size());
