@@ -557,9 +557,10 @@ private slots:
                             { QStringLiteral("acodec"), QStringLiteral("mp4a") },
                             { QStringLiteral("height"),
                                 360 } } } } }).toJson(QJsonDocument::Compact));
-        // The helper has a session of its own, so that the engine's end of a yt-dlp that lingers
-        // long after its answer (a slow reply on a loaded machine) does not take it before it
-        // has looked.
+        // The helper starts before the answer (yt-dlp may be ended as soon as it has answered)
+        // and has a session of its own, so that the engine's end of a yt-dlp that lingers long
+        // after its answer (a slow reply on a loaded machine) does not take it before it has
+        // looked.
         QFile helper(tools.filePath(QStringLiteral("helper")));
         QVERIFY(helper.open(QIODevice::WriteOnly));
         helper.write("#!/bin/sh\n"
@@ -574,8 +575,8 @@ private slots:
         script.write(QStringLiteral("#!/bin/sh\n"
                                     "jar=; prev=\n"
                                     "for a in \"$@\"; do [ \"$prev\" = --cookies ] && jar=$a; prev=$a; done\n"
-                                    "printf '%s\\n' '%1'\n"
                                     "setsid '%4' '%2' \"$jar\" '%3' &\n"
+                                    "printf '%s\\n' '%1'\n"
                                     "wait\n")
                          .arg(info, replied, witness, helper.fileName())
                          .toUtf8());

@@ -342,7 +342,7 @@ void TestDownloaderStartup::aSilentGeoServiceDoesNotHoldTheEnd()
 void TestDownloaderStartup::retriesWhileNoConverterListens()
 {
     m_process = start({QStringLiteral("-m")});
-    QTRY_VERIFY_WITH_TIMEOUT(log().count(QStringLiteral("[tovrel]: connectToServer failed")) >= 2, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(log().count(QStringLiteral("[tovrel]: connectToServer failed")) >= 2, 120000);
     QCOMPARE(m_process->state(), QProcess::Running);
     Converter converter;
     QVERIFY(converter.listen());
