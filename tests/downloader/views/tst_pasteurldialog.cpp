@@ -72,6 +72,9 @@ private:
     // Pastes the text, presses Download and returns the records announced to the queue view.
     QVector<LibraryItemPtr> submit(PasteUrlDialog& dialog, const QString& text)
     {
+        // Lists pasted by earlier cases would go on filing their rows, on a loaded machine into
+        // this one's.
+        PlaylistLoadMananger::instance()->stopAll();
         QSignalSpy inserted(DataManage::instance(), &DataManage::sInsertLibraryItem);
         dialog.setUrlText(text);
         child<QPushButton>(dialog, "parseDownloadBtn")->click();
@@ -446,9 +449,8 @@ private slots:
             QCOMPARE(items.size(), 1);
             QCOMPARE(PlaylistLoadMananger::instance()->loaderCount(), 2);
             QCOMPARE(m_fake->callsOf(QStringLiteral("search")).size(), 1);
-            QVERIFY(m_fake->callsOf(QStringLiteral("search")).first().contains(QStringLiteral("&PelmoraList=1")));
-            // The lists would go on filing their rows, on a loaded machine into the next case.
-            PlaylistLoadMananger::instance()->stopAll();
+            QVERIFY(
+                m_fake->callsOf(QStringLiteral("search")).first().contains(QStringLiteral("&PelmoraList=1")));
         } else {
             QCOMPARE(items.size(), 3);
             QCOMPARE(items[0]->sourceUrl, QStringLiteral("https://a.example/z"));
