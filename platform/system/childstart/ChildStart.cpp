@@ -9,6 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 // What the child and the thread that starts it share. It lives in that thread's memory, which
@@ -128,6 +132,11 @@ ChildStart::Started ChildStart::start(const Setup& setup)
         CLONE_VM | CLONE_VFORK | CLONE_PIDFD | SIGCHLD, &shared, &pidFd);
     const int cloneError = errno;
     ::pthread_sigmask(SIG_SETMASK, &shared.parentMask, nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    // The child's frames left their guard marks on this stack; memory mapped here later must not
+    // inherit them.
+    ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(map) + guard, stackSize);
+#endif
     ::munmap(map, stackSize + guard);
 
     if (pid < 0) {
