@@ -6,6 +6,7 @@
 #include <sched.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,11 @@
 #endif
 
 namespace {
+
+// The child runs between clone and exec under the bounds it sets itself (an address space far
+// smaller than a sanitizer's reservations): its steps are plain, never instrumented, so no
+// sanitizer code asks for memory there.
+#define CHILD_STEP __attribute__((no_sanitize_address, no_sanitize_undefined))
 
 // What the child and the thread that starts it share. It lives in that thread's memory, which
 // the child shares until exec, so the child writes the reason it failed straight into it.
@@ -26,16 +32,24 @@ struct Shared
     const char* volatile failedStep;
 };
 
-[[noreturn]] void childFailed(Shared* shared, const char* step)
+// Ends the child by the system call itself: a sanitizer's _exit runs its exit checks, which need
+// memory the child's address-space bound may no longer give, and belong to the parent anyway.
+[[noreturn]] CHILD_STEP void endChild()
+{
+    for (;;)
+        ::syscall(SYS_exit_group, 127);
+}
+
+[[noreturn]] CHILD_STEP void childFailed(Shared* shared, const char* step)
 {
     shared->error = errno;
     shared->failedStep = step;
-    ::_exit(127);
+    endChild();
 }
 
 // The child, on a stack of its own and in the parent's memory until exec: plain system calls only,
 // nothing that allocates or takes a lock another thread of the parent might hold.
-int runChild(void* data)
+CHILD_STEP int runChild(void* data)
 {
     auto* shared = static_cast<Shared*>(data);
     const ChildStart::Setup& setup = *shared->setup;
@@ -85,7 +99,7 @@ int runChild(void* data)
         childFailed(shared, "prctl");
     // A parent that died before the request was made is not reported any more.
     if (::getppid() != shared->parentPid)
-        ::_exit(127);
+        endChild();
     // Descriptors this program opened without close-on-exec stay here.
     ::close_range(3, ~0U, 0);
     ::sigprocmask(SIG_SETMASK, setup.mask ? setup.mask : &shared->parentMask, nullptr);
