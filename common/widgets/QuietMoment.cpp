@@ -44,21 +44,33 @@ bool QuietMoment::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// Runs `action` at the first look, one every `intervalMs`, at which `ready` holds.
+void pollUntil(QObject* context, int intervalMs, std::function<bool()> ready, std::function<void()> action)
+{
+    auto* poll = new QTimer(context);
+    poll->setInterval(intervalMs);
+    QObject::connect(
+        poll, &QTimer::timeout, context, [poll, ready = std::move(ready), action = std::move(action)] {
+            if (!ready())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            // A copy: the action may run a nested loop, and the timer's connection holds the original.
+            const std::function<void()> todo = action;
+            todo();
+        });
+    poll->start();
+}
+
+} // namespace
+
 void QuietMoment::run(QObject* context, std::function<void()> action)
 {
     QuietMoment* quiet = instance();
-    auto* poll = new QTimer(context);
-    poll->setInterval(PollMs);
-    QObject::connect(poll, &QTimer::timeout, context, [quiet, poll, action = std::move(action)] {
-        if (!quiet->isQuiet())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        // A copy: the action may run a nested loop, and the timer's connection holds the original.
-        const std::function<void()> todo = action;
-        todo();
-    });
-    poll->start();
+    pollUntil(
+        context, PollMs, [quiet] { return quiet->isQuiet(); }, std::move(action));
 }
 
 void QuietMoment::afterModals(QObject* context, std::function<void()> action)
@@ -67,15 +79,6 @@ void QuietMoment::afterModals(QObject* context, std::function<void()> action)
         action();
         return;
     }
-    auto* poll = new QTimer(context);
-    poll->setInterval(PollMs);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, action = std::move(action)] {
-        if (QGuiApplication::modalWindow())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        const std::function<void()> todo = action;
-        todo();
-    });
-    poll->start();
+    pollUntil(
+        context, PollMs, [] { return !QGuiApplication::modalWindow(); }, std::move(action));
 }
