@@ -583,20 +583,24 @@ bool Database::heldConfig(const QString& param, QString* value) const
 void Database::writeHeldConfig(QSqlDatabase& db)
 {
     QVector<QPair<QString, QString>> held;
-    WaitObserver observer;
     {
         QMutexLocker locker(&m_heldMutex);
         if (m_heldConfig.isEmpty())
             return;
         held = m_heldConfig;
-        observer = m_waitObserver;
     }
+    // The observer is read after the flag changes, not before the busy wait: one set during the
+    // wait, after it found the flag unset, is told.
+    const auto waitObserver = [this] {
+        QMutexLocker locker(&m_heldMutex);
+        return m_waitObserver;
+    };
     QSqlQuery begin(db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         // Still locked after the whole busy wait: the user is told, once.
         if (!m_waitingForLock.exchange(true)) {
             qWarning() << "[Database] still waiting for the file's lock;" << held.size() << "settings held";
-            if (observer)
+            if (const WaitObserver observer = waitObserver())
                 observer(true);
         }
         return;
@@ -617,8 +621,10 @@ void Database::writeHeldConfig(QSqlDatabase& db)
     qInfo() << "[Database] the file is free again;" << held.size() << "held settings written";
     if (!written)
         qWarning() << "[Database] some held settings could not be written";
-    if (m_waitingForLock.exchange(false) && observer)
-        observer(false);
+    if (m_waitingForLock.exchange(false)) {
+        if (const WaitObserver observer = waitObserver())
+            observer(false);
+    }
 }
 
 int Database::getDownloadTipShowNum()

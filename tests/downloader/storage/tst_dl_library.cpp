@@ -94,6 +94,7 @@ private slots:
     void clearingDropsOnlyTheGivenRows();
     void flushWritesWaitingRows();
     void rowsWaitOutAnotherProgramsLock();
+    void aWaitObserverSetDuringTheWaitIsTold();
     void readingRows();
     void updatingRows();
     void storedTitles_data();
@@ -411,6 +412,33 @@ void TestLibrary::rowsWaitOutAnotherProgramsLock()
         holder.close();
     }
     QSqlDatabase::removeDatabase(holderName);
+}
+
+// The window sets its observer once it is shown, which on a slow start is while the insert thread
+// already waits out the lock for a held setting: it is still told of the wait and of its end.
+void TestLibrary::aWaitObserverSetDuringTheWaitIsTold()
+{
+    const QString path = newPath();
+    Database db(path, "observed_");
+    db.open();
+    WriteLock lock(path);
+    QVERIFY(lock.isLocked());
+    db.setConfig(QStringLiteral("held_setting"), QStringLiteral("1"));
+    QCOMPARE(db.heldConfigCount(), 1);
+    // Well inside the insert thread's busy wait, which began within its idle wait of the hold.
+    QTest::qWait(2000);
+    QVERIFY(!db.isWaitingForLock());
+    QAtomicInt told(0);
+    QAtomicInt freed(0);
+    db.setWaitObserver([&told, &freed](bool waiting) { (waiting ? told : freed).ref(); });
+    QTRY_COMPARE_WITH_TIMEOUT(told.loadRelaxed(), 1, 60000);
+    QVERIFY(db.isWaitingForLock());
+
+    lock.release();
+    QTRY_COMPARE_WITH_TIMEOUT(freed.loadRelaxed(), 1, 60000);
+    QCOMPARE(db.heldConfigCount(), 0);
+    QCOMPARE(db.getConfig(QStringLiteral("held_setting")), QStringLiteral("1"));
+    db.setWaitObserver(nullptr);
 }
 
 void TestLibrary::readingRows()
