@@ -59,6 +59,13 @@ public:
         : m_owner(owner)
     {
     }
+    // A server stopped while bodies are still on their way, as a slowed one often is at a test's
+    // end, closes their files with it.
+    ~MediaHttpServerWorker() override
+    {
+        for (const Stream& stream : qAsConst(m_streams))
+            delete stream.file;
+    }
 
     quint16 listen()
     {
