@@ -32,19 +32,28 @@ namespace {
 const char Accent[] = "rgba(185, 125, 255, 1)";
 
 // The bubble under a site's sign-in button. %1 message, %2 accent, %3 button text, %4 font sheet,
-// %5 the elements to decorate; every value arrives as the content of a quoted string.
+// %5 the elements to decorate; every value arrives as the content of a quoted string. A page can
+// report more than one finished load (a late one of the page before, a site's own navigation), so
+// what is already there is left as it is.
 const char HintScript[] = R"JS(
 (function () {
   var message = '%1', accent = '%2', loginText = '%3';
-  var font = document.createElement('link');
-  font.rel = 'stylesheet';
-  font.href = '%4';
-  document.head.appendChild(font);
+  var mark = 'data-sign-in-hint';
+  if (!document.head.querySelector('link[' + mark + ']')) {
+    var font = document.createElement('link');
+    font.rel = 'stylesheet';
+    font.href = '%4';
+    font.setAttribute(mark, '');
+    document.head.appendChild(font);
+  }
   var targets = %5;
   for (var i = 0; i < targets.length; ++i) {
     var element = targets[i];
+    if (element.querySelector(':scope > div[' + mark + ']'))
+      continue;
     var box = element.getBoundingClientRect();
     var bubble = document.createElement('div');
+    bubble.setAttribute(mark, '');
     var s = bubble.style;
     s.position = 'absolute'; s.background = accent; s.color = '#FFFFFF'; s.width = '210px';
     s.padding = '20px 24px 24px 20px'; s.textAlign = 'center'; s.wordWrap = 'break-word';

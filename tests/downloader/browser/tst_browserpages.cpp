@@ -263,17 +263,14 @@ void TestBrowserPages::signInHints()
 
     // The script runs a while after the load; its font sheet comes first, from the configured service.
     const QString fontSheet = page("/fonts/css2?family=Poppins:wght@400;500&display=swap");
-    QTRY_COMPARE_WITH_TIMEOUT(
-        BrowserTestSupport::evaluate(tab->view(),
-                                     QStringLiteral("Array.prototype.map.call(document.querySelectorAll("
-                                                    "'link[rel=stylesheet]'), function (l) { return l.href; }).join()"))
-            .toString(),
-        fontSheet, 30000);
-    const QString bubbles = BrowserTestSupport::evaluate(
-        tab->view(), QStringLiteral("Array.prototype.map.call(document.querySelectorAll('div[style*=\"210px\"]'),"
-                                    " function (b) { return b.parentElement.id; }).join()"))
-                                .toString();
-    QCOMPARE(bubbles, element);
+    const QString sheets = QStringLiteral(
+        "Array.prototype.map.call(document.querySelectorAll('link[rel=stylesheet]'), function (l) { return l.href; })"
+        ".join()");
+    const QString bubbleParents = QStringLiteral(
+        "Array.prototype.map.call(document.querySelectorAll('div[style*=\"210px\"]'), function (b) {"
+        " return b.parentElement.id; }).join()");
+    QTRY_COMPARE_WITH_TIMEOUT(BrowserTestSupport::evaluate(tab->view(), sheets).toString(), fontSheet, 30000);
+    QCOMPARE(BrowserTestSupport::evaluate(tab->view(), bubbleParents).toString(), element);
     if (element.isEmpty())
         return;
     const QString bubble = QStringLiteral("document.getElementById(%1).lastElementChild").arg(quoted(element));
@@ -290,6 +287,13 @@ void TestBrowserPages::signInHints()
                                                            .arg(quoted(element)))
                  .toString(),
              QStringLiteral("relative"));
+    // A second finished load of the same page (a late one of the page before it) adds nothing.
+    BrowserTestSupport::evaluate(tab->view(),
+                                 MultiCefBrowser::signInHintScript(QString::fromLatin1(path), message,
+                                                                   QStringLiteral("rgba(185, 125, 255, 1)"),
+                                                                   QStringLiteral("Log in")));
+    QCOMPARE(BrowserTestSupport::evaluate(tab->view(), sheets).toString(), fontSheet);
+    QCOMPARE(BrowserTestSupport::evaluate(tab->view(), bubbleParents).toString(), element);
     // Every finished load puts the hint in again.
     QSignalSpy loads(CefBridge::instance(), &CefBridge::loadFinished);
     tab->onReload();
