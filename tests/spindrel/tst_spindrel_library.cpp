@@ -4,6 +4,7 @@
 // binding (tests/downloader/engine).
 
 #include "spindrel/SpindrelApi.h"
+#include "tests/fakes/ChildProcesses.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/MediaHttpServer.h"
@@ -48,24 +49,6 @@ void record(const Event& e)
 {
     QMutexLocker lock(&g_mutex);
     g_events.append(e);
-}
-
-// The processes this one has started that have not been reaped yet.
-int childrenLeft()
-{
-    int count = 0;
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // "pid (name) state ppid ...": the name may hold spaces, so read after its ')'.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
-            ++count;
-    }
-    return count;
 }
 
 QList<Event> eventsOf(int id, const QByteArray& kind = QByteArray())
@@ -451,7 +434,7 @@ private slots:
             QCOMPARE(code.value(QLatin1String("error")).toString(), error);
         }
         QCOMPARE(ytdlp.calls().size(), 1);
-        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return childProcessNames().isEmpty(); }, 60000));
     }
 
     // A page that makes yt-dlp take more memory than any real page does (a compressed bomb) fails
@@ -493,7 +476,7 @@ private slots:
                                      .toObject();
         QCOMPARE(code.value(QLatin1String("error")).toString(), QStringLiteral("3008"));
         QVERIFY(logged(QStringLiteral("yt-dlp ran out of the memory it may take")));
-        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return childProcessNames().isEmpty(); }, 60000));
     }
 
     // The same with the real yt-dlp and a page served as a compressed bomb: a few megabytes that
@@ -532,7 +515,7 @@ private slots:
             = QJsonDocument::fromJson(eventsOf(id, "parse").first().text).object().value(QLatin1String("code")).toObject();
         QCOMPARE(code.value(QLatin1String("error")).toString(), QStringLiteral("3008"));
         QVERIFY(logged(QStringLiteral("yt-dlp ran out of the memory it may take")));
-        QVERIFY(QTest::qWaitFor([] { return childrenLeft() == 0; }, 60000));
+        QVERIFY(QTest::qWaitFor([] { return childProcessNames().isEmpty(); }, 60000));
     }
 
     // The parse answers before yt-dlp has closed down, and yt-dlp may write its cookie jar back
@@ -594,7 +577,7 @@ private slots:
         QFile mark(replied);
         QVERIFY(mark.open(QIODevice::WriteOnly));
         mark.close();
-        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(witness) && childrenLeft() == 0; }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(witness) && childProcessNames().isEmpty(); }, 60000));
         QFile seen(witness);
         QVERIFY(seen.open(QIODevice::ReadOnly));
         QVERIFY2(seen.readAll().contains("secret"), "the cookie file was gone before yt-dlp closed down");

@@ -5,6 +5,7 @@
 
 #include "downloader/engine/Spindrel.h"
 #include "downloader/engine/SubtitleDownloader.h"
+#include "tests/fakes/ChildProcesses.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/RequiredTool.h"
@@ -35,26 +36,6 @@ QString codecOf(const QString& path)
 {
     return TestMedia::probe(path).value(QLatin1String("streams")).toArray().at(0).toObject()
         .value(QLatin1String("codec_name")).toString();
-}
-
-// The processes whose parent is this process.
-QStringList childProcesses()
-{
-    QStringList children;
-    const QString self = QString::number(::getpid());
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString& pid : entries) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(stat.readAll());
-        // pid (comm) state ppid ...
-        const int close = text.lastIndexOf(QLatin1Char(')'));
-        const QStringList rest = text.mid(close + 2).split(QLatin1Char(' '));
-        if (rest.size() > 1 && rest.at(1) == self)
-            children.append(text.mid(text.indexOf(QLatin1Char('(')) + 1, close - text.indexOf(QLatin1Char('(')) - 1));
-    }
-    return children;
 }
 
 // The process whose command line names `path`, 0 for none.
@@ -666,11 +647,11 @@ private slots:
         const int stream = download(QStringLiteral("hls/stream.m3u8"), out(QStringLiteral("never.mp4")), true, 6);
         m_spindrel->parseUtubedlUrl(url(QStringLiteral("slow.html")), 1, 1);
         QVERIFY(QTest::qWaitFor([&] {
-            const QStringList children = childProcesses();
+            const QStringList children = childProcessNames();
             return children.contains(QStringLiteral("ffmpeg")) && children.size() >= 2;
         }, 20000));
         m_spindrel->terminationAll();
-        QCOMPARE(childProcesses(), QStringList());
+        QCOMPARE(childProcessNames(), QStringList());
         QTest::qWait(300);
         QVERIFY(!m_events->finished(stream));
         QVERIFY(!QFile::exists(out(QStringLiteral("never.mp4"))));

@@ -4,41 +4,17 @@
 
 #include "downloader/engine/Search.h"
 #include "downloader/engine/Spindrel.h"
+#include "tests/fakes/ChildProcesses.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/TestEnvironment.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <unistd.h>
-
-namespace {
-
-// The processes whose parent is this process.
-int childProcesses()
-{
-    int count = 0;
-    const QString self = QString::number(::getpid());
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        // "pid (name) state ppid ...": the name may hold spaces, so read after its ')'.
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == self.toLatin1())
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
 
 class TestSearchTimeLimit : public QObject
 {
@@ -83,7 +59,7 @@ private slots:
         const int callsBefore = m_ytdlp->calls().size();
         search->searchKeyword(text, Search::YouTube, QStringLiteral("Videos"));
         QTRY_VERIFY_WITH_TIMEOUT(m_ytdlp->calls().size() > callsBefore, 30000);
-        QVERIFY(childProcesses() > 0);
+        QVERIFY(childProcessNames().size() > 0);
         QVERIFY(results.wait(60000) || !results.isEmpty());
         QCOMPARE(results.size(), 1);
         const QList<QVariant> result = results.first();
@@ -92,7 +68,7 @@ private slots:
         const QString error
             = reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString();
         QVERIFY2(!error.isEmpty() && error != QLatin1String("0000"), qPrintable(result.at(4).toString()));
-        QTRY_COMPARE_WITH_TIMEOUT(childProcesses(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(childProcessNames().size(), 0, 30000);
     }
 };
 
