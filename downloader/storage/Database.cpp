@@ -543,8 +543,11 @@ void Database::setConfig(const QString& param, const QString& value)
     DatabaseSchema::setConfig(db, param, value);
     if (mayHold) {
         QSqlQuery commit(db);
-        if (!commit.exec(QStringLiteral("COMMIT")))
+        if (!commit.exec(QStringLiteral("COMMIT"))) {
             qWarning() << "[Database] commit failed" << commit.lastError().text();
+            // The pooled connection goes back without the transaction and its lock.
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        }
     }
     releaseConnection(db);
 }
