@@ -65,7 +65,6 @@ public:
 
     // The files the run reads; a failed run whose source is gone says so.
     void setSourceFiles(const QStringList& paths);
-    QStringList sourceFiles() const { return m_sourceFiles; }
 
     // The process has ended and the success action's background work runs: the job still reads
     // Running, but it no longer takes a running place in the queue.

@@ -38,11 +38,22 @@ const QString kInsertRowSql = QStringLiteral(
     ":duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, :meta, :playlist_head, "
     ":insert_time, :fail_code, :fail_text)");
 
-// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+// SQLite's primary result codes, without the extended part.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+int primaryCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+// Another connection holds the file.
 bool isLockError(const QSqlError& error)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    return code == 5 || code == 6;
+    const int code = primaryCode(error);
+    return code == kSqliteBusy || code == kSqliteLocked;
 }
 
 // A null text would be bound as NULL, which the NOT NULL text columns refuse.
@@ -70,7 +81,6 @@ QString cleanTitle(QString title)
         QStringLiteral("[^\\w\\s\\p{P}]"), QRegularExpression::UseUnicodePropertiesOption);
     return cutToNameLength(title.remove(symbols));
 }
-
 
 // "yyyy-MM-dd hh:mm[:ss[.zzz]]" as SQLite writes it, shown as "yyyy/MM/dd hh:mm"; empty when the
 // text is no such time. Parsed by hand: whole libraries are read at start-up.
@@ -210,11 +220,9 @@ bool Database::isDamaged(QSqlDatabase& db)
     if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
         return query.value(0).toString() != QLatin1String("ok");
     // Only what SQLite calls damaged: a locked or busy file is not.
-    constexpr int kCorrupt = 11;
-    constexpr int kNotADatabase = 26;
-    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    const int code = primaryCode(query.lastError());
     qWarning() << "[Database] check failed" << query.lastError().text();
-    return code == kCorrupt || code == kNotADatabase;
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
 }
 
 QString Database::keepDamagedFileAside()

@@ -67,7 +67,6 @@ namespace {
 
 MainWindow* g_mainWindow = nullptr;
 
-
 qint32 nowSeconds()
 {
     return qint32(QDateTime::currentSecsSinceEpoch());
@@ -710,9 +709,7 @@ MessageDialog* MainWindow::showStorageNotice(const QString& text)
     notice->setObjectName(QStringLiteral("storageNotice"));
     notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->show();
-    const QPoint corner = mapToGlobal(QPoint(0, 0));
-    notice->move(
-        corner.x() + (width() - notice->width()) / 2, corner.y() + (height() - notice->height()) / 2);
+    BaseDialog::moveToCenter(notice, false);
     return notice;
 }
 

@@ -1,7 +1,8 @@
 #include "converter/app/ui/PathEditElider.h"
 
+#include "converter/app/Utils.h"
+
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -43,19 +44,20 @@ bool PathEditElider::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+int PathEditElider::textRoom(QLineEdit* edit)
+{
+    edit->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * TextMargin;
+}
+
 void PathEditElider::elide()
 {
-    // Measured in the font and padding the edit's style sheet gives it.
-    m_edit->ensurePolished();
-    QStyleOptionFrame option;
-    option.initFrom(m_edit);
-    option.lineWidth = m_edit->hasFrame()
-        ? m_edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_edit)
-        : 0;
-    const QRect contents = m_edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_edit);
-    const QMargins margins = m_edit->textMargins();
-    const int room = contents.width() - margins.left() - margins.right() - 2 * TextMargin;
-    const QString shown = QFontMetrics(m_edit->font()).elidedText(m_path, Qt::ElideMiddle, room);
+    const QString shown = elideMiddle(m_path, m_edit->font(), textRoom(m_edit));
     if (m_edit->text() != shown)
         m_edit->setText(shown);
     m_edit->setCursorPosition(0);

@@ -17,6 +17,8 @@ public:
     static void showPath(QLineEdit* edit, const QString& path);
     // The whole path last shown in the edit; empty when none was.
     static QString shownPath(const QLineEdit* edit);
+    // The width a line edit gives its text, measured in the font and padding its style sheet gives it.
+    static int textRoom(QLineEdit* edit);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,17 +3,14 @@
 
 #include "common/core/Teardown.h"
 #include "converter/app/Utils.h"
+#include "converter/app/ui/PathEditElider.h"
 
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace {
 
 // The box's width in the form; it only grows from there.
 constexpr int SearchBoxWidth = 190;
-// QLineEdit keeps this much room on each side of its text inside the contents rectangle.
-constexpr int LineEditTextMargin = 2;
 
 } // namespace
 
@@ -63,13 +60,7 @@ void FinishedWd::fitSearchBox()
     // The hint is longer than the form's box in some languages: the box grows until the hint
     // shows whole beside the box's icons, measured with the font and padding its sheet gives it.
     StdSearchInput* search = m_ui->finishedSearchEdit;
-    search->ensurePolished();
-    QStyleOptionFrame option;
-    option.initFrom(search);
-    option.lineWidth = search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, search);
-    const int room = search->style()->subElementRect(QStyle::SE_LineEditContents, &option, search).width()
-        - 2 * LineEditTextMargin;
-    const int reserve = search->width() - room;
+    const int reserve = search->width() - PathEditElider::textRoom(search);
     const int hint = search->fontMetrics().horizontalAdvance(search->placeholderText());
     search->setFixedWidth(qMax(SearchBoxWidth, hint + reserve + 1));
 }

@@ -34,11 +34,6 @@ const QString BadgeColour = QStringLiteral("#FF5555");
 const QRect BadgeRect(19, 4, 8, 8);
 constexpr int BadgeRightOffset = 20;
 
-void showFolder(QLineEdit* edit, const QString& folder)
-{
-    PathEditElider::showPath(edit, folder);
-}
-
 } // namespace
 
 ToolPageChrome::ToolPageChrome(const Widgets& widgets, Database::ConvertType type)
@@ -58,14 +53,14 @@ ToolPageChrome::ToolPageChrome(const Widgets& widgets, Database::ConvertType typ
     for (QObject* watched : { static_cast<QObject*>(m_w.btnChangeFolder),
              static_cast<QObject*>(m_w.btnOpenFolder), static_cast<QObject*>(m_w.btnClearList) })
         watched->installEventFilter(this);
-    showFolder(m_w.pathEdit, StoragePath::instance()->storagePath());
+    PathEditElider::showPath(m_w.pathEdit, StoragePath::instance()->storagePath());
     m_w.btnChangeFolder->setStyleSheet(toolTipButtonStyleSheet());
     m_w.btnOpenFolder->setStyleSheet(toolTipButtonStyleSheet());
     retranslate();
 
     QLineEdit* edit = m_w.pathEdit;
     connect(StoragePath::instance(), &StoragePath::sStoragePathChanged, edit,
-        [edit](const QString& folder) { showFolder(edit, folder); });
+        [edit](const QString& folder) { PathEditElider::showPath(edit, folder); });
     connect(Database::instance(), &Database::sConvertHistoryItemAdded, this,
         [this](const Database::ConvertHistoryItem& item) {
             if (item.convert_type == m_w.pageFinished->convertType())

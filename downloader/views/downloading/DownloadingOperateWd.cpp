@@ -267,9 +267,18 @@ void DownloadingOperateWd::setLive(bool live)
     m_ui->downloading_op_btn->setVisible(!live);
 }
 
+namespace {
+
+const QString kStatusLink = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
+
+} // namespace
+
 QString DownloadingOperateWd::statusText() const
 {
-    return m_statusText;
+    QString text = m_statusLinkWord.isEmpty() && m_statusStyle != 1 ? m_statusPlain : m_statusPlain.toHtmlEscaped();
+    if (!m_statusLinkWord.isEmpty())
+        text += kStatusLink.arg(m_statusLinkWord);
+    return text;
 }
 
 void DownloadingOperateWd::setStatusVisible(bool visible)
@@ -340,22 +349,13 @@ void DownloadingOperateWd::setStatusText(const QString& text, bool isError)
     }
     showStatus(shown, linkWord);
     if (!linkWord.isEmpty())
-        statusKey = m_statusText;
+        statusKey = statusText();
 }
-
-namespace {
-
-const QString kStatusLink = QStringLiteral(" <a style='text-decoration:underline'>%1</a> >");
-
-} // namespace
 
 void DownloadingOperateWd::showStatus(const QString& text, const QString& linkWord)
 {
     m_statusPlain = text;
     m_statusLinkWord = linkWord;
-    m_statusText = linkWord.isEmpty() && m_statusStyle != 1 ? text : text.toHtmlEscaped();
-    if (!linkWord.isEmpty())
-        m_statusText += kStatusLink.arg(linkWord);
     m_ui->downloadingStatus->setTextFormat(m_statusStyle == 1 ? Qt::RichText : Qt::PlainText);
     fitStatus();
 }

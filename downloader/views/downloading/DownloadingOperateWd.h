@@ -147,7 +147,6 @@ private:
     QString m_faviconShown;
     QString m_formatShown;
     int m_statusStyle = -1;
-    QString m_statusText; // the whole status and its link, as statusText() tells them
     QString m_statusPlain;
     QString m_statusLinkWord;
     EngineImageFetch m_thumb;

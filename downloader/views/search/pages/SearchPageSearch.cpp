@@ -13,6 +13,7 @@
 #include "downloader/engine/CefCookiesManage.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/storage/Config.h"
+#include "downloader/storage/NetworkErrorCode.h"
 #include "downloader/views/library/DownloadBaseListWidget.h"
 #include "downloader/views/search/BaseSearchItemObject.h"
 #include "downloader/views/search/BatchTitleWd.h"
@@ -57,8 +58,9 @@ namespace {
 // site could not be reached.
 bool searchCouldNotRun(const QString& error)
 {
-    static const QStringList codes = { QStringLiteral("3008"), QStringLiteral("3006"), QStringLiteral("6"),
-        QStringLiteral("7"), QStringLiteral("28") };
+    static const QStringList codes = { QStringLiteral("3008"), QString::number(NetworkErrorCode::ToolFailed),
+        QString::number(NetworkErrorCode::UnknownHost), QString::number(NetworkErrorCode::CannotConnect),
+        QString::number(NetworkErrorCode::TimedOut) };
     return codes.contains(error);
 }
 
