@@ -15,6 +15,12 @@ QByteArray md5Of(const QString& path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5);
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void writeFile(const QString& path, const QByteArray& content)
 {
     QFile f(path);

@@ -1,5 +1,6 @@
 #include "common/core/DebugLog.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -27,12 +28,6 @@ QString todaysFile(const QString& folder, const QString& prefix)
 {
     return folder + QLatin1Char('/') + prefix + QLatin1Char('_')
         + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log");
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -94,7 +89,7 @@ void TestDebugLog::boundsEachLine()
     qDebug().noquote() << message;
     qInstallMessageHandler(nullptr);
 
-    const QByteArray line = readAll(todaysFile(dir.path(), QStringLiteral("Lines"))).chopped(1);
+    const QByteArray line = TestFiles::readFile(todaysFile(dir.path(), QStringLiteral("Lines"))).chopped(1);
     // "yyyy-MM-dd hh:mm:ss.zzz D " before the message.
     const QByteArray text = line.mid(26);
     QVERIFY2(text.size() <= DebugLog::kMaxLineBytes, QByteArray::number(text.size()));
@@ -117,8 +112,8 @@ void TestDebugLog::keepsFileWithinItsCap()
     qInstallMessageHandler(nullptr);
 
     const QString path = todaysFile(dir.path(), QStringLiteral("Capped"));
-    const QByteArray current = readAll(path);
-    const QByteArray kept = readAll(path + QStringLiteral(".1"));
+    const QByteArray current = TestFiles::readFile(path);
+    const QByteArray kept = TestFiles::readFile(path + QStringLiteral(".1"));
     QVERIFY2(current.size() <= cap, QByteArray::number(current.size()));
     QVERIFY2(kept.size() <= cap && kept.size() > cap / 2, QByteArray::number(kept.size()));
     QVERIFY(current.contains("line 0499"));

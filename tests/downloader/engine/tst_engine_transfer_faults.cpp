@@ -19,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 Q_DECLARE_METATYPE(MediaHttpServer::Rule)
 
 namespace {
@@ -35,12 +33,6 @@ double durationOf(const QString& path)
 }
 
 constexpr int kFileSize = 300000;
-
-unsigned modeOf(const QString& path)
-{
-    struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? unsigned(st.st_mode & 07777) : 0u;
-}
 
 } // namespace
 
@@ -255,7 +247,7 @@ private slots:
         QCOMPARE(begins.size(), 1);
         QCOMPARE(begins[0].args.value(2).toBool(), true);
         // The partial recording is private, as all partial data is.
-        QCOMPARE(modeOf(target + QStringLiteral(".stream")), 0600u);
+        QCOMPARE(fileMode(target + QStringLiteral(".stream")), 0600);
         // While ffmpeg waits for the next segment it reports nothing: the row learns what has been
         // recorded so far all the same, and that nothing more comes in for now.
         QVERIFY(QTest::qWaitFor(
@@ -277,7 +269,7 @@ private slots:
         // The finished file is the user's, with the mode any file of theirs gets.
         const QString plain = out(QStringLiteral("plain-%1").arg(pause));
         TestFiles::writeFile(plain, "x");
-        QCOMPARE(modeOf(target), modeOf(plain));
+        QCOMPARE(fileMode(target), fileMode(plain));
         QCOMPARE(TestMedia::streamTypes(target), QStringList({QStringLiteral("audio"), QStringLiteral("video")}));
         QVERIFY2(durationOf(target) > 1.0, qPrintable(QString::number(durationOf(target))));
     }

@@ -13,6 +13,7 @@
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestSigning.h"
 
 #include <QApplication>
@@ -30,12 +31,6 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -198,7 +193,7 @@ private slots:
         m_server->setRule(QStringLiteral("setup"), cut);
         UpgradeInstallerDownload download;
         QVERIFY(waitForInstaller(download));
-        QCOMPARE(readFile(download.path()), readFile(served(QStringLiteral("setup"))));
+        QCOMPARE(TestFiles::readFile(download.path()), TestFiles::readFile(served(QStringLiteral("setup"))));
         QVERIFY(QFile::exists(SignedInstaller::signaturePath(download.path())));
         bool resumed = false;
         QByteArray seen;

@@ -9,6 +9,7 @@
 #include "tests/downloader/views/LibraryFixture.h"
 #include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
 #include <QDataStream>
@@ -276,12 +277,7 @@ void TestPlayerWidget::failingFilesStepOnAndSayWhy_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("notice");
-    QByteArray noise(4096, Qt::Uninitialized);
-    quint32 seed = 7;
-    for (char& byte : noise) {
-        seed = seed * 1103515245u + 12345u;
-        byte = char(seed >> 16);
-    }
+    const QByteArray noise = TestFiles::randomBytes(4096, 7);
     QTest::newRow("m4a") << QStringLiteral("broken.M4A") << QByteArray(4096, 'z')
                          << QStringLiteral("M4A audio is not supported");
     QTest::newRow("empty mp3") << QStringLiteral("empty.mp3") << QByteArray()

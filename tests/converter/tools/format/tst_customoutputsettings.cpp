@@ -1,5 +1,6 @@
 #include "converter/tools/format/CustomOutputSettingsDialog.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,12 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 VideoFormat userSize(int width, int height)
 {
@@ -107,7 +102,7 @@ void TestCustomOutputSettings::storeFileBytes()
     const QList<VideoFormat> list { VideoFormat(), VideoFormat(1920, 1080, QStringLiteral("HD 1080P")),
         userSize(1024, 768), userSize(176, 4320), userSize(1024, 768) };
     CustomOutputSettingsDialog::saveCustomVideoFormats(QStringLiteral("MP4"), list);
-    QCOMPARE(readFile(m_path),
+    QCOMPARE(TestFiles::readFile(m_path),
         QByteArray("[MP4]\n"
                    "1\\custom=true\n1\\description=1024*768\n1\\height=768\n1\\width=1024\n"
                    "2\\custom=true\n2\\description=176*4320\n2\\height=4320\n2\\width=176\n"
@@ -118,12 +113,12 @@ void TestCustomOutputSettings::storeFileBytes()
 
     CustomOutputSettingsDialog::saveCustomVideoFormats(
         QStringLiteral("MP4"), { VideoFormat(), userSize(176, 4320), VideoFormat() });
-    QCOMPARE(readFile(m_path),
+    QCOMPARE(TestFiles::readFile(m_path),
         QByteArray("[MP4]\n1\\custom=true\n1\\description=176*4320\n1\\height=4320\n1\\width=176\nsize=1\n"));
 
     CustomOutputSettingsDialog::saveCustomVideoFormats(QStringLiteral("MP4"), { VideoFormat() });
     QVERIFY(CustomOutputSettingsDialog::loadCustomVideoFormats(QStringLiteral("MP4")).isEmpty());
-    QCOMPARE(readFile(m_path), QByteArray("[MP4]\nsize=0\n"));
+    QCOMPARE(TestFiles::readFile(m_path), QByteArray("[MP4]\nsize=0\n"));
 }
 
 void TestCustomOutputSettings::storeKeepsSuffixesApart()

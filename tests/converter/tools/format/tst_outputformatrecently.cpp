@@ -1,6 +1,7 @@
 #include "converter/tools/format/OutputFormatRecently.h"
 #include "tests/converter/tools/format/FormatTestSupport.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -10,12 +11,6 @@ namespace {
 
 using FormatTestSupport::audio;
 using FormatTestSupport::video;
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -131,7 +126,7 @@ void TestOutputFormatRecently::fileAfterAddReloadAndDelete()
                              "4\\quality=2\n"
                              "4\\suffix=MP3\n"
                              "size=4\n";
-    QCOMPARE(readFile(m_path), added);
+    QCOMPARE(TestFiles::readFile(m_path), added);
 
     // Reloaded entries still equal the presets they came from, so using one again adds nothing.
     store->load();
@@ -161,13 +156,13 @@ void TestOutputFormatRecently::fileAfterAddReloadAndDelete()
                                "3\\quality=2\n"
                                "3\\suffix=MP3\n"
                                "size=3\n";
-    QCOMPARE(readFile(m_path), deleted);
+    QCOMPARE(TestFiles::readFile(m_path), deleted);
 
     store->removeAt(0);
     store->removeAt(0);
     store->removeAt(0);
     store->save();
-    QCOMPARE(readFile(m_path), QByteArray("[HistoryList]\nsize=0\n"));
+    QCOMPARE(TestFiles::readFile(m_path), QByteArray("[HistoryList]\nsize=0\n"));
     store->load();
     QVERIFY(store->list().isEmpty());
 }
@@ -242,7 +237,7 @@ void TestOutputFormatRecently::saveSignalsWithContentsReadable()
     OutputFormatRecently* store = OutputFormatRecently::instance();
     QByteArray seen;
     QObject context;
-    connect(store, &OutputFormatRecently::dataChanged, &context, [&] { seen = readFile(m_path); });
+    connect(store, &OutputFormatRecently::dataChanged, &context, [&] { seen = TestFiles::readFile(m_path); });
     QSignalSpy spy(store, &OutputFormatRecently::dataChanged);
 
     store->record(audio(QStringLiteral("AAC"), 3, QStringLiteral("Low Quality")));
@@ -261,7 +256,7 @@ void TestOutputFormatRecently::otherMediaTypesKeepTypeAndSuffix()
     other.mediaType = 3;
     reset({});
     OutputFormatRecently::instance()->record(other);
-    QCOMPARE(readFile(m_path), QByteArray("[HistoryList]\n1\\mediaType=3\n1\\suffix=GIF\nsize=1\n"));
+    QCOMPARE(TestFiles::readFile(m_path), QByteArray("[HistoryList]\n1\\mediaType=3\n1\\suffix=GIF\nsize=1\n"));
     OutputFormatRecently::instance()->load();
     const AVOutputFormat back = OutputFormatRecently::instance()->list().value(0);
     QCOMPARE(back.mediaType, 3);
