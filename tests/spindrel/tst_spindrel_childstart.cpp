@@ -1,6 +1,7 @@
 // How the engine starts a child: what the child gets, and what starting it leaves in the program.
 
 #include "spindrel/ChildProcess.h"
+#include "tests/fakes/ClosedStandardDescriptors.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QtTest>
@@ -134,6 +135,32 @@ private slots:
         QVERIFY2(g_log.contains(tool + QStringLiteral(" could not start")) && g_log.contains(failure),
             qPrintable(g_log));
         QCOMPARE(ChildProcess::runningCount(), 0);
+    }
+
+    // A program started with some of its standard descriptors closed gets its pipes on those
+    // numbers; the tool still writes into them and reads nothing of them.
+    void aChildAnswersWhateverStandardDescriptorsThisProgramLacks_data()
+    {
+        QTest::addColumn<QVector<int>>("closed");
+        QTest::newRow("input") << QVector<int> { 0 };
+        QTest::newRow("error") << QVector<int> { 2 };
+        QTest::newRow("input and output") << QVector<int> { 0, 1 };
+        QTest::newRow("all three") << QVector<int> { 0, 1, 2 };
+    }
+
+    void aChildAnswersWhateverStandardDescriptorsThisProgramLacks()
+    {
+        QFETCH(QVector<int>, closed);
+        ChildResult result;
+        {
+            const ClosedStandardDescriptors without(closed);
+            result = ChildProcess::run(
+                "/bin/sh", { "-c", "echo answer; echo warning >&2; cat; echo end" }, {}, 20000, nullptr);
+        }
+        QVERIFY(result.started);
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(QString::fromStdString(result.out), QStringLiteral("answer\nend\n"));
+        QCOMPARE(QString::fromStdString(result.err), QStringLiteral("warning\n"));
     }
 
     void startingAChildLeavesTheProgramsMemoryWritable()

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <pthread.h>
 #include <sched.h>
 #include <sys/mman.h>
@@ -74,8 +75,20 @@ CHILD_STEP int runChild(void* data)
 
     if (setup.ownProcessGroup && ::setpgid(0, 0) != 0)
         childFailed(shared, "setpgid");
+    // An end on 0, 1 or 2 (this program started with those closed) is moved above them first:
+    // dup2 onto its own number would leave it close-on-exec, and one onto another's number would
+    // overwrite that one before it is in place.
+    int fds[3];
     for (int i = 0; i < 3; ++i) {
-        if (setup.fds[i] >= 0 && ::dup2(setup.fds[i], i) < 0)
+        fds[i] = setup.fds[i];
+        if (fds[i] >= 0 && fds[i] <= STDERR_FILENO) {
+            fds[i] = ::fcntl(fds[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+            if (fds[i] < 0)
+                childFailed(shared, "fcntl");
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (fds[i] >= 0 && ::dup2(fds[i], i) < 0)
             childFailed(shared, "dup2");
     }
     if (setup.mergeErrorIntoOutput && ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0)

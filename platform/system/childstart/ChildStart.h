@@ -11,6 +11,8 @@
 // copy-on-write and a start costs the same however large the program has grown. Before exec the
 // child asks for SIGKILL once the thread that started it goes (PR_SET_PDEATHSIG), puts every
 // handler of the program back to its default, and closes every descriptor but its standard three.
+// The descriptors it is given may be any, 0, 1 and 2 among them (this program may have been started
+// with those closed).
 //
 // When the child cannot run the program, start() says which step failed and why: a program that
 // is absent, not executable or not a program reads differently from one that ran and exited 127.
@@ -45,8 +47,8 @@ public:
         int pidFd = -1;
         // errno of the failed step, 0 when the child runs.
         int error = 0;
-        // The call that failed: "execve", "dup2", "chdir", "setrlimit", "prctl", "setpgid",
-        // "clone" or "mmap"; empty when the child runs.
+        // The call that failed: "execve", "fcntl", "dup2", "chdir", "setrlimit", "prctl",
+        // "setpgid", "clone" or "mmap"; empty when the child runs.
         const char* failedStep = "";
 
         bool running() const { return pid > 0; }

@@ -1,4 +1,5 @@
 #include "platform/system/BoundProcess.h"
+#include "tests/fakes/ClosedStandardDescriptors.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QFile>
@@ -47,6 +48,9 @@ private slots:
     void childRunsWhereAndWithWhatItIsGiven();
     void failedStartIsReported_data();
     void failedStartIsReported();
+    // A program started with some of its standard descriptors closed still hears its tools.
+    void childAnswersWhateverStandardDescriptorsThisProgramLacks_data();
+    void childAnswersWhateverStandardDescriptorsThisProgramLacks();
     // A descriptor this program opened without close-on-exec is not passed on.
     void onlyStandardDescriptorsArePassedOn();
     void killEndsARunningChild();
@@ -209,6 +213,35 @@ void TestBoundProcess::failedStartIsReported()
         QCOMPARE(started.count(), 0);
         QVERIFY(!process.waitForFinished(100));
     }
+}
+
+void TestBoundProcess::childAnswersWhateverStandardDescriptorsThisProgramLacks_data()
+{
+    QTest::addColumn<QVector<int>>("closed");
+    QTest::newRow("input") << QVector<int> { 0 };
+    QTest::newRow("error") << QVector<int> { 2 };
+    QTest::newRow("input and output") << QVector<int> { 0, 1 };
+    QTest::newRow("all three") << QVector<int> { 0, 1, 2 };
+}
+
+void TestBoundProcess::childAnswersWhateverStandardDescriptorsThisProgramLacks()
+{
+    QFETCH(QVector<int>, closed);
+    BoundProcess process;
+    {
+        const ClosedStandardDescriptors without(closed);
+        process.start(QStringLiteral("/bin/sh"),
+            { QStringLiteral("-c"),
+                QStringLiteral("echo answer; echo warning >&2; read line; echo \"$line\"") });
+        if (process.waitForStarted(20000)) {
+            process.write("asked\n");
+            process.waitForFinished(20000);
+        }
+    }
+    QCOMPARE(process.state(), QProcess::NotRunning);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("answer\nasked\n"));
+    QCOMPARE(process.readAllStandardError(), QByteArray("warning\n"));
 }
 
 void TestBoundProcess::onlyStandardDescriptorsArePassedOn()
