@@ -206,7 +206,7 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
     sigset_t none;
     sigemptyset(&none);
     setup.mask = &none;
-    setup.addressSpaceLimit = rlim_t(memoryLimit);
+    setup.memoryLimit = rlim_t(memoryLimit);
 
     // The registry holds the child before anyone can ask terminateAll() to end it.
     std::unique_lock<std::mutex> registryLock(children().mutex);

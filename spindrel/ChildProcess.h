@@ -53,8 +53,9 @@ public:
 
     // `program` is an absolute path; `extraEnv` holds "NAME=value" entries added to the
     // program's own environment. Blocks until the child ends, the time-out (ms, <= 0 for none)
-    // passes or `stop` is requested. `memoryLimit` bounds the child's address space in bytes
-    // (0: no bound): past it, its allocations fail.
+    // passes or `stop` is requested. `memoryLimit` bounds the memory the child takes for its
+    // data in bytes (0: no bound), and so that of the programs it starts: past it, their
+    // allocations fail. Address space they only reserve is not counted.
     static ChildResult run(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
                            const LineHandler& onOutputLine = {}, std::uint64_t memoryLimit = 0);

@@ -12,9 +12,11 @@ std::string programDir();
 std::string locate(const std::string& name, const std::string& programDir, const std::string& setting,
                    const std::string& pathVariable);
 
-// The most address space a yt-dlp or ffprobe child may take. yt-dlp reading a 23 MB page that
+// The most memory a yt-dlp or ffprobe child may take for its data. yt-dlp reading a 23 MB page that
 // lists 10,000 videos peaks near 230 MiB, ffprobe near 280 MiB with its threads' stacks; a hostile
 // page (a compressed bomb) fails its parse at the bound instead of filling the machine's memory.
+// Address space only reserved is not counted: a JavaScript runtime that yt-dlp starts for some
+// sites reserves far more than this and touches little of it.
 constexpr std::uint64_t kYtdlpMemoryLimit = std::uint64_t(2) << 30;
 constexpr std::uint64_t kFfprobeMemoryLimit = std::uint64_t(2) << 30;
 

@@ -439,21 +439,44 @@ private slots:
 
     // A page that makes yt-dlp take more memory than any real page does (a compressed bomb) fails
     // its parse at the bound, and the log says so, instead of filling the machine's memory. The
-    // stand-in reserves that much address space without touching it, then answers.
-    void aParseThatTakesTooMuchMemoryFails()
+    // bound is on memory taken, not on address space reserved: a JavaScript runtime that yt-dlp
+    // starts for some sites reserves far more than the bound and still runs. The stand-in does
+    // what the row says, touching none of that memory, then answers.
+    void aParseIsBoundByTheMemoryYtdlpTakes_data()
     {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("program"); // needed on PATH; empty for none
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("writable memory beyond the bound")
+            << "reserved = mmap.mmap(-1, 6 << 30, flags=mmap.MAP_PRIVATE)" << QString() << "3008";
+        QTest::newRow("address space reserved, as a JavaScript runtime does")
+            << "reserved = mmap.mmap(-1, 16 << 30, flags=mmap.MAP_PRIVATE, prot=0)" << QString() << "0000";
+        QTest::newRow("a JavaScript runtime it starts")
+            << "subprocess.run(['node', '-e', 'new WebAssembly.Memory({initial: 1})'], check=True)"
+            << "node"
+            << "0000";
+    }
+
+    void aParseIsBoundByTheMemoryYtdlpTakes()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, program);
+        QFETCH(QString, error);
+        if (!program.isEmpty())
+            HARLUNE_REQUIRE_PROGRAMS(program);
         QTemporaryDir tools;
         const QString path = tools.filePath(QStringLiteral("yt-dlp"));
         QFile ytdlp(path);
         QVERIFY(ytdlp.open(QIODevice::WriteOnly));
         ytdlp.write(
             QStringLiteral("#!/usr/bin/python3\n"
-                           "import mmap, sys\n"
-                           "reserved = mmap.mmap(-1, 6 << 30, flags=mmap.MAP_PRIVATE)\n"
-                           "print('{\"id\": \"x\", \"title\": \"Clip\", \"formats\": [{\"url\": \"%1\", "
+                           "import mmap, subprocess, sys\n"
+                           "%1\n"
+                           "print('{\"id\": \"x\", \"title\": \"Clip\", \"formats\": [{\"url\": \"%2\", "
                            "\"ext\": \"mp4\", \"protocol\": \"http\", \"vcodec\": \"avc1\", "
                            "\"acodec\": \"mp4a\", \"height\": 360}]}')\n")
-                .arg(m_server->url(QStringLiteral("small.bin")))
+                .arg(before, m_server->url(QStringLiteral("small.bin")))
                 .toUtf8());
         ytdlp.close();
         QVERIFY(ytdlp.setPermissions(ytdlp.permissions() | QFileDevice::ExeOwner));
@@ -462,20 +485,21 @@ private slots:
             QMutexLocker lock(&g_mutex);
             g_log.clear();
         }
-        const QtMessageHandler before = qInstallMessageHandler(keepLog);
+        const QtMessageHandler handler = qInstallMessageHandler(keepLog);
         const QByteArray pageUrl = m_server->url(QStringLiteral("bomb.html")).toUtf8();
         const int id = m_parse(pageUrl.constData(), "");
         const bool replied
             = id > 0 && QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 60000);
-        qInstallMessageHandler(before);
+        qInstallMessageHandler(handler);
         qunsetenv("SPINDREL_YTDLP");
         QVERIFY(replied);
         const QJsonObject code = QJsonDocument::fromJson(eventsOf(id, "parse").first().text)
                                      .object()
                                      .value(QLatin1String("code"))
                                      .toObject();
-        QCOMPARE(code.value(QLatin1String("error")).toString(), QStringLiteral("3008"));
-        QVERIFY(logged(QStringLiteral("yt-dlp ran out of the memory it may take")));
+        QCOMPARE(code.value(QLatin1String("error")).toString(), error);
+        QCOMPARE(logged(QStringLiteral("yt-dlp ran out of the memory it may take")),
+            error == QLatin1String("3008"));
         QVERIFY(QTest::qWaitFor([] { return childProcessNames().isEmpty(); }, 60000));
     }
 

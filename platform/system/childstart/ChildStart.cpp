@@ -17,7 +17,7 @@
 
 namespace {
 
-// The child runs between clone and exec under the bounds it sets itself (an address space far
+// The child runs between clone and exec under the bounds it sets itself (a memory bound far
 // smaller than a sanitizer's reservations): its steps are plain, never instrumented, so no
 // sanitizer code asks for memory there.
 #define CHILD_STEP __attribute__((no_sanitize_address, no_sanitize_undefined))
@@ -34,7 +34,7 @@ struct Shared
 };
 
 // Ends the child by the system call itself: a sanitizer's _exit runs its exit checks, which need
-// memory the child's address-space bound may no longer give, and belong to the parent anyway.
+// memory the child's memory bound may no longer give, and belong to the parent anyway.
 [[noreturn]] CHILD_STEP void endChild()
 {
     for (;;)
@@ -95,17 +95,17 @@ CHILD_STEP int runChild(void* data)
         childFailed(shared, "dup2");
     if (setup.workingDirectory && ::chdir(setup.workingDirectory) != 0)
         childFailed(shared, "chdir");
-    if (setup.addressSpaceLimit > 0) {
+    if (setup.memoryLimit > 0) {
         struct rlimit limit;
-        if (::getrlimit(RLIMIT_AS, &limit) != 0)
+        if (::getrlimit(RLIMIT_DATA, &limit) != 0)
             childFailed(shared, "setrlimit");
         // Soft and hard alike, so the tool cannot lift it; never above a bound set already.
-        const rlim_t bound = limit.rlim_max == RLIM_INFINITY || setup.addressSpaceLimit < limit.rlim_max
-            ? setup.addressSpaceLimit
+        const rlim_t bound = limit.rlim_max == RLIM_INFINITY || setup.memoryLimit < limit.rlim_max
+            ? setup.memoryLimit
             : limit.rlim_max;
         limit.rlim_cur = bound;
         limit.rlim_max = bound;
-        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+        if (::setrlimit(RLIMIT_DATA, &limit) != 0)
             childFailed(shared, "setrlimit");
     }
     if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)

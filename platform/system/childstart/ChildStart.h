@@ -36,8 +36,10 @@ public:
         bool defaultStopSignals = false;
         // The child's signal mask at exec; null keeps the starting thread's.
         const sigset_t* mask = nullptr;
-        // The most address space the child may take (RLIMIT_AS), in bytes; 0 for no bound.
-        rlim_t addressSpaceLimit = 0;
+        // The most memory the child may take for its data (RLIMIT_DATA: heap and private writable
+        // mappings), in bytes; 0 for no bound. Address space it only reserves, as a JavaScript
+        // runtime does, is not counted.
+        rlim_t memoryLimit = 0;
     };
 
     struct Started
