@@ -23,6 +23,10 @@ struct LogState
     qint64 maxFileBytes = DebugLog::kDefaultMaxFileBytes;
     // Counted as lines are written, so no line asks the file system for the size.
     qint64 fileBytes = 0;
+    // What went to stderr today. A desktop session keeps it (the journal, .xsession-errors) where
+    // no cap of ours applies, so it takes at most a file's cap a day; the rest goes to the file only.
+    QDate stderrDate;
+    qint64 stderrBytes = 0;
 };
 
 // Never destroyed: the handler stays installed to the end, and worker threads that outlive main
@@ -89,6 +93,32 @@ void rotate(LogState& log)
     openFile(log, path);
 }
 
+void writeToStderr(LogState& log, QtMsgType type, const QDateTime& now, const QByteArray& line)
+{
+    if (log.stderrDate != now.date()) {
+        log.stderrDate = now.date();
+        log.stderrBytes = 0;
+    }
+    // The reason the program ends is always said.
+    const bool fatal = type == QtFatalMsg;
+    if (log.stderrBytes >= log.maxFileBytes && !fatal)
+        return;
+    QByteArray text = line;
+    if (log.stderrBytes + line.size() > log.maxFileBytes && !fatal) {
+        // Said once, in place of the line that did not fit.
+        text = now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toUtf8() + " W [log] "
+            + QByteArray::number(log.stderrBytes) + " bytes written to standard error today; "
+            + (log.file ? "further messages today go only to " + QFile::encodeName(log.file->fileName())
+                        : QByteArray("further messages today are not written"))
+            + '\n';
+        log.stderrBytes = log.maxFileBytes;
+    } else {
+        log.stderrBytes += line.size();
+    }
+    fwrite(text.constData(), 1, size_t(text.size()), stderr);
+    fflush(stderr);
+}
+
 void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     const QDateTime now = QDateTime::currentDateTime();
@@ -96,8 +126,6 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
         + levelText(type) + ' ' + boundedText(message) + '\n';
     LogState& log = state();
     QMutexLocker lock(&log.mutex);
-    fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    fflush(stderr);
     if (!log.folder.isEmpty()) {
         if (!log.file || log.fileDate != now.date()) {
             delete log.file;
@@ -115,6 +143,7 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
             log.file->flush();
         }
     }
+    writeToStderr(log, type, now, line);
     if (type == QtFatalMsg)
         abort();
 }
@@ -134,6 +163,7 @@ void install(const QString& folder, const QString& prefix, qint64 maxFileBytes)
         // A new folder or prefix names another file.
         delete log.file;
         log.file = nullptr;
+        log.stderrBytes = 0;
     }
     qInstallMessageHandler(handler);
 }

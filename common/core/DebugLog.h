@@ -6,7 +6,8 @@
 // send us what happened. Thread-safe; the file is opened lazily and kept open. Whatever writes to
 // it, a line holds at most kMaxLineBytes and a file at most its cap: past the cap the file is kept
 // as "<name>.1" (replacing the one before) and a new one started, so a flood of messages cannot
-// fill the disk.
+// fill the disk. Standard error takes at most a file's cap of lines a day; one line then says
+// that further messages of the day go only to the file.
 namespace DebugLog {
 
 constexpr int kMaxLineBytes = 16 * 1024;

@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 class TestDebugLog : public QObject
 {
     Q_OBJECT
@@ -18,6 +22,8 @@ private slots:
     void boundsEachLine_data();
     void boundsEachLine();
     void keepsFileWithinItsCap();
+    void boundsStandardError_data();
+    void boundsStandardError();
     void slice_data();
     void slice();
 };
@@ -122,6 +128,50 @@ void TestDebugLog::keepsFileWithinItsCap()
     const int number = first.mid(first.indexOf("line ") + 5, 4).toInt();
     QVERIFY(kept.contains("line " + QByteArray::number(number - 1).rightJustified(4, '0')));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A flood of messages reaches stderr, which a desktop session keeps where no cap applies, only up
+// to a file's cap; one line then names where the rest goes, and the file still gets every line.
+void TestDebugLog::boundsStandardError_data()
+{
+    QTest::addColumn<bool>("withFolder");
+    QTest::addColumn<QByteArray>("note");
+    QTest::newRow("with a log file") << true << QByteArray("further messages today go only to ");
+    QTest::newRow("stderr only") << false << QByteArray("further messages today are not written");
+}
+
+void TestDebugLog::boundsStandardError()
+{
+    QFETCH(bool, withFolder);
+    QFETCH(QByteArray, note);
+    QTemporaryDir dir;
+    const QString errors = dir.filePath(QStringLiteral("stderr"));
+    const QString folder = dir.filePath(QStringLiteral("logs"));
+    constexpr qint64 cap = 4096;
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int sink = ::open(QFile::encodeName(errors).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(saved >= 0 && sink >= 0);
+    ::dup2(sink, STDERR_FILENO);
+    ::close(sink);
+    DebugLog::install(withFolder ? folder : QString(), QStringLiteral("Flood"), cap);
+    for (int i = 0; i < 500; ++i)
+        qDebug("line %04d %s", i, QByteArray(80, 'y').constData());
+    qInstallMessageHandler(nullptr);
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+
+    const QByteArray written = TestFiles::readFile(errors);
+    const QList<QByteArray> lines = written.trimmed().split('\n');
+    QVERIFY2(written.size() <= cap + 200, QByteArray::number(written.size()));
+    QVERIFY(lines.first().endsWith(" D line 0000 " + QByteArray(80, 'y')));
+    QVERIFY2(lines.last().contains(note), lines.last());
+    QCOMPARE(written.count(note), 1);
+    if (withFolder) {
+        QVERIFY(lines.last().endsWith(QFile::encodeName(todaysFile(folder, QStringLiteral("Flood")))));
+        QVERIFY(TestFiles::readFile(todaysFile(folder, QStringLiteral("Flood"))).contains("line 0499"));
+    }
 }
 
 void TestDebugLog::slice_data()
