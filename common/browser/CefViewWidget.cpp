@@ -1,6 +1,7 @@
 #include "common/browser/CefViewWidget.h"
 
 #include "common/browser/DownloadManager.h"
+#include "common/core/DebugLog.h"
 #include "common/core/Teardown.h"
 #include "platform/webview/QCefContext.h"
 
@@ -97,7 +98,9 @@ CefViewWidget::~CefViewWidget()
 
 QString CefViewWidget::loggable(const QString& url)
 {
-    return QUrl(url).adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    // A page chooses these addresses, as long as it likes.
+    return DebugLog::slice(
+        QUrl(url).adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toString());
 }
 
 void CefViewWidget::runJavascript(const QString& script)
@@ -276,7 +279,8 @@ void CefViewWidget::onStatusMessage(const QString& message)
 
 void CefViewWidget::onConsoleMessage(const QString& message, int)
 {
-    qDebug() << "onConsoleMessage:" << message;
+    // A page writes what it likes to its console: the log quotes a bounded slice, without queries.
+    qDebug() << "onConsoleMessage:" << DebugLog::slice(DebugLog::stripQueries(message));
 }
 
 void CefViewWidget::onLoadingProgressChanged(double progress)

@@ -89,9 +89,11 @@ void DataManage::sendEventOnGuiThread(const QString& eventName)
 
 void DataManage::batchDownload(const QJsonObject& batch, bool ballAnimation)
 {
-    // Entries may carry signed media addresses: the log keeps them without their queries.
+    // A page chose the batch, and its entries may carry signed media addresses: the log keeps a
+    // bounded slice of it, without the queries.
     qDebug().noquote() << "[DataManage::batchDownload]"
-                       << DebugLog::stripQueries(QString::fromUtf8(QJsonDocument(batch).toJson(QJsonDocument::Compact)));
+                       << DebugLog::slice(DebugLog::stripQueries(
+                              QString::fromUtf8(QJsonDocument(batch).toJson(QJsonDocument::Compact))));
     batchRunning.storeRelease(true);
     bool start = false;
     {

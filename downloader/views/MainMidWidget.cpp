@@ -4,6 +4,7 @@
 
 #include "accounts/UserManager.h"
 #include "common/browser/CefViewWidget.h"
+#include "common/core/DebugLog.h"
 #include "common/core/GAnalytics.h"
 #include "common/widgets/AutoCloseFloatTip.h"
 #include "common/widgets/BallWd.h"
@@ -838,7 +839,8 @@ void MainMidWidget::changeLanguage(const QString& requested)
 void MainMidWidget::onWebJsNotify(QString key, QJsonValue value)
 {
     const QJsonObject o = value.toObject();
-    qDebug().noquote() << "[receive Key]" << key;
+    // A page chooses the key: the log quotes a bounded slice of it.
+    qDebug().noquote() << "[receive Key]" << DebugLog::slice(key);
     const auto text = [&o](const char* name) { return o.value(QLatin1String(name)).toString(); };
     CefBridge* bridge = CefBridge::instance();
 

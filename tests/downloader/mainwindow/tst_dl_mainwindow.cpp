@@ -2,6 +2,7 @@
 // the badge, searches from the title bar with their suggestions, the clipboard watch and the paste
 // button, the converter's messages, closing, the notices and the page notifications.
 
+#include "common/core/DebugLog.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/widgets/FocusLineEdit.h"
 #include "common/widgets/IconRedPointButton.h"
@@ -23,9 +24,9 @@
 #include "downloader/views/DownloadCompleteTips.h"
 #include "downloader/views/DownloadWarningWd.h"
 #include "downloader/views/MainMidWidget.h"
-#include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/MainTitleWd.h"
 #include "downloader/views/MainWindow.h"
+#include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/home/HowToDownload10.h"
 #include "downloader/views/home/MusicHomePage.h"
 #include "downloader/views/library/DownloadedMainWd.h"
@@ -48,6 +49,7 @@
 #include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMutex>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -83,6 +85,16 @@ QWidget* visibleToast()
             return top;
     }
     return nullptr;
+}
+
+// What was logged while the handler below was installed; the engine's threads log too.
+QMutex g_logMutex;
+QStringList g_logged;
+
+void keepLogged(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    QMutexLocker lock(&g_logMutex);
+    g_logged.append(message);
 }
 
 // Counts the language switches that reach the views.
@@ -141,6 +153,8 @@ private slots:
 
     void pageNotifications();
     void languageNotificationTakesKnownCodesOnly();
+    void pageTextsAreLoggedAsSlices_data();
+    void pageTextsAreLoggedAsSlices();
     void remoteReplyFailureStopsTheItem();
 
 private:
@@ -1003,6 +1017,34 @@ void TestMainWindow::languageNotificationTakesKnownCodesOnly()
     QTest::qWait(20);
     QCOMPARE(counter.count, 0);
     QCOMPARE(TesselTranslatorManage::instance()->language(), QStringLiteral("en"));
+}
+
+// A page chooses the key and value of each call, as long as it likes: the log quotes a slice.
+void TestMainWindow::pageTextsAreLoggedAsSlices_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("an overlong key") << QString(20000, QLatin1Char('k')) << QJsonValue(QJsonObject {});
+    QTest::newRow("an overlong batch") << QStringLiteral("batch-download")
+                                       << QJsonValue(QJsonObject { { QStringLiteral("url"), QJsonArray {} },
+                                              { QStringLiteral("name"), QString(20000, QLatin1Char('n')) } });
+}
+
+void TestMainWindow::pageTextsAreLoggedAsSlices()
+{
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, value);
+    {
+        QMutexLocker lock(&g_logMutex);
+        g_logged.clear();
+    }
+    const QtMessageHandler before = qInstallMessageHandler(keepLogged);
+    m_main->midWidget()->onWebJsNotify(key, value);
+    qInstallMessageHandler(before);
+    QMutexLocker lock(&g_logMutex);
+    QVERIFY(!g_logged.isEmpty());
+    for (const QString& message : qAsConst(g_logged))
+        QVERIFY2(message.size() <= DebugLog::kSliceChars + 80, qPrintable(message.left(120)));
 }
 
 void TestMainWindow::remoteReplyFailureStopsTheItem()
