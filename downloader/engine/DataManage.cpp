@@ -550,7 +550,9 @@ void DataManage::onSDownloadBegin(int callbackId, int httpCode, qlonglong totoal
     const bool retry = !item->isRetriedAfter403()
         && (httpCode == 403 || (item->httpCode >= 1 && item->httpCode <= 199));
     if (retry) {
-        qDebug() << "[Auto retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrl;
+        // Addresses are logged by host only: their queries may carry signatures.
+        qDebug() << "[Auto retry parse] http 403" << QUrl(item->sourceUrl).host()
+                 << QUrl(item->downloadUrl).host() << QUrl(item->standbyUrl).host();
         item->setRetriedAfter403();
         reparseItem(item);
         return;

@@ -32,6 +32,14 @@ void writeFile(const QString& path, const QByteArray& content = "media")
     f.write(content);
 }
 
+// What was logged while the handler below was installed.
+QStringList g_logged;
+
+void keepLogged(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_logged.append(message);
+}
+
 } // namespace
 
 class TestDataManage : public QObject
@@ -236,6 +244,33 @@ private slots:
         QCOMPARE(item->downloadFlags, int(LibraryItem::FlagFailed));
         QCOMPARE(item->callbackId, -1);
         QVERIFY(!m_queue->findItemByCallbackId(-1));
+        m_queue->cancelItem(item);
+    }
+
+    // The addresses of a record parsed again after a 403 may be signed: the log names their hosts.
+    void aReparseAfter403LogsAddressesByHost()
+    {
+        m_fake->setResults("downloadFile", { 311 });
+        const LibraryItemPtr item = insert(QStringLiteral("signed"), 18, QStringLiteral("mp4"),
+            QStringLiteral("https://cdn.example/f?sig=download-secret"));
+        item->sourceUrl = QStringLiteral("https://v.example/watch?v=1&token=source-secret");
+        item->standbyUrl = QStringLiteral("https://spare.example/f?Signature=standby-secret");
+        m_queue->startItem(item);
+        m_fake->setResults("downloadFile", {});
+        m_fake->setResults("parseUrl", { 312 });
+        g_logged.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepLogged);
+        emit Spindrel::instance()->sDownloadBegin(311, 403, 0, false);
+        qInstallMessageHandler(before);
+        m_fake->setResults("parseUrl", {});
+        QVERIFY(item->isRetriedAfter403());
+        const QStringList lines = g_logged.filter(QStringLiteral("[Auto retry parse]"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(
+            !lines.first().contains(QLatin1String("secret")) && !lines.first().contains(QLatin1Char('?')),
+            qPrintable(lines.first()));
+        for (const char* host : { "v.example", "cdn.example", "spare.example" })
+            QVERIFY2(lines.first().contains(QLatin1String(host)), qPrintable(lines.first()));
         m_queue->cancelItem(item);
     }
 
