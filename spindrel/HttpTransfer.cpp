@@ -108,9 +108,15 @@ struct Connection
     curl_slist* headers = nullptr;
     size_t segment = 0;
     int64_t requestStart = 0;
+    bool askedRange = false;
     uint64_t failuresAtStart = 0; // the transfer's failure count when this connection began
     long status = 0;
     bool headersDone = false;
+    // What the answer's Content-Range names: its first and last byte (-1 when it names none) and
+    // the size of the file (-1 unknown).
+    bool rangeGiven = false;
+    int64_t rangeFirst = -1;
+    int64_t rangeLast = -1;
     int64_t rangeTotal = -1;
     int64_t contentLength = -1;
     std::string etag;
@@ -137,6 +143,7 @@ public:
 
     size_t onHeader(Connection& c, const char* data, size_t size);
     size_t onWrite(Connection& c, const char* data, size_t size);
+    bool answersWhatWasAsked(const Connection& c) const;
 
 private:
     bool loadResumeState();
@@ -214,13 +221,35 @@ std::string headerValue(const std::string& line, const char* name)
     return first == std::string::npos ? std::string() : value.substr(first, last - first + 1);
 }
 
+// "bytes 100-199/1000": the first and last byte, left at -1 unless both are there in order.
+void parseByteRange(const std::string& value, int64_t& first, int64_t& last)
+{
+    if (strncasecmp(value.c_str(), "bytes", 5) != 0)
+        return;
+    const char* p = value.c_str() + 5;
+    while (*p == ' ' || *p == '=')
+        ++p;
+    if (*p < '0' || *p > '9')
+        return;
+    char* dash = nullptr;
+    const long long from = std::strtoll(p, &dash, 10);
+    if (*dash != '-' || dash[1] < '0' || dash[1] > '9')
+        return;
+    const long long to = std::strtoll(dash + 1, nullptr, 10);
+    if (to >= from) {
+        first = from;
+        last = to;
+    }
+}
+
 size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
 {
     const std::string line(data, size);
     if (line.rfind("HTTP/", 0) == 0) {
         // A new response (after a redirect, or the final one).
         c.status = std::strtol(line.c_str() + line.find(' '), nullptr, 10);
-        c.rangeTotal = c.contentLength = -1;
+        c.rangeGiven = false;
+        c.rangeFirst = c.rangeLast = c.rangeTotal = c.contentLength = -1;
         c.etag.clear();
         c.lastModified.clear();
         return size;
@@ -228,9 +257,11 @@ size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
     if (line != "\r\n" && line != "\n") {
         std::string v;
         if (!(v = headerValue(line, "content-range:")).empty()) {
+            c.rangeGiven = true;
             const size_t slash = v.find('/');
             if (slash != std::string::npos && v[slash + 1] != '*')
                 c.rangeTotal = std::strtoll(v.c_str() + slash + 1, nullptr, 10);
+            parseByteRange(v, c.rangeFirst, c.rangeLast);
         } else if (!(v = headerValue(line, "content-length:")).empty()) {
             c.contentLength = std::strtoll(v.c_str(), nullptr, 10);
         } else if (!(v = headerValue(line, "etag:")).empty()) {
@@ -251,6 +282,13 @@ size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
     if (c.status >= 400) {
         c.failed = true;
         m_httpError = int(c.status);
+        return 0;
+    }
+    if (c.status == 206 && c.rangeGiven && !answersWhatWasAsked(c)) {
+        // Bytes from elsewhere in the file would be written where the asked ones belong. Start
+        // over with the whole file, as for a file that changed; a server that never answers
+        // rightly runs out of restarts.
+        m_restartAll = true;
         return 0;
     }
     if (c.status == 206 && c.rangeTotal > 0) {
@@ -301,6 +339,16 @@ size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
             m_events.began(m_resumed ? 206 : 200, m_total, m_resumed);
     }
     return size;
+}
+
+// A range must begin at the asked byte and lie within the file. It may end early (the rest is
+// asked for again) or late (only what was asked is written); the answer to a request without a
+// range must be the whole file, as there is nothing to ask for again.
+bool Transfer::answersWhatWasAsked(const Connection& c) const
+{
+    if (c.rangeFirst != c.requestStart || (c.rangeTotal > 0 && c.rangeLast >= c.rangeTotal))
+        return false;
+    return c.askedRange || (c.rangeTotal > 0 && c.rangeLast == c.rangeTotal - 1);
 }
 
 size_t Transfer::onWrite(Connection& c, const char* data, size_t size)
@@ -425,6 +473,7 @@ void Transfer::addConnection(size_t segment)
     // A fresh download asks for "0-" so the answer tells whether ranges work, without an extra
     // request; a server that ignores it simply sends the whole file.
     const bool askRange = !(m_rangesKnown && !m_rangesSupported);
+    c->askedRange = askRange;
     if (askRange) {
         std::string range = "Range: bytes=" + std::to_string(seg.pos) + "-";
         if (seg.end != kUnknownEnd)

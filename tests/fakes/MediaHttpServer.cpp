@@ -175,7 +175,11 @@ private:
         qint64 to = size - 1;
         bool partial = false;
         const bool validatorOk = request.ifRange.isEmpty() || request.ifRange == etag;
-        if (!rule.noRanges && validatorOk && request.range.startsWith("bytes=")) {
+        if (rule.answerFrom >= 0) {
+            from = rule.answerFrom;
+            to = rule.answerTo >= 0 ? rule.answerTo : size - 1;
+            partial = true;
+        } else if (!rule.noRanges && validatorOk && request.range.startsWith("bytes=")) {
             const QList<QByteArray> bounds = request.range.mid(6).split('-');
             from = bounds.value(0).toLongLong();
             if (!bounds.value(1).isEmpty())

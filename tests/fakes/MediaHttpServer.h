@@ -13,9 +13,9 @@ class MediaHttpServerWorker;
 // A static file server on 127.0.0.1 for download tests and benchmarks: serves the files of one
 // folder with byte ranges, ETag and Last-Modified, on a thread of its own so the client under
 // test may block. Per path it can answer with an error status (for some requests or all), ignore
-// ranges, go slowly, drop the connection after some bytes, send a body shorter than the range it
-// announces, stall with the connection open, redirect, or never end its header. Every request is
-// recorded.
+// ranges, answer every request with one range of its own, go slowly, drop the connection after
+// some bytes, send a body shorter than the range it announces, stall with the connection open,
+// redirect, or never end its header. Every request is recorded.
 class MediaHttpServer final
 {
 public:
@@ -23,6 +23,10 @@ public:
     {
         int status = 0;            // answer this status instead of the file
         bool noRanges = false;     // always send the whole file with 200
+        // Answer every request, whatever range it asks or none, with the 206 of the bytes from
+        // answerFrom to answerTo (-1: the last), as a proxy that keeps one partial answer for all.
+        qint64 answerFrom = -1;
+        qint64 answerTo = -1;
         qint64 dropAfter = -1;     // close the connection after this many body bytes...
         int dropTimes = 0;         // ...for this many requests
         int bytesPerSecond = 0;    // 0 for full speed

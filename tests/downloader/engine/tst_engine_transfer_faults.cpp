@@ -1,6 +1,7 @@
 // The real libSpindrel.so through the downloader's binding, against a loopback server that fails in
 // the ways real servers do: a body that ends short of the range it announced, a dropped
-// connection, a server error, a stall; each is tried again a bounded number of times, and a live
+// connection, a server error, a stall; each is tried again a bounded number of times; an answer
+// for other bytes than the range asked is never written in the range's place; and a live
 // recording ends at once when it is paused or ended.
 
 #include "downloader/engine/Spindrel.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 Q_DECLARE_METATYPE(MediaHttpServer::Rule)
 
 namespace {
@@ -33,6 +36,8 @@ double durationOf(const QString& path)
 }
 
 constexpr int kFileSize = 300000;
+// Large enough for the engine to fetch it over several connections.
+constexpr int kSplitFileSize = 6 * 1024 * 1024 + 333;
 
 } // namespace
 
@@ -185,6 +190,81 @@ private slots:
         // Nothing more is asked once the row has failed.
         QTest::qWait(500);
         QCOMPARE(m_server->requestsFor(name).size(), requests.size());
+    }
+
+    // A server or proxy that answers a range with other bytes than those asked: what it sends is
+    // never written where the asked bytes belong. The file is fetched whole from its start, and a
+    // server that never answers rightly fails the row.
+    void anAnswerForOtherBytesIsNeverWrittenInTheirPlace_data()
+    {
+        QTest::addColumn<MediaHttpServer::Rule>("rule");
+        // The rule holds from a resume on, after a pause that left partial data.
+        QTest::addColumn<bool>("resumed");
+        QTest::addColumn<bool>("finishes");
+        MediaHttpServer::Rule rule;
+        rule.answerFrom = 0;
+        QTest::newRow("resume answered from the first byte") << rule << true << true;
+        // Slow enough for the engine to split the file between connections.
+        rule.bytesPerSecond = 2000000;
+        QTest::newRow("parts answered from the first byte") << rule << false << true;
+        rule = {};
+        rule.noRanges = true;
+        QTest::newRow("resume answered with the whole file") << rule << true << true;
+        rule = {};
+        rule.answerFrom = 0;
+        rule.answerTo = kSplitFileSize / 3;
+        QTest::newRow("every answer ends early at the same byte") << rule << false << false;
+        rule = {};
+        rule.answerFrom = kSplitFileSize / 2;
+        QTest::newRow("every answer is the second half") << rule << true << false;
+    }
+    void anAnswerForOtherBytesIsNeverWrittenInTheirPlace()
+    {
+        QFETCH(MediaHttpServer::Rule, rule);
+        QFETCH(bool, resumed);
+        QFETCH(bool, finishes);
+        const QString name = QStringLiteral("wrong-")
+            + QString::fromLatin1(QTest::currentDataTag())
+                  .replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"))
+            + QStringLiteral(".bin");
+        TestFiles::writeFile(served(name), TestFiles::randomBytes(kSplitFileSize, 5551212));
+        const QString target = out(name);
+        MediaHttpServer::Rule slow;
+        slow.bytesPerSecond = 300000;
+        m_server->setRule(name, resumed ? slow : rule);
+        const int id = m_spindrel->downloadFile(m_server->url(name), target, QString(), true, 0, 0);
+        QVERIFY(id > 0);
+        if (resumed) {
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const QList<Event> p = m_events->of(id, "progress");
+                    return !p.isEmpty() && p.last().args.at(1).toLongLong() > 0;
+                },
+                30000));
+            m_spindrel->pauseDownload(id);
+            QVERIFY(QTest::qWaitFor([&] { return m_events->has(id, "state", 2); }, 30000));
+            QVERIFY(QFile::exists(target + QStringLiteral(".rec")));
+            m_server->setRule(name, rule);
+            m_spindrel->goonDownload(id);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 90000));
+        const auto requests = m_server->requestsFor(name);
+        m_server->setRule(name, {});
+        // The engine did ask for bytes further on, which the server answered wrongly.
+        QVERIFY(std::any_of(requests.begin(), requests.end(), [](const MediaHttpServer::Request& r) {
+            return r.range.startsWith("bytes=") && !r.range.startsWith("bytes=0-");
+        }));
+        if (finishes) {
+            QVERIFY(m_events->finished(id));
+            QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(name)));
+            return;
+        }
+        QVERIFY(m_events->failed(id));
+        QCOMPARE(m_events->of(id, "begin").last().args.value(0).toInt(), 33);
+        // Nothing stays behind to be taken for the file or resumed from later.
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".part")));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".rec")));
     }
 
     // What no later try can change fails the row at once.
