@@ -159,6 +159,14 @@ StreamInput streamInput(const std::string& address)
     return {address.substr(0, at), id.toStdString()};
 }
 
+// The source's length is its container's packets, or its playlist's sum of segment lengths, which
+// servers round; an MP3 encoder adds its delay and ends on a whole frame. Half a second and 1% of
+// the source cover both: a file shorter than that has lost media on its way.
+bool wellShortOf(double seconds, double sourceSeconds)
+{
+    return sourceSeconds > 0 && seconds > 0 && seconds < sourceSeconds - (0.5 + 0.01 * sourceSeconds);
+}
+
 int percentOf(double done, double total)
 {
     return total > 0 ? std::clamp(int(done * 100.0 / total), 0, 100) : 0;
@@ -253,6 +261,15 @@ void DownloadTask::run()
     } else if (m_request.media && (flags & SPINDREL_MUSIC) && !(flags & SPINDREL_VIDEO)) {
         if (!finishMusic(target))
             return;
+    } else if (m_request.media && (flags & SPINDREL_VIDEO) && !stream) {
+        // Kept as the server sent it: it must at least be a video.
+        const int code = finishedFileError(target, true, 0, {}, &stop());
+        if (code != 0 && !stopRequested()) {
+            ::unlink(target.c_str());
+            m_partDone[0] = false;
+            fail(code, -1);
+            return;
+        }
     }
     if (stopRequested() && stop().reason != StopEnd) {
         outcome = stop().reason == StopPause ? State::Paused : State::Finished;
@@ -510,6 +527,16 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             ::unlink(converted.c_str());
         }
     }
+    if (!subtitle) {
+        // Read to its end past any stop: the stream is whole by now, and a pause keeps it. A live
+        // recording holds what was recorded, not what its playlist told at the start.
+        const int code = finishedFileError(partial, !music, isLive ? 0 : duration, r.err, nullptr);
+        if (code != 0) {
+            ::unlink(partial.c_str());
+            fail(code, -1);
+            return false;
+        }
+    }
     ::chmod(partial.c_str(), mode_t(ordinaryFileMode()));
     if (::rename(partial.c_str(), path.c_str()) != 0) {
         fail(fileErrorCode(errno), -1);
@@ -531,7 +558,11 @@ void DownloadTask::endStopped(int reason)
 
 bool DownloadTask::finishMusic(const std::string& path)
 {
-    if (media::audioCodec(path) == "mp3")
+    const media::StreamReading source = media::readStream(path, false, &stop());
+    if (stopRequested())
+        return true; // run() reports the pause
+    // Kept as it came only when its content makes it an MP3, not its name alone.
+    if (source.present && source.codec == "mp3")
         return true;
     const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
     const double duration = media::durationSeconds(path);
@@ -543,11 +574,14 @@ bool DownloadTask::finishMusic(const std::string& path)
         &stop(), [&](int64_t, double seconds) {
             reports::convertProgress(*this, SPINDREL_MUSIC, percentOf(seconds, duration));
         });
-    if (r.stopped) {
+    const int unfit = r.stopped || r.exitCode != 0
+        ? 0
+        : finishedFileError(converted, false, source.present ? source.seconds : 0, r.err, &stop());
+    if (r.stopped || stopRequested()) {
         ::unlink(converted.c_str());
         return true; // run() reports the pause
     }
-    if (r.exitCode != 0 || ::rename(converted.c_str(), path.c_str()) != 0) {
+    if (r.exitCode != 0 || unfit != 0 || ::rename(converted.c_str(), path.c_str()) != 0) {
         qInfo().noquote() << "[Spindrel] MP3 conversion failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(converted.c_str());
         // The download sits under the MP3's name without being one, and no record uses it: it
@@ -555,7 +589,7 @@ bool DownloadTask::finishMusic(const std::string& path)
         ::unlink(path.c_str());
         m_partDone[0] = false;
         const int fileError = toolFileError(r.err);
-        fail(fileError ? fileError : kInternalError, -1);
+        fail(fileError ? fileError : unfit ? unfit : kInternalError, -1);
         return false;
     }
     reports::convertProgress(*this, SPINDREL_MUSIC, 100);
@@ -565,6 +599,9 @@ bool DownloadTask::finishMusic(const std::string& path)
 bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& audio)
 {
     const double duration = media::durationSeconds(video);
+    const media::StreamReading source = media::readStream(video, true, &stop());
+    if (stopRequested())
+        return true;
     const std::string merged = video + ".merge";
     auto merge = [&](bool copyAudio) {
         std::vector<std::string> args = {"-protocol_whitelist", "file", "-i", "file:" + video, "-i", "file:" + audio,
@@ -581,20 +618,50 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
     ChildResult r = merge(true);
     if (!r.stopped && r.exitCode != 0)
         r = merge(false); // an audio codec the MP4 container does not take
-    if (r.stopped) {
+    const int unfit = r.stopped || r.exitCode != 0
+        ? 0
+        : finishedFileError(merged, true, source.present ? source.seconds : 0, r.err, &stop());
+    if (r.stopped || stopRequested()) {
         ::unlink(merged.c_str());
         return true;
     }
-    if (r.exitCode != 0 || ::rename(merged.c_str(), video.c_str()) != 0) {
+    if (r.exitCode != 0 || unfit != 0 || ::rename(merged.c_str(), video.c_str()) != 0) {
         qInfo().noquote() << "[Spindrel] merge failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(merged.c_str());
         const int fileError = toolFileError(r.err);
-        fail(fileError ? fileError : kInternalError, -1);
+        fail(fileError ? fileError : unfit ? unfit : kInternalError, -1);
         return false;
     }
     ::unlink(audio.c_str());
     reports::convertProgress(*this, SPINDREL_VIDEO, 100);
     return true;
+}
+
+int DownloadTask::finishedFileError(const std::string& path, bool video, double sourceSeconds,
+    const std::string& toolErr, const StopSignal* stop)
+{
+    // ffmpeg 5.1 ends with 0 when its output's end could not be written ("Error writing trailer
+    // ... No space left on device"): what it names is the failure.
+    if (const int fileError = toolFileError(toolErr))
+        return fileError;
+    const media::StreamReading result = media::readStream(path, video, stop);
+    const char* kind = video ? "video" : "audio";
+    if (!result.known) {
+        if (!(stop && stop->requested()))
+            qInfo().noquote() << "[Spindrel] download" << id() << "finished without a check of its" << kind;
+        return 0;
+    }
+    const int code = video ? SPINDREL_NOT_VIDEO : SPINDREL_NOT_AUDIO;
+    if (!result.present || result.packets == 0) {
+        qInfo().noquote() << "[Spindrel] download" << id() << "holds no" << kind;
+        return code;
+    }
+    if (wellShortOf(result.seconds, sourceSeconds)) {
+        qInfo().noquote() << "[Spindrel] download" << id() << "holds" << result.seconds << "s of" << kind
+                          << "of" << sourceSeconds << "s";
+        return code;
+    }
+    return 0;
 }
 
 bool DownloadTask::finishSubtitle(const std::string& path)

@@ -59,6 +59,11 @@ private:
     bool finishMusic(const std::string& path);
     bool mergeVideoAudio(const std::string& video, const std::string& audio);
     bool finishSubtitle(const std::string& path);
+    // 0 when the finished file at path holds what was asked (audio, or a video stream) and about
+    // the length of its source (sourceSeconds, 0 when unknown), else the code of its failure.
+    // toolErr is what the ffmpeg that wrote it said. The caller tells a stop apart.
+    int finishedFileError(const std::string& path, bool video, double sourceSeconds,
+        const std::string& toolErr, const StopSignal* stop);
     void fail(int code, int64_t total);
 
     DownloadRequest m_request;

@@ -3,6 +3,7 @@
 #include "spindrel/IsoMedia.h"
 #include "spindrel/ToolPaths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,9 +38,63 @@ int durationSeconds(const std::string& path)
     return end != text.c_str() && std::isfinite(seconds) && seconds > 0 ? int(std::lround(seconds)) : 0;
 }
 
-std::string audioCodec(const std::string& path)
+StreamReading readStream(const std::string& path, bool video, const StopSignal* stop)
 {
-    return probeEntry(path, {"-select_streams", "a:0", "-show_entries", "stream=codec_name"});
+    StreamReading reading;
+    const std::string ffprobe = tools::ffprobe();
+    if (ffprobe.empty())
+        return reading;
+    bool cover = false;
+    int score = 0;
+    auto value = [](const std::string& line, const char* key) -> std::string {
+        const std::string marker = std::string("|") + key + "=";
+        const size_t at = line.find(marker);
+        if (at == std::string::npos)
+            return {};
+        const size_t start = at + marker.size();
+        return line.substr(start, line.find('|', start) - start);
+    };
+    auto number = [&](const std::string& line, const char* key, double& out) {
+        const std::string text = value(line, key);
+        char* end = nullptr;
+        out = std::strtod(text.c_str(), &end);
+        return end != text.c_str() && std::isfinite(out);
+    };
+    auto onLine = [&](const std::string& line) {
+        if (line.rfind("packet|", 0) == 0) {
+            ++reading.packets;
+            double at = 0;
+            double length = 0;
+            if (number(line, "pts_time", at) || number(line, "dts_time", at)) {
+                if (!number(line, "duration_time", length))
+                    length = 0;
+                reading.seconds = std::max(reading.seconds, at + length);
+            }
+        } else if (line.rfind("stream|", 0) == 0) {
+            reading.present = true;
+            reading.codec = value(line, "codec_name");
+            cover = value(line, "disposition:attached_pic") == "1";
+        } else if (line.rfind("format|", 0) == 0) {
+            score = std::atoi(value(line, "probe_score").c_str());
+        }
+    };
+    // Every packet of the stream is read, none decoded: a few seconds for hours of media. The time
+    // bound is for a reader that hangs, not for a long file.
+    const ChildResult r = ChildProcess::run(ffprobe,
+        { "-v", "error", "-select_streams", video ? "v:0" : "a:0", "-show_entries",
+            "packet=pts_time,dts_time,duration_time:stream=codec_name:stream_disposition=attached_pic:format="
+            "probe_score",
+            "-of", "compact=p=1", "-protocol_whitelist", "file", "file:" + path },
+        {}, 600000, stop, onLine, tools::kFfprobeMemoryLimit);
+    if (!r.started || r.stopped || r.timedOut)
+        return StreamReading();
+    reading.known = true;
+    // ffmpeg takes a file it recognises by its name only (score 1) or barely (up to 25, its own
+    // "misdetection possible") as a guess: random bytes named ".mp3" read as an MP3 stream.
+    constexpr int kGuessedScore = 25;
+    if (r.exitCode != 0 || score <= kGuessedScore || cover)
+        reading.present = false;
+    return reading;
 }
 
 const char* networkProtocols()

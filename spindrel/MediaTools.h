@@ -15,8 +15,19 @@ using ProgressHandler = std::function<void(int64_t bytes, double seconds)>;
 
 // Duration in whole seconds of a local file; 0 when unknown.
 int durationSeconds(const std::string& path);
-// Codec name of the first audio stream of a local file; empty when none.
-std::string audioCodec(const std::string& path);
+
+// What a local file holds of one kind of stream, as ffprobe reads it from the file's packets: the
+// header's length is what the muxer meant to write, which an MP3 cut short by a full disk still
+// claims in full.
+struct StreamReading
+{
+    bool known = false; // ffprobe gave an answer; not when it is missing, stopped or out of time
+    bool present = false; // such a stream, read by the file's content (a cover picture is no video)
+    std::string codec;
+    int64_t packets = 0;
+    double seconds = 0; // where its last packet ends
+};
+StreamReading readStream(const std::string& path, bool video, const StopSignal* stop);
 
 // ffmpeg with the common options in front of `args` (no standard input, errors only,
 // progress on standard output, which is read here).

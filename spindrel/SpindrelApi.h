@@ -52,6 +52,14 @@ enum {
     SPINDREL_FOLDER_REFUSED = 3010  // the folder refuses the file: no permission, read-only, not a folder
 };
 
+// Engine codes of finished files that do not hold what was asked: no audio for music, no video
+// stream for a video, or well short of their source's length.
+enum
+{
+    SPINDREL_NOT_AUDIO = 3011,
+    SPINDREL_NOT_VIDEO = 3012
+};
+
 SPINDREL_EXPORT int downloadFile(const char* url, char* savePath, bool flag, int flags, int quality,
                                  const char* extra);
 SPINDREL_EXPORT void pauseDownload(int callbackId);

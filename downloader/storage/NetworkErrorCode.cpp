@@ -112,6 +112,8 @@ constexpr ErrorRow kErrorRows[] = {
         { 3008, QT_TRANSLATE_NOOP("NetworkErrorCode", "PARSE URL ERROR") },
         { NetworkErrorCode::DiskFull, QT_TRANSLATE_NOOP("NetworkErrorCode", "DISK FULL") },
         { NetworkErrorCode::FolderRefused, QT_TRANSLATE_NOOP("NetworkErrorCode", "FOLDER NOT WRITABLE") },
+        { 3011, QT_TRANSLATE_NOOP("NetworkErrorCode", "NOT A COMPLETE AUDIO FILE") },
+        { 3012, QT_TRANSLATE_NOOP("NetworkErrorCode", "NOT A COMPLETE VIDEO FILE") },
         { 400, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP INVALID REQUEST") },
         { 401, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP UNAUTHORIZED") },
         { 403, QT_TRANSLATE_NOOP("NetworkErrorCode", "HTTP ACCESS FORBIDDEN") },

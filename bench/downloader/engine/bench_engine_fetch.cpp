@@ -30,8 +30,10 @@ int main(int argc, char* argv[])
         if (state == 64)
             failedId = id;
     });
-    const int id = engine->downloadFile(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString(),
-                                        true, 2, 0);
+    // A media download (its connections) of no kind: the files are random bytes, which a video
+    // download would check for a video stream and fail.
+    const int id = engine->downloadFile(
+        QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString(), true, 0, 0);
     const bool ended = BenchSupport::spinUntil([&] { return finishedId == id || failedId == id; }, 600000);
     engine->terminationAll();
     return ended && finishedId == id ? 0 : 1;

@@ -2183,6 +2183,14 @@ Möchten Sie wirklich beenden?</translation>
         <translation>ORDNER NICHT BESCHREIBBAR</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>KEINE VOLLSTÄNDIGE AUDIODATEI</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>KEINE VOLLSTÄNDIGE VIDEODATEI</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>UNBEKANNT</translation>
     </message>

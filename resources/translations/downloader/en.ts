@@ -2181,6 +2181,14 @@ Are you sure you want to exit?</source>
         <translation>FOLDER NOT WRITABLE</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>NOT A COMPLETE AUDIO FILE</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>NOT A COMPLETE VIDEO FILE</translation>
+    </message>
+    <message>
         <source>UNSUPPORTED PROTOCOL</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2183,6 +2183,14 @@ Are you sure you want to exit?</source>
         <translation>CARPETA SIN PERMISO DE ESCRITURA</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>NO ES UN ARCHIVO DE AUDIO COMPLETO</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>NO ES UN ARCHIVO DE VÍDEO COMPLETO</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>DESCONOCIDO</translation>
     </message>

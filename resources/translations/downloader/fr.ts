@@ -2183,6 +2183,14 @@ Voulez-vous vraiment quitter ?</translation>
         <translation>DOSSIER NON ACCESSIBLE EN ÉCRITURE</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>CE N&apos;EST PAS UN FICHIER AUDIO COMPLET</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>CE N&apos;EST PAS UN FICHIER VIDÉO COMPLET</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>INCONNU</translation>
     </message>

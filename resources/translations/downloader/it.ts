@@ -2183,6 +2183,14 @@ Vuoi davvero uscire?</translation>
         <translation>CARTELLA NON SCRIVIBILE</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>NON È UN FILE AUDIO COMPLETO</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>NON È UN FILE VIDEO COMPLETO</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>SCONOSCIUTO</translation>
     </message>

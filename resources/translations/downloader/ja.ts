@@ -2183,6 +2183,14 @@ Are you sure you want to exit?</source>
         <translation>フォルダーに書き込めません</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>完全な音声ファイルではありません</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>完全な動画ファイルではありません</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>不明</translation>
     </message>

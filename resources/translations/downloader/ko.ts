@@ -2183,6 +2183,14 @@ Are you sure you want to exit?</source>
         <translation>폴더에 쓸 수 없음</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>완전한 오디오 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>완전한 동영상 파일이 아닙니다</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>알 수 없음</translation>
     </message>

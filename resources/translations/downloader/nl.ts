@@ -2183,6 +2183,14 @@ Weet u zeker dat u wilt afsluiten?</translation>
         <translation>MAP NIET BESCHRIJFBAAR</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>GEEN VOLLEDIG AUDIOBESTAND</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>GEEN VOLLEDIG VIDEOBESTAND</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>ONBEKEND</translation>
     </message>

@@ -2183,6 +2183,14 @@ Czy na pewno chcesz wyjść?</translation>
         <translation>BRAK MOŻLIWOŚCI ZAPISU W FOLDERZE</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>TO NIE JEST KOMPLETNY PLIK AUDIO</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>TO NIE JEST KOMPLETNY PLIK WIDEO</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>NIEZNANY</translation>
     </message>

@@ -2183,6 +2183,14 @@ Tem certeza de que deseja sair?</translation>
         <translation>PASTA SEM PERMISSÃO DE GRAVAÇÃO</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>NÃO É UM ARQUIVO DE ÁUDIO COMPLETO</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>NÃO É UM ARQUIVO DE VÍDEO COMPLETO</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>DESCONHECIDO</translation>
     </message>

@@ -2183,6 +2183,14 @@ Vill du verkligen avsluta?</translation>
         <translation>MAPPEN ÄR SKRIVSKYDDAD</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>INTE EN FULLSTÄNDIG LJUDFIL</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>INTE EN FULLSTÄNDIG VIDEOFIL</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>OKÄNT</translation>
     </message>

@@ -2183,6 +2183,14 @@ Are you sure you want to exit?</source>
         <translation>資料夾無法寫入</translation>
     </message>
     <message>
+        <source>NOT A COMPLETE AUDIO FILE</source>
+        <translation>不是完整的音訊檔案</translation>
+    </message>
+    <message>
+        <source>NOT A COMPLETE VIDEO FILE</source>
+        <translation>不是完整的影片檔案</translation>
+    </message>
+    <message>
         <source>UNKNOWN</source>
         <translation>未知</translation>
     </message>

@@ -18,6 +18,7 @@
 #include "tests/fakes/TestMedia.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -208,6 +209,61 @@ private slots:
                                      .value(QLatin1String("tags"))
                                      .toObject();
         QCOMPARE(tags.value(QLatin1String("title")).toString(), expected);
+    }
+
+    // A pasted page whose <video> file is random bytes: the row fails with its reason, and
+    // nothing is filed nor left under the name of the kind it was asked as.
+    void aPageWhoseMediaIsNoMediaFilesNothing_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("location");
+        QTest::addColumn<QString>("text");
+        // The conversion refuses it, as it refuses any input that is no audio.
+        QTest::newRow("as MP3") << "mp3" << int(LibraryItem::Music | LibraryItem::Downloading)
+                                << "Error Code(3006): INTENEL ERROR";
+        QTest::newRow("as a video") << "mp4" << int(LibraryItem::Video | LibraryItem::Downloading)
+                                    << "Error Code(3012): NOT A COMPLETE VIDEO FILE";
+    }
+    void aPageWhoseMediaIsNoMediaFilesNothing()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, location);
+        QFETCH(QString, text);
+        const QString media = QStringLiteral("noise-%1.mp4").arg(format);
+        TestFiles::writeFile(m_served.filePath(media), TestFiles::randomBytes(293 * 1024, 1301));
+        const QString page = QStringLiteral("noise-%1.html").arg(format);
+        TestFiles::writeFile(m_served.filePath(page),
+            QStringLiteral("<!DOCTYPE html><html><head><title>Noise %1</title></head><body><video controls>"
+                           "<source src=\"%2\" type=\"video/mp4\"></video></body></html>")
+                .arg(format, m_server->url(media))
+                .toUtf8());
+        const QString url = m_server->url(page);
+
+        DataManage* queue = DataManage::instance();
+        LibraryItemPtr filed;
+        LibraryItemPtr failed;
+        const auto archive
+            = connect(queue, &DataManage::sArchivesLibraryItem, this, [&](LibraryItemPtr item) {
+                  if (item->sourceUrl == url)
+                      filed = item;
+              });
+        const auto update = connect(queue, &DataManage::sUpdateLibraryItem, this, [&](LibraryItemPtr item) {
+            if (item->sourceUrl == url && item->hasFailed())
+                failed = item;
+        });
+        const LibraryItemPtr row = queue->insertLibraryItem(QString(), QString(), 192, 0, false, url, 0,
+            QString(), QString(), url, format, m_save.path(), location, 1, QString(), false, QString());
+        QVERIFY(row);
+        queue->startParse(row);
+        QTRY_VERIFY_WITH_TIMEOUT(filed || failed, 60000);
+        disconnect(archive);
+        disconnect(update);
+        QVERIFY2(!filed, qPrintable(filed ? filed->filePath : QString()));
+        QCOMPARE(failed->errorText(), text);
+        QVERIFY(!QFileInfo::exists(failed->filePath));
+        QDirIterator saved(m_save.path(), { QStringLiteral("Noise*") }, QDir::Files | QDir::Hidden,
+            QDirIterator::Subdirectories);
+        QVERIFY2(!saved.hasNext(), qPrintable(saved.hasNext() ? saved.next() : QString()));
     }
 
     // A pasted page whose yt-dlp (the one the settings name, runnable as far as its file goes)

@@ -1,7 +1,9 @@
 // The real libSpindrel.so through the downloader's binding, against a loopback server that serves
 // media made by ffmpeg for this run: downloads with progress, pause and resume, a restart after a
 // crash, dropped connections, error statuses, pages and feeds read by yt-dlp, HLS, merging,
-// MP3 extraction, lyrics from subtitles, the task limit and the end of every child at exit.
+// MP3 extraction, lyrics from subtitles, the task limit and the end of every child at exit; and
+// finished files that are not what was asked (no media, no video, cut short, a disk that fills
+// while converting or merging: a small tmpfs, which needs root to mount).
 
 #include "downloader/engine/Spindrel.h"
 #include "downloader/engine/SubtitleDownloader.h"
@@ -9,6 +11,7 @@
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/RequiredTool.h"
+#include "tests/fakes/SmallDisk.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
@@ -583,6 +586,111 @@ private slots:
         QVERIFY(!QFile::exists(converted));
         QCOMPARE(QDir(m_out.path()).entryList({ name + QStringLiteral("*") }, QDir::Files | QDir::Hidden),
             QStringList());
+    }
+
+    // A finished file is checked for what was asked of it: audio for music, a video stream for a
+    // video, and about the length of its source. One that is not fails with its reason and leaves
+    // nothing under the name it was asked for.
+    void aFinishedFileThatIsNotWhatWasAskedFails_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("code");
+        // Named ".mp3", random bytes read as an MP3 of unknown length to a probe that trusts the name.
+        QTest::newRow("random bytes as MP3") << "noise" << 1 << 3006;
+        QTest::newRow("random bytes as a video") << "noise" << 2 << 3012;
+        QTest::newRow("a song as a video") << "song" << 2 << 3012;
+        // The last segments missing: ffmpeg ends without a word, with half of the stream.
+        QTest::newRow("stream cut short as a video") << "cut" << (4 | 2) << 3012;
+        QTest::newRow("stream cut short as MP3") << "cut" << (4 | 1) << 3011;
+        // ffmpeg 5.1 fails to write the MP3's end for want of space, and exits with 0.
+        QTest::newRow("disk full while converting") << "full" << 1 << 3009;
+    }
+    void aFinishedFileThatIsNotWhatWasAskedFails()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, flags);
+        QFETCH(int, code);
+        const QString tag
+            = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QString name = tag + QStringLiteral(".bin");
+        QTemporaryDir small;
+        QScopedPointer<SmallDisk> disk;
+        QString folder = m_out.path();
+        if (source == QLatin1String("noise")) {
+            TestFiles::writeFile(served(name), TestFiles::randomBytes(293 * 1024, 4242));
+        } else if (source == QLatin1String("song")) {
+            name = tag + QStringLiteral(".m4a");
+            TestMedia::makeSong(served(name), 2);
+        } else if (source == QLatin1String("cut")) {
+            name = tag + QStringLiteral("/stream.m3u8");
+            QDir(m_served.path()).mkpath(tag);
+            TestMedia::makeMedia(served(name),
+                { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("testsrc=size=160x90:rate=25:duration=8"), QStringLiteral("-f"),
+                    QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=8"),
+                    QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
+                    QStringLiteral("12"), QStringLiteral("-f"), QStringLiteral("hls"),
+                    QStringLiteral("-hls_time"), QStringLiteral("2"), QStringLiteral("-hls_list_size"),
+                    QStringLiteral("0"), QStringLiteral("-hls_playlist_type"), QStringLiteral("vod"),
+                    QStringLiteral("-hls_segment_filename"), served(tag + QStringLiteral("/s%d.ts")) });
+            MediaHttpServer::Rule missing;
+            missing.status = 404;
+            m_server->setRule(tag + QStringLiteral("/s2.ts"), missing);
+            m_server->setRule(tag + QStringLiteral("/s3.ts"), missing);
+        } else {
+            disk.reset(new SmallDisk(small.path(), 64 * 1024));
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->refusal()));
+            folder = small.path();
+            // Five seconds at 32 kbit/s fit; the same at 320 kbit/s as MP3 do not.
+            name = tag + QStringLiteral(".m4a");
+            TestMedia::makeMedia(served(name),
+                { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                    QStringLiteral("sine=frequency=440:duration=5"), QStringLiteral("-b:a"),
+                    QStringLiteral("32k") });
+        }
+        const QString target
+            = QDir(folder).filePath(tag + ((flags & 1) ? QStringLiteral(".mp3") : QStringLiteral(".mp4")));
+        const int id = download(name, target, true, flags, 320);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 60000));
+        QVERIFY2(m_events->failed(id),
+            qPrintable(
+                QStringLiteral("finished as %1").arg(TestMedia::streamTypes(target).join(QLatin1Char(',')))));
+        QCOMPARE(m_events->of(id, "begin").last().args.value(0).toInt(), code);
+        QVERIFY(!QFile::exists(target));
+        QCOMPARE(
+            QDir(folder).entryList({ tag + QStringLiteral("*") }, QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Both parts fit on the disk, their merge does not: ffmpeg 5.1 ends with 0, leaving an MP4
+    // without its index. The download fails as a full disk; the parts wait for a retry to merge.
+    void aMergeOnAFullDiskFailsAndKeepsItsParts()
+    {
+        const QString video = QStringLiteral("merge-full-video.mp4");
+        const QString audio = QStringLiteral("merge-full-audio.m4a");
+        TestMedia::makeMedia(served(video),
+            { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("testsrc=size=320x180:rate=25:duration=4"), QStringLiteral("-pix_fmt"),
+                QStringLiteral("yuv420p") });
+        TestMedia::makeSong(served(audio), 4);
+        // Room for the parts in whole pages and a transfer's state file beside them, not for more.
+        const auto pages = [](qint64 bytes) { return (bytes + 4095) / 4096 * 4096; };
+        QTemporaryDir small;
+        SmallDisk disk(small.path(),
+            pages(QFileInfo(served(video)).size()) + pages(QFileInfo(served(audio)).size()) + 16 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.refusal()));
+        const QString target = small.filePath(QStringLiteral("merged.mp4"));
+        const int id = m_spindrel->downloadFile(url(video) + QLatin1Char(';') + url(audio),
+            target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(), true, 2, 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 60000));
+        QVERIFY(m_events->failed(id));
+        QCOMPARE(m_events->of(id, "begin").last().args.value(0).toInt(), 3009);
+        QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(video)));
+        QCOMPARE(TestFiles::md5Of(target + QStringLiteral(".mp3")), TestFiles::md5Of(served(audio)));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".merge")));
     }
 
     void aSubtitleBecomesLyrics()

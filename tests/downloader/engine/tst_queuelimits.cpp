@@ -13,6 +13,7 @@
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
 #include <QFile>
@@ -60,6 +61,21 @@ private:
     std::thread m_thread;
 };
 
+// A real video of `size` bytes: `clip` and a free box after it, which readers skip, filled with
+// `fill` so that records tell apart. The engine checks a finished video for a video stream.
+void writeVideo(const QString& path, const QByteArray& clip, int size, char fill)
+{
+    QFile file(path);
+    QVERIFY(size >= clip.size() + 8);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const quint32 box = quint32(size - clip.size());
+    const char header[8]
+        = { char(box >> 24), char(box >> 16), char(box >> 8), char(box), 'f', 'r', 'e', 'e' };
+    file.write(clip);
+    file.write(header, sizeof header);
+    file.write(QByteArray(int(box) - 8, fill));
+}
+
 } // namespace
 
 class TestQueueLimits : public QObject
@@ -70,14 +86,19 @@ private:
     QTemporaryDir m_served;
     QTemporaryDir m_save;
     MediaHttpServer* m_server = nullptr;
+    QByteArray m_clip;
 
 private slots:
     void initTestCase()
     {
-        HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("yt-dlp"));
+        HARLUNE_REQUIRE_PROGRAMS(
+            QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
         QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
+        m_clip = TestFiles::readFile(
+            TestMedia::makeClip(m_served.filePath(QStringLiteral("base.mp4")), 1, QStringLiteral("160x90")));
+        QVERIFY(!m_clip.isEmpty());
         StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/"));
     }
 
@@ -136,10 +157,7 @@ private slots:
         slow.bytesPerSecond = 160 * 1024;
         for (int i = 0; i < kRecords; ++i) {
             const QString name = QStringLiteral("limit%1-%2.mp4").arg(limit).arg(i);
-            QFile file(m_served.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(kFileSize, char('a' + i)));
-            file.close();
+            writeVideo(m_served.filePath(name), m_clip, kFileSize, char('a' + i));
             m_server->setRule(name, slow);
             const QString url = m_server->url(name);
             records.append(queue->insertLibraryItem(QString(), QString(), 720, 0, false, name, 0, QString(), url, url,
@@ -185,10 +203,7 @@ private slots:
         crawl.bytesPerSecond = 16 * 1024;
         QList<LibraryItemPtr> records;
         for (const QString& name : { QStringLiteral("paused.mp4"), QStringLiteral("next.mp4") }) {
-            QFile file(m_served.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(kFileSize * 4, 'p'));
-            file.close();
+            writeVideo(m_served.filePath(name), m_clip, kFileSize * 4, 'p');
             m_server->setRule(name, crawl);
             const QString url = m_server->url(name);
             records.append(queue->insertLibraryItem(QString(), QString(), 720, 0, false, name, 0, QString(), url, url,
@@ -311,10 +326,7 @@ private slots:
         QStringList names;
         for (int i = 0; i < 4; ++i) {
             const QString name = QStringLiteral("%1-%2.mp4").arg(operation).arg(i);
-            QFile file(m_served.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(kFileSize * 4, char('k' + i)));
-            file.close();
+            writeVideo(m_served.filePath(name), m_clip, kFileSize * 4, char('k' + i));
             m_server->setRule(name, crawl);
             names.append(name);
             const QString url = m_server->url(name);

@@ -6,7 +6,8 @@
 // How the failures are made, for root too (CI runs as root, where permissions refuse nothing):
 // the partial file is a link to /dev/full, whose writes fail with ENOSPC exactly as a full disk's
 // do; the save folder's "video" folder is a regular file, so nothing can be made below it
-// (ENOTDIR).
+// (ENOTDIR). A disk that fills while a song becomes an MP3 is a small tmpfs mounted over the
+// downloading folder: ffmpeg and the engine meet a real full file system (mounting needs root).
 
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
@@ -15,10 +16,12 @@
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/RequiredTool.h"
+#include "tests/fakes/SmallDisk.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMedia.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -42,10 +45,23 @@ private:
             url, QStringLiteral("mp4"), folder, 18, 0, QString(), false, QString());
     }
 
+    // Five seconds of a song at 32 kbit/s, queued as an MP3 at 320 kbit/s: ten times its size.
+    LibraryItemPtr queueSong(const QString& name, const QString& folder)
+    {
+        TestMedia::makeMedia(m_served.filePath(name),
+            { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                QStringLiteral("sine=frequency=440:duration=5"), QStringLiteral("-b:a"),
+                QStringLiteral("32k") });
+        const QString url = m_server->url(name);
+        return DataManage::instance()->insertLibraryItem(QString(), QString(), 320, 0, false,
+            QFileInfo(name).completeBaseName(), 0, QString(), url, url, QStringLiteral("mp3"), folder, 17, 0,
+            QString(), false, QString());
+    }
+
 private slots:
     void initTestCase()
     {
-        HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"));
+        HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
         QVERIFY(loadRealEngine());
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
@@ -93,6 +109,8 @@ private slots:
         QTest::newRow("missing file") << "missing" << 404 << "Error Code(404): HTTP FILE NOT FOUND";
         QTest::newRow("full disk") << "full" << 3009 << "Error Code(3009): DISK FULL";
         QTest::newRow("folder not writable") << "refused" << 3010 << "Error Code(3010): FOLDER NOT WRITABLE";
+        // The song fits on the disk, its MP3 does not: ffmpeg 5.1 still ends with 0.
+        QTest::newRow("disk full while converting") << "converting" << 3009 << "Error Code(3009): DISK FULL";
     }
     void aFailedRowKeepsItsReasonAcrossARestart()
     {
@@ -101,11 +119,19 @@ private slots:
         QFETCH(QString, text);
         DataManage* queue = DataManage::instance();
         QTemporaryDir folder;
-        const QString name = QStringLiteral("restart-%1.mp4").arg(kind);
-        const LibraryItemPtr item = this->queue(name, folder.path() + QStringLiteral("/"));
+        const bool converting = kind == QLatin1String("converting");
+        const QString name = QStringLiteral("restart-%1.%2")
+                                 .arg(kind, converting ? QStringLiteral("m4a") : QStringLiteral("mp4"));
+        const LibraryItemPtr item = converting ? queueSong(name, folder.path() + QStringLiteral("/"))
+                                               : this->queue(name, folder.path() + QStringLiteral("/"));
         QVERIFY(item);
         QString blocker;
-        if (kind == QLatin1String("missing")) {
+        QScopedPointer<SmallDisk> disk;
+        if (converting) {
+            disk.reset(new SmallDisk(StoragePath::getDownloadingPath(), 64 * 1024));
+            if (!disk->mounted())
+                QSKIP(qPrintable(disk->refusal()));
+        } else if (kind == QLatin1String("missing")) {
             QVERIFY(
                 QFile::rename(m_served.filePath(name), m_served.filePath(name + QStringLiteral(".away"))));
         } else if (kind == QLatin1String("full")) {
@@ -121,6 +147,12 @@ private slots:
         queue->startItem(item);
         QTRY_VERIFY_WITH_TIMEOUT(item->hasFailed(), 30000);
         QCOMPARE(item->errorText(), text);
+        if (converting) {
+            // Neither the cut MP3 nor the song under the MP3's name is left, nor anything filed.
+            QCOMPARE(
+                QDir(StoragePath::getDownloadingPath()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        }
 
         const auto readBack = [&] {
             Database::instance()->flushInsertQueue();
@@ -146,6 +178,8 @@ private slots:
                 QFile::rename(m_served.filePath(name + QStringLiteral(".away")), m_served.filePath(name)));
         else if (kind == QLatin1String("full"))
             QFile::remove(item->filePath + QStringLiteral(".part"));
+        else if (converting)
+            disk.reset();
         else
             QVERIFY(QFile::remove(blocker));
         QSignalSpy archived(queue, &DataManage::sArchivesLibraryItem);
@@ -153,6 +187,8 @@ private slots:
         QVERIFY(archived.wait(30000));
         QTRY_VERIFY(readBack() && !readBack()->hasFailed());
         QCOMPARE(readBack()->downloadFlags, int(LibraryItem::FlagStoppedAtStart));
+        if (converting)
+            QCOMPARE(TestMedia::streamTypes(item->filePath), QStringList(QStringLiteral("audio")));
     }
 
     void aFailedMoveIsRetriedAsAMove()
