@@ -1,14 +1,21 @@
 #pragma once
 
+#include <functional>
+
 class QCoreApplication;
 
 // A request to end the process (SIGTERM from the session's logout or from a program that ends a
 // leftover copy, SIGINT, SIGHUP) ends the event loop instead of the process, so the program goes
-// out through its own end, where its services stop and write what they hold. A second request
-// while it is on its way out ends the process at once, as before.
+// out through its own end, where its services stop and write what they hold. Further requests
+// while it is on its way out let it finish, unless they say the quit is stuck (see
+// StuckQuitSeconds) or come from a terminal's second Ctrl+C.
 namespace TerminationQuit {
 
-// Once, on the GUI thread, after the application object exists.
-void install(QCoreApplication* app);
+// A request this long after the first, or later, ends the process at once.
+constexpr int StuckQuitSeconds = 10;
+
+// Once, on the GUI thread, after the application object exists. `quit` runs once, on the GUI
+// thread, for the first request; without one the event loop quits.
+void install(QCoreApplication* app, std::function<void()> quit = {});
 
 } // namespace TerminationQuit

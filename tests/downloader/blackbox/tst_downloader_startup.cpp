@@ -114,6 +114,8 @@ private slots:
     void converterMessagesReachTheWindow();
     void closeAndDroppedConnectionEndWithZero_data();
     void closeAndDroppedConnectionEndWithZero();
+    void aRequestToEndToldTwiceAtOnceEndsWithZero_data();
+    void aRequestToEndToldTwiceAtOnceEndsWithZero();
     void theStartUpLooksUpThePlaceOnce();
     void aSilentGeoServiceDoesNotHoldTheEnd();
     void retriesWhileNoConverterListens();
@@ -294,6 +296,34 @@ void TestDownloaderStartup::closeAndDroppedConnectionEndWithZero()
     QCOMPARE(m_process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_process->exitCode(), 0);
     // It left through the event loop's end, not by cutting the process short.
+    QVERIFY2(log().contains(QStringLiteral("[Startup] event loop ended")), qPrintable(log()));
+}
+
+void TestDownloaderStartup::aRequestToEndToldTwiceAtOnceEndsWithZero_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("terminate, then hang up, as at logout") << SIGTERM << SIGHUP;
+    QTest::newRow("hang up, then terminate") << SIGHUP << SIGTERM;
+    QTest::newRow("terminate, then interrupt") << SIGTERM << SIGINT;
+}
+
+// Two different signals, so neither merges into the other however fast they come.
+void TestDownloaderStartup::aRequestToEndToldTwiceAtOnceEndsWithZero()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    Converter converter;
+    QVERIFY(converter.listen());
+    m_process = start({ QStringLiteral("-m") });
+    QVERIFY(converter.accept());
+    converter.next();
+    ::kill(static_cast<pid_t>(m_process->processId()), first);
+    ::kill(static_cast<pid_t>(m_process->processId()), second);
+    QVERIFY(m_process->waitForFinished(60000));
+    QVERIFY2(m_process->exitStatus() == QProcess::NormalExit,
+        qPrintable(QStringLiteral("ended by signal %1").arg(m_process->exitCode())));
+    QCOMPARE(m_process->exitCode(), 0);
     QVERIFY2(log().contains(QStringLiteral("[Startup] event loop ended")), qPrintable(log()));
 }
 

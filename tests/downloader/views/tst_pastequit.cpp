@@ -1,8 +1,9 @@
 // A long paste is handed to the queue a few milliseconds a turn; the program can end before the
 // last turn. Whichever way it goes (its event loop quits, as the converter's close, a lost
 // connection and the converter's end all make it; exit() without the event loop; a request to
-// terminate, as a logout or the converter's end of a leftover copy sends), every pasted link is
-// a library row in the file afterwards, so the next start shows it.
+// terminate, as a logout or the converter's end of a leftover copy sends, also told twice at
+// once), every pasted link is a library row in the file afterwards, so the next start shows it.
+// Only Ctrl+C pressed twice in a terminal ends it at once.
 
 #include "common/core/ProcessServices.h"
 #include "downloader/engine/Spindrel.h"
@@ -48,14 +49,21 @@ private slots:
     void everyPastedLinkIsARowAfterTheProgramEnds_data()
     {
         QTest::addColumn<QString>("wayOut");
-        QTest::newRow("the event loop quits") << QStringLiteral("quit");
-        QTest::newRow("exit() without the event loop") << QStringLiteral("exit");
-        QTest::newRow("a request to terminate") << QStringLiteral("terminate");
+        // 0: it ends in order, with status 0.
+        QTest::addColumn<int>("endedBy");
+        QTest::newRow("the event loop quits") << QStringLiteral("quit") << 0;
+        QTest::newRow("exit() without the event loop") << QStringLiteral("exit") << 0;
+        QTest::newRow("a request to terminate") << QStringLiteral("signals %1").arg(SIGTERM) << 0;
+        QTest::newRow("terminate, then hang up at once, as at logout")
+            << QStringLiteral("signals %1 %2").arg(SIGTERM).arg(SIGHUP) << 0;
+        QTest::newRow("terminate twice at once") << QStringLiteral("signals %1 %1").arg(SIGTERM) << 0;
+        QTest::newRow("Ctrl+C twice in a terminal") << QStringLiteral("signals %1 %1").arg(SIGINT) << SIGINT;
     }
 
     void everyPastedLinkIsARowAfterTheProgramEnds()
     {
         QFETCH(QString, wayOut);
+        QFETCH(int, endedBy);
         const TestEnvironment home;
         QTemporaryDir save;
         QProcess child;
@@ -67,6 +75,11 @@ private slots:
         QVERIFY(child.waitForFinished(120000));
         const QByteArray output = child.readAllStandardOutput();
         const QByteArray errors = child.readAllStandardError();
+        if (endedBy != 0) {
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(child.exitCode(), endedBy);
+            return;
+        }
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, errors.right(4000).constData());
         // Otherwise the paste went whole in its first turn and this run shows nothing.
@@ -96,7 +109,8 @@ private slots:
     }
 };
 
-// Pastes the links in the first turn of its event loop and leaves at once the way it was told to.
+// Pastes the links in the first turn of its event loop and leaves at once the way it was told to:
+// "quit", "exit" or "signals" with the numbers of the signals it sends itself.
 int runChild(int argc, char* argv[], const QString& job)
 {
     QCoreApplication app(argc, argv);
@@ -123,10 +137,13 @@ int runChild(int argc, char* argv[], const QString& job)
             out << "links left for later turns" << Qt::endl;
         if (wayOut == QLatin1String("exit"))
             std::exit(0);
-        if (wayOut == QLatin1String("terminate"))
-            ::kill(::getpid(), SIGTERM);
-        else
+        if (wayOut == QLatin1String("quit"))
             QCoreApplication::quit();
+        // A signal a process sends itself is taken before kill() returns, so none merges into
+        // the one before it.
+        const QStringList signalNumbers = wayOut.split(QLatin1Char(' ')).mid(1);
+        for (const QString& signalNumber : signalNumbers)
+            ::kill(::getpid(), signalNumber.toInt());
     });
     return app.exec();
 }

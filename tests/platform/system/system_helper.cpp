@@ -1,11 +1,13 @@
 // A child process for the platform tests: holds the single-instance lock, crashes with the crash
-// handler installed, or starts a child of its own and waits.
+// handler installed, starts a child of its own and waits, or takes requests to end as a quit.
 #include "platform/system/BoundProcess.h"
 #include "platform/system/CrashHandler.h"
 #include "platform/system/SingleInstance.h"
+#include "platform/system/TerminationQuit.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QThread>
 
 #include <csignal>
 #include <cstdlib>
@@ -74,6 +76,15 @@ int main(int argc, char* argv[])
             return 5;
         out << pid << Qt::endl;
         return app.exec();
+    }
+    // quit <seconds>: a request to end quits the event loop; the way out then takes that long.
+    if (args.value(1) == QLatin1String("quit")) {
+        TerminationQuit::install(&app);
+        out << "ready" << Qt::endl;
+        const int code = app.exec();
+        out << "quitting" << Qt::endl;
+        QThread::sleep(args.value(2).toULong());
+        return code;
     }
     return 4;
 }
