@@ -15,6 +15,7 @@
 #include "platform/system/BrokenPipes.h"
 #include "platform/system/GraphicsDriverPreload.h"
 #include "platform/system/KeepAwake.h"
+#include "platform/system/TerminationQuit.h"
 
 #include <QCommandLineParser>
 #include <QDBusConnection>
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QFile>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QUuid>
@@ -193,6 +195,13 @@ int main(int argc, char* argv[])
 
     MainWindow* window = MainWindow::instance();
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // A logout, a shutdown or a terminal's Ctrl+C ends the program as a confirmed close does: the
+    // jobs stop, their partial outputs go, the downloader is told, and main ends as it does.
+    TerminationQuit::install(&app, [guarded = QPointer<MainWindow>(window)] {
+        if (guarded)
+            guarded->closeWithoutAsking();
+        QCoreApplication::quit();
+    });
     window->prepareForShow();
     // Past this wait the window loads the driver itself, as it would without the thread.
     graphicsDriver.waitUntilLoaded(2000);

@@ -1029,14 +1029,22 @@ void MainWindow::sendLanguage()
         { QStringLiteral("type"), QStringLiteral("lan") }, { QStringLiteral("value"), stored } });
 }
 
+void MainWindow::closeWithoutAsking()
+{
+    m_closeWithoutAsking = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     JobManager* jobs = JobManager::instance();
     if (jobs->hasRunningJobs()) {
-        QuestionDialog question(tr("Converting processing will be canceled after quit. Sure to quit?"), this);
-        if (ModalRunner::exec(&question) != QDialog::Accepted) {
-            event->ignore();
-            return;
+        if (!m_closeWithoutAsking) {
+            QuestionDialog question(tr("Converting processing will be canceled after quit. Sure to quit?"), this);
+            if (ModalRunner::exec(&question) != QDialog::Accepted) {
+                event->ignore();
+                return;
+            }
         }
         jobs->stopAll();
     }

@@ -46,6 +46,9 @@ public:
     // leaves less of showing it for after.
     void prepareForShow();
 
+    // Closes as a confirmed close does, without the question: for a request to end the program.
+    void closeWithoutAsking();
+
     // Stores a known interface language, installs it and tells the products page and the downloader.
     void setLanguage(const QString& code);
 
@@ -165,5 +168,6 @@ private:
     int m_runningRetries = 0;
     // A language chosen while no downloader was connected; it is told once one announces itself.
     bool m_languageUntold = false;
+    bool m_closeWithoutAsking = false;
     QMetaObject::Connection m_pendingLoginSync;
 };

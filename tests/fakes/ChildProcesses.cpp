@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFile>
 
-QStringList childProcessNames()
+#include <functional>
+
+namespace {
+
+// Calls `found` with the id and name of each process whose parent is `parent`.
+void forEachChild(qint64 parent, const std::function<void(qint64, const QString&)>& found)
 {
-    QStringList children;
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const QByteArray wanted = QByteArray::number(parent);
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& pid : entries) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -21,8 +25,27 @@ QStringList childProcessNames()
         if (open < 0 || close < open)
             continue;
         const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields.at(1) == self)
-            children.append(QString::fromUtf8(text.mid(open + 1, close - open - 1)));
+        if (fields.size() > 1 && fields.at(1) == wanted)
+            found(pid.toLongLong(), QString::fromUtf8(text.mid(open + 1, close - open - 1)));
     }
+}
+
+} // namespace
+
+QStringList childProcessNames()
+{
+    QStringList children;
+    forEachChild(QCoreApplication::applicationPid(),
+        [&children](qint64, const QString& name) { children.append(name); });
     return children;
+}
+
+QList<qint64> childProcessIds(qint64 parent, const QString& name)
+{
+    QList<qint64> ids;
+    forEachChild(parent, [&](qint64 id, const QString& childName) {
+        if (childName == name)
+            ids.append(id);
+    });
+    return ids;
 }

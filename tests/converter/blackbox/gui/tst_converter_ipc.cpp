@@ -1,3 +1,4 @@
+#include "tests/fakes/ChildProcesses.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/RequiredTool.h"
@@ -5,6 +6,7 @@
 #include "tests/fakes/TestMedia.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +15,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <csignal>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -106,6 +110,30 @@ public:
         const quint32 value = quint32(XGetPixel(image, 0, 0)) & 0xFFFFFF;
         XDestroyImage(image);
         return value;
+    }
+
+    // The middle of the pixels of one colour in the window's lower right quarter; a null point
+    // where there are none.
+    QPoint centreInLowerRight(Window w, quint32 colour)
+    {
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(m_display, w, &a))
+            return {};
+        const int left = a.width / 2;
+        const int top = a.height * 3 / 4;
+        XImage* image = XGetImage(
+            m_display, w, left, top, unsigned(a.width - left), unsigned(a.height - top), AllPlanes, ZPixmap);
+        if (!image)
+            return {};
+        QRect found;
+        for (int y = 0; y < a.height - top; ++y) {
+            for (int x = 0; x < a.width - left; ++x) {
+                if ((quint32(XGetPixel(image, x, y)) & 0xFFFFFF) == colour)
+                    found |= QRect(left + x, top + y, 1, 1);
+            }
+        }
+        XDestroyImage(image);
+        return found.isNull() ? QPoint() : found.center();
     }
 
     void click(Window w, int x, int y)
@@ -247,6 +275,8 @@ private slots:
     void languageChoiceIsStoredAndTold();
     void closingTellsTheDownloader();
     void closingWhileTheConfigurationLoads();
+    void aRequestToEndStopsTheConversionsAndEndsWithZero_data();
+    void aRequestToEndStopsTheConversionsAndEndsWithZero();
     void downloaderButtonStartsANewDownloader_data();
     void downloaderButtonStartsANewDownloader();
     void secondStartBringsTheDownloaderBack();
@@ -267,6 +297,7 @@ private:
     QTemporaryDir m_dir;
     QString m_clip;
     QString m_song;
+    QString m_longClip;
     std::unique_ptr<FakeTool> m_downloaderProgram;
     std::unique_ptr<QProcess> m_converter;
     std::unique_ptr<QLocalSocket> m_client;
@@ -288,6 +319,8 @@ void TestConverterIpc::initTestCase()
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 1);
     // The joiner takes audio only.
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 1);
+    m_longClip
+        = TestMedia::makeClip(m_dir.filePath(QStringLiteral("long.mp4")), 300, QStringLiteral("160x90"));
 }
 
 void TestConverterIpc::init()
@@ -313,6 +346,17 @@ void TestConverterIpc::init()
     const bool downloaderGoes = qstrcmp(QTest::currentTestFunction(), "downloaderButtonStartsANewDownloader") == 0;
     m_downloaderProgram->script(0, QString(), QString(), downloaderGoes ? 0 : 60000);
 
+    // The real ffmpeg, reading its input at its own pace: a conversion then runs as long as the
+    // clip plays, however fast the machine.
+    if (qstrcmp(QTest::currentTestFunction(), "aRequestToEndStopsTheConversionsAndEndsWithZero") == 0) {
+        QFile pacedTool(m_dir.filePath(QStringLiteral("ffmpeg")));
+        QVERIFY(pacedTool.open(QIODevice::WriteOnly));
+        pacedTool.write("#!/bin/sh\nexec '"
+            + QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).toUtf8() + "' -re \"$@\"\n");
+        pacedTool.close();
+        QVERIFY(pacedTool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
     m_env = std::make_unique<TestEnvironment>();
     m_converter = std::make_unique<QProcess>();
     m_converter->setProcessEnvironment(m_env->processEnvironment());
@@ -337,6 +381,7 @@ void TestConverterIpc::init()
 
 void TestConverterIpc::cleanup()
 {
+    QFile::remove(m_dir.filePath(QStringLiteral("ffmpeg")));
     QFile::setPermissions(m_downloaderProgram->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_client.reset();
     if (m_converter->state() != QProcess::NotRunning) {
@@ -523,6 +568,65 @@ void TestConverterIpc::closingWhileTheConfigurationLoads()
     QVERIFY(converterEnded());
     QCOMPARE(m_converter->exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_converter->exitCode(), 0);
+}
+
+void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::newRow("terminate, as at logout or shutdown") << SIGTERM;
+    QTest::newRow("interrupt, as Ctrl+C in a terminal") << SIGINT;
+    QTest::newRow("hang up, as a closed terminal") << SIGHUP;
+}
+
+// As a confirmed close: the conversions stop, their partial outputs go, and the program ends
+// through its own end.
+void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero()
+{
+    QFETCH(int, request);
+    const auto partialOutputs = [this] {
+        QStringList found;
+        QDirIterator it(
+            m_env->home(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            if (it.fileName().contains(QLatin1String(".pending")))
+                found << it.filePath();
+        }
+        return found;
+    };
+    m_client->write(QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_converter") },
+                                      { QStringLiteral("filePath"), m_longClip } })
+                        .toJson());
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(1), ProgramWaitMs);
+    // The page's "Convert All" button at its lower right, drawn in its own colour once the file is
+    // in the list.
+    QPoint convertAll;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(convertAll = m_x->centreInLowerRight(m_window, 0x7419E3)).isNull(), ProgramWaitMs);
+    m_x->click(m_window, convertAll.x(), convertAll.y());
+    const qint64 pid = m_converter->processId();
+    QList<qint64> tools;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(tools = childProcessIds(pid, QStringLiteral("ffmpeg"))).isEmpty() && !partialOutputs().isEmpty(),
+        ProgramWaitMs);
+
+    ::kill(static_cast<pid_t>(pid), request);
+    QVERIFY(converterEnded());
+    QVERIFY2(m_converter->exitStatus() == QProcess::NormalExit,
+        qPrintable(QStringLiteral("ended by signal %1").arg(m_converter->exitCode())));
+    QCOMPARE(m_converter->exitCode(), 0);
+    QCOMPARE(partialOutputs(), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(received(QStringLiteral("close")).size(), 1, ProgramWaitMs);
+    // Gone, or ended and not yet reaped by whoever took it over.
+    const auto runs = [](qint64 tool) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(tool));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = stat.readAll();
+        return !text.mid(text.lastIndexOf(')') + 2).startsWith('Z');
+    };
+    for (const qint64 tool : qAsConst(tools))
+        QTRY_VERIFY_WITH_TIMEOUT(!runs(tool), ProgramWaitMs);
 }
 
 // The entry of the downloader in the navigation, below the joiner's.
