@@ -752,6 +752,7 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
         result.httpcode = 429;
     else if (lastError.contains(QLatin1String("HTTP Error 404")))
         result.httpcode = 404;
+    result.timedOut = r.timedOut;
     result.error = r.timedOut ? QString::fromLatin1(kParseFailed) : classifyError(lastError);
     return result;
 }

@@ -317,9 +317,12 @@ int search(const char* url, const char* cookies)
             reports::reply(task, callback, 429, base.toStdString());
             return;
         }
-        const QJsonObject reply = fetched.error == QLatin1String(mediainfo::kOk)
+        // A page without media and a page that cannot be read share one code; a search whose
+        // yt-dlp gave no answer in time is told apart from both, as a search that could not run.
+        const QString error = fetched.timedOut ? QString::fromLatin1(mediainfo::kTimedOut) : fetched.error;
+        const QJsonObject reply = error == QLatin1String(mediainfo::kOk)
             ? mediainfo::searchReply(fetched.info, qstr(request), page, kSearchPageSize)
-            : mediainfo::failureReply(fetched.error, base);
+            : mediainfo::failureReply(error, base);
         reports::reply(task, callback, 200, json(reply));
     });
 }

@@ -67,7 +67,9 @@ private slots:
         const QJsonObject reply = QJsonDocument::fromJson(result.at(4).toString().toUtf8()).object();
         const QString error
             = reply.value(QLatin1String("code")).toObject().value(QLatin1String("error")).toString();
-        QVERIFY2(!error.isEmpty() && error != QLatin1String("0000"), qPrintable(result.at(4).toString()));
+        // The time-out code, which the pages show as a search that could not run; not the code of
+        // a page without media, which shows as nothing found.
+        QCOMPARE(error, QStringLiteral("28"));
         QTRY_COMPARE_WITH_TIMEOUT(childProcessNames().size(), 0, 30000);
     }
 };

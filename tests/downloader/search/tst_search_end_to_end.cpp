@@ -14,6 +14,7 @@
 #include "downloader/views/search/pages/SearchPage.h"
 #include "downloader/views/searchitems/SearchListItemQualityWd.h"
 #include "downloader/views/searchitems/rows/SearchListItemWd.h"
+#include "downloader/views/searchitems/rows/SearchNoFoundUrl.h"
 #include "tests/downloader/engine/LoopbackBackend.h"
 #include "tests/downloader/search/SearchTestSupport.h"
 #include "tests/fakes/EngineRecorder.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -40,6 +42,8 @@ private slots:
     void aLoopbackListBecomesRowsAndADownload();
     void aVideoFileLinkIsOfferedAtItsHeight_data();
     void aVideoFileLinkIsOfferedAtItsHeight();
+    void aLinkWithoutResultsSaysWhy_data();
+    void aLinkWithoutResultsSaysWhy();
 
 private:
     QTemporaryDir m_served;
@@ -173,6 +177,46 @@ void TestSearchEndToEnd::aVideoFileLinkIsOfferedAtItsHeight()
     }
     QCOMPARE(videos, QStringList{quality});
     QCOMPARE(high, hd);
+}
+
+void TestSearchEndToEnd::aLinkWithoutResultsSaysWhy_data()
+{
+    QTest::addColumn<bool>("gone"); // no one listens where the page was
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a page without media") << false << "No results found";
+    QTest::newRow("a site that is gone") << true << "The search failed. Please try again later.";
+}
+
+// A searched link that yields nothing: a page that holds no media found nothing, a site that
+// cannot be reached is a search that could not run.
+void TestSearchEndToEnd::aLinkWithoutResultsSaysWhy()
+{
+    QFETCH(bool, gone);
+    QFETCH(QString, message);
+    QString link;
+    if (gone) {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        link = QStringLiteral("http://127.0.0.1:%1/plain.html").arg(closed.serverPort());
+    } else {
+        QFile plain(m_served.filePath(QStringLiteral("plain.html")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("<!DOCTYPE html><html><head><title>Words</title></head><body><p>Nothing to watch here</p>"
+                    "</body></html>");
+        plain.close();
+        link = m_server->url(QStringLiteral("plain.html"));
+    }
+    auto shared = std::make_shared<SearchItemSharedState>();
+    SearchPage page;
+    page.resize(900, 700);
+    page.setSite(0, shared);
+    page.createResultLists(0);
+    page.buildSearchTypeTabs(0);
+    page.show();
+
+    Search::instance()->searchKeyword(link, 0, QStringLiteral("Videos"));
+    QTRY_VERIFY_WITH_TIMEOUT(page.noFoundUrl()->isVisibleTo(&page), 90000);
+    QCOMPARE(page.noFoundUrl()->message(), message);
 }
 
 HARLUNE_TEST_MAIN(TestSearchEndToEnd)

@@ -323,8 +323,11 @@ void TestSearchPage::errorsShowTheirTextsAndActions_data()
     QTest::newRow("tiktok authorization")
         << "30005" << true << false << "Authorize TikTok to enable in-app search and unlock";
     QTest::newRow("not found") << "2001" << false << false << "No results found";
+    QTest::newRow("a page without media") << "3008" << false << false << "No results found";
     QTest::newRow("yt-dlp gave no answer in time")
-        << "3008" << false << false << "The search failed. Please try again later.";
+        << "28" << false << false << "The search failed. Please try again later.";
+    QTest::newRow("yt-dlp is missing")
+        << "3006" << false << false << "The search failed. Please try again later.";
     QTest::newRow("the site could not be reached")
         << "7" << false << false << "The search failed. Please try again later.";
 }
@@ -425,8 +428,11 @@ void TestSearchPage::urlSearchMessages_data()
                            << "0000"
                            << "No results found" << true;
     QTest::newRow("a channel whose search failed") << "yt_channel_shorts"
-                                                   << "3008"
+                                                   << "28"
                                                    << "The search failed. Please try again later." << false;
+    QTest::newRow("a channel page without media") << "yt_channel_shorts"
+                                                  << "3008"
+                                                  << "This channel has no videos." << false;
 }
 
 void TestSearchPage::urlSearchMessages()

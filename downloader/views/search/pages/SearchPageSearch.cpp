@@ -54,13 +54,13 @@
 namespace {
 
 // The engine's codes for a search that could not be done at all, as against one that found
-// nothing: yt-dlp gave no answer in time or could not read the page, yt-dlp is missing, or the
-// site could not be reached.
+// nothing: yt-dlp is missing, or the site could not be reached or gave yt-dlp no answer in time.
+// A page without media (3008, the code of a page that cannot be read) found nothing.
 bool searchCouldNotRun(const QString& error)
 {
-    static const QStringList codes = { QStringLiteral("3008"), QString::number(NetworkErrorCode::ToolFailed),
-        QString::number(NetworkErrorCode::UnknownHost), QString::number(NetworkErrorCode::CannotConnect),
-        QString::number(NetworkErrorCode::TimedOut) };
+    static const QStringList codes
+        = { QString::number(NetworkErrorCode::ToolFailed), QString::number(NetworkErrorCode::UnknownHost),
+              QString::number(NetworkErrorCode::CannotConnect), QString::number(NetworkErrorCode::TimedOut) };
     return codes.contains(error);
 }
 
