@@ -682,7 +682,20 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
     Fetched result;
     const std::string ytdlp = tools::ytdlp();
     if (ytdlp.empty()) {
-        qWarning() << "[Spindrel] yt-dlp was not found";
+        // Named with why, as a yt-dlp that fails to start is.
+        const std::string refused = tools::unrunnableYtdlp();
+        if (refused.empty()) {
+            qWarning()
+                << "[Spindrel] yt-dlp could not start: not installed (not in the program folder, the set "
+                   "path or PATH)";
+            result.toolFailure = QStringLiteral("yt-dlp: not installed");
+        } else {
+            qWarning().noquote()
+                << "[Spindrel] yt-dlp"
+                << QStringLiteral("could not start (%1):").arg(QString::fromStdString(refused))
+                << "not executable";
+            result.toolFailure = QStringLiteral("yt-dlp: not executable");
+        }
         result.error = QString::fromLatin1(kInternal);
         return result;
     }

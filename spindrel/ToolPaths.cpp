@@ -18,6 +18,14 @@ bool isExecutableFile(const std::string& path)
         && ::access(path.c_str(), X_OK) == 0;
 }
 
+// A file that is there but that this user may not run: locate() passes over it.
+bool isUnrunnableFile(const std::string& path)
+{
+    struct stat st;
+    return !path.empty() && path.front() == '/' && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)
+        && ::access(path.c_str(), X_OK) != 0;
+}
+
 bool isDirectory(const std::string& path)
 {
     struct stat st;
@@ -28,6 +36,30 @@ std::string env(const char* name)
 {
     const char* v = std::getenv(name);
     return v ? v : "";
+}
+
+// The first place, in the order programs are looked for, whose file passes the test.
+std::string firstWhere(const std::string& name, const std::string& programDir, const std::string& setting,
+                       const std::string& pathVariable, bool (*passes)(const std::string& path))
+{
+    if (!programDir.empty() && passes(programDir + '/' + name))
+        return programDir + '/' + name;
+    if (!setting.empty()) {
+        const std::string candidate = isDirectory(setting) ? setting + '/' + name : setting;
+        if (passes(candidate))
+            return candidate;
+    }
+    size_t start = 0;
+    while (start <= pathVariable.size()) {
+        const size_t end = pathVariable.find(':', start);
+        const std::string dir = pathVariable.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!dir.empty() && dir.front() == '/' && passes(dir + '/' + name))
+            return dir + '/' + name;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return {};
 }
 
 } // namespace
@@ -47,24 +79,18 @@ std::string programDir()
 std::string locate(const std::string& name, const std::string& programDir, const std::string& setting,
                    const std::string& pathVariable)
 {
-    if (!programDir.empty() && isExecutableFile(programDir + '/' + name))
-        return programDir + '/' + name;
-    if (!setting.empty()) {
-        const std::string candidate = isDirectory(setting) ? setting + '/' + name : setting;
-        if (isExecutableFile(candidate))
-            return candidate;
-    }
-    size_t start = 0;
-    while (start <= pathVariable.size()) {
-        const size_t end = pathVariable.find(':', start);
-        const std::string dir = pathVariable.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!dir.empty() && dir.front() == '/' && isExecutableFile(dir + '/' + name))
-            return dir + '/' + name;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return {};
+    return firstWhere(name, programDir, setting, pathVariable, isExecutableFile);
+}
+
+std::string unrunnable(const std::string& name, const std::string& programDir, const std::string& setting,
+                       const std::string& pathVariable)
+{
+    return firstWhere(name, programDir, setting, pathVariable, isUnrunnableFile);
+}
+
+std::string unrunnableYtdlp()
+{
+    return unrunnable("yt-dlp", programDir(), env("SPINDREL_YTDLP"), env("PATH"));
 }
 
 std::string ytdlp()

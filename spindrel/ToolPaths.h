@@ -21,6 +21,11 @@ constexpr std::uint64_t kYtdlpMemoryLimit = std::uint64_t(2) << 30;
 constexpr std::uint64_t kFfprobeMemoryLimit = std::uint64_t(2) << 30;
 
 std::string ytdlp();
+// Where locate() found nothing to run: the first place, in its order, that holds the program
+// without letting this user run it; empty when the program is nowhere.
+std::string unrunnable(const std::string& name, const std::string& programDir, const std::string& setting,
+    const std::string& pathVariable);
+std::string unrunnableYtdlp();
 std::string ffmpeg();
 std::string ffprobe();
 

@@ -126,9 +126,19 @@ QString LibraryItem::errorText() const
     const QString text = QCoreApplication::translate("LibraryItem", "Error Code(%1): %2")
         .arg(QString::number(httpCode),
             hasKnownMedia() && !unreachable ? texts->errorText(httpCode) : texts->pageErrorText(httpCode));
-    // The program the engine could not start, and why, as the engine named them.
-    if (httpCode == NetworkErrorCode::ToolFailed && !failureInfo.isEmpty())
-        return text + QStringLiteral(" (") + failureInfo + QLatin1Char(')');
+    // The program the engine could not start, and why, as the engine named them: the system's
+    // words for a start that failed, the engine's own for a yt-dlp it found nothing to run of,
+    // which are shown in the user's language.
+    if (httpCode == NetworkErrorCode::ToolFailed && !failureInfo.isEmpty()) {
+        static const char* const engineCauses[] = { QT_TRANSLATE_NOOP("LibraryItem", "yt-dlp: not installed"),
+            QT_TRANSLATE_NOOP("LibraryItem", "yt-dlp: not executable") };
+        QString cause = failureInfo;
+        for (const char* known : engineCauses) {
+            if (failureInfo == QLatin1String(known))
+                cause = QCoreApplication::translate("LibraryItem", known);
+        }
+        return text + QStringLiteral(" (") + cause + QLatin1Char(')');
+    }
     return text;
 }
 

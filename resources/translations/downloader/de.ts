@@ -2923,6 +2923,14 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Fehlercode(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: nicht installiert</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: nicht ausführbar</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

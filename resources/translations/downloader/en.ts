@@ -2919,6 +2919,14 @@ connection.</source>
         <source>Error Code(%1): %2</source>
         <translation>Error Code(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: not installed</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: not executable</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Código de error(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: no instalado</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: no ejecutable</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Code d'erreur(%1) : %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp : non installé</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp : non exécutable</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Codice errore(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: non installato</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: non eseguibile</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

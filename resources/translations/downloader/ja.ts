@@ -2923,6 +2923,14 @@ month. Password is required for verification.</source>
         <source>Error Code(%1): %2</source>
         <translation>エラーコード(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: インストールされていません</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: 実行できません</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

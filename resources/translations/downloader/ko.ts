@@ -2923,6 +2923,14 @@ month. Password is required for verification.</source>
         <source>Error Code(%1): %2</source>
         <translation>오류 코드(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: 설치되지 않음</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: 실행할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Foutcode(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: niet uitvoerbaar</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Kod błędu(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: nie zainstalowano</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: brak uprawnień do uruchomienia</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ mês. A senha é necessária para a verificação.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Código de erro(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: não instalado</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: não executável</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

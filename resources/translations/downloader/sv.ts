@@ -2923,6 +2923,14 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>Error Code(%1): %2</source>
         <translation>Felkod(%1): %2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp: inte installerat</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp: inte körbart</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ month. Password is required for verification.</source>
         <source>Error Code(%1): %2</source>
         <translation>错误代码(%1)：%2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp：未安装</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp：不可执行</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -2923,6 +2923,14 @@ month. Password is required for verification.</source>
         <source>Error Code(%1): %2</source>
         <translation>錯誤代碼(%1)：%2</translation>
     </message>
+    <message>
+        <source>yt-dlp: not installed</source>
+        <translation>yt-dlp：未安裝</translation>
+    </message>
+    <message>
+        <source>yt-dlp: not executable</source>
+        <translation>yt-dlp：無法執行</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -5,6 +5,7 @@
 // or the file itself gives is kept in the library, the file's name and its tags, where the page
 // gives none but the address's file name.
 
+#include "downloader/app/TesselTranslatorManage.h"
 #include "downloader/app/services/CoverArt.h"
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
@@ -21,6 +22,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
+#include <QResource>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -41,6 +44,9 @@ private slots:
         HARLUNE_REQUIRE_PROGRAMS(
             QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
         QVERIFY(loadRealEngine());
+        // The program's catalogues, for the rows' words in another language.
+        QVERIFY(QResource::registerResource(
+            qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/Fenwisk.dll")));
         m_server = new MediaHttpServer(m_served.path());
         QVERIFY(m_server->start());
         StoragePath::instance()->setLocation(m_save.path() + QStringLiteral("/"));
@@ -266,29 +272,44 @@ private slots:
         QVERIFY2(!saved.hasNext(), qPrintable(saved.hasNext() ? saved.next() : QString()));
     }
 
-    // A pasted page whose yt-dlp (the one the settings name, runnable as far as its file goes)
-    // cannot start: the row names the program and why, not only the engine's code.
+    // A pasted page whose yt-dlp cannot start: the one the settings name is no program, is not
+    // runnable, or there is none in the program folder, the settings or PATH. The row and the log
+    // name the program and why, not only the engine's code.
     void aRowSaysWhichProgramCouldNotStartAndWhy_data()
     {
-        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("content"); // empty: no yt-dlp anywhere
+        QTest::addColumn<bool>("runnable");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("no program") << QByteArray::fromHex("7f454c46deadbeef00ff0102030405")
+        QTest::newRow("no program") << QByteArray::fromHex("7f454c46deadbeef00ff0102030405") << true
                                     << "execve: Exec format error";
         QTest::newRow("its interpreter missing")
-            << QByteArray("#!/nonexistent/python3\n") << "execve: No such file or directory";
+            << QByteArray("#!/nonexistent/python3\n") << true << "execve: No such file or directory";
+        QTest::newRow("not executable") << QByteArray("#!/bin/sh\n") << false << "not executable";
+        QTest::newRow("not installed") << QByteArray() << false << "not installed";
     }
     void aRowSaysWhichProgramCouldNotStartAndWhy()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, runnable);
         QFETCH(QString, cause);
         QTemporaryDir tools;
         const QString ytdlp = tools.filePath(QStringLiteral("yt-dlp"));
-        QFile file(ytdlp);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        if (!content.isEmpty()) {
+            QFile file(ytdlp);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QVERIFY(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                | (runnable ? QFileDevice::ExeOwner : QFileDevice::Permissions())));
+        }
         qputenv("SPINDREL_YTDLP", QFile::encodeName(ytdlp));
+        // No yt-dlp on PATH either, or the engine would run that one.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(tools.path()));
+        const auto restorePath = qScopeGuard([path] { qputenv("PATH", path); });
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("yt-dlp could not start.*: %1").arg(QRegularExpression::escape(cause))));
         const QString page = QStringLiteral("page-%1.html").arg(QString::fromLatin1(QTest::currentDataTag()));
         QFile served(m_served.filePath(page));
         QVERIFY(served.open(QIODevice::WriteOnly));
@@ -310,6 +331,16 @@ private slots:
         disconnect(update);
         qunsetenv("SPINDREL_YTDLP");
         QCOMPARE(failed->errorText(), QStringLiteral("Error Code(3006): INTENEL ERROR (yt-dlp: %1)").arg(cause));
+        // Shown in the user's language, as the row's other words are.
+        if (content.isEmpty() || !runnable) {
+            TesselTranslatorManage::instance()->setLanguage(QStringLiteral("de"));
+            const auto english
+                = qScopeGuard([] { TesselTranslatorManage::instance()->setLanguage(QStringLiteral("en")); });
+            QCOMPARE(failed->errorText(),
+                QStringLiteral("Fehlercode(3006): INTERNER FEHLER (yt-dlp: %1)")
+                    .arg(content.isEmpty() ? QStringLiteral("nicht installiert")
+                                           : QStringLiteral("nicht ausführbar")));
+        }
     }
 
     // A queued row that fails before any byte of its media: the row tells why, in the engine's
