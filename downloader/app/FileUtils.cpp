@@ -22,10 +22,10 @@ bool openUrl(const QString& address)
     return DesktopServices::openUrl(url);
 }
 
-void openLocalFile(const QString& path)
+bool openLocalFile(const QString& path)
 {
     // fromLocalFile keeps "#" and "?" in names as part of the path.
-    DesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return DesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void openLocalFileByUrl(const QString& path)

@@ -12,7 +12,8 @@ class QUrl;
 // Opens a web address (http, https or mailto) in the user's browser or mail program. Addresses of
 // any other kind come from pages or replies we do not control and are refused (false).
 bool openUrl(const QString& address);
-void openLocalFile(const QString& path);
+// False when the desktop could not open anything for it.
+bool openLocalFile(const QString& path);
 void openLocalFileByUrl(const QString& path);
 // Shows the file selected in the file manager, else opens its folder; onFailed runs (possibly
 // later) when nothing could be opened.

@@ -278,7 +278,7 @@ QString StoragePath::getImageFolder()
     return nativeFolder(subDirPath(getLocation(false), QStringLiteral("video/")));
 }
 
-void StoragePath::openMediaFolder(int kind)
+bool StoragePath::openMediaFolder(int kind)
 {
     QString folder;
     switch (kind) {
@@ -296,5 +296,5 @@ void StoragePath::openMediaFolder(int kind)
         break;
     }
     // Asked for by the user: the file manager is shown the folder, made now if need be.
-    openLocalFile(ensureDir(folder));
+    return openLocalFile(ensureDir(folder));
 }

@@ -74,8 +74,9 @@ public:
     QString getMusicFolder();
     QString getVideoFolder();
     QString getImageFolder();
-    // 1 music, 2 video, 4 image; any other kind the download folder itself.
-    void openMediaFolder(int kind);
+    // 1 music, 2 video, 4 image; any other kind the download folder itself. False when no file
+    // manager could be opened for it.
+    bool openMediaFolder(int kind);
 
     int currentLocationId() const;
 

@@ -2,6 +2,7 @@
 
 #include "common/core/GAnalytics.h"
 #include "common/core/Teardown.h"
+#include "common/widgets/AutoCloseFailedBox.h"
 #include "common/widgets/AutoCloseMessageBox.h"
 #include "common/widgets/Button.h"
 #include "common/widgets/QuietMoment.h"
@@ -925,7 +926,10 @@ void DownloadingWd::onChangeSavePath()
 
 void DownloadingWd::onOpenfolderClicked()
 {
-    StoragePath::instance()->openMediaFolder(16);
+    // Said as the Downloaded page's Open File Location says it: without it only the log would tell.
+    if (!StoragePath::instance()->openMediaFolder(16))
+        AutoCloseFailedBox::showMessage(tr("No file manager could be opened to show this file."),
+            QRect(mapToGlobal(QPoint(0, 0)), size()), this, false);
 }
 
 void DownloadingWd::fillMaxTasksCombo()

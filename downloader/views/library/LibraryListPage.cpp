@@ -901,7 +901,10 @@ void LibraryListPage::ensureMediaFolder() {}
 
 void LibraryListPage::onOpenfolderClicked()
 {
-    StoragePath::instance()->openMediaFolder(m_params.folderKind);
+    // Said as the row menu's Open File Location says it: without it only the log would tell.
+    if (!StoragePath::instance()->openMediaFolder(m_params.folderKind))
+        AutoCloseFailedBox::showMessage(tr("No file manager could be opened to show this file."),
+            QRect(mapToGlobal(QPoint(0, 0)), size()), this, false);
 }
 
 void LibraryListPage::finishedAdded(const LibraryItemPtr& item)

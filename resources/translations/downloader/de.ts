@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 Downloads</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Es konnte kein Dateimanager geöffnet werden, um diese Datei anzuzeigen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

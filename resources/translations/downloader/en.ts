@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No file manager could be opened to show this file.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

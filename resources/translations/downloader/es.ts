@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 tareas</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>No se pudo abrir ningún administrador de archivos para mostrar este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 tâches</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Aucun gestionnaire de fichiers n'a pu être ouvert pour afficher ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

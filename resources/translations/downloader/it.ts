@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 attività</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Non è stato possibile aprire un file manager per mostrare questo file.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 タスク</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>このファイルを表示するためのファイルマネージャーを開けませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

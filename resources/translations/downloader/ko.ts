@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>작업 6개</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>이 파일을 표시할 파일 관리자를 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 taken</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Er kon geen bestandsbeheerder worden geopend om dit bestand te tonen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

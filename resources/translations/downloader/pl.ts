@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 zadań</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Nie udało się otworzyć menedżera plików, aby pokazać ten plik.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 tarefas</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Não foi possível abrir um gerenciador de arquivos para mostrar este arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

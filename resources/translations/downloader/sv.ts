@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 uppgifter</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>Ingen filhanterare kunde öppnas för att visa den här filen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 个任务</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>无法打开文件管理器来显示此文件。</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

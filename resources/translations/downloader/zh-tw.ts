@@ -314,6 +314,10 @@
         <source>6 Tasks</source>
         <translation>6 個任務</translation>
     </message>
+    <message>
+        <source>No file manager could be opened to show this file.</source>
+        <translation>無法開啟檔案總管來顯示此檔案。</translation>
+    </message>
 </context>
 <context>
     <name>ImageWd</name>

@@ -1,5 +1,6 @@
 #include "common/core/GAnalytics.h"
 #include "common/core/GAnalyticsWorker.h"
+#include "common/widgets/AutoCloseFailedBox.h"
 #include "common/widgets/CompositorWatch.h"
 #include "common/widgets/ModalRunner.h"
 #include "common/widgets/QuietMoment.h"
@@ -16,6 +17,7 @@
 #include "downloader/views/library/DownloadBaseListWidget.h"
 #include "downloader/views/library/NoFilesYet.h"
 #include "downloader/views/paste/ParseUrlGuid.h"
+#include "platform/system/DesktopServices.h"
 #include "tests/downloader/views/LibraryFixture.h"
 #include "tests/fakes/EventCount.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -189,6 +191,8 @@ private slots:
     void folderQuestionWaitsForAnOpenModalWindow();
     void folderQuestionShowsThePathWhereItFits_data();
     void folderQuestionShowsThePathWhereItFits();
+    void openFolderSaysWhenNothingOpens_data();
+    void openFolderSaysWhenNothingOpens();
 
 private:
     std::unique_ptr<FakeLibraryBackend> m_backend;
@@ -1239,6 +1243,50 @@ void TestDownloadingWd::folderQuestionShowsThePathWhereItFits()
         // Only what does not fit goes: the line is used to within a few characters.
         QVERIFY2(needed > room - 40, qPrintable(QStringLiteral("%1 of %2").arg(needed).arg(room)));
     }
+}
+
+void TestDownloadingWd::openFolderSaysWhenNothingOpens_data()
+{
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("folder opens") << true;
+    QTest::newRow("no file manager") << false;
+}
+
+// The toolbar's Open File Location says, as the Downloaded page's row menu does, when the desktop
+// opened nothing for the download folder.
+void TestDownloadingWd::openFolderSaysWhenNothingOpens()
+{
+    QFETCH(bool, opens);
+    QTemporaryDir folder;
+    StoragePath* storage = StoragePath::instance();
+    const QString before = storage->getLocation(false);
+    storage->setLocation(folder.path() + QLatin1Char('/'));
+    QList<QUrl> opened;
+    DesktopServices::setUrlOpener([&opened, opens](const QUrl& url) {
+        opened.append(url);
+        return opens;
+    });
+    const auto restore = qScopeGuard([storage, before] {
+        DesktopServices::setUrlOpener({});
+        storage->setLocation(before);
+    });
+    DownloadingWd page;
+    // The toolbar is there to press once something downloads.
+    page.loadAllDbLibraryItemVec(queue(1));
+    page.show();
+    auto* button = page.findChild<QPushButton*>(QStringLiteral("openFileBtn"));
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    button->click();
+    QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(folder.path() + QLatin1Char('/')) });
+    const QList<AutoCloseFailedBox*> notices = page.findChildren<AutoCloseFailedBox*>();
+    QCOMPARE(notices.size(), opens ? 0 : 1);
+    if (opens)
+        return;
+    const QList<QLabel*> labels = notices.first()->findChildren<QLabel*>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text() == QLatin1String("No file manager could be opened to show this file.");
+    }));
 }
 
 HARLUNE_TEST_MAIN(TestDownloadingWd)

@@ -2,6 +2,7 @@
 #include "common/widgets/ImageButton.h"
 #include "common/widgets/StdLabel.h"
 #include "downloader/engine/DataManage.h"
+#include "downloader/storage/StoragePath.h"
 #include "downloader/views/library/DownloadBaseListWidget.h"
 #include "downloader/views/library/DownloadedMainWd.h"
 #include "downloader/views/library/DownloadedOperateWd.h"
@@ -607,13 +608,17 @@ void TestLibraryPages::rowRequestsMarkViewed()
 void TestLibraryPages::fileLocationSaysWhenNothingOpens_data()
 {
     QTest::addColumn<bool>("opens");
-    QTest::newRow("folder opens") << true;
-    QTest::newRow("no file manager") << false;
+    QTest::addColumn<bool>("toolbar"); // the page's Open File Location button, not the row's menu
+    QTest::newRow("folder opens") << true << false;
+    QTest::newRow("no file manager") << false << false;
+    QTest::newRow("toolbar, folder opens") << true << true;
+    QTest::newRow("toolbar, no file manager") << false << true;
 }
 
 void TestLibraryPages::fileLocationSaysWhenNothingOpens()
 {
     QFETCH(bool, opens);
+    QFETCH(bool, toolbar);
     QTemporaryDir folder;
     QList<QUrl> opened;
     DesktopServices::setUrlOpener([&opened, opens](const QUrl& url) {
@@ -626,9 +631,22 @@ void TestLibraryPages::fileLocationSaysWhenNothingOpens()
     m_backend->add(clip);
     page.setLibraryItems({ clip });
     page.show();
-    // Without a session bus the folder is asked for at once, and the notice comes up with it.
-    page.onOpenFileLocation(7);
-    QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(folder.path()) });
+    if (toolbar) {
+        StoragePath* storage = StoragePath::instance();
+        const QString before = storage->getLocation(false);
+        storage->setLocation(folder.path() + QLatin1Char('/'));
+        const auto back = qScopeGuard([storage, before] { storage->setLocation(before); });
+        const QList<QPushButton*> buttons = page.findChildren<QPushButton*>();
+        const auto button = std::find_if(buttons.begin(), buttons.end(),
+            [](const QPushButton* b) { return b->objectName().endsWith(QLatin1String("openfolderBtn")); });
+        QVERIFY(button != buttons.end());
+        (*button)->click();
+        QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(folder.path() + QLatin1Char('/')) });
+    } else {
+        // Without a session bus the folder is asked for at once, and the notice comes up with it.
+        page.onOpenFileLocation(7);
+        QCOMPARE(opened, QList<QUrl> { QUrl::fromLocalFile(folder.path()) });
+    }
     const QList<AutoCloseFailedBox*> notices = page.findChildren<AutoCloseFailedBox*>();
     QCOMPARE(notices.size(), opens ? 0 : 1);
     if (opens)
