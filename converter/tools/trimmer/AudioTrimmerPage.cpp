@@ -97,6 +97,7 @@ AudioTrimmerPage::AudioTrimmerPage(const QString& filePath, QWidget* parent)
     m_form->fadein_slider->setEnabled(m_form->fadein_check->isChecked());
     m_form->fadeout_slider->setEnabled(m_form->fadeout_check->isChecked());
     m_loadingOverlay.hide();
+    m_unsaved = effectsOnForm();
 
     QTimer::singleShot(FirstLoadingDelayMs, this, [this] {
         m_loadingOverlay.move((width() - m_loadingOverlay.width()) / 2, (height() - m_loadingOverlay.height()) / 2);
@@ -197,6 +198,54 @@ void AudioTrimmerPage::initConnections()
 void AudioTrimmerPage::setSourceItem(AVConverterListWidgetItem* item)
 {
     m_sourceItem = item;
+    showSaved();
+}
+
+void AudioTrimmerPage::showSaved()
+{
+    // What a Cancel left on the form is not what the row holds: a Save from there would apply it.
+    const AVAudioEffects saved
+        = m_sourceItem && m_sourceItem->cutInfo().effects.trim ? m_sourceItem->cutInfo().effects : m_unsaved;
+    Ui::audio_trimmer_pageClass* f = m_form.get();
+    const bool fadeInChanged = f->fadein_check->isChecked() != saved.fadeIn
+        || f->fadein_slider->value() != qRound(saved.fadeInSeconds);
+    const bool fadeOutChanged = f->fadeout_check->isChecked() != saved.fadeOut
+        || f->fadeout_slider->value() != qRound(saved.fadeOutSeconds);
+    {
+        // The fades are sent once, with their switches, below.
+        const QSignalBlocker fadeInBlocker(f->fadein_slider);
+        const QSignalBlocker fadeOutBlocker(f->fadeout_slider);
+        const QSignalBlocker fadeInCheckBlocker(f->fadein_check);
+        const QSignalBlocker fadeOutCheckBlocker(f->fadeout_check);
+        f->fadein_slider->setValue(qRound(saved.fadeInSeconds));
+        f->fadeout_slider->setValue(qRound(saved.fadeOutSeconds));
+        f->fadein_lab->setText(QString::number(f->fadein_slider->value()) + QLatin1Char('s'));
+        f->fadeout_lab->setText(QString::number(f->fadeout_slider->value()) + QLatin1Char('s'));
+        f->fadein_check->setChecked(saved.fadeIn);
+        f->fadeout_check->setChecked(saved.fadeOut);
+    }
+    if (fadeInChanged)
+        sendFadeIn(saved.fadeIn);
+    if (fadeOutChanged)
+        sendFadeOut(saved.fadeOut);
+    // Each control tells the page of its own change.
+    f->speed_slider->setValue(qRound(saved.speed * 100));
+    f->volume_slider->setValue(saved.normalize ? 0 : qRound(saved.volume * 100) - 100);
+    f->reverse_audio_check->setChecked(saved.reverse);
+    f->audio_level_check->setChecked(saved.normalize);
+    if (!m_rangeKnown)
+        return;
+    const int start = saved.trim ? int(saved.startSeconds) : 0;
+    const int end = saved.trim ? int(saved.endSeconds) : int(qMax<qint64>(1, m_duration));
+    if (start == timeToSeconds(f->start_time_edit->time()) && end == timeToSeconds(f->end_time_edit->time()))
+        return;
+    {
+        const QSignalBlocker startBlocker(f->start_time_edit);
+        const QSignalBlocker endBlocker(f->end_time_edit);
+        f->start_time_edit->setTime(QTime(0, 0).addSecs(start));
+        f->end_time_edit->setTime(QTime(0, 0).addSecs(end));
+    }
+    sendHandles(start, end);
 }
 
 void AudioTrimmerPage::setOutputFormat(const AVOutputFormat& format)
@@ -518,10 +567,23 @@ void AudioTrimmerPage::onSave()
         return;
     }
     AVCutInfo record;
-    AVAudioEffects& fx = record.effects;
-    fx.trim = true;
-    fx.startSeconds = start;
-    fx.endSeconds = end;
+    record.effects = effectsOnForm();
+    record.effects.trim = true;
+    record.effects.startSeconds = start;
+    record.effects.endSeconds = end;
+    if (m_sourceItem) {
+        // The row's picture size stays known to the conversion.
+        record.sourceVideoWidth = m_sourceItem->videoWidth();
+        record.sourceVideoHeight = m_sourceItem->videoHeight();
+        m_sourceItem->setCutInfo(record);
+    }
+    emit videoCutInfoChanged(record);
+    close();
+}
+
+AVAudioEffects AudioTrimmerPage::effectsOnForm() const
+{
+    AVAudioEffects fx;
     fx.fadeIn = m_form->fadein_check->isChecked();
     fx.fadeInSeconds = m_form->fadein_slider->value();
     fx.fadeOut = m_form->fadeout_check->isChecked();
@@ -532,14 +594,7 @@ void AudioTrimmerPage::onSave()
     fx.volume = m_form->audio_level_check->isChecked() ? 1.0 : 0.01 * (m_form->volume_slider->value() + 100);
     fx.reverse = m_form->reverse_audio_check->isChecked();
     fx.normalize = m_form->audio_level_check->isChecked();
-    if (m_sourceItem) {
-        // The row's picture size stays known to the conversion.
-        record.sourceVideoWidth = m_sourceItem->videoWidth();
-        record.sourceVideoHeight = m_sourceItem->videoHeight();
-        m_sourceItem->setCutInfo(record);
-    }
-    emit videoCutInfoChanged(record);
-    close();
+    return fx;
 }
 
 QString AudioTrimmerPage::secondsToHms(qint64 seconds)

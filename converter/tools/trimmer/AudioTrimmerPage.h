@@ -40,6 +40,8 @@ public:
     AudioTrimmerPage(const QString& filePath, QWidget* parent);
     ~AudioTrimmerPage() override;
 
+    // The form shows what the row saved (or what a new window shows, when it saved nothing), so a
+    // window opened again after a Cancel offers nothing of what was cancelled.
     void setSourceItem(AVConverterListWidgetItem* item);
     // Outputs that drop loudness levelling switch the levelling box off and disable it.
     void setOutputFormat(const AVOutputFormat& format);
@@ -103,6 +105,9 @@ private:
     void restoreEffects();
     void setLoading(bool on);
     void closeWindow();
+    void showSaved();
+    // The effects the form shows, without the range.
+    AVAudioEffects effectsOnForm() const;
     // Runs ffmpeg with the arguments; done gets whether it wrote its output.
     BoundProcess* runFfmpeg(const QStringList& arguments, const QString& output, std::function<void(bool)> done);
     static QString secondsToHms(qint64 seconds);
@@ -118,6 +123,8 @@ private:
     QString m_sourcePath;
     AVConverterListWidgetItem* m_sourceItem = nullptr;
     double m_speed = 1.0;
+    // The form of a new window, shown again for a row that saved nothing.
+    AVAudioEffects m_unsaved;
     bool m_playing = false;
     bool m_loading = false;
     bool m_rangeKnown = false;

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ private slots:
     void cleanup();
     void trims_data();
     void trims();
+    void aCancelledChoiceIsNotKept_data();
+    void aCancelledChoiceIsNotKept();
 
 private:
     QTemporaryDir m_dir;
@@ -164,6 +167,100 @@ void TestTrimmerPageE2e::trims()
     const QJsonArray streams = probed.value(QStringLiteral("streams")).toArray();
     QCOMPARE(streams.size(), 1);
     QCOMPARE(streams.first().toObject().value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
+}
+
+void TestTrimmerPageE2e::aCancelledChoiceIsNotKept_data()
+{
+    QTest::addColumn<int>("savedSpeed"); // the speed slider of a Save before; 0 for none
+    QTest::addColumn<int>("savedVolume");
+    QTest::addColumn<QString>("speedShown");
+    QTest::addColumn<QString>("volumeShown");
+    QTest::addColumn<QString>("endShown");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("nothing saved") << 0 << 0 << "1x"
+                                   << "100%"
+                                   << "00:00:08" << 8.0;
+    QTest::newRow("saved before") << 200 << -35 << "2x"
+                                  << "65%"
+                                  << "00:00:04" << 2.0;
+}
+
+// Half speed, no sound and a shorter range, then Cancel: the window opened again shows what the
+// row holds, and a Save from there converts it without anything that was cancelled.
+void TestTrimmerPageE2e::aCancelledChoiceIsNotKept()
+{
+    QFETCH(int, savedSpeed);
+    QFETCH(int, savedVolume);
+    QFETCH(double, seconds);
+
+    int opens = 0;
+    QString speedShown;
+    QString volumeShown;
+    QString endShown;
+    ModalRunner::setRunner([&](QDialog* dialog) {
+        auto* window = qobject_cast<AudioTrimmerPage*>(dialog);
+        if (!window)
+            return int(QDialog::Rejected);
+        ++opens;
+        const bool saving = savedSpeed != 0 && opens == 1;
+        const bool cancelling = savedSpeed != 0 ? opens == 2 : opens == 1;
+        if (opens == 1)
+            window->onPageMessage(QStringLiteral("{\"type\":\"audioReady\",\"duration\":8}"));
+        if (saving) {
+            part<QTimeEdit>(window, "end_time_edit")->setTime(QTime(0, 0, 4));
+            part<QSlider>(window, "speed_slider")->setValue(savedSpeed);
+            part<QSlider>(window, "volume_slider")->setValue(savedVolume);
+            part<QPushButton>(window, "ok_btn")->click();
+            return int(QDialog::Accepted);
+        }
+        if (cancelling) {
+            part<QTimeEdit>(window, "start_time_edit")->setTime(QTime(0, 0, 1));
+            part<QTimeEdit>(window, "end_time_edit")->setTime(QTime(0, 0, 3));
+            part<QSlider>(window, "speed_slider")->setValue(50);
+            part<QSlider>(window, "volume_slider")->setValue(-100);
+            part<QPushButton>(window, "cancel_btn")->click();
+            return int(QDialog::Rejected);
+        }
+        speedShown = part<QLabel>(window, "speed_lab")->text();
+        volumeShown = part<QLabel>(window, "volume_lab")->text();
+        endShown = part<QTimeEdit>(window, "end_time_edit")->time().toString(QStringLiteral("HH:mm:ss"));
+        part<QPushButton>(window, "ok_btn")->click();
+        return int(QDialog::Accepted);
+    });
+
+    AVTrimmerPage page;
+    page.show();
+    auto* list = page.findChild<AVConverterListWidget*>();
+    page.doAddFileAsync({ m_song });
+    QTRY_VERIFY_WITH_TIMEOUT(opens == 1, 30000);
+    auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(0)));
+    const int last = savedSpeed != 0 ? 3 : 2;
+    while (opens < last)
+        row->onBtnCutClicked();
+    QTEST(speedShown, "speedShown");
+    QTEST(volumeShown, "volumeShown");
+    QTEST(endShown, "endShown");
+    const AVAudioEffects fx = row->item()->cutInfo().effects;
+    QCOMPARE(fx.startSeconds, 0.0);
+    QVERIFY2(fx.volume > 0.5, qPrintable(QString::number(fx.volume)));
+
+    const auto newest = [] {
+        const auto rows = Database::instance()->selectConvertHistory(Database::Trim);
+        return rows.isEmpty() ? 0 : rows.first().id;
+    };
+    const int before = newest();
+    row->onBtnConvertClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, 60000);
+    QVERIFY(newest() > before);
+    const Database::ConvertHistoryItem record
+        = Database::instance()->selectConvertHistory(Database::Trim).first();
+    const double duration = TestMedia::probe(record.dest_path)
+                                .value(QStringLiteral("format"))
+                                .toObject()
+                                .value(QStringLiteral("duration"))
+                                .toString()
+                                .toDouble();
+    QVERIFY2(qAbs(duration - seconds) < 0.35, qPrintable(QString::number(duration)));
 }
 
 HARLUNE_TEST_MAIN(TestTrimmerPageE2e)
