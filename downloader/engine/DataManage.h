@@ -173,8 +173,10 @@ public:
     // The pause between two parse requests of a batch; tests shorten it.
     void setBatchPace(int ms) { m_batchPace = ms; }
     // How long an answered record waits at most for the answers of the records before it; 0 starts
-    // each as it is answered.
-    static constexpr int DefaultOrderHoldMs = 60000;
+    // each as it is answered. A few seconds: pages that answer about together start in the order
+    // of the list, and a page that is silent or trickles (yt-dlp waits 20 s on a silent one) does
+    // not keep answered links out of free download places.
+    static constexpr int DefaultOrderHoldMs = 5000;
     void setOrderHold(int ms) { m_orderHoldMs = ms; }
 
     // JSON download items.

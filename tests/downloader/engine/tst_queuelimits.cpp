@@ -303,6 +303,81 @@ private slots:
         engine->setDownloadTask(3);
     }
 
+    void anAnsweredLinkTakesAFreePlace_data()
+    {
+        QTest::addColumn<bool>("silent"); // the first page sends its header and then nothing
+        QTest::newRow("a silent page before it") << true;
+        // A page that takes some 40 s to come, a byte every millisecond.
+        QTest::newRow("a trickling page before it") << false;
+    }
+
+    void anAnsweredLinkTakesAFreePlace()
+    {
+        // Two pasted page links, three downloads at a time. The first page is silent or comes
+        // slowly; the second answers at once. Its download starts in a free place while the first
+        // page is still being read, not once the first has been answered.
+        QFETCH(bool, silent);
+        DataManage* queue = DataManage::instance();
+        Spindrel* engine = Spindrel::instance();
+        engine->setDownloadTask(3);
+        const auto replies = connect(engine, &Spindrel::sRequestFromRemoteWwebServer, queue,
+            [queue](
+                int id, int code, const QString& response) { queue->takeRemoteReply(id, code, response); });
+        const QString tag = QString::fromLatin1(silent ? "silent" : "trickle");
+        const QString slowPage = QStringLiteral("slow-%1.html").arg(tag);
+        QFile slowHtml(m_served.filePath(slowPage));
+        QVERIFY(slowHtml.open(QIODevice::WriteOnly));
+        slowHtml.write("<!DOCTYPE html><html><head><title>Slow</title></head><body>");
+        slowHtml.write(QByteArray(40 * 1024, ' '));
+        slowHtml.write("</body></html>");
+        slowHtml.close();
+        MediaHttpServer::Rule slow;
+        if (silent)
+            slow.stallAfter = 0;
+        else
+            slow.bytesPerSecond = 1024;
+        m_server->setRule(slowPage, slow);
+        const QString clip = QStringLiteral("answered-%1.mp4").arg(tag);
+        TestMedia::makeClip(m_served.filePath(clip), 1);
+        const QString answeringPage = QStringLiteral("answered-%1.html").arg(tag);
+        QFile html(m_served.filePath(answeringPage));
+        QVERIFY(html.open(QIODevice::WriteOnly));
+        html.write(
+            QStringLiteral("<!DOCTYPE html><html><head><title>Answered</title></head><body>"
+                           "<video controls><source src=\"%1\" type=\"video/mp4\"></video></body></html>")
+                .arg(m_server->url(clip))
+                .toUtf8());
+        html.close();
+        QList<LibraryItemPtr> records;
+        for (const QString& page : { slowPage, answeringPage }) {
+            const QString url = m_server->url(page);
+            records.append(queue->insertLibraryItem(QString(), QString(), 720, 0, false, url, 0, QString(),
+                QString(), url, QStringLiteral("mp4"), m_save.path(), 18, 1, QString(), false, QString()));
+            QVERIFY(records.last());
+        }
+        const LibraryItemPtr first = records.at(0);
+        const LibraryItemPtr answered = records.at(1);
+        bool began = false;
+        bool firstStillRead = false;
+        const auto begin
+            = connect(engine, &Spindrel::sDownloadBegin, this, [&](int id, int code, qlonglong, bool) {
+                  if (began || id != answered->downloadId || (code != 200 && code != 206))
+                      return;
+                  began = true;
+                  firstStillRead = !first->hasFailed() && first->downloadId < 0;
+              });
+        for (const LibraryItemPtr& item : qAsConst(records))
+            queue->startParse(item);
+        // The first page is answered (a failure: it holds nothing) only after some 20 s (silent)
+        // or 40 s (trickling).
+        QTRY_VERIFY_WITH_TIMEOUT(began || first->hasFailed(), 120000);
+        disconnect(replies);
+        disconnect(begin);
+        QVERIFY2(began, "the first page was answered before the answered link started");
+        QVERIFY2(firstStillRead, "the answered link started only once the first page was answered");
+        queue->removeItems({ first->fileId, answered->fileId });
+    }
+
     void everyRecordAnswersWhileSomeWait_data()
     {
         QTest::addColumn<QString>("operation");
