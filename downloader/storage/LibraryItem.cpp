@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -219,6 +220,7 @@ LibraryFileCheck checkLibraryFiles(const QVector<LibraryItemPtr>& items, const Q
     int checked = 0;
     // Most records share a few save folders: each is looked at once.
     QHash<QString, bool> folders;
+    QStringList missingOrder;
     for (const LibraryItemPtr& item : items) {
         if (!item)
             continue;
@@ -234,14 +236,25 @@ LibraryFileCheck checkLibraryFiles(const QVector<LibraryItemPtr>& items, const Q
         auto known = folders.constFind(folder);
         if (known == folders.constEnd()) {
             known = folders.insert(folder, folderHoldsFiles(folder));
-            if (!known.value() && !QFileInfo(folder).isDir())
-                check.missingFolders.append(folder);
+            missingOrder.append(folder);
         }
         if (known.value())
             check.dead.append(item);
     }
     check.present.squeeze();
-    if (checked > 1 && check.dead.size() == checked)
+    const bool everyFileGone = checked > 1 && check.dead.size() == checked;
+    if (everyFileGone)
         check.dead.clear();
+    // A folder that holds none of its records' files is named as one that is not there: an
+    // unplugged drive leaves its mount point behind, empty. Records taken as dead are not kept.
+    QSet<QString> withFiles;
+    if (everyFileGone) {
+        for (const LibraryItemPtr& item : qAsConst(check.present))
+            withFiles.insert(item->saveFolder());
+    }
+    for (const QString& folder : qAsConst(missingOrder)) {
+        if (!folders.value(folder) || (everyFileGone && !withFiles.contains(folder)))
+            check.missingFolders.append(folder);
+    }
     return check;
 }

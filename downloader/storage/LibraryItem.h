@@ -204,8 +204,9 @@ struct LibraryFileCheck
 {
     QVector<LibraryItemPtr> present;
     QVector<LibraryItemPtr> dead;
-    // Save folders of those records that are not there at all (a drive that is not connected):
-    // their records are kept, and the user is told why they are not shown.
+    // Save folders of those records that hold none of their files: not there at all, or empty
+    // (a drive that is not connected). Their records are kept, and the user is told why they are
+    // not shown.
     QStringList missingFolders;
 };
 LibraryFileCheck checkLibraryFiles(const QVector<LibraryItemPtr>& items, const QVector<int>& deadKinds);

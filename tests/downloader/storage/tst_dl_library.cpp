@@ -725,24 +725,30 @@ void TestLibrary::deadFiles()
 
 // The start-up check of a whole library, each file looked at once: the records whose files are
 // there, and the dead ones among the kinds asked for, by the rule of selectDeadFiles. Records are
-// "kind place" with place here, gone (its folder there) or away (a folder not mounted).
+// "kind place" with place here, gone (its folder there), away (a folder not mounted) or mount (an
+// empty folder, as an unplugged drive leaves its mount point); folders are named by place.
 void TestLibrary::wholeLibraryFileCheck_data()
 {
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QString>("present");
     QTest::addColumn<QString>("dead");
     QTest::addColumn<QStringList>("missingFolders");
-    const QStringList unplugged { QStringLiteral("/media/not-mounted-drive/") };
     QTest::newRow("there, gone, unplugged") << QStringList { "2 here", "2 gone", "1 away" } << "0"
-                                            << "1" << unplugged;
+                                            << "1" << QStringList { "away" };
     QTest::newRow("gone in the folder that is there only")
         << QStringList { "1 here", "1 away", "2 gone", "2 away", "4 gone" } << "0"
-        << "2 4" << unplugged;
-    // The folder is there, though empty: nothing to say about a drive.
+        << "2 4" << QStringList { "away" };
+    // The folder is there but holds none of its records' files: named as well, its records kept.
     QTest::newRow("every file checked gone") << QStringList { "2 gone", "1 gone", "2 away" } << ""
-                                             << "" << unplugged;
+                                             << "" << QStringList { "gone", "away" };
     QTest::newRow("all on the unplugged drive") << QStringList { "2 away", "1 away" } << ""
-                                                << "" << unplugged;
+                                                << "" << QStringList { "away" };
+    QTest::newRow("an empty mount point beside a folder that is there")
+        << QStringList { "2 here", "2 mount", "1 mount" } << "0"
+        << "" << QStringList { "mount" };
+    QTest::newRow("every file checked gone, another record's file there")
+        << QStringList { "2 gone", "1 gone", "8 here" } << "2"
+        << "" << QStringList();
     QTest::newRow("kinds not asked for are neither dead nor counted")
         << QStringList { "2 gone", "8 gone", "18 gone", "18 here" } << "3"
         << "0" << QStringList();
@@ -757,7 +763,11 @@ void TestLibrary::wholeLibraryFileCheck()
     QFETCH(QString, dead);
     QFETCH(QStringList, missingFolders);
     QTemporaryDir folder;
+    QTemporaryDir mountPoint;
     const QString there = folder.path() + "/";
+    const QString mount = mountPoint.path() + "/";
+    const QMap<QString, QString> folders { { "here", there }, { "gone", there },
+        { "away", "/media/not-mounted-drive/" }, { "mount", mount } };
     QVector<LibraryItemPtr> library;
     for (int i = 0; i < records.size(); ++i) {
         const QStringList parts = records.at(i).split(' ');
@@ -767,8 +777,7 @@ void TestLibrary::wholeLibraryFileCheck()
         item->relativePath = QStringLiteral("video/f%1.mp4").arg(i);
         const QString place = parts.at(1);
         if (place != "none")
-            item->filePath = (place == "away" ? QStringLiteral("/media/not-mounted-drive/") : there)
-                + item->relativePath;
+            item->filePath = folders.value(place) + item->relativePath;
         if (place == "here") {
             QDir().mkpath(QFileInfo(item->filePath).path());
             QFile file(item->filePath);
@@ -776,6 +785,8 @@ void TestLibrary::wholeLibraryFileCheck()
         }
         library.append(item);
     }
+    for (QString& place : missingFolders)
+        place = folders.value(place);
     const auto indexes = [](const QVector<LibraryItemPtr>& items) {
         QStringList out;
         for (const LibraryItemPtr& item : items)
