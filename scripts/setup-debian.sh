@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5sql5-sqlite libqt5svg5-dev libqt5x11extras5-dev
+  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev libqt5sql5-sqlite libsqlite3-dev libqt5svg5-dev libqt5x11extras5-dev
   qtmultimedia5-dev libqt5multimedia5-plugins libqt5opengl5-dev
   # The music player's codecs: Vorbis and Opus (base), FLAC and MP3 (good), AAC (libav).
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

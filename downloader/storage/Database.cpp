@@ -19,9 +19,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QThread>
+
+#include <sqlite3.h>
+
+#include <limits>
 
 namespace {
 
@@ -121,6 +127,152 @@ QString placeholders(int count)
     return marks.join(QLatin1Char(','));
 }
 
+// A name from the file's own schema, quoted as SQLite reads identifiers.
+QString quotedName(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// A connection of its own to a file that is not the library, closed with the object.
+class FileConnection final
+{
+    Q_DISABLE_COPY(FileConnection)
+
+public:
+    explicit FileConnection(const QString& path)
+        : m_name(QStringLiteral("mending_%1").arg(reinterpret_cast<quintptr>(this)))
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(path);
+        m_db.open();
+    }
+    ~FileConnection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase& db() { return m_db; }
+
+private:
+    const QString m_name;
+    QSqlDatabase m_db;
+};
+
+// Every row of the damaged file that still reads, table by table: from the first row up to the
+// damage, then from the last row back to it. The rows copied, or -1 when the copy cannot be
+// written.
+qint64 copyReadableRows(QSqlDatabase& damaged, const QString& path, int pageSize)
+{
+    FileConnection copy(path);
+    if (!copy.db().isOpen())
+        return -1;
+    QSqlQuery target(copy.db());
+    target.exec(QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
+    QStringList tables;
+    QStringList others;
+    {
+        QSqlQuery schema(damaged);
+        if (!schema.exec(
+                QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name "
+                               "NOT LIKE 'sqlite_%'")))
+            return 0;
+        while (schema.next()) {
+            const QString sql = schema.value(2).toString();
+            if (schema.value(0).toString() != QLatin1String("table")) {
+                others.append(sql);
+            } else if (target.exec(sql)) {
+                tables.append(schema.value(1).toString());
+            }
+        }
+    }
+    qint64 rows = 0;
+    copy.db().transaction();
+    for (const QString& table : qAsConst(tables)) {
+        QSqlQuery insert(copy.db());
+        bool prepared = false;
+        qint64 last = std::numeric_limits<qint64>::min();
+        for (const bool forward : { true, false }) {
+            QSqlQuery read(damaged);
+            read.setForwardOnly(true);
+            read.prepare(forward
+                    ? QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quotedName(table))
+                    : QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid DESC")
+                          .arg(quotedName(table)));
+            if (!forward)
+                read.addBindValue(last);
+            if (read.exec()) {
+                while (read.next()) {
+                    const int columns = read.record().count();
+                    if (!prepared) {
+                        QStringList marks;
+                        for (int i = 1; i < columns; ++i)
+                            marks.append(QStringLiteral("?"));
+                        prepared = insert.prepare(QStringLiteral("INSERT INTO %1 VALUES(%2)")
+                                                      .arg(quotedName(table), marks.join(QLatin1Char(','))));
+                        if (!prepared)
+                            return -1;
+                    }
+                    for (int i = 1; i < columns; ++i)
+                        insert.addBindValue(read.value(i));
+                    if (!insert.exec())
+                        return -1;
+                    ++rows;
+                    if (forward)
+                        last = read.value(0).toLongLong();
+                }
+            }
+            if (forward && !read.lastError().isValid())
+                break;
+        }
+    }
+    if (!copy.db().commit())
+        return -1;
+    for (const QString& sql : qAsConst(others))
+        target.exec(sql);
+    return rows;
+}
+
+bool isSoundFile(const QString& path)
+{
+    FileConnection file(path);
+    QSqlQuery query(file.db());
+    return query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next()
+        && query.value(0).toString() == QLatin1String("ok");
+}
+
+// A new file with the program's tables and first rows, in pages of the size the library has.
+bool makeEmptyFile(const QString& path, int pageSize, const QString& location, int* locationId)
+{
+    FileConnection copy(path);
+    if (!copy.db().isOpen())
+        return false;
+    QSqlQuery(copy.db()).exec(QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
+    return DatabaseSchema::createNewFile(copy.db(), location, locationId);
+}
+
+// The file's pages replaced by the copy's through SQLite's backup, under the file's write lock.
+bool replaceContent(QSqlDatabase& db, const QString& copyPath)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* const target = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* source = nullptr;
+    if (sqlite3_open_v2(copyPath.toUtf8().constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(source);
+        return false;
+    }
+    sqlite3_backup* const backup = sqlite3_backup_init(target, "main", source, "main");
+    const int code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target);
+    if (backup)
+        sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE)
+        qWarning() << "[Database] the mended rows could not be written:" << sqlite3_errstr(code);
+    sqlite3_close(source);
+    return code == SQLITE_DONE;
+}
+
 } // namespace
 
 Database* Database::instance()
@@ -180,12 +332,15 @@ void Database::open()
     if (!m_db.isOpen())
         qWarning() << "[Database] open failed" << m_db.lastError().text();
     // A file SQLite cannot read would be taken for an empty library that no write can reach: it is
-    // kept aside under a name of its own and a new file started in its place.
-    if (isDamaged(m_db)) {
+    // kept aside under a name of its own and a new file started in its place. Only what opening
+    // reads anyway is looked at here; the full check reads the whole file, on the insert thread.
+    if (isUnreadable(m_db)) {
         m_db.close();
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_defaultConnectionName);
         m_damagedCopy = keepDamagedFileAside();
+        if (!m_damagedCopy.isEmpty())
+            m_fileCheck = FileCheck::StartedEmpty;
         m_db = SqlConnectionPool::openConnection(m_filePath, m_defaultConnectionName);
     }
     makePrivate();
@@ -198,17 +353,13 @@ void Database::open()
         openExisting(m_db);
     }
     DatabaseSchema::ensureIndexes(m_db);
-    // Looked for first: the update takes the write lock even when no row needs it, and another
-    // program may hold that lock.
-    QSqlQuery fix(m_db);
-    if (fix.exec(QStringLiteral("SELECT 1 FROM library WHERE locationId=-1 LIMIT 1")) && fix.next()) {
-        fix.finish();
-        if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
-            qWarning() << "Database::exec failed" << fix.lastError().text();
-    }
     makePrivate();
 
     initIndexFromQueue();
+    {
+        QMutexLocker locker(&m_checkMutex);
+        m_checkQueued = true;
+    }
     startInsertThread();
 }
 
@@ -223,6 +374,183 @@ bool Database::isDamaged(QSqlDatabase& db)
     const int code = primaryCode(query.lastError());
     qWarning() << "[Database] check failed" << query.lastError().text();
     return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+bool Database::isUnreadable(QSqlDatabase& db)
+{
+    if (!db.isOpen())
+        return false;
+    // The schema and the first row of each table, a few pages however large the file: a file in
+    // which none of them reads holds nothing to keep.
+    QSqlQuery query(db);
+    QStringList tables;
+    bool ok = query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (ok && query.next())
+        tables.append(query.value(0).toString());
+    ok = ok && !query.lastError().isValid();
+    QSqlError error = query.lastError();
+    bool anyRead = tables.isEmpty();
+    for (int i = 0; ok && !anyRead && i < tables.size(); ++i) {
+        query.finish();
+        if (query.exec(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(quotedName(tables.at(i))))) {
+            query.next();
+            anyRead = !query.lastError().isValid();
+        }
+        if (!anyRead)
+            error = query.lastError();
+    }
+    if (ok && anyRead)
+        return false;
+    const int code = primaryCode(error);
+    qWarning() << "[Database] reading failed" << error.text();
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+Database::FileCheck Database::fileCheck() const
+{
+    QMutexLocker locker(&m_checkMutex);
+    return m_fileCheck;
+}
+
+QString Database::damagedCopy() const
+{
+    QMutexLocker locker(&m_checkMutex);
+    return m_damagedCopy;
+}
+
+void Database::waitUntilChecked()
+{
+    QMutexLocker locker(&m_checkMutex);
+    // The check's own steps do not wait for it.
+    while (m_checkQueued && m_fileCheck == FileCheck::Pending && QThread::currentThread() != m_checkThread)
+        m_checked.wait(&m_checkMutex);
+}
+
+void Database::whenChecked(std::function<void()> callback)
+{
+    {
+        QMutexLocker locker(&m_checkMutex);
+        if (m_fileCheck == FileCheck::Pending) {
+            m_checkCallbacks.append(std::move(callback));
+            return;
+        }
+    }
+    callback();
+}
+
+void Database::checkFile()
+{
+    QElapsedTimer timer;
+    timer.start();
+    FileCheck result = FileCheck::Pending;
+    {
+        QMutexLocker locker(&m_checkMutex);
+        m_checkThread = QThread::currentThread();
+        result = m_fileCheck;
+    }
+    QString kept;
+    QSqlDatabase db = acquireConnection();
+    if (result == FileCheck::Pending)
+        result = isDamaged(db) ? mendFile(db, &kept) : FileCheck::Sound;
+    // Looked for first: the update takes the write lock even when no row needs it, and another
+    // program may hold that lock.
+    {
+        QSqlQuery fix(db);
+        if (fix.exec(QStringLiteral("SELECT 1 FROM library WHERE locationId=-1 LIMIT 1")) && fix.next()) {
+            fix.finish();
+            if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
+                qWarning() << "Database::exec failed" << fix.lastError().text();
+        }
+    }
+    releaseConnection(db);
+    qInfo() << "[Database] the file was checked in" << timer.elapsed() << "ms";
+    QVector<std::function<void()>> callbacks;
+    {
+        QMutexLocker locker(&m_checkMutex);
+        m_fileCheck = result;
+        if (!kept.isEmpty())
+            m_damagedCopy = kept;
+        callbacks.swap(m_checkCallbacks);
+        m_checked.wakeAll();
+    }
+    for (const std::function<void()>& callback : qAsConst(callbacks))
+        callback();
+}
+
+Database::FileCheck Database::mendFile(QSqlDatabase& db, QString* kept)
+{
+    // The rows are copied into a file of their own, which then replaces the content of the file
+    // in use through SQLite: the other connections stay open on it and read the mended rows.
+    const QString copyPath = m_filePath + QStringLiteral(".mending");
+    QFile::remove(copyPath);
+    QSqlQuery query(db);
+    const int pageSize
+        = query.exec(QStringLiteral("PRAGMA page_size")) && query.next() ? query.value(0).toInt() : 4096;
+    query.finish();
+    FileCheck result = FileCheck::Mended;
+    qint64 rows = -1;
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(copyPath);
+    if (!query.exec() || !isSoundFile(copyPath)) {
+        qWarning() << "[Database] the damaged file could not be copied whole:" << query.lastError().text();
+        QFile::remove(copyPath);
+        rows = copyReadableRows(db, copyPath, pageSize);
+        if (rows <= 0 || !isSoundFile(copyPath)) {
+            QFile::remove(copyPath);
+            result = FileCheck::StartedEmpty;
+        }
+    }
+    query.finish();
+    int locationId = 0;
+    const QString location = StoragePath::getDefaultLocation();
+    if (result == FileCheck::StartedEmpty && !makeEmptyFile(copyPath, pageSize, location, &locationId)) {
+        QFile::remove(copyPath);
+        qWarning() << "[Database] the damaged file could not be mended; it stays in use as it is";
+        return FileCheck::Sound;
+    }
+    *kept = keepDamagedCopy();
+    if (kept->isEmpty() || !replaceContent(db, copyPath)) {
+        QFile::remove(copyPath);
+        qWarning() << "[Database] the damaged file could not be mended; it stays in use as it is";
+        kept->clear();
+        return FileCheck::Sound;
+    }
+    QFile::remove(copyPath);
+    makePrivate();
+    if (result == FileCheck::StartedEmpty) {
+        qWarning().noquote() << "[Database] the file could not be read; kept as" << *kept
+                             << "and a new one started";
+        QMetaObject::invokeMethod(
+            StoragePath::instance(),
+            [locationId, location] { StoragePath::instance()->setCurrentLocation(locationId, location); },
+            Qt::QueuedConnection);
+    } else if (rows < 0) {
+        qWarning().noquote() << "[Database] the file was damaged; kept as" << *kept
+                             << "and every row copied into the file in use";
+    } else {
+        qWarning().noquote() << "[Database] the file was damaged; kept as" << *kept << "and the" << rows
+                             << "rows that could be read copied into the file in use";
+    }
+    return result;
+}
+
+QString Database::keepDamagedCopy() const
+{
+    // Copied, not moved: the program's other connections keep the file open, and SQLite names
+    // its log by the file's name.
+    const QString kept = m_filePath + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    if (!QFile::copy(m_filePath, kept)) {
+        qWarning() << "[Database] the damaged file could not be kept aside";
+        return QString();
+    }
+    const QString log = m_filePath + QStringLiteral("-wal");
+    if (QFile::exists(log) && !QFile::copy(log, kept + QStringLiteral("-wal"))) {
+        qWarning() << "[Database] the damaged file's log could not be kept aside";
+        QFile::remove(kept);
+        return QString();
+    }
+    return kept;
 }
 
 QString Database::keepDamagedFileAside()
@@ -314,6 +642,7 @@ void Database::startInsertThread()
 
 bool Database::exec(const QString& sql, const QVariantList& values)
 {
+    waitUntilChecked();
     QSqlDatabase db = acquireConnection();
     bool ok = false;
     QString error;
@@ -345,6 +674,7 @@ void Database::setStatementObserver(StatementObserver observer)
 
 qint64 Database::sqlInsertAndGetLastId(const QString& sql, const QVariantList& values)
 {
+    waitUntilChecked();
     QSqlDatabase db = acquireConnection();
     qint64 id = 0;
     {
@@ -411,6 +741,9 @@ void Database::flushInsertQueue()
     if (m_insertThread) {
         m_insertQueue.stop();
         m_insertThread.reset();
+        // A thread stopped before it began has not checked the file.
+        if (fileCheck() == FileCheck::Pending)
+            checkFile();
     }
     // Rows queued after the thread had looked for the last time.
     QMutexLocker locker(&m_directWriteMutex);
@@ -478,6 +811,8 @@ void Database::writePendingRows(QSqlDatabase& db, bool paced)
 
 void Database::run()
 {
+    // Before the first write: a file about to be mended takes none.
+    checkFile();
     QSqlDatabase db = acquireConnection();
     while (!m_insertQueue.isStopped()) {
         writeHeldConfig(db);
@@ -521,6 +856,7 @@ QString Database::getConfig(const QString& param)
 
 void Database::setConfig(const QString& param, const QString& value)
 {
+    waitUntilChecked();
     const bool mayHold = mayHoldWrites();
     if (mayHold) {
         QMutexLocker locker(&m_heldMutex);
@@ -933,6 +1269,7 @@ void Database::removeLibraryItems(const QVector<qint64>& fileIds)
     }
     if (stored.isEmpty())
         return;
+    waitUntilChecked();
     QSqlDatabase db = acquireConnection();
     db.transaction();
     bool ok = false;
@@ -1114,6 +1451,7 @@ void Database::playlistInsertListToCategory(const QVector<LibraryItemPtr>& items
 {
     if (items.isEmpty())
         return;
+    waitUntilChecked();
     QSqlDatabase db = acquireConnection();
     db.transaction();
     bool ok = true;

@@ -12,12 +12,14 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 
 class QSqlQuery;
+class QThread;
 class Stdthread;
 
 // The downloader's SQLite store: settings, save locations, remembered e-mails, subtitle files, the
@@ -42,9 +44,24 @@ public:
     QString filePath() const { return m_filePath; }
     // The version stored when the file was opened (0 for a new file).
     int openedVersion() const { return m_openedVersion; }
-    // Where the file was kept when SQLite could not read it and a new one was started in its
-    // place; empty when the file was sound.
-    QString damagedCopy() const { return m_damagedCopy; }
+    // How the file's check at start ended. A file SQLite cannot read at all is found in open();
+    // the full check reads the whole file, so it runs on the insert thread before its first write.
+    enum class FileCheck
+    {
+        Pending,
+        Sound,
+        // Inconsistent, but its rows read: they were copied into the file in use.
+        Mended,
+        // Nothing in it could be read: the file in use started empty.
+        StartedEmpty,
+    };
+    FileCheck fileCheck() const;
+    // Where the damaged file was kept (Mended or StartedEmpty); empty when the file was sound.
+    QString damagedCopy() const;
+    // Waits until the check has ended; writes and the library's load wait for it.
+    void waitUntilChecked();
+    // Called once, when the check has ended, on the thread that ended it; at once when it has.
+    void whenChecked(std::function<void()> callback);
 
     // Runs one statement with the values bound in order; false when it failed (logged).
     bool exec(const QString& sql, const QVariantList& values = {});
@@ -157,10 +174,15 @@ public:
 
 private:
     static bool isDamaged(QSqlDatabase& db);
+    static bool isUnreadable(QSqlDatabase& db);
+    void checkFile();
+    FileCheck mendFile(QSqlDatabase& db, QString* kept);
+    void endCheck(FileCheck result, const QString& kept);
     bool mayHoldWrites() const;
     bool heldConfig(const QString& param, QString* value) const;
     void writeHeldConfig(QSqlDatabase& db);
     QString keepDamagedFileAside();
+    QString keepDamagedCopy() const;
     void openExisting(QSqlDatabase& db);
     void createNewFile(QSqlDatabase& db);
     void migrate(QSqlDatabase& db, int version);
@@ -185,7 +207,13 @@ private:
     bool m_writeDirectly = false;
     QMutex m_directWriteMutex;
     int m_openedVersion = 0;
+    mutable QMutex m_checkMutex;
+    QWaitCondition m_checked;
+    FileCheck m_fileCheck = FileCheck::Pending;
     QString m_damagedCopy;
+    QThread* m_checkThread = nullptr;
+    bool m_checkQueued = false;
+    QVector<std::function<void()>> m_checkCallbacks;
     mutable QMutex m_heldMutex;
     // In the order they were written; the insert thread writes them in that order.
     QVector<QPair<QString, QString>> m_heldConfig;

@@ -47,6 +47,9 @@ void LibraryData::doInit()
 {
     if (m_db.isValid())
         return;
+    // The program's library is read once its check, and any mending, has ended.
+    if (m_filePath.isEmpty())
+        Database::instance()->waitUntilChecked();
     m_connectionName = connectionName();
     m_db = SqlConnectionPool::openConnection(
         m_filePath.isEmpty() ? StoragePath::getDbPath() : m_filePath, m_connectionName);

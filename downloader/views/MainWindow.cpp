@@ -661,11 +661,37 @@ void MainWindow::checkStorage()
         onLibraryLockWait(true);
     if (!m_missingFolders.isEmpty())
         onLibraryFoldersMissing(m_missingFolders);
-    const QString kept = Database::instance()->damagedCopy();
-    if (!kept.isEmpty()) {
+    // The check runs on the insert thread, which can outlive this window.
+    Database::instance()->whenChecked([window] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window] {
+                if (window)
+                    window->onLibraryChecked();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::onLibraryChecked()
+{
+    const QString kept = QDir::toNativeSeparators(Database::instance()->damagedCopy());
+    switch (Database::instance()->fileCheck()) {
+    case Database::FileCheck::Mended:
+        qInfo() << "[MainWindow] the library's file was damaged; its readable records were kept";
+        showStorageNotice(
+            tr("The library's file was damaged. It was kept as %1, and the downloads that could "
+               "still be read were kept in the library.")
+                .arg(kept));
+        break;
+    case Database::FileCheck::StartedEmpty:
+        qInfo() << "[MainWindow] the library's file could not be read; a new library was started";
         showStorageNotice(tr("The library could not be read. The file was kept as %1 and a new library was "
                              "started.")
-                              .arg(QDir::toNativeSeparators(kept)));
+                              .arg(kept));
+        break;
+    default:
+        break;
     }
 }
 

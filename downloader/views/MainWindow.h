@@ -122,6 +122,8 @@ private:
     void checkStorage();
     MessageDialog* showStorageNotice(const QString& text);
     void onLibraryLockWait(bool waiting);
+    // Says how the check of the library's file ended, where it was damaged.
+    void onLibraryChecked();
     void onLibraryFoldersMissing(const QStringList& folders);
     void showToFront();
     void applyLanguage(const QString& code);

@@ -2943,6 +2943,10 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <translation>Die Bibliothek konnte nicht gelesen werden. Die Datei wurde als %1 aufbewahrt, und eine neue Bibliothek wurde angelegt.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>Die Datei der Bibliothek war beschädigt. Sie wurde als %1 aufbewahrt, und die Downloads, die sich noch lesen ließen, sind in der Bibliothek geblieben.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Ein anderes Programm verwendet die Datenbank der Bibliothek. Die Bibliothek wartet darauf, und Ihre Änderungen werden gespeichert, sobald sie frei ist.</translation>
     </message>

@@ -2939,6 +2939,10 @@ connection.</source>
         <translation>The library could not be read. The file was kept as %1 and a new library was started.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</translation>
     </message>

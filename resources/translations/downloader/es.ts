@@ -2943,6 +2943,10 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <translation>No se pudo leer la biblioteca. El archivo se conservó como %1 y se creó una biblioteca nueva.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>El archivo de la biblioteca estaba dañado. Se ha guardado como %1, y las descargas que aún se podían leer se han conservado en la biblioteca.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Otro programa está usando la base de datos de la biblioteca. La biblioteca espera a que quede libre, y sus cambios se guardarán en cuanto lo esté.</translation>
     </message>

@@ -2943,6 +2943,10 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <translation>La bibliothèque n'a pas pu être lue. Le fichier a été conservé sous %1 et une nouvelle bibliothèque a été créée.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>Le fichier de la bibliothèque était endommagé. Il a été conservé sous %1, et les téléchargements encore lisibles ont été gardés dans la bibliothèque.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Un autre programme utilise la base de données de la bibliothèque. La bibliothèque attend qu'elle se libère ; vos modifications seront enregistrées dès qu'elle sera libre.</translation>
     </message>

@@ -2943,6 +2943,10 @@ mese. Per la verifica è richiesta la password.</translation>
         <translation>Non è stato possibile leggere la libreria. Il file è stato conservato come %1 ed è stata creata una nuova libreria.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>Il file della libreria era danneggiato. È stato conservato come %1 e i download ancora leggibili sono stati mantenuti nella libreria.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Un altro programma sta usando il database della libreria. La libreria attende che si liberi e le modifiche verranno salvate non appena sarà libero.</translation>
     </message>

@@ -2943,6 +2943,10 @@ month. Password is required for verification.</source>
         <translation>ライブラリを読み込めませんでした。ファイルは %1 として保存され、新しいライブラリが作成されました。</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>ライブラリのファイルが破損していました。ファイルは %1 として保存され、まだ読み取れたダウンロードはライブラリに残されました。</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>別のプログラムがライブラリのデータベースを使用しています。ライブラリは解放を待っており、解放され次第、変更が保存されます。</translation>
     </message>

@@ -2943,6 +2943,10 @@ month. Password is required for verification.</source>
         <translation>라이브러리를 읽을 수 없습니다. 파일은 %1(으)로 보관되었고 새 라이브러리가 만들어졌습니다.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>라이브러리 파일이 손상되었습니다. 파일은 %1(으)로 보관되었으며, 아직 읽을 수 있었던 다운로드는 라이브러리에 유지되었습니다.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>다른 프로그램이 라이브러리 데이터베이스를 사용하고 있습니다. 라이브러리는 사용이 끝나기를 기다리며, 사용 가능해지면 변경 내용이 저장됩니다.</translation>
     </message>

@@ -2943,6 +2943,10 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <translation>De bibliotheek kon niet worden gelezen. Het bestand is bewaard als %1 en er is een nieuwe bibliotheek gestart.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>Het bestand van de bibliotheek was beschadigd. Het is bewaard als %1, en de downloads die nog gelezen konden worden, zijn in de bibliotheek gebleven.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Een ander programma gebruikt de database van de bibliotheek. De bibliotheek wacht erop, en uw wijzigingen worden opgeslagen zodra deze vrij is.</translation>
     </message>

@@ -2943,6 +2943,10 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <translation>Nie udało się odczytać biblioteki. Plik zachowano jako %1 i utworzono nową bibliotekę.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>Plik biblioteki był uszkodzony. Został zachowany jako %1, a pobrane pliki, które dało się jeszcze odczytać, pozostały w bibliotece.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Inny program używa bazy danych biblioteki. Biblioteka czeka na nią, a zmiany zostaną zapisane, gdy tylko będzie wolna.</translation>
     </message>

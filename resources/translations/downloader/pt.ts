@@ -2943,6 +2943,10 @@ mês. A senha é necessária para a verificação.</translation>
         <translation>Não foi possível ler a biblioteca. O arquivo foi mantido como %1 e uma nova biblioteca foi criada.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>O arquivo da biblioteca estava danificado. Ele foi guardado como %1, e os downloads que ainda podiam ser lidos foram mantidos na biblioteca.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Outro programa está usando o banco de dados da biblioteca. A biblioteca aguarda, e suas alterações serão salvas assim que ele estiver livre.</translation>
     </message>

@@ -2943,6 +2943,10 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <translation>Biblioteket kunde inte läsas. Filen sparades som %1 och ett nytt bibliotek skapades.</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>Bibliotekets fil var skadad. Den har sparats som %1, och de nedladdningar som fortfarande gick att läsa har behållits i biblioteket.</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>Ett annat program använder bibliotekets databas. Biblioteket väntar på den, och dina ändringar sparas så snart den är ledig.</translation>
     </message>

@@ -2943,6 +2943,10 @@ month. Password is required for verification.</source>
         <translation>无法读取媒体库。该文件已保留为 %1，并已新建媒体库。</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>媒体库文件已损坏。该文件已保留为 %1，仍可读取的下载已保留在媒体库中。</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>另一个程序正在使用媒体库的数据库。媒体库正在等待，数据库空闲后将保存您的更改。</translation>
     </message>

@@ -2943,6 +2943,10 @@ month. Password is required for verification.</source>
         <translation>無法讀取媒體庫。該檔案已保留為 %1，並已建立新的媒體庫。</translation>
     </message>
     <message>
+        <source>The library&apos;s file was damaged. It was kept as %1, and the downloads that could still be read were kept in the library.</source>
+        <translation>媒體庫檔案已損毀。該檔案已保留為 %1，仍可讀取的下載已保留在媒體庫中。</translation>
+    </message>
+    <message>
         <source>Another program is using the library's database. The library waits for it, and your changes are saved once it is free.</source>
         <translation>另一個程式正在使用媒體庫的資料庫。媒體庫正在等候，資料庫空出後將儲存您的變更。</translation>
     </message>

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -153,8 +154,8 @@ private slots:
     void recordsAreFoundByKeyWithoutAScan_data();
     void recordsAreFoundByKeyWithoutAScan();
     void killDuringWritesLeavesIntactFile();
-    void unreadableFileIsKeptAside_data();
-    void unreadableFileIsKeptAside();
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
 
 private:
     QTemporaryDir m_dir;
@@ -382,25 +383,50 @@ void TestDatabaseFile::killDuringWritesLeavesIntactFile()
     }
 }
 
-void TestDatabaseFile::unreadableFileIsKeptAside_data()
+// How a damaged file is met: one SQLite cannot read is kept aside and a new one started; one whose
+// rows still read is kept aside and its rows copied into the file in use. Either way the check
+// ends on a thread of its own, after open() has returned, and what this run writes meanwhile
+// reaches the file in use only.
+void TestDatabaseFile::damagedFileIsKeptAside_data()
 {
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<bool>("keptAside");
-    QTest::newRow("truncated") << "truncated" << true;
-    QTest::newRow("garbage") << "garbage" << true;
-    QTest::newRow("garbage after the header") << "garbage body" << true;
+    QTest::addColumn<int>("check");
+    QTest::addColumn<QString>("rowsKept");
+    const int sound = int(Database::FileCheck::Sound);
+    const int mended = int(Database::FileCheck::Mended);
+    const int startedEmpty = int(Database::FileCheck::StartedEmpty);
+    QTest::newRow("garbage") << "garbage" << startedEmpty << "none";
+    QTest::newRow("garbage after the header") << "garbage body" << startedEmpty << "none";
+    // Every row reads; only the header's count of free pages is wrong.
+    QTest::newRow("wrong free-list count") << "free-list count" << mended << "all";
+    QTest::newRow("truncated") << "truncated" << startedEmpty << "none";
+    // The rows on either side of the page read.
+    QTest::newRow("a damaged page among the rows") << "page" << mended << "some";
     // SQLite takes an empty file for a new database: there is nothing to keep.
-    QTest::newRow("zero length") << "empty" << false;
-    QTest::newRow("sound") << "none" << false;
+    QTest::newRow("zero length") << "empty" << sound << "none";
+    QTest::newRow("sound") << "none" << sound << "all";
 }
 
-void TestDatabaseFile::unreadableFileIsKeptAside()
+void TestDatabaseFile::damagedFileIsKeptAside()
 {
     QFETCH(QString, damage);
-    QFETCH(bool, keptAside);
+    QFETCH(int, check);
+    QFETCH(QString, rowsKept);
     const QString path = newPath();
-    writeOldFile(path, 17);
-    {
+    const QString prefix = QStringLiteral("damaged_%1_").arg(m_count);
+    if (damage == QLatin1String("free-list count")) {
+        // Five rows written by the program itself.
+        Database database(path, prefix + QStringLiteral("first_"));
+        database.open();
+        for (int i = 0; i < 5; ++i)
+            database.libraryInsertQueued(QString(), QStringLiteral("https://a.example/icon.png"), 720, 0, 0,
+                QStringLiteral("row %1").arg(i), 1000 + i, QStringLiteral("mp4"), QStringLiteral("meta"), 2,
+                1, QStringLiteral("video/row%1.mp4").arg(i), QStringLiteral("00:01:0%1").arg(i),
+                QStringLiteral("https://a.example/media/%1").arg(i),
+                QStringLiteral("https://a.example/%1").arg(i), 0, 1, QString());
+        database.flushInsertQueue();
+    } else {
+        writeOldFile(path, 17);
         Peek peek(path);
         peek.run("PRAGMA journal_mode=DELETE");
         // Enough rows for the file to span many pages, in one transaction.
@@ -412,11 +438,16 @@ void TestDatabaseFile::unreadableFileIsKeptAside()
                          .arg(i)
                          .arg(QString(100, QLatin1Char('t'))));
         peek.run("COMMIT");
+        // As opening mends it, so that the rows compare.
+        peek.run("UPDATE library SET locationId=1 WHERE locationId=-1");
     }
+    const QString rowsSql = QStringLiteral("SELECT * FROM library WHERE title != 'new row' ORDER BY fileId");
+    const QList<QStringList> rowsBefore = Peek(path).rows(rowsSql);
+    QVERIFY(rowsBefore.size() >= 5);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.size() > 16 * 4096);
     if (damage == QLatin1String("truncated")) {
+        QVERIFY(file.size() > 16 * 4096);
         QVERIFY(file.resize(file.size() / 3));
     } else if (damage == QLatin1String("garbage")) {
         QVERIFY(file.resize(0));
@@ -426,38 +457,81 @@ void TestDatabaseFile::unreadableFileIsKeptAside()
         file.write(QByteArray(file.size() - 4096, '\x5a'));
     } else if (damage == QLatin1String("empty")) {
         QVERIFY(file.resize(0));
+    } else if (damage == QLatin1String("page")) {
+        QVERIFY(file.seek(file.size() / 4096 / 2 * 4096));
+        file.write(QByteArray(4096, '\x5a'));
+    } else if (damage == QLatin1String("free-list count")) {
+        // Bytes 36..39 of the header: the number of pages on the free list.
+        QVERIFY(file.seek(36));
+        file.write(QByteArray::fromHex("00000007"));
     }
     QVERIFY(file.seek(0));
     const QByteArray damaged = file.readAll();
     file.close();
+    if (damage == QLatin1String("free-list count")) {
+        Peek peek(path);
+        QVERIFY(peek.value("PRAGMA quick_check") != QLatin1String("ok"));
+        QCOMPARE(peek.rows(rowsSql), rowsBefore);
+    }
 
-    const QString prefix = QStringLiteral("damaged_%1_").arg(m_count);
     {
         Database database(path, prefix);
+        QThread* checkedOn = nullptr;
+        QSemaphore checked;
+        database.whenChecked([&] {
+            checkedOn = QThread::currentThread();
+            checked.release();
+        });
         database.open();
-        QCOMPARE(!database.damagedCopy().isEmpty(), keptAside);
-        if (keptAside) {
-            // The damaged file stands as it was, beside the new one.
-            QFile kept(database.damagedCopy());
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), damaged);
-            QVERIFY(database.damagedCopy().startsWith(path + QStringLiteral(".damaged-")));
-            QCOMPARE(database.openedVersion(), 0);
-        }
-        // What this run writes reaches the file in use.
+        // Written before the check has ended.
         database.setConfig(QStringLiteral("written_in_this_run"), QStringLiteral("yes"));
         database.libraryInsertQueued(QString(), QString(), 0, 0, 0, QStringLiteral("new row"), 1,
             QStringLiteral("mp3"), QString(), 1, 1, QStringLiteral("music/new.mp3"), QString(),
             QStringLiteral("https://a.example/new"), QStringLiteral("https://a.example/new"), 0, 1,
             QString());
+        database.waitUntilChecked();
+        QVERIFY(checked.tryAcquire(1, 30000));
+        QVERIFY(checkedOn != QThread::currentThread());
+        QCOMPARE(int(database.fileCheck()), check);
+        const QString kept = database.damagedCopy();
+        QCOMPARE(!kept.isEmpty(), check != int(Database::FileCheck::Sound));
+        if (!kept.isEmpty())
+            QVERIFY(kept.startsWith(path + QStringLiteral(".damaged-")));
+        if (check == int(Database::FileCheck::StartedEmpty)) {
+            // The damaged file stands as it was, beside the new one.
+            QFile keptFile(kept);
+            QVERIFY(keptFile.open(QIODevice::ReadOnly));
+            QCOMPARE(keptFile.readAll(), damaged);
+            QCOMPARE(database.openedVersion(), 0);
+        } else if (check == int(Database::FileCheck::Mended)) {
+            // The damaged file as the program found it, without this run's writes.
+            Peek keptPeek(kept);
+            QVERIFY(keptPeek.value("PRAGMA quick_check") != QLatin1String("ok"));
+            QCOMPARE(keptPeek.value("SELECT count(*) FROM config WHERE param='written_in_this_run'"),
+                QStringLiteral("0"));
+            // The last row, read without a scan past the damage.
+            const QString last = keptPeek.value("SELECT title FROM library ORDER BY rowid DESC LIMIT 1");
+            QVERIFY(!last.isEmpty());
+            QVERIFY(last != QLatin1String("new row"));
+        }
+        // The rows the file in use shows now, before this run's row is written.
+        const QList<QStringList> rowsNow = Peek(path).rows(rowsSql);
+        if (rowsKept == QLatin1String("all")) {
+            QCOMPARE(rowsNow, rowsBefore);
+        } else if (rowsKept == QLatin1String("some")) {
+            QVERIFY(!rowsNow.isEmpty());
+            QVERIFY(rowsNow.size() < rowsBefore.size());
+            for (const QStringList& row : rowsNow)
+                QVERIFY(rowsBefore.contains(row));
+        } else {
+            QVERIFY(rowsNow.isEmpty());
+        }
         database.flushInsertQueue();
     }
     Peek peek(path);
     QCOMPARE(peek.value("SELECT value FROM config WHERE param='written_in_this_run'"), QStringLiteral("yes"));
     QCOMPARE(peek.value("SELECT count(*) FROM library WHERE title='new row'"), QStringLiteral("1"));
     QCOMPARE(peek.value("PRAGMA quick_check"), QStringLiteral("ok"));
-    if (damage == QLatin1String("none"))
-        QCOMPARE(peek.value("SELECT count(*) FROM library"), QStringLiteral("403"));
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestDatabaseFile)
