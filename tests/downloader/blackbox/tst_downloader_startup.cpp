@@ -128,6 +128,8 @@ private slots:
     void missingResourceFileStopsBeforeAnything();
     void aStandardErrorNoOneReadsDoesNotEndIt();
     void aLockedLibraryDatabaseHoldsUpNoWindow();
+    void aLibraryThatShowsNothingSaysWhy_data();
+    void aLibraryThatShowsNothingSaysWhy();
 
 private:
     // With `errorWithoutReader`, the program's standard error is a pipe no one reads any more.
@@ -640,6 +642,107 @@ void TestDownloaderStartup::aLockedLibraryDatabaseHoldsUpNoWindow()
         holder.close();
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+// Five records of the program's own file that the window cannot show: their folder an empty mount
+// point (an unplugged drive), or the file's header wrong about its free pages while every row
+// reads. The window says so, and the records stay.
+void TestDownloaderStartup::aLibraryThatShowsNothingSaysWhy_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("an empty mount point") << "mount point"
+                                          << "[MainWindow] library folders not there: 1";
+    QTest::newRow("a wrong free-list count")
+        << "free-list count"
+        << "[MainWindow] the library's file was damaged; its readable records were kept";
+}
+
+void TestDownloaderStartup::aLibraryThatShowsNothingSaysWhy()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, told);
+    Converter converter;
+    QVERIFY(converter.listen());
+    // A first start makes the file.
+    m_process = start({ QStringLiteral("-m") });
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 60000);
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(10000));
+    m_log.clear();
+
+    QTemporaryDir mountPoint;
+    const QString path = m_env->downloaderDatabase();
+    const QString rows
+        = QStringLiteral("SELECT title, relativepath, insert_time FROM library ORDER BY insert_time");
+    const auto readRows = [&rows](const QString& file) {
+        QStringList out;
+        const QString connection = QStringLiteral("rows");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(file);
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.exec(rows);
+                while (query.next())
+                    out.append(query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString()
+                        + QLatin1Char(' ') + query.value(2).toString());
+            }
+        }
+        QSqlDatabase::removeDatabase(connection);
+        return out;
+    };
+    {
+        const QString connection = QStringLiteral("fixture");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("INSERT INTO location(id, path) VALUES(7, ?)")));
+            query.addBindValue(QString(mountPoint.path() + QLatin1Char('/')));
+            QVERIFY(query.exec());
+            for (int i = 0; i < 5; ++i) {
+                QVERIFY(query.prepare(QStringLiteral(
+                    "INSERT INTO library(title, sourceUrl, format, medialocation, locationId, relativepath, "
+                    "state, insert_time) VALUES(?, ?, 'mp4', 2, 7, ?, 1, ?)")));
+                query.addBindValue(QStringLiteral("record %1").arg(i));
+                query.addBindValue(QStringLiteral("https://a.example/%1").arg(i));
+                query.addBindValue(QStringLiteral("video/record%1.mp4").arg(i));
+                query.addBindValue(1700000000 + i);
+                QVERIFY(query.exec());
+            }
+            QVERIFY(query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")));
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    const QStringList stored = readRows(path);
+    QCOMPARE(stored.size(), 5);
+    if (damage == QLatin1String("free-list count")) {
+        // Bytes 36..39 of the header: the number of pages on the free list.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(36));
+        QCOMPARE(file.write(QByteArray::fromHex("00000007")), qint64(4));
+    }
+
+    Converter shown;
+    QVERIFY(shown.listen());
+    m_process = start({});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log().contains(told) && log().contains(QStringLiteral("[DataManage] library read: 5 records")),
+        60000);
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(10000));
+    QCOMPARE(readRows(path), stored);
+    const QStringList kept = QFileInfo(path).dir().entryList(
+        { QFileInfo(path).fileName() + QStringLiteral(".damaged-*") }, QDir::Files | QDir::Hidden);
+    if (damage == QLatin1String("free-list count")) {
+        QVERIFY(log().contains(QStringLiteral("[Database] the file was damaged; kept as ")));
+        QVERIFY(!kept.isEmpty());
+    } else {
+        QVERIFY(kept.isEmpty());
+    }
 }
 
 void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()
