@@ -757,6 +757,7 @@ Fetched fetch(const std::string& url, const std::string& cookies, bool flat, int
                              << QString::fromStdString(urltext::forLog(url)) << ':'
                              << QString::fromStdString(urltext::forLog(lastError.left(300).toStdString()));
         result.error = QString::fromLatin1(kParseFailed);
+        result.outOfMemory = true;
         return result;
     }
     qInfo().noquote() << "[Spindrel] yt-dlp failed for" << QString::fromStdString(urltext::forLog(url)) << ':'

@@ -36,6 +36,7 @@ struct Fetched
     QJsonObject info;       // yt-dlp's JSON
     QString toolFailure;    // "yt-dlp: execve: Permission denied" when yt-dlp could not start
     bool timedOut = false; // yt-dlp gave no answer within its time and was ended
+    bool outOfMemory = false; // yt-dlp met its memory bound
 };
 
 // yt-dlp -J for one page (`flat` for lists and searches: the entries of one page of

@@ -318,8 +318,11 @@ int search(const char* url, const char* cookies)
             return;
         }
         // A page without media and a page that cannot be read share one code; a search whose
-        // yt-dlp gave no answer in time is told apart from both, as a search that could not run.
-        const QString error = fetched.timedOut ? QString::fromLatin1(mediainfo::kTimedOut) : fetched.error;
+        // yt-dlp gave no answer in time, or met its memory bound, is told apart from both, as a
+        // search that could not run.
+        const QString error = fetched.timedOut ? QString::fromLatin1(mediainfo::kTimedOut)
+            : fetched.outOfMemory              ? QString::fromLatin1(mediainfo::kInternal)
+                                               : fetched.error;
         const QJsonObject reply = error == QLatin1String(mediainfo::kOk)
             ? mediainfo::searchReply(fetched.info, qstr(request), page, kSearchPageSize)
             : mediainfo::failureReply(error, base);

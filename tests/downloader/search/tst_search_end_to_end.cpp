@@ -26,6 +26,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -181,23 +182,46 @@ void TestSearchEndToEnd::aVideoFileLinkIsOfferedAtItsHeight()
 
 void TestSearchEndToEnd::aLinkWithoutResultsSaysWhy_data()
 {
-    QTest::addColumn<bool>("gone"); // no one listens where the page was
+    QTest::addColumn<QString>("page"); // plain, gone (no one listens where it was) or bomb
     QTest::addColumn<QString>("message");
-    QTest::newRow("a page without media") << false << "No results found";
-    QTest::newRow("a site that is gone") << true << "The search failed. Please try again later.";
+    QTest::newRow("a page without media") << "plain"
+                                          << "No results found";
+    QTest::newRow("a site that is gone") << "gone"
+                                         << "The search failed. Please try again later.";
+    QTest::newRow("a page that unpacks beyond yt-dlp's memory")
+        << "bomb"
+        << "The search failed. Please try again later.";
 }
 
-// A searched link that yields nothing: a page that holds no media found nothing, a site that
-// cannot be reached is a search that could not run.
+// A searched link that yields nothing: a page that holds no media found nothing; a site that
+// cannot be reached, or a page yt-dlp cannot read within its memory bound, is a search that could
+// not run.
 void TestSearchEndToEnd::aLinkWithoutResultsSaysWhy()
 {
-    QFETCH(bool, gone);
+    QFETCH(QString, page);
     QFETCH(QString, message);
     QString link;
-    if (gone) {
-        QTcpServer closed;
+    QTcpServer closed;
+    FakeHttpServer bomb;
+    if (page == QLatin1String("gone")) {
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         link = QStringLiteral("http://127.0.0.1:%1/plain.html").arg(closed.serverPort());
+        closed.close();
+    } else if (page == QLatin1String("bomb")) {
+        // One gzip member of 64 MiB of zeros, repeated to 2.5 GiB unpacked, above the bound.
+        QProcess gzip;
+        gzip.start(QStringLiteral("gzip"), { QStringLiteral("-9"), QStringLiteral("-c") });
+        QVERIFY(gzip.waitForStarted());
+        gzip.write(QByteArray(64 << 20, '\0'));
+        gzip.closeWriteChannel();
+        QVERIFY(gzip.waitForFinished(60000));
+        FakeHttpServer::Response body;
+        body.headers = { { "Content-Type", "text/html" }, { "Content-Encoding", "gzip" } };
+        body.body = gzip.readAllStandardOutput().repeated(40);
+        QVERIFY(!body.body.isEmpty());
+        QVERIFY(bomb.listen());
+        bomb.route("GET", "/page.html", body);
+        link = bomb.baseUrl().toString() + QStringLiteral("/page.html");
     } else {
         QFile plain(m_served.filePath(QStringLiteral("plain.html")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
@@ -207,16 +231,17 @@ void TestSearchEndToEnd::aLinkWithoutResultsSaysWhy()
         link = m_server->url(QStringLiteral("plain.html"));
     }
     auto shared = std::make_shared<SearchItemSharedState>();
-    SearchPage page;
-    page.resize(900, 700);
-    page.setSite(0, shared);
-    page.createResultLists(0);
-    page.buildSearchTypeTabs(0);
-    page.show();
+    SearchPage searchPage;
+    searchPage.resize(900, 700);
+    searchPage.setSite(0, shared);
+    searchPage.createResultLists(0);
+    searchPage.buildSearchTypeTabs(0);
+    searchPage.show();
 
     Search::instance()->searchKeyword(link, 0, QStringLiteral("Videos"));
-    QTRY_VERIFY_WITH_TIMEOUT(page.noFoundUrl()->isVisibleTo(&page), 90000);
-    QCOMPARE(page.noFoundUrl()->message(), message);
+    // Below the engine's own time-out for yt-dlp.
+    QTRY_VERIFY_WITH_TIMEOUT(searchPage.noFoundUrl()->isVisibleTo(&searchPage), 170000);
+    QCOMPARE(searchPage.noFoundUrl()->message(), message);
 }
 
 HARLUNE_TEST_MAIN(TestSearchEndToEnd)
