@@ -4,6 +4,20 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace {
+
+// Qt reads the program's folder the first time it is asked and keeps it in the application object
+// without a lock; the probes ask on the tool pool's threads, several at once. Asked here, on the
+// GUI thread while the application object is made, before any worker starts, it is only read later.
+void readProgramFolder()
+{
+    QCoreApplication::applicationDirPath();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(readProgramFolder)
+
 namespace ToolLocator {
 
 QString locate(const QString& name, const QString& preferredDir)
@@ -28,13 +42,13 @@ QString ffprobe()
 QString convert()
 {
     return locate(QStringLiteral("convert"),
-                  QCoreApplication::applicationDirPath() + QStringLiteral("/image_converter"));
+        QCoreApplication::applicationDirPath() + QStringLiteral("/image_converter"));
 }
 
 QString identify()
 {
     return locate(QStringLiteral("identify"),
-                  QCoreApplication::applicationDirPath() + QStringLiteral("/image_converter"));
+        QCoreApplication::applicationDirPath() + QStringLiteral("/image_converter"));
 }
 
 } // namespace ToolLocator
