@@ -11,10 +11,18 @@ bool RequiredTool::missingToolFails()
 
 QString RequiredTool::missingPrograms(const QStringList& programs)
 {
+    QList<QPair<QString, QString>> located;
+    for (const QString& program : programs)
+        located.append({ program, QStandardPaths::findExecutable(program) });
+    return missingTools(located);
+}
+
+QString RequiredTool::missingTools(const QList<QPair<QString, QString>>& located)
+{
     QStringList missing;
-    for (const QString& program : programs) {
-        if (QStandardPaths::findExecutable(program).isEmpty())
-            missing << program;
+    for (const auto& tool : located) {
+        if (tool.second.isEmpty())
+            missing << tool.first;
     }
     if (missing.isEmpty())
         return QString();

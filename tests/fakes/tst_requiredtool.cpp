@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,14 @@ private slots:
     void withPrograms()
     {
         HARLUNE_REQUIRE_PROGRAMS("tool-a", "tool-b", "tool-c");
+        QVERIFY(true);
+    }
+    // PATH stands in for the locator.
+    void withLocatedTools()
+    {
+        HARLUNE_REQUIRE_LOCATED({ "tool-a", QStandardPaths::findExecutable("tool-a") },
+            { "tool-b", QStandardPaths::findExecutable("tool-b") },
+            { "tool-c", QStandardPaths::findExecutable("tool-c") });
         QVERIFY(true);
     }
 };
@@ -91,27 +100,36 @@ void TestRequiredTool::missingToolSkipsOrFails()
 
 void TestRequiredTool::missingProgramsAreNamed_data()
 {
+    QTest::addColumn<QString>("function");
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QByteArray>("ci");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("message");
     const QStringList all { QStringLiteral("tool-a"), QStringLiteral("tool-b"), QStringLiteral("tool-c") };
-    QTest::newRow("all there") << all << QByteArray("true") << "PASS" << QString();
-    QTest::newRow("one missing") << QStringList { QStringLiteral("tool-a"), QStringLiteral("tool-c") }
-                                 << QByteArray() << "SKIP"
-                                 << "tool-b is not installed";
-    QTest::newRow("one missing under CI")
-        << QStringList { QStringLiteral("tool-a"), QStringLiteral("tool-b") } << QByteArray("true") << "FAIL!"
-        << "tool-c is not installed";
-    QTest::newRow("two missing") << QStringList { QStringLiteral("tool-b") } << QByteArray() << "SKIP"
-                                 << "tool-a and tool-c are not installed";
-    QTest::newRow("none there") << QStringList() << QByteArray() << "SKIP"
-                                << "tool-a, tool-b and tool-c are not installed";
+    for (const char* function : { "withPrograms", "withLocatedTools" }) {
+        QTest::addRow("%s: all there", function)
+            << function << all << QByteArray("true") << "PASS" << QString();
+        QTest::addRow("%s: one missing", function)
+            << function << QStringList { QStringLiteral("tool-a"), QStringLiteral("tool-c") } << QByteArray()
+            << "SKIP"
+            << "tool-b is not installed";
+        QTest::addRow("%s: one missing under CI", function)
+            << function << QStringList { QStringLiteral("tool-a"), QStringLiteral("tool-b") }
+            << QByteArray("true") << "FAIL!"
+            << "tool-c is not installed";
+        QTest::addRow("%s: two missing", function)
+            << function << QStringList { QStringLiteral("tool-b") } << QByteArray() << "SKIP"
+            << "tool-a and tool-c are not installed";
+        QTest::addRow("%s: none there", function) << function << QStringList() << QByteArray() << "SKIP"
+                                                  << "tool-a, tool-b and tool-c are not installed";
+    }
 }
 
-// The skip or failure names exactly the programs that are missing from PATH.
+// The skip or failure names exactly the programs that are missing, from PATH or from what a
+// locator gave.
 void TestRequiredTool::missingProgramsAreNamed()
 {
+    QFETCH(QString, function);
     QFETCH(QStringList, installed);
     QFETCH(QByteArray, ci);
     QFETCH(QString, verdict);
@@ -133,11 +151,11 @@ void TestRequiredTool::missingProgramsAreNamed()
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("withPrograms") });
+    child.start(QCoreApplication::applicationFilePath(), { function });
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAll());
     const QRegularExpression line(
-        QStringLiteral("^%1 +: ToolUser::withPrograms\\(\\)(.*)$").arg(QRegularExpression::escape(verdict)),
+        QStringLiteral("^%1 +: ToolUser::%2\\(\\)(.*)$").arg(QRegularExpression::escape(verdict), function),
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch found = line.match(output);
     QVERIFY2(found.hasMatch(), qPrintable(output));

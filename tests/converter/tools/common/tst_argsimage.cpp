@@ -168,8 +168,8 @@ void TestArgsImage::realConversions()
     QFETCH(QString, expectedSize);
     QFETCH(Check, check);
 
-    HARLUNE_REQUIRE_TOOL(
-        !ToolLocator::convert().isEmpty() && !ToolLocator::identify().isEmpty(), "ImageMagick is needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("convert"), ToolLocator::convert() },
+        { QStringLiteral("identify"), ToolLocator::identify() });
     const QString path = m_dir.filePath(source);
     if (source == QLatin1String("clear.png")) {
         makeTransparentPng();

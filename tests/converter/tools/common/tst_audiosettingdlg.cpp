@@ -68,9 +68,7 @@ void TestAudioSettingDlg::make(const QString& name, const QStringList& args)
 
 void TestAudioSettingDlg::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
-            && !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     // ffprobe answers late on a loaded machine; the dialog must still read every source.
     AudioSettingDlg::setProbeTimeout(60000);
     const QStringList sine { "-f", "lavfi", "-i", "sine=duration=0.3" };

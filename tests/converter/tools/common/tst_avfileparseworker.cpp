@@ -90,9 +90,7 @@ private:
 
 void TestAVFileParseWorker::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()
-            && !QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_PROGRAMS(QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"));
     // Several probes run at once; on a loaded machine one may outlast the 3 s limit.
     AVFileParseWorker::setProbeTimeout(60000);
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("media/sub/deeper")));

@@ -46,8 +46,8 @@ private:
 void TestJobE2e::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     JobManager::instance()->setScheduleDelay(20);
 }
 

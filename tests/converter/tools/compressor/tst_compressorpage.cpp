@@ -79,8 +79,8 @@ private:
 
 void TestCompressorPage::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     recordUsageEvents(nullptr);
     m_clip = makeClip(m_dir.filePath(QStringLiteral("clip.mp4")));

@@ -61,8 +61,8 @@ private:
 
 void TestConverterPageE2e::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     recordUsageEvents(nullptr);
     JobManager::instance()->setScheduleDelay(10);
     m_clip = makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 4);

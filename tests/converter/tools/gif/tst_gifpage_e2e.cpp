@@ -44,8 +44,8 @@ private:
 
 void TestGifPageE2e::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 4, QStringLiteral("640x360"));
     m_output = m_dir.filePath(QStringLiteral("output"));
     StoragePath::instance()->setStoragePath(m_output);

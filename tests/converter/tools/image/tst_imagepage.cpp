@@ -74,8 +74,8 @@ private:
 
 void TestImagePage::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(
-        !ToolLocator::convert().isEmpty() && !ToolLocator::identify().isEmpty(), "ImageMagick is needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("convert"), ToolLocator::convert() },
+        { QStringLiteral("identify"), ToolLocator::identify() });
     QImage clear(120, 80, QImage::Format_ARGB32);
     clear.fill(Qt::transparent);
     m_png = m_dir.filePath(QStringLiteral("clear.png"));

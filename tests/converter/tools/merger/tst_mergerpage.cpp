@@ -69,8 +69,8 @@ private:
 
 void TestMergerPage::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     const auto song = [this](const QString& name, const QString& source, const QStringList& options) {
         m_media.insert(name,
             TestMedia::makeMedia(m_dir.filePath(name),

@@ -47,8 +47,8 @@ private:
 
 void TestMergerPageE2e::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     const auto song = [this](const QString& name, int rate, int channels, int seconds) {
         m_media.insert(name,
             TestMedia::makeMedia(m_dir.filePath(name),

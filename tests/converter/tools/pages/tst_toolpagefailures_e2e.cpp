@@ -76,10 +76,10 @@ private:
 void TestToolPageFailuresE2e::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
-    HARLUNE_REQUIRE_TOOL(
-        !ToolLocator::convert().isEmpty() && !ToolLocator::identify().isEmpty(), "ImageMagick is needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("convert"), ToolLocator::convert() },
+        { QStringLiteral("identify"), ToolLocator::identify() });
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")));
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")));
     m_picture = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("picture.png")),

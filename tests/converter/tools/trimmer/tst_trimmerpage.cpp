@@ -70,8 +70,8 @@ private:
 
 void TestTrimmerPage::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mov")));
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.flac")));
     m_text = m_dir.filePath(QStringLiteral("notes.txt"));

@@ -51,8 +51,8 @@ private:
 
 void TestTrimmerPageE2e::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 8);
     m_output = m_dir.filePath(QStringLiteral("output"));
     StoragePath::instance()->setStoragePath(m_output);

@@ -56,8 +56,8 @@ private:
 
 void TestRenderCompressorPage::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     WidgetTestSupport::useInterfaceFonts();
     m_out = WidgetTestSupport::renderDir(QStringLiteral("compressorpage"));

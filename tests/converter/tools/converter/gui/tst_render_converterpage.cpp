@@ -45,8 +45,8 @@ private:
 
 void TestRenderConverterPage::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     m_out.setPath(qEnvironmentVariable("HARLUNE_BIN_DIR") + QStringLiteral("/../render/converterpage"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));

@@ -32,8 +32,8 @@ private:
 
 void TestRenderGif::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     m_out = WidgetTestSupport::renderDir(QStringLiteral("gif"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     WidgetTestSupport::useInterfaceFonts();

@@ -35,8 +35,8 @@ private:
 
 void TestRenderImage::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(
-        !ToolLocator::convert().isEmpty() && !ToolLocator::identify().isEmpty(), "ImageMagick is needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("convert"), ToolLocator::convert() },
+        { QStringLiteral("identify"), ToolLocator::identify() });
     m_out = WidgetTestSupport::renderDir(QStringLiteral("image"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     WidgetTestSupport::useInterfaceFonts();

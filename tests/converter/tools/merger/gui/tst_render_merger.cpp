@@ -31,8 +31,8 @@ private:
 
 void TestRenderMerger::initTestCase()
 {
-    HARLUNE_REQUIRE_TOOL(!ToolLocator::ffmpeg().isEmpty() && !ToolLocator::ffprobe().isEmpty(),
-        "ffmpeg and ffprobe are needed");
+    HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
+        { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     m_out = WidgetTestSupport::renderDir(QStringLiteral("merger"));
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     WidgetTestSupport::useInterfaceFonts();
