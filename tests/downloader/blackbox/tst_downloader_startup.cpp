@@ -1,4 +1,5 @@
 #include "common/core/ConfigTable.h"
+#include "downloader/app/IPCClient.h"
 #include "platform/system/LocalSocketSecurity.h"
 #include "tests/fakes/BoundTestProcess.h"
 #include "tests/fakes/FakeHttpServer.h"
@@ -378,7 +379,9 @@ void TestDownloaderStartup::retriesWhileNoConverterListens()
     QCOMPARE(m_process->state(), QProcess::Running);
     Converter converter;
     QVERIFY(converter.listen());
-    QVERIFY(converter.accept(5000));
+    // The next attempt comes a retry delay after the last; the rest is room for a loaded machine
+    // and the sanitizer build.
+    QVERIFY(converter.accept(IPCClient::RetryDelayMs + 60000));
     QCOMPARE(converter.next().value(QStringLiteral("type")).toString(), QStringLiteral("connect_suc"));
 }
 
