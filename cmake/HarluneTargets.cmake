@@ -14,7 +14,8 @@ if(HARLUNE_WERROR)
   target_compile_options(harlune_common_cfg INTERFACE -Werror)
 endif()
 if(HARLUNE_SANITIZE)
-  target_sources(harlune_common_cfg INTERFACE "${PROJECT_SOURCE_DIR}/cmake/SanitizerKeepLoaded.cpp")
+  target_sources(harlune_common_cfg INTERFACE "${PROJECT_SOURCE_DIR}/cmake/SanitizerKeepLoaded.cpp"
+                                              "${PROJECT_SOURCE_DIR}/cmake/SanitizerReportFiles.cpp")
   # The program's own dlclose must be the one every library calls.
   target_link_options(harlune_common_cfg INTERFACE "-Wl,--export-dynamic-symbol=dlclose")
 endif()

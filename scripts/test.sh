@@ -25,13 +25,14 @@ logs="$build/sanitizer-logs"
 supp="$top/scripts/sanitizer"
 rm -rf "$logs"
 mkdir -p "$logs"
-# AddressSanitizer and LeakSanitizer write each process's reports (children included) to a file of
-# its own, so a report written at exit is found even where the test's verdict was Passed. GCC's
-# UndefinedBehaviorSanitizer is a runtime apart whose log_path reaches AddressSanitizer's files,
-# not its own: its reports stay on the process's error output, which ctest keeps in full in
-# LastTest.log, and halt_on_error ends the process at the first one, so a program a test starts
-# fails visibly. The flags both runtimes share (log_path, suppressions, ...) are read last from
-# UBSAN_OPTIONS; LeakSanitizer keeps its own suppressions.
+# Every sanitized process (test programs and every program they start) writes its reports to files
+# of its own, so a report written at exit, or by a program whose output and status its starter
+# drops, is found even where the test's verdict was Passed. GCC's UndefinedBehaviorSanitizer is a
+# runtime apart whose log_path reaches AddressSanitizer's files, not its own: the sanitizer build's
+# programs hand it to UBSan themselves, whose files are named with ".ubsan" added
+# (cmake/SanitizerReportFiles.cpp). halt_on_error ends a process at its first report. The flags
+# both runtimes share (log_path, suppressions, ...) are read last from UBSAN_OPTIONS; LeakSanitizer
+# keeps its own suppressions.
 shared="log_path=$logs/report:log_exe_name=1:print_suppressions=0"
 # GCC 12's runtime takes a thread-local block of a library loaded with dlopen (Qt WebEngine's, once
 # a process shows its first page) that happens to start 16 bytes into a page for one with an old
@@ -48,23 +49,7 @@ status=0
 ctest --output-on-failure -j "${HARLUNE_TEST_JOBS:-$(nproc)}" "$@" || status=$?
 
 found=0
-for f in "$logs"/*; do
-  [ -s "$f" ] || continue
-  # A child between fork and exec runs on a stack the sanitizer does not know and says so; that
-  # notice alone is no report, nor is the leak check's note of a thread that ended while it looked.
-  grep -qvE '^$|ignoring requested __asan_handle_no_return|False positive error reports may follow|google/sanitizers/issues/189|Unable to get registers from thread' "$f" ||
-    continue
-  echo "==== $f"
-  cat "$f"
-  found=1
-done
-# Each report line with the test whose output held it.
-if [ -f Testing/Temporary/LastTest.log ] && awk '
-    / Testing: / { name = $NF }
-    /runtime error:|ERROR: (AddressSanitizer|LeakSanitizer)/ { print name ": " $0; hit = 1 }
-    END { exit hit ? 0 : 1 }' Testing/Temporary/LastTest.log; then
-  found=1
-fi
+"$supp/check-reports.sh" "$logs" Testing/Temporary/LastTest.log || found=1
 if [ "$found" -ne 0 ]; then
   echo "The sanitizers reported faults (report files in $logs, test output in" \
        "$build/Testing/Temporary/LastTest.log)." >&2
