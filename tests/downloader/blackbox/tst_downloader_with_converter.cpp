@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -57,6 +58,30 @@ QList<qint64> downloadersOf(const SuiteInstallation& install)
             found << pid;
     }
     return found;
+}
+
+// The first line of a sanitizer's report in what the programs wrote, the downloader's output
+// included; empty when there is none.
+QString sanitizerReport(const QString& log)
+{
+    static const QRegularExpression report(
+        QStringLiteral("^.*(runtime error:|ERROR: (AddressSanitizer|LeakSanitizer)).*$"),
+        QRegularExpression::MultilineOption);
+    return report.match(log).captured(0);
+}
+
+// The converter ended as asked: by the SIGTERM it was sent, or by itself with 0, not at a fault of
+// its own (a sanitizer's halt ends a process with 1); and neither program reported a fault.
+bool endedAsAsked(const QProcess& harlune, const QString& log)
+{
+    const bool asAsked = harlune.exitStatus() == QProcess::CrashExit ? harlune.exitCode() == SIGTERM
+                                                                     : harlune.exitCode() == 0;
+    if (asAsked && sanitizerReport(log).isEmpty())
+        return true;
+    qWarning().noquote() << "exit status" << harlune.exitStatus() << "code" << harlune.exitCode()
+                         << "output:\n"
+                         << log.right(8000);
+    return false;
 }
 
 // Ends what a failed check may leave running; each by its id.
@@ -109,6 +134,8 @@ void TestDownloaderWithConverter::converterStartsAndTalksToTheDownloader()
     harlune.terminate();
     QVERIFY(harlune.waitForFinished(60000));
     QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 60000);
+    collect();
+    QVERIFY(endedAsAsked(harlune, log));
 }
 
 // A fresh start of the converter, which starts the downloader, under the usual mask of 022: every
@@ -175,6 +202,8 @@ void TestDownloaderWithConverter::whatBothProgramsKeepIsTheirUsersAlone()
     harlune.terminate();
     QVERIFY(harlune.waitForFinished(60000));
     QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 60000);
+    collect();
+    QVERIFY(endedAsAsked(harlune, log));
 }
 
 void TestDownloaderWithConverter::startedByAConverterItNeverReached_data()
@@ -227,6 +256,8 @@ void TestDownloaderWithConverter::startedByAConverterItNeverReached()
 
     parent.kill();
     QVERIFY(parent.waitForFinished(60000));
+    collect();
+    QVERIFY2(sanitizerReport(log).isEmpty(), qPrintable(log.right(8000)));
     if (endsWithItsParent) {
         QTRY_VERIFY_WITH_TIMEOUT(!downloaderRuns(env), 30000);
     } else {
