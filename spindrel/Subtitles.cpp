@@ -1,8 +1,17 @@
 #include "spindrel/Subtitles.h"
 
+// With the sanitizers, GCC 12 takes the std::function members of <regex>'s automaton states for
+// maybe uninitialized when it moves them (a false positive in the library's own code). The
+// warning is off for the lines of these headers only, never for ours; <functional> is among them
+// because the lines it names are std::function's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <functional>
+#include <regex>
+#pragma GCC diagnostic pop
+
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <vector>
 
