@@ -26,7 +26,7 @@ bool contains(const QSqlDatabase& db, const QString& key)
     return query.exec() && query.next();
 }
 
-bool setValue(const QSqlDatabase& db, const QString& key, const QString& text)
+bool setValue(const QSqlDatabase& db, const QString& key, const QString& text, QSqlError* error)
 {
     // A null text would be bound as NULL, which the column refuses.
     const QString stored = text.isNull() ? QStringLiteral("") : text;
@@ -43,6 +43,8 @@ bool setValue(const QSqlDatabase& db, const QString& key, const QString& text)
     }
     if (query.exec())
         return true;
+    if (error)
+        *error = query.lastError();
     qWarning().noquote() << "[config] writing" << key << "failed:" << query.lastError().text();
     return false;
 }

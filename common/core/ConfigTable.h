@@ -3,6 +3,7 @@
 #include <QString>
 
 class QSqlDatabase;
+class QSqlError;
 
 // The `config` table every database of the suite keeps (columns id, param and value, both texts
 // NOT NULL): one value per key, read and written with bound values. The typed settings classes of
@@ -14,8 +15,8 @@ namespace ConfigTable {
 QString value(const QSqlDatabase& db, const QString& key);
 bool contains(const QSqlDatabase& db, const QString& key);
 // Updates the key's rows, or adds one; a null text is stored as empty. False when the write
-// fails (logged without the value, which may be a secret).
-bool setValue(const QSqlDatabase& db, const QString& key, const QString& value);
+// fails (logged without the value, which may be a secret), with why in `error` when given.
+bool setValue(const QSqlDatabase& db, const QString& key, const QString& value, QSqlError* error = nullptr);
 
 // Switches are stored as "1" and "0"; only exactly "1" reads as on.
 QString switchText(bool on);

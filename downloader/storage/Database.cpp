@@ -3,6 +3,7 @@
 #include "downloader/app/FileUtils.h"
 
 #include "common/core/ConfigTable.h"
+#include "common/core/PrivateFiles.h"
 #include "common/core/ProcessServices.h"
 #include "downloader/app/LibraryUrlCipher.h"
 #include "downloader/app/Stdthread.h"
@@ -18,12 +19,17 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -35,6 +41,17 @@ constexpr int kIdleWaitMs = 500;
 constexpr int kRowPauseMs = 50;
 // How long a setting written on the GUI thread waits for the file's lock before it is held.
 constexpr int kGuiLockWaitMs = 250;
+// How long the insert thread waits for a lock at a time, so that a stop never waits a whole busy
+// wait out; what the file refused is tried again after a pause that grows to the last one.
+constexpr int kWriterLockWaitMs = 1000;
+constexpr int kFirstRetryMs = 250;
+constexpr int kLastRetryMs = 4000;
+// The end's flush in all, and a write after it: what the file does not take by then is kept in
+// the unsaved file.
+constexpr int kFlushMs = 3000;
+constexpr int kLateLockWaitMs = 1000;
+// The mark of the last unsaved file filed, written in the commit that filed it.
+const QString kFiledUnsavedParam = QStringLiteral("library/filed_unsaved");
 
 const QString kInsertRowSql = QStringLiteral(
     "INSERT INTO library(snapshot, favicon, quality, spec_quality, has_cc, title, filesize, format, "
@@ -45,9 +62,14 @@ const QString kInsertRowSql = QStringLiteral(
     ":insert_time, :fail_code, :fail_text)");
 
 // SQLite's primary result codes, without the extended part.
+constexpr int kSqlitePerm = 3;
 constexpr int kSqliteBusy = 5;
 constexpr int kSqliteLocked = 6;
+constexpr int kSqliteReadOnly = Database::kReadOnlyCode;
+constexpr int kSqliteIoErr = 10;
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = Database::kFullCode;
+constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteNotADatabase = 26;
 
 int primaryCode(const QSqlError& error)
@@ -60,6 +82,49 @@ bool isLockError(const QSqlError& error)
 {
     const int code = primaryCode(error);
     return code == kSqliteBusy || code == kSqliteLocked;
+}
+
+// The storage refuses the write for now: another connection's lock, a read-only file or folder, a
+// full disk, an I/O error, a file that cannot be opened. Anything else (a constraint, a statement
+// of the wrong shape) is the write's own fault and is not tried again.
+bool isRefusal(const QSqlError& error)
+{
+    switch (primaryCode(error)) {
+    case kSqlitePerm:
+    case kSqliteBusy:
+    case kSqliteLocked:
+    case kSqliteReadOnly:
+    case kSqliteIoErr:
+    case kSqliteFull:
+    case kSqliteCantOpen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QSqlError notOpenError()
+{
+    return QSqlError(QString(), QStringLiteral("the file is not open"), QSqlError::ConnectionError,
+        QString::number(kSqliteCantOpen));
+}
+
+void setBusyTimeout(QSqlDatabase& db, qint64 ms)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax<qint64>(1, ms)));
+}
+
+// SQLite keeps a connection it opened read-only (its folder was) so for good: refused as such,
+// the write is tried once more on the connection opened afresh.
+template <typename Write> bool writeReopening(QSqlDatabase& db, QSqlError* error, const Write& write)
+{
+    if (write(error))
+        return true;
+    const int code = primaryCode(*error);
+    if (code != kSqliteReadOnly && code != kSqliteCantOpen)
+        return false;
+    SqlConnectionPool::reopen(db);
+    return write(error);
 }
 
 // A null text would be bound as NULL, which the NOT NULL text columns refuse.
@@ -273,6 +338,98 @@ bool replaceContent(QSqlDatabase& db, const QString& copyPath)
     return code == SQLITE_DONE;
 }
 
+// Entries of the unsaved file, one JSON object a line. The download address stays enciphered, as
+// in the file.
+QJsonObject rowEntry(const PendingLibraryRow& row)
+{
+    const QJsonObject fields { { QStringLiteral("snapshot"), row.snapshot },
+        { QStringLiteral("favicon"), row.favicon }, { QStringLiteral("quality"), row.quality },
+        { QStringLiteral("fileQuality"), row.fileQuality }, { QStringLiteral("hasCc"), row.hasCc },
+        { QStringLiteral("hideSnapshot"), row.hideSnapshot }, { QStringLiteral("title"), row.title },
+        { QStringLiteral("filesize"), row.filesize }, { QStringLiteral("format"), row.format },
+        { QStringLiteral("meta"), row.meta }, { QStringLiteral("medialocation"), row.medialocation },
+        { QStringLiteral("locationId"), row.locationId },
+        { QStringLiteral("relativepath"), row.relativepath }, { QStringLiteral("duration"), row.duration },
+        { QStringLiteral("downloadUrl"), StoredDownloadUrl::encode(row.downloadUrl) },
+        { QStringLiteral("sourceUrl"), row.sourceUrl }, { QStringLiteral("isBatch"), row.isBatch },
+        { QStringLiteral("state"), row.state }, { QStringLiteral("playlistHead"), row.playlistHead },
+        { QStringLiteral("failCode"), row.failCode }, { QStringLiteral("failText"), row.failText },
+        { QStringLiteral("insertTime"), row.insertTime } };
+    return { { QStringLiteral("row"), fields } };
+}
+
+PendingLibraryRow rowOfEntry(const QJsonObject& fields)
+{
+    const auto text = [&fields](const char* name) { return fields.value(QLatin1String(name)).toString(); };
+    const auto number = [&fields](const char* name) { return fields.value(QLatin1String(name)).toInt(); };
+    PendingLibraryRow row;
+    row.snapshot = text("snapshot");
+    row.favicon = text("favicon");
+    row.quality = number("quality");
+    row.fileQuality = number("fileQuality");
+    row.hasCc = number("hasCc");
+    row.hideSnapshot = number("hideSnapshot");
+    row.title = text("title");
+    row.filesize = qint64(fields.value(QLatin1String("filesize")).toDouble());
+    row.format = text("format");
+    row.meta = text("meta");
+    row.medialocation = number("medialocation");
+    row.locationId = number("locationId");
+    row.relativepath = text("relativepath");
+    row.duration = text("duration");
+    row.downloadUrl = StoredDownloadUrl::decode(text("downloadUrl"));
+    row.sourceUrl = text("sourceUrl");
+    row.isBatch = number("isBatch");
+    row.state = number("state");
+    row.playlistHead = text("playlistHead");
+    row.failCode = number("failCode");
+    row.failText = text("failText");
+    row.insertTime = qint64(fields.value(QLatin1String("insertTime")).toDouble());
+    return row;
+}
+
+QJsonObject statementEntry(const QString& sql, const QVariantList& values)
+{
+    QJsonArray bound;
+    for (const QVariant& value : values)
+        bound.append(QJsonValue::fromVariant(bindable(value)));
+    return { { QStringLiteral("statement"), sql }, { QStringLiteral("values"), bound } };
+}
+
+QVariantList valuesOfEntry(const QJsonArray& bound)
+{
+    QVariantList values;
+    for (const QJsonValue& value : bound) {
+        // JSON keeps numbers as doubles; keys and sizes are whole.
+        if (value.isDouble() && value.toDouble() == qint64(value.toDouble()))
+            values.append(qint64(value.toDouble()));
+        else
+            values.append(value.toVariant());
+    }
+    return values;
+}
+
+QJsonObject settingEntry(const QString& param, const QString& value)
+{
+    return { { QStringLiteral("setting"), param }, { QStringLiteral("value"), value } };
+}
+
+// Only single writes of the kinds this class makes are filed from the unsaved file.
+bool isFiledStatement(const QString& sql)
+{
+    return !sql.contains(QLatin1Char(';'))
+        && (sql.startsWith(QLatin1String("UPDATE ")) || sql.startsWith(QLatin1String("INSERT INTO "))
+            || sql.startsWith(QLatin1String("DELETE FROM ")));
+}
+
+bool rowExists(QSqlDatabase& db, qint64 key)
+{
+    QSqlQuery query(db);
+    return prepareAndRun(
+               query, QStringLiteral("SELECT 1 FROM library WHERE insert_time = ? LIMIT 1"), { key })
+        && query.next();
+}
+
 } // namespace
 
 Database* Database::instance()
@@ -355,6 +512,7 @@ void Database::open()
     DatabaseSchema::ensureIndexes(m_db);
     makePrivate();
 
+    fileUnsavedWrites();
     initIndexFromQueue();
     {
         QMutexLocker locker(&m_checkMutex);
@@ -643,19 +801,26 @@ void Database::startInsertThread()
 bool Database::exec(const QString& sql, const QVariantList& values)
 {
     waitUntilChecked();
-    QSqlDatabase db = acquireConnection();
-    bool ok = false;
-    QString error;
-    {
-        QSqlQuery query(db);
-        ok = prepareAndRun(query, sql, values);
-        if (!ok)
-            error = query.lastError().text();
-    }
-    releaseConnection(db);
-    if (!ok) {
-        qWarning() << error;
-        qWarning() << "Database::exec failed" << sql;
+    bool ok = true;
+    if (!holdBehindHeld(sql, values)) {
+        QSqlDatabase db = acquireConnection();
+        if (m_flushed.load())
+            setBusyTimeout(db, kLateLockWaitMs);
+        QSqlError error;
+        ok = writeReopening(
+            db, &error, [&](QSqlError* failure) { return writeStatement(db, sql, values, failure); });
+        releaseConnection(db);
+        if (!ok) {
+            qWarning() << error.text();
+            qWarning() << "Database::exec failed" << sql;
+            // Held before it is told, so the insert thread never finds the refusal with nothing
+            // held and takes it for over.
+            if (isRefusal(error)) {
+                holdStatement(sql, values);
+                noteFailure(error, false);
+                ok = true;
+            }
+        }
     }
     if (m_observed.load()) {
         QMutexLocker locker(&m_observerMutex);
@@ -663,6 +828,59 @@ bool Database::exec(const QString& sql, const QVariantList& values)
             m_observer(sql, values);
     }
     return ok;
+}
+
+bool Database::writeStatement(
+    QSqlDatabase& db, const QString& sql, const QVariantList& values, QSqlError* error)
+{
+    if (!db.isOpen()) {
+        *error = notOpenError();
+        return false;
+    }
+    QSqlQuery query(db);
+    if (prepareAndRun(query, sql, values))
+        return true;
+    *error = query.lastError();
+    return false;
+}
+
+bool Database::holdBehindHeld(const QString& sql, const QVariantList& values)
+{
+    {
+        QMutexLocker locker(&m_heldMutex);
+        if (!m_flushed.load() && !m_heldStatements.isEmpty()) {
+            m_heldStatements.append({ sql, values });
+            return true;
+        }
+    }
+    if (!isSpilling())
+        return false;
+    spill(statementEntry(sql, values));
+    return true;
+}
+
+void Database::holdStatement(const QString& sql, const QVariantList& values)
+{
+    {
+        QMutexLocker locker(&m_heldMutex);
+        if (!m_flushed.load()) {
+            m_heldStatements.append({ sql, values });
+            return;
+        }
+    }
+    spill(statementEntry(sql, values));
+}
+
+void Database::holdConfig(const QString& param, const QString& value)
+{
+    {
+        QMutexLocker locker(&m_heldMutex);
+        if (!m_flushed.load()) {
+            m_heldConfig.append({ param, value });
+            return;
+        }
+    }
+    spill(settingEntry(param, value));
 }
 
 void Database::setStatementObserver(StatementObserver observer)
@@ -716,9 +934,20 @@ void Database::enqueueLibraryRow(const PendingLibraryRow& row)
         m_insertQueue.enqueue(row);
         return;
     }
+    if (isSpilling()) {
+        spill(rowEntry(row));
+        return;
+    }
     QSqlDatabase db = acquireConnection();
-    writeRow(db, row);
+    setBusyTimeout(db, kLateLockWaitMs);
+    QSqlError error;
+    const bool written
+        = writeReopening(db, &error, [&](QSqlError* failure) { return writeRow(db, row, failure); });
     releaseConnection(db);
+    if (!written && isRefusal(error)) {
+        noteFailure(error, false);
+        spill(rowEntry(row));
+    }
 }
 
 int Database::clearInsertQueue(const QVector<qint64>& fileIds)
@@ -745,21 +974,39 @@ void Database::flushInsertQueue()
         if (fileCheck() == FileCheck::Pending)
             checkFile();
     }
-    // Rows queued after the thread had looked for the last time.
+    // What the thread left, and rows queued after it had looked for the last time. However the end
+    // is asked for, it keeps to a bounded time: what the file does not take within it (another
+    // program's lock, a read-only folder, a full disk) goes to the unsaved file.
     QMutexLocker locker(&m_directWriteMutex);
-    m_writeDirectly = true;
-    if (m_insertQueue.pendingCount() == 0 && heldConfigCount() == 0)
+    if (m_writeDirectly)
         return;
-    QSqlDatabase db = acquireConnection();
-    writePendingRows(db, false);
-    writeHeldConfig(db);
-    releaseConnection(db);
+    m_writeDirectly = true;
+    const QDeadlineTimer deadline(kFlushMs);
+    if (m_insertQueue.pendingCount() > 0 || hasHeldWrites()) {
+        QSqlDatabase db = acquireConnection();
+        setBusyTimeout(db, deadline.remainingTime());
+        if (writeHeld(db))
+            writePendingRows(db, false, &deadline);
+        setBusyTimeout(db, kLateLockWaitMs);
+        releaseConnection(db);
+    }
+    spillHeld();
 }
 
-bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row, bool* locked)
+bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row, QSqlError* error)
 {
+    if (!db.isOpen()) {
+        if (error)
+            *error = notOpenError();
+        return false;
+    }
     QSqlQuery query(db);
-    query.prepare(kInsertRowSql);
+    // A file SQLite cannot open fails the prepare; its code says why.
+    if (!query.prepare(kInsertRowSql)) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
     query.bindValue(QStringLiteral(":snapshot"), bindable(row.snapshot));
     query.bindValue(QStringLiteral(":favicon"), bindable(row.favicon));
     query.bindValue(QStringLiteral(":quality"), bindable(row.fileQuality > 0 ? row.fileQuality : row.quality));
@@ -784,29 +1031,49 @@ bool Database::writeRow(QSqlDatabase& db, const PendingLibraryRow& row, bool* lo
     query.bindValue(QStringLiteral(":insert_time"), bindable(row.insertTime));
     if (query.exec())
         return true;
-    if (locked)
-        *locked = isLockError(query.lastError());
+    if (error)
+        *error = query.lastError();
+    // A refusal is told by the caller, once while it lasts.
+    if (isRefusal(query.lastError()))
+        return false;
     qWarning() << kInsertRowSql;
     qWarning() << "Database::libraryWithSnapshotInsert SQL exec Error:" << query.lastError().text();
     return false;
 }
 
-void Database::writePendingRows(QSqlDatabase& db, bool paced)
+bool Database::writePendingRows(QSqlDatabase& db, bool paced, const QDeadlineTimer* deadline)
 {
     PendingLibraryRow row;
     while (m_insertQueue.beginWrite(&row)) {
-        bool locked = false;
-        if (!row.sourceUrl.isEmpty() && !writeRow(db, row, &locked) && locked && paced
-            && !m_insertQueue.isStopped()) {
-            // Another program holds the file longer than a write waits: the row waits with the
-            // others and is tried again, instead of being lost.
-            m_insertQueue.putBack(row);
-            return;
+        if (row.sourceUrl.isEmpty()) {
+            m_insertQueue.endWrite();
+            continue;
         }
+        if (deadline) {
+            if (deadline->hasExpired()) {
+                m_insertQueue.putBack(row);
+                return false;
+            }
+            setBusyTimeout(db, deadline->remainingTime());
+        }
+        QSqlError error;
+        if (!writeReopening(db, &error, [&](QSqlError* failure) { return writeRow(db, row, failure); })
+            && isRefusal(error)) {
+            // The file does not take it for now: the row waits at the head with the changes
+            // addressed to it, and is tried again, instead of being lost.
+            m_insertQueue.putBack(row);
+            if (!m_rowsRefused)
+                qWarning() << "[Database] rows wait for the file:" << error.text();
+            m_rowsRefused = true;
+            noteFailure(error, true);
+            return false;
+        }
+        m_rowsRefused = false;
         m_insertQueue.endWrite();
         if (paced && !m_insertQueue.isStopped())
             QThread::msleep(kRowPauseMs);
     }
+    return true;
 }
 
 void Database::run()
@@ -814,15 +1081,22 @@ void Database::run()
     // Before the first write: a file about to be mended takes none.
     checkFile();
     QSqlDatabase db = acquireConnection();
+    setBusyTimeout(db, kWriterLockWaitMs);
+    int pauseMs = kFirstRetryMs;
     while (!m_insertQueue.isStopped()) {
-        writeHeldConfig(db);
-        if (!m_insertQueue.waitForRows(kIdleWaitMs))
+        bool written = writeHeld(db);
+        if (written && m_insertQueue.waitForRows(kIdleWaitMs))
+            written = writePendingRows(db, true);
+        if (written) {
+            noteWritten();
+            pauseMs = kFirstRetryMs;
             continue;
-        writePendingRows(db, true);
+        }
+        m_insertQueue.pause(pauseMs);
+        pauseMs = qMin(pauseMs * 2, kLastRetryMs);
     }
-    // Whatever is still waiting is written before the thread ends.
-    writePendingRows(db, false);
-    writeHeldConfig(db);
+    // What is still waiting is written by flushInsertQueue, within its time.
+    setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
     releaseConnection(db);
 }
 
@@ -866,34 +1140,47 @@ void Database::setConfig(const QString& param, const QString& value)
             return;
         }
     }
-    QSqlDatabase db = acquireConnection();
-    bool locked = false;
-    if (mayHold) {
-        // Our own writers hold the lock for a row at a time; longer, another program holds it.
-        QSqlQuery begin(db);
-        begin.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kGuiLockWaitMs));
-        locked = !begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        begin.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(SqlConnectionPool::kBusyTimeoutMs));
-    }
-    if (locked) {
-        releaseConnection(db);
-        QMutexLocker locker(&m_heldMutex);
-        if (m_heldConfig.isEmpty())
-            qWarning()
-                << "[Database] the file is locked by another program; settings are held until it is free";
-        m_heldConfig.append({ param, value });
+    if (isSpilling()) {
+        spill(settingEntry(param, value));
         return;
     }
-    DatabaseSchema::setConfig(db, param, value);
-    if (mayHold) {
-        QSqlQuery commit(db);
-        if (!commit.exec(QStringLiteral("COMMIT"))) {
-            qWarning() << "[Database] commit failed" << commit.lastError().text();
-            // The pooled connection goes back without the transaction and its lock.
-            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    QSqlDatabase db = acquireConnection();
+    if (m_flushed.load())
+        setBusyTimeout(db, kLateLockWaitMs);
+    QSqlError error;
+    const bool written = writeReopening(db, &error, [&](QSqlError* failure) {
+        if (!mayHold)
+            return ConfigTable::setValue(db, param, value, failure);
+        // Our own writers hold the lock for a row at a time; longer, another program holds it.
+        QSqlQuery begin(db);
+        setBusyTimeout(db, kGuiLockWaitMs);
+        const bool began = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        if (!began)
+            *failure = begin.lastError();
+        setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
+        if (!began)
+            return false;
+        bool ok = ConfigTable::setValue(db, param, value, failure);
+        if (ok) {
+            QSqlQuery commit(db);
+            ok = commit.exec(QStringLiteral("COMMIT"));
+            if (!ok) {
+                *failure = commit.lastError();
+                qWarning() << "[Database] commit failed" << commit.lastError().text();
+            }
         }
-    }
+        // The pooled connection goes back without the transaction and its lock.
+        if (!ok)
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return ok;
+    });
     releaseConnection(db);
+    if (written || !isRefusal(error))
+        return;
+    if (isLockError(error) && mayHold && heldConfigCount() == 0)
+        qWarning() << "[Database] the file is locked by another program; settings are held until it is free";
+    holdConfig(param, value);
+    noteFailure(error, false);
 }
 
 int Database::heldConfigCount() const
@@ -902,10 +1189,28 @@ int Database::heldConfigCount() const
     return m_heldConfig.size();
 }
 
+int Database::heldStatementCount() const
+{
+    QMutexLocker locker(&m_heldMutex);
+    return m_heldStatements.size();
+}
+
+bool Database::hasHeldWrites() const
+{
+    QMutexLocker locker(&m_heldMutex);
+    return !m_heldConfig.isEmpty() || !m_heldStatements.isEmpty();
+}
+
 void Database::setWaitObserver(WaitObserver observer)
 {
     QMutexLocker locker(&m_heldMutex);
     m_waitObserver = std::move(observer);
+}
+
+void Database::setRefusalObserver(RefusalObserver observer)
+{
+    QMutexLocker locker(&m_heldMutex);
+    m_refusalObserver = std::move(observer);
 }
 
 bool Database::mayHoldWrites() const
@@ -927,51 +1232,273 @@ bool Database::heldConfig(const QString& param, QString* value) const
     return false;
 }
 
-void Database::writeHeldConfig(QSqlDatabase& db)
+bool Database::writeHeld(QSqlDatabase& db)
 {
-    QVector<QPair<QString, QString>> held;
+    QVector<QPair<QString, QString>> configs;
+    QVector<QPair<QString, QVariantList>> statements;
     {
         QMutexLocker locker(&m_heldMutex);
-        if (m_heldConfig.isEmpty())
-            return;
-        held = m_heldConfig;
+        configs = m_heldConfig;
+        statements = m_heldStatements;
     }
-    // The observer is read after the flag changes, not before the busy wait: one set during the
-    // wait, after it found the flag unset, is told.
-    const auto waitObserver = [this] {
-        QMutexLocker locker(&m_heldMutex);
-        return m_waitObserver;
-    };
-    QSqlQuery begin(db);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        // Still locked after the whole busy wait: the user is told, once.
-        if (!m_waitingForLock.exchange(true)) {
-            qWarning() << "[Database] still waiting for the file's lock;" << held.size() << "settings held";
-            if (const WaitObserver observer = waitObserver())
-                observer(true);
+    if (configs.isEmpty() && statements.isEmpty())
+        return true;
+    QSqlError error;
+    const bool written = writeReopening(db, &error, [&](QSqlError* failure) {
+        QSqlQuery begin(db);
+        if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            *failure = begin.lastError();
+            return false;
         }
-        return;
-    }
-    bool written = true;
-    for (const auto& entry : qAsConst(held))
-        written = DatabaseSchema::setConfig(db, entry.first, entry.second) && written;
-    QSqlQuery commit(db);
-    if (!commit.exec(QStringLiteral("COMMIT"))) {
-        qWarning() << "[Database] commit of held settings failed" << commit.lastError().text();
-        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        return;
+        // A write refused for its own sake is dropped (logged); one the file refuses keeps them all.
+        bool ok = true;
+        for (int i = 0; ok && i < configs.size(); ++i)
+            ok = ConfigTable::setValue(db, configs.at(i).first, configs.at(i).second, failure)
+                || !isRefusal(*failure);
+        for (int i = 0; ok && i < statements.size(); ++i) {
+            ok = writeStatement(db, statements.at(i).first, statements.at(i).second, failure);
+            if (!ok && !isRefusal(*failure)) {
+                qWarning() << "[Database] a held write failed:" << failure->text();
+                ok = true;
+            }
+        }
+        if (ok) {
+            QSqlQuery commit(db);
+            ok = commit.exec(QStringLiteral("COMMIT"));
+            if (!ok)
+                *failure = commit.lastError();
+        }
+        if (!ok)
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return ok;
+    });
+    if (!written) {
+        noteFailure(error, true);
+        return false;
     }
     {
         QMutexLocker locker(&m_heldMutex);
-        m_heldConfig.remove(0, held.size());
+        m_heldConfig.remove(0, configs.size());
+        m_heldStatements.remove(0, statements.size());
     }
-    qInfo() << "[Database] the file is free again;" << held.size() << "held settings written";
-    if (!written)
-        qWarning() << "[Database] some held settings could not be written";
+    qInfo() << "[Database]" << configs.size() << "held settings and" << statements.size()
+            << "held changes written";
+    return true;
+}
+
+void Database::noteFailure(const QSqlError& error, bool writer)
+{
+    if (isLockError(error)) {
+        // How long the lock lasts is told by the insert thread, which keeps trying.
+        if (writer)
+            noteLocked();
+        return;
+    }
+    const int code = primaryCode(error) != 0 ? primaryCode(error) : kSqliteCantOpen;
+    if (m_refusal.exchange(code) == code)
+        return;
+    qWarning() << "[Database] the file refuses writes; they are held until it takes them. SQLite code:"
+               << error.nativeErrorCode();
+    RefusalObserver observer;
+    {
+        QMutexLocker locker(&m_heldMutex);
+        observer = m_refusalObserver;
+    }
+    if (observer)
+        observer(code);
+}
+
+void Database::noteLocked()
+{
+    if (!m_lockedSince.isValid()) {
+        m_lockedSince.start();
+        return;
+    }
+    // Still locked after as long as a write may wait: the user is told, once. The observer is
+    // read after the flag changes: one set during the wait, after it found the flag unset, is told.
+    if (m_lockedSince.elapsed() < SqlConnectionPool::kBusyTimeoutMs || m_waitingForLock.exchange(true))
+        return;
+    qWarning() << "[Database] still waiting for the file's lock;" << heldConfigCount() << "settings,"
+               << heldStatementCount() << "changes and" << pendingRowCount() << "rows held";
+    WaitObserver observer;
+    {
+        QMutexLocker locker(&m_heldMutex);
+        observer = m_waitObserver;
+    }
+    if (observer)
+        observer(true);
+}
+
+void Database::noteWritten()
+{
+    m_lockedSince.invalidate();
     if (m_waitingForLock.exchange(false)) {
-        if (const WaitObserver observer = waitObserver())
+        qInfo() << "[Database] the file is free again";
+        WaitObserver observer;
+        {
+            QMutexLocker locker(&m_heldMutex);
+            observer = m_waitObserver;
+        }
+        if (observer)
             observer(false);
     }
+    if (m_refusal.exchange(0) != 0) {
+        qInfo() << "[Database] the file takes writes again";
+        RefusalObserver observer;
+        {
+            QMutexLocker locker(&m_heldMutex);
+            observer = m_refusalObserver;
+        }
+        if (observer)
+            observer(0);
+    }
+}
+
+bool Database::isSpilling()
+{
+    QMutexLocker locker(&m_spillMutex);
+    return m_spilling;
+}
+
+void Database::spill(const QJsonObject& entry)
+{
+    QMutexLocker locker(&m_spillMutex);
+    // Every later write follows it there, so the next start files them in the order they were made.
+    m_spilling = true;
+    const QString path = unsavedFilePath();
+    PrivateFiles::ensureFile(path);
+    QFile file(path);
+    QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
+    bool ok = file.open(QIODevice::ReadWrite | QIODevice::Append);
+    if (ok && file.size() == 0) {
+        const QJsonObject mark { { QStringLiteral("unsaved"),
+            QUuid::createUuid().toString(QUuid::WithoutBraces) } };
+        line.prepend(QJsonDocument(mark).toJson(QJsonDocument::Compact) + '\n');
+    } else if (ok && file.seek(file.size() - 1) && file.read(1) != "\n") {
+        // The last line was cut short by an end in the middle of it.
+        line.prepend('\n');
+    }
+    ok = ok && file.write(line) == line.size() && file.flush();
+    if (!ok && m_spillLost++ == 0)
+        qWarning().noquote() << "[Database] the unsaved file cannot be written:" << file.errorString();
+}
+
+void Database::spillHeld()
+{
+    QVector<QPair<QString, QString>> configs;
+    QVector<QPair<QString, QVariantList>> statements;
+    {
+        QMutexLocker locker(&m_heldMutex);
+        configs.swap(m_heldConfig);
+        statements.swap(m_heldStatements);
+        m_flushed.store(true);
+    }
+    QVector<PendingLibraryRow> rows;
+    PendingLibraryRow row;
+    while (m_insertQueue.beginWrite(&row)) {
+        if (!row.sourceUrl.isEmpty())
+            rows.append(row);
+        m_insertQueue.endWrite();
+    }
+    if (configs.isEmpty() && statements.isEmpty() && rows.isEmpty())
+        return;
+    for (const auto& entry : qAsConst(configs))
+        spill(settingEntry(entry.first, entry.second));
+    for (const auto& entry : qAsConst(statements))
+        spill(statementEntry(entry.first, entry.second));
+    for (const PendingLibraryRow& each : qAsConst(rows))
+        spill(rowEntry(each));
+    qWarning().noquote() << "[Database] the file did not take" << rows.size() << "rows," << configs.size()
+                         << "settings and" << statements.size() << "changes before the end; kept in"
+                         << QFileInfo(unsavedFilePath()).fileName() << "for the next start";
+}
+
+void Database::fileUnsavedWrites()
+{
+    QFile file(unsavedFilePath());
+    if (!file.exists() || !m_db.isOpen())
+        return;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "[Database] the unsaved file cannot be read:" << file.errorString();
+        return;
+    }
+    QString mark;
+    QVector<QJsonObject> entries;
+    while (!file.atEnd()) {
+        // A line cut short by an end in the middle of it reads as no object and is passed over.
+        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
+        if (mark.isEmpty() && entry.contains(QLatin1String("unsaved")))
+            mark = entry.value(QLatin1String("unsaved")).toString();
+        else if (!entry.isEmpty())
+            entries.append(entry);
+    }
+    file.close();
+    if (mark.isEmpty()) {
+        qWarning() << "[Database] the unsaved file has no mark; left as it is";
+        return;
+    }
+    qint64 lastKey = 0;
+    for (const QJsonObject& entry : qAsConst(entries))
+        lastKey = qMax(lastKey, rowOfEntry(entry.value(QLatin1String("row")).toObject()).insertTime);
+    // Keys of this run start past the kept rows' keys, filed or not.
+    if (lastKey >= m_insertQueue.lastKey())
+        m_insertQueue.seed(lastKey + 1);
+    // Filed by a start that ended between its commit and the file's removal.
+    if (DatabaseSchema::config(m_db, kFiledUnsavedParam) == mark) {
+        QFile::remove(file.fileName());
+        return;
+    }
+    QSqlQuery begin(m_db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        qWarning() << "[Database] what the last end kept cannot be filed yet:" << begin.lastError().text();
+        return;
+    }
+    int rows = 0;
+    int others = 0;
+    bool ok = true;
+    QSqlError error;
+    for (const QJsonObject& entry : qAsConst(entries)) {
+        bool written = true;
+        if (entry.contains(QLatin1String("row"))) {
+            const PendingLibraryRow row = rowOfEntry(entry.value(QLatin1String("row")).toObject());
+            // Each row once, also when it reached the file after all.
+            if (row.sourceUrl.isEmpty() || rowExists(m_db, row.insertTime))
+                continue;
+            written = writeRow(m_db, row, &error);
+            rows += written ? 1 : 0;
+        } else if (entry.contains(QLatin1String("setting"))) {
+            written = ConfigTable::setValue(m_db, entry.value(QLatin1String("setting")).toString(),
+                entry.value(QLatin1String("value")).toString(), &error);
+            others += written ? 1 : 0;
+        } else {
+            const QString sql = entry.value(QLatin1String("statement")).toString();
+            if (!isFiledStatement(sql))
+                continue;
+            written = writeStatement(
+                m_db, sql, valuesOfEntry(entry.value(QLatin1String("values")).toArray()), &error);
+            others += written ? 1 : 0;
+        }
+        if (!written && isRefusal(error)) {
+            ok = false;
+            break;
+        }
+    }
+    // The mark goes in with what it filed: a start that ends before the file is removed does not
+    // file it twice.
+    ok = ok && ConfigTable::setValue(m_db, kFiledUnsavedParam, mark, &error);
+    if (ok) {
+        QSqlQuery commit(m_db);
+        ok = commit.exec(QStringLiteral("COMMIT"));
+        if (!ok)
+            error = commit.lastError();
+    }
+    if (!ok) {
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        qWarning() << "[Database] what the last end kept cannot be filed yet:" << error.text();
+        return;
+    }
+    QFile::remove(file.fileName());
+    qInfo() << "[Database] filed what the last end kept:" << rows << "rows and" << others << "other writes";
 }
 
 int Database::getDownloadTipShowNum()
@@ -1269,26 +1796,10 @@ void Database::removeLibraryItems(const QVector<qint64>& fileIds)
     }
     if (stored.isEmpty())
         return;
-    waitUntilChecked();
-    QSqlDatabase db = acquireConnection();
-    db.transaction();
-    bool ok = false;
-    QString error;
-    {
-        QSqlQuery query(db);
-        ok = prepareAndRun(query,
-            QStringLiteral("UPDATE library SET state = 2 WHERE insert_time IN (%1)").arg(placeholders(stored.size())),
-            idList(stored));
-        if (!ok)
-            error = query.lastError().text();
-    }
-    if (ok)
-        db.commit();
-    else
-        db.rollback();
-    releaseConnection(db);
-    if (!ok)
-        qWarning() << "Database::removeLibraryItems failed" << error;
+    // One statement, held like any other when the file refuses it.
+    exec(QStringLiteral("UPDATE library SET state = 2 WHERE insert_time IN (%1)")
+             .arg(placeholders(stored.size())),
+        idList(stored));
 }
 
 void Database::removeLibraryByMediaLocation()

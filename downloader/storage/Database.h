@@ -6,6 +6,8 @@
 #include "downloader/storage/PlaylistMusic.h"
 #include "downloader/storage/SqlConnectionPool.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
@@ -18,6 +20,8 @@
 #include <functional>
 #include <memory>
 
+class QJsonObject;
+class QSqlError;
 class QSqlQuery;
 class QThread;
 class Stdthread;
@@ -26,7 +30,10 @@ class Stdthread;
 // library of downloads and the music playlist. Opening creates or migrates the file to the current
 // schema. Every statement binds the values it is given and runs on a connection of the calling
 // thread. New library rows get their key at once and are written by the insert thread in queue
-// order; rows still waiting are written before the program quits.
+// order; rows still waiting are written before the program quits. Writes the file refuses
+// (another program's lock, a read-only folder, a full disk) are held in memory in their order and
+// written by the insert thread once the file takes them; what a bounded flush at the end still
+// cannot write is kept in a private file beside the database, filed by the next opening first.
 class Database final : public threadRunClass
 {
 public:
@@ -63,7 +70,8 @@ public:
     // Called once, when the check has ended, on the thread that ended it; at once when it has.
     void whenChecked(std::function<void()> callback);
 
-    // Runs one statement with the values bound in order; false when it failed (logged).
+    // Runs one write with the values bound in order; false when it failed (logged). One the file
+    // refuses for now is held and written later, and counts as done.
     bool exec(const QString& sql, const QVariantList& values = {});
     // Told of every statement exec() ran, on the thread that ran it; empty to stop. Tests watch
     // which writes a step makes, and where.
@@ -93,11 +101,22 @@ public:
     QString getConfig(const QString& param);
     void setConfig(const QString& param, const QString& value);
     int heldConfigCount() const;
+    int heldStatementCount() const;
     // Whether held settings have been waiting for the lock longer than a write may wait.
     bool isWaitingForLock() const { return m_waitingForLock.load(); }
     // Told on the insert thread when the wait begins (true) and when it has ended (false).
     using WaitObserver = std::function<void(bool waiting)>;
     void setWaitObserver(WaitObserver observer);
+    // SQLite's primary code of why the file refuses writes other than by a lock (read-only, full);
+    // 0 while it takes them.
+    int refusalCode() const { return m_refusal.load(); }
+    static constexpr int kFullCode = 13;
+    static constexpr int kReadOnlyCode = 8;
+    // Told, on the thread that met it, of a new refusal's code, and of 0 once held writes are in.
+    using RefusalObserver = std::function<void(int code)>;
+    void setRefusalObserver(RefusalObserver observer);
+    // Where the end keeps what it could not write; filed and removed by the next opening.
+    QString unsavedFilePath() const { return m_filePath + QStringLiteral(".unsaved"); }
     int getDownloadTipShowNum();
     void setDownloadTipShowNum(int count);
     int getShowSitesDownloadTip();
@@ -180,7 +199,25 @@ private:
     void endCheck(FileCheck result, const QString& kept);
     bool mayHoldWrites() const;
     bool heldConfig(const QString& param, QString* value) const;
-    void writeHeldConfig(QSqlDatabase& db);
+    bool hasHeldWrites() const;
+    // Writes held settings and statements in one transaction; false when the file refused them.
+    bool writeHeld(QSqlDatabase& db);
+    bool writeStatement(QSqlDatabase& db, const QString& sql, const QVariantList& values, QSqlError* error);
+    // Keeps a write the file refused: held for the insert thread, or after the end's flush, kept
+    // in the unsaved file.
+    void holdStatement(const QString& sql, const QVariantList& values);
+    // A write made while others are held (or kept) goes behind them; true when it did.
+    bool holdBehindHeld(const QString& sql, const QVariantList& values);
+    void holdConfig(const QString& param, const QString& value);
+    // `writer`: met by the insert thread (or the end's flush after it), which tells how long a
+    // lock lasts.
+    void noteFailure(const QSqlError& error, bool writer);
+    void noteLocked();
+    void noteWritten();
+    bool isSpilling();
+    void spill(const QJsonObject& entry);
+    void spillHeld();
+    void fileUnsavedWrites();
     QString keepDamagedFileAside();
     QString keepDamagedCopy() const;
     void openExisting(QSqlDatabase& db);
@@ -190,8 +227,10 @@ private:
     void initIndexFromQueue();
     void startInsertThread();
     // locked, when given, tells whether a failure was another connection's lock.
-    bool writeRow(QSqlDatabase& db, const PendingLibraryRow& row, bool* locked = nullptr);
-    void writePendingRows(QSqlDatabase& db, bool paced);
+    bool writeRow(QSqlDatabase& db, const PendingLibraryRow& row, QSqlError* error = nullptr);
+    // False when a row was held back because the file refused it; the end's flush stops at its
+    // deadline.
+    bool writePendingRows(QSqlDatabase& db, bool paced, const QDeadlineTimer* deadline = nullptr);
     QVector<LibraryItemPtr> readItems(const QString& sql, const QVariantList& values, bool firstOnly);
     QVector<PlaylistMusicPtr> readMusics(const QString& where, const QVariantList& values);
     void makePrivate() const;
@@ -217,8 +256,20 @@ private:
     mutable QMutex m_heldMutex;
     // In the order they were written; the insert thread writes them in that order.
     QVector<QPair<QString, QString>> m_heldConfig;
+    QVector<QPair<QString, QVariantList>> m_heldStatements;
     WaitObserver m_waitObserver;
     std::atomic<bool> m_waitingForLock { false };
+    RefusalObserver m_refusalObserver;
+    std::atomic<int> m_refusal { 0 };
+    // Since when held writes meet a lock (insert thread only); the user is told after a while.
+    QElapsedTimer m_lockedSince;
+    bool m_rowsRefused = false;
+    // Set once the end's flush has kept what it held: writes after it are made directly, and once
+    // one was kept in the unsaved file, every later one goes there behind it.
+    std::atomic<bool> m_flushed { false };
+    bool m_spilling = false;
+    int m_spillLost = 0;
+    QMutex m_spillMutex;
     QMutex m_observerMutex;
     StatementObserver m_observer;
     std::atomic<bool> m_observed { false };

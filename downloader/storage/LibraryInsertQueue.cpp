@@ -1,5 +1,7 @@
 #include "downloader/storage/LibraryInsertQueue.h"
 
+#include <QDeadlineTimer>
+
 void LibraryInsertQueue::seed(qint64 lastKey)
 {
     QMutexLocker locker(&m_keyMutex);
@@ -65,6 +67,14 @@ bool LibraryInsertQueue::waitForRows(int timeoutMs)
     if (m_rows.isEmpty() && !m_stopped)
         m_rowsChanged.wait(&m_rowMutex, static_cast<unsigned long>(timeoutMs));
     return !m_rows.isEmpty();
+}
+
+void LibraryInsertQueue::pause(int timeoutMs)
+{
+    QMutexLocker locker(&m_rowMutex);
+    QDeadlineTimer deadline(timeoutMs);
+    while (!m_stopped && !deadline.hasExpired())
+        m_rowsChanged.wait(&m_rowMutex, deadline);
 }
 
 void LibraryInsertQueue::stop()

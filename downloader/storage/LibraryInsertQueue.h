@@ -32,6 +32,8 @@ public:
     void putBack(const PendingLibraryRow& row);
     // Blocks until a row waits, stop() is called or the time is up; whether a row waits.
     bool waitForRows(int timeoutMs);
+    // Blocks until stop() is called or the time is up.
+    void pause(int timeoutMs);
     void stop();
     bool isStopped() const;
 

@@ -45,8 +45,20 @@ QSqlDatabase SqlConnectionPool::openConnection(const QString& filePath, const QS
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(filePath);
-    if (!db.open())
-        return db;
+    if (db.open())
+        configure(db);
+    return db;
+}
+
+void SqlConnectionPool::reopen(QSqlDatabase& db)
+{
+    db.close();
+    if (db.open())
+        configure(db);
+}
+
+void SqlConnectionPool::configure(QSqlDatabase& db)
+{
     QSqlQuery pragma(db);
     // Writers of other connections wait for each other instead of failing at once.
     pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(kBusyTimeoutMs));
@@ -56,7 +68,6 @@ QSqlDatabase SqlConnectionPool::openConnection(const QString& filePath, const QS
     if (pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next()
         && pragma.value(0).toString() == QLatin1String("wal"))
         pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    return db;
 }
 
 QSqlDatabase SqlConnectionPool::acquire()

@@ -33,8 +33,13 @@ public:
 
     // Opens a connection under the name with the settings every connection of the file uses.
     static QSqlDatabase openConnection(const QString& filePath, const QString& name);
+    // Closes and opens the connection again with the same settings: SQLite keeps a connection it
+    // opened read-only so after its folder can be written again.
+    static void reopen(QSqlDatabase& db);
 
 private:
+    static void configure(QSqlDatabase& db);
+
     struct ThreadConnections
     {
         QList<QSqlDatabase> free;
