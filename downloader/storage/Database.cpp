@@ -1088,7 +1088,9 @@ void Database::run()
         if (written && m_insertQueue.waitForRows(kIdleWaitMs))
             written = writePendingRows(db, true);
         if (written) {
-            noteWritten();
+            // Not over while a write held during the idle wait has yet to be tried.
+            if (!hasHeldWrites())
+                noteWritten();
             pauseMs = kFirstRetryMs;
             continue;
         }

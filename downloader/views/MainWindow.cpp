@@ -233,8 +233,10 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     Teardown::detach(this);
-    if (m_storageChecked)
+    if (m_storageChecked) {
         Database::instance()->setWaitObserver({});
+        Database::instance()->setRefusalObserver({});
+    }
     m_tick.stop();
     reportTlsAvailability();
     LibraryListPage::setConfirmHook(nullptr);
@@ -659,6 +661,17 @@ void MainWindow::checkStorage()
     });
     if (Database::instance()->isWaitingForLock())
         onLibraryLockWait(true);
+    Database::instance()->setRefusalObserver([window](int code) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window, code] {
+                if (window)
+                    window->onLibraryWritesRefused(code);
+            },
+            Qt::QueuedConnection);
+    });
+    if (const int code = Database::instance()->refusalCode())
+        onLibraryWritesRefused(code);
     if (!m_missingFolders.isEmpty())
         onLibraryFoldersMissing(m_missingFolders);
     // The check runs on the insert thread, which can outlive this window.
@@ -709,6 +722,26 @@ void MainWindow::onLibraryLockWait(bool waiting)
     m_lockNotice
         = showStorageNotice(tr("Another program is using the library's database. The library waits for it, "
                                "and your changes are saved once it is free."));
+}
+
+void MainWindow::onLibraryWritesRefused(int code)
+{
+    if (code == 0) {
+        qInfo() << "[MainWindow] the library's database takes writes again";
+        if (m_refusalNotice)
+            m_refusalNotice->close();
+        return;
+    }
+    if (m_refusalNotice)
+        return;
+    const QString why = code == Database::kFullCode ? tr("the disk is full")
+        : code == Database::kReadOnlyCode           ? tr("the file or its folder is read-only")
+                                                    : tr("the disk refuses to write it");
+    qInfo() << "[MainWindow] the library's database cannot be saved; SQLite code" << code;
+    m_refusalNotice
+        = showStorageNotice(tr("The library's database cannot be saved: %1. The library keeps your "
+                               "changes, and they are saved once the file can be written again.")
+                                .arg(why));
 }
 
 void MainWindow::onLibraryFoldersMissing(const QStringList& folders)

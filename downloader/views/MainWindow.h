@@ -124,6 +124,8 @@ private:
     void onLibraryLockWait(bool waiting);
     // Says how the check of the library's file ended, where it was damaged.
     void onLibraryChecked();
+    // `code`: SQLite's code of why the library's database refuses writes; 0 once it takes them.
+    void onLibraryWritesRefused(int code);
     void onLibraryFoldersMissing(const QStringList& folders);
     void showToFront();
     void applyLanguage(const QString& code);
@@ -151,6 +153,7 @@ private:
     bool m_updateOfferWaiting = false;
     bool m_storageChecked = false;
     QPointer<MessageDialog> m_lockNotice;
+    QPointer<MessageDialog> m_refusalNotice;
     // Told before the window was first shown; said once it is.
     QStringList m_missingFolders;
     QPointer<QTimer> m_enginePoll;

@@ -2951,6 +2951,22 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <translation>Ein anderes Programm verwendet die Datenbank der Bibliothek. Die Bibliothek wartet darauf, und Ihre Änderungen werden gespeichert, sobald sie frei ist.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>Die Datenbank der Bibliothek kann nicht gespeichert werden: %1. Die Bibliothek behält Ihre Änderungen, und sie werden gespeichert, sobald die Datei wieder beschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>der Datenträger verweigert das Schreiben</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Der Ordner der Bibliothek, %1, ist nicht vorhanden. Ist sein Laufwerk angeschlossen? Die Downloads darin bleiben in der Bibliothek und werden wieder angezeigt, sobald der Ordner wieder da ist und das Programm neu gestartet wird.</translation>
     </message>

@@ -2951,6 +2951,22 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <translation>Otro programa está usando la base de datos de la biblioteca. La biblioteca espera a que quede libre, y sus cambios se guardarán en cuanto lo esté.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>No se puede guardar la base de datos de la biblioteca: %1. La biblioteca conserva sus cambios y se guardarán en cuanto se pueda volver a escribir en el archivo.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta son de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>el disco se niega a escribirlo</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>La carpeta de la biblioteca %1 no está disponible. ¿Está conectada su unidad? Sus descargas se mantienen en la biblioteca y volverán a mostrarse cuando la carpeta vuelva y se reinicie el programa.</translation>
     </message>

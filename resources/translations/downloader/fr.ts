@@ -2951,6 +2951,22 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <translation>Un autre programme utilise la base de données de la bibliothèque. La bibliothèque attend qu'elle se libère ; vos modifications seront enregistrées dès qu'elle sera libre.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>La base de données de la bibliothèque ne peut pas être enregistrée : %1. La bibliothèque conserve vos modifications, et elles seront enregistrées dès que le fichier pourra de nouveau être écrit.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>le fichier ou son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>le disque refuse de l'écrire</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Le dossier de la bibliothèque %1 est introuvable. Son disque est-il branché ? Ses téléchargements restent dans la bibliothèque et réapparaîtront quand le dossier sera de retour et le programme redémarré.</translation>
     </message>

@@ -2951,6 +2951,22 @@ mese. Per la verifica è richiesta la password.</translation>
         <translation>Un altro programma sta usando il database della libreria. La libreria attende che si liberi e le modifiche verranno salvate non appena sarà libero.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>Impossibile salvare il database della libreria: %1. La libreria conserva le modifiche, che verranno salvate non appena il file potrà essere di nuovo scritto.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>il file o la sua cartella sono di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>il disco si rifiuta di scriverlo</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>La cartella della libreria %1 non è presente. L'unità è collegata? I suoi download restano nella libreria e verranno mostrati di nuovo quando la cartella sarà tornata e il programma verrà riavviato.</translation>
     </message>

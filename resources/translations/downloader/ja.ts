@@ -2951,6 +2951,22 @@ month. Password is required for verification.</source>
         <translation>別のプログラムがライブラリのデータベースを使用しています。ライブラリは解放を待っており、解放され次第、変更が保存されます。</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>ライブラリのデータベースを保存できません: %1。ライブラリは変更を保持しており、ファイルに再び書き込めるようになり次第、保存されます。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>ファイルまたはそのフォルダーが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>ディスクが書き込みを拒否しています</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>ライブラリのフォルダー %1 が見つかりません。ドライブは接続されていますか？ダウンロードはライブラリに残り、フォルダーが戻ってプログラムを再起動すると再び表示されます。</translation>
     </message>

@@ -2951,6 +2951,22 @@ month. Password is required for verification.</source>
         <translation>다른 프로그램이 라이브러리 데이터베이스를 사용하고 있습니다. 라이브러리는 사용이 끝나기를 기다리며, 사용 가능해지면 변경 내용이 저장됩니다.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>라이브러리 데이터베이스를 저장할 수 없습니다: %1. 라이브러리가 변경 내용을 보관하며, 파일에 다시 쓸 수 있게 되면 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>파일 또는 해당 폴더가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>디스크가 쓰기를 거부합니다</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>라이브러리 폴더 %1이(가) 없습니다. 드라이브가 연결되어 있습니까? 다운로드 항목은 라이브러리에 남아 있으며, 폴더가 돌아오고 프로그램을 다시 시작하면 다시 표시됩니다.</translation>
     </message>

@@ -2951,6 +2951,22 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <translation>Een ander programma gebruikt de database van de bibliotheek. De bibliotheek wacht erop, en uw wijzigingen worden opgeslagen zodra deze vrij is.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>De database van de bibliotheek kan niet worden opgeslagen: %1. De bibliotheek bewaart uw wijzigingen, en ze worden opgeslagen zodra het bestand weer kan worden beschreven.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>het bestand of de map ervan is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>de schijf weigert het te schrijven</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>De map van de bibliotheek, %1, is er niet. Is het station aangesloten? De downloads blijven in de bibliotheek en worden weer getoond zodra de map terug is en het programma opnieuw is gestart.</translation>
     </message>

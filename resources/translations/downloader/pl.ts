@@ -2951,6 +2951,22 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <translation>Inny program używa bazy danych biblioteki. Biblioteka czeka na nią, a zmiany zostaną zapisane, gdy tylko będzie wolna.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>Nie można zapisać bazy danych biblioteki: %1. Biblioteka zachowuje Twoje zmiany i zapisze je, gdy tylko do pliku znów będzie można zapisywać.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>plik lub jego folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>dysk odmawia zapisu</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Folder biblioteki %1 jest niedostępny. Czy jego dysk jest podłączony? Pobrane pliki pozostają w bibliotece i pojawią się ponownie, gdy folder wróci, a program zostanie uruchomiony ponownie.</translation>
     </message>

@@ -2951,6 +2951,22 @@ mês. A senha é necessária para a verificação.</translation>
         <translation>Outro programa está usando o banco de dados da biblioteca. A biblioteca aguarda, e suas alterações serão salvas assim que ele estiver livre.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>Não é possível salvar o banco de dados da biblioteca: %1. A biblioteca mantém suas alterações, e elas serão salvas assim que o arquivo puder ser gravado novamente.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>o arquivo ou a pasta dele é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>o disco se recusa a gravá-lo</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>A pasta da biblioteca %1 não está disponível. A unidade está conectada? Os downloads continuam na biblioteca e voltam a aparecer quando a pasta voltar e o programa for reiniciado.</translation>
     </message>

@@ -2951,6 +2951,22 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <translation>Ett annat program använder bibliotekets databas. Biblioteket väntar på den, och dina ändringar sparas så snart den är ledig.</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>Bibliotekets databas kan inte sparas: %1. Biblioteket behåller dina ändringar, och de sparas så snart filen kan skrivas igen.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>filen eller dess mapp är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>disken vägrar att skriva den</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Bibliotekets mapp %1 finns inte. Är dess enhet ansluten? Nedladdningarna finns kvar i biblioteket och visas igen när mappen är tillbaka och programmet har startats om.</translation>
     </message>

@@ -2951,6 +2951,22 @@ month. Password is required for verification.</source>
         <translation>另一个程序正在使用媒体库的数据库。媒体库正在等待，数据库空闲后将保存您的更改。</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>无法保存媒体库的数据库：%1。媒体库会保留您的更改，文件可以再次写入后即会保存。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>文件或其所在文件夹为只读</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>磁盘拒绝写入</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>媒体库文件夹 %1 不存在。其所在的驱动器是否已连接？这些下载仍保留在媒体库中，文件夹恢复并重新启动程序后会再次显示。</translation>
     </message>

@@ -2951,6 +2951,22 @@ month. Password is required for verification.</source>
         <translation>另一個程式正在使用媒體庫的資料庫。媒體庫正在等候，資料庫空出後將儲存您的變更。</translation>
     </message>
     <message>
+        <source>The library's database cannot be saved: %1. The library keeps your changes, and they are saved once the file can be written again.</source>
+        <translation>無法儲存媒體庫的資料庫：%1。媒體庫會保留您的變更，檔案可以再次寫入後即會儲存。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>檔案或其所在資料夾為唯讀</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>磁碟拒絕寫入</translation>
+    </message>
+    <message>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>媒體庫資料夾 %1 不存在。其所在的磁碟機是否已連接？這些下載仍保留在媒體庫中，資料夾恢復並重新啟動程式後會再次顯示。</translation>
     </message>

@@ -4,6 +4,8 @@
 #include "tests/fakes/BoundTestProcess.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
+#include "tests/fakes/TestMounts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +18,7 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -107,6 +110,7 @@ class TestDownloaderStartup : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -129,6 +133,7 @@ private slots:
     void missingResourceFileStopsBeforeAnything();
     void aStandardErrorNoOneReadsDoesNotEndIt();
     void aLockedLibraryDatabaseHoldsUpNoWindow();
+    void aReadOnlyLibraryDatabaseIsNamedAndWrittenOnceWritable();
     void aLibraryThatShowsNothingSaysWhy_data();
     void aLibraryThatShowsNothingSaysWhy();
 
@@ -150,7 +155,15 @@ private:
     QTemporaryDir m_settingsDir;
     std::unique_ptr<QProcess> m_process;
     QString m_log;
+    // Why mounts cannot be made here; empty when they can.
+    QString m_noMounts;
 };
+
+void TestDownloaderStartup::initTestCase()
+{
+    // Before any thread starts; the programs started later share the namespace.
+    m_noMounts = TestMounts::enterPrivateNamespace();
+}
 
 void TestDownloaderStartup::init()
 {
@@ -746,6 +759,70 @@ void TestDownloaderStartup::aLibraryThatShowsNothingSaysWhy()
     } else {
         QVERIFY(kept.isEmpty());
     }
+}
+
+// Its folder read-only (a read-only mount, which refuses root too), the library's database is read
+// but takes no write: the window says so, and what the start wrote meanwhile is kept and reaches the
+// file once the folder can be written again.
+void TestDownloaderStartup::aReadOnlyLibraryDatabaseIsNamedAndWrittenOnceWritable()
+{
+    if (!m_noMounts.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
+    const QString tooltipCount = QStringLiteral("first_time_show_home_how_to_download_tooltip");
+    Converter converter;
+    QVERIFY(converter.listen());
+    // A first start makes the file; ended without closing it, it leaves the write-ahead log and its
+    // index beside it, which SQLite needs to read a file in a read-only folder.
+    m_process = start({ QStringLiteral("-m") });
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 60000);
+    m_process->kill();
+    QVERIFY(m_process->waitForFinished(10000));
+    m_log.clear();
+    // Kept open, so that the test's own reads, the last to close, do not take them away.
+    const QString keeperName = QStringLiteral("keeper");
+    QSqlDatabase keeper = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), keeperName);
+    keeper.setDatabaseName(m_env->downloaderDatabase());
+    QVERIFY(keeper.open());
+    QVERIFY(QSqlQuery(keeper).exec(QStringLiteral("SELECT count(*) FROM config")));
+    const auto closeKeeper = qScopeGuard([&keeper, keeperName] {
+        keeper.close();
+        keeper = QSqlDatabase();
+        QSqlDatabase::removeDatabase(keeperName);
+    });
+    QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("1"));
+
+    const QString folder = QFileInfo(m_env->downloaderDatabase()).path();
+    const QString why = TestMounts::bindReadOnly(folder);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    const auto unmount = qScopeGuard([folder] { TestMounts::unmount(folder); });
+    Converter shown;
+    QVERIFY(shown.listen());
+    m_process = start({});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log().contains(QStringLiteral("[MainWindow] the library's database cannot be saved; SQLite code 8")),
+        60000);
+    QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("1"));
+
+    // SQLite keeps the program's connections read-only while it has one open; the end keeps what it
+    // holds beside the file, now that the folder takes it, and the next start files it first.
+    QVERIFY(TestMounts::makeWritable(folder).isEmpty());
+    m_process->terminate();
+    QVERIFY(m_process->waitForFinished(30000));
+    QCOMPARE(m_process->exitCode(), 0);
+    const QString unsaved = m_env->downloaderDatabase() + QStringLiteral(".unsaved");
+    QCOMPARE(fileMode(unsaved), 0600);
+    QVERIFY(TestFiles::readFile(unsaved).contains(
+        "{\"setting\":\"first_time_show_home_how_to_download_tooltip\",\"value\":\"2\"}"));
+    m_log.clear();
+    Converter again;
+    QVERIFY(again.listen());
+    m_process = start({});
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
+    QVERIFY(log().contains(QStringLiteral("[Database] filed what the last end kept")));
+    QVERIFY(!QFile::exists(unsaved));
+    QVERIFY(!log().contains(QStringLiteral("[MainWindow] the library's database cannot be saved")));
+    QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("2"));
 }
 
 void TestDownloaderStartup::missingResourceFileStopsBeforeAnything()

@@ -1,7 +1,7 @@
-// Writes the library's database refuses for now are kept, never dropped: with its folder read-only
-// or its disk full they wait in memory and reach the file once it takes them again; what another
-// program's lock holds back at the end is kept beside the file and filed by the next opening, each
-// row once. The storage is real: a read-only bind mount and a full tmpfs, in a mount namespace of
+// Writes the library's database refuses for now are kept, never dropped: with its disk full they
+// wait in memory and reach the file once it takes them again; with its folder read-only, or another
+// program's lock at the end, the end keeps them beside the file and the next opening files them,
+// each row once. The storage is real: a read-only bind mount and a full tmpfs, in a mount namespace of
 // the test's own (permission bits refuse nothing to root, as which CI runs).
 
 #include "downloader/storage/Database.h"
@@ -12,12 +12,17 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
+
+const char kKeeperVariable[] = "HARLUNE_HELD_WRITES_KEEPER";
 
 qint64 queueRow(Database* db, const QString& title)
 {
@@ -87,14 +92,18 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem_data()
 {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<int>("code");
-    QTest::newRow("read-only folder") << QStringLiteral("readonly") << Database::kReadOnlyCode;
-    QTest::newRow("full disk") << QStringLiteral("full") << Database::kFullCode;
+    // SQLite keeps a process's connections to a file read-only while one of them is open: what the
+    // read-only folder held back reaches the file through the end's kept writes.
+    QTest::addColumn<bool>("whileRunning");
+    QTest::newRow("read-only folder") << QStringLiteral("readonly") << Database::kReadOnlyCode << false;
+    QTest::newRow("full disk") << QStringLiteral("full") << Database::kFullCode << true;
 }
 
 void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
 {
     QFETCH(QString, refusal);
     QFETCH(int, code);
+    QFETCH(bool, whileRunning);
     if (!m_noMounts.isEmpty())
         QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
     const bool full = refusal == QLatin1String("full");
@@ -106,23 +115,28 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
     const QString path = folder + QStringLiteral("/library.db");
-    // Open from before the mount and reading the file: the write-ahead log and its index stay beside
-    // it, as an end that did not close them leaves them, and SQLite reads a file in a read-only
-    // folder (or on a full disk) only with them.
-    const QString keeperName = QStringLiteral("keeper_") + refusal;
-    QSqlDatabase keeper = SqlConnectionPool::openConnection(path, keeperName);
-    const auto closeKeeper = qScopeGuard([&keeper, keeperName] {
-        keeper.close();
-        keeper = QSqlDatabase();
-        QSqlDatabase::removeDatabase(keeperName);
-    });
     qint64 stored = 0;
+    // Another program reading the file from before the mount: the write-ahead log and its index
+    // stay beside it, as an end that did not close them leaves them, and SQLite reads a file in a
+    // read-only folder (or on a full disk) only with them.
+    QProcess keeper;
+    const auto endKeeper = qScopeGuard([&keeper] {
+        keeper.closeWriteChannel();
+        keeper.waitForFinished(30000);
+    });
     {
         Database first(path, refusal + QStringLiteral("_first_"));
         first.open();
         stored = queueRow(&first, QStringLiteral("stored"));
         first.flushInsertQueue();
-        QVERIFY(QSqlQuery(keeper).exec(QStringLiteral("SELECT count(*) FROM library")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kKeeperVariable), path);
+        keeper.setProcessEnvironment(env);
+        keeper.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(keeper.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY2_WITH_TIMEOUT((said += keeper.readAllStandardOutput()).contains("reading"),
+            keeper.readAllStandardError().right(2000).constData(), 30000);
     }
     QCOMPARE(rowsOf(path, { stored }), 1);
     if (full) {
@@ -132,7 +146,8 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
 
-    Database db(path, refusal + QStringLiteral("_held_"));
+    auto held = std::make_unique<Database>(path, refusal + QStringLiteral("_held_"));
+    Database& db = *held;
     db.open();
     QMutex toldMutex;
     QList<int> told;
@@ -166,11 +181,24 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
         const QString why = TestMounts::makeWritable(folder);
         QVERIFY2(why.isEmpty(), qPrintable(why));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(db.refusalCode(), 0, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(db.pendingRowCount(), 0, 60000);
-    QCOMPARE(db.heldStatementCount(), 0);
-    QCOMPARE(db.heldConfigCount(), 0);
-    QCOMPARE(toldCodes().last(), 0);
+    if (whileRunning) {
+        QTRY_COMPARE_WITH_TIMEOUT(db.refusalCode(), 0, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(db.pendingRowCount(), 0, 60000);
+        QCOMPARE(db.heldStatementCount(), 0);
+        QCOMPARE(db.heldConfigCount(), 0);
+        QCOMPARE(toldCodes().last(), 0);
+        db.setRefusalObserver({});
+    } else {
+        db.setRefusalObserver({});
+        // The program's end, and its next start.
+        const QString unsaved = db.unsavedFilePath();
+        held.reset();
+        QCOMPARE(fileMode(unsaved), 0600);
+        QCOMPARE(rowsOf(path, keys), 0);
+        Database next(path, refusal + QStringLiteral("_next_"));
+        next.open();
+        QVERIFY(!QFile::exists(next.unsavedFilePath()));
+    }
     QCOMPARE(rowsOf(path, keys), keys.size());
     QCOMPARE(valueOf(path, QStringLiteral("SELECT title FROM library WHERE insert_time = ?"), { stored }),
         QStringLiteral("renamed"));
@@ -179,7 +207,6 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
         QStringLiteral("changed while waiting"));
     QCOMPARE(valueOf(path, QStringLiteral("SELECT value FROM config WHERE param = 'held_setting'")),
         QStringLiteral("1"));
-    db.setRefusalObserver({});
 }
 
 void TestHeldWrites::whatALockHoldsAtTheEndIsFiledNextTimeOnce()
@@ -247,5 +274,27 @@ void TestHeldWrites::whatALockHoldsAtTheEndIsFiledNextTimeOnce()
     QCOMPARE(valueOf(path, QStringLiteral("SELECT count(*) FROM library")).toInt(), keys.size() + 1);
 }
 
-HARLUNE_TEST_GUILESS_MAIN(TestHeldWrites)
+// Reads the database file given, then keeps it open until its standard input closes.
+int runKeeper(int argc, char* argv[], const QString& path)
+{
+    QCoreApplication app(argc, argv);
+    bool read = false;
+    {
+        QSqlDatabase db = SqlConnectionPool::openConnection(path, QStringLiteral("keeper"));
+        read = QSqlQuery(db).exec(QStringLiteral("SELECT count(*) FROM library"));
+        if (read) {
+            QFile out;
+            out.open(stdout, QIODevice::WriteOnly);
+            out.write("reading\n");
+            out.flush();
+            QFile in;
+            in.open(stdin, QIODevice::ReadOnly);
+            in.readAll();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("keeper"));
+    return read ? 0 : 1;
+}
+
+HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestHeldWrites, kKeeperVariable, runKeeper)
 #include "tst_dl_heldwrites.moc"
