@@ -3,7 +3,9 @@
 // connection and the converter's end all make it; exit() without the event loop; a request to
 // terminate, as a logout or the converter's end of a leftover copy sends, also told twice at
 // once), every pasted link is a library row in the file afterwards, so the next start shows it.
-// Only Ctrl+C pressed twice in a terminal ends it at once.
+// Only Ctrl+C pressed twice in a terminal ends it at once. With another program holding the file's
+// write lock all the while, the end keeps to a bounded time and leaves the rows (and a setting it
+// held) beside the file, which the next start files, each row once.
 
 #include "common/core/ProcessServices.h"
 #include "downloader/engine/Spindrel.h"
@@ -15,7 +17,11 @@
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -51,21 +57,52 @@ private slots:
         QTest::addColumn<QString>("wayOut");
         // 0: it ends in order, with status 0.
         QTest::addColumn<int>("endedBy");
-        QTest::newRow("the event loop quits") << QStringLiteral("quit") << 0;
-        QTest::newRow("exit() without the event loop") << QStringLiteral("exit") << 0;
-        QTest::newRow("a request to terminate") << QStringLiteral("signals %1").arg(SIGTERM) << 0;
+        // Another program holds the file's write lock until the child has ended.
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("the event loop quits") << QStringLiteral("quit") << 0 << false;
+        QTest::newRow("exit() without the event loop") << QStringLiteral("exit") << 0 << false;
+        QTest::newRow("a request to terminate") << QStringLiteral("signals %1").arg(SIGTERM) << 0 << false;
         QTest::newRow("terminate, then hang up at once, as at logout")
-            << QStringLiteral("signals %1 %2").arg(SIGTERM).arg(SIGHUP) << 0;
-        QTest::newRow("terminate twice at once") << QStringLiteral("signals %1 %1").arg(SIGTERM) << 0;
-        QTest::newRow("Ctrl+C twice in a terminal") << QStringLiteral("signals %1 %1").arg(SIGINT) << SIGINT;
+            << QStringLiteral("signals %1 %2").arg(SIGTERM).arg(SIGHUP) << 0 << false;
+        QTest::newRow("terminate twice at once")
+            << QStringLiteral("signals %1 %1").arg(SIGTERM) << 0 << false;
+        QTest::newRow("Ctrl+C twice in a terminal")
+            << QStringLiteral("signals %1 %1").arg(SIGINT) << SIGINT << false;
+        QTest::newRow("the event loop quits, the file locked") << QStringLiteral("quit") << 0 << true;
+        QTest::newRow("exit(), the file locked") << QStringLiteral("exit") << 0 << true;
+        QTest::newRow("terminate and hang up, the file locked")
+            << QStringLiteral("signals %1 %2").arg(SIGTERM).arg(SIGHUP) << 0 << true;
     }
 
     void everyPastedLinkIsARowAfterTheProgramEnds()
     {
         QFETCH(QString, wayOut);
         QFETCH(int, endedBy);
+        QFETCH(bool, locked);
         const TestEnvironment home;
         QTemporaryDir save;
+        const QString holderName = QStringLiteral("holder");
+        QSqlDatabase holder;
+        const auto release = qScopeGuard([&holder, holderName] {
+            if (!holder.isValid())
+                return;
+            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            holder.close();
+            holder = QSqlDatabase();
+            QSqlDatabase::removeDatabase(holderName);
+        });
+        if (locked) {
+            // The file made by an earlier start, with the save folder in it; another program then
+            // holds a write transaction on it until the child has ended.
+            QVERIFY(QDir().mkpath(QFileInfo(home.downloaderDatabase()).path()));
+            {
+                Database earlier(home.downloaderDatabase(), QStringLiteral("earlier_"));
+                earlier.open();
+                earlier.useLocation(save.path() + QLatin1Char('/'));
+            }
+            holder = SqlConnectionPool::openConnection(home.downloaderDatabase(), holderName);
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
         QProcess child;
         QProcessEnvironment env = home.processEnvironment();
         env.insert(QLatin1String(kChildVariable), wayOut + QLatin1Char('\n') + save.path());
@@ -86,6 +123,15 @@ private slots:
         QVERIFY2(output.contains("links left for later turns"), output.constData());
         const QString databaseFile = QString::fromLocal8Bit(output.mid(output.indexOf("database ") + 9))
                                          .section(QLatin1Char('\n'), 0, 0);
+        if (locked) {
+            QVERIFY(QFile::exists(databaseFile + QStringLiteral(".unsaved")));
+            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            // The next start files what the end kept.
+            Database next(databaseFile, QStringLiteral("next_"));
+            next.open();
+            QVERIFY(!QFile::exists(databaseFile + QStringLiteral(".unsaved")));
+            QCOMPARE(next.getConfig(QStringLiteral("paste_quit_setting")), wayOut);
+        }
 
         QStringList rows;
         {
@@ -114,6 +160,8 @@ private slots:
 int runChild(int argc, char* argv[], const QString& job)
 {
     QCoreApplication app(argc, argv);
+    // The program's name, so its files are where the program keeps them.
+    QCoreApplication::setApplicationName(QStringLiteral("HarluneDownload"));
     // As the program's main does.
     TerminationQuit::install(&app);
     const QString wayOut = job.section(QLatin1Char('\n'), 0, 0);
@@ -135,6 +183,7 @@ int runChild(int argc, char* argv[], const QString& job)
         PastedLinkQueue::instance()->add(links, request);
         if (!PastedLinkQueue::instance()->isIdle())
             out << "links left for later turns" << Qt::endl;
+        Database::instance()->setConfig(QStringLiteral("paste_quit_setting"), wayOut);
         if (wayOut == QLatin1String("exit"))
             std::exit(0);
         if (wayOut == QLatin1String("quit"))
