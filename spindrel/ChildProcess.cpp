@@ -53,32 +53,6 @@ void signalGroup(pid_t pid, int sig)
         ::kill(pid, sig);
 }
 
-// This program's ends of a child's pipes stay off 0, 1 and 2 (it may have been started with those
-// closed): what it writes to its own standard output or error must never land in a tool's pipe.
-int aboveStandard(int fd)
-{
-    if (fd < 0 || fd > STDERR_FILENO)
-        return fd;
-    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::close(fd);
-    return moved;
-}
-
-bool makePipe(int ends[2])
-{
-    if (::pipe2(ends, O_CLOEXEC) != 0)
-        return false;
-    ends[0] = aboveStandard(ends[0]);
-    ends[1] = aboveStandard(ends[1]);
-    if (ends[0] >= 0 && ends[1] >= 0)
-        return true;
-    for (int i = 0; i < 2; ++i) {
-        if (ends[i] >= 0)
-            ::close(ends[i]);
-    }
-    return false;
-}
-
 std::vector<std::string> buildEnvironment(const std::vector<std::string>& extra)
 {
     std::vector<std::string> env;
@@ -184,14 +158,14 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
 
     int outPipe[2];
     int errPipe[2];
-    if (!makePipe(outPipe))
+    if (!ChildStart::makePipe(outPipe))
         return result;
-    if (!makePipe(errPipe)) {
+    if (!ChildStart::makePipe(errPipe)) {
         ::close(outPipe[0]);
         ::close(outPipe[1]);
         return result;
     }
-    const int devNull = aboveStandard(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    const int devNull = ChildStart::aboveStandard(::open("/dev/null", O_RDONLY | O_CLOEXEC));
 
     ChildStart::Setup setup;
     setup.path = argv[0];

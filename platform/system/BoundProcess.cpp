@@ -25,26 +25,6 @@ extern char** environ;
 
 namespace {
 
-// The child's ends must not sit on 0, 1 or 2 (this program may have closed those), or one
-// redirection could overwrite another before it is made.
-int aboveStandard(int fd)
-{
-    if (fd < 0 || fd > STDERR_FILENO)
-        return fd;
-    const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-    ::close(fd);
-    return moved;
-}
-
-bool makePipe(int ends[2])
-{
-    if (::pipe2(ends, O_CLOEXEC) != 0)
-        return false;
-    ends[0] = aboveStandard(ends[0]);
-    ends[1] = aboveStandard(ends[1]);
-    return ends[0] >= 0 && ends[1] >= 0;
-}
-
 void setNonBlocking(int fd)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -184,7 +164,7 @@ void BoundProcess::start(const QString& program, const QStringList& arguments, O
             this, [this] { notifyStartup(); }, Qt::QueuedConnection);
     };
     const auto openFile = [](const QString& name, int flags) {
-        return aboveStandard(::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC, 0666));
+        return ChildStart::aboveStandard(::open(QFile::encodeName(name).constData(), flags | O_CLOEXEC, 0666));
     };
 
     if (!m_inputFile.isEmpty()) {
@@ -193,7 +173,7 @@ void BoundProcess::start(const QString& program, const QStringList& arguments, O
             return failStart(tr("Could not open input redirection for reading"));
     } else if (mode & WriteOnly) {
         int ends[2];
-        if (!makePipe(ends))
+        if (!ChildStart::makePipe(ends))
             return failStart(QString::fromLocal8Bit(std::strerror(errno)));
         childFds[0] = ends[0];
         m_inFd = ends[1];
@@ -209,7 +189,7 @@ void BoundProcess::start(const QString& program, const QStringList& arguments, O
               if (!piped || !read)
                   return true;
               int ends[2];
-              if (!makePipe(ends))
+              if (!ChildStart::makePipe(ends))
                   return false;
               channel.fd = ends[0];
               childFd = ends[1];

@@ -60,4 +60,11 @@ public:
 
     // Returns once the child has called exec or failed. Safe to call from any thread.
     static Started start(const Setup& setup);
+
+    // This program's ends of a child's descriptors stay off 0, 1 and 2, which it may have been
+    // started without: what it writes to its own standard output or error must never reach a
+    // tool. Moves a descriptor above them (closing the one on 0, 1 or 2); -1 stays -1.
+    static int aboveStandard(int fd);
+    // pipe2 with O_CLOEXEC, both ends above 2; false (and nothing left open) when it failed.
+    static bool makePipe(int ends[2]);
 };

@@ -143,6 +143,8 @@ private:
         const QStringList& arguments, const QString& program = QString(), bool errorWithoutReader = false);
     void writeSettings(const QString& geoIpService);
     QString log();
+    // A first start in the background makes the library's file; it is ended by SIGKILL.
+    bool makeLibraryFile();
     // A value of the downloader's settings, read from its database file.
     QString storedConfigValue(const QString& key) const;
     QString languageFile() const
@@ -223,6 +225,19 @@ QString TestDownloaderStartup::log()
     if (m_process)
         m_log += QString::fromUtf8(m_process->readAllStandardError());
     return m_log;
+}
+
+bool TestDownloaderStartup::makeLibraryFile()
+{
+    m_process = start({ QStringLiteral("-m") });
+    const bool hidden
+        = QTest::qWaitFor([this] { return log().contains(QStringLiteral("[MainWindow] hidden")); }, 60000);
+    m_process->kill();
+    const bool ended = m_process->waitForFinished(10000);
+    if (!hidden)
+        qWarning().noquote() << log();
+    m_log.clear();
+    return hidden && ended;
 }
 
 void TestDownloaderStartup::announcesItselfAndStoresTheLanguage()
@@ -621,12 +636,7 @@ void TestDownloaderStartup::aLockedLibraryDatabaseHoldsUpNoWindow()
     const QString tooltipCount = QStringLiteral("first_time_show_home_how_to_download_tooltip");
     Converter converter;
     QVERIFY(converter.listen());
-    // A first start makes the file.
-    m_process = start({ QStringLiteral("-m") });
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 60000);
-    m_process->kill();
-    QVERIFY(m_process->waitForFinished(10000));
-    m_log.clear();
+    QVERIFY(makeLibraryFile());
     QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("1"));
 
     // Another program holds a write transaction on it for as long as the test wants.
@@ -680,12 +690,7 @@ void TestDownloaderStartup::aLibraryThatShowsNothingSaysWhy()
     QFETCH(QString, told);
     Converter converter;
     QVERIFY(converter.listen());
-    // A first start makes the file.
-    m_process = start({ QStringLiteral("-m") });
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 60000);
-    m_process->kill();
-    QVERIFY(m_process->waitForFinished(10000));
-    m_log.clear();
+    QVERIFY(makeLibraryFile());
 
     QTemporaryDir mountPoint;
     const QString path = m_env->downloaderDatabase();
@@ -771,13 +776,9 @@ void TestDownloaderStartup::aReadOnlyLibraryDatabaseIsNamedAndWrittenOnceWritabl
     const QString tooltipCount = QStringLiteral("first_time_show_home_how_to_download_tooltip");
     Converter converter;
     QVERIFY(converter.listen());
-    // A first start makes the file; ended without closing it, it leaves the write-ahead log and its
-    // index beside it, which SQLite needs to read a file in a read-only folder.
-    m_process = start({ QStringLiteral("-m") });
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] hidden")), 60000);
-    m_process->kill();
-    QVERIFY(m_process->waitForFinished(10000));
-    m_log.clear();
+    // Ended without closing it, the first start leaves the write-ahead log and its index beside the
+    // file, which SQLite needs to read a file in a read-only folder.
+    QVERIFY(makeLibraryFile());
     // Kept open, so that the test's own reads, the last to close, do not take them away.
     const QString keeperName = QStringLiteral("keeper");
     QSqlDatabase keeper = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), keeperName);
