@@ -576,6 +576,12 @@ QString Database::damagedCopy() const
     return m_damagedCopy;
 }
 
+bool Database::checkPending() const
+{
+    QMutexLocker locker(&m_checkMutex);
+    return m_checkQueued && m_fileCheck == FileCheck::Pending && QThread::currentThread() != m_checkThread;
+}
+
 void Database::waitUntilChecked()
 {
     QMutexLocker locker(&m_checkMutex);
@@ -606,6 +612,8 @@ void Database::checkFile()
         m_checkThread = QThread::currentThread();
         result = m_fileCheck;
     }
+    if (m_beforeCheck)
+        m_beforeCheck();
     QString kept;
     QSqlDatabase db = acquireConnection();
     if (result == FileCheck::Pending)
@@ -1132,12 +1140,16 @@ QString Database::getConfig(const QString& param)
 
 void Database::setConfig(const QString& param, const QString& value)
 {
-    waitUntilChecked();
     const bool mayHold = mayHoldWrites();
+    // The window does not wait for the file's check (it reads the whole file): what it sets
+    // meanwhile is held, and the insert thread writes it once the check is over.
+    const bool checking = mayHold && checkPending();
+    if (!mayHold)
+        waitUntilChecked();
     if (mayHold) {
         QMutexLocker locker(&m_heldMutex);
         // Behind settings already held, so the last value written is the one that stays.
-        if (!m_heldConfig.isEmpty()) {
+        if (checking || !m_heldConfig.isEmpty()) {
             m_heldConfig.append({ param, value });
             return;
         }

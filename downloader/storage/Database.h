@@ -69,6 +69,8 @@ public:
     void waitUntilChecked();
     // Called once, when the check has ended, on the thread that ended it; at once when it has.
     void whenChecked(std::function<void()> callback);
+    // Tests: runs on the check's thread before the check reads the file. Set before open().
+    void setBeforeCheck(std::function<void()> hook) { m_beforeCheck = std::move(hook); }
 
     // Runs one write with the values bound in order; false when it failed (logged). One the file
     // refuses for now is held and written later, and counts as done.
@@ -198,6 +200,8 @@ private:
     FileCheck mendFile(QSqlDatabase& db, QString* kept);
     void endCheck(FileCheck result, const QString& kept);
     bool mayHoldWrites() const;
+    // The file's check is queued or running on another thread.
+    bool checkPending() const;
     bool heldConfig(const QString& param, QString* value) const;
     bool hasHeldWrites() const;
     // Writes held settings and statements in one transaction; false when the file refused them.
@@ -253,6 +257,7 @@ private:
     QThread* m_checkThread = nullptr;
     bool m_checkQueued = false;
     QVector<std::function<void()>> m_checkCallbacks;
+    std::function<void()> m_beforeCheck;
     mutable QMutex m_heldMutex;
     // In the order they were written; the insert thread writes them in that order.
     QVector<QPair<QString, QString>> m_heldConfig;

@@ -156,6 +156,7 @@ private slots:
     void killDuringWritesLeavesIntactFile();
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
+    void aSettingDoesNotWaitForTheCheck();
 
 private:
     QTemporaryDir m_dir;
@@ -532,6 +533,28 @@ void TestDatabaseFile::damagedFileIsKeptAside()
     QCOMPARE(peek.value("SELECT value FROM config WHERE param='written_in_this_run'"), QStringLiteral("yes"));
     QCOMPARE(peek.value("SELECT count(*) FROM library WHERE title='new row'"), QStringLiteral("1"));
     QCOMPARE(peek.value("PRAGMA quick_check"), QStringLiteral("ok"));
+}
+
+// The check reads the whole file on the insert thread; a setting the window writes meanwhile is
+// held and written after it, and the window does not wait.
+void TestDatabaseFile::aSettingDoesNotWaitForTheCheck()
+{
+    const QString path = newPath();
+    {
+        Database database(path, QStringLiteral("nowait_"));
+        QSemaphore release;
+        database.setBeforeCheck([&release] { release.tryAcquire(1, 30000); });
+        database.open();
+        database.setConfig(QStringLiteral("set_while_checking"), QStringLiteral("yes"));
+        QCOMPARE(int(database.fileCheck()), int(Database::FileCheck::Pending));
+        QCOMPARE(database.getConfig(QStringLiteral("set_while_checking")), QStringLiteral("yes"));
+        release.release();
+        database.waitUntilChecked();
+        QCOMPARE(int(database.fileCheck()), int(Database::FileCheck::Sound));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Peek(path).value("SELECT value FROM config WHERE param='set_while_checking'"), QStringLiteral("yes"), 30000);
+    }
+    QCOMPARE(Peek(path).value("SELECT value FROM config WHERE param='set_while_checking'"), QStringLiteral("yes"));
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestDatabaseFile)
