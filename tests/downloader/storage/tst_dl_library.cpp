@@ -886,6 +886,8 @@ void TestLibrary::smallTables()
 {
     Database db(newPath(), "small_");
     db.open();
+    // Settings written during the file's check are held until it ends; these are read in the file.
+    db.waitUntilChecked();
     db.setConfig("quoted", "it's \"fine\"");
     QCOMPARE(db.getConfig("quoted"), QStringLiteral("it's \"fine\""));
     db.setConfig("quoted", "again");
