@@ -654,6 +654,17 @@ void DownloadingWd::loadAllDbLibraryItemVec(const QList<LibraryItemPtr>& items)
         // then: the page keeps the record it was handed, which the queue keeps driving, and its row.
         if (m_rows.contains(item->fileId))
             continue;
+        // One queued before this page was made (a link handed over at start) is driven by the
+        // queue's own record: its copy in the read would take the record's place and get none of
+        // its reports.
+        if (const LibraryItemPtr queued = LibraryBackend::instance()->findItemByFileId(item->fileId, true)) {
+            if (queued != item && queued->isDownloading()) {
+                auto record = RowRecordPtr::create();
+                record->item = queued;
+                m_rows.insert(item->fileId, record);
+                continue;
+            }
+        }
         item->setRestoredFlags();
         // A failure read back with the record was reported in the run that stored it.
         if (item->storedFailCode != 0)

@@ -153,6 +153,7 @@ private slots:
     void windowSlides();
     void restartShowsTheQueueInOrderAndScrollsWithoutRepeats();
     void queuedWhileTheWindowIsFull();
+    void linkPastedWhileTheLibraryLoadsKeepsItsRow_data();
     void linkPastedWhileTheLibraryLoadsKeepsItsRow();
     void manyQueuedAtOnceFillTheWindowOverSeveralTurns();
     void statusLines();
@@ -323,19 +324,37 @@ void TestDownloadingWd::queuedWhileTheWindowIsFull()
 
 // A link pasted at start-up, before the library has been read, is in that read too, as it was
 // stored then. Its row stays the one the queue reports to, and fails with its own error.
+void TestDownloadingWd::linkPastedWhileTheLibraryLoadsKeepsItsRow_data()
+{
+    // beforeThePage: queued before the page was made (handed over at start), so the page never
+    // saw it announced and first meets it in the library's read.
+    QTest::addColumn<bool>("beforeThePage");
+    QTest::newRow("while the library loads") << false;
+    QTest::newRow("before the page was made") << true;
+}
+
 void TestDownloadingWd::linkPastedWhileTheLibraryLoadsKeepsItsRow()
 {
+    QFETCH(bool, beforeThePage);
+    const LibraryItemPtr pasted = queued(7, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
+    if (beforeThePage)
+        m_backend->add(pasted);
     DownloadingWd page;
     page.resize(862, 584);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    const LibraryItemPtr pasted = queued(7, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
-    emit m_backend->sInsertLibraryItem(pasted);
-    DownloadingOperateWd* row = page.rowOf(7);
-    QVERIFY(row);
+    DownloadingOperateWd* row = nullptr;
+    if (!beforeThePage) {
+        emit m_backend->sInsertLibraryItem(pasted);
+        row = page.rowOf(7);
+        QVERIFY(row);
+    }
 
     QList<LibraryItemPtr> stored{queued(7, 0), queued(3), queued(2), queued(1)};
     page.loadAllDbLibraryItemVec(stored);
+    if (beforeThePage)
+        row = page.rowOf(7);
+    QVERIFY(row);
     QCOMPARE(page.rowOf(7), row);
     QCOMPARE(m_backend->records.value(7), pasted);
     QCOMPARE(pasted->downloadFlags, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
