@@ -36,6 +36,9 @@ PlaylistAutoLoad::PlaylistAutoLoad(
 {
     if (!row) {
         QTimer::singleShot(100, this, [this, listUrl] {
+            // Stopped meanwhile: its deletion may come after this turn.
+            if (m_stopped)
+                return;
             m_row = DataManage::instance()->insertBatchItem(listUrl, m_ballAnimation);
         });
     } else {
@@ -58,6 +61,7 @@ void PlaylistAutoLoad::loadPage()
 void PlaylistAutoLoad::stop()
 {
     m_running = false;
+    m_stopped = true;
     disconnect(Spindrel::instance(), &Spindrel::sSearchResult, this, &PlaylistAutoLoad::onSearchResult);
 }
 

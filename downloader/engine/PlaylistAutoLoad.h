@@ -52,6 +52,7 @@ private:
     qint64 m_requestId = 0;
     int m_uuid = 0;
     bool m_running = false;
+    bool m_stopped = false;
     bool m_ballAnimation = false;
     bool m_paused = false;
     LibraryItemPtr m_row;

@@ -275,6 +275,18 @@ private slots:
         QCOMPARE(counted.size(), 0);
     }
 
+    void aListStoppedBeforeItsRowIsFiledFilesNone()
+    {
+        // Delete All right after a paste: the loader is stopped before its row was filed, and
+        // stays so until its deletion comes round, which a busy loop may hold back past the row's
+        // turn.
+        QSignalSpy inserted(m_queue, &DataManage::sInsertLibraryItem);
+        PlaylistAutoLoad loader(QStringLiteral("https://v.example/list?stopped"), false, LibraryItemPtr(), nullptr);
+        loader.stop();
+        QTest::qWait(300);
+        QCOMPARE(inserted.size(), 0);
+    }
+
     void qualityTextsFollowThePasteSettings_data()
     {
         QTest::addColumn<QString>("format");
