@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/ProcessServices.h"
+#include "tests/fakes/TestRun.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -42,8 +43,9 @@ bool placeBuiltFile(const char* name, const QString& folder);
 // followed; 0 when there is none.
 int fileMode(const QString& path);
 
-// Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment, and the
-// process-wide services the test started stop, newest first, before its application object goes.
+// Like QTEST_MAIN, but every test process starts inside a fresh TestEnvironment, the process-wide
+// services the test started stop, newest first, before its application object goes, and messages
+// of worker threads reach the log on the application's thread (runTests).
 #define HARLUNE_TEST_MAIN(TestObject)                                                             \
     int main(int argc, char* argv[])                                                              \
     {                                                                                             \
@@ -54,7 +56,7 @@ int fileMode(const QString& path);
         ProcessServices services;                                                                 \
         TestObject tc;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
+        return runTests(&tc, argc, argv);                                                         \
     }
 
 // The body of a guiless test main, after anything that comes first.
@@ -65,7 +67,7 @@ int fileMode(const QString& path);
     ProcessServices services;                                                                     \
     TestObject tc;                                                                                \
     QTEST_SET_MAIN_SOURCE_PATH                                                                    \
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 
 #define HARLUNE_TEST_GUILESS_MAIN(TestObject)                                                     \
     int main(int argc, char* argv[])                                                              \

@@ -170,10 +170,10 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("HARLUNE_REQUIRED_TOOL_CHILD")) {
         ToolUser user;
-        return QTest::qExec(&user, argc, argv);
+        return runTests(&user, argc, argv);
     }
     TestRequiredTool tc;
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 }
 
 #include "tst_requiredtool.moc"

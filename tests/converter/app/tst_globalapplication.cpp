@@ -78,7 +78,7 @@ int main(int argc, char* argv[])
     {
         GlobalApplication app(argc, argv);
         TestGlobalApplication tc;
-        result = QTest::qExec(&tc, argc, argv);
+        result = runTests(&tc, argc, argv);
     }
     if (created)
         QDir(debugDir).removeRecursively();

@@ -192,7 +192,7 @@ int main(int argc, char* argv[])
     environment.apply();
     QGuiApplication app(argc, argv);
     TestFileUtils tc;
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 }
 
 #include "tst_fileutils.moc"

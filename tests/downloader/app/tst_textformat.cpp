@@ -253,7 +253,7 @@ int main(int argc, char* argv[])
     environment.apply();
     QGuiApplication app(argc, argv);
     TestTextFormat tc;
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 }
 
 #include "tst_textformat.moc"

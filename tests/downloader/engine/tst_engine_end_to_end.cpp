@@ -790,7 +790,7 @@ int main(int argc, char* argv[])
     ProcessServices services;
     TestEngineEndToEnd tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 }
 
 #include "tst_engine_end_to_end.moc"

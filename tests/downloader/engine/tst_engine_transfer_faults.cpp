@@ -364,7 +364,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     TestEngineTransferFaults tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 }
 
 #include "tst_engine_transfer_faults.moc"

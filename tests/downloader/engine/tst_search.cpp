@@ -272,6 +272,6 @@ int main(int argc, char* argv[])
     ProcessServices services;
     TestSearch tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 }
 #include "tst_search.moc"

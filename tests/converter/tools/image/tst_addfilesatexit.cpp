@@ -214,7 +214,7 @@ int main(int argc, char* argv[])
     ProcessServices services;
     TestAddFilesAtExit tc;
     QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
+    return runTests(&tc, argc, argv);
 }
 
 #include "tst_addfilesatexit.moc"
