@@ -565,7 +565,8 @@ bool DownloadTask::finishMusic(const std::string& path)
     if (source.present && source.codec == "mp3")
         return true;
     const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
-    const double duration = media::durationSeconds(path);
+    // The file's packets were read already; its header is asked only where they tell nothing.
+    const double duration = source.seconds > 0 ? source.seconds : media::durationSeconds(path);
     // The converted file sits beside the download as path + ".mp3" until it replaces it.
     const std::string converted = path + ".mp3";
     const ChildResult r = media::runFfmpeg(
@@ -598,10 +599,10 @@ bool DownloadTask::finishMusic(const std::string& path)
 
 bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& audio)
 {
-    const double duration = media::durationSeconds(video);
     const media::StreamReading source = media::readStream(video, true, &stop());
     if (stopRequested())
         return true;
+    const double duration = source.seconds > 0 ? source.seconds : media::durationSeconds(video);
     const std::string merged = video + ".merge";
     auto merge = [&](bool copyAudio) {
         std::vector<std::string> args = {"-protocol_whitelist", "file", "-i", "file:" + video, "-i", "file:" + audio,

@@ -422,6 +422,13 @@ bool isFiledStatement(const QString& sql)
             || sql.startsWith(QLatin1String("DELETE FROM ")));
 }
 
+// Where a damaged library is kept, beside it and named by when.
+QString damagedFileName(const QString& path)
+{
+    return path + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+}
+
 bool rowExists(QSqlDatabase& db, qint64 key)
 {
     QSqlQuery query(db);
@@ -704,8 +711,7 @@ QString Database::keepDamagedCopy() const
 {
     // Copied, not moved: the program's other connections keep the file open, and SQLite names
     // its log by the file's name.
-    const QString kept = m_filePath + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString kept = damagedFileName(m_filePath);
     if (!QFile::copy(m_filePath, kept)) {
         qWarning() << "[Database] the damaged file could not be kept aside";
         return QString();
@@ -721,8 +727,7 @@ QString Database::keepDamagedCopy() const
 
 QString Database::keepDamagedFileAside()
 {
-    const QString kept = m_filePath + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString kept = damagedFileName(m_filePath);
     if (!QFile::rename(m_filePath, kept)) {
         qWarning() << "[Database] the damaged file could not be kept aside";
         return QString();
@@ -867,28 +872,27 @@ bool Database::holdBehindHeld(const QString& sql, const QVariantList& values)
     return true;
 }
 
-void Database::holdStatement(const QString& sql, const QVariantList& values)
+template <typename Entry, typename Spilled>
+void Database::hold(QVector<Entry>& held, const Entry& entry, const Spilled& spilled)
 {
     {
         QMutexLocker locker(&m_heldMutex);
         if (!m_flushed.load()) {
-            m_heldStatements.append({ sql, values });
+            held.append(entry);
             return;
         }
     }
-    spill(statementEntry(sql, values));
+    spill(spilled());
+}
+
+void Database::holdStatement(const QString& sql, const QVariantList& values)
+{
+    hold(m_heldStatements, { sql, values }, [&] { return statementEntry(sql, values); });
 }
 
 void Database::holdConfig(const QString& param, const QString& value)
 {
-    {
-        QMutexLocker locker(&m_heldMutex);
-        if (!m_flushed.load()) {
-            m_heldConfig.append({ param, value });
-            return;
-        }
-    }
-    spill(settingEntry(param, value));
+    hold(m_heldConfig, { param, value }, [&] { return settingEntry(param, value); });
 }
 
 void Database::setStatementObserver(StatementObserver observer)
@@ -1313,13 +1317,7 @@ void Database::noteFailure(const QSqlError& error, bool writer)
         return;
     qWarning() << "[Database] the file refuses writes; they are held until it takes them. SQLite code:"
                << error.nativeErrorCode();
-    RefusalObserver observer;
-    {
-        QMutexLocker locker(&m_heldMutex);
-        observer = m_refusalObserver;
-    }
-    if (observer)
-        observer(code);
+    tell(m_refusalObserver, code);
 }
 
 void Database::noteLocked()
@@ -1334,13 +1332,7 @@ void Database::noteLocked()
         return;
     qWarning() << "[Database] still waiting for the file's lock;" << heldConfigCount() << "settings,"
                << heldStatementCount() << "changes and" << pendingRowCount() << "rows held";
-    WaitObserver observer;
-    {
-        QMutexLocker locker(&m_heldMutex);
-        observer = m_waitObserver;
-    }
-    if (observer)
-        observer(true);
+    tell(m_waitObserver, true);
 }
 
 void Database::noteWritten()
@@ -1348,24 +1340,24 @@ void Database::noteWritten()
     m_lockedSince.invalidate();
     if (m_waitingForLock.exchange(false)) {
         qInfo() << "[Database] the file is free again";
-        WaitObserver observer;
-        {
-            QMutexLocker locker(&m_heldMutex);
-            observer = m_waitObserver;
-        }
-        if (observer)
-            observer(false);
+        tell(m_waitObserver, false);
     }
     if (m_refusal.exchange(0) != 0) {
         qInfo() << "[Database] the file takes writes again";
-        RefusalObserver observer;
-        {
-            QMutexLocker locker(&m_heldMutex);
-            observer = m_refusalObserver;
-        }
-        if (observer)
-            observer(0);
+        tell(m_refusalObserver, 0);
     }
+}
+
+template <typename Observer, typename Value> void Database::tell(const Observer& observer, Value value)
+{
+    // Read under the lock and called outside it: an observer may set another.
+    Observer current;
+    {
+        QMutexLocker locker(&m_heldMutex);
+        current = observer;
+    }
+    if (current)
+        current(value);
 }
 
 bool Database::isSpilling()

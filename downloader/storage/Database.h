@@ -213,6 +213,12 @@ private:
     // A write made while others are held (or kept) goes behind them; true when it did.
     bool holdBehindHeld(const QString& sql, const QVariantList& values);
     void holdConfig(const QString& param, const QString& value);
+    // Appended to `held` until the end's flush has kept what was held; after it, kept in the
+    // unsaved file as `spilled()` makes it.
+    template <typename Entry, typename Spilled>
+    void hold(QVector<Entry>& held, const Entry& entry, const Spilled& spilled);
+    // Calls the observer, read under the held writes' lock, with the value.
+    template <typename Observer, typename Value> void tell(const Observer& observer, Value value);
     // `writer`: met by the insert thread (or the end's flush after it), which tells how long a
     // lock lasts.
     void noteFailure(const QSqlError& error, bool writer);
