@@ -1,5 +1,5 @@
-// The test runner hands QtTest the messages of worker threads on the application's thread, where
-// they still reach the log and count for QTest::ignoreMessage.
+// The test runner hands QtTest the messages of worker threads on the application's thread, when its
+// loop runs, where they still reach the log and count for QTest::ignoreMessage.
 
 #include "tests/fakes/TestEnvironment.h"
 
@@ -22,13 +22,14 @@ private slots:
     void aWorkersMessageReachesTheLog()
     {
         QFETCH(int, count);
-        // Each is consumed only if a message reaches QtTest's log within this function.
-        for (int i = 0; i < count; ++i)
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("from a worker %1").arg(i)));
         std::thread([count] {
             for (int i = 0; i < count; ++i)
                 qWarning("from a worker %d", i);
         }).join();
+        // Logged, but not yet in QtTest's log: the messages are handed over on this thread, when
+        // its loop runs. Each expected message is consumed only if it reaches the log after this.
+        for (int i = 0; i < count; ++i)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("from a worker %1").arg(i)));
         QCoreApplication::processEvents();
     }
 };

@@ -352,10 +352,12 @@ void TestDownloadingWd::linkPastedWhileTheLibraryLoadsKeepsItsRow()
 
     QList<LibraryItemPtr> stored{queued(7, 0), queued(3), queued(2), queued(1)};
     page.loadAllDbLibraryItemVec(stored);
+    // The row made before the read stays; one made by it drives the record the queue holds.
     if (beforeThePage)
         row = page.rowOf(7);
+    else
+        QCOMPARE(page.rowOf(7), row);
     QVERIFY(row);
-    QCOMPARE(page.rowOf(7), row);
     QCOMPARE(m_backend->records.value(7), pasted);
     QCOMPARE(pasted->downloadFlags, LibraryItem::FlagParsing | LibraryItem::FlagWaiting);
     QCOMPARE(page.shownCount(), 4);
