@@ -62,6 +62,7 @@ QProcessEnvironment TestEnvironment::processEnvironment() const
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home() + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home() + QStringLiteral("/.local/state"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir());
     env.insert(QStringLiteral("XDG_MUSIC_DIR"), home() + QStringLiteral("/Music"));
     // A session bus where nothing listens. With no address at all the D-Bus library starts a bus
@@ -76,8 +77,8 @@ QProcessEnvironment TestEnvironment::processEnvironment() const
 void TestEnvironment::apply() const
 {
     const QProcessEnvironment env = processEnvironment();
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
-                             "XDG_MUSIC_DIR", "DBUS_SESSION_BUS_ADDRESS"})
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
+                             "XDG_RUNTIME_DIR", "XDG_MUSIC_DIR", "DBUS_SESSION_BUS_ADDRESS"})
         qputenv(name, env.value(QString::fromLatin1(name)).toLocal8Bit());
 }
 
