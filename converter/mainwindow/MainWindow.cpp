@@ -1041,7 +1041,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (jobs->hasRunningJobs()) {
         if (!m_closeWithoutAsking) {
             QuestionDialog question(tr("Converting processing will be canceled after quit. Sure to quit?"), this);
-            if (ModalRunner::exec(&question) != QDialog::Accepted) {
+            // A request to end the program that came while the question was open (its close()
+            // does nothing while this one runs) ends the question and is a confirmed close.
+            if (ModalRunner::exec(&question) != QDialog::Accepted && !m_closeWithoutAsking) {
                 event->ignore();
                 return;
             }

@@ -573,9 +573,13 @@ void TestConverterIpc::closingWhileTheConfigurationLoads()
 void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero_data()
 {
     QTest::addColumn<int>("request");
-    QTest::newRow("terminate, as at logout or shutdown") << SIGTERM;
-    QTest::newRow("interrupt, as Ctrl+C in a terminal") << SIGINT;
-    QTest::newRow("hang up, as a closed terminal") << SIGHUP;
+    // The window's close question is on screen when the request comes.
+    QTest::addColumn<bool>("whileAsked");
+    QTest::newRow("terminate, as at logout or shutdown") << SIGTERM << false;
+    QTest::newRow("interrupt, as Ctrl+C in a terminal") << SIGINT << false;
+    QTest::newRow("hang up, as a closed terminal") << SIGHUP << false;
+    QTest::newRow("terminate while the close question is open") << SIGTERM << true;
+    QTest::newRow("hang up at logout while the close question is open") << SIGHUP << true;
 }
 
 // As a confirmed close: the conversions stop, their partial outputs go, and the program ends
@@ -583,6 +587,7 @@ void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero_data()
 void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero()
 {
     QFETCH(int, request);
+    QFETCH(bool, whileAsked);
     const auto partialOutputs = [this] {
         QStringList found;
         QDirIterator it(
@@ -609,6 +614,12 @@ void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero()
     QTRY_VERIFY_WITH_TIMEOUT(
         !(tools = childProcessIds(pid, QStringLiteral("ffmpeg"))).isEmpty() && !partialOutputs().isEmpty(),
         ProgramWaitMs);
+    if (whileAsked) {
+        const int windows = m_x->stack(pid).size();
+        m_x->requestClose(m_window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() > windows, ProgramWaitMs);
+        QVERIFY(m_x->stack(pid).last() != m_window);
+    }
 
     ::kill(static_cast<pid_t>(pid), request);
     QVERIFY(converterEnded());
