@@ -3,8 +3,8 @@
 #include "downloader/app/FileUtils.h"
 
 #include "common/core/ConfigTable.h"
-#include "common/core/PrivateFiles.h"
 #include "common/core/ProcessServices.h"
+#include "common/core/UnsavedWritesFile.h"
 #include "downloader/app/LibraryUrlCipher.h"
 #include "downloader/app/Stdthread.h"
 #include "downloader/app/TextFormat.h"
@@ -29,7 +29,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
-#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -463,6 +462,7 @@ Database::Database(const QString& filePath, const QString& connectionPrefix)
     , m_defaultConnectionName(
           connectionPrefix.isEmpty() ? QString::fromLatin1(QSqlDatabase::defaultConnection) : connectionPrefix)
     , m_pool(filePath, connectionPrefix)
+    , m_unsaved(filePath)
 {
 }
 
@@ -868,7 +868,7 @@ bool Database::holdBehindHeld(const QString& sql, const QVariantList& values)
     }
     if (!isSpilling())
         return false;
-    spill(statementEntry(sql, values));
+    spill({ statementEntry(sql, values) });
     return true;
 }
 
@@ -882,7 +882,7 @@ void Database::hold(QVector<Entry>& held, const Entry& entry, const Spilled& spi
             return;
         }
     }
-    spill(spilled());
+    spill({ spilled() });
 }
 
 void Database::holdStatement(const QString& sql, const QVariantList& values)
@@ -947,7 +947,7 @@ void Database::enqueueLibraryRow(const PendingLibraryRow& row)
         return;
     }
     if (isSpilling()) {
-        spill(rowEntry(row));
+        spill({ rowEntry(row) });
         return;
     }
     QSqlDatabase db = acquireConnection();
@@ -958,7 +958,7 @@ void Database::enqueueLibraryRow(const PendingLibraryRow& row)
     releaseConnection(db);
     if (!written && isRefusal(error)) {
         noteFailure(error, false);
-        spill(rowEntry(row));
+        spill({ rowEntry(row) });
     }
 }
 
@@ -1159,7 +1159,7 @@ void Database::setConfig(const QString& param, const QString& value)
         }
     }
     if (isSpilling()) {
-        spill(settingEntry(param, value));
+        spill({ settingEntry(param, value) });
         return;
     }
     QSqlDatabase db = acquireConnection();
@@ -1366,27 +1366,18 @@ bool Database::isSpilling()
     return m_spilling;
 }
 
-void Database::spill(const QJsonObject& entry)
+bool Database::spill(const QVector<QJsonObject>& entries)
 {
     QMutexLocker locker(&m_spillMutex);
     // Every later write follows it there, so the next start files them in the order they were made.
     m_spilling = true;
-    const QString path = unsavedFilePath();
-    PrivateFiles::ensureFile(path);
-    QFile file(path);
-    QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
-    bool ok = file.open(QIODevice::ReadWrite | QIODevice::Append);
-    if (ok && file.size() == 0) {
-        const QJsonObject mark { { QStringLiteral("unsaved"),
-            QUuid::createUuid().toString(QUuid::WithoutBraces) } };
-        line.prepend(QJsonDocument(mark).toJson(QJsonDocument::Compact) + '\n');
-    } else if (ok && file.seek(file.size() - 1) && file.read(1) != "\n") {
-        // The last line was cut short by an end in the middle of it.
-        line.prepend('\n');
+    if (m_unsaved.append(entries)) {
+        m_spillLost = 0;
+        return true;
     }
-    ok = ok && file.write(line) == line.size() && file.flush();
-    if (!ok && m_spillLost++ == 0)
-        qWarning().noquote() << "[Database] the unsaved file cannot be written:" << file.errorString();
+    if (m_spillLost++ == 0)
+        qWarning().noquote() << "[Database] a write after the end could not be kept:" << m_unsaved.error();
+    return false;
 }
 
 void Database::spillHeld()
@@ -1408,52 +1399,57 @@ void Database::spillHeld()
     }
     if (configs.isEmpty() && statements.isEmpty() && rows.isEmpty())
         return;
+    QVector<QJsonObject> entries;
     for (const auto& entry : qAsConst(configs))
-        spill(settingEntry(entry.first, entry.second));
+        entries.append(settingEntry(entry.first, entry.second));
     for (const auto& entry : qAsConst(statements))
-        spill(statementEntry(entry.first, entry.second));
+        entries.append(statementEntry(entry.first, entry.second));
     for (const PendingLibraryRow& each : qAsConst(rows))
-        spill(rowEntry(each));
+        entries.append(rowEntry(each));
+    QMutexLocker locker(&m_spillMutex);
+    m_spilling = true;
+    if (m_unsaved.append(entries)) {
+        qWarning().noquote() << "[Database] the file did not take" << rows.size() << "rows," << configs.size()
+                             << "settings and" << statements.size() << "changes before the end; kept in"
+                             << m_unsaved.path() << "for the next start";
+        return;
+    }
+    m_spillLost = 1;
     qWarning().noquote() << "[Database] the file did not take" << rows.size() << "rows," << configs.size()
-                         << "settings and" << statements.size() << "changes before the end; kept in"
-                         << QFileInfo(unsavedFilePath()).fileName() << "for the next start";
+                         << "settings and" << statements.size()
+                         << "changes before the end, and nothing could be kept for the next start:"
+                         << m_unsaved.error();
 }
 
 void Database::fileUnsavedWrites()
 {
-    QFile file(unsavedFilePath());
-    if (!file.exists() || !m_db.isOpen())
+    if (!m_db.isOpen())
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "[Database] the unsaved file cannot be read:" << file.errorString();
+    const QVector<UnsavedWritesFile::Kept> files = m_unsaved.read();
+    if (files.isEmpty())
         return;
-    }
-    QString mark;
-    QVector<QJsonObject> entries;
-    while (!file.atEnd()) {
-        // A line cut short by an end in the middle of it reads as no object and is passed over.
-        const QJsonObject entry = QJsonDocument::fromJson(file.readLine()).object();
-        if (mark.isEmpty() && entry.contains(QLatin1String("unsaved")))
-            mark = entry.value(QLatin1String("unsaved")).toString();
-        else if (!entry.isEmpty())
-            entries.append(entry);
-    }
-    file.close();
-    if (mark.isEmpty()) {
-        qWarning() << "[Database] the unsaved file has no mark; left as it is";
-        return;
-    }
     qint64 lastKey = 0;
-    for (const QJsonObject& entry : qAsConst(entries))
-        lastKey = qMax(lastKey, rowOfEntry(entry.value(QLatin1String("row")).toObject()).insertTime);
+    for (const UnsavedWritesFile::Kept& file : files) {
+        for (const QJsonObject& entry : file.entries)
+            lastKey = qMax(lastKey, rowOfEntry(entry.value(QLatin1String("row")).toObject()).insertTime);
+    }
     // Keys of this run start past the kept rows' keys, filed or not.
     if (lastKey >= m_insertQueue.lastKey())
         m_insertQueue.seed(lastKey + 1);
-    // Filed by a start that ended between its commit and the file's removal.
-    if (DatabaseSchema::config(m_db, kFiledUnsavedParam) == mark) {
-        QFile::remove(file.fileName());
-        return;
+    // Filed by a start that ended between its commit and the files' removal.
+    const QStringList filed = DatabaseSchema::config(m_db, kFiledUnsavedParam).split(QLatin1Char(' '));
+    QVector<UnsavedWritesFile::Kept> unfiled;
+    QStringList marks;
+    for (const UnsavedWritesFile::Kept& file : files) {
+        if (filed.contains(file.mark)) {
+            UnsavedWritesFile::remove(file.path);
+            continue;
+        }
+        unfiled.append(file);
+        marks.append(file.mark);
     }
+    if (unfiled.isEmpty())
+        return;
     QSqlQuery begin(m_db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         qWarning() << "[Database] what the last end kept cannot be filed yet:" << begin.lastError().text();
@@ -1463,35 +1459,39 @@ void Database::fileUnsavedWrites()
     int others = 0;
     bool ok = true;
     QSqlError error;
-    for (const QJsonObject& entry : qAsConst(entries)) {
-        bool written = true;
-        if (entry.contains(QLatin1String("row"))) {
-            const PendingLibraryRow row = rowOfEntry(entry.value(QLatin1String("row")).toObject());
-            // Each row once, also when it reached the file after all.
-            if (row.sourceUrl.isEmpty() || rowExists(m_db, row.insertTime))
-                continue;
-            written = writeRow(m_db, row, &error);
-            rows += written ? 1 : 0;
-        } else if (entry.contains(QLatin1String("setting"))) {
-            written = ConfigTable::setValue(m_db, entry.value(QLatin1String("setting")).toString(),
-                entry.value(QLatin1String("value")).toString(), &error);
-            others += written ? 1 : 0;
-        } else {
-            const QString sql = entry.value(QLatin1String("statement")).toString();
-            if (!isFiledStatement(sql))
-                continue;
-            written = writeStatement(
-                m_db, sql, valuesOfEntry(entry.value(QLatin1String("values")).toArray()), &error);
-            others += written ? 1 : 0;
+    for (const UnsavedWritesFile::Kept& file : qAsConst(unfiled)) {
+        for (const QJsonObject& entry : file.entries) {
+            bool written = true;
+            if (entry.contains(QLatin1String("row"))) {
+                const PendingLibraryRow row = rowOfEntry(entry.value(QLatin1String("row")).toObject());
+                // Each row once, also when it reached the file after all.
+                if (row.sourceUrl.isEmpty() || rowExists(m_db, row.insertTime))
+                    continue;
+                written = writeRow(m_db, row, &error);
+                rows += written ? 1 : 0;
+            } else if (entry.contains(QLatin1String("setting"))) {
+                written = ConfigTable::setValue(m_db, entry.value(QLatin1String("setting")).toString(),
+                    entry.value(QLatin1String("value")).toString(), &error);
+                others += written ? 1 : 0;
+            } else {
+                const QString sql = entry.value(QLatin1String("statement")).toString();
+                if (!isFiledStatement(sql))
+                    continue;
+                written = writeStatement(
+                    m_db, sql, valuesOfEntry(entry.value(QLatin1String("values")).toArray()), &error);
+                others += written ? 1 : 0;
+            }
+            if (!written && isRefusal(error)) {
+                ok = false;
+                break;
+            }
         }
-        if (!written && isRefusal(error)) {
-            ok = false;
+        if (!ok)
             break;
-        }
     }
-    // The mark goes in with what it filed: a start that ends before the file is removed does not
-    // file it twice.
-    ok = ok && ConfigTable::setValue(m_db, kFiledUnsavedParam, mark, &error);
+    // The marks go in with what they filed: a start that ends before the files are removed does
+    // not file them twice.
+    ok = ok && ConfigTable::setValue(m_db, kFiledUnsavedParam, marks.join(QLatin1Char(' ')), &error);
     if (ok) {
         QSqlQuery commit(m_db);
         ok = commit.exec(QStringLiteral("COMMIT"));
@@ -1503,8 +1503,13 @@ void Database::fileUnsavedWrites()
         qWarning() << "[Database] what the last end kept cannot be filed yet:" << error.text();
         return;
     }
-    QFile::remove(file.fileName());
-    qInfo() << "[Database] filed what the last end kept:" << rows << "rows and" << others << "other writes";
+    QStringList paths;
+    for (const UnsavedWritesFile::Kept& file : qAsConst(unfiled)) {
+        UnsavedWritesFile::remove(file.path);
+        paths.append(file.path);
+    }
+    qInfo().noquote() << "[Database] filed what the last end kept:" << rows << "rows and" << others
+                      << "other writes, from" << paths.join(QStringLiteral(", "));
 }
 
 int Database::getDownloadTipShowNum()

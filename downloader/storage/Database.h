@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/UnsavedWritesFile.h"
 #include "downloader/app/threadRunClass.h"
 #include "downloader/storage/LibraryInsertQueue.h"
 #include "downloader/storage/LibraryItem.h"
@@ -117,8 +118,9 @@ public:
     // Told, on the thread that met it, of a new refusal's code, and of 0 once held writes are in.
     using RefusalObserver = std::function<void(int code)>;
     void setRefusalObserver(RefusalObserver observer);
-    // Where the end keeps what it could not write; filed and removed by the next opening.
-    QString unsavedFilePath() const { return m_filePath + QStringLiteral(".unsaved"); }
+    // Where the end keeps what it could not write, when the database's folder takes it (else in a
+    // private folder, see UnsavedWritesFile); filed and removed by the next opening.
+    QString unsavedFilePath() const { return m_unsaved.besidePath(); }
     int getDownloadTipShowNum();
     void setDownloadTipShowNum(int count);
     int getShowSitesDownloadTip();
@@ -225,7 +227,8 @@ private:
     void noteLocked();
     void noteWritten();
     bool isSpilling();
-    void spill(const QJsonObject& entry);
+    // Appends to the unsaved file; false when nothing could keep them (logged once).
+    bool spill(const QVector<QJsonObject>& entries);
     void spillHeld();
     void fileUnsavedWrites();
     QString keepDamagedFileAside();
@@ -281,6 +284,7 @@ private:
     bool m_spilling = false;
     int m_spillLost = 0;
     QMutex m_spillMutex;
+    UnsavedWritesFile m_unsaved;
     QMutex m_observerMutex;
     StatementObserver m_observer;
     std::atomic<bool> m_observed { false };

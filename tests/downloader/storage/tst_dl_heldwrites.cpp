@@ -4,6 +4,7 @@
 // each row once. The storage is real: a read-only bind mount and a full tmpfs, in a mount namespace of
 // the test's own (permission bits refuse nothing to root, as which CI runs).
 
+#include "common/core/UnsavedWritesFile.h"
 #include "downloader/storage/Database.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
@@ -11,8 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -75,6 +78,7 @@ private slots:
     void initTestCase();
     void refusedWritesReachTheFileOnceItTakesThem_data();
     void refusedWritesReachTheFileOnceItTakesThem();
+    void whatALockHoldsAtTheEndIsFiledNextTimeOnce_data();
     void whatALockHoldsAtTheEndIsFiledNextTimeOnce();
 
 private:
@@ -92,11 +96,13 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem_data()
 {
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<int>("code");
-    // SQLite keeps a process's connections to a file read-only while one of them is open: what the
-    // read-only folder held back reaches the file through the end's kept writes.
+    // The folder takes writes again before the end; else the end meets the refusal, keeps what it
+    // holds where it can and the next start, with the folder writable, files it.
     QTest::addColumn<bool>("whileRunning");
-    QTest::newRow("read-only folder") << QStringLiteral("readonly") << Database::kReadOnlyCode << false;
     QTest::newRow("full disk") << QStringLiteral("full") << Database::kFullCode << true;
+    QTest::newRow("read-only folder at the end")
+        << QStringLiteral("readonly") << Database::kReadOnlyCode << false;
+    QTest::newRow("full disk at the end") << QStringLiteral("full") << Database::kFullCode << false;
 }
 
 void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
@@ -107,7 +113,7 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
     if (!m_noMounts.isEmpty())
         QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
     const bool full = refusal == QLatin1String("full");
-    const QString folder = m_dir.filePath(refusal);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     QVERIFY(QDir().mkpath(folder));
     const auto unmount = qScopeGuard([folder] { TestMounts::unmount(folder); });
     if (full) {
@@ -175,29 +181,48 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
     QCOMPARE(valueOf(path, QStringLiteral("SELECT title FROM library WHERE insert_time = ?"), { stored }),
         QStringLiteral("stored"));
 
-    if (full) {
-        QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
-    } else {
-        const QString why = TestMounts::makeWritable(folder);
-        QVERIFY2(why.isEmpty(), qPrintable(why));
-    }
+    const auto takeWritesAgain = [&] {
+        if (full) {
+            QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+        } else {
+            const QString why = TestMounts::makeWritable(folder);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
+    };
     if (whileRunning) {
+        takeWritesAgain();
         QTRY_COMPARE_WITH_TIMEOUT(db.refusalCode(), 0, 60000);
         QTRY_COMPARE_WITH_TIMEOUT(db.pendingRowCount(), 0, 60000);
         QCOMPARE(db.heldStatementCount(), 0);
         QCOMPARE(db.heldConfigCount(), 0);
         QCOMPARE(toldCodes().last(), 0);
         db.setRefusalObserver({});
-    } else {
-        db.setRefusalObserver({});
-        // The program's end, and its next start.
+        // In the file while the program runs: a crash now loses nothing.
+        QCOMPARE(rowsOf(path, keys), keys.size());
         const QString unsaved = db.unsavedFilePath();
         held.reset();
-        QCOMPARE(fileMode(unsaved), 0600);
+        QVERIFY(!QFile::exists(unsaved));
+    } else {
+        db.setRefusalObserver({});
+        // The end, with the folder still refusing: what it holds goes to the program's private
+        // folder, and the log names it there.
+        const QString unsaved = db.unsavedFilePath();
+        const QString kept = UnsavedWritesFile(path).places().at(1);
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(QStringLiteral("did not take 5 rows, 1 settings and 1 changes before the end; "
+                                              "kept in ")
+                + QRegularExpression::escape(kept) + QStringLiteral(" for the next start")));
+        held.reset();
+        QVERIFY(!QFile::exists(unsaved));
+        QCOMPARE(fileMode(kept), 0600);
+        QCOMPARE(fileMode(QFileInfo(kept).path()), 0700);
         QCOMPARE(rowsOf(path, keys), 0);
+        // The next start, once the folder takes writes, files it from there.
+        takeWritesAgain();
         Database next(path, refusal + QStringLiteral("_next_"));
         next.open();
-        QVERIFY(!QFile::exists(next.unsavedFilePath()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(kept), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(path, keys), keys.size(), 30000);
     }
     QCOMPARE(rowsOf(path, keys), keys.size());
     QCOMPARE(valueOf(path, QStringLiteral("SELECT title FROM library WHERE insert_time = ?"), { stored }),
@@ -209,9 +234,30 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem()
         QStringLiteral("1"));
 }
 
+void TestHeldWrites::whatALockHoldsAtTheEndIsFiledNextTimeOnce_data()
+{
+    // What sits at the unsaved file's name when the end comes: it is never written through, and
+    // what the end keeps reaches the file all the same.
+    QTest::addColumn<QString>("found");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("a link to another file") << QStringLiteral("link");
+    QTest::newRow("a file that lost its mark") << QStringLiteral("unmarked");
+}
+
 void TestHeldWrites::whatALockHoldsAtTheEndIsFiledNextTimeOnce()
 {
-    const QString path = m_dir.filePath(QStringLiteral("locked.db"));
+    QFETCH(QString, found);
+    const QString folder = m_dir.filePath(QStringLiteral("locked_") + found);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/locked.db");
+    const QString elsewhere = folder + QStringLiteral("/the user's file");
+    const QByteArray elsewhereContent = "not for the library\n";
+    const QByteArray unmarked = "{\"row\":{\"title\":\"behind a lost mark\"}}\n";
+    TestFiles::writeFile(elsewhere, elsewhereContent);
+    if (found == QLatin1String("link"))
+        QVERIFY(QFile::link(elsewhere, path + QStringLiteral(".unsaved")));
+    else if (found == QLatin1String("unmarked"))
+        TestFiles::writeFile(path + QStringLiteral(".unsaved"), unmarked);
     qint64 stored = 0;
     {
         Database first(path, QStringLiteral("end_first_"));
@@ -250,8 +296,18 @@ void TestHeldWrites::whatALockHoldsAtTheEndIsFiledNextTimeOnce()
         keys.append(queueRow(&db, QStringLiteral("late")));
     }
     QCOMPARE(rowsOf(path, keys), 0);
+    QCOMPARE(TestFiles::readFile(elsewhere), elsewhereContent);
+    QCOMPARE(QFileInfo(unsaved).isSymLink(), false);
     const QByteArray kept = TestFiles::readFile(unsaved);
     QVERIFY(!kept.isEmpty());
+    // What sat there is kept aside under a name of its own, as it was.
+    const QStringList aside = QDir(folder).entryList(
+        { QStringLiteral("locked.db.unsaved.damaged-*") }, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QCOMPARE(aside.size(), found.isEmpty() ? 0 : 1);
+    if (found == QLatin1String("link"))
+        QCOMPARE(QFileInfo(folder + '/' + aside.first()).symLinkTarget(), elsewhere);
+    else if (found == QLatin1String("unmarked"))
+        QCOMPARE(TestFiles::readFile(folder + '/' + aside.first()), unmarked);
 
     {
         Database next(path, QStringLiteral("end_next_"));
