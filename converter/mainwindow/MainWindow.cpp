@@ -95,6 +95,16 @@ QString compactJson(const QJsonObject& object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
+// A path as a message box shows it whole: its words may wrap after a hyphen or an underscore too
+// (the kept outputs' names are one long word otherwise, wider than the box).
+QString wrappablePath(const QString& path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+    shown.replace(QLatin1Char('_'), QStringLiteral("_\u200B"));
+    return shown;
+}
+
 } // namespace
 
 MainWindow* MainWindow::instance()
@@ -163,8 +173,9 @@ MainWindow::~MainWindow()
     qApp->removeEventFilter(this);
 
     const QString temp = StoragePath::instance()->tempDir();
+    // What earlier runs kept stays too, until the user has dealt with it.
     QStringList kept;
-    for (const QString& path : AbstractJob::keptOutputs())
+    for (const QString& path : AbstractJob::keptOutputs() + AbstractJob::keptOutputsIn(temp))
         kept << QDir::cleanPath(path);
     if (kept.isEmpty()) {
         QDir(temp).removeRecursively();
@@ -369,6 +380,9 @@ void MainWindow::initServices()
     upgrade->setCacheDir(StoragePath::instance()->cacheDir());
     upgrade->setSaveDir(StoragePath::instance()->cacheDir());
     upgrade->setParentWidget(this);
+
+    // After the set-up: the box's loop would otherwise hold the set-up's own waits.
+    QTimer::singleShot(0, this, &MainWindow::tellKeptOutputs);
 }
 
 void MainWindow::setupProductPage()
@@ -784,6 +798,35 @@ void MainWindow::tellDownloaderDidNotStart()
             tr("The downloader did not start. Please try again. If this keeps happening, reinstall Harlune."),
             this);
     });
+}
+
+void MainWindow::tellKeptOutputs()
+{
+    const QString temp = StoragePath::instance()->tempDir();
+    const QStringList kept = AbstractJob::keptOutputsIn(temp);
+    if (kept.isEmpty())
+        return;
+    // Named as the row of the run named it; a long list is cut, the folder holds them all.
+    constexpr int ShownFiles = 10;
+    qInfo().noquote() << "[MainWindow] converted files kept by earlier runs:"
+                      << QStringList(kept.mid(0, ShownFiles)).join(QStringLiteral(", "));
+    QString text;
+    if (kept.size() == 1) {
+        text = tr("A converted file could not be put in the output folder. It is kept in %1 until you move "
+                  "or delete it.")
+                   .arg(wrappablePath(kept.first()));
+    } else {
+        QStringList names;
+        for (const QString& path : kept.mid(0, ShownFiles))
+            names << wrappablePath(QFileInfo(path).fileName());
+        if (kept.size() > ShownFiles)
+            names << QStringLiteral("\u2026");
+        text = tr("Converted files could not be put in the output folder. They are kept in %1 until you move "
+                  "or delete them:")
+                   .arg(wrappablePath(temp))
+            + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+    }
+    MessageDialog::information(text, this);
 }
 
 void MainWindow::sendUserInfo()

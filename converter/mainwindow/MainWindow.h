@@ -134,6 +134,8 @@ private:
     void retryShowDownloader(QTimer* timer);
     void sendShowToDownloader();
     void tellDownloaderDidNotStart();
+    // Says where the outputs are that runs kept because the output folder refused them.
+    void tellKeptOutputs();
     // A second start of the program brings forward what the user had in front.
     void bringForwardOnSecondStart();
     void sendUserInfo();

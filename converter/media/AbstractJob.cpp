@@ -26,6 +26,8 @@ namespace {
 
 // What names a temporary output: jobs name theirs after it, clean-ups find them by it.
 const QString TemporaryMark = QStringLiteral(".pending");
+// What a kept output's name starts with: it takes the temporary mark's place.
+const QString KeptMark = QStringLiteral("kept");
 
 // Jobs are also built on the add-file worker threads, so the id counter is shared between threads.
 std::atomic<int> s_nextJobId { 0 };
@@ -115,9 +117,19 @@ QString AbstractJob::keepOutput(const QString& path)
     QString name = info.fileName();
     if (!info.exists() || !name.contains(TemporaryMark))
         return path;
-    name.replace(TemporaryMark, QStringLiteral("kept"));
+    name.replace(TemporaryMark, KeptMark);
     const QString kept = info.dir().filePath(name);
     return QFile::rename(path, kept) ? kept : path;
+}
+
+QStringList AbstractJob::keptOutputsIn(const QString& folder)
+{
+    QStringList kept;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        { KeptMark + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries)
+        kept << entry.absoluteFilePath();
+    return kept;
 }
 
 void AbstractJob::removeDeadRunOutputs(const QString& folder)

@@ -57,6 +57,9 @@ public:
     // Outputs that jobs of this process could not put in place; clean-ups of the temporary
     // folder must leave them alone so no converted file is lost.
     static QStringList keptOutputs();
+    // The outputs in folder that a run of this process or of an earlier one kept this way: they
+    // stay until the user has dealt with them.
+    static QStringList keptOutputsIn(const QString& folder);
     // Removes the temporary outputs in folder: at start they can only be those of a run that died.
     static void removeDeadRunOutputs(const QString& folder);
     // Why the run failed, for the user, where it is known: its output could not be placed, a

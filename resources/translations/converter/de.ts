@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>Der Downloader wurde nicht gestartet. Bitte versuchen Sie es erneut. Wenn das weiterhin passiert, installieren Sie Harlune neu.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>Eine konvertierte Datei konnte nicht im Ausgabeordner abgelegt werden. Sie bleibt in %1, bis Sie sie verschieben oder löschen.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Konvertierte Dateien konnten nicht im Ausgabeordner abgelegt werden. Sie bleiben in %1, bis Sie sie verschieben oder löschen:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

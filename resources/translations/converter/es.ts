@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>El descargador no se inició. Inténtelo de nuevo. Si esto sigue ocurriendo, reinstale Harlune.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>Un archivo convertido no se pudo guardar en la carpeta de salida. Se conserva en %1 hasta que lo mueva o lo elimine.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Algunos archivos convertidos no se pudieron guardar en la carpeta de salida. Se conservan en %1 hasta que los mueva o los elimine:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>Le téléchargeur n'a pas démarré. Veuillez réessayer. Si cela se reproduit, réinstallez Harlune.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>Un fichier converti n&apos;a pas pu être placé dans le dossier de sortie. Il est conservé dans %1 jusqu&apos;à ce que vous le déplaciez ou le supprimiez.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Des fichiers convertis n&apos;ont pas pu être placés dans le dossier de sortie. Ils sont conservés dans %1 jusqu&apos;à ce que vous les déplaciez ou les supprimiez :</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>Il downloader non si è avviato. Riprova. Se il problema persiste, reinstalla Harlune.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>Un file convertito non è stato salvato nella cartella di destinazione. È conservato in %1 finché non lo sposti o lo elimini.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Alcuni file convertiti non sono stati salvati nella cartella di destinazione. Sono conservati in %1 finché non li sposti o li elimini:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>ダウンローダーが起動しませんでした。もう一度お試しください。問題が続く場合は、Harlune を再インストールしてください。</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>変換済みのファイルを出力フォルダーに保存できませんでした。移動または削除するまで %1 に残されます。</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>一部の変換済みファイルを出力フォルダーに保存できませんでした。移動または削除するまで %1 に残されます:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>다운로더가 시작되지 않았습니다. 다시 시도해 주세요. 계속 발생하면 Harlune을 다시 설치하세요.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>변환된 파일을 출력 폴더에 저장하지 못했습니다. 이동하거나 삭제할 때까지 %1에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>변환된 파일 여러 개를 출력 폴더에 저장하지 못했습니다. 이동하거나 삭제할 때까지 %1에 보관됩니다:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

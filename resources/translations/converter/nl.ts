@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>De downloader is niet gestart. Probeer het opnieuw. Blijft dit gebeuren, installeer Harlune dan opnieuw.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>Een geconverteerd bestand kon niet in de uitvoermap worden gezet. Het blijft in %1 tot u het verplaatst of verwijdert.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Geconverteerde bestanden konden niet in de uitvoermap worden gezet. Ze blijven in %1 tot u ze verplaatst of verwijdert:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>Program do pobierania nie uruchomił się. Spróbuj ponownie. Jeśli sytuacja się powtarza, zainstaluj ponownie Harlune.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>Nie udało się umieścić przekonwertowanego pliku w folderze wyjściowym. Pozostaje on w %1, dopóki go nie przeniesiesz lub nie usuniesz.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Nie udało się umieścić przekonwertowanych plików w folderze wyjściowym. Pozostają one w %1, dopóki ich nie przeniesiesz lub nie usuniesz:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

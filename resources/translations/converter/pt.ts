@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>O downloader não foi iniciado. Tente novamente. Se isso continuar acontecendo, reinstale o Harlune.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>Não foi possível colocar um arquivo convertido na pasta de saída. Ele fica mantido em %1 até que você o mova ou exclua.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Não foi possível colocar arquivos convertidos na pasta de saída. Eles ficam mantidos em %1 até que você os mova ou exclua:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>Nedladdaren startade inte. Försök igen. Om det fortsätter att hända, installera om Harlune.</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>En konverterad fil kunde inte läggas i utdatamappen. Den finns kvar i %1 tills du flyttar eller tar bort den.</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>Konverterade filer kunde inte läggas i utdatamappen. De finns kvar i %1 tills du flyttar eller tar bort dem:</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

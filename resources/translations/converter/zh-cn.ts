@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>下载器未能启动。请重试。如果问题仍然存在，请重新安装 Harlune。</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>一个转换后的文件无法放入输出文件夹。它会保留在 %1，直到您移动或删除它。</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>一些转换后的文件无法放入输出文件夹。它们会保留在 %1，直到您移动或删除它们：</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

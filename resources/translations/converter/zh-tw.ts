@@ -75,6 +75,14 @@
         <source>The downloader did not start. Please try again. If this keeps happening, reinstall Harlune.</source>
         <translation>下載器未能啟動。請再試一次。如果問題持續發生，請重新安裝 Harlune。</translation>
     </message>
+    <message>
+        <source>A converted file could not be put in the output folder. It is kept in %1 until you move or delete it.</source>
+        <translation>一個轉換後的檔案無法放入輸出資料夾。它會保留在 %1，直到您移動或刪除它。</translation>
+    </message>
+    <message>
+        <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
+        <translation>一些轉換後的檔案無法放入輸出資料夾。它們會保留在 %1，直到您移動或刪除它們：</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

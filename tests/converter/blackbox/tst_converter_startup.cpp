@@ -106,6 +106,7 @@ private slots:
     void freshStartCreatesDataAndLaunchesDownloader();
     void secondStartExitsAndRaisesTheFirst();
     void deadRunOutputsGoAndDataStaysPrivate();
+    void keptOutputsStayAndAreNamedAtEachStart();
     void unknownOptionEndsWithOne();
     void connectedDownloaderGetsInfo();
     void remoteConfigurationIsFetchedAndDecrypted();
@@ -252,6 +253,35 @@ void TestConverterStartup::deadRunOutputsGoAndDataStaysPrivate()
         QVERIFY2(mode(path) == 0, qPrintable(path));
     }
     stop(*harlune);
+}
+
+// A file a run kept because the output folder refused it stays, quit after quit, until the user
+// has moved or deleted it, and each start says where it is; the rest of the working folder goes.
+void TestConverterStartup::keptOutputsStayAndAreNamedAtEachStart()
+{
+    const QString temp = m_env->converterDataDir() + QStringLiteral("/.10c5d0172/temp/");
+    QVERIFY(QDir().mkpath(temp));
+    const auto touch = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("data") == 4;
+    };
+    const QString kept = temp + QStringLiteral("kept_5a1b.mp3");
+    QVERIFY(touch(kept));
+    for (int run = 1; run <= 2; ++run) {
+        QString log;
+        auto harlune = m_install->start(*m_env);
+        QVERIFY(harlune->waitForStarted());
+        QTRY_VERIFY2_WITH_TIMEOUT(collect(*harlune, log).contains(kept), qPrintable(QString::number(run)), ProgramWaitMs);
+        const QString scratch = temp + QStringLiteral("compress_preview.mp4");
+        QVERIFY(touch(scratch));
+        // Ends in order, through the window's own end.
+        harlune->terminate();
+        QVERIFY(harlune->waitForFinished(ProgramWaitMs));
+        QCOMPARE(harlune->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(harlune->exitCode(), 0);
+        QVERIFY2(QFile::exists(kept), qPrintable(QString::number(run)));
+        QVERIFY(!QFile::exists(scratch));
+    }
 }
 
 void TestConverterStartup::unknownOptionEndsWithOne()

@@ -24,6 +24,7 @@
 #include "converter/tools/common/AddFileDialog.h"
 #include "converter/tools/common/FinishedListItemWidget.h"
 #include "converter/tools/common/FinishedListWidget.h"
+#include "converter/tools/common/MessageDialog.h"
 #include "converter/tools/common/QuestionDialog.h"
 #include "converter/tools/compressor/AVCompressorPage.h"
 #include "converter/tools/converter/AVConverterListItemWidget.h"
@@ -177,6 +178,7 @@ private slots:
     void cleanupTestCase();
 
     void toolPagesAreMadeOnFirstUse();
+    void keptOutputOfAnEarlierRunIsNamed();
     void startsAtHomeWithTheColumnInPlace();
     void homePageScreenshots();
     void navigationButtonsReachTheirPages_data();
@@ -241,6 +243,10 @@ private:
     QStringList m_fileDialogs;
     QStringList m_chosenFiles;
     QStringList m_modals;
+    // The text of every message box since the start.
+    QStringList m_messages;
+    // What an earlier run kept in the working folder before the window was made.
+    QString m_keptOutput;
     int m_manifestRequests = 0; // update checks since the start
     int m_modalAnswer = QDialog::Rejected;
     QString m_resource;
@@ -348,8 +354,14 @@ void TestMainWindow::initTestCase()
         });
     ModalRunner::setRunner([this](QDialog* dialog) {
         m_modals << QString::fromLatin1(dialog->metaObject()->className());
+        if (auto* message = qobject_cast<MessageDialog*>(dialog))
+            m_messages << message->text();
         return m_modalAnswer;
     });
+    m_keptOutput = StoragePath::instance()->tempDir() + QStringLiteral("kept_5a1b.mp3");
+    QFile kept(m_keptOutput);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
 
     QCefConfig config;
     config.setBridgeObjectName(QStringLiteral("CefViewClient"));
@@ -521,6 +533,19 @@ void TestMainWindow::toolPagesAreMadeOnFirstUse()
     m_window->setLanguage(QStringLiteral("en"));
     QTRY_VERIFY(buttonTexts(merger).contains(QStringLiteral("Clear List")));
     QCOMPARE(pageNames(), order);
+}
+
+void TestMainWindow::keptOutputOfAnEarlierRunIsNamed()
+{
+    // The box may break the path's words where it shows them.
+    const auto naming = [this] {
+        int count = 0;
+        for (const QString& text : qAsConst(m_messages))
+            count += QString(text).remove(QChar(0x200B)).contains(m_keptOutput);
+        return count;
+    };
+    QTRY_COMPARE(naming(), 1);
+    QVERIFY(QFile::exists(m_keptOutput));
 }
 
 void TestMainWindow::startsAtHomeWithTheColumnInPlace()
