@@ -271,8 +271,10 @@ size_t Transfer::onHeader(Connection& c, const char* data, size_t size)
         }
         return size;
     }
-    if (c.status >= 300 && c.status < 400)
-        return size; // libcurl follows the redirect
+    // An interim answer (100 Continue, 103 Early Hints) comes before the real one on the same
+    // connection; a redirect is followed by libcurl, or its body comes with headersDone unset.
+    if (c.status < 200 || (c.status >= 300 && c.status < 400))
+        return size;
     c.headersDone = true;
     Segment& seg = m_segments[c.segment];
     if (c.status == 416 && c.requestStart > 0) {
@@ -353,6 +355,13 @@ bool Transfer::answersWhatWasAsked(const Connection& c) const
 
 size_t Transfer::onWrite(Connection& c, const char* data, size_t size)
 {
+    if (!c.headersDone) {
+        // The body of a redirect libcurl does not follow (no Location, or one it may not take)
+        // is the server's page about it, not the file.
+        c.failed = true;
+        m_httpError = int(c.status);
+        return 0;
+    }
     Segment& seg = m_segments[c.segment];
     size_t take = size;
     if (seg.end != kUnknownEnd)
@@ -684,7 +693,12 @@ TransferResult Transfer::run()
             const size_t index = c->segment;
             const bool fileError = c->writeError;
             const int fileErrno = c->writeErrno;
-            const bool httpFailed = c->failed;
+            // An answer that ended without one libcurl followed or this transfer took: a redirect
+            // without a body to refuse, which is no more the file than one with a body.
+            const bool unfollowed = code == CURLE_OK && !c->headersDone && !c->failed;
+            if (unfollowed)
+                m_httpError = int(c->status);
+            const bool httpFailed = c->failed || unfollowed;
             removeConnection(c);
             Segment& seg = m_segments[index];
             if (m_restartAll)
@@ -693,7 +707,7 @@ TransferResult Transfer::run()
                 failCode = fileErrorCode(fileErrno);
                 break;
             }
-            if (code == CURLE_OK && seg.end == kUnknownEnd)
+            if (code == CURLE_OK && seg.end == kUnknownEnd && !httpFailed)
                 seg.end = seg.pos; // an answer without a length ends with the connection
             if (seg.complete()) {
                 if (m_events.partDone)

@@ -33,7 +33,8 @@ struct TransferEvents
 
 struct TransferResult
 {
-    // 0 success; an HTTP status >= 400, a libcurl code, or fileErrorCode() when the file fails
+    // 0 success; an HTTP status >= 400 or that of a redirect that was not followed, a libcurl
+    // code, or fileErrorCode() when the file fails
     int code = 0;
     int64_t total = -1;
     bool began = false;

@@ -384,7 +384,9 @@ void DataManage::startItem(const LibraryItemPtr& item)
         }
     }
     if (item->httpCode == 403 || item->httpCode < 200) {
-        qDebug() << "[Retry parse] http 403" << item->sourceUrl << item->downloadUrl << item->standbyUrl;
+        // By host only, as the automatic retry logs them: their queries may carry signatures.
+        qDebug() << "[Retry parse] http 403" << QUrl(item->sourceUrl).host() << QUrl(item->downloadUrl).host()
+                 << QUrl(item->standbyUrl).host();
         reparseItem(item);
         return;
     }

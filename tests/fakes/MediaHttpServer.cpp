@@ -39,6 +39,8 @@ QByteArray reason(int status)
     switch (status) {
     case 200: return "OK";
     case 206: return "Partial Content";
+    case 300: return "Multiple Choices";
+    case 302: return "Found";
     case 403: return "Forbidden";
     case 404: return "Not Found";
     case 416: return "Range Not Satisfiable";
@@ -147,6 +149,8 @@ private:
         const QString relative = QString::fromUtf8(QByteArray::fromPercentEncoding(request.path));
         const QString path = m_owner->m_root + relative;
         const QFileInfo info(path);
+        if (rule.earlyHints)
+            socket->write("HTTP/1.1 103 Early Hints\r\nLink: </style.css>; rel=preload; as=style\r\n\r\n");
         if (!rule.redirectTo.isEmpty()) {
             socket->write("HTTP/1.1 302 Found\r\nLocation: " + rule.redirectTo
                 + "\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");

@@ -15,7 +15,8 @@ class MediaHttpServerWorker;
 // test may block. Per path it can answer with an error status (for some requests or all), ignore
 // ranges, answer every request with one range of its own, go slowly, drop the connection after
 // some bytes, send a body shorter than the range it announces, stall with the connection open,
-// redirect, or never end its header. Every request is recorded.
+// redirect, never end its header, or send an interim 103 before its answer. Every request is
+// recorded.
 class MediaHttpServer final
 {
 public:
@@ -36,6 +37,7 @@ public:
         QByteArray body;           // body of a status answer
         QByteArray redirectTo; // answer 302 with this Location
         bool headerNeverEnds = false; // send the status line and a header, then hold the connection
+        bool earlyHints = false;   // send a 103 Early Hints before the answer
     };
 
     struct Request

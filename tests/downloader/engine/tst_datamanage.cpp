@@ -247,9 +247,19 @@ private slots:
         m_queue->cancelItem(item);
     }
 
-    // The addresses of a record parsed again after a 403 may be signed: the log names their hosts.
+    // The addresses of a record parsed again after a 403 may be signed: the log names their hosts,
+    // whether the engine's 403 asked for the parse or the user's Retry on the failed row did.
+    void aReparseAfter403LogsAddressesByHost_data()
+    {
+        QTest::addColumn<bool>("byRetry");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("the engine's first 403") << false << QStringLiteral("[Auto retry parse]");
+        QTest::newRow("Retry on a row failed with 403") << true << QStringLiteral("[Retry parse]");
+    }
     void aReparseAfter403LogsAddressesByHost()
     {
+        QFETCH(bool, byRetry);
+        QFETCH(QString, tag);
         m_fake->setResults("downloadFile", { 311 });
         const LibraryItemPtr item = insert(QStringLiteral("signed"), 18, QStringLiteral("mp4"),
             QStringLiteral("https://cdn.example/f?sig=download-secret"));
@@ -258,13 +268,22 @@ private slots:
         m_queue->startItem(item);
         m_fake->setResults("downloadFile", {});
         m_fake->setResults("parseUrl", { 312 });
+        // With its automatic parse spent, the 403 fails the row, and the user asks again.
+        if (byRetry)
+            item->setRetriedAfter403();
         g_logged.clear();
         const QtMessageHandler before = qInstallMessageHandler(keepLogged);
         emit Spindrel::instance()->sDownloadBegin(311, 403, 0, false);
+        if (byRetry) {
+            QCOMPARE(item->downloadFlags, int(LibraryItem::FlagFailed));
+            QCOMPARE(item->httpCode, 403);
+            m_queue->startItem(item);
+        }
         qInstallMessageHandler(before);
         m_fake->setResults("parseUrl", {});
         QVERIFY(item->isRetriedAfter403());
-        const QStringList lines = g_logged.filter(QStringLiteral("[Auto retry parse]"));
+        QCOMPARE(m_fake->callsOf(QStringLiteral("parseUrl")).size(), 1);
+        const QStringList lines = g_logged.filter(tag);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(
             !lines.first().contains(QLatin1String("secret")) && !lines.first().contains(QLatin1Char('?')),

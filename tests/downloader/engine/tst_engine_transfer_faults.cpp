@@ -1,8 +1,9 @@
 // The real libSpindrel.so through the downloader's binding, against a loopback server that fails in
 // the ways real servers do: a body that ends short of the range it announced, a dropped
 // connection, a server error, a stall; each is tried again a bounded number of times; an answer
-// for other bytes than the range asked is never written in the range's place; and a live
-// recording ends at once when it is paused or ended.
+// for other bytes than the range asked is never written in the range's place; only the final
+// answer, never an interim or an unfollowed one, is written as the file; and a live recording ends
+// at once when it is paused or ended.
 
 #include "downloader/engine/Spindrel.h"
 #include "tests/fakes/EngineRecorder.h"
@@ -299,6 +300,65 @@ private slots:
         QCOMPARE(m_server->requestsFor(name).size(), requestsOfOneTry);
         m_server->setRule(name, {});
         QVERIFY(!QFile::exists(target));
+    }
+
+    // Only the final answer is the file: an interim 103 before it changes nothing, and a redirect
+    // libcurl does not follow (no Location to go to) fails the row with its status, its page
+    // never written as the download.
+    void onlyTheFinalAnswerIsTheFile_data()
+    {
+        QTest::addColumn<MediaHttpServer::Rule>("rule");
+        QTest::addColumn<int>("size");
+        // The code the row fails with; 0 when it finishes.
+        QTest::addColumn<int>("code");
+        MediaHttpServer::Rule rule;
+        rule.earlyHints = true;
+        QTest::newRow("early hints before the file") << rule << kFileSize << 0;
+        // Slow enough for the engine to split it: each connection meets its own 103.
+        rule.bytesPerSecond = 3000000;
+        QTest::newRow("early hints before every part") << rule << kSplitFileSize << 0;
+        rule = {};
+        rule.status = 300;
+        rule.body = "<html><a href=\"/a.bin\">a</a> <a href=\"/b.bin\">b</a></html>";
+        QTest::newRow("multiple choices without a Location") << rule << kFileSize << 300;
+        rule.status = 302;
+        QTest::newRow("found without a Location") << rule << kFileSize << 302;
+        rule.earlyHints = true;
+        QTest::newRow("early hints, then found without a Location") << rule << kFileSize << 302;
+        // An answer that has no body by definition: nothing arrives, and still it is not the file.
+        rule = {};
+        rule.status = 304;
+        QTest::newRow("not modified") << rule << kFileSize << 304;
+    }
+    void onlyTheFinalAnswerIsTheFile()
+    {
+        QFETCH(MediaHttpServer::Rule, rule);
+        QFETCH(int, size);
+        QFETCH(int, code);
+        const QString name = QStringLiteral("final-")
+            + QString::fromLatin1(QTest::currentDataTag())
+                  .replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"))
+            + QStringLiteral(".bin");
+        TestFiles::writeFile(served(name), TestFiles::randomBytes(size, 8080));
+        m_server->setRule(name, rule);
+        const QString target = out(name);
+        const int id = m_spindrel->downloadFile(m_server->url(name), target, QString(), true, 0, 0);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, 60000));
+        const auto requests = m_server->requestsFor(name);
+        m_server->setRule(name, {});
+        if (!code) {
+            QVERIFY(m_events->finished(id));
+            QCOMPARE(TestFiles::md5Of(target), TestFiles::md5Of(served(name)));
+            if (size == kSplitFileSize)
+                QVERIFY2(requests.size() > 1, qPrintable(QString::number(requests.size())));
+            return;
+        }
+        QVERIFY(m_events->failed(id));
+        QCOMPARE(m_events->of(id, "begin").last().args.value(0).toInt(), code);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".part")));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".rec")));
     }
 
     // A recording cannot go on later from where it stopped, so a pause ends it as End does: at
