@@ -3,10 +3,13 @@
 #include "spindrel/Engine.h"
 #include "spindrel/UrlText.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sstream>
+#include <strings.h>
 #include <unistd.h>
+#include <vector>
 
 namespace spindrel {
 
@@ -19,6 +22,13 @@ std::string trim(const std::string& s)
         return {};
     const size_t b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
+}
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 bool hasControl(const std::string& s)
@@ -36,8 +46,15 @@ std::string CookieFile::netscapeText(const std::string& cookies, const std::stri
     const std::string site = urltext::siteOf(url);
     if (site.empty())
         return {};
+    const std::string host = urltext::hostOf(url);
     const bool secure = url.rfind("https://", 0) == 0;
-    std::string out = "# Netscape HTTP Cookie File\n";
+    struct Cookie
+    {
+        std::string name;
+        std::string value;
+        std::string domain; // as the browser holds it; empty when the text does not say
+    };
+    std::vector<Cookie> found;
     std::stringstream in(cookies);
     std::string item;
     while (std::getline(in, item, ';')) {
@@ -46,9 +63,37 @@ std::string CookieFile::netscapeText(const std::string& cookies, const std::stri
             continue;
         const std::string name = trim(item.substr(0, eq));
         const std::string value = trim(item.substr(eq + 1));
+        if (strcasecmp(name.c_str(), "$Domain") == 0) {
+            if (!found.empty() && found.back().domain.empty())
+                found.back().domain = lower(value);
+            continue;
+        }
         if (name.empty() || hasControl(name) || hasControl(value) || name.find('\t') != std::string::npos)
             continue;
-        out += "." + site + "\tTRUE\t/\t" + (secure ? "TRUE" : "FALSE") + "\t0\t" + name + "\t" + value + "\n";
+        found.push_back({name, value, {}});
+    }
+    std::string out = "# Netscape HTTP Cookie File\n";
+    for (const Cookie& cookie : found) {
+        // A domain cookie (".example.com") goes to the domain and its subdomains, a host-only one
+        // to its host alone; one whose scope was not said is taken as the site's. None outside the
+        // address's site (or the domain above it) is written.
+        std::string line;
+        if (cookie.domain.empty()) {
+            line = "." + site + "\tTRUE";
+        } else if (cookie.domain.front() == '.') {
+            const std::string domain = cookie.domain.substr(1);
+            if (hasControl(domain) || domain.find_first_of(" ;") != std::string::npos
+                || domain.find('.') == std::string::npos
+                || !(urltext::hostInDomain(domain, site) || urltext::hostInDomain(host, domain)))
+                continue;
+            line = cookie.domain + "\tTRUE";
+        } else {
+            if (hasControl(cookie.domain) || cookie.domain.find_first_of(" ;") != std::string::npos
+                || !urltext::hostInDomain(cookie.domain, site))
+                continue;
+            line = cookie.domain + "\tFALSE";
+        }
+        out += line + "\t/\t" + (secure ? "TRUE" : "FALSE") + "\t0\t" + cookie.name + "\t" + cookie.value + "\n";
     }
     return out;
 }

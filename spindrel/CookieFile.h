@@ -5,7 +5,9 @@
 namespace spindrel {
 
 // A site's cookie text ("a=b; c=d") as a private Netscape cookie file for libcurl and yt-dlp,
-// removed again when this goes. No file when there are no cookies.
+// removed again when this goes. No file when there are no cookies. A cookie may be followed by
+// "$Domain=" and its domain as the browser holds it: ".example.com" for a domain cookie,
+// "www.example.com" for a host-only one.
 class CookieFile final
 {
 public:
@@ -18,7 +20,8 @@ public:
     // Hands the file over: it stays, and removing it is the caller's.
     std::string release();
 
-    // The file's text: one line per cookie, for the URL's site and its subdomains.
+    // The file's text: one line per cookie, for its own domain or host, or for the URL's site and
+    // its subdomains when the text does not say.
     static std::string netscapeText(const std::string& cookies, const std::string& url);
 
 private:

@@ -18,7 +18,7 @@ void attachBrowserCookies()
         // The cookie store starts with the first page shown; a parse or download that needs a
         // site's cookies before that (the window still hidden) has it started here.
         current->loadCookieStore();
-        return current->cookieCache().cookieText(QUrl(address));
+        return current->cookieCache().cookieTextWithDomains(QUrl(address));
     });
     cookies->setVisitAllCookies([] {
         if (QCefContext* current = QCefContext::instance())

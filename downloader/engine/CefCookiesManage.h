@@ -45,7 +45,8 @@ public:
     using SiteCookieInfoPtr = QSharedPointer<SiteCookieInfo>;
 
     // The browser's cookie text ("name=value; name=value") that a request to the address would
-    // carry, by the cookie rules (domain, path, secure, expiry).
+    // carry, by the cookie rules (domain, path, secure, expiry); each cookie may be followed by
+    // "$Domain=" and its domain, which the engine's cookie files keep.
     using CookieCache = std::function<QString(const QString& address)>;
 
     static constexpr int RedoDelayMs = 2000;

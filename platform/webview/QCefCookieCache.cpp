@@ -54,7 +54,7 @@ bool QCefCookieCache::pathMatches(const QString& cookiePath, const QString& requ
     return cookiePath.endsWith(QLatin1Char('/')) || path.at(cookiePath.size()) == QLatin1Char('/');
 }
 
-QString QCefCookieCache::cookieText(const QUrl& url, const QDateTime& now) const
+QList<QNetworkCookie> QCefCookieCache::matching(const QUrl& url, const QDateTime& now) const
 {
     QList<QNetworkCookie> matching;
     const bool secure = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("wss");
@@ -69,8 +69,21 @@ QString QCefCookieCache::cookieText(const QUrl& url, const QDateTime& now) const
     }
     std::stable_sort(matching.begin(), matching.end(),
         [](const QNetworkCookie& a, const QNetworkCookie& b) { return a.path().size() > b.path().size(); });
+    return matching;
+}
+
+QString QCefCookieCache::cookieText(const QUrl& url, const QDateTime& now) const
+{
     QStringList parts;
-    for (const QNetworkCookie& cookie : qAsConst(matching))
+    for (const QNetworkCookie& cookie : matching(url, now))
         parts << QString::fromUtf8(cookie.name() + '=' + cookie.value());
+    return parts.join(QStringLiteral("; "));
+}
+
+QString QCefCookieCache::cookieTextWithDomains(const QUrl& url, const QDateTime& now) const
+{
+    QStringList parts;
+    for (const QNetworkCookie& cookie : matching(url, now))
+        parts << QString::fromUtf8(cookie.name() + '=' + cookie.value()) << QStringLiteral("$Domain=") + cookie.domain().toLower();
     return parts.join(QStringLiteral("; "));
 }

@@ -19,10 +19,16 @@ public:
 
     // "name=value; name2=value2" for the address, longer paths first, as a browser sends them.
     QString cookieText(const QUrl& url, const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
+    // The same cookies, each followed by "$Domain=" and its domain as held (".example.com" for a
+    // domain cookie, the host alone for a host-only one), so a cookie file made of them sends each
+    // only where the browser would.
+    QString cookieTextWithDomains(const QUrl& url, const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
 
     static bool domainMatches(const QString& cookieDomain, const QString& host);
     static bool pathMatches(const QString& cookiePath, const QString& requestPath);
 
 private:
+    QList<QNetworkCookie> matching(const QUrl& url, const QDateTime& now) const;
+
     QList<QNetworkCookie> m_cookies;
 };

@@ -618,6 +618,53 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return cookieFiles().isEmpty(); }, 10000),
             qPrintable(left.join(QLatin1Char(' '))));
     }
+
+    // The cookie file yt-dlp gets keeps each cookie to where the browser would send it: a domain
+    // cookie to its domain and the subdomains, a host-only one to its host alone.
+    void aParseHandsYtdlpEachCookieForWhereItGoes()
+    {
+        QTemporaryDir tools;
+        const QString witness = tools.filePath(QStringLiteral("cookies.seen"));
+        const QString info = QString::fromUtf8(QJsonDocument(
+            QJsonObject { { QStringLiteral("id"), QStringLiteral("s") },
+                { QStringLiteral("title"), QStringLiteral("Scopes") },
+                { QStringLiteral("formats"),
+                    QJsonArray { QJsonObject { { QStringLiteral("url"), m_server->url(QStringLiteral("small.bin")) },
+                        { QStringLiteral("ext"), QStringLiteral("mp4") },
+                        { QStringLiteral("protocol"), QStringLiteral("http") },
+                        { QStringLiteral("vcodec"), QStringLiteral("avc1") },
+                        { QStringLiteral("acodec"), QStringLiteral("mp4a") },
+                        { QStringLiteral("height"), 360 } } } } }).toJson(QJsonDocument::Compact));
+        QFile script(tools.filePath(QStringLiteral("yt-dlp")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "jar=; prev=\n"
+                                    "for a in \"$@\"; do [ \"$prev\" = --cookies ] && jar=$a; prev=$a; done\n"
+                                    "cp \"$jar\" '%2'\n"
+                                    "printf '%s\\n' '%1'\n")
+                         .arg(info, witness)
+                         .toUtf8());
+        script.close();
+        QVERIFY(
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        qputenv("SPINDREL_YTDLP", script.fileName().toLocal8Bit());
+        // yt-dlp is a stand-in: the page's host is never looked up.
+        const int id = m_parse("https://www.example.test/watch?v=1",
+            "SID=domain; $Domain=.example.test; PREF=host; $Domain=www.example.test; "
+            "other=site; $Domain=.other.test");
+        QVERIFY(id > 0);
+        const bool answered = QTest::qWaitFor([&] { return !eventsOf(id, "parse").isEmpty(); }, 60000);
+        qunsetenv("SPINDREL_YTDLP");
+        QVERIFY(answered);
+        QFile seen(witness);
+        QVERIFY(seen.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(seen.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.sort();
+        QCOMPARE(lines,
+            QStringList({ QStringLiteral("# Netscape HTTP Cookie File"),
+                QStringLiteral(".example.test\tTRUE\t/\tTRUE\t0\tSID\tdomain"),
+                QStringLiteral("www.example.test\tFALSE\t/\tTRUE\t0\tPREF\thost") }));
+    }
 };
 
 HARLUNE_TEST_GUILESS_MAIN(TestSpindrelLibrary)

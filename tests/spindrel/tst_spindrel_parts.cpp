@@ -613,6 +613,43 @@ private slots:
                  QFile::Permissions());
     }
 
+    // Where the browser would send each cookie, also for an address on another host of the site
+    // (a download from its media host): a domain cookie goes to its domain, a host-only one to its
+    // host; one whose scope the text does not say goes to the site, as it always has.
+    void cookieFileKeepsEachCookiesScope_data()
+    {
+        QTest::addColumn<QString>("cookies");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("lines");
+        const QString both = QStringLiteral("SID=d; $Domain=.example.com; PREF=h; $Domain=www.example.com");
+        QTest::newRow("the page's host") << both << QStringLiteral("https://www.example.com/watch")
+                                         << QStringList({ QStringLiteral(".example.com\tTRUE\t/\tTRUE\t0\tSID\td"),
+                                                QStringLiteral("www.example.com\tFALSE\t/\tTRUE\t0\tPREF\th") });
+        QTest::newRow("another host of the site")
+            << both << QStringLiteral("http://media.example.com/f.mp4")
+            << QStringList({ QStringLiteral(".example.com\tTRUE\t/\tFALSE\t0\tSID\td") });
+        QTest::newRow("a host-only cookie of the bare domain")
+            << QStringLiteral("a=1; $domain=Example.com") << QStringLiteral("https://example.com/")
+            << QStringList({ QStringLiteral("example.com\tFALSE\t/\tTRUE\t0\ta\t1") });
+        QTest::newRow("another site's cookies")
+            << QStringLiteral("a=1; $Domain=.other.com; b=2; $Domain=www.other.com; c=3; $Domain=.com")
+            << QStringLiteral("https://www.example.com/") << QStringList();
+        QTest::newRow("scope not said") << QStringLiteral("a=1; b=2; $Domain=www.example.com")
+                                        << QStringLiteral("https://www.example.com/")
+                                        << QStringList({ QStringLiteral(".example.com\tTRUE\t/\tTRUE\t0\ta\t1"),
+                                               QStringLiteral("www.example.com\tFALSE\t/\tTRUE\t0\tb\t2") });
+    }
+    void cookieFileKeepsEachCookiesScope()
+    {
+        QFETCH(QString, cookies);
+        QFETCH(QString, url);
+        QFETCH(QStringList, lines);
+        const std::string text = CookieFile::netscapeText(cookies.toStdString(), url.toStdString());
+        QStringList written = QString::fromStdString(text).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(written.value(0), QStringLiteral("# Netscape HTTP Cookie File"));
+        QCOMPARE(written.mid(1), lines);
+    }
+
     void siteTables_data()
     {
         QTest::addColumn<QString>("url");

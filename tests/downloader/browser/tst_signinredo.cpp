@@ -94,7 +94,7 @@ void TestSignInRedo::cookieStoreStartsWhenCookiesAreFirstNeeded()
     cookie.setPath(QStringLiteral("/"));
     QWebEngineProfile::defaultProfile()->cookieStore()->setCookie(cookie, QUrl(site));
     QTRY_VERIFY_WITH_TIMEOUT(cookies->getLoginCookies(site, text), 20000);
-    QCOMPARE(text, QStringLiteral("sessionid=early"));
+    QCOMPARE(text, QStringLiteral("sessionid=early; $Domain=127.0.0.1"));
     QWebEngineProfile::defaultProfile()->cookieStore()->deleteCookie(cookie, QUrl(site));
     QTRY_VERIFY_WITH_TIMEOUT(!cookies->getLoginCookies(site, text), 20000);
 }
@@ -139,7 +139,9 @@ void TestSignInRedo::signInCookieReachesTheRedoneParseOnly()
     QTRY_COMPARE_WITH_TIMEOUT(m_fake->callsOf(QStringLiteral("parseUtubedlUrl")).size(), 2, 20000);
     const QString redo = m_fake->callsOf(QStringLiteral("parseUtubedlUrl")).at(1);
     QVERIFY2(redo.startsWith(QStringLiteral("parseUtubedlUrl(") + video + QLatin1Char('|')), qPrintable(redo));
-    QVERIFY2(redo.contains(QLatin1String("sessionid=s3cret")), qPrintable(redo));
+    // Set by the page without a Domain attribute, the cookie goes with its host as its scope, so
+    // the engine's cookie file keeps it to that host.
+    QVERIFY2(redo.contains(QLatin1String("sessionid=s3cret; $Domain=127.0.0.1")), qPrintable(redo));
     QVERIFY2(!redo.contains(QLatin1String("tracker")), qPrintable(redo));
     QTRY_VERIFY(pages.contains(QVariantList{4}));
 

@@ -152,6 +152,17 @@ void TestQCefHelpers::contextVisitsTheStoresCookies()
     QCOMPARE(context.getUrlCookiesCache(QStringLiteral(".shop.test")), QStringLiteral("session=vsession"));
     QCOMPARE(context.getUrlCookiesCache(QStringLiteral("other.test")), QString());
 
+    // Set without a Domain attribute, a cookie is its host's alone: the store says so, and the
+    // text the engine's cookie files are made of keeps it so.
+    QNetworkCookie hostOnly("pref", "vpref");
+    hostOnly.setPath(QStringLiteral("/"));
+    store->setCookie(hostOnly, QUrl(QStringLiteral("http://www.shop.test/")));
+    QTRY_COMPARE(context.cookieCache().cookieTextWithDomains(QUrl(QStringLiteral("http://www.shop.test/"))),
+        QStringLiteral("session=vsession; $Domain=.shop.test; pref=vpref; $Domain=www.shop.test"));
+    QCOMPARE(context.cookieCache().cookieTextWithDomains(QUrl(QStringLiteral("http://media.shop.test/"))),
+        QStringLiteral("session=vsession; $Domain=.shop.test"));
+    store->deleteCookie(hostOnly, QUrl(QStringLiteral("http://www.shop.test/")));
+
     store->deleteCookie(cookie("session", QStringLiteral("shop.test"), QStringLiteral("/")));
     QTRY_COMPARE(context.cookieCache().cookieText(QUrl(QStringLiteral("http://shop.test/"))), QString());
 }
