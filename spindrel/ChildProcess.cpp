@@ -307,6 +307,7 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
     // A group member that kept running after the leader ended goes with it.
     ::kill(-pid, SIGKILL);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     if (result.err.size() > kErrKeep)
         result.err.erase(0, result.err.size() - kErrKeep);
     if (afterExit)

@@ -23,13 +23,24 @@ enum StopReason : int
 struct StopSignal
 {
     std::atomic<int> reason{KeepRunning};
-    bool graceful() const { return reason.load() == StopEnd; }
-    bool requested() const { return reason.load() != KeepRunning; }
+    // When set, this signal stands for that one but sees only its cancel and the program's quit:
+    // for work that checks what is done already, which a pause or the end of a recording lets run
+    // to its end.
+    const StopSignal* endsWith = nullptr;
+    bool graceful() const { return !endsWith && reason.load() == StopEnd; }
+    bool requested() const
+    {
+        if (!endsWith)
+            return reason.load() != KeepRunning;
+        const int followed = endsWith->reason.load();
+        return followed == StopCancel || followed == StopTerminate;
+    }
 };
 
 struct ChildResult
 {
     int exitCode = -1;
+    int signal = 0; // the signal that ended it, 0 when it exited
     bool started = false;
     std::string startFailure; // why it could not start: "execve: Permission denied"
     bool timedOut = false;

@@ -161,10 +161,29 @@ StreamInput streamInput(const std::string& address)
 
 // The source's length is its container's packets, or its playlist's sum of segment lengths, which
 // servers round; an MP3 encoder adds its delay and ends on a whole frame. Half a second and 1% of
-// the source cover both: a file shorter than that has lost media on its way.
-bool wellShortOf(double seconds, double sourceSeconds)
+// the source cover both, and `rounding` what the playlist's own rounding of its lengths can leave:
+// a file shorter than that has lost media on its way.
+bool wellShortOf(double seconds, double sourceSeconds, double rounding)
 {
-    return sourceSeconds > 0 && seconds > 0 && seconds < sourceSeconds - (0.5 + 0.01 * sourceSeconds);
+    return sourceSeconds > 0 && seconds > 0
+        && seconds < sourceSeconds - (0.5 + 0.01 * sourceSeconds + rounding);
+}
+
+// How far a segment length as a playlist writes it can lie above the segment's media: half of its
+// last digit, as lengths are rounded to the nearest. A whole number ("#EXTINF:5", what HLS below
+// version 3 requires) leaves up to half a second per segment.
+double roundingOf(const char* length)
+{
+    const char* digit = length;
+    while (*digit == ' ')
+        ++digit;
+    while (std::isdigit(static_cast<unsigned char>(*digit)))
+        ++digit;
+    double unit = 1;
+    if (*digit == '.')
+        while (std::isdigit(static_cast<unsigned char>(*++digit)))
+            unit /= 10;
+    return unit / 2;
 }
 
 int percentOf(double done, double total)
@@ -263,7 +282,7 @@ void DownloadTask::run()
             return;
     } else if (m_request.media && (flags & SPINDREL_VIDEO) && !stream) {
         // Kept as the server sent it: it must at least be a video.
-        const int code = finishedFileError(target, true, 0, {}, &stop());
+        const int code = finishedFileError(target, Holds::Video, 0, 0, {}, &stop());
         if (code != 0 && !stopRequested()) {
             ::unlink(target.c_str());
             m_partDone[0] = false;
@@ -343,6 +362,7 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     const std::string& url = urls[0];
     // A live HLS playlist has no end tag; its recording runs until the user ends it.
     double duration = 0;
+    double rounding = 0;
     bool isLive = false;
     if (!(m_request.flags & SPINDREL_DASH) && !isStreamUrl(url, "mpd")) {
         SimpleReply playlist = httpRequest(url, {}, false, 20000, engine.proxy(), &stop());
@@ -364,8 +384,10 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             std::istringstream lines(playlist.body);
             std::string line;
             while (std::getline(lines, line))
-                if (line.rfind("#EXTINF:", 0) == 0)
+                if (line.rfind("#EXTINF:", 0) == 0) {
                     duration += std::strtod(line.c_str() + 8, nullptr);
+                    rounding += roundingOf(line.c_str() + 8);
+                }
         }
     }
     live = isLive;
@@ -528,9 +550,14 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
         }
     }
     if (!subtitle) {
-        // Read to its end past any stop: the stream is whole by now, and a pause keeps it. A live
-        // recording holds what was recorded, not what its playlist told at the start.
-        const int code = finishedFileError(partial, !music, isLive ? 0 : duration, r.err, nullptr);
+        // Read to its end past a pause or the end of a recording: the stream is whole by now, and
+        // a pause keeps it. A cancel or the program's quit stops the read, which then judges
+        // nothing. A live recording holds what was recorded, not what its playlist told at the
+        // start, and whatever kind of stream it carried.
+        StopSignal checkStop;
+        checkStop.endsWith = &stop();
+        const Holds holds = music ? Holds::Audio : isLive ? Holds::Recorded : Holds::Video;
+        const int code = finishedFileError(partial, holds, isLive ? 0 : duration, rounding, r.err, &checkStop);
         if (code != 0) {
             ::unlink(partial.c_str());
             fail(code, -1);
@@ -577,7 +604,7 @@ bool DownloadTask::finishMusic(const std::string& path)
         });
     const int unfit = r.stopped || r.exitCode != 0
         ? 0
-        : finishedFileError(converted, false, source.present ? source.seconds : 0, r.err, &stop());
+        : finishedFileError(converted, Holds::Audio, source.present ? source.seconds : 0, 0, r.err, &stop());
     if (r.stopped || stopRequested()) {
         ::unlink(converted.c_str());
         return true; // run() reports the pause
@@ -621,7 +648,7 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
         r = merge(false); // an audio codec the MP4 container does not take
     const int unfit = r.stopped || r.exitCode != 0
         ? 0
-        : finishedFileError(merged, true, source.present ? source.seconds : 0, r.err, &stop());
+        : finishedFileError(merged, Holds::Video, source.present ? source.seconds : 0, 0, r.err, &stop());
     if (r.stopped || stopRequested()) {
         ::unlink(merged.c_str());
         return true;
@@ -638,15 +665,17 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
     return true;
 }
 
-int DownloadTask::finishedFileError(const std::string& path, bool video, double sourceSeconds,
-    const std::string& toolErr, const StopSignal* stop)
+int DownloadTask::finishedFileError(const std::string& path, Holds holds, double sourceSeconds,
+    double sourceRounding, const std::string& toolErr, const StopSignal* stop)
 {
     // ffmpeg 5.1 ends with 0 when its output's end could not be written ("Error writing trailer
     // ... No space left on device"): what it names is the failure.
     if (const int fileError = toolFileError(toolErr))
         return fileError;
-    const media::StreamReading result = media::readStream(path, video, stop);
-    const char* kind = video ? "video" : "audio";
+    const bool video = holds != Holds::Audio;
+    const media::StreamReading result
+        = holds == Holds::Recorded ? media::readRecorded(path, stop) : media::readStream(path, video, stop);
+    const char* kind = holds == Holds::Recorded ? "media" : video ? "video" : "audio";
     if (!result.known) {
         if (!(stop && stop->requested()))
             qInfo().noquote() << "[Spindrel] download" << id() << "finished without a check of its" << kind;
@@ -657,7 +686,7 @@ int DownloadTask::finishedFileError(const std::string& path, bool video, double 
         qInfo().noquote() << "[Spindrel] download" << id() << "holds no" << kind;
         return code;
     }
-    if (wellShortOf(result.seconds, sourceSeconds)) {
+    if (wellShortOf(result.seconds, sourceSeconds, sourceRounding)) {
         qInfo().noquote() << "[Spindrel] download" << id() << "holds" << result.seconds << "s of" << kind
                           << "of" << sourceSeconds << "s";
         return code;

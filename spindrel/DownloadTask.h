@@ -59,10 +59,20 @@ private:
     bool finishMusic(const std::string& path);
     bool mergeVideoAudio(const std::string& video, const std::string& audio);
     bool finishSubtitle(const std::string& path);
-    // 0 when the finished file at path holds what was asked (audio, or a video stream) and about
-    // the length of its source (sourceSeconds, 0 when unknown), else the code of its failure.
-    // toolErr is what the ffmpeg that wrote it said. The caller tells a stop apart.
-    int finishedFileError(const std::string& path, bool video, double sourceSeconds,
+    // What a finished file must hold: audio, a video stream, or, for a recording, what it recorded
+    // (its video, else its audio).
+    enum class Holds
+    {
+        Audio,
+        Video,
+        Recorded
+    };
+    // 0 when the finished file at path holds what was asked and about the length of its source
+    // (sourceSeconds from its first timestamp to its last, 0 when unknown; sourceRounding what the
+    // rounding of a playlist's segment lengths can add to it), else the code of its failure.
+    // toolErr is what the ffmpeg that wrote it said. A check that was stopped or could not run
+    // finds nothing; the caller tells a stop apart.
+    int finishedFileError(const std::string& path, Holds holds, double sourceSeconds, double sourceRounding,
         const std::string& toolErr, const StopSignal* stop);
     void fail(int code, int64_t total);
 

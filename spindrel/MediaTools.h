@@ -25,9 +25,11 @@ struct StreamReading
     bool present = false; // such a stream, read by the file's content (a cover picture is no video)
     std::string codec;
     int64_t packets = 0;
-    double seconds = 0; // where its last packet ends
+    double seconds = 0; // from its first timestamp to where its last packet ends
 };
 StreamReading readStream(const std::string& path, bool video, const StopSignal* stop);
+// What a recording holds: its video, or its audio where it has no video.
+StreamReading readRecorded(const std::string& path, const StopSignal* stop);
 
 // ffmpeg with the common options in front of `args` (no standard input, errors only,
 // progress on standard output, which is read here).

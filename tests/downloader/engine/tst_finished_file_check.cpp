@@ -1,0 +1,416 @@
+// The check of a finished download, with the real libSpindrel.so through the downloader's binding
+// against a loopback server that serves media made by ffmpeg for this run: whole files are kept
+// whatever their first timestamp, whatever the rounding of their playlist's segment lengths, and a
+// live recording keeps what was recorded however its check ends; files that lost media still fail.
+
+#include "downloader/engine/Spindrel.h"
+#include "tests/fakes/EngineRecorder.h"
+#include "tests/fakes/MediaHttpServer.h"
+#include "tests/fakes/RequiredTool.h"
+#include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
+#include "tests/fakes/TestMedia.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMusic = 1;
+constexpr int kVideo = 2;
+constexpr int kHls = 4;
+
+QStringList lavfi(const QString& source)
+{
+    return { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), source };
+}
+
+QStringList picture(int seconds, int rate = 25)
+{
+    return lavfi(QStringLiteral("testsrc=size=160x90:rate=%1:duration=%2").arg(rate).arg(seconds));
+}
+
+QStringList tone(int seconds)
+{
+    return lavfi(QStringLiteral("sine=frequency=440:duration=%1").arg(seconds));
+}
+
+QString tagName()
+{
+    return QString::fromLatin1(QTest::currentDataTag())
+        .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+}
+
+double secondsOf(const QString& path)
+{
+    return TestMedia::probe(path)
+        .value(QLatin1String("format"))
+        .toObject()
+        .value(QLatin1String("duration"))
+        .toString()
+        .toDouble();
+}
+
+QString codecOf(const QString& path)
+{
+    return TestMedia::probe(path)
+        .value(QLatin1String("streams"))
+        .toArray()
+        .at(0)
+        .toObject()
+        .value(QLatin1String("codec_name"))
+        .toString();
+}
+
+void writeScript(const QString& path, const QString& text)
+{
+    TestFiles::writeFile(path, text.toUtf8());
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+}
+
+} // namespace
+
+class TestFinishedFileCheck : public QObject
+{
+    Q_OBJECT
+
+private:
+    Spindrel* m_spindrel = nullptr;
+    EngineRecorder* m_events = nullptr;
+    QTemporaryDir m_served;
+    QTemporaryDir m_out;
+    MediaHttpServer* m_server = nullptr;
+
+    QString served(const QString& name) const { return m_served.filePath(name); }
+    QString out(const QString& name) const { return m_out.filePath(name); }
+    QString url(const QString& name) const { return m_server->url(name); }
+
+    bool waitEnded(int id, int ms = 60000)
+    {
+        return QTest::qWaitFor([&] { return m_events->finished(id) || m_events->failed(id); }, ms);
+    }
+    int failureOf(int id) const { return m_events->of(id, "begin").last().args.value(0).toInt(); }
+
+    // An HLS stream in the folder `name` (a playlist named stream.m3u8, segments s0.ts...) of the
+    // inputs and options given; with `wholeLengths`, its segment lengths written as whole numbers.
+    void makeHls(const QString& name, const QStringList& inputsAndOptions, int segmentSeconds,
+        bool wholeLengths, const QStringList& extra = {})
+    {
+        QVERIFY(QDir(m_served.path()).mkpath(name));
+        const QString playlist = served(name + QStringLiteral("/stream.m3u8"));
+        TestMedia::makeMedia(playlist,
+            inputsAndOptions
+                + QStringList { QStringLiteral("-f"), QStringLiteral("hls"), QStringLiteral("-hls_time"),
+                    QString::number(segmentSeconds), QStringLiteral("-hls_list_size"), QStringLiteral("0"),
+                    QStringLiteral("-hls_segment_filename"), served(name + QStringLiteral("/s%d.ts")) }
+                + extra);
+        if (!wholeLengths)
+            return;
+        QString text = QString::fromUtf8(TestFiles::readFile(playlist));
+        QRegularExpression length(QStringLiteral("#EXTINF:([0-9.]+),"));
+        for (auto match = length.match(text); match.hasMatch();
+             match = length.match(text, match.capturedEnd())) {
+            text.replace(match.capturedStart(1), match.capturedLength(1),
+                QString::number(std::lround(match.captured(1).toDouble())));
+        }
+        text.replace(QStringLiteral("#EXT-X-VERSION:3"), QStringLiteral("#EXT-X-VERSION:2"));
+        TestFiles::writeFile(playlist, text.toUtf8());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        HARLUNE_REQUIRE_PROGRAMS(
+            QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("yt-dlp"));
+        QVERIFY(loadRealEngine());
+        m_spindrel = Spindrel::instance();
+        m_events = new EngineRecorder(m_spindrel);
+        m_server = new MediaHttpServer(m_served.path());
+        QVERIFY(m_server->start());
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_events;
+        delete m_server;
+    }
+
+    // ffmpeg's MPEG-TS starts at 1.4 s, and a recording or a cut may start much later; what is made
+    // of it starts at 0. Asked as MP3, or as a video merged from its video and its audio, such a
+    // source makes a whole file, which is kept.
+    void aWholeFileIsKeptWhateverItsFirstTimestamp_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("withVideo");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("TS at 1.4 s, audio only, as MP3") << "mpegts" << 0 << false << false;
+        QTest::newRow("TS at 1.4 s with video, as MP3") << "mpegts" << 0 << true << false;
+        QTest::newRow("TS at 1.4 s, as video") << "mpegts" << 0 << true << true;
+        QTest::newRow("TS at 3601 s, as MP3") << "mpegts" << 3600 << true << false;
+        QTest::newRow("TS at 3601 s, as video") << "mpegts" << 3600 << true << true;
+        QTest::newRow("MP4 at 600 s, as MP3") << "mp4" << 600 << true << false;
+        QTest::newRow("MP4 at 600 s, as video") << "mp4" << 600 << true << true;
+    }
+    void aWholeFileIsKeptWhateverItsFirstTimestamp()
+    {
+        QFETCH(QString, container);
+        QFETCH(int, offset);
+        QFETCH(bool, withVideo);
+        QFETCH(bool, merged);
+        constexpr int kSeconds = 20;
+        const QString tag = tagName();
+        const QString ext
+            = container == QLatin1String("mp4") ? QStringLiteral(".mp4") : QStringLiteral(".ts");
+        const QStringList format = { QStringLiteral("-output_ts_offset"), QString::number(offset),
+            QStringLiteral("-f"), container };
+        int id = 0;
+        QString target;
+        if (merged) {
+            // The video and its audio as two downloads, as a site offers them, both starting late.
+            const QString video = tag + QStringLiteral("-video") + ext;
+            const QString audio = tag + QStringLiteral("-audio") + ext;
+            TestMedia::makeMedia(served(video),
+                picture(kSeconds) + QStringList { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p") }
+                    + format);
+            TestMedia::makeMedia(served(audio),
+                tone(kSeconds) + QStringList { QStringLiteral("-c:a"), QStringLiteral("aac") } + format);
+            target = out(tag + QStringLiteral(".mp4"));
+            id = m_spindrel->downloadFile(url(video) + QLatin1Char(';') + url(audio),
+                target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(), true, kVideo, 0);
+        } else {
+            const QString name = tag + ext;
+            TestMedia::makeMedia(served(name),
+                (withVideo ? picture(kSeconds) : QStringList()) + tone(kSeconds)
+                    + QStringList { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                        QStringLiteral("-c:a"), QStringLiteral("aac") }
+                    + format);
+            target = out(tag + QStringLiteral(".mp3"));
+            id = m_spindrel->downloadFile(url(name), target, QString(), true, kMusic, 192);
+        }
+        QVERIFY(id > 0);
+        QVERIFY(waitEnded(id));
+        QVERIFY2(m_events->finished(id), qPrintable(QStringLiteral("failed with %1").arg(failureOf(id))));
+        if (merged)
+            QCOMPARE(TestMedia::streamTypes(target),
+                QStringList({ QStringLiteral("audio"), QStringLiteral("video") }));
+        else
+            QCOMPARE(codecOf(target), QStringLiteral("mp3"));
+        const double seconds = secondsOf(target);
+        QVERIFY2(std::abs(seconds - kSeconds) < 0.5, qPrintable(QString::number(seconds)));
+    }
+
+    // A playlist's segment lengths as whole numbers (what HLS below version 3 requires: 4.6 s listed
+    // as 5) add up to more than the stream holds; a whole stream is kept all the same, through its
+    // media playlist or a master playlist's renditions. With segments missing it still fails.
+    void aStreamIsJudgedByWhatItsPlaylistsRoundingLeaves_data()
+    {
+        QTest::addColumn<bool>("wholeLengths");
+        QTest::addColumn<bool>("master");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<int>("code"); // 0: kept
+        QTest::newRow("whole-number lengths as video") << true << false << (kHls | kVideo) << 0 << 0;
+        QTest::newRow("whole-number lengths as MP3") << true << false << (kHls | kMusic) << 0 << 0;
+        QTest::newRow("whole-number lengths through a master playlist")
+            << true << true << (kHls | kVideo) << 0 << 0;
+        QTest::newRow("exact lengths as video") << false << false << (kHls | kVideo) << 0 << 0;
+        QTest::newRow("exact lengths as MP3") << false << false << (kHls | kMusic) << 0 << 0;
+        QTest::newRow("exact lengths through a master playlist")
+            << false << true << (kHls | kVideo) << 0 << 0;
+        // The last two of ten segments are answered 404: ffmpeg ends without a word.
+        QTest::newRow("whole-number lengths, segments missing, as video")
+            << true << false << (kHls | kVideo) << 2 << 3012;
+        QTest::newRow("whole-number lengths, segments missing, as MP3")
+            << true << false << (kHls | kMusic) << 2 << 3011;
+    }
+    void aStreamIsJudgedByWhatItsPlaylistsRoundingLeaves()
+    {
+        QFETCH(bool, wholeLengths);
+        QFETCH(bool, master);
+        QFETCH(int, flags);
+        QFETCH(int, missing);
+        QFETCH(int, code);
+        const QString tag = tagName();
+        // Ten segments of 4.6 s: a key frame every 4.6 s, cut after at least 4 s.
+        constexpr int kSeconds = 46;
+        const QStringList keyFrames = { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+            QStringLiteral("-g"), QStringLiteral("46"), QStringLiteral("-keyint_min"), QStringLiteral("46"),
+            QStringLiteral("-sc_threshold"), QStringLiteral("0") };
+        QString video;
+        QString audio;
+        if (master) {
+            makeHls(tag + QStringLiteral("/video"), picture(kSeconds, 10) + keyFrames, 4, wholeLengths);
+            makeHls(tag + QStringLiteral("/audio"),
+                tone(kSeconds) + QStringList { QStringLiteral("-c:a"), QStringLiteral("aac") }, 4,
+                wholeLengths);
+            TestFiles::writeFile(served(tag + QStringLiteral("/master.m3u8")),
+                "#EXTM3U\n#EXT-X-VERSION:2\n"
+                "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
+                "AUTOSELECT=YES,URI=\"audio/stream.m3u8\"\n"
+                "#EXT-X-STREAM-INF:BANDWIDTH=300000,RESOLUTION=160x90,CODECS=\"avc1.64000b,mp4a.40.2\","
+                "AUDIO=\"aud\"\nvideo/stream.m3u8\n");
+            // As the downloader asks for it: the links the parse gave, the audio's path beside the video's.
+            const int parse = m_spindrel->parseUrl(2, url(tag + QStringLiteral("/master.m3u8")), 1080,
+                QString(), QString(), m_out.path(), false, QStringLiteral("91#audiotrack:"));
+            QVERIFY(parse > 0);
+            QVERIFY(QTest::qWaitFor([&] { return !m_events->of(parse, "item").isEmpty(); }, 60000));
+            const QJsonObject info
+                = QJsonDocument::fromJson(m_events->of(parse, "item").at(0).args.value(1).toString().toUtf8())
+                      .object()
+                      .value(QLatin1String("downloadInfo"))
+                      .toObject();
+            video = info.value(QLatin1String("video")).toObject().value(QLatin1String("link")).toString();
+            audio = info.value(QLatin1String("audio")).toObject().value(QLatin1String("link")).toString();
+            QCOMPARE(video, url(tag + QStringLiteral("/video/stream.m3u8")));
+            QCOMPARE(audio, url(tag + QStringLiteral("/audio/stream.m3u8")));
+        } else {
+            makeHls(tag, picture(kSeconds, 10) + tone(kSeconds) + keyFrames, 4, wholeLengths);
+            video = url(tag + QStringLiteral("/stream.m3u8"));
+        }
+        const QString playlist
+            = master ? tag + QStringLiteral("/video/stream.m3u8") : tag + QStringLiteral("/stream.m3u8");
+        QCOMPARE(
+            TestFiles::readFile(served(playlist)).count(wholeLengths ? "#EXTINF:5," : "#EXTINF:4.6"), 10);
+        for (int i = 0; i < missing; ++i) {
+            MediaHttpServer::Rule gone;
+            gone.status = 404;
+            m_server->setRule(tag + QStringLiteral("/s%1.ts").arg(9 - i), gone);
+        }
+        const QString target
+            = out(tag + ((flags & kMusic) ? QStringLiteral(".mp3") : QStringLiteral(".mp4")));
+        const int id = audio.isEmpty()
+            ? m_spindrel->downloadFile(video, target, QString(), true, flags, 192)
+            : m_spindrel->downloadFile(video + QLatin1Char(';') + audio,
+                target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(), true, flags, 1080);
+        QVERIFY(id > 0);
+        QVERIFY(waitEnded(id));
+        if (code != 0) {
+            QVERIFY2(m_events->failed(id), qPrintable(QStringLiteral("kept %1 s").arg(secondsOf(target))));
+            QCOMPARE(failureOf(id), code);
+            QVERIFY(!QFile::exists(target));
+            QCOMPARE(QDir(m_out.path()).entryList({ tag + QStringLiteral("*") }, QDir::Files | QDir::Hidden),
+                QStringList());
+            return;
+        }
+        QVERIFY2(m_events->finished(id), qPrintable(QStringLiteral("failed with %1").arg(failureOf(id))));
+        QCOMPARE(TestMedia::streamTypes(target),
+            (flags & kMusic) ? QStringList({ QStringLiteral("audio") })
+                             : QStringList({ QStringLiteral("audio"), QStringLiteral("video") }));
+        const double seconds = secondsOf(target);
+        QVERIFY2(std::abs(seconds - kSeconds) < 0.5, qPrintable(QString::number(seconds)));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
+    }
+
+    // A live stream recorded until the user ends it keeps what was recorded: its video, or only its
+    // sound when it carries no picture. A check of the recording that is killed, or stopped by the
+    // program's quit, judges nothing, and the quit does not wait for it.
+    void aRecordingKeepsWhatWasRecorded_data()
+    {
+        QTest::addColumn<bool>("withVideo");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("ended by the user") << true << "user";
+        QTest::newRow("audio only, asked as video, ended by the user") << false << "user";
+        // As when the system's memory guard ends the reader.
+        QTest::newRow("its check killed by a signal") << true << "check killed";
+        QTest::newRow("its check meets the quit") << true << "quit during check";
+        // The quit's round of ending children is over (the remux it ends holds out two seconds)
+        // before the check starts.
+        QTest::newRow("the quit before its check") << true << "quit before check";
+    }
+    void aRecordingKeepsWhatWasRecorded()
+    {
+        QFETCH(bool, withVideo);
+        QFETCH(QString, end);
+        const QString tag = tagName();
+        makeHls(tag,
+            (withVideo ? picture(6) : QStringList()) + tone(6)
+                + QStringList { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
+                    QStringLiteral("25"), QStringLiteral("-c:a"), QStringLiteral("aac") },
+            1, false, { QStringLiteral("-hls_flags"), QStringLiteral("omit_endlist") });
+        const QString target = out(tag + QStringLiteral(".mp4"));
+        const QString partial = target + QStringLiteral(".stream");
+
+        // ffmpeg and ffprobe themselves, but held or ended where this row says.
+        QTemporaryDir tools;
+        const QString checkStarted = tools.filePath(QStringLiteral("check-started"));
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+        const QString checkGate = end == QLatin1String("check killed")
+            ? QStringLiteral("kill -KILL $$")
+            : QStringLiteral(": > '%1'; sleep 60").arg(checkStarted);
+        const QString remuxGate = end == QLatin1String("quit before check")
+            ? QStringLiteral("trap '' TERM; : > '%1.remux'; sleep 5").arg(checkStarted)
+            : QStringLiteral(":");
+        writeScript(tools.filePath(QStringLiteral("ffprobe")),
+            QStringLiteral("#!/bin/sh\ncase \"$*\" in *'file:%1'*) %2;; esac\nexec '%3' \"$@\"\n")
+                .arg(partial, checkGate, ffprobe));
+        writeScript(tools.filePath(QStringLiteral("ffmpeg")),
+            QStringLiteral("#!/bin/sh\ncase \"$*\" in *'file:%1.conv'*) %2;; esac\nexec '%3' \"$@\"\n")
+                .arg(target, remuxGate, ffmpeg));
+        if (end != QLatin1String("user"))
+            qputenv("SPINDREL_FFMPEG", tools.path().toLocal8Bit());
+        const auto unset = qScopeGuard([] { qunsetenv("SPINDREL_FFMPEG"); });
+
+        const int id = m_spindrel->downloadFile(
+            url(tag + QStringLiteral("/stream.m3u8")), target, QString(), true, kHls | kVideo, 1080);
+        QVERIFY(id > 0);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<EngineRecorder::Event> begins = m_events->of(id, "begin");
+                return !begins.isEmpty() && begins.first().args.value(2).toBool();
+            },
+            20000));
+        // The recording has the segments the playlist holds and waits for more.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return !m_server->requestsFor(tag + QStringLiteral("/s5.ts")).isEmpty()
+                    && QFileInfo(partial).size() > 0;
+            },
+            30000));
+        QTest::qWait(500);
+        m_spindrel->stopDownload(id);
+        if (end == QLatin1String("user") || end == QLatin1String("check killed")) {
+            QVERIFY(waitEnded(id));
+            QVERIFY2(m_events->finished(id), qPrintable(QStringLiteral("failed with %1").arg(failureOf(id))));
+        } else {
+            const QString before = end == QLatin1String("quit before check")
+                ? checkStarted + QStringLiteral(".remux")
+                : checkStarted;
+            QVERIFY(QTest::qWaitFor([&] { return QFile::exists(before); }, 30000));
+            QElapsedTimer quit;
+            quit.start();
+            m_spindrel->terminationAll();
+            // Far below the minute the check would take.
+            QVERIFY2(quit.elapsed() < 20000, qPrintable(QString::number(quit.elapsed())));
+        }
+        QCOMPARE(TestMedia::streamTypes(target),
+            withVideo ? QStringList({ QStringLiteral("audio"), QStringLiteral("video") })
+                      : QStringList({ QStringLiteral("audio") }));
+        QVERIFY(!QFile::exists(partial));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TestEnvironment environment;
+    environment.apply();
+    QCoreApplication app(argc, argv);
+    ProcessServices services;
+    TestFinishedFileCheck tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return runTests(&tc, argc, argv);
+}
+
+#include "tst_finished_file_check.moc"
