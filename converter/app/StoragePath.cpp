@@ -5,7 +5,9 @@
 #include "converter/app/Config.h"
 #include "converter/app/Utils.h"
 #include <QCoreApplication>
+#include <QDebug>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -130,9 +132,22 @@ QString StoragePath::storagePath()
     }
 
     const QFileInfo info(folder);
+    QString missing;
     if (folder.isEmpty() || !info.isDir() || !info.isReadable()) {
+        missing = folder;
         folder = withTrailingSeparator(QFileInfo(defaultStorageRoot()).absolutePath());
-        setStoragePath(folder);
+        ensureDirectory(folder);
+        if (missing == folder)
+            missing.clear();
+    }
+    QMutexLocker lock(&m_missingMutex);
+    if (missing == m_missingAnnounced)
+        return folder;
+    m_missingAnnounced = missing;
+    lock.unlock();
+    if (!missing.isEmpty()) {
+        qWarning().noquote() << "[StoragePath] the output folder is not there:" << missing;
+        emit sStoragePathMissing(missing, folder);
     }
     return folder;
 }

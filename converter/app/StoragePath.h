@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -32,7 +33,8 @@ public:
     QString defaultStorageRoot() const;
 
     // The output folder: the stored choice, created when missing, or the default root under the music
-    // folder when the choice cannot be used (which is then stored and announced).
+    // folder while the choice cannot be used. The choice stays stored (its drive may be plugged in
+    // again), and sStoragePathMissing says once that it is not there.
     QString storagePath();
     void setStoragePath(const QString& folder);
 
@@ -45,7 +47,13 @@ public:
 
 signals:
     void sStoragePathChanged(const QString& folder);
+    // The chosen output folder cannot be used; outputs go to `used` until it can.
+    void sStoragePathMissing(const QString& chosen, const QString& used);
 
 private:
     StoragePath() = default;
+
+    QMutex m_missingMutex;
+    // The missing choice last announced; empty while the choice can be used.
+    QString m_missingAnnounced;
 };

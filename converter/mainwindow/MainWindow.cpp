@@ -159,6 +159,9 @@ MainWindow::MainWindow()
     // ended, the child is forked) would hold the window back; it starts from the event loop once
     // the window is up, before the deferred set-up below can change the login state it reports.
     QTimer::singleShot(0, server, &IPCServer::launchDownloader);
+    // Queued: the folder is looked up where a job is being finished, which a box must not hold.
+    connect(StoragePath::instance(), &StoragePath::sStoragePathMissing, this, &MainWindow::tellStoragePathMissing,
+        Qt::QueuedConnection);
 
     QTimer::singleShot(0, this, &MainWindow::initServices);
 }
@@ -381,8 +384,11 @@ void MainWindow::initServices()
     upgrade->setSaveDir(StoragePath::instance()->cacheDir());
     upgrade->setParentWidget(this);
 
-    // After the set-up: the box's loop would otherwise hold the set-up's own waits.
-    QTimer::singleShot(0, this, &MainWindow::tellKeptOutputs);
+    // After the set-up: a box's loop would otherwise hold the set-up's own waits.
+    QTimer::singleShot(0, this, [this] {
+        StoragePath::instance()->storagePath();
+        tellKeptOutputs();
+    });
 }
 
 void MainWindow::setupProductPage()
@@ -827,6 +833,14 @@ void MainWindow::tellKeptOutputs()
             + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
     }
     MessageDialog::information(text, this);
+}
+
+void MainWindow::tellStoragePathMissing(const QString& chosen, const QString& used)
+{
+    MessageDialog::information(tr("The output folder %1 is not there. Is its drive connected? Until it is back, "
+                                  "converted files are saved in %2.")
+                                   .arg(wrappablePath(chosen), wrappablePath(used)),
+        this);
 }
 
 void MainWindow::sendUserInfo()

@@ -136,6 +136,7 @@ private:
     void tellDownloaderDidNotStart();
     // Says where the outputs are that runs kept because the output folder refused them.
     void tellKeptOutputs();
+    void tellStoragePathMissing(const QString& chosen, const QString& used);
     // A second start of the program brings forward what the user had in front.
     void bringForwardOnSecondStart();
     void sendUserInfo();

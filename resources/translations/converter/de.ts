@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Konvertierte Dateien konnten nicht im Ausgabeordner abgelegt werden. Sie bleiben in %1, bis Sie sie verschieben oder löschen:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>Der Ausgabeordner %1 ist nicht da. Ist sein Laufwerk angeschlossen? Bis er wieder da ist, werden konvertierte Dateien in %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

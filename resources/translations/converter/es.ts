@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Algunos archivos convertidos no se pudieron guardar en la carpeta de salida. Se conservan en %1 hasta que los mueva o los elimine:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>La carpeta de salida %1 no está disponible. ¿Está conectada su unidad? Hasta que vuelva a estarlo, los archivos convertidos se guardan en %2.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Des fichiers convertis n&apos;ont pas pu être placés dans le dossier de sortie. Ils sont conservés dans %1 jusqu&apos;à ce que vous les déplaciez ou les supprimiez :</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>Le dossier de sortie %1 est introuvable. Son disque est-il branché ? En attendant son retour, les fichiers convertis sont enregistrés dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

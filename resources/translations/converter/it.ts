@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Alcuni file convertiti non sono stati salvati nella cartella di destinazione. Sono conservati in %1 finché non li sposti o li elimini:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>La cartella di destinazione %1 non è disponibile. L&apos;unità è collegata? Finché non torna disponibile, i file convertiti vengono salvati in %2.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>一部の変換済みファイルを出力フォルダーに保存できませんでした。移動または削除するまで %1 に残されます:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>出力フォルダー %1 が見つかりません。ドライブは接続されていますか？ 戻るまでの間、変換したファイルは %2 に保存されます。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>변환된 파일 여러 개를 출력 폴더에 저장하지 못했습니다. 이동하거나 삭제할 때까지 %1에 보관됩니다:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>출력 폴더 %1을(를) 찾을 수 없습니다. 드라이브가 연결되어 있습니까? 다시 사용할 수 있을 때까지 변환된 파일은 %2에 저장됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Geconverteerde bestanden konden niet in de uitvoermap worden gezet. Ze blijven in %1 tot u ze verplaatst of verwijdert:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>De uitvoermap %1 is er niet. Is het station aangesloten? Tot de map terug is, worden geconverteerde bestanden opgeslagen in %2.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Nie udało się umieścić przekonwertowanych plików w folderze wyjściowym. Pozostają one w %1, dopóki ich nie przeniesiesz lub nie usuniesz:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>Folder wyjściowy %1 jest niedostępny. Czy jego dysk jest podłączony? Dopóki nie wróci, przekonwertowane pliki są zapisywane w %2.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

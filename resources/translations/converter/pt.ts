@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Não foi possível colocar arquivos convertidos na pasta de saída. Eles ficam mantidos em %1 até que você os mova ou exclua:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>A pasta de saída %1 não está disponível. A unidade dela está conectada? Até que volte, os arquivos convertidos são salvos em %2.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

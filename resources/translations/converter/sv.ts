@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>Konverterade filer kunde inte läggas i utdatamappen. De finns kvar i %1 tills du flyttar eller tar bort dem:</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>Utdatamappen %1 finns inte. Är dess enhet ansluten? Tills den är tillbaka sparas konverterade filer i %2.</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

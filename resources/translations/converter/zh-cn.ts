@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>一些转换后的文件无法放入输出文件夹。它们会保留在 %1，直到您移动或删除它们：</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>输出文件夹 %1 不存在。它所在的驱动器是否已连接？在它恢复之前，转换后的文件将保存在 %2。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -83,6 +83,10 @@
         <source>Converted files could not be put in the output folder. They are kept in %1 until you move or delete them:</source>
         <translation>一些轉換後的檔案無法放入輸出資料夾。它們會保留在 %1，直到您移動或刪除它們：</translation>
     </message>
+    <message>
+        <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
+        <translation>輸出資料夾 %1 不存在。它所在的磁碟機是否已連接？在它恢復之前，轉換後的檔案會儲存在 %2。</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -140,19 +140,42 @@ void TestStoragePath::storagePathKeepsChosenText()
 
 void TestStoragePath::storagePathFallsBackWhenFolderCannotBeMade()
 {
-    // A folder below a plain file cannot be created, not even by root.
+    // A folder below a plain file cannot be created, not even by root: as on a drive that is not
+    // plugged in.
     const QString blocker = QDir::homePath() + QStringLiteral("/blocker");
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    Config::instance()->setStoragePath(blocker + QStringLiteral("/gone"));
+    const auto block = [&blocker] {
+        QDir(blocker).removeRecursively();
+        QFile file(blocker);
+        return file.open(QIODevice::WriteOnly);
+    };
+    QVERIFY(block());
+    const QString chosen = blocker + QStringLiteral("/gone");
+    Config::instance()->setStoragePath(chosen);
 
+    // Outputs go to the default meanwhile, the choice stays, and its absence is told once.
     const QString expected = musicFolder() + QStringLiteral("/Harlune/");
+    QDir(expected).removeRecursively();
     QSignalSpy changed(m_paths, &StoragePath::sStoragePathChanged);
+    QSignalSpy missing(m_paths, &StoragePath::sStoragePathMissing);
     QCOMPARE(m_paths->storagePath(), expected);
-    QCOMPARE(Config::instance()->storagePath(), expected);
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toString(), expected);
+    QCOMPARE(Config::instance()->storagePath(), chosen);
+    QVERIFY(QFileInfo(expected).isDir());
+    QCOMPARE(m_paths->storagePath(), expected);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(missing.count(), 1);
+    QCOMPARE(missing.at(0).at(0).toString(), chosen + QLatin1Char('/'));
+    QCOMPARE(missing.at(0).at(1).toString(), expected);
+
+    // Back: the choice is used again; gone once more, it is told again.
+    QVERIFY(QFile::remove(blocker));
+    QVERIFY(QDir().mkpath(chosen));
+    QCOMPARE(m_paths->storagePath(), chosen + QLatin1Char('/'));
+    QVERIFY(block());
+    QCOMPARE(m_paths->storagePath(), expected);
+    QCOMPARE(missing.count(), 2);
+    QCOMPARE(Config::instance()->storagePath(), chosen);
+    QCOMPARE(changed.count(), 0);
+    QFile::remove(blocker);
 }
 
 void TestStoragePath::setStoragePathAnnouncesChangesOnly()

@@ -7,6 +7,7 @@
 #include "common/widgets/MenuButton.h"
 #include "common/widgets/ModalRunner.h"
 #include "common/widgets/OfflinePage.h"
+#include "converter/app/Config.h"
 #include "converter/app/Database.h"
 #include "converter/app/IPCServer.h"
 #include "converter/app/StoragePath.h"
@@ -179,6 +180,7 @@ private slots:
 
     void toolPagesAreMadeOnFirstUse();
     void keptOutputOfAnEarlierRunIsNamed();
+    void outputFolderThatIsNotThereIsKeptAndTold();
     void startsAtHomeWithTheColumnInPlace();
     void homePageScreenshots();
     void navigationButtonsReachTheirPages_data();
@@ -216,6 +218,8 @@ private slots:
 
 private:
     QStringList analyticsEvents() const;
+    // How many message boxes named the path; a box may break a path's words where it shows them.
+    int messagesNaming(const QString& path) const;
     template <typename T> T* child(const char* name) const
     {
         return m_window->findChild<T*>(QString::fromLatin1(name));
@@ -247,6 +251,9 @@ private:
     QStringList m_messages;
     // What an earlier run kept in the working folder before the window was made.
     QString m_keptOutput;
+    // The output folder chosen when the window started, which was not there then.
+    QString m_unpluggedOutput;
+    QString m_outputChoiceAfterStart;
     int m_manifestRequests = 0; // update checks since the start
     int m_modalAnswer = QDialog::Rejected;
     QString m_resource;
@@ -263,7 +270,13 @@ void TestMainWindow::initTestCase()
     QVERIFY(m_dir.isValid());
     m_clip = TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4")), 2);
     m_song = TestMedia::makeSong(m_dir.filePath(QStringLiteral("song.mp3")), 2);
-    StoragePath::instance()->setStoragePath(m_dir.filePath(QStringLiteral("output")));
+    // The chosen output folder's drive is not plugged in as the window starts: a folder below a
+    // plain file cannot be made, not even by root.
+    QFile blocker(m_dir.filePath(QStringLiteral("unplugged")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_unpluggedOutput = blocker.fileName() + QStringLiteral("/Music");
+    StoragePath::instance()->setStoragePath(m_unpluggedOutput);
     m_server = std::make_unique<FakeHttpServer>();
     QVERIFY(m_server->listen());
     m_server->route("POST", "/mp/collect", { 204, {}, {}, 0 });
@@ -387,6 +400,12 @@ void TestMainWindow::initTestCase()
     // The deferred set-up offers the products page, but its web view (and the web engine) waits
     // until the page is first shown; wait until it has loaded.
     QTRY_VERIFY_WITH_TIMEOUT(child<MenuButton>("btnProduct")->isVisibleTo(m_window), 10000);
+    // Once the set-up is over the start looks at the output folder; the tests use one that is there.
+    QTRY_VERIFY(StdUpgradeManager::instance()->parentWidget() == m_window);
+    for (int i = 0; i < 50 && messagesNaming(m_unpluggedOutput) == 0; ++i)
+        QTest::qWait(100);
+    m_outputChoiceAfterStart = Config::instance()->storagePath();
+    StoragePath::instance()->setStoragePath(m_dir.filePath(QStringLiteral("output")));
     QVERIFY(!m_window->productView());
     QVERIFY(!m_window->findChild<QWebEngineView*>());
     child<MenuButton>("btnProduct")->click();
@@ -470,6 +489,14 @@ QStringList TestMainWindow::rowsOf(const QString& page) const
     return sources;
 }
 
+int TestMainWindow::messagesNaming(const QString& path) const
+{
+    int count = 0;
+    for (const QString& text : m_messages)
+        count += QString(text).remove(QChar(0x200B)).contains(path);
+    return count;
+}
+
 QStringList TestMainWindow::analyticsEvents() const
 {
     QStringList names;
@@ -537,15 +564,16 @@ void TestMainWindow::toolPagesAreMadeOnFirstUse()
 
 void TestMainWindow::keptOutputOfAnEarlierRunIsNamed()
 {
-    // The box may break the path's words where it shows them.
-    const auto naming = [this] {
-        int count = 0;
-        for (const QString& text : qAsConst(m_messages))
-            count += QString(text).remove(QChar(0x200B)).contains(m_keptOutput);
-        return count;
-    };
-    QTRY_COMPARE(naming(), 1);
+    QTRY_COMPARE(messagesNaming(m_keptOutput), 1);
     QVERIFY(QFile::exists(m_keptOutput));
+}
+
+void TestMainWindow::outputFolderThatIsNotThereIsKeptAndTold()
+{
+    QCOMPARE(m_outputChoiceAfterStart, m_unpluggedOutput);
+    // Told once, with where the outputs go meanwhile.
+    QCOMPARE(messagesNaming(m_unpluggedOutput), 1);
+    QCOMPARE(messagesNaming(QDir::homePath() + QStringLiteral("/Music/Harlune/")), 1);
 }
 
 void TestMainWindow::startsAtHomeWithTheColumnInPlace()
