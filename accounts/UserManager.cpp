@@ -9,11 +9,13 @@
 #include "accounts/ui/ForgetpwdWindow.h"
 #include "accounts/ui/LoginWindow.h"
 #include "accounts/ui/SignupWindow.h"
+#include "accounts/ui/StoreNotice.h"
 #include "accounts/ui/UcPro.h"
 #include "common/widgets/KitServices.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QEvent>
 #include <QFileDialog>
 #include <QScreen>
@@ -71,11 +73,24 @@ UserManager::UserManager()
     connect(this, &User::sUserChangePwd, this, &UserManager::onChangeDefaultPwdDlg);
     // The store is opened (and on a first start created) now, while the host is starting, so its
     // file is settled before the host goes on to other work.
-    Config::instance();
+    // Told on the thread that met the refusal; shown on this one.
+    connect(Config::instance(), &Config::storeRefused, this, &UserManager::showStoreNotice);
     QTimer::singleShot(0, this, &User::loginImm);
 }
 
 UserManager::~UserManager() = default;
+
+void UserManager::showStoreNotice(int code, const QString& path)
+{
+    qInfo() << "[UserManager] the sign-in cannot be remembered; code" << code;
+    if (!storeNotice) {
+        storeNotice = new StoreNotice(parentDlg);
+        storeNotice->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    storeNotice->addReason(code, path);
+    storeNotice->show();
+    storeNotice->raise();
+}
 
 void UserManager::setConfig(const QString& serviceJson, const QString& styleJson)
 {

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 class QWidget;
+class StoreNotice;
 
 // The host's way into the accounts library (wendle); the process's one account object. It takes the
 // service and style configuration, parents every account window to the host window, runs the
@@ -48,7 +49,11 @@ private:
     UserManager();
     ~UserManager() override;
 
+    // Said once the store cannot keep what the sign-in sets, beside the host window.
+    void showStoreNotice(int code, const QString& path);
+
     QPointer<QWidget> parentDlg;
+    QPointer<StoreNotice> storeNotice;
     QTranslator translator;
     QString languageCode;
 };

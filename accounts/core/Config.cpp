@@ -3,6 +3,8 @@
 #include "accounts/core/Database.h"
 #include "common/core/ConfigTable.h"
 
+#include <QDebug>
+
 namespace {
 
 const QString UserInfo = QStringLiteral("user_info");
@@ -31,19 +33,47 @@ Config::Config(Database* database, QObject* parent)
     : QObject(parent)
     , m_database(database)
 {
+    m_database->setRefusalObserver([this](int code) {
+        if (code != 0)
+            emit storeRefused(code, m_database->filePath());
+    });
 }
 
-Config::~Config() = default;
+Config::~Config()
+{
+    m_database->setRefusalObserver({});
+}
 
 QString Config::getConfigValue(const QString& key)
 {
+    const auto unsealed = m_unsealed.constFind(key);
+    if (unsealed != m_unsealed.constEnd())
+        return unsealed.value();
     const QString stored = m_database->getConfig(key);
     return isSealed(key) ? m_secrets.unprotectText(stored) : stored;
 }
 
 void Config::setConfigKeyValue(const QString& key, const QString& value)
 {
-    m_database->setConfig(key, isSealed(key) ? m_secrets.protectText(value) : value);
+    if (!isSealed(key)) {
+        m_database->setConfig(key, value);
+        return;
+    }
+    const QString sealed = m_secrets.protectText(value);
+    if (sealed.isEmpty() && !value.isEmpty()) {
+        // Stored empty, it would read as if it had never been set: what is stored stays.
+        m_unsealed.insert(key, value);
+        if (!m_keyRefusalTold) {
+            m_keyRefusalTold = true;
+            const bool damaged = m_secrets.keyState() == SecretStore::KeyState::Damaged;
+            qWarning() << "[Config] the key file cannot seal secrets:" << (damaged ? "damaged" : "unavailable")
+                       << "; kept for this run only";
+            emit storeRefused(damaged ? kKeyDamaged : kKeyUnavailable, m_secrets.keyFilePath());
+        }
+        return;
+    }
+    m_unsealed.remove(key);
+    m_database->setConfig(key, sealed);
 }
 
 void Config::readConfigKey(const QString& key)

@@ -100,6 +100,18 @@ QString SecretStore::defaultKeyFilePath()
         + QStringLiteral("/harlune/secret.key");
 }
 
+SecretStore::KeyState SecretStore::keyState() const
+{
+    if (key().size() == KeySize)
+        return KeyState::Usable;
+    // A damaged key is kept as it is: whatever it sealed may still open once it is mended.
+    struct stat info
+    {
+    };
+    return ::lstat(QFile::encodeName(m_keyFilePath).constData(), &info) == 0 ? KeyState::Damaged
+                                                                             : KeyState::Unavailable;
+}
+
 QByteArray SecretStore::key() const
 {
     if (m_key.isEmpty()) {

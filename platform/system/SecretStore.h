@@ -25,6 +25,17 @@ public:
     QString protectText(const QString& text) const;
     QString unprotectText(const QString& base64) const;
 
+    // Why nothing can be protected, once the key was looked for: its file is there but is no key
+    // (damaged: of the wrong size or kind, or another user's), or it is missing and cannot be made.
+    enum class KeyState
+    {
+        Usable,
+        Damaged,
+        Unavailable
+    };
+    KeyState keyState() const;
+    QString keyFilePath() const { return m_keyFilePath; }
+
 private:
     QByteArray key() const;
 

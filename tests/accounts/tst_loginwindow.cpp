@@ -13,10 +13,52 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+QString& capturedLog()
+{
+    static QString log;
+    return log;
+}
+
+QtMessageHandler& passedOn()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    capturedLog() += message + QLatin1Char('\n');
+    passedOn()(type, context, message);
+}
+
+// The value of a key as the file holds it, read by a connection of its own.
+QString storedValue(const QString& path, const QString& key)
+{
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(path);
+        QSqlQuery query(db);
+        if (db.open() && query.exec(QStringLiteral("SELECT value FROM config WHERE param = '%1'").arg(key))
+            && query.next())
+            value = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return value;
+}
+
+} // namespace
 
 // The sign-in window offscreen against a loopback account service.
 class TestLoginWindow : public QObject
@@ -42,6 +84,7 @@ private slots:
     void waysOnRecordTheirChoice_data();
     void waysOnRecordTheirChoice();
     void languageChangeRetranslates();
+    void aStoreLockedByAnotherProgramHoldsUpNoSignIn();
 
 private:
     QLineEdit* emailField() const
@@ -386,6 +429,44 @@ void TestLoginWindow::languageChangeRetranslates()
     UserManager::Instance()->changeLanguage(QString());
     QTRY_COMPARE(label("parseTipsLabel")->text(), QStringLiteral("Login"));
     QCOMPARE(emailField()->placeholderText(), QStringLiteral("Email"));
+}
+
+// Another program holds the store's write lock through the whole sign-in: the window signs in
+// without waiting the lock out, and what the sign-in wrote reaches the file once the lock ends.
+void TestLoginWindow::aStoreLockedByAnotherProgramHoldsUpNoSignIn()
+{
+    const QString path = Database::instance()->filePath();
+    QProcess holder;
+    holder.start(QStringLiteral("sqlite3"), { path });
+    QVERIFY2(holder.waitForStarted(), "sqlite3 is not installed");
+    const auto endHolder = qScopeGuard([&holder] {
+        holder.closeWriteChannel();
+        holder.waitForFinished(10000);
+    });
+    holder.write("BEGIN IMMEDIATE;\nINSERT INTO config(param, value) VALUES('elsewhere', '1');\nSELECT 'held';\n");
+    QByteArray said;
+    QTRY_VERIFY((said += holder.readAllStandardOutput()).contains("held"));
+
+    capturedLog().clear();
+    passedOn() = qInstallMessageHandler(capture);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(passedOn()); });
+    openWindow();
+    emailField()->setText(QStringLiteral("ada@example.com"));
+    passwordField()->setText(QStringLiteral("  s3cr\"et \\ "));
+    QTest::mouseClick(button("loginBtn"), Qt::LeftButton);
+    QTRY_VERIFY(!m_window->isVisible());
+    QTRY_VERIFY(UserManager::Instance()->isLogin());
+    QVERIFY2(!capturedLog().contains(QStringLiteral("database is locked")), qPrintable(capturedLog()));
+    QCOMPARE(Config::instance()->getAccountEmail(), QStringLiteral("ada@example.com"));
+    QCOMPARE(storedValue(path, QStringLiteral("account_email")), QString());
+
+    holder.write("ROLLBACK;\n");
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        storedValue(path, QStringLiteral("account_email")), QStringLiteral("ada@example.com"), 15000);
+    QCOMPARE(storedValue(path, QStringLiteral("member_remember_login_account")), QStringLiteral("ada@example.com"));
+    QCOMPARE(Database::instance()->heldCount(), 0);
 }
 
 HARLUNE_TEST_MAIN(TestLoginWindow)

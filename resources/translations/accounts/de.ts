@@ -312,4 +312,39 @@ Netzwerkverbindung.</translation>
         <translation>Die Seite hat mit einem Fehler geantwortet (HTTP %1). Versuchen Sie es später erneut.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Deine Anmeldung kann nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>Die Kontodatei %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>Der Datenträger mit der Kontodatei %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>Die Schlüsseldatei %1, die dein Passwort und deine Anmeldung schützt, ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>Die Schlüsseldatei %1, die dein Passwort und deine Anmeldung schützt, kann weder gelesen noch angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>Die Kontodatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Du bleibst angemeldet, bis das Programm geschlossen wird.</translation>
+    </message>
+</context>
 </TS>

@@ -310,4 +310,39 @@ connection.</source>
         <translation>The page answered with an error (HTTP %1). Try again later.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Your sign-in cannot be remembered</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>The account file %1 is read-only.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>The disk that holds the account file %1 is full.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>The key file %1 that protects your password and sign-in is damaged.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>The key file %1 that protects your password and sign-in cannot be read or made.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>The account file %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>You stay signed in until the program is closed.</translation>
+    </message>
+</context>
 </TS>

@@ -312,4 +312,39 @@ de red.</translation>
         <translation>La página respondió con un error (HTTP %1). Inténtelo de nuevo más tarde.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>No se puede recordar tu inicio de sesión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>El archivo de la cuenta %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>El disco que contiene el archivo de la cuenta %1 está lleno.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>El archivo de clave %1 que protege tu contraseña y tu inicio de sesión está dañado.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>El archivo de clave %1 que protege tu contraseña y tu inicio de sesión no se puede leer ni crear.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>No se puede escribir el archivo de la cuenta %1.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Seguirás con la sesión iniciada hasta que se cierre el programa.</translation>
+    </message>
+</context>
 </TS>

@@ -312,4 +312,39 @@ réseau.</translation>
         <translation>La page a répondu par une erreur (HTTP %1). Réessayez plus tard.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Votre connexion ne peut pas être mémorisée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>Le fichier de compte %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>Le disque qui contient le fichier de compte %1 est plein.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>Le fichier de clé %1 qui protège votre mot de passe et votre connexion est endommagé.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>Le fichier de clé %1 qui protège votre mot de passe et votre connexion ne peut être ni lu ni créé.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>Le fichier de compte %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Vous restez connecté jusqu'à la fermeture du programme.</translation>
+    </message>
+</context>
 </TS>

@@ -312,4 +312,39 @@ di rete.</translation>
         <translation>La pagina ha risposto con un errore (HTTP %1). Riprova più tardi.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Non è possibile ricordare il tuo accesso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>Il file dell'account %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>Il disco che contiene il file dell'account %1 è pieno.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>Il file della chiave %1 che protegge la tua password e il tuo accesso è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>Il file della chiave %1 che protegge la tua password e il tuo accesso non può essere letto né creato.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>Il file dell'account %1 non può essere scritto.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Resti connesso fino alla chiusura del programma.</translation>
+    </message>
+</context>
 </TS>

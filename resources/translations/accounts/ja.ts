@@ -312,4 +312,39 @@ connection.</source>
         <translation>ページがエラーを返しました (HTTP %1)。しばらくしてからもう一度お試しください。</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>サインイン情報を保存できません</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>アカウントファイル %1 は読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>アカウントファイル %1 があるディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>パスワードとサインイン情報を保護するキーファイル %1 が破損しています。</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>パスワードとサインイン情報を保護するキーファイル %1 を読み込むことも作成することもできません。</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>アカウントファイル %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>プログラムを閉じるまではサインインしたままです。</translation>
+    </message>
+</context>
 </TS>

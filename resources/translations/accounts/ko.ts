@@ -312,4 +312,39 @@ connection.</source>
         <translation>페이지가 오류로 응답했습니다(HTTP %1). 나중에 다시 시도하세요.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>로그인 정보를 기억할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>계정 파일 %1이(가) 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>계정 파일 %1이(가) 있는 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>비밀번호와 로그인 정보를 보호하는 키 파일 %1이(가) 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>비밀번호와 로그인 정보를 보호하는 키 파일 %1을(를) 읽거나 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>계정 파일 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>프로그램을 닫을 때까지는 로그인된 상태로 유지됩니다.</translation>
+    </message>
+</context>
 </TS>

@@ -312,4 +312,39 @@ netwerkverbinding.</translation>
         <translation>De pagina antwoordde met een fout (HTTP %1). Probeer het later opnieuw.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Je aanmelding kan niet worden onthouden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>Het accountbestand %1 is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>De schijf met het accountbestand %1 is vol.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>Het sleutelbestand %1 dat je wachtwoord en aanmelding beschermt, is beschadigd.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>Het sleutelbestand %1 dat je wachtwoord en aanmelding beschermt, kan niet worden gelezen of aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>Het accountbestand %1 kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Je blijft aangemeld tot het programma wordt gesloten.</translation>
+    </message>
+</context>
 </TS>

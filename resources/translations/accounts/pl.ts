@@ -312,4 +312,39 @@ sieciowe.</translation>
         <translation>Strona odpowiedziała błędem (HTTP %1). Spróbuj ponownie później.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Nie można zapamiętać Twojego logowania</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>Plik konta %1 jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>Dysk, na którym jest plik konta %1, jest pełny.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>Plik klucza %1, który chroni Twoje hasło i logowanie, jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>Plik klucza %1, który chroni Twoje hasło i logowanie, nie może zostać odczytany ani utworzony.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>Nie można zapisać pliku konta %1.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Pozostajesz zalogowany do zamknięcia programu.</translation>
+    </message>
+</context>
 </TS>

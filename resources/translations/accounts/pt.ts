@@ -312,4 +312,39 @@ de rede.</translation>
         <translation>A página respondeu com um erro (HTTP %1). Tente novamente mais tarde.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Não é possível lembrar o seu login</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>O arquivo da conta %1 é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>O disco que contém o arquivo da conta %1 está cheio.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>O arquivo de chave %1 que protege sua senha e seu login está danificado.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>O arquivo de chave %1 que protege sua senha e seu login não pode ser lido nem criado.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>O arquivo da conta %1 não pode ser gravado.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Você continua conectado até o programa ser fechado.</translation>
+    </message>
+</context>
 </TS>

@@ -312,4 +312,39 @@ nätverksanslutning.</translation>
         <translation>Sidan svarade med ett fel (HTTP %1). Försök igen senare.</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>Din inloggning kan inte sparas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>Kontofilen %1 är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>Disken med kontofilen %1 är full.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>Nyckelfilen %1 som skyddar ditt lösenord och din inloggning är skadad.</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>Nyckelfilen %1 som skyddar ditt lösenord och din inloggning kan varken läsas eller skapas.</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>Kontofilen %1 kan inte skrivas.</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>Du förblir inloggad tills programmet stängs.</translation>
+    </message>
+</context>
 </TS>

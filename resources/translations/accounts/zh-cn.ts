@@ -312,4 +312,39 @@ connection.</source>
         <translation>页面返回了错误 (HTTP %1)。请稍后重试。</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>无法记住您的登录</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>账户文件 %1 是只读的。</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>存放账户文件 %1 的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>保护您的密码和登录信息的密钥文件 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>无法读取或创建保护您的密码和登录信息的密钥文件 %1。</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>无法写入账户文件 %1。</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>在关闭程序之前，您将保持登录状态。</translation>
+    </message>
+</context>
 </TS>

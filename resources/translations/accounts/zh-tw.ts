@@ -312,4 +312,39 @@ connection.</source>
         <translation>頁面回應了錯誤 (HTTP %1)。請稍後再試。</translation>
     </message>
 </context>
+<context>
+    <name>StoreNotice</name>
+    <message>
+        <source>Your sign-in cannot be remembered</source>
+        <translation>無法記住您的登入</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>The account file %1 is read-only.</source>
+        <translation>帳戶檔案 %1 為唯讀。</translation>
+    </message>
+    <message>
+        <source>The disk that holds the account file %1 is full.</source>
+        <translation>存放帳戶檔案 %1 的磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in is damaged.</source>
+        <translation>保護您的密碼與登入資訊的金鑰檔案 %1 已損壞。</translation>
+    </message>
+    <message>
+        <source>The key file %1 that protects your password and sign-in cannot be read or made.</source>
+        <translation>無法讀取或建立保護您的密碼與登入資訊的金鑰檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The account file %1 cannot be written.</source>
+        <translation>無法寫入帳戶檔案 %1。</translation>
+    </message>
+    <message>
+        <source>You stay signed in until the program is closed.</source>
+        <translation>在關閉程式之前，您會保持登入狀態。</translation>
+    </message>
+</context>
 </TS>

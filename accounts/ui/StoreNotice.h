@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/widgets/BaseDialog.h"
+
+class QLabel;
+
+// Says why the sign-in cannot be kept past the run: the account file refuses writes, or the key
+// file that seals the password and token is damaged or cannot be made. Not modal: the host window
+// stays usable, and the notice stays until it is read. A reason told while it is open is added.
+class StoreNotice final : public BaseDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(StoreNotice)
+
+public:
+    explicit StoreNotice(QWidget* parent);
+    ~StoreNotice() override;
+
+    // `code` as Config::storeRefused gives it, with the file at fault.
+    void addReason(int code, const QString& path);
+
+    // The sentence for one reason.
+    static QString reasonText(int code, const QString& path);
+
+private:
+    QLabel* m_title = nullptr;
+    QLabel* m_text = nullptr;
+    QStringList m_reasons;
+};
