@@ -320,11 +320,16 @@ void DataManage::removeItemByFileId(qint64 fileId)
 void DataManage::removeItems(const QVector<qint64>& fileIds)
 {
     const QString downloading = StoragePath::getDownloadingPath();
+    // Only records still in the queue: one no longer there was filed (a finished download stays
+    // in the library with its file) or has been removed already.
+    QVector<qint64> queued;
+    queued.reserve(fileIds.size());
     for (const qint64 fileId : fileIds) {
         noteChangedWhileRead(fileId);
         const LibraryItemPtr item = findItemByFileId(fileId, true);
         if (!item)
             continue;
+        queued.append(fileId);
         cancelItem(item);
         const QStringList folders{StoragePath::instance()->getLocationPath(item->locationId), downloading};
         removeOwnFile(item->filePath, folders);
@@ -332,7 +337,7 @@ void DataManage::removeItems(const QVector<qint64>& fileIds)
         if (item->isDownloading())
             removeOwnFile(item->filePath + QStringLiteral(".mp3"), folders);
     }
-    inChunks(fileIds, [](const QVector<qint64>& ids) { Database::instance()->removeLibraryItems(ids); });
+    inChunks(queued, [](const QVector<qint64>& ids) { Database::instance()->removeLibraryItems(ids); });
 }
 
 void DataManage::removeLibraryItems(const QVector<qint64>& fileIds)

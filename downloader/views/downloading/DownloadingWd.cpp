@@ -620,7 +620,9 @@ void DownloadingWd::onArchivesLibraryItem(LibraryItemPtr item)
 {
     if (!item)
         return;
-    const RowRecordPtr record = findRow(item->fileId);
+    // The page's own record, not a look-up: the queue has let the filed record go, and the
+    // library's file may still hold its write (another program's lock, a full disk).
+    const RowRecordPtr record = m_rows.value(item->fileId);
     if (!record)
         return;
     takeRowOut(record);

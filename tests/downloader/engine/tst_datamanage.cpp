@@ -651,6 +651,24 @@ private slots:
         QVERIFY(!Database::instance()->getLibraryItemByInsertTime(ids.first()));
     }
 
+    // The Downloading page's Delete All names every row it had; a download filed meanwhile is in
+    // the library now and keeps its record and its file.
+    void removingQueuedRowsLeavesFinishedOnes()
+    {
+        const LibraryItemPtr filed = downloaded(QStringLiteral("filed"), 18, 405);
+        finish(405);
+        const LibraryItemPtr queued = insert(QStringLiteral("queued"), 18);
+        writeFile(queued->filePath);
+        m_queue->removeItems({ filed->fileId, queued->fileId });
+        QVERIFY(QFileInfo::exists(filed->filePath));
+        const LibraryItemPtr stored = Database::instance()->getLibraryItemByInsertTime(filed->fileId);
+        QVERIFY(stored);
+        QCOMPARE(stored->filePath, filed->filePath);
+        QVERIFY(!QFileInfo::exists(queued->filePath));
+        QVERIFY(!Database::instance()->getLibraryItemByInsertTime(queued->fileId));
+        m_queue->removeLibraryItems({ filed->fileId });
+    }
+
     // The stored library is read on the library thread and handed out through this thread's event
     // loop. A record filed or removed after the read was taken, before it is handed out, was
     // announced to the views when it changed: the read leaves it out rather than bring back the

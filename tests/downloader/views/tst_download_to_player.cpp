@@ -1,8 +1,11 @@
 // A link downloaded by the real engine from a loopback server: its row shows on the Downloading
-// page, the finished file lands in the library and plays in the music player.
+// page, the finished file lands in the library and plays in the music player. A finished row
+// leaves the Downloading page for Downloaded also while another program holds the library's
+// write lock, and Delete All on the Downloading page then leaves the finished download alone.
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
+#include "downloader/storage/Database.h"
 #include "downloader/storage/Playlist.h"
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/downloading/DownloadingOperateWd.h"
@@ -15,7 +18,11 @@
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
 
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +33,8 @@ class TestDownloadToPlayer : public QObject
 private slots:
     void initTestCase();
     void downloadShowsLandsAndPlays();
+    void aFinishedRowLeavesDownloadingWhileWritesAreHeld_data();
+    void aFinishedRowLeavesDownloadingWhileWritesAreHeld();
 
 private:
     QTemporaryDir m_served;
@@ -71,6 +80,87 @@ void TestDownloadToPlayer::downloadShowsLandsAndPlays()
     QTRY_VERIFY_WITH_TIMEOUT(bar.player()->position() > 200, 10000);
     bar.player()->stop();
     bar.stopPlayback();
+}
+
+void TestDownloadToPlayer::aFinishedRowLeavesDownloadingWhileWritesAreHeld_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("the library's file takes writes") << false;
+    QTest::newRow("another program holds the library's write lock") << true;
+}
+
+void TestDownloadToPlayer::aFinishedRowLeavesDownloadingWhileWritesAreHeld()
+{
+    QFETCH(bool, locked);
+    MediaHttpServer server(m_served.path());
+    QVERIFY(server.start());
+    Database* db = Database::instance();
+    const QString holderName = QStringLiteral("holder");
+    QSqlDatabase holder;
+    const auto releaseLock = [&holder, holderName] {
+        if (!holder.isValid())
+            return;
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(holderName);
+    };
+    const auto release = qScopeGuard(releaseLock);
+    if (locked) {
+        holder = SqlConnectionPool::openConnection(db->filePath(), holderName);
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    DownloadingWd downloading;
+    DownloadedWd library;
+    library.setLibraryItems({});
+    DataManage* queue = DataManage::instance();
+    const QString location = StoragePath::instance()->getLocation(false);
+    const auto queueSong = [&](const QString& title) {
+        const LibraryItemPtr item = queue->insertLibraryItem(QString(), QString(), 128, 0, false, title, 0,
+            QStringLiteral("00:03"), server.url(QStringLiteral("/song.mp3")),
+            QStringLiteral("https://page.example/") + title, QStringLiteral("mp3"), location,
+            LibraryItem::Music | LibraryItem::Downloading, 0, QString(), false, QString());
+        if (item)
+            emit queue->sInsertLibraryItem(item);
+        return item;
+    };
+    const LibraryItemPtr finished = queueSong(QStringLiteral("Finished song"));
+    // Never started: it stays on the Downloading page.
+    const LibraryItemPtr waiting = queueSong(QStringLiteral("Waiting song"));
+    QVERIFY(finished && waiting);
+    QTRY_VERIFY(downloading.rowOf(finished->fileId) && downloading.rowOf(waiting->fileId));
+    QCOMPARE(downloading.shownCount(), 2);
+
+    queue->startItem(finished);
+    QTRY_COMPARE_WITH_TIMEOUT(library.count(), 1, 60000);
+    const QString file = library.items().first()->filePath;
+    QVERIFY(QFile::exists(file));
+    QTRY_COMPARE(downloading.recordCount(), 1);
+    QVERIFY(!downloading.rowOf(finished->fileId));
+    QVERIFY(downloading.rowOf(waiting->fileId));
+    QCOMPARE(downloading.shownCount(), 1);
+    if (locked)
+        QVERIFY(db->heldStatementCount() + db->pendingRowCount() > 0);
+
+    // Delete All on the Downloading page, while the writes are still held.
+    DownloadingWd::setConfirmHook([](const QString&, QWidget*) { return true; });
+    const auto unhook = qScopeGuard([] { DownloadingWd::setConfirmHook(nullptr); });
+    auto* deleteAll = downloading.findChild<QPushButton*>(QStringLiteral("downloading_emptyAllBtn"));
+    QVERIFY(deleteAll);
+    downloading.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&downloading));
+    QTest::mouseClick(deleteAll, Qt::LeftButton);
+    QTRY_COMPARE(downloading.recordCount(), 0);
+
+    releaseLock();
+    QTRY_COMPARE_WITH_TIMEOUT(db->heldStatementCount() + db->pendingRowCount(), 0, 20000);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(library.count(), 1);
+    const LibraryItemPtr stored = db->getLibraryItemByInsertTime(finished->fileId);
+    QVERIFY(stored);
+    QVERIFY(!stored->isDownloading());
+    QCOMPARE(stored->filePath, file);
+    QVERIFY(!db->getLibraryItemByInsertTime(waiting->fileId));
 }
 
 HARLUNE_TEST_MAIN(TestDownloadToPlayer)
