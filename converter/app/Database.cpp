@@ -3,24 +3,107 @@
 #include "common/core/ConfigTable.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/core/PrivateFiles.h"
+#include "common/core/ProcessServices.h"
 #include "converter/app/ConfigKeys.h"
 #include "converter/app/StoragePath.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QMetaEnum>
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 const int CleanUpIntervalMs = 1000;
 const int SchemaVersion = 2;
+// How long a write on the GUI thread waits for the file's lock before it is held for the writer.
+const int GuiLockWaitMs = 250;
+// The writer waits for a lock this long at a time, so that a stop never waits a whole busy wait out;
+// what the file refused is tried again after a pause that grows to the last one.
+const int WriterLockWaitMs = 1000;
+const int FirstRetryMs = 250;
+const int LastRetryMs = 4000;
+// A lock that lasts longer than this is told to the user.
+const int LockNoticeMs = 2000;
+// The end's flush in all, and the wait of a write after it.
+const int FlushMs = 3000;
+const int LateLockWaitMs = 1000;
+
+// SQLite's primary result codes, without the extended part.
+const int SqlitePerm = 3;
+const int SqliteBusy = 5;
+const int SqliteLocked = 6;
+const int SqliteIoErr = 10;
+const int SqliteCorrupt = 11;
+const int SqliteCantOpen = 14;
+const int SqliteNotADatabase = 26;
+
+const QString InsertSql = QStringLiteral(
+    "INSERT INTO convert_history(date, src_path, dest_path, convert_type, resolution, duration, thumbnail) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+
+int primaryCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+bool isLockError(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == SqliteBusy || code == SqliteLocked;
+}
+
+// The storage refuses the write for now: a lock, a read-only file or folder, a full disk, an I/O error,
+// a file that cannot be opened. Anything else (a statement of the wrong shape) is the write's own fault.
+bool isRefusal(const QSqlError& error)
+{
+    switch (primaryCode(error)) {
+    case SqlitePerm:
+    case SqliteBusy:
+    case SqliteLocked:
+    case Database::ReadOnlyCode:
+    case SqliteIoErr:
+    case Database::FullCode:
+    case SqliteCantOpen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// SQLite keeps a connection it opened read-only (its folder or file was) so for good.
+bool needsReopening(const QSqlError& error)
+{
+    const int code = primaryCode(error);
+    return code == Database::ReadOnlyCode || code == SqliteCantOpen;
+}
+
+void setBusyTimeout(QSqlDatabase& db, qint64 ms)
+{
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax<qint64>(1, ms)));
+}
+
+void reopen(QSqlDatabase& db, qint64 busyMs)
+{
+    db.close();
+    if (db.open())
+        setBusyTimeout(db, busyMs);
+}
 
 // A null QString binds as SQL NULL, which the NOT NULL text columns refuse; an empty text must store.
 QString notNull(const QString& text)
@@ -39,22 +122,291 @@ QByteArray pngBytes(const QPixmap& pixmap)
     return bytes;
 }
 
-// A history row goes only when its file is missing from a folder that is still there; a missing folder
-// is more likely an unplugged drive or an unmounted share than a deleted output.
-bool outputIsGone(const QString& path)
+bool prepareAndRun(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
-    if (path.isEmpty())
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+void logFailed(const QString& sql, const QSqlError& error)
+{
+    qWarning().noquote() << "Database::exec sql Error: " << sql << "lastError:" << error.text();
+}
+
+QString quotedName(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// A connection of its own to a file other than the one in use, closed with the object.
+class FileConnection final
+{
+    Q_DISABLE_COPY(FileConnection)
+
+public:
+    explicit FileConnection(const QString& path)
+        : m_name(QStringLiteral("history_mending_%1").arg(reinterpret_cast<quintptr>(this)))
+    {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(path);
+        m_db.open();
+    }
+    ~FileConnection()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase& db() { return m_db; }
+
+private:
+    const QString m_name;
+    QSqlDatabase m_db;
+};
+
+// Only what SQLite calls damaged: a locked or busy file is not.
+bool isDamaged(const QString& path)
+{
+    FileConnection file(path);
+    if (!file.db().isOpen())
+        return false;
+    QSqlQuery query(file.db());
+    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
+        return query.value(0).toString() != QLatin1String("ok");
+    const int code = primaryCode(query.lastError());
+    qWarning().noquote() << "Database: the file's check failed:" << query.lastError().text();
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+// Every row of the damaged file that still reads, table by table: from the first row up to the damage,
+// then from the last row back to it. The rows copied into a new file at `copyPath`.
+qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
+{
+    FileConnection damaged(damagedPath);
+    FileConnection copy(copyPath);
+    if (!damaged.db().isOpen() || !copy.db().isOpen())
+        return 0;
+    QStringList tables;
+    {
+        QSqlQuery schema(damaged.db());
+        if (!schema.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql IS "
+                                        "NOT NULL AND name NOT LIKE 'sqlite_%'")))
+            return 0;
+        QSqlQuery target(copy.db());
+        while (schema.next()) {
+            if (target.exec(schema.value(1).toString()))
+                tables.append(schema.value(0).toString());
+        }
+    }
+    qint64 rows = 0;
+    copy.db().transaction();
+    for (const QString& table : qAsConst(tables)) {
+        QSqlQuery insert(copy.db());
+        bool prepared = false;
+        qint64 last = std::numeric_limits<qint64>::min();
+        for (const bool forward : { true, false }) {
+            QSqlQuery read(damaged.db());
+            read.setForwardOnly(true);
+            read.prepare(forward ? QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quotedName(table))
+                                 : QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid DESC")
+                                       .arg(quotedName(table)));
+            if (!forward)
+                read.addBindValue(last);
+            if (read.exec()) {
+                while (read.next()) {
+                    const int columns = read.record().count();
+                    if (!prepared) {
+                        QStringList marks;
+                        for (int i = 1; i < columns; ++i)
+                            marks.append(QStringLiteral("?"));
+                        prepared = insert.prepare(QStringLiteral("INSERT INTO %1 VALUES(%2)")
+                                                      .arg(quotedName(table), marks.join(QLatin1Char(','))));
+                        if (!prepared)
+                            break;
+                    }
+                    for (int i = 1; i < columns; ++i)
+                        insert.addBindValue(read.value(i));
+                    if (insert.exec())
+                        ++rows;
+                    if (forward)
+                        last = read.value(0).toLongLong();
+                }
+            }
+            if (forward && !read.lastError().isValid())
+                break;
+        }
+    }
+    if (!copy.db().commit())
+        return 0;
+    return rows;
+}
+
+// Creates the tables, and widens an older history, inside the caller's transaction. A version that
+// cannot be read is no version 0: the set-up fails and is tried again.
+bool setUpSchema(QSqlDatabase& db, QSqlError* error)
+{
+    const QStringList tables {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                       "param  TEXT NOT NULL, value  TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT "
+                       "NOT NULL, date TEXT NOT NULL, src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL)"),
+    };
+    for (const QString& sql : tables) {
+        QSqlQuery query(db);
+        if (!query.exec(sql)) {
+            *error = query.lastError();
+            logFailed(sql, *error);
+            return false;
+        }
+    }
+    QSqlQuery version(db);
+    version.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"));
+    version.addBindValue(QString(ConfigKeys::DatabaseVersion));
+    if (!version.exec()) {
+        *error = version.lastError();
+        logFailed(version.lastQuery(), *error);
+        return false;
+    }
+    const int stored = version.next() ? version.value(0).toString().toInt() : 0;
+    version.finish();
+    if (stored >= SchemaVersion)
         return true;
-    const QFileInfo info(path);
-    return !info.exists() && info.absoluteDir().exists();
+    const QStringList widening {
+        QStringLiteral("ALTER TABLE convert_history ADD COLUMN convert_type TEXT;"),
+        QStringLiteral("ALTER TABLE convert_history ADD COLUMN resolution TEXT;"),
+        QStringLiteral("ALTER TABLE convert_history ADD COLUMN duration TEXT;"),
+        QStringLiteral("ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;"),
+    };
+    for (const QString& sql : widening) {
+        QSqlQuery query(db);
+        if (query.exec(sql))
+            continue;
+        logFailed(sql, query.lastError());
+        // A column an older version added already is fine; a refusal is not.
+        if (isRefusal(query.lastError())) {
+            *error = query.lastError();
+            return false;
+        }
+    }
+    return ConfigTable::setValue(db, ConfigKeys::DatabaseVersion, QString::number(SchemaVersion), error);
+}
+
+// Whether the file still lacks the tables or the widening; a file that cannot be read is taken to.
+bool needsSetUp(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"));
+    query.addBindValue(QString(ConfigKeys::DatabaseVersion));
+    return !(query.exec() && query.next() && query.value(0).toString().toInt() >= SchemaVersion);
+}
+
+// A missing file in the folder is really gone: the folder is there and holds something. A drive that is
+// not mounted leaves its mount point behind as an empty folder, or no folder at all.
+bool folderHoldsFiles(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isAbsolute() || !info.isDir())
+        return false;
+    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+struct Database::HeldWrite
+{
+    enum Kind
+    {
+        SetUp,
+        Setting,
+        Statement,
+    };
+    Kind kind = Statement;
+    // The statement, or the setting's key.
+    QString sql;
+    // Bound in order; a setting's value.
+    QVariantList values;
+    // An insert announces its record with the new id once written.
+    bool insert = false;
+    ConvertHistoryItem item;
+    // A statement that clears a kind: records of it written before are not announced.
+    int clears = -1;
+};
+
+// One look at the outputs of the history, handed from the GUI thread to the writer (which reads the rows)
+// and to a thread of its own (which looks at the files). A share that stops answering holds up only that
+// thread, which nothing waits for.
+struct Database::FileScan
+{
+    int pathChanges = 0;
+    QVector<QPair<int, QString>> rows;
+    QVector<int> deleted;
+    bool readFailed = false;
+    std::atomic<bool> done { false };
+};
+
+namespace {
+
+// The records whose outputs were deleted: missing from a folder that is there and holds other files.
+// When every output of a folder, or every output at all, is missing at once, none is taken as deleted:
+// a drive or a share has gone, not the user's files one by one.
+QVector<int> deletedOutputs(const QVector<QPair<int, QString>>& rows)
+{
+    struct Folder
+    {
+        bool holdsFiles = false;
+        int records = 0;
+        int missing = 0;
+    };
+    QVector<int> deleted;
+    QHash<QString, Folder> folders;
+    QVector<QPair<int, QString>> missing;
+    int checked = 0;
+    for (const auto& row : rows) {
+        if (row.second.isEmpty()) {
+            deleted.append(row.first);
+            continue;
+        }
+        ++checked;
+        const QString folder = QFileInfo(row.second).absolutePath();
+        auto known = folders.find(folder);
+        if (known == folders.end()) {
+            known = folders.insert(folder, Folder());
+            known->holdsFiles = folderHoldsFiles(folder);
+        }
+        ++known->records;
+        if (!QFileInfo::exists(row.second)) {
+            ++known->missing;
+            missing.append({ row.first, folder });
+        }
+    }
+    if (checked > 1 && missing.size() == checked)
+        return deleted;
+    for (const auto& row : qAsConst(missing)) {
+        const Folder& folder = folders[row.second];
+        if (folder.holdsFiles && !(folder.records > 1 && folder.missing == folder.records))
+            deleted.append(row.first);
+    }
+    return deleted;
 }
 
 } // namespace
 
 Database* Database::instance()
 {
-    static Database* const s_instance = new Database(
-        StoragePath::instance()->databaseFile(), QLatin1String(QSqlDatabase::defaultConnection));
+    static Database* const s_instance = [] {
+        auto* database = new Database(
+            StoragePath::instance()->databaseFile(), QLatin1String(QSqlDatabase::defaultConnection));
+        // What is held is written, within a bounded time, however the program ends.
+        if (QCoreApplication::instance()) {
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                QCoreApplication::instance(), [database] { database->flush(); });
+        }
+        ProcessServices::add([database] { database->flush(); });
+        return database;
+    }();
     return s_instance;
 }
 
@@ -72,11 +424,13 @@ Database::ConvertType Database::convertTypeFromKey(const QString& key)
 
 Database::Database(const QString& filePath, const QString& connectionName, QObject* parent)
     : QObject(parent)
+    , m_filePath(filePath)
 {
     qRegisterMetaType<Database::ConvertHistoryItem>();
     qRegisterMetaType<Database::ConvertType>();
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     open(filePath);
+    m_writer = std::thread([this] { writerLoop(); });
 
     m_cleanTimer.setInterval(CleanUpIntervalMs);
     connect(&m_cleanTimer, &QTimer::timeout, this, &Database::onCleanDeletedFilesTimeout);
@@ -85,7 +439,7 @@ Database::Database(const QString& filePath, const QString& connectionName, QObje
 
 Database::~Database()
 {
-    m_cleanTimer.stop();
+    flush();
     const QString name = m_db.connectionName();
     m_db.close();
     m_db = QSqlDatabase();
@@ -94,7 +448,8 @@ Database::~Database()
 
 void Database::open(const QString& filePath)
 {
-    const bool existed = QFileInfo::exists(filePath);
+    if (QFileInfo(filePath).size() > 0 && isDamaged(filePath))
+        keepDamagedFile(filePath);
 
     // Private before SQLite first writes it; its journal takes the same mode.
     PrivateFiles::ensureFile(filePath);
@@ -103,40 +458,43 @@ void Database::open(const QString& filePath)
     m_db.setPassword(DeploymentSettings::instance().value(QStringLiteral("converterDbPassword")));
     if (!m_db.open())
         qWarning().noquote() << "Open DataBase Failed:" << filePath << m_db.lastError().text();
+    setBusyTimeout(m_db, GuiLockWaitMs);
 
-    runLocked(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS config ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
-                       "param  TEXT NOT NULL, value  TEXT NOT NULL)"));
-    runLocked(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS convert_history ( id  INTEGER PRIMARY KEY AUTOINCREMENT "
-                       "NOT NULL, date TEXT NOT NULL, src_path  TEXT NOT NULL, dest_path  TEXT NOT NULL)"));
-
-    const QStringList widening {
-        QStringLiteral("ALTER TABLE convert_history ADD COLUMN convert_type TEXT;"),
-        QStringLiteral("ALTER TABLE convert_history ADD COLUMN resolution TEXT;"),
-        QStringLiteral("ALTER TABLE convert_history ADD COLUMN duration TEXT;"),
-        QStringLiteral("ALTER TABLE convert_history ADD COLUMN thumbnail BLOB;"),
-    };
-    const QString version = QString::number(SchemaVersion);
-    if (existed) {
-        if (getConfig(ConfigKeys::DatabaseVersion).toInt() < SchemaVersion) {
-            for (const QString& sql : widening)
-                runLocked(sql);
-            setConfig(ConfigKeys::DatabaseVersion, version);
-        }
-    } else {
-        setConfig(ConfigKeys::DatabaseVersion, version);
-        for (const QString& sql : widening)
-            runLocked(sql);
-    }
+    if (!needsSetUp(m_db))
+        return;
+    HeldWrite setUp;
+    setUp.kind = HeldWrite::SetUp;
+    submit(setUp);
 }
 
-void Database::runLocked(const QString& sql)
+void Database::keepDamagedFile(const QString& filePath)
 {
-    QMutexLocker lock(&m_mutex);
-    QSqlQuery query(m_db);
-    if (prepare(query, sql))
-        exec(query);
+    // Nothing in this program has the file open yet: it is moved aside whole, and what still reads is
+    // copied into a new file that takes its place.
+    const QString kept
+        = filePath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString copyPath = filePath + QStringLiteral(".mending");
+    QFile::remove(copyPath);
+    PrivateFiles::ensureFile(copyPath);
+    const qint64 rows = copyReadableRows(filePath, copyPath);
+    if (!QFile::rename(filePath, kept)) {
+        QFile::remove(copyPath);
+        qWarning().noquote() << "Database: the file is damaged and cannot be kept aside; it stays in use:"
+                             << filePath;
+        return;
+    }
+    // A journal left by an end in the middle of a write belongs to the damaged file.
+    QFile::rename(filePath + QStringLiteral("-journal"), kept + QStringLiteral("-journal"));
+    m_damagedCopy = kept;
+    if (rows > 0 && !isDamaged(copyPath) && QFile::rename(copyPath, filePath)) {
+        m_fileCheck = FileCheck::Mended;
+        qWarning().noquote() << "Database: the file was damaged; kept as" << kept << "and the" << rows
+                             << "rows that could be read carried into a new one";
+        return;
+    }
+    QFile::remove(copyPath);
+    m_fileCheck = FileCheck::StartedEmpty;
+    qWarning().noquote() << "Database: the file could not be read; kept as" << kept << "and a new one started";
 }
 
 bool Database::prepare(QSqlQuery& query, const QString& sql) const
@@ -156,58 +514,338 @@ bool Database::exec(QSqlQuery& query) const
     return false;
 }
 
-int Database::insertConvertHistory(const Database::ConvertHistoryItem& item)
+bool Database::submit(HeldWrite write, qint64* insertedId)
 {
-    int newId = 0;
-    {
-        QMutexLocker lock(&m_mutex);
-        QSqlQuery query(m_db);
-        if (prepare(query,
-                QStringLiteral("INSERT INTO convert_history(date, src_path, dest_path, convert_type, "
-                               "resolution, duration, thumbnail) VALUES (:date, :src_path, "
-                               ":dest_path, :convert_type, :resolution, :duration, :thumbnail)"))) {
-            query.bindValue(QStringLiteral(":date"), notNull(item.date));
-            query.bindValue(QStringLiteral(":src_path"), notNull(item.src_path));
-            query.bindValue(QStringLiteral(":dest_path"), notNull(item.dest_path));
-            query.bindValue(QStringLiteral(":convert_type"), convertTypeKey(item.convert_type));
-            query.bindValue(QStringLiteral(":resolution"), notNull(item.resolution));
-            query.bindValue(QStringLiteral(":duration"), item.duration);
-            query.bindValue(QStringLiteral(":thumbnail"), pngBytes(item.thumbnail));
-            if (exec(query))
-                newId = query.lastInsertId().toInt();
+    if (!m_flushed.load()) {
+        QMutexLocker lock(&m_heldMutex);
+        // Behind what is held already, so that the writes go in in the order they were made.
+        if (!m_held.isEmpty()) {
+            m_held.append(write);
+            m_wake.wakeAll();
+            return true;
         }
     }
-    // Listeners add the record to their lists, so a record that was not stored is not announced.
-    if (newId == 0)
+    QList<ConvertHistoryItem> added;
+    QSqlError error;
+    bool written = false;
+    {
+        QMutexLocker lock(&m_mutex);
+        written = writeBatch(m_db, { write }, &added, &error);
+        if (!written && needsReopening(error)) {
+            reopen(m_db, m_flushed.load() ? LateLockWaitMs : GuiLockWaitMs);
+            written = writeBatch(m_db, { write }, &added, &error);
+        }
+    }
+    if (written) {
+        if (insertedId && !added.isEmpty())
+            *insertedId = added.first().id;
+        return true;
+    }
+    if (!isRefusal(error))
+        return false;
+    if (m_flushed.load()) {
+        qWarning().noquote() << "Database: a write after the end was refused and is lost:" << error.text();
+        return false;
+    }
+    bool first = false;
+    {
+        QMutexLocker lock(&m_heldMutex);
+        first = m_held.isEmpty();
+        m_held.append(write);
+        m_wake.wakeAll();
+    }
+    if (first)
+        qWarning().noquote() << "Database: the file refuses writes; they are held until it takes them:"
+                             << error.text();
+    noteFailure(error, false);
+    return true;
+}
+
+bool Database::writeBatch(
+    QSqlDatabase& db, const QVector<HeldWrite>& batch, QList<ConvertHistoryItem>* added, QSqlError* error)
+{
+    if (!db.isOpen()) {
+        *error = QSqlError(QString(), QStringLiteral("the file is not open"), QSqlError::ConnectionError,
+            QString::number(SqliteCantOpen));
+        return false;
+    }
+    QSqlQuery begin(db);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        *error = begin.lastError();
+        return false;
+    }
+    QList<ConvertHistoryItem> written;
+    bool ok = true;
+    for (const HeldWrite& write : batch) {
+        QSqlError failure;
+        bool done = false;
+        switch (write.kind) {
+        case HeldWrite::SetUp:
+            done = setUpSchema(db, &failure);
+            break;
+        case HeldWrite::Setting:
+            done = ConfigTable::setValue(db, write.sql, write.values.value(0).toString(), &failure);
+            break;
+        case HeldWrite::Statement: {
+            QSqlQuery query(db);
+            done = prepareAndRun(query, write.sql, write.values);
+            if (!done) {
+                failure = query.lastError();
+                logFailed(write.sql, failure);
+            } else if (write.insert) {
+                ConvertHistoryItem item = write.item;
+                item.id = query.lastInsertId().toInt();
+                written.append(item);
+            } else if (write.clears >= 0) {
+                written.erase(std::remove_if(written.begin(), written.end(),
+                                  [&write](const ConvertHistoryItem& item) { return item.convert_type == write.clears; }),
+                    written.end());
+            }
+            break;
+        }
+        }
+        // One the file refuses keeps the whole batch back; one refused for its own sake is dropped.
+        if (!done && isRefusal(failure)) {
+            *error = failure;
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        QSqlQuery commit(db);
+        ok = commit.exec(QStringLiteral("COMMIT"));
+        if (!ok)
+            *error = commit.lastError();
+    }
+    if (!ok) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    *added = written;
+    return true;
+}
+
+void Database::announce(const QList<ConvertHistoryItem>& added)
+{
+    if (added.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, added] {
+            for (const ConvertHistoryItem& item : added) {
+                bool cleared = false;
+                {
+                    QMutexLocker lock(&m_heldMutex);
+                    for (const HeldWrite& write : qAsConst(m_held))
+                        cleared = cleared || write.clears == item.convert_type;
+                }
+                if (!cleared)
+                    emit sConvertHistoryItemAdded(item);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void Database::writerLoop()
+{
+    const QString name = m_db.connectionName() + QStringLiteral("-writer");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(m_filePath);
+        if (db.open())
+            setBusyTimeout(db, WriterLockWaitMs);
+        int pauseMs = FirstRetryMs;
+        bool retrying = false;
+        QMutexLocker lock(&m_heldMutex);
+        while (!m_stopping) {
+            if (m_pendingScan) {
+                const std::shared_ptr<FileScan> scan = std::move(m_pendingScan);
+                m_pendingScan.reset();
+                lock.unlock();
+                readScanRows(db, scan);
+                lock.relock();
+                continue;
+            }
+            if (m_held.isEmpty() || retrying) {
+                retrying = false;
+                m_wake.wait(&m_heldMutex, m_held.isEmpty() ? ULONG_MAX : static_cast<unsigned long>(pauseMs));
+                continue;
+            }
+            const QVector<HeldWrite> batch = m_held;
+            lock.unlock();
+            QList<ConvertHistoryItem> added;
+            QSqlError error;
+            bool written = writeBatch(db, batch, &added, &error);
+            if (!written && needsReopening(error)) {
+                reopen(db, WriterLockWaitMs);
+                written = writeBatch(db, batch, &added, &error);
+            }
+            if (written) {
+                lock.relock();
+                m_held.remove(0, batch.size());
+                const bool allIn = m_held.isEmpty();
+                lock.unlock();
+                qInfo() << "Database:" << batch.size() << "held writes written";
+                announce(added);
+                if (allIn)
+                    noteWritten();
+                pauseMs = FirstRetryMs;
+            } else {
+                noteFailure(error, true);
+                pauseMs = qMin(pauseMs * 2, LastRetryMs);
+                retrying = true;
+            }
+            lock.relock();
+        }
+        lock.unlock();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void Database::readScanRows(QSqlDatabase& db, const std::shared_ptr<FileScan>& scan)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, dest_path FROM convert_history"))) {
+        // Told once while it lasts, not every second.
+        if (m_scanFailures++ == 0)
+            qWarning().noquote() << "Database: the history cannot be read for its clean-up:"
+                                 << query.lastError().text();
+        scan->readFailed = true;
+        scan->done.store(true);
+        return;
+    }
+    if (m_scanFailures > 0) {
+        qInfo() << "Database: the history reads again for its clean-up";
+        m_scanFailures = 0;
+    }
+    while (query.next())
+        scan->rows.append({ query.value(0).toInt(), query.value(1).toString() });
+    std::thread([scan] {
+        scan->deleted = deletedOutputs(scan->rows);
+        scan->done.store(true);
+    }).detach();
+}
+
+void Database::noteFailure(const QSqlError& error, bool writer)
+{
+    if (isLockError(error)) {
+        // How long a lock lasts is told by the writer, which keeps trying.
+        if (!writer)
+            return;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        if (m_lockedSinceMs == 0)
+            m_lockedSinceMs = now;
+        if (now - m_lockedSinceMs < LockNoticeMs || m_refusal.exchange(LockedCode) == LockedCode)
+            return;
+        qWarning() << "Database: still waiting for the file's lock;" << heldWriteCount() << "writes held";
+        tell(LockedCode);
+        return;
+    }
+    const int code = primaryCode(error) != 0 ? primaryCode(error) : SqliteCantOpen;
+    if (m_refusal.exchange(code) == code)
+        return;
+    qWarning().noquote() << "Database: the file refuses writes; SQLite code" << error.nativeErrorCode();
+    tell(code);
+}
+
+void Database::noteWritten()
+{
+    m_lockedSinceMs = 0;
+    if (m_refusal.exchange(0) == 0)
+        return;
+    qInfo() << "Database: the file takes writes again";
+    tell(0);
+}
+
+void Database::tell(int code)
+{
+    QMetaObject::invokeMethod(this, [this, code] { emit sWritesRefused(code); }, Qt::QueuedConnection);
+}
+
+int Database::heldWriteCount() const
+{
+    QMutexLocker lock(&m_heldMutex);
+    return m_held.size();
+}
+
+void Database::flush()
+{
+    if (m_flushing)
+        return;
+    m_flushing = true;
+    m_cleanTimer.stop();
+    const QDeadlineTimer deadline(FlushMs);
+    {
+        QMutexLocker lock(&m_heldMutex);
+        m_stopping = true;
+        m_wake.wakeAll();
+    }
+    // The writer waits for a lock a second at a time at most.
+    if (m_writer.joinable())
+        m_writer.join();
+    QVector<HeldWrite> held;
+    {
+        QMutexLocker lock(&m_heldMutex);
+        held.swap(m_held);
+        m_flushed.store(true);
+    }
+    QMutexLocker lock(&m_mutex);
+    if (!held.isEmpty()) {
+        QList<ConvertHistoryItem> added;
+        QSqlError error;
+        setBusyTimeout(m_db, qMax<qint64>(1, deadline.remainingTime()));
+        bool written = writeBatch(m_db, held, &added, &error);
+        if (!written && needsReopening(error)) {
+            reopen(m_db, qMax<qint64>(1, deadline.remainingTime()));
+            written = writeBatch(m_db, held, &added, &error);
+        }
+        if (written)
+            qInfo() << "Database:" << held.size() << "held writes written at the end";
+        else
+            qWarning().noquote() << "Database: the file did not take" << held.size()
+                                 << "held writes before the end:" << error.text();
+    }
+    setBusyTimeout(m_db, LateLockWaitMs);
+}
+
+int Database::insertConvertHistory(const Database::ConvertHistoryItem& item)
+{
+    HeldWrite write;
+    write.sql = InsertSql;
+    write.values = { notNull(item.date), notNull(item.src_path), notNull(item.dest_path),
+        convertTypeKey(item.convert_type), notNull(item.resolution), item.duration, pngBytes(item.thumbnail) };
+    write.insert = true;
+    write.item = item;
+    qint64 id = 0;
+    submit(write, &id);
+    // Listeners add the record to their lists, so a record that was not stored is not announced now.
+    if (id == 0)
         return 0;
     ConvertHistoryItem added = item;
-    added.id = newId;
+    added.id = static_cast<int>(id);
     emit sConvertHistoryItemAdded(added);
-    return newId;
+    return added.id;
 }
 
 void Database::deleteConvertHistory(int id)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        QSqlQuery query(m_db);
-        if (prepare(query, QStringLiteral("Delete from convert_history WHERE id = :id"))) {
-            query.bindValue(QStringLiteral(":id"), id);
-            exec(query);
-        }
-    }
+    HeldWrite write;
+    write.sql = QStringLiteral("DELETE FROM convert_history WHERE id = ?");
+    write.values = { id };
+    submit(write);
     emit sConvertHistoryItemDeleted(id);
 }
 
 void Database::updateDestPath(int id, const QString& path)
 {
-    QMutexLocker lock(&m_mutex);
-    QSqlQuery query(m_db);
-    if (prepare(query, QStringLiteral("UPDATE convert_history SET dest_path = :dest_path WHERE id = :id"))) {
-        query.bindValue(QStringLiteral(":id"), id);
-        query.bindValue(QStringLiteral(":dest_path"), notNull(path));
-        exec(query);
-    }
+    // A look at the files that read the old path is not acted on.
+    ++m_pathChanges;
+    HeldWrite write;
+    write.sql = QStringLiteral("UPDATE convert_history SET dest_path = ? WHERE id = ?");
+    write.values = { notNull(path), id };
+    submit(write);
 }
 
 QList<Database::ConvertHistoryItem> Database::selectConvertHistory(Database::ConvertType convertType) const
@@ -240,22 +878,21 @@ QList<Database::ConvertHistoryItem> Database::selectConvertHistory(Database::Con
 
 void Database::deleteConvertHistoryByType(Database::ConvertType convertType)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        QSqlQuery query(m_db);
-        if (prepare(
-                query, QStringLiteral("DELETE FROM convert_history where convert_type = :convert_type;"))) {
-            query.bindValue(QStringLiteral(":convert_type"), convertTypeKey(convertType));
-            exec(query);
-        }
-    }
+    HeldWrite write;
+    write.sql = QStringLiteral("DELETE FROM convert_history WHERE convert_type = ?");
+    write.values = { convertTypeKey(convertType) };
+    write.clears = convertType;
+    submit(write);
     emit sConvertHistoryItemCleared(convertType);
 }
 
 void Database::setConfig(const QString& key, const QString& value)
 {
-    QMutexLocker lock(&m_mutex);
-    ConfigTable::setValue(m_db, key, value);
+    HeldWrite write;
+    write.kind = HeldWrite::Setting;
+    write.sql = key;
+    write.values = { value };
+    submit(write);
 }
 
 bool Database::hasConfig(const QString& key) const
@@ -270,18 +907,22 @@ QString Database::getConfig(const QString& key) const
 
 void Database::onCleanDeletedFilesTimeout()
 {
-    QList<QPair<int, QString>> rows;
-    {
-        QSqlQuery query(m_db);
-        if (!prepare(query, QStringLiteral("SELECT id, dest_path FROM convert_history")) || !exec(query))
+    if (m_scan) {
+        // Still looking: a share that does not answer holds up only its own look.
+        if (!m_scan->done.load())
             return;
-        while (query.next())
-            rows.append({ query.value(0).toInt(), query.value(1).toString() });
+        const std::shared_ptr<FileScan> scan = std::move(m_scan);
+        m_scan.reset();
+        if (!scan->readFailed && scan->pathChanges == m_pathChanges) {
+            for (const int id : qAsConst(scan->deleted)) {
+                deleteConvertHistory(id);
+                qDebug().noquote() << "File not exist. Auto delete record: file id" << id;
+            }
+        }
     }
-    for (const auto& row : rows) {
-        if (!outputIsGone(row.second))
-            continue;
-        deleteConvertHistory(row.first);
-        qDebug().noquote() << "File not exist. Auto delete record: file id" << row.first << row.second;
-    }
+    m_scan = std::make_shared<FileScan>();
+    m_scan->pathChanges = m_pathChanges;
+    QMutexLocker lock(&m_heldMutex);
+    m_pendingScan = m_scan;
+    m_wake.wakeAll();
 }

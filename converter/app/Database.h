@@ -8,12 +8,23 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QTimer>
+#include <QVariantList>
+#include <QVector>
+#include <QWaitCondition>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class QSqlError;
 class QSqlQuery;
 
 // The converter's SQLite file: the config table behind Config and the history of finished conversions.
-// Writes are serialised by a mutex; reads run without it. Every second, rows whose output file is gone
-// are removed.
+// A write the file refuses (another program's lock, a read-only file or folder, a full disk) is held in
+// memory in its order and written by a writer thread once the file takes it, so the window never waits
+// for the lock; the end writes what is held within a bounded time. A file SQLite finds damaged at opening
+// is kept aside, its readable rows carried into the new one. Every second, rows whose output file is
+// gone are removed; the files are looked at off the GUI thread.
 class Database final : public QObject
 {
     Q_OBJECT
@@ -44,6 +55,21 @@ public:
         QPixmap thumbnail;
     };
 
+    // How the file looked when it was opened.
+    enum class FileCheck
+    {
+        Sound,
+        // Damaged, but rows of it read: they were carried into the new file.
+        Mended,
+        // Nothing in it could be read: the new file started empty.
+        StartedEmpty,
+    };
+
+    // SQLite's primary codes of why the file refuses writes.
+    static constexpr int LockedCode = 5;
+    static constexpr int ReadOnlyCode = 8;
+    static constexpr int FullCode = 13;
+
     // Opens StoragePath's database file as the default connection.
     static Database* instance();
 
@@ -55,7 +81,8 @@ public:
     static QString convertTypeKey(Database::ConvertType convertType);
     static Database::ConvertType convertTypeFromKey(const QString& key);
 
-    // Stores the record (its id is ignored) and returns the new row's id, or 0 when nothing was stored.
+    // Stores the record (its id is ignored) and returns the new row's id. 0 when it was not stored now:
+    // one the file refuses is held, and announced with its id once it is written.
     int insertConvertHistory(const Database::ConvertHistoryItem& item);
     void deleteConvertHistory(int id);
     void updateDestPath(int id, const QString& path);
@@ -68,23 +95,70 @@ public:
     // Empty when the key has no row.
     QString getConfig(const QString& key) const;
 
+    QString filePath() const { return m_filePath; }
+    FileCheck fileCheck() const { return m_fileCheck; }
+    // Where the damaged file was kept; empty when it was sound.
+    QString damagedCopy() const { return m_damagedCopy; }
+    // Why the file refuses writes (one of the codes above, or another of SQLite's); 0 while it takes
+    // them. A lock counts once it has lasted a while.
+    int refusalCode() const { return m_refusal.load(); }
+    int heldWriteCount() const;
+    // Stops the writer and the clean-up, and writes what is held within a bounded time. Writes after it
+    // are made at once. Called on every way out; runs once.
+    void flush();
+
 signals:
     void sConvertHistoryItemAdded(const Database::ConvertHistoryItem& item);
     void sConvertHistoryItemDeleted(int fileId);
     void sConvertHistoryItemCleared(Database::ConvertType convertType);
+    // The file refuses writes for the reason code, or (0) takes them again and holds nothing back.
+    void sWritesRefused(int code);
 
 private slots:
     void onCleanDeletedFilesTimeout();
 
 private:
+    struct HeldWrite;
+    struct FileScan;
+
     void open(const QString& filePath);
-    void runLocked(const QString& sql);
+    void keepDamagedFile(const QString& filePath);
+    // Runs the write at once, or holds it behind what is held; true unless it failed for its own sake.
+    bool submit(HeldWrite write, qint64* insertedId = nullptr);
+    // Writes the batch in one transaction; its inserts' records with their new ids in `added`.
+    bool writeBatch(QSqlDatabase& db, const QVector<HeldWrite>& batch, QList<ConvertHistoryItem>* added,
+        QSqlError* error);
+    void announce(const QList<ConvertHistoryItem>& added);
+    void writerLoop();
+    void readScanRows(QSqlDatabase& db, const std::shared_ptr<FileScan>& scan);
+    void noteFailure(const QSqlError& error, bool writer);
+    void noteWritten();
+    void tell(int code);
     bool prepare(QSqlQuery& query, const QString& sql) const;
     bool exec(QSqlQuery& query) const;
 
+    QString m_filePath;
     QSqlDatabase m_db;
     QMutex m_mutex;
     QTimer m_cleanTimer;
+    FileCheck m_fileCheck = FileCheck::Sound;
+    QString m_damagedCopy;
+
+    mutable QMutex m_heldMutex;
+    QWaitCondition m_wake;
+    QVector<HeldWrite> m_held;
+    bool m_stopping = false;
+    bool m_flushing = false;
+    std::atomic<bool> m_flushed { false };
+    std::thread m_writer;
+    std::atomic<int> m_refusal { 0 };
+    qint64 m_lockedSinceMs = 0;
+
+    // Handed to the writer to read the rows of.
+    std::shared_ptr<FileScan> m_pendingScan;
+    std::shared_ptr<FileScan> m_scan;
+    int m_pathChanges = 0;
+    int m_scanFailures = 0;
 };
 
 Q_DECLARE_METATYPE(Database::ConvertHistoryItem)

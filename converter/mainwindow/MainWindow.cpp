@@ -15,6 +15,7 @@
 #include "converter/app/UrlConfig.h"
 #include "converter/app/Utils.h"
 #include "converter/app/ui/GlobalApplication.h"
+#include "converter/mainwindow/HistoryNotice.h"
 #include "converter/mainwindow/InterfaceLanguages.h"
 #include "converter/mainwindow/ProductWebCall.h"
 #include "converter/mainwindow/TitleBar.h"
@@ -164,6 +165,7 @@ MainWindow::MainWindow()
         Qt::QueuedConnection);
 
     QTimer::singleShot(0, this, &MainWindow::initServices);
+    new HistoryNotice(this);
 }
 
 MainWindow::~MainWindow()

@@ -1946,4 +1946,35 @@ Netzwerkverbindung.</translation>
         <translation>%1 konnte nicht gestartet werden: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>die Datei oder ihr Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ein anderes Programm verwendet sie</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>der Datenträger verweigert das Schreiben</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>Der Konvertierungsverlauf kann nicht gespeichert werden: %1. Ihre konvertierten Dateien bleiben erhalten, und ihre Einträge werden gespeichert, sobald der Verlauf wieder geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>Die Datei des Konvertierungsverlaufs war beschädigt. Sie wurde als %1 aufbewahrt, und die Einträge, die noch gelesen werden konnten, sind im Verlauf erhalten geblieben.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>Der Konvertierungsverlauf konnte nicht gelesen werden. Die Datei wurde als %1 aufbewahrt, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+</context>
 </TS>

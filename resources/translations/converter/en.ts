@@ -1942,4 +1942,35 @@ connection.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>the file or its folder is read-only</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>the disk refuses to write it</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>The conversion history could not be read. The file was kept as %1 and a new history was started.</translation>
+    </message>
+</context>
 </TS>

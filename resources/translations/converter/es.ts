@@ -1946,4 +1946,35 @@ de red.</translation>
         <translation>No se pudo iniciar %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>el archivo o su carpeta son de solo lectura</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>otro programa lo está usando</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>el disco se niega a escribirlo</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>No se puede guardar el historial de conversiones: %1. Sus archivos convertidos se conservan y sus registros se guardarán en cuanto se pueda volver a escribir el historial.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>El archivo del historial de conversiones estaba dañado. Se ha conservado como %1 y los registros que aún se podían leer se han mantenido en el historial.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>No se pudo leer el historial de conversiones. El archivo se ha conservado como %1 y se ha empezado un historial nuevo.</translation>
+    </message>
+</context>
 </TS>

@@ -1946,4 +1946,35 @@ réseau.</translation>
         <translation>Impossible de démarrer %1 : %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>le fichier ou son dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un autre programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>le disque refuse de l&apos;écrire</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>L&apos;historique des conversions ne peut pas être enregistré : %1. Vos fichiers convertis sont conservés, et leurs entrées seront enregistrées dès que l&apos;historique pourra de nouveau être écrit.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>Le fichier de l&apos;historique des conversions était endommagé. Il a été conservé sous %1, et les entrées encore lisibles ont été gardées dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>L&apos;historique des conversions n&apos;a pas pu être lu. Le fichier a été conservé sous %1 et un nouvel historique a été commencé.</translation>
+    </message>
+</context>
 </TS>

@@ -1946,4 +1946,35 @@ di rete.</translation>
         <translation>Impossibile avviare %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>il file o la sua cartella sono di sola lettura</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>un altro programma lo sta usando</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>il disco si rifiuta di scriverlo</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>Impossibile salvare la cronologia delle conversioni: %1. I file convertiti vengono conservati e le loro voci verranno salvate non appena la cronologia potrà essere di nuovo scritta.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>Il file della cronologia delle conversioni era danneggiato. È stato conservato come %1 e le voci ancora leggibili sono state mantenute nella cronologia.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>Impossibile leggere la cronologia delle conversioni. Il file è stato conservato come %1 ed è stata avviata una nuova cronologia.</translation>
+    </message>
+</context>
 </TS>

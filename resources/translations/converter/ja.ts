@@ -1946,4 +1946,35 @@ connection.</source>
         <translation>%1 を起動できませんでした: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>ファイルまたはそのフォルダーが読み取り専用です</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>別のプログラムが使用しています</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>ディスクが書き込みを拒否しています</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>変換履歴を保存できません: %1。変換したファイルは保持され、履歴に書き込めるようになり次第、その記録が保存されます。</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>変換履歴のファイルが破損していました。%1 として保管し、まだ読み取れた記録は履歴に残しました。</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>変換履歴を読み取れませんでした。ファイルは %1 として保管し、新しい履歴を開始しました。</translation>
+    </message>
+</context>
 </TS>

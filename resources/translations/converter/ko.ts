@@ -1946,4 +1946,35 @@ connection.</source>
         <translation>%1을(를) 시작할 수 없습니다: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>파일 또는 해당 폴더가 읽기 전용입니다</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>다른 프로그램이 사용 중입니다</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>디스크가 쓰기를 거부합니다</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>변환 기록을 저장할 수 없습니다: %1. 변환된 파일은 유지되며, 기록을 다시 쓸 수 있게 되면 해당 항목이 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>변환 기록 파일이 손상되었습니다. %1(으)로 보관했으며, 아직 읽을 수 있는 항목은 기록에 유지했습니다.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>변환 기록을 읽을 수 없습니다. 파일은 %1(으)로 보관했으며 새 기록을 시작했습니다.</translation>
+    </message>
+</context>
 </TS>

@@ -1946,4 +1946,35 @@ netwerkverbinding.</translation>
         <translation>%1 kon niet worden gestart: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>het bestand of de map ervan is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>een ander programma gebruikt het</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>de schijf weigert het te schrijven</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>De conversiegeschiedenis kan niet worden opgeslagen: %1. Uw geconverteerde bestanden blijven behouden, en hun gegevens worden opgeslagen zodra de geschiedenis weer kan worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>Het bestand van de conversiegeschiedenis was beschadigd. Het is bewaard als %1, en de gegevens die nog gelezen konden worden, zijn in de geschiedenis behouden.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>De conversiegeschiedenis kon niet worden gelezen. Het bestand is bewaard als %1 en er is een nieuwe geschiedenis begonnen.</translation>
+    </message>
+</context>
 </TS>

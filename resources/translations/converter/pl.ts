@@ -1946,4 +1946,35 @@ sieciowe.</translation>
         <translation>Nie można uruchomić programu %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>plik lub jego folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>inny program go używa</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>dysk odmawia zapisu</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>Nie można zapisać historii konwersji: %1. Przekonwertowane pliki zostają zachowane, a ich wpisy zostaną zapisane, gdy tylko historię znów będzie można zapisać.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>Plik historii konwersji był uszkodzony. Zachowano go jako %1, a wpisy, które dało się jeszcze odczytać, pozostały w historii.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>Nie można odczytać historii konwersji. Plik zachowano jako %1 i rozpoczęto nową historię.</translation>
+    </message>
+</context>
 </TS>

@@ -1946,4 +1946,35 @@ de rede.</translation>
         <translation>Não foi possível iniciar o %1: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>o arquivo ou a pasta dele é somente leitura</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>outro programa está usando-o</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>o disco se recusa a gravá-lo</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>Não é possível salvar o histórico de conversões: %1. Seus arquivos convertidos são mantidos, e os registros deles serão salvos assim que o histórico puder ser gravado novamente.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>O arquivo do histórico de conversões estava danificado. Ele foi guardado como %1, e os registros que ainda puderam ser lidos foram mantidos no histórico.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>Não foi possível ler o histórico de conversões. O arquivo foi guardado como %1 e um novo histórico foi iniciado.</translation>
+    </message>
+</context>
 </TS>

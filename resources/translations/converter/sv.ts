@@ -1946,4 +1946,35 @@ nätverksanslutning.</translation>
         <translation>%1 kunde inte startas: %2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>filen eller dess mapp är skrivskyddad</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>ett annat program använder den</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>disken vägrar att skriva den</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>Konverteringshistoriken kan inte sparas: %1. Dina konverterade filer behålls, och deras poster sparas så snart historiken kan skrivas igen.</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>Konverteringshistorikens fil var skadad. Den har sparats som %1, och de poster som fortfarande kunde läsas har behållits i historiken.</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>Konverteringshistoriken kunde inte läsas. Filen har sparats som %1 och en ny historik har påbörjats.</translation>
+    </message>
+</context>
 </TS>

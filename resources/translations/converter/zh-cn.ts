@@ -1946,4 +1946,35 @@ connection.</source>
         <translation>无法启动 %1：%2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>文件或其所在文件夹为只读</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>另一个程序正在使用它</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>磁盘拒绝写入</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>无法保存转换历史记录：%1。已转换的文件会保留，一旦历史记录可以再次写入，其记录就会被保存。</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>转换历史记录文件已损坏。它已被保留为 %1，仍可读取的记录已保留在历史记录中。</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>无法读取转换历史记录。该文件已被保留为 %1，并已开始新的历史记录。</translation>
+    </message>
+</context>
 </TS>

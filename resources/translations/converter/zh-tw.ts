@@ -1946,4 +1946,35 @@ connection.</source>
         <translation>無法啟動 %1：%2</translation>
     </message>
 </context>
+<context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the file or its folder is read-only</source>
+        <translation>檔案或其所在資料夾為唯讀</translation>
+    </message>
+    <message>
+        <source>another program is using it</source>
+        <translation>另一個程式正在使用它</translation>
+    </message>
+    <message>
+        <source>the disk refuses to write it</source>
+        <translation>磁碟拒絕寫入</translation>
+    </message>
+    <message>
+        <source>The conversion history cannot be saved: %1. Your converted files are kept, and their records are saved once the history can be written again.</source>
+        <translation>無法儲存轉換歷程記錄：%1。已轉換的檔案會保留，一旦歷程記錄可以再次寫入，其記錄就會被儲存。</translation>
+    </message>
+    <message>
+        <source>The conversion history&apos;s file was damaged. It was kept as %1, and the records that could still be read were kept in the history.</source>
+        <translation>轉換歷程記錄檔案已損毀。它已保留為 %1，仍可讀取的記錄已保留在歷程記錄中。</translation>
+    </message>
+    <message>
+        <source>The conversion history could not be read. The file was kept as %1 and a new history was started.</source>
+        <translation>無法讀取轉換歷程記錄。該檔案已保留為 %1，並已開始新的歷程記錄。</translation>
+    </message>
+</context>
 </TS>

@@ -1,10 +1,13 @@
 #include "converter/app/Database.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
+#include "tests/fakes/TestMounts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -94,6 +97,7 @@ class TestDatabase : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -112,6 +116,16 @@ private slots:
     void configRows();
 
     void cleanUpRemovesRowsOfDeletedFiles();
+    void cleanUpKeepsRecordsOfFoldersThatLookUnplugged_data();
+    void cleanUpKeepsRecordsOfFoldersThatLookUnplugged();
+
+    void damagedFileIsKeptAside_data();
+    void damagedFileIsKeptAside();
+    void writesWaitForAnotherProgramsLock();
+    void lockAtOpeningReadsTheVersionOnceItEnds_data();
+    void lockAtOpeningReadsTheVersionOnceItEnds();
+    void refusedWritesReachTheFileOnceItTakesThem_data();
+    void refusedWritesReachTheFileOnceItTakesThem();
 
 private:
     std::unique_ptr<Database> openDatabase();
@@ -119,7 +133,14 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     int m_connections = 0;
+    QString m_noMounts;
 };
+
+void TestDatabase::initTestCase()
+{
+    // Before any thread starts: the writer threads of the databases opened later share it.
+    m_noMounts = TestMounts::enterPrivateNamespace();
+}
 
 void TestDatabase::init()
 {
@@ -383,10 +404,14 @@ void TestDatabase::cleanUpRemovesRowsOfDeletedFiles()
     onGoneDrive.dest_path = unplugged + QStringLiteral("/drive.mp4");
     Database::ConvertHistoryItem deletedLater = record(Database::Trim, QString());
     deletedLater.dest_path = outputs + QStringLiteral("/later.mp4");
-    for (const auto* item : { &deletedByUser, &onGoneDrive, &deletedLater })
+    // Its file stays: the folder holds files, and not every output is gone at once.
+    Database::ConvertHistoryItem staying = record(Database::Convert, QString());
+    staying.dest_path = outputs + QStringLiteral("/staying.mp4");
+    for (const auto* item : { &deletedByUser, &onGoneDrive, &deletedLater, &staying })
         QVERIFY(touch(item->dest_path));
 
     const auto db = openDatabase();
+    const int stayingId = db->insertConvertHistory(staying);
     const int deletedId = db->insertConvertHistory(deletedByUser);
     const int driveId = db->insertConvertHistory(onGoneDrive);
     const int laterId = db->insertConvertHistory(deletedLater);
@@ -403,9 +428,266 @@ void TestDatabase::cleanUpRemovesRowsOfDeletedFiles()
     QCOMPARE(deleted.at(1).at(0).toInt(), laterId);
 
     const QList<Database::ConvertHistoryItem> rows = db->selectConvertHistory(Database::Convert);
-    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).id, driveId);
+    QCOMPARE(rows.at(1).id, stayingId);
     QVERIFY(db->selectConvertHistory(Database::Trim).isEmpty());
+}
+
+void TestDatabase::cleanUpKeepsRecordsOfFoldersThatLookUnplugged_data()
+{
+    QTest::addColumn<QStringList>("outputs");
+    QTest::addColumn<QStringList>("otherFiles");
+    QTest::addColumn<QString>("gone");
+
+    // The root of a drive: its mount point stays behind, empty, when the drive is unplugged.
+    QTest::newRow("mount point left empty") << QStringList { QStringLiteral("mnt/clip.mp4") } << QStringList()
+                                            << QStringLiteral("files");
+    QTest::newRow("folder gone") << QStringList { QStringLiteral("drive/clip.mp4") } << QStringList()
+                                 << QStringLiteral("folder");
+    QTest::newRow("every output of a folder at once")
+        << QStringList { QStringLiteral("share/a.mp4"), QStringLiteral("share/b.mp4") }
+        << QStringList { QStringLiteral("share/notes.txt") } << QStringLiteral("files");
+}
+
+void TestDatabase::cleanUpKeepsRecordsOfFoldersThatLookUnplugged()
+{
+    QFETCH(QStringList, outputs);
+    QFETCH(QStringList, otherFiles);
+    QFETCH(QString, gone);
+
+    // A folder where the user deletes one output and keeps another: the scan that removes its record
+    // is the scan that looked at the outputs under test.
+    QStringList witnesses { QStringLiteral("outputs/deleted.mp4"), QStringLiteral("outputs/kept.mp4") };
+    for (const QString& name : outputs + otherFiles + witnesses) {
+        QVERIFY(QDir().mkpath(QFileInfo(m_dir->filePath(name)).path()));
+        QVERIFY(touch(m_dir->filePath(name)));
+    }
+    const auto db = openDatabase();
+    QList<int> keptIds;
+    for (const QString& name : outputs) {
+        Database::ConvertHistoryItem item = record(Database::Convert, QString());
+        item.dest_path = m_dir->filePath(name);
+        keptIds.append(db->insertConvertHistory(item));
+    }
+    Database::ConvertHistoryItem deleted = record(Database::Convert, QString());
+    deleted.dest_path = m_dir->filePath(witnesses.at(0));
+    const int deletedId = db->insertConvertHistory(deleted);
+    Database::ConvertHistoryItem kept = record(Database::Convert, QString());
+    kept.dest_path = m_dir->filePath(witnesses.at(1));
+    keptIds.append(db->insertConvertHistory(kept));
+    QSignalSpy removed(db.get(), &Database::sConvertHistoryItemDeleted);
+
+    for (const QString& name : outputs) {
+        if (gone == QLatin1String("folder"))
+            QVERIFY(QDir(QFileInfo(m_dir->filePath(name)).path()).removeRecursively());
+        else
+            QFile::remove(m_dir->filePath(name));
+    }
+    QVERIFY(QFile::remove(deleted.dest_path));
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 10000);
+    QCOMPARE(removed.at(0).at(0).toInt(), deletedId);
+
+    QList<int> ids;
+    for (const Database::ConvertHistoryItem& item : db->selectConvertHistory(Database::Convert))
+        ids.prepend(item.id);
+    QCOMPARE(ids, keptIds);
+}
+
+void TestDatabase::damagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("rowsKept");
+    QTest::newRow("cut to 1,000 bytes") << QStringLiteral("cut") << false;
+    QTest::newRow("random bytes") << QStringLiteral("random") << false;
+    QTest::newRow("sound header, random bytes") << QStringLiteral("header") << false;
+    QTest::newRow("last page damaged") << QStringLiteral("lastPage") << true;
+}
+
+void TestDatabase::damagedFileIsKeptAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, rowsKept);
+    const int written = 60;
+    {
+        const auto db = openDatabase();
+        for (int i = 0; i < written; ++i) {
+            // Long paths spread the rows over several pages.
+            const QString name = QStringLiteral("%1-%2.mp4").arg(i).arg(QString(400, QLatin1Char('x')));
+            QVERIFY(db->insertConvertHistory(record(Database::Convert, name)) > 0);
+        }
+        db->setConfig(QStringLiteral("kept_setting"), QStringLiteral("1"));
+    }
+    QByteArray bytes = TestFiles::readFile(filePath());
+    QVERIFY(bytes.size() > 8 * 4096);
+    if (damage == QLatin1String("cut"))
+        bytes.truncate(1000);
+    else if (damage == QLatin1String("random"))
+        bytes = TestFiles::randomBytes(bytes.size(), 7);
+    else if (damage == QLatin1String("header"))
+        bytes = bytes.left(100) + TestFiles::randomBytes(bytes.size() - 100, 7);
+    else
+        bytes.replace(bytes.size() - 4096, 4096, TestFiles::randomBytes(4096, 7));
+    TestFiles::writeFile(filePath(), bytes);
+
+    const auto db = openDatabase();
+    QCOMPARE(db->fileCheck(), rowsKept ? Database::FileCheck::Mended : Database::FileCheck::StartedEmpty);
+    // Kept aside whole, under a name that says what it is.
+    const QStringList aside
+        = QDir(m_dir->path()).entryList({ QStringLiteral("test.db.damaged-*") }, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(db->damagedCopy(), m_dir->filePath(aside.first()));
+    QCOMPARE(TestFiles::readFile(db->damagedCopy()), bytes);
+
+    const int readable = db->selectConvertHistory(Database::Convert).size();
+    if (rowsKept) {
+        QVERIFY2(readable > 0 && readable < written, qPrintable(QString::number(readable)));
+        QCOMPARE(db->getConfig(QStringLiteral("kept_setting")), QStringLiteral("1"));
+    } else {
+        QCOMPARE(readable, 0);
+    }
+    // The file in use takes what comes next.
+    const int id = db->insertConvertHistory(record(Database::Convert, QStringLiteral("next.mp4")));
+    QVERIFY(id > 0);
+    QCOMPARE(db->selectConvertHistory(Database::Convert).size(), readable + 1);
+    QCOMPARE(db->getConfig(QStringLiteral("dbversion")), QStringLiteral("2"));
+    QCOMPARE(fileMode(filePath()), 0600);
+}
+
+void TestDatabase::writesWaitForAnotherProgramsLock()
+{
+    const auto db = openDatabase();
+    const int stored = db->insertConvertHistory(record(Database::Merge, QStringLiteral("stored.mp4")));
+    const int cleared = db->insertConvertHistory(record(Database::Trim, QStringLiteral("cleared.mp4")));
+    QVERIFY(stored > 0 && cleared > 0);
+    QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+    QSignalSpy refused(db.get(), &Database::sWritesRefused);
+
+    // Another program's write transaction, kept for as long as the test wants.
+    const SqlFile holder(filePath());
+    QVERIFY(holder.run(QStringLiteral("BEGIN IMMEDIATE")));
+    QCOMPARE(db->insertConvertHistory(record(Database::Merge, QStringLiteral("held.mp4"))), 0);
+    db->updateDestPath(stored, keptPath(QStringLiteral("renamed.mp4")));
+    db->deleteConvertHistoryByType(Database::Trim);
+    db->setConfig(QStringLiteral("held_setting"), QStringLiteral("1"));
+    QCOMPARE(added.count(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), 10000);
+    QCOMPARE(refused.at(0).at(0).toInt(), Database::LockedCode);
+    QCOMPARE(db->refusalCode(), Database::LockedCode);
+    QCOMPARE(db->heldWriteCount(), 4);
+    QCOMPARE(holder.column(QStringLiteral("SELECT dest_path FROM convert_history ORDER BY id")),
+        (QVariantList { keptPath(QStringLiteral("stored.mp4")), keptPath(QStringLiteral("cleared.mp4")) }));
+
+    QVERIFY(holder.run(QStringLiteral("ROLLBACK")));
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 10000);
+    const auto announced = added.at(0).at(0).value<Database::ConvertHistoryItem>();
+    QVERIFY(announced.id > cleared);
+    QCOMPARE(announced.dest_path, keptPath(QStringLiteral("held.mp4")));
+    QTRY_COMPARE(refused.last().at(0).toInt(), 0);
+    QCOMPARE(db->refusalCode(), 0);
+    QCOMPARE(db->heldWriteCount(), 0);
+    QCOMPARE(holder.column(QStringLiteral("SELECT dest_path FROM convert_history ORDER BY id")),
+        (QVariantList { keptPath(QStringLiteral("renamed.mp4")), keptPath(QStringLiteral("held.mp4")) }));
+    QCOMPARE(db->getConfig(QStringLiteral("held_setting")), QStringLiteral("1"));
+}
+
+void TestDatabase::lockAtOpeningReadsTheVersionOnceItEnds_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("version 1") << QStringLiteral("1");
+    QTest::newRow("version 2") << QStringLiteral("2");
+}
+
+void TestDatabase::lockAtOpeningReadsTheVersionOnceItEnds()
+{
+    QFETCH(QString, version);
+    {
+        const SqlFile file(filePath());
+        QVERIFY(file.run(QStringLiteral("CREATE TABLE config ( id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                                        "param TEXT NOT NULL, value TEXT NOT NULL)")));
+        QVERIFY(file.run(QStringLiteral("CREATE TABLE convert_history ( id INTEGER PRIMARY KEY AUTOINCREMENT NOT "
+                                        "NULL, date TEXT NOT NULL, src_path TEXT NOT NULL, dest_path TEXT NOT NULL)")));
+        if (version == QLatin1String("2")) {
+            for (const QString& column : AllColumns.mid(4))
+                QVERIFY(file.run(QStringLiteral("ALTER TABLE convert_history ADD COLUMN %1 TEXT").arg(column)));
+        }
+        QVERIFY(file.run(
+            QStringLiteral("INSERT INTO config(param, value) VALUES ('dbversion', '%1')").arg(version)));
+    }
+    // Held so that nothing can even read the file while the converter opens it.
+    const SqlFile holder(filePath());
+    QVERIFY(holder.run(QStringLiteral("BEGIN EXCLUSIVE")));
+    const auto db = openDatabase();
+    QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+    QCOMPARE(db->insertConvertHistory(record(Database::Convert, QStringLiteral("a.mp4"))), 0);
+    QVERIFY(holder.run(QStringLiteral("ROLLBACK")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 10000);
+    const SqlFile file(filePath());
+    QCOMPARE(file.column(QStringLiteral("SELECT value FROM config WHERE param = 'dbversion'")),
+        QVariantList { QStringLiteral("2") });
+    QCOMPARE(file.historyColumns(), AllColumns);
+    QCOMPARE(file.column(QStringLiteral("SELECT convert_type FROM convert_history")),
+        QVariantList { QStringLiteral("Convert") });
+}
+
+void TestDatabase::refusedWritesReachTheFileOnceItTakesThem_data()
+{
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("code");
+    QTest::newRow("full disk") << QStringLiteral("full") << Database::FullCode;
+    QTest::newRow("read-only folder") << QStringLiteral("readonly") << Database::ReadOnlyCode;
+}
+
+void TestDatabase::refusedWritesReachTheFileOnceItTakesThem()
+{
+    QFETCH(QString, refusal);
+    QFETCH(int, code);
+    if (!m_noMounts.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
+    const bool full = refusal == QLatin1String("full");
+    const QString folder = m_dir->filePath(refusal);
+    QVERIFY(QDir().mkpath(folder));
+    const auto unmount = qScopeGuard([folder] { TestMounts::unmount(folder); });
+    if (full) {
+        const QString why = TestMounts::mountTmpfs(folder, 1024);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    const QString path = folder + QStringLiteral("/history.db");
+    auto db = std::make_unique<Database>(path, QStringLiteral("db-%1").arg(++m_connections));
+    const int stored = db->insertConvertHistory(record(Database::Convert, QStringLiteral("stored.mp4")));
+    QVERIFY(stored > 0);
+    if (full) {
+        QVERIFY(TestMounts::fill(folder + QStringLiteral("/filler")));
+    } else {
+        const QString why = TestMounts::bindReadOnly(folder);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    QSignalSpy added(db.get(), &Database::sConvertHistoryItemAdded);
+    QSignalSpy refused(db.get(), &Database::sWritesRefused);
+
+    Database::ConvertHistoryItem held = record(Database::Convert, QStringLiteral("held.mp4"));
+    held.resolution = QStringLiteral("1280*720");
+    QCOMPARE(db->insertConvertHistory(held), 0);
+    db->setConfig(QStringLiteral("held_setting"), QStringLiteral("1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), 10000);
+    QCOMPARE(refused.at(0).at(0).toInt(), code);
+    QCOMPARE(db->refusalCode(), code);
+    QCOMPARE(db->selectConvertHistory(Database::Convert).size(), 1);
+
+    if (full) {
+        QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
+    } else {
+        const QString why = TestMounts::makeWritable(folder);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 15000);
+    QCOMPARE(added.at(0).at(0).value<Database::ConvertHistoryItem>().resolution, held.resolution);
+    QTRY_COMPARE(refused.last().at(0).toInt(), 0);
+    const QList<Database::ConvertHistoryItem> rows = db->selectConvertHistory(Database::Convert);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows.at(0).dest_path, held.dest_path);
+    QCOMPARE(db->getConfig(QStringLiteral("held_setting")), QStringLiteral("1"));
 }
 
 HARLUNE_TEST_MAIN(TestDatabase)

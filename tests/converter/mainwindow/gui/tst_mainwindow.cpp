@@ -65,7 +65,10 @@
 #include <QMenu>
 #include <QProcess>
 #include <QResource>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QWebEngineView>
 #include <QtTest>
@@ -215,6 +218,7 @@ private slots:
     void closing_data();
     void closing();
     void clipConvertsThroughTheWindow();
+    void historyThatCannotBeSavedIsSaidAndWhy();
 
 private:
     QStringList analyticsEvents() const;
@@ -1414,6 +1418,35 @@ void TestMainWindow::clipConvertsThroughTheWindow()
     QTRY_VERIFY(finished->visibleRowCount() >= 1);
     QCOMPARE(finished->rowWidget(0)->filePath(), output);
     converterPage()->findChild<QPushButton*>(QStringLiteral("btnProcessing"))->click();
+}
+
+void TestMainWindow::historyThatCannotBeSavedIsSaidAndWhy()
+{
+    // Another program's write transaction on the history's file.
+    const QString holderName = QStringLiteral("history-holder");
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+    holder.setDatabaseName(Database::instance()->filePath());
+    QVERIFY(holder.open());
+    const auto release = qScopeGuard([&holder, holderName] {
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(holderName);
+    });
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    Database::instance()->setConfig(QStringLiteral("notice_probe"), QStringLiteral("1"));
+
+    const auto notice = [this] { return m_window->findChild<MessageDialog*>(QStringLiteral("historyNotice")); };
+    QTRY_VERIFY_WITH_TIMEOUT(notice() && notice()->isVisible(), 15000);
+    QVERIFY2(notice()->text().contains(QStringLiteral("cannot be saved: another program is using it")),
+        qPrintable(notice()->text()));
+    // The window stays usable while it waits.
+    QVERIFY(!notice()->isModal());
+    QVERIFY(m_modals.isEmpty());
+
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+    QTRY_VERIFY_WITH_TIMEOUT(!notice(), 15000);
+    QCOMPARE(Database::instance()->getConfig(QStringLiteral("notice_probe")), QStringLiteral("1"));
 }
 
 HARLUNE_TEST_MAIN(TestMainWindow)

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
@@ -299,7 +300,11 @@ void TestPostJob::missingOutputFailsJob()
     JobManager::instance()->schedule();
     QTRY_COMPARE(job->state(), AbstractJob::Failed);
     QVERIFY(item.outputFilePath().isEmpty());
-    QCOMPARE(Database::instance()->selectConvertHistory(static_cast<Database::ConvertType>(kind)).size(), 0);
+    // Records of earlier cases stay: their emptied output folder looks like an unplugged drive.
+    const QList<Database::ConvertHistoryItem> history
+        = Database::instance()->selectConvertHistory(static_cast<Database::ConvertType>(kind));
+    QVERIFY(std::none_of(history.cbegin(), history.cend(),
+        [&item](const Database::ConvertHistoryItem& record) { return record.src_path == item.filePath(); }));
     QVERIFY(QDir(m_output).entryList(QDir::Files).isEmpty());
     QVERIFY(!QFile::exists(temp));
     JobManager::instance()->removeJob(job->jobId());

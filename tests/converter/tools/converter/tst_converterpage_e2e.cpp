@@ -4,6 +4,8 @@
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AddFileDialog.h"
+#include "converter/tools/common/FinishedListWidget.h"
+#include "converter/tools/common/FinishedWd.h"
 #include "converter/tools/converter/AVConverterListItemWidget.h"
 #include "converter/tools/converter/AVConverterListWidget.h"
 #include "converter/tools/converter/AVConverterPage.h"
@@ -19,7 +21,10 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -44,6 +49,7 @@ private slots:
     void typedNameAndFreeName();
     void missingSourceFails();
     void truncatedSourceFails();
+    void recordRefusedByALockShowsOnceWritten();
 
 private:
     AVConverterListItemWidget* addRow(const QString& file);
@@ -357,6 +363,40 @@ void TestConverterPageE2e::truncatedSourceFails()
     AVConverterListItemWidget* good = addRow(whole);
     QVERIFY(good);
     QVERIFY(!convert(good).isEmpty());
+}
+
+void TestConverterPageE2e::recordRefusedByALockShowsOnceWritten()
+{
+    auto* finished = m_page->findChild<FinishedWd*>();
+    QVERIFY(finished);
+    AVConverterListItemWidget* row = addRow(m_song);
+    QVERIFY(row);
+    row->setOutputFormat(AVOutputFormat());
+    const int shown = finished->listWidget()->count();
+
+    // Another program's write transaction on the history's file, for the whole conversion.
+    const QString holderName = QStringLiteral("history-holder");
+    QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), holderName);
+    holder.setDatabaseName(Database::instance()->filePath());
+    QVERIFY(holder.open());
+    const auto release = qScopeGuard([&holder, holderName] {
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(holderName);
+    });
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    AVConverterListWidget* list = listOf(m_page.get());
+    const int before = list->count();
+    row->onBtnConvertClicked();
+    QVERIFY(QTest::qWaitFor([list, before] { return list->count() == before - 1; }, 60000));
+    QCOMPARE(finished->listWidget()->count(), shown);
+
+    QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished->listWidget()->count(), shown + 1, 15000);
+    const Database::ConvertHistoryItem record = Database::instance()->selectConvertHistory(Database::Convert).first();
+    QCOMPARE(record.src_path, m_song);
+    QVERIFY(QFile::exists(record.dest_path));
 }
 
 HARLUNE_TEST_MAIN(TestConverterPageE2e)
