@@ -6,6 +6,7 @@
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/UrlTools.h"
 #include "downloader/engine/DownloadPaths.h"
+#include "downloader/engine/LibraryRemoval.h"
 #include "downloader/engine/PlaylistLoadMananger.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
@@ -76,6 +77,19 @@ DataManage::DataManage(QObject* parent)
     libraryThread.start(QThread::InheritPriority);
     emit sLibraryDataInit();
 
+    m_removal = new LibraryRemoval([this] { return ownFolders(); });
+    connect(m_removal, &LibraryRemoval::sPlaylistEntriesRemoved, this, [](const QVector<qint64>& fileIds) {
+        for (const qint64 fileId : fileIds)
+            emit Playlist::instance()->sRemoveMusic(fileId);
+    });
+    connect(m_removal, &LibraryRemoval::sRemoved, this, [this](int, const QString& firstFile) {
+        if (m_removal->left() == 0)
+            m_removing.clear();
+        if (!firstFile.isEmpty())
+            cleanEmptyListFolder(firstFile);
+    });
+    m_removal->resume();
+
     // Every change of a record passes here; its failure, or the end of one, is stored with it.
     connect(this, &DataManage::sUpdateLibraryItem, this, &DataManage::onRecordChanged);
 
@@ -92,6 +106,9 @@ DataManage::DataManage(QObject* parent)
 
 DataManage::~DataManage()
 {
+    // Ends after its step under way: what is left is finished by the next start.
+    delete m_removal;
+    m_removal = nullptr;
     // A filing in progress reports back to this object; it ends before anything here goes.
     m_filingPool.waitForDone();
     keepRunning.storeRelease(0);

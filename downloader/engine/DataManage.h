@@ -22,6 +22,7 @@
 #include <functional>
 #include <optional>
 
+class LibraryRemoval;
 class QNetworkAccessManager;
 
 // The process-wide download queue and library manager between the engine and the views: it makes
@@ -119,7 +120,13 @@ public:
     void deleteLibraryItem(const LibraryItemPtr& item);
     void removeItemByFileId(qint64 fileId);
     void removeItems(const QVector<qint64>& fileIds);
+    // Removes finished records with their files: the views are told at once, and the records and
+    // files go on the removal's own thread, a step at a time (a removal an earlier run was stopped
+    // in is finished after the start).
     void removeLibraryItems(const QVector<qint64>& fileIds);
+    // Records asked to be removed that have not gone yet, and a wait until none are (tests, bench).
+    int libraryRemovalLeft() const;
+    bool waitForLibraryRemoval(int ms);
     // Checks the files of the records here and removes the dead ones at once.
     void removeDeadFiles(const QVector<LibraryItemPtr>& list);
     // The kinds of record whose dead files take their records along: music, video and subtitles.
@@ -317,6 +324,10 @@ private:
     const QDateTime m_startedAt;
     QThreadPool m_filingPool;
     MusicTagger m_musicTagger;
+    // Owned; stopped and freed first of all.
+    LibraryRemoval* m_removal = nullptr;
+    // Records handed to it and not yet all gone: no read of the library brings them back. GUI thread.
+    QSet<qint64> m_removing;
     // Last: its destructor stops and waits for the worker while the members above still exist.
     Stdthread batchWorker;
 };

@@ -5,6 +5,7 @@
 #include "downloader/app/TextFormat.h"
 #include "downloader/app/UrlTools.h"
 #include "downloader/engine/DownloadPaths.h"
+#include "downloader/engine/LibraryRemoval.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/engine/SubtitleDownloader.h"
 #include "downloader/storage/Config.h"
@@ -13,6 +14,7 @@
 #include "downloader/storage/Playlist.h"
 #include "downloader/storage/StoragePath.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -71,6 +73,13 @@ void DataManage::onLibraryLoaded(LibraryLoad load)
             if (filed != finishedItems.constEnd())
                 load.finished.insert(fileId, filed.value());
         }
+    }
+    if (!m_removing.isEmpty()) {
+        const auto removing = [this](const LibraryItemPtr& item) { return m_removing.contains(item->fileId); };
+        for (QVector<LibraryItemPtr>* list : { &load.items, &load.present, &load.dead })
+            list->erase(std::remove_if(list->begin(), list->end(), removing), list->end());
+        for (const qint64 fileId : qAsConst(m_removing))
+            load.finished.remove(fileId);
     }
     {
         // The registry holds the very records the views are given, not copies of them.
@@ -342,20 +351,26 @@ void DataManage::removeItems(const QVector<qint64>& fileIds)
 
 void DataManage::removeLibraryItems(const QVector<qint64>& fileIds)
 {
-    QStringList paths;
-    inChunks(fileIds, [&paths](const QVector<qint64>& ids) { paths += Database::instance()->getLibraryFilePaths(ids); });
-    const QStringList folders = ownFolders();
-    for (const QString& path : qAsConst(paths))
-        removeOwnFile(path, folders);
     for (const qint64 fileId : fileIds) {
         noteChangedWhileRead(fileId);
-        Playlist::instance()->removeMusic(fileId);
-        SubtitleDownloader::instance()->removeSubtitles(int(fileId));
+        m_removing.insert(fileId);
     }
-    if (!paths.isEmpty())
-        cleanEmptyListFolder(paths.first());
     emit sRemoveLibraryItems(fileIds);
-    inChunks(fileIds, [](const QVector<qint64>& ids) { Database::instance()->removeLibraryItems(ids); });
+    m_removal->remove(fileIds);
+}
+
+int DataManage::libraryRemovalLeft() const
+{
+    return m_removal->left();
+}
+
+bool DataManage::waitForLibraryRemoval(int ms)
+{
+    if (!m_removal->waitUntilIdle(ms))
+        return false;
+    // Its last reports reach this thread's event loop after it has gone idle.
+    QCoreApplication::sendPostedEvents(this);
+    return true;
 }
 
 void DataManage::removeDeadFiles(const QVector<LibraryItemPtr>& list)

@@ -2066,3 +2066,203 @@ void Database::addPlaylistCategory(const QString& title)
 {
     exec(QStringLiteral("INSERT INTO playlistcategory(title) VALUES(?)"), { title });
 }
+
+// Removing many library rows in steps.
+
+namespace {
+
+const QString kRemovalMarkParam = QStringLiteral("library/removal_under_way");
+
+// Runs the writes in one transaction on the connection, waiting at most `lockWaitMs` for a lock.
+// A connection SQLite opened read-only stays so: refused as such, it is opened afresh for the next
+// try.
+template <typename Writes> bool removalTransaction(QSqlDatabase& db, int lockWaitMs, const Writes& writes)
+{
+    if (!db.isOpen())
+        return false;
+    setBusyTimeout(db, lockWaitMs);
+    QSqlError error;
+    bool ok = db.transaction();
+    if (!ok)
+        error = db.lastError();
+    if (ok && !(writes(&error) && db.commit())) {
+        if (!error.isValid())
+            error = db.lastError();
+        db.rollback();
+        ok = false;
+    }
+    if (!ok) {
+        qWarning() << "[Database] a step of the library's removal was refused:" << error.text();
+        const int code = primaryCode(error);
+        if (code == kSqliteReadOnly || code == kSqliteCantOpen)
+            SqlConnectionPool::reopen(db);
+    }
+    setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
+    return ok;
+}
+
+bool runBound(QSqlDatabase& db, const QString& sql, const QVariantList& values, QSqlError* error)
+{
+    QSqlQuery query(db);
+    if (prepareAndRun(query, sql, values))
+        return true;
+    *error = query.lastError();
+    return false;
+}
+
+} // namespace
+
+bool Database::beginLibraryRemoval(
+    const QVector<qint64>& fileIds, const QVector<qint64>& playlistRows, int lockWaitMs)
+{
+    QSqlDatabase db = acquireConnection();
+    const bool ok = removalTransaction(db, lockWaitMs, [&](QSqlError* error) {
+        if (!DatabaseSchema::setConfig(db, kRemovalMarkParam, QStringLiteral("1")))
+            return false;
+        if (!fileIds.isEmpty()
+            && !runBound(db,
+                QStringLiteral(
+                    "UPDATE library SET state = %1 WHERE (state = 1 OR state = 3) AND insert_time IN (%2)")
+                    .arg(kRemovingState)
+                    .arg(placeholders(fileIds.size())),
+                idList(fileIds), error))
+            return false;
+        return playlistRows.isEmpty()
+            || runBound(db,
+                QStringLiteral("DELETE FROM playlist WHERE id IN (%1)")
+                    .arg(placeholders(playlistRows.size())),
+                idList(playlistRows), error);
+    });
+    releaseConnection(db);
+    return ok;
+}
+
+QVector<QPair<qint64, QString>> Database::libraryRowsBeingRemoved(const QVector<qint64>& fileIds)
+{
+    QVector<QPair<qint64, QString>> rows;
+    if (fileIds.isEmpty())
+        return rows;
+    QSqlDatabase db = acquireConnection();
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        const QString sql
+            = QStringLiteral("SELECT lib.insert_time, lt.path, lib.relativepath FROM library lib "
+                             "LEFT JOIN location lt ON lib.locationId = lt.id "
+                             "WHERE lib.state = %1 AND lib.insert_time IN (%2)")
+                  .arg(kRemovingState)
+                  .arg(placeholders(fileIds.size()));
+        if (prepareAndRun(query, sql, idList(fileIds))) {
+            while (query.next()) {
+                const QString folder = query.value(1).toString();
+                // A row without its folder's row has no file of ours to remove.
+                rows.append({ query.value(0).toLongLong(),
+                    folder.isEmpty() ? QString() : joinPath(folder, query.value(2).toString()) });
+            }
+        }
+    }
+    releaseConnection(db);
+    return rows;
+}
+
+bool Database::libraryRemovalLeft(QVector<qint64>* fileIds)
+{
+    bool marked = false;
+    QSqlDatabase db = acquireConnection();
+    if (db.isOpen() && DatabaseSchema::config(db, kRemovalMarkParam) == QLatin1String("1")) {
+        marked = true;
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (prepareAndRun(query,
+                QStringLiteral("SELECT insert_time FROM library WHERE state = %1 ORDER BY fileId")
+                    .arg(kRemovingState),
+                {})) {
+            while (query.next())
+                fileIds->append(query.value(0).toLongLong());
+        }
+    }
+    releaseConnection(db);
+    return marked;
+}
+
+QVector<QPair<qint64, QString>> Database::dropWaitingLibraryRows(const QVector<qint64>& fileIds)
+{
+    QVector<QPair<qint64, QString>> rows;
+    for (const qint64 fileId : fileIds) {
+        PendingLibraryRow found;
+        bool live = false;
+        if (!m_insertQueue.changePending(fileId,
+                [&found, &live](PendingLibraryRow& row) {
+                    live = row.state != FILE_STATE_DELETED;
+                    row.state = FILE_STATE_DELETED;
+                    found = row;
+                })
+            || !live)
+            continue;
+        // Where queryToLibraryItemPtr finds the file of such a row.
+        const QString folder = (found.medialocation & LibraryItem::Downloading)
+            ? StoragePath::getStoragePath()
+            : getLocationPath(found.locationId);
+        rows.append({ fileId, folder.isEmpty() ? QString() : joinPath(folder, found.relativepath) });
+    }
+    return rows;
+}
+
+bool Database::endLibraryRemoval(
+    const QVector<qint64>& fileIds, const QVector<qint64>& subtitleRows, bool last, int lockWaitMs)
+{
+    QSqlDatabase db = acquireConnection();
+    const bool ok = removalTransaction(db, lockWaitMs, [&](QSqlError* error) {
+        if (!fileIds.isEmpty()
+            && !runBound(db,
+                QStringLiteral("UPDATE library SET state = %1 WHERE state = %2 AND insert_time IN (%3)")
+                    .arg(int(FILE_STATE_DELETED))
+                    .arg(kRemovingState)
+                    .arg(placeholders(fileIds.size())),
+                idList(fileIds), error))
+            return false;
+        if (!subtitleRows.isEmpty()
+            && !runBound(db,
+                QStringLiteral("DELETE FROM downloaded_subtitles WHERE rowid IN (%1)")
+                    .arg(placeholders(subtitleRows.size())),
+                idList(subtitleRows), error))
+            return false;
+        return !last || DatabaseSchema::setConfig(db, kRemovalMarkParam, QStringLiteral("0"));
+    });
+    releaseConnection(db);
+    return ok;
+}
+
+QMultiHash<qint64, qint64> Database::playlistRowsByFile()
+{
+    QMultiHash<qint64, qint64> rows;
+    QSqlDatabase db = acquireConnection();
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (prepareAndRun(query, QStringLiteral("SELECT fileId, id FROM playlist"), {})) {
+            while (query.next())
+                rows.insert(query.value(0).toLongLong(), query.value(1).toLongLong());
+        }
+    }
+    releaseConnection(db);
+    return rows;
+}
+
+QMultiHash<qint64, QPair<qint64, QString>> Database::subtitleRowsByFile()
+{
+    QMultiHash<qint64, QPair<qint64, QString>> rows;
+    QSqlDatabase db = acquireConnection();
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (prepareAndRun(
+                query, QStringLiteral("SELECT fileId, rowid, path FROM downloaded_subtitles"), {})) {
+            while (query.next())
+                rows.insert(
+                    query.value(0).toLongLong(), { query.value(1).toLongLong(), query.value(2).toString() });
+        }
+    }
+    releaseConnection(db);
+    return rows;
+}

@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QMultiHash>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QString>
@@ -179,6 +180,30 @@ public:
     QStringList getLibraryFilePaths(const QVector<qint64>& fileIds);
     // The highest key stored; 0 for an empty library.
     qint64 getLastInsertTime();
+
+    // Removing many rows with their files, a step at a time, off the GUI thread. A row being
+    // removed has kRemovingState, which no read sees, while its file may still be there; a mark
+    // in the settings says that some are, so the next opening finishes them. Each write runs in
+    // one transaction on the calling thread's connection, waits at most `lockWaitMs` for a lock,
+    // and is false when the file refused it, with nothing changed.
+    static constexpr int kRemovingState = 4;
+    // Sets the mark, marks the stored live rows of these ids as being removed and drops the
+    // playlist rows `playlistRows` (by their own id). Rows still waiting to be written are left.
+    bool beginLibraryRemoval(const QVector<qint64>& fileIds, const QVector<qint64>& playlistRows, int lockWaitMs);
+    // The rows of these ids being removed, with the full path of each one's file.
+    QVector<QPair<qint64, QString>> libraryRowsBeingRemoved(const QVector<qint64>& fileIds);
+    // Every row being removed; false when the mark is not set (nothing is read then).
+    bool libraryRemovalLeft(QVector<qint64>* fileIds);
+    // Marks the rows of these ids that still wait to be written as deleted, and gives their files'
+    // full paths.
+    QVector<QPair<qint64, QString>> dropWaitingLibraryRows(const QVector<qint64>& fileIds);
+    // Marks rows being removed as deleted and drops the subtitle rows `subtitleRows` (by rowid);
+    // `last` also clears the mark.
+    bool endLibraryRemoval(
+        const QVector<qint64>& fileIds, const QVector<qint64>& subtitleRows, bool last, int lockWaitMs);
+    // Playlist row ids by file id, and subtitle rows (rowid and path) by file id.
+    QMultiHash<qint64, qint64> playlistRowsByFile();
+    QMultiHash<qint64, QPair<qint64, QString>> subtitleRowsByFile();
 
     // The playlist.
     qint64 playlistInsert(qint64 fileId, int categoryId, const QString& path, const QString& title,

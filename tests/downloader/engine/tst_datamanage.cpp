@@ -646,6 +646,7 @@ private slots:
         QSignalSpy removed(m_queue, &DataManage::sRemoveLibraryItems);
         m_queue->removeLibraryItems(ids);
         QCOMPARE(removed.size(), 1);
+        QVERIFY(m_queue->waitForLibraryRemoval(20000));
         for (const QString& path : paths)
             QVERIFY(!QFileInfo::exists(path));
         QVERIFY(!Database::instance()->getLibraryItemByInsertTime(ids.first()));
