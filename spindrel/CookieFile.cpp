@@ -93,7 +93,8 @@ std::string CookieFile::netscapeText(const std::string& cookies, const std::stri
                 continue;
             line = cookie.domain + "\tFALSE";
         }
-        out += line + "\t/\t" + (secure ? "TRUE" : "FALSE") + "\t0\t" + cookie.name + "\t" + cookie.value + "\n";
+        out += line + "\t/\t" + (secure ? "TRUE" : "FALSE") + "\t0\t" + cookie.name + "\t" + cookie.value
+            + "\n";
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "downloader/app/TextFormat.h"
 #include "downloader/storage/Database.h"
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -239,7 +240,25 @@ QString StoragePath::getLocation(bool announce)
             emit sUseLocation(currentLocationId(), path);
         return path;
     }
-    return fallBackTo(getStoragePath());
+    const QString folder = fallBackTo(getStoragePath());
+    {
+        QMutexLocker locker(&m_mutex);
+        m_fellBack = true;
+        m_unusable = path;
+    }
+    qWarning().noquote() << "[StoragePath] the download folder"
+                         << (path.isEmpty() ? QStringLiteral("(none)") : path) << "cannot be used; downloads go to" << folder;
+    // The program's hidden folder is no place a user looks for downloads: the window says so.
+    emit sFellBackToStorage(path, folder);
+    return folder;
+}
+
+bool StoragePath::fellBackToStorage(QString* unusable) const
+{
+    QMutexLocker locker(&m_mutex);
+    if (unusable)
+        *unusable = m_unusable;
+    return m_fellBack;
 }
 
 QString StoragePath::getLocationOrDefault(bool announce)

@@ -79,6 +79,9 @@ public:
     bool openMediaFolder(int kind);
 
     int currentLocationId() const;
+    // True once this run found the stored download folder unusable (`unusable` says which; empty
+    // when the library gave none) and took the storage folder in its place.
+    bool fellBackToStorage(QString* unusable = nullptr) const;
 
     // The database the location operations use; Database::instance() unless a test sets another.
     void setDatabase(Database* database);
@@ -86,6 +89,9 @@ public:
 signals:
     void sUseLocation(int locationId, const QString& location);
     void sGlobalLocationChange(const QString& location);
+    // The storage folder replaced an unusable download folder (empty: none was known); from any
+    // thread.
+    void sFellBackToStorage(const QString& unusable, const QString& folder);
 
 private:
     StoragePath() = default;
@@ -99,4 +105,6 @@ private:
     // The current location is read and moved from worker threads too.
     mutable QMutex m_mutex;
     QString m_photoFolder;
+    bool m_fellBack = false;
+    QString m_unusable;
 };

@@ -674,6 +674,11 @@ void MainWindow::checkStorage()
         onLibraryWritesRefused(code);
     if (!m_missingFolders.isEmpty())
         onLibraryFoldersMissing(m_missingFolders);
+    // The fall-back may happen on a worker thread, before the window or while it is up.
+    connect(StoragePath::instance(), &StoragePath::sFellBackToStorage, this,
+        &MainWindow::onDownloadsInStorageFolder, Qt::QueuedConnection);
+    if (StoragePath::instance()->fellBackToStorage())
+        onDownloadsInStorageFolder();
     // The check runs on the insert thread, which can outlive this window.
     Database::instance()->whenChecked([window] {
         QMetaObject::invokeMethod(
@@ -759,6 +764,30 @@ void MainWindow::onLibraryFoldersMissing(const QStringList& folders)
         tr("The library's folder %1 is not there. Is its drive connected? Its downloads stay in the "
            "library and show again when the folder is back and the program is started again.")
             .arg(shown.join(QStringLiteral(", "))));
+}
+
+void MainWindow::onDownloadsInStorageFolder()
+{
+    // Beside a modal dialog (the paste dialog, whose folder was just asked for) a notice would be
+    // blocked by it while covering it: it waits until the dialog has closed.
+    QuietMoment::afterModals(this, [this] {
+        QString unusable;
+        if (m_storageFolderNotice || !StoragePath::instance()->fellBackToStorage(&unusable))
+            return;
+        const QString folder = QDir::toNativeSeparators(QDir::cleanPath(StoragePath::getStoragePath()));
+        qInfo() << "[MainWindow] downloads go to the storage folder";
+        if (unusable.isEmpty()) {
+            m_storageFolderNotice = showStorageNotice(
+                tr("The download folder could not be read from the library. Downloads are saved in "
+                   "%1 until you choose another Download Location in the settings.")
+                    .arg(folder));
+        } else {
+            m_storageFolderNotice = showStorageNotice(
+                tr("The download folder %1 cannot be used. Downloads are saved in %2 until you choose "
+                   "another Download Location in the settings.")
+                    .arg(QDir::toNativeSeparators(QDir::cleanPath(unusable)), folder));
+        }
+    });
 }
 
 MessageDialog* MainWindow::showStorageNotice(const QString& text)

@@ -127,6 +127,8 @@ private:
     // `code`: SQLite's code of why the library's database refuses writes; 0 once it takes them.
     void onLibraryWritesRefused(int code);
     void onLibraryFoldersMissing(const QStringList& folders);
+    // Says where downloads go now that the download folder could not be used.
+    void onDownloadsInStorageFolder();
     void showToFront();
     void applyLanguage(const QString& code);
     void sendProductVersionEvent();
@@ -156,5 +158,6 @@ private:
     QPointer<MessageDialog> m_refusalNotice;
     // Told before the window was first shown; said once it is.
     QStringList m_missingFolders;
+    QPointer<MessageDialog> m_storageFolderNotice;
     QPointer<QTimer> m_enginePoll;
 };

@@ -84,6 +84,7 @@ QString QCefCookieCache::cookieTextWithDomains(const QUrl& url, const QDateTime&
 {
     QStringList parts;
     for (const QNetworkCookie& cookie : matching(url, now))
-        parts << QString::fromUtf8(cookie.name() + '=' + cookie.value()) << QStringLiteral("$Domain=") + cookie.domain().toLower();
+        parts << QString::fromUtf8(cookie.name() + '=' + cookie.value())
+              << QStringLiteral("$Domain=") + cookie.domain().toLower();
     return parts.join(QStringLiteral("; "));
 }

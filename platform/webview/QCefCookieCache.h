@@ -22,7 +22,8 @@ public:
     // The same cookies, each followed by "$Domain=" and its domain as held (".example.com" for a
     // domain cookie, the host alone for a host-only one), so a cookie file made of them sends each
     // only where the browser would.
-    QString cookieTextWithDomains(const QUrl& url, const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
+    QString cookieTextWithDomains(
+        const QUrl& url, const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
 
     static bool domainMatches(const QString& cookieDomain, const QString& host);
     static bool pathMatches(const QString& cookiePath, const QString& requestPath);

@@ -2970,5 +2970,13 @@ Monat ändern. Zur Bestätigung ist Ihr Passwort nötig.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Der Ordner der Bibliothek, %1, ist nicht vorhanden. Ist sein Laufwerk angeschlossen? Die Downloads darin bleiben in der Bibliothek und werden wieder angezeigt, sobald der Ordner wieder da ist und das Programm neu gestartet wird.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>Der Download-Ordner konnte nicht aus der Bibliothek gelesen werden. Downloads werden in %1 gespeichert, bis Sie in den Einstellungen einen anderen Speicherort wählen.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>Der Download-Ordner %1 kann nicht verwendet werden. Downloads werden in %2 gespeichert, bis Sie in den Einstellungen einen anderen Speicherort wählen.</translation>
+    </message>
 </context>
 </TS>

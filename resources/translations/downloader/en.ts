@@ -2966,5 +2966,13 @@ connection.</source>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</translation>
+    </message>
 </context>
 </TS>

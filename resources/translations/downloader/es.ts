@@ -2970,5 +2970,13 @@ mes. Se requiere la contraseña para verificarlo.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>La carpeta de la biblioteca %1 no está disponible. ¿Está conectada su unidad? Sus descargas se mantienen en la biblioteca y volverán a mostrarse cuando la carpeta vuelva y se reinicie el programa.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>No se pudo leer de la biblioteca la carpeta de descargas. Las descargas se guardan en %1 hasta que elija otra Ubicación de descarga en los Ajustes.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>No se puede usar la carpeta de descargas %1. Las descargas se guardan en %2 hasta que elija otra Ubicación de descarga en los Ajustes.</translation>
+    </message>
 </context>
 </TS>

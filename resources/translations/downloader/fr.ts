@@ -2970,5 +2970,13 @@ mois. Le mot de passe est requis pour la vérification.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Le dossier de la bibliothèque %1 est introuvable. Son disque est-il branché ? Ses téléchargements restent dans la bibliothèque et réapparaîtront quand le dossier sera de retour et le programme redémarré.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>Le dossier de téléchargement n&apos;a pas pu être lu dans la bibliothèque. Les téléchargements sont enregistrés dans %1 jusqu&apos;à ce que vous choisissiez un autre Emplacement de téléchargement dans les Paramètres.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>Le dossier de téléchargement %1 ne peut pas être utilisé. Les téléchargements sont enregistrés dans %2 jusqu&apos;à ce que vous choisissiez un autre Emplacement de téléchargement dans les Paramètres.</translation>
+    </message>
 </context>
 </TS>

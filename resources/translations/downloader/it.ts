@@ -2970,5 +2970,13 @@ mese. Per la verifica è richiesta la password.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>La cartella della libreria %1 non è presente. L'unità è collegata? I suoi download restano nella libreria e verranno mostrati di nuovo quando la cartella sarà tornata e il programma verrà riavviato.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>Non è stato possibile leggere dalla libreria la cartella di download. I download vengono salvati in %1 finché non scegli un altro Percorso di download nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>La cartella di download %1 non può essere usata. I download vengono salvati in %2 finché non scegli un altro Percorso di download nelle Impostazioni.</translation>
+    </message>
 </context>
 </TS>

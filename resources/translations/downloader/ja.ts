@@ -2970,5 +2970,13 @@ month. Password is required for verification.</source>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>ライブラリのフォルダー %1 が見つかりません。ドライブは接続されていますか？ダウンロードはライブラリに残り、フォルダーが戻ってプログラムを再起動すると再び表示されます。</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>ライブラリからダウンロードフォルダーを読み取れませんでした。設定で別の保存先を選ぶまで、ダウンロードは %1 に保存されます。</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>ダウンロードフォルダー %1 は使用できません。設定で別の保存先を選ぶまで、ダウンロードは %2 に保存されます。</translation>
+    </message>
 </context>
 </TS>

@@ -2970,5 +2970,13 @@ month. Password is required for verification.</source>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>라이브러리 폴더 %1이(가) 없습니다. 드라이브가 연결되어 있습니까? 다운로드 항목은 라이브러리에 남아 있으며, 폴더가 돌아오고 프로그램을 다시 시작하면 다시 표시됩니다.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>라이브러리에서 다운로드 폴더를 읽을 수 없습니다. 설정에서 다른 다운로드 위치를 선택할 때까지 다운로드는 %1에 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>다운로드 폴더 %1을(를) 사용할 수 없습니다. 설정에서 다른 다운로드 위치를 선택할 때까지 다운로드는 %2에 저장됩니다.</translation>
+    </message>
 </context>
 </TS>

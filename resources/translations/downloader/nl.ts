@@ -2970,5 +2970,13 @@ maand wijzigen. Ter verificatie is uw wachtwoord nodig.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>De map van de bibliotheek, %1, is er niet. Is het station aangesloten? De downloads blijven in de bibliotheek en worden weer getoond zodra de map terug is en het programma opnieuw is gestart.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>De downloadmap kon niet uit de bibliotheek worden gelezen. Downloads worden opgeslagen in %1 totdat u in de Instellingen een andere Downloadlocatie kiest.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>De downloadmap %1 kan niet worden gebruikt. Downloads worden opgeslagen in %2 totdat u in de Instellingen een andere Downloadlocatie kiest.</translation>
+    </message>
 </context>
 </TS>

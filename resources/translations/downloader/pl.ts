@@ -2970,5 +2970,13 @@ miesiącu. Do weryfikacji wymagane jest hasło.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Folder biblioteki %1 jest niedostępny. Czy jego dysk jest podłączony? Pobrane pliki pozostają w bibliotece i pojawią się ponownie, gdy folder wróci, a program zostanie uruchomiony ponownie.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>Nie udało się odczytać folderu pobierania z biblioteki. Pobrane pliki są zapisywane w %1, dopóki nie wybierzesz innej lokalizacji pobierania w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>Nie można użyć folderu pobierania %1. Pobrane pliki są zapisywane w %2, dopóki nie wybierzesz innej lokalizacji pobierania w Ustawieniach.</translation>
+    </message>
 </context>
 </TS>

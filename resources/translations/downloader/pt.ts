@@ -2970,5 +2970,13 @@ mês. A senha é necessária para a verificação.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>A pasta da biblioteca %1 não está disponível. A unidade está conectada? Os downloads continuam na biblioteca e voltam a aparecer quando a pasta voltar e o programa for reiniciado.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>Não foi possível ler a pasta de downloads da biblioteca. Os downloads são salvos em %1 até que você escolha outro Local de download nas Configurações.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>A pasta de downloads %1 não pode ser usada. Os downloads são salvos em %2 até que você escolha outro Local de download nas Configurações.</translation>
+    </message>
 </context>
 </TS>

@@ -2970,5 +2970,13 @@ månaden. Lösenordet krävs för verifiering.</translation>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>Bibliotekets mapp %1 finns inte. Är dess enhet ansluten? Nedladdningarna finns kvar i biblioteket och visas igen när mappen är tillbaka och programmet har startats om.</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>Nedladdningsmappen kunde inte läsas från biblioteket. Nedladdningar sparas i %1 tills du väljer en annan nedladdningsplats i Inställningar.</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>Nedladdningsmappen %1 kan inte användas. Nedladdningar sparas i %2 tills du väljer en annan nedladdningsplats i Inställningar.</translation>
+    </message>
 </context>
 </TS>

@@ -2970,5 +2970,13 @@ month. Password is required for verification.</source>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>媒体库文件夹 %1 不存在。其所在的驱动器是否已连接？这些下载仍保留在媒体库中，文件夹恢复并重新启动程序后会再次显示。</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>无法从资料库读取下载文件夹。在您于设置中选择其他下载位置之前，下载内容将保存在 %1。</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>无法使用下载文件夹 %1。在您于设置中选择其他下载位置之前，下载内容将保存在 %2。</translation>
+    </message>
 </context>
 </TS>

@@ -2970,5 +2970,13 @@ month. Password is required for verification.</source>
         <source>The library's folder %1 is not there. Is its drive connected? Its downloads stay in the library and show again when the folder is back and the program is started again.</source>
         <translation>媒體庫資料夾 %1 不存在。其所在的磁碟機是否已連接？這些下載仍保留在媒體庫中，資料夾恢復並重新啟動程式後會再次顯示。</translation>
     </message>
+    <message>
+        <source>The download folder could not be read from the library. Downloads are saved in %1 until you choose another Download Location in the settings.</source>
+        <translation>無法從資料庫讀取下載資料夾。在您於設定中選擇其他下載位置之前，下載內容將儲存在 %1。</translation>
+    </message>
+    <message>
+        <source>The download folder %1 cannot be used. Downloads are saved in %2 until you choose another Download Location in the settings.</source>
+        <translation>無法使用下載資料夾 %1。在您於設定中選擇其他下載位置之前，下載內容將儲存在 %2。</translation>
+    </message>
 </context>
 </TS>

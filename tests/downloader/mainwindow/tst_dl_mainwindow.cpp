@@ -26,6 +26,7 @@
 #include "downloader/views/MainMidWidget.h"
 #include "downloader/views/MainTitleWd.h"
 #include "downloader/views/MainWindow.h"
+#include "downloader/views/MessageDialog.h"
 #include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/home/HowToDownload10.h"
 #include "downloader/views/home/MusicHomePage.h"
@@ -42,6 +43,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -149,6 +151,8 @@ private slots:
 
     void completeToastFollowsItsSetting();
     void warningBannerSitsOverTheBottom();
+    void downloadsInTheStorageFolderAreNamed_data();
+    void downloadsInTheStorageFolderAreNamed();
     void deleteConfirmationGoesThroughTheOverlay();
 
     void pageNotifications();
@@ -929,6 +933,58 @@ void TestMainWindow::warningBannerSitsOverTheBottom()
     QCOMPARE(banner->geometry().bottom(), m_main->height() - 1 - 20 - m_main->playerStrip()->height());
     m_main->onShowPlayer(false);
     banner->hide();
+}
+
+void TestMainWindow::downloadsInTheStorageFolderAreNamed_data()
+{
+    QTest::addColumn<bool>("aFile");
+    // A modal dialog is open when the folder is asked for, as the paste dialog is.
+    QTest::addColumn<bool>("overADialog");
+    QTest::newRow("a file where the download folder was") << true << false;
+    QTest::newRow("no download folder from the library") << false << false;
+    QTest::newRow("no download folder, asked from a dialog") << false << true;
+}
+
+// A download folder that cannot be used gives way to the program's hidden storage folder, where
+// no user looks for downloads: the window names the folder they go to now, and the one it replaced.
+void TestMainWindow::downloadsInTheStorageFolderAreNamed()
+{
+    QFETCH(bool, aFile);
+    QFETCH(bool, overADialog);
+    StoragePath* paths = StoragePath::instance();
+    const QString before = paths->getLocation(false);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Harlune"));
+    QFile blocker(file);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    paths->setCurrentLocation(paths->currentLocationId(), aFile ? file + QLatin1Char('/') : QString());
+    QDialog dialog(m_main);
+    if (overADialog) {
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    }
+    // Where the next download goes.
+    QCOMPARE(paths->getLocation(false), StoragePath::getStoragePath());
+    if (overADialog) {
+        // Beside the dialog the notice would be blocked by it: it waits.
+        QTest::qWait(300);
+        QVERIFY(!m_main->findChild<MessageDialog*>(QStringLiteral("storageNotice")));
+        dialog.close();
+    }
+    MessageDialog* notice = nullptr;
+    QTRY_VERIFY(
+        (notice = m_main->findChild<MessageDialog*>(QStringLiteral("storageNotice"))) && notice->isVisible());
+    QString shown;
+    for (const QLabel* label : notice->findChildren<QLabel*>())
+        shown += label->text();
+    const QString storage = QDir::toNativeSeparators(QDir::cleanPath(StoragePath::getStoragePath()));
+    QVERIFY2(shown.contains(storage), qPrintable(shown));
+    QCOMPARE(shown.contains(file), aFile);
+    notice->close();
+    QTRY_VERIFY(!m_main->findChild<MessageDialog*>(QStringLiteral("storageNotice")));
+    paths->setLocation(before);
 }
 
 void TestMainWindow::deleteConfirmationGoesThroughTheOverlay()
