@@ -175,6 +175,7 @@ MainWindow::~MainWindow()
     disconnect(m_pendingLoginSync);
     disconnect(UserManager::Instance(), &User::sUserInfoUpdate, this, nullptr);
     FileHandOff::setReceiver(nullptr);
+    StdUpgradeManager::instance()->setProgramEnd(nullptr, nullptr);
     qApp->removeEventFilter(this);
 
     const QString temp = StoragePath::instance()->tempDir();
@@ -385,6 +386,7 @@ void MainWindow::initServices()
     upgrade->setCacheDir(StoragePath::instance()->cacheDir());
     upgrade->setSaveDir(StoragePath::instance()->cacheDir());
     upgrade->setParentWidget(this);
+    upgrade->setProgramEnd([this] { return mayEndForUpdate(); }, [this] { closeWithoutAsking(); });
 
     // After the set-up: a box's loop would otherwise hold the set-up's own waits.
     QTimer::singleShot(0, this, [this] {
@@ -1088,6 +1090,15 @@ void MainWindow::sendLanguage()
         { QStringLiteral("type"), QStringLiteral("lan") }, { QStringLiteral("value"), stored } });
 }
 
+bool MainWindow::mayEndForUpdate()
+{
+    if (!JobManager::instance()->hasRunningJobs())
+        return true;
+    QuestionDialog question(
+        tr("Installing the update closes Harlune and cancels the conversions in progress. Install now?"), this);
+    return ModalRunner::exec(&question) == QDialog::Accepted;
+}
+
 void MainWindow::closeWithoutAsking()
 {
     m_closeWithoutAsking = true;
@@ -1111,6 +1122,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     IPCServer::instance()->sendJson(QJsonObject { { QStringLiteral("type"), QStringLiteral("close") } });
     event->accept();
+    // A window shown again asks again.
+    m_closeWithoutAsking = false;
 }
 
 void MainWindow::changeEvent(QEvent* event)

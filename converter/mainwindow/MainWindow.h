@@ -137,6 +137,9 @@ private:
     // Says where the outputs are that runs kept because the output folder refused them.
     void tellKeptOutputs();
     void tellStoragePathMissing(const QString& chosen, const QString& used);
+    // Whether an update's installer may end the program now: while conversions run the user is
+    // asked, as the close asks.
+    bool mayEndForUpdate();
     // A second start of the program brings forward what the user had in front.
     void bringForwardOnSecondStart();
     void sendUserInfo();

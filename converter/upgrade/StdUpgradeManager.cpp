@@ -11,6 +11,23 @@ StdUpgradeManager* StdUpgradeManager::instance()
     return &manager;
 }
 
+void StdUpgradeManager::setProgramEnd(std::function<bool()> mayEnd, std::function<void()> end)
+{
+    m_mayEnd = std::move(mayEnd);
+    m_end = std::move(end);
+}
+
+bool StdUpgradeManager::mayEndProgram() const
+{
+    return !m_mayEnd || m_mayEnd();
+}
+
+void StdUpgradeManager::endProgram() const
+{
+    if (m_end)
+        m_end();
+}
+
 void StdUpgradeManager::silentCheck()
 {
     Upgrade::instance()->setSilent(true);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 // The converter's single entry point for self-update: the update settings the main window fills
 // once at start-up (addresses, name and version, installer word, folders, the window update
 // windows centre over) and the two ways of starting a check. GUI thread only.
@@ -25,6 +27,13 @@ public:
     void setCacheDir(const QString& folder) { m_cacheDir = folder; }
     void setSaveDir(const QString& folder) { m_saveDir = folder; }
     void setParentWidget(QWidget* parent) { m_parent = parent; }
+    // How an installer's start ends the program, set by the main window: `mayEnd` is asked before a
+    // verified installer starts (it asks the user while conversions run; false keeps the program,
+    // and the installer for later), `end` closes the window in order before the event loop quits.
+    // Without them the program may end at once and only the event loop quits.
+    void setProgramEnd(std::function<bool()> mayEnd, std::function<void()> end);
+    bool mayEndProgram() const;
+    void endProgram() const;
 
     QString installerName() const { return m_installerName; }
     QString appName() const { return m_appName; }
@@ -57,4 +66,6 @@ private:
     QString m_appName;
     QString m_installerName;
     QPointer<QWidget> m_parent;
+    std::function<bool()> m_mayEnd;
+    std::function<void()> m_end;
 };

@@ -172,6 +172,10 @@ void Upgrade::clearUnverified(QTextBrowser* browser, const QString& text)
 Upgrade::InstallerStart Upgrade::startInstaller(const QString& path)
 {
     const QByteArray key = DeploymentSettings::instance().value(QStringLiteral("updatePublicKey")).toUtf8();
+    // Only an installer that passes its check is worth ending the conversions for.
+    if (SignedInstaller::verify(path, SignedInstaller::signaturePath(path), key) == SignedInstaller::Check::Verified
+        && !StdUpgradeManager::instance()->mayEndProgram())
+        return InstallerStart::Postponed;
     bool verified = false;
     if (!SignedInstaller::start(path, key, nullptr, &verified))
         return verified ? InstallerStart::NotStarted : InstallerStart::Rejected;
@@ -183,6 +187,7 @@ Upgrade::InstallerStart Upgrade::startInstaller(const QString& path)
 
 void Upgrade::quitApplication()
 {
+    StdUpgradeManager::instance()->endProgram();
     if (quitHandler())
         quitHandler()();
     else

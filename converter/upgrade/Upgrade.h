@@ -37,7 +37,10 @@ public:
         // Failed its check or came empty: a broken download, fetched again.
         Rejected,
         // Passed its check but would not start: the download stays, to be tried again.
-        NotStarted
+        NotStarted,
+        // Passed its check, but the program may not end now (the user keeps the conversions that
+        // run): the download stays, to be installed later.
+        Postponed
     };
 
     static Upgrade* instance();
@@ -81,11 +84,14 @@ public:
     static void showNotStarted(QTextBrowser* browser);
     // Puts back the paragraph and the colour a note had before showUnverified or showNotStarted.
     static void clearUnverified(QTextBrowser* browser, const QString& text);
-    // Checks the installer's signature, starts it, records the start on the manager and quits.
+    // Checks the installer's signature, asks the manager whether the program may end, starts the
+    // installer, records the start on the manager and quits.
     static InstallerStart startInstaller(const QString& path);
+    // Ends the program as a confirmed close does (see StdUpgradeManager::setProgramEnd).
     static void quitApplication();
 
-    // Seams for tests: the transfer time limit of the manifest request and what quitting does.
+    // Seams for tests: the transfer time limit of the manifest request and what quitting does
+    // once the window is closed.
     static void setTransferTimeout(int milliseconds);
     static void setQuitHandler(std::function<void()> handler);
 

@@ -154,6 +154,13 @@ void UpgradeProgressDlg::runInstaller()
     const Upgrade::InstallerStart outcome = Upgrade::startInstaller(m_filePath);
     if (outcome == Upgrade::InstallerStart::Started)
         return;
+    if (outcome == Upgrade::InstallerStart::Postponed) {
+        // The completed page stays, and "Install Now" asks again; the question over the main
+        // window has brought that window over this one.
+        if (!isMinimized())
+            raise();
+        return;
+    }
     if (outcome == Upgrade::InstallerStart::NotStarted) {
         // The download is good: the completed page stays, and "Install Now" tries again.
         Upgrade::showNotStarted(m_ui->textBrowser_3);

@@ -113,6 +113,11 @@ void UpgradeProgressForceDlg::runInstaller()
     const Upgrade::InstallerStart outcome = Upgrade::startInstaller(m_filePath);
     if (outcome == Upgrade::InstallerStart::Started)
         return;
+    if (outcome == Upgrade::InstallerStart::Postponed) {
+        // The completed page stays, and "Install" asks again.
+        m_installTimer.stop();
+        return;
+    }
     if (outcome == Upgrade::InstallerStart::NotStarted) {
         // The download is good: the completed page stays, and "Install" tries again.
         m_installTimer.stop();

@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>Der Ausgabeordner %1 ist nicht da. Ist sein Laufwerk angeschlossen? Bis er wieder da ist, werden konvertierte Dateien in %2 gespeichert.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>Beim Installieren des Updates wird Harlune beendet, und laufende Konvertierungen werden abgebrochen. Jetzt installieren?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

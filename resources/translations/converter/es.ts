@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>La carpeta de salida %1 no está disponible. ¿Está conectada su unidad? Hasta que vuelva a estarlo, los archivos convertidos se guardan en %2.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>Al instalar la actualización, Harlune se cierra y se cancelan las conversiones en curso. ¿Instalar ahora?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>Le dossier de sortie %1 est introuvable. Son disque est-il branché ? En attendant son retour, les fichiers convertis sont enregistrés dans %2.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>L&apos;installation de la mise à jour ferme Harlune et annule les conversions en cours. Installer maintenant ?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>La cartella di destinazione %1 non è disponibile. L&apos;unità è collegata? Finché non torna disponibile, i file convertiti vengono salvati in %2.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>L&apos;installazione dell&apos;aggiornamento chiude Harlune e annulla le conversioni in corso. Installare ora?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>出力フォルダー %1 が見つかりません。ドライブは接続されていますか？ 戻るまでの間、変換したファイルは %2 に保存されます。</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>アップデートをインストールすると Harlune が終了し、実行中の変換はキャンセルされます。今すぐインストールしますか？</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

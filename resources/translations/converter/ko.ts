@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>출력 폴더 %1을(를) 찾을 수 없습니다. 드라이브가 연결되어 있습니까? 다시 사용할 수 있을 때까지 변환된 파일은 %2에 저장됩니다.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>업데이트를 설치하면 Harlune이 종료되고 진행 중인 변환이 취소됩니다. 지금 설치하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

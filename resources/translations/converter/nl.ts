@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>De uitvoermap %1 is er niet. Is het station aangesloten? Tot de map terug is, worden geconverteerde bestanden opgeslagen in %2.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>Bij het installeren van de update wordt Harlune afgesloten en worden lopende conversies geannuleerd. Nu installeren?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>Folder wyjściowy %1 jest niedostępny. Czy jego dysk jest podłączony? Dopóki nie wróci, przekonwertowane pliki są zapisywane w %2.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>Instalacja aktualizacji zamknie Harlune i anuluje trwające konwersje. Zainstalować teraz?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>A pasta de saída %1 não está disponível. A unidade dela está conectada? Até que volte, os arquivos convertidos são salvos em %2.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>Instalar a atualização fecha o Harlune e cancela as conversões em andamento. Instalar agora?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

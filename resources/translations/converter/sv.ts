@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>Utdatamappen %1 finns inte. Är dess enhet ansluten? Tills den är tillbaka sparas konverterade filer i %2.</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>När uppdateringen installeras avslutas Harlune och pågående konverteringar avbryts. Installera nu?</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

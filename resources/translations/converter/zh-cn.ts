@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>输出文件夹 %1 不存在。它所在的驱动器是否已连接？在它恢复之前，转换后的文件将保存在 %2。</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>安装更新会关闭 Harlune，并取消正在进行的转换。现在安装吗？</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

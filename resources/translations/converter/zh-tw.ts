@@ -87,6 +87,10 @@
         <source>The output folder %1 is not there. Is its drive connected? Until it is back, converted files are saved in %2.</source>
         <translation>輸出資料夾 %1 不存在。它所在的磁碟機是否已連接？在它恢復之前，轉換後的檔案會儲存在 %2。</translation>
     </message>
+    <message>
+        <source>Installing the update closes Harlune and cancels the conversions in progress. Install now?</source>
+        <translation>安裝更新會關閉 Harlune，並取消進行中的轉換。要立即安裝嗎？</translation>
+    </message>
 </context>
 <context>
     <name>TitleBar</name>

@@ -19,6 +19,7 @@
 #include "converter/mainwindow/MainWindow.h"
 #include "converter/mainwindow/TitleBar.h"
 #include "converter/media/AbstractJob.h"
+#include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AboutDialog.h"
@@ -38,6 +39,8 @@
 #include "converter/tools/trimmer/AVTrimmerPage.h"
 #include "converter/upgrade/StdUpgradeManager.h"
 #include "converter/upgrade/Upgrade.h"
+#include "converter/upgrade/UpgradeDlg.h"
+#include "converter/upgrade/UpgradeProgressDlg.h"
 #include "converter/widgets/HoverMoveWd.h"
 #include "converter/widgets/StdButton.h"
 #include "platform/system/DesktopServices.h"
@@ -47,9 +50,11 @@
 #include "platform/webview/QCefContext.h"
 #include "tests/fakes/FakeHttpServer.h"
 #include "tests/fakes/FakeTool.h"
+#include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
+#include "tests/fakes/TestSigning.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -217,6 +222,8 @@ private slots:
     void aboutBoxUpdateCheck();
     void closing_data();
     void closing();
+    void updateWhileConverting_data();
+    void updateWhileConverting();
     void clipConvertsThroughTheWindow();
     void historyThatCannotBeSavedIsSaidAndWhy();
 
@@ -244,6 +251,10 @@ private:
     QString m_clip;
     QString m_song;
     std::unique_ptr<FakeHttpServer> m_server;
+    // Serves a signed installer that leaves a mark beside itself when it runs.
+    std::unique_ptr<MediaHttpServer> m_files;
+    QString m_updates;
+    int m_quits = 0;
     std::unique_ptr<FakeTool> m_downloaderProgram;
     std::unique_ptr<FakeDownloader> m_downloader;
     MainWindow* m_window = nullptr;
@@ -287,6 +298,22 @@ void TestMainWindow::initTestCase()
     m_server->route("GET", "/client-harlune/11.0.0/download2/", html(ProductsPage));
     m_server->route("GET", "/elsewhere", html(ProductsPage));
 
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("www")));
+    m_files = std::make_unique<MediaHttpServer>(m_dir.filePath(QStringLiteral("www")));
+    QVERIFY(m_files->start());
+    const QByteArray installer = "#!/bin/sh\necho started > \"$(dirname \"$0\")/started\"\nexit 0\n";
+    const TestSigning::KeyPair key = TestSigning::makeKeyPair("ec");
+    for (const auto& [name, content] : { std::pair { "setup.run", installer },
+             std::pair { "setup.run.sig", TestSigning::sign(key, installer) } }) {
+        QFile served(m_dir.filePath(QStringLiteral("www/") + QLatin1String(name)));
+        QVERIFY(served.open(QIODevice::WriteOnly));
+        served.write(content);
+    }
+    m_updates = m_dir.filePath(QStringLiteral("updates")) + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(m_updates));
+    // Quitting would end the tests' own loops; the window's part of the quit still runs.
+    Upgrade::setQuitHandler([this] { ++m_quits; });
+
     const QString base = m_server->baseUrl().toString();
     const QString settings = m_dir.filePath(QStringLiteral("deployment.json"));
     QFile file(settings);
@@ -296,7 +323,8 @@ void TestMainWindow::initTestCase()
             { QStringLiteral("gaCollectUrl"), base }, { QStringLiteral("makerWebSite"), base },
             { QStringLiteral("makerFileService"), base }, { QStringLiteral("makerDownloadSite"), base },
             { QStringLiteral("accountService"), base },
-            { QStringLiteral("supportEmail"), QStringLiteral("help@example.test") } })
+            { QStringLiteral("supportEmail"), QStringLiteral("help@example.test") },
+            { QStringLiteral("updatePublicKey"), QString::fromLatin1(key.publicPem) } })
                    .toJson());
     file.close();
     qputenv("HARLUNE_DEPLOYMENT_FILE", settings.toLocal8Bit());
@@ -1382,6 +1410,78 @@ void TestMainWindow::closing()
         QCOMPARE(m_downloader->ofType(QStringLiteral("close")).size(), 0);
         JobManager::instance()->stopAll();
     }
+}
+
+void TestMainWindow::updateWhileConverting_data()
+{
+    QTest::addColumn<bool>("jobRuns");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("converting, kept on: no installer yet") << true << int(QDialog::Rejected) << false;
+    QTest::newRow("converting, confirmed: ends as a confirmed close") << true << int(QDialog::Accepted) << true;
+    QTest::newRow("nothing running: installs without a question") << false << int(QDialog::Rejected) << true;
+}
+
+// The installer starts by itself once it is downloaded, and its start ends the program.
+void TestMainWindow::updateWhileConverting()
+{
+    QFETCH(bool, jobRuns);
+    QFETCH(int, answer);
+    QFETCH(bool, installed);
+    const auto stopJobs = qScopeGuard([] { JobManager::instance()->stopAll(); });
+    // A conversion of a minute: the real ffmpeg, reading its source at its own pace.
+    QString partial;
+    FfmpegJob* job = nullptr;
+    if (jobRuns) {
+        job = new FfmpegJob;
+        partial = StoragePath::instance()->tempDir() + job->tempSuffix() + QStringLiteral(".mp3");
+        job->setObjectName(partial);
+        job->setArguments({ QStringLiteral("-hide_banner"), QStringLiteral("-re"), QStringLiteral("-f"),
+            QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=60"), QStringLiteral("-y"),
+            partial });
+        JobManager::instance()->addJob(job)->setQueued();
+        QTRY_VERIFY_WITH_TIMEOUT(job->state() == AbstractJob::Running && QFile::exists(partial), 20000);
+    }
+    StdUpgradeManager* manager = StdUpgradeManager::instance();
+    manager->setDownloadFileUrl(m_files->url(QStringLiteral("setup.run")));
+    manager->setSaveDir(m_updates);
+    const QString started = m_updates + QStringLiteral("started");
+    QFile::remove(started);
+    m_quits = 0;
+    m_modalAnswer = answer;
+
+    // As "Update" in the update-available dialog starts it.
+    UpgradeDlg offer(nullptr);
+    offer.show();
+    offer.onUpdateClicked();
+    const QPointer<UpgradeProgressDlg> download = UpgradeProgressDlg::instance();
+    QVERIFY(download);
+    const auto closeDownload = qScopeGuard([&download] {
+        if (download)
+            download->close();
+    });
+    if (installed) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 10000);
+        QCOMPARE(m_quits, 1);
+        // As a confirmed close: the conversion is stopped and its partial output gone, the
+        // downloader is told, the window closed.
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!JobManager::instance()->hasRunningJobs());
+        if (jobRuns)
+            QVERIFY(!QFile::exists(partial));
+        QTRY_COMPARE(m_downloader->ofType(QStringLiteral("close")).size(), 1);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_modals.isEmpty(), 10000);
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(started));
+        QCOMPARE(m_quits, 0);
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(job->state(), AbstractJob::Running);
+        QCOMPARE(m_downloader->ofType(QStringLiteral("close")).size(), 0);
+        // The download is kept, to be installed later.
+        QVERIFY(download->findChild<QPushButton*>(QStringLiteral("installBtn"))->isVisibleTo(download));
+    }
+    QCOMPARE(m_modals, jobRuns ? QStringList { QStringLiteral("QuestionDialog") } : QStringList());
 }
 
 void TestMainWindow::clipConvertsThroughTheWindow()
