@@ -772,7 +772,10 @@ void MainWindow::onDownloadsInStorageFolder()
     // blocked by it while covering it: it waits until the dialog has closed.
     QuietMoment::afterModals(this, [this] {
         QString unusable;
-        if (m_storageFolderNotice || !StoragePath::instance()->fellBackToStorage(&unusable))
+        StoragePath* paths = StoragePath::instance();
+        // Nothing to say once another folder was chosen meanwhile (the paste dialog can change it).
+        if (m_storageFolderNotice || !paths->fellBackToStorage(&unusable)
+            || paths->getLocation(false) != StoragePath::getStoragePath())
             return;
         const QString folder = QDir::toNativeSeparators(QDir::cleanPath(StoragePath::getStoragePath()));
         qInfo() << "[MainWindow] downloads go to the storage folder";

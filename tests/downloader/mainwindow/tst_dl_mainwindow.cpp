@@ -940,9 +940,12 @@ void TestMainWindow::downloadsInTheStorageFolderAreNamed_data()
     QTest::addColumn<bool>("aFile");
     // A modal dialog is open when the folder is asked for, as the paste dialog is.
     QTest::addColumn<bool>("overADialog");
-    QTest::newRow("a file where the download folder was") << true << false;
-    QTest::newRow("no download folder from the library") << false << false;
-    QTest::newRow("no download folder, asked from a dialog") << false << true;
+    // In the dialog, the user chooses a folder of their own before closing it.
+    QTest::addColumn<bool>("chosenMeanwhile");
+    QTest::newRow("a file where the download folder was") << true << false << false;
+    QTest::newRow("no download folder from the library") << false << false << false;
+    QTest::newRow("no download folder, asked from a dialog") << false << true << false;
+    QTest::newRow("another folder chosen in the dialog") << true << true << true;
 }
 
 // A download folder that cannot be used gives way to the program's hidden storage folder, where
@@ -951,6 +954,7 @@ void TestMainWindow::downloadsInTheStorageFolderAreNamed()
 {
     QFETCH(bool, aFile);
     QFETCH(bool, overADialog);
+    QFETCH(bool, chosenMeanwhile);
     StoragePath* paths = StoragePath::instance();
     const QString before = paths->getLocation(false);
     QTemporaryDir dir;
@@ -971,7 +975,14 @@ void TestMainWindow::downloadsInTheStorageFolderAreNamed()
         // Beside the dialog the notice would be blocked by it: it waits.
         QTest::qWait(300);
         QVERIFY(!m_main->findChild<MessageDialog*>(QStringLiteral("storageNotice")));
+        if (chosenMeanwhile)
+            paths->setLocation(before);
         dialog.close();
+    }
+    if (chosenMeanwhile) {
+        QTest::qWait(300);
+        QVERIFY(!m_main->findChild<MessageDialog*>(QStringLiteral("storageNotice")));
+        return;
     }
     MessageDialog* notice = nullptr;
     QTRY_VERIFY(
