@@ -19,8 +19,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,31 @@ QString elapsedText(qint64 msecs)
     return QTime::fromMSecsSinceStartOfDay(
         static_cast<int>(qMin<qint64>(msecs, std::numeric_limits<int>::max())))
         .toString(Qt::TextDate);
+}
+
+// The tools print the C library's texts untranslated; these are the ones about storage.
+struct StorageError
+{
+    int errnum;
+    const char* text;
+};
+constexpr StorageError StorageErrors[] = {
+    { ENOSPC, "No space left on device" },
+    { EDQUOT, "Disk quota exceeded" },
+    { EROFS, "Read-only file system" },
+    { EACCES, "Permission denied" },
+    { EPERM, "Operation not permitted" },
+    { EFBIG, "File too large" },
+    { EIO, "Input/output error" },
+};
+
+int errnumOf(const QString& text)
+{
+    for (const StorageError& error : StorageErrors) {
+        if (text.compare(QLatin1String(error.text), Qt::CaseInsensitive) == 0)
+            return error.errnum;
+    }
+    return 0;
 }
 
 } // namespace
@@ -87,6 +116,37 @@ void AbstractJob::setPostJobFailedAction(PostJobAction* action)
 void AbstractJob::setSourceFiles(const QStringList& paths)
 {
     m_sourceFiles = paths;
+}
+
+QString AbstractJob::workingFolderFailureText(const QString& folder, int errnum)
+{
+    QString text;
+    if (errnum == ENOSPC || errnum == EDQUOT)
+        text = tr("The disk of the working folder is full.");
+    else if (errnum == EROFS || errnum == EACCES || errnum == EPERM)
+        text = tr("The working folder is read-only.");
+    else
+        text = tr("The file could not be written to the working folder: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(errnum)));
+    return folder.isEmpty() ? text : text + QLatin1Char('\n') + QDir::toNativeSeparators(QDir::cleanPath(folder));
+}
+
+int AbstractJob::folderWriteRefusal(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder);
+    // A read-only mount refuses root too; permission bits refuse everyone else.
+    if (::access(path.constData(), W_OK) != 0 && errno != ENOENT)
+        return errno;
+    struct statvfs space { };
+    if (::statvfs(path.constData(), &space) == 0 && space.f_bavail == 0)
+        return ENOSPC;
+    return 0;
+}
+
+QString AbstractJob::writeErrorIn(const QString& line) const
+{
+    Q_UNUSED(line)
+    return QString();
 }
 
 void AbstractJob::setHighPriority(bool high)
@@ -153,6 +213,7 @@ QString AbstractJob::temporaryOutputPath() const
 void AbstractJob::start()
 {
     m_startFailure.clear();
+    m_writeError.clear();
     m_failureReason.clear();
     m_pendingOutput.clear();
     m_skipLineFeed = false;
@@ -183,7 +244,7 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         m_pendingOutput.clear();
     }
 
-    if (exitStatus != QProcess::NormalExit || exitCode != 0 || m_state == Stopped) {
+    if (exitStatus != QProcess::NormalExit || exitCode != 0 || m_state == Stopped || !m_writeError.isEmpty()) {
         runAction(m_failureAction, "failure");
         if (m_state == Stopped) {
             qDebug() << "job stopped";
@@ -191,6 +252,10 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
             return;
         }
         qDebug() << "job failed with" << exitCode;
+        if (!m_writeError.isEmpty()) {
+            qWarning().noquote() << "the tool could not write" << objectName() << ":" << m_writeError;
+            m_log.append(QStringLiteral("The output could not be written: %1\n").arg(m_writeError));
+        }
         m_log.append(QStringLiteral("Failed with exit code %1\n").arg(exitCode));
         m_failureReason = knownFailureCause();
         setState(Failed);
@@ -284,6 +349,10 @@ QString AbstractJob::knownFailureCause() const
 {
     if (!m_startFailure.isEmpty())
         return m_startFailure;
+    if (!m_writeError.isEmpty()) {
+        const QFileInfo output(objectName());
+        return workingFolderFailureText(output.isAbsolute() ? output.absolutePath() : QString(), errnumOf(m_writeError));
+    }
     for (const QString& source : m_sourceFiles) {
         if (!QFileInfo::exists(source))
             return tr("The source file no longer exists.") + QLatin1Char('\n')
@@ -337,6 +406,12 @@ QStringList AbstractJob::readLines()
         }
         lines.append(
             QString::fromUtf8(m_pendingOutput.constData() + lineStart, i - lineStart) + QLatin1Char('\n'));
+        if (m_writeError.isEmpty()) {
+            // Only what storage refused: a muxer's complaint about its input is no write error.
+            const QString error = writeErrorIn(lines.last());
+            if (errnumOf(error) != 0)
+                m_writeError = error;
+        }
         m_skipLineFeed = c == '\r';
         lineStart = i + 1;
     }

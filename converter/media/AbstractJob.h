@@ -69,6 +69,13 @@ public:
     // The files the run reads; a failed run whose source is gone says so.
     void setSourceFiles(const QStringList& paths);
 
+    // What the user is told when a tool could not write its output in the working folder, for the
+    // error number the system gave; the folder is named on the second line.
+    static QString workingFolderFailureText(const QString& folder, int errnum);
+    // Why files cannot be made in folder now (a read-only or full file system), as an error
+    // number; 0 when nothing shows it.
+    static int folderWriteRefusal(const QString& folder);
+
     // The process has ended and the success action's background work runs: the job still reads
     // Running, but it no longer takes a running place in the queue.
     bool isFinishing() const { return m_finishing; }
@@ -99,6 +106,10 @@ protected:
     // Both "\n" and "\r" end a line (ffmpeg ends its status lines with "\r"); an unfinished last
     // line waits for the next read.
     QStringList readLines();
+    // The system's error text ("No space left on device") when the line says the tool could not
+    // write its output, else empty. A run whose tool names such a refusal of its storage fails
+    // whatever its exit status: the output it left is not whole.
+    virtual QString writeErrorIn(const QString& line) const;
 
     // Disconnects every signal of the job and ends a child that still runs, so that nothing is
     // written or delivered while the object is torn down. Subclasses call it first in their
@@ -132,6 +143,8 @@ private:
     QString m_failureReason;
     // Why the last launch failed; empty when the child started.
     QString m_startFailure;
+    // The first write error the tool named for its output in this run.
+    QString m_writeError;
     QString m_toolName;
     QStringList m_sourceFiles;
     QByteArray m_pendingOutput;

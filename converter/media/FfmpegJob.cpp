@@ -120,6 +120,27 @@ void FfmpegJob::parseProgress(const QString& line)
     emit progressUpdated(percent);
 }
 
+QString FfmpegJob::writeErrorIn(const QString& line) const
+{
+    // What ffmpeg prints when its output cannot be made, written or ended; the error comes last.
+    static const QLatin1String markers[] = {
+        QLatin1String("Error writing trailer of "),
+        QLatin1String("Error closing file "),
+        QLatin1String("av_interleaved_write_frame(): "),
+        QLatin1String("Error submitting a packet to the muxer: "),
+        QLatin1String("Could not write header for output file "),
+        QLatin1String("Error opening output file"),
+    };
+    const QString output = objectName();
+    bool named = QFileInfo(output).isAbsolute() && line.startsWith(output + QStringLiteral(": "));
+    for (const QLatin1String& marker : markers)
+        named = named || line.contains(marker);
+    const int at = line.lastIndexOf(QStringLiteral(": "));
+    if (!named || at < 0)
+        return QString();
+    return line.mid(at + 2).trimmed();
+}
+
 void FfmpegJob::onProgressTick()
 {
     if (m_lastProgress >= 99)

@@ -43,6 +43,9 @@ protected slots:
     void onFinished(int exitCode, QProcess::ExitStatus exitStatus) override;
     void onReadyRead() override;
 
+protected:
+    QString writeErrorIn(const QString& line) const override;
+
 private:
     using AbstractJob::onFinished;
 

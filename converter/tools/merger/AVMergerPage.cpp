@@ -190,7 +190,13 @@ bool AVMergerPage::startMerge()
         listFile = std::make_unique<ConcatListFile>(StoragePath::instance()->tempDir());
         if (!listFile->write(paths)) {
             qWarning() << "[merger] concat list not written:" << listFile->errorString();
-            MessageDialog::information(tr("Failed to merge. The list of files could not be written."), window());
+            // The list goes where ffmpeg writes the join: a folder that refuses it is named.
+            const QString temp = StoragePath::instance()->tempDir();
+            const int refusal = AbstractJob::folderWriteRefusal(temp);
+            MessageDialog::information(refusal != 0
+                    ? AbstractJob::workingFolderFailureText(temp, refusal)
+                    : tr("Failed to merge. The list of files could not be written."),
+                window());
             return false;
         }
     }

@@ -1414,6 +1414,18 @@ Netzwerkverbindung.</translation>
         <source>The source file no longer exists.</source>
         <translation>Die Quelldatei ist nicht mehr vorhanden.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>Der Datenträger des Arbeitsordners ist voll.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>Der Arbeitsordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>Die Datei konnte nicht in den Arbeitsordner geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

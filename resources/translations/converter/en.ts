@@ -1343,6 +1343,18 @@ Are you sure you want to exit?</source>
         <source>The source file no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ de red.</translation>
         <source>The source file no longer exists.</source>
         <translation>El archivo de origen ya no existe.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>El disco de la carpeta de trabajo está lleno.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>La carpeta de trabajo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>No se pudo escribir el archivo en la carpeta de trabajo: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

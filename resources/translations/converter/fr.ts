@@ -1414,6 +1414,18 @@ réseau.</translation>
         <source>The source file no longer exists.</source>
         <translation>Le fichier source n&apos;existe plus.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>Le disque du dossier de travail est plein.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>Le dossier de travail est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>Impossible d’écrire le fichier dans le dossier de travail : %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ di rete.</translation>
         <source>The source file no longer exists.</source>
         <translation>Il file di origine non esiste più.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>Il disco della cartella di lavoro è pieno.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>La cartella di lavoro è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>Impossibile scrivere il file nella cartella di lavoro: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

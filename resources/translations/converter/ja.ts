@@ -1414,6 +1414,18 @@ connection.</source>
         <source>The source file no longer exists.</source>
         <translation>元のファイルが見つかりません。</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>作業フォルダーのディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>作業フォルダーは読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>作業フォルダーにファイルを書き込めませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

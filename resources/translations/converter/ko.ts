@@ -1414,6 +1414,18 @@ connection.</source>
         <source>The source file no longer exists.</source>
         <translation>원본 파일이 더 이상 없습니다.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>작업 폴더의 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>작업 폴더가 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>작업 폴더에 파일을 쓸 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ netwerkverbinding.</translation>
         <source>The source file no longer exists.</source>
         <translation>Het bronbestand bestaat niet meer.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>De schijf van de werkmap is vol.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>De werkmap is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>Het bestand kon niet naar de werkmap worden geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ sieciowe.</translation>
         <source>The source file no longer exists.</source>
         <translation>Plik źródłowy już nie istnieje.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>Dysk folderu roboczego jest pełny.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>Folder roboczy jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>Nie można zapisać pliku w folderze roboczym: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ de rede.</translation>
         <source>The source file no longer exists.</source>
         <translation>O arquivo de origem não existe mais.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>O disco da pasta de trabalho está cheio.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>A pasta de trabalho é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>Não foi possível gravar o arquivo na pasta de trabalho: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ nätverksanslutning.</translation>
         <source>The source file no longer exists.</source>
         <translation>Källfilen finns inte längre.</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>Disken för arbetsmappen är full.</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>Arbetsmappen är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>Filen kunde inte skrivas till arbetsmappen: %1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ connection.</source>
         <source>The source file no longer exists.</source>
         <translation>源文件已不存在。</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>工作文件夹所在的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>工作文件夹为只读。</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>无法将文件写入工作文件夹：%1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1414,6 +1414,18 @@ connection.</source>
         <source>The source file no longer exists.</source>
         <translation>來源檔案已不存在。</translation>
     </message>
+    <message>
+        <source>The disk of the working folder is full.</source>
+        <translation>工作資料夾所在的磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>The working folder is read-only.</source>
+        <translation>工作資料夾為唯讀。</translation>
+    </message>
+    <message>
+        <source>The file could not be written to the working folder: %1</source>
+        <translation>無法將檔案寫入工作資料夾：%1</translation>
+    </message>
 </context>
 <context>
     <name>AddFileDialog</name>

@@ -1,4 +1,5 @@
 #include "common/widgets/ModalRunner.h"
+#include "converter/app/Database.h"
 #include "converter/app/StoragePath.h"
 #include "converter/media/AbstractJob.h"
 #include "converter/media/JobManager.h"
@@ -18,12 +19,14 @@
 #include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestMedia.h"
+#include "tests/fakes/TestMounts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +51,8 @@ private slots:
     void failureIsExplained();
     void missingReaderIsNamed_data();
     void missingReaderIsNamed();
+    void workingFolderRefusalFailsTheJob_data();
+    void workingFolderRefusalFailsTheJob();
 
 private:
     struct Page
@@ -67,6 +72,9 @@ private:
     QString m_song;
     QString m_picture;
     QString m_output;
+    QString m_tone;
+    QString m_longSong;
+    QString m_noMounts;
     QStringList m_shown;
     QStringList m_refusals;
     QByteArray m_path;
@@ -76,6 +84,9 @@ private:
 void TestToolPageFailuresE2e::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // Before any thread starts; without it the mounts over the working folder are made where the
+    // test runs and removed by the case.
+    m_noMounts = TestMounts::enterPrivateNamespace();
     HARLUNE_REQUIRE_LOCATED({ QStringLiteral("ffmpeg"), ToolLocator::ffmpeg() },
         { QStringLiteral("ffprobe"), ToolLocator::ffprobe() });
     HARLUNE_REQUIRE_LOCATED({ QStringLiteral("convert"), ToolLocator::convert() },
@@ -86,6 +97,8 @@ void TestToolPageFailuresE2e::initTestCase()
         { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("testsrc=size=640x480:duration=1"), QStringLiteral("-frames:v"),
             QStringLiteral("1") });
+    m_tone = TestMedia::makeSong(m_dir.filePath(QStringLiteral("tone.wav")), 20);
+    m_longSong = TestMedia::makeSong(m_dir.filePath(QStringLiteral("long.mp3")), 20);
     m_fullFolder = m_dir.filePath(QStringLiteral("full"));
     QVERIFY(QDir().mkpath(m_fullFolder));
     // One page of space: no output of these runs fits.
@@ -289,6 +302,130 @@ void TestToolPageFailuresE2e::missingReaderIsNamed()
     QTRY_COMPARE_WITH_TIMEOUT(listed().size(), 1, 30000);
     QCOMPARE(listed().first().section(QLatin1Char('\n'), 0, 0), reader + QStringLiteral(" was not found."));
     QCOMPARE(tool.widget->findChild<AVConverterListWidget*>()->count(), 0);
+}
+
+void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob_data()
+{
+    QTest::addColumn<QString>("page");
+    // "read-only", or the KiB the working folder's disk has free.
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("told");
+
+    const QString full = QStringLiteral("The disk of the working folder is full.");
+    const QString readOnly = QStringLiteral("The working folder is read-only.");
+    // ffmpeg ends with 0 when only its output's end could not be written, and the MP3 it leaves
+    // claims the whole length in its header.
+    QTest::newRow("converter, 20 s tone to MP3, 64 KiB free") << "converter" << "64" << full;
+    QTest::newRow("converter, 20 s tone to MP3, 128 KiB free") << "converter" << "128" << full;
+    QTest::newRow("converter, nothing free") << "converter" << "0" << full;
+    QTest::newRow("converter, read-only") << "converter" << "read-only" << readOnly;
+    // Two 20 s songs joined need 640 KiB: the join is cut near its end.
+    QTest::newRow("joiner, 600 KiB free") << "joiner" << "600" << full;
+    QTest::newRow("joiner, read-only") << "joiner" << "read-only" << readOnly;
+}
+
+void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob()
+{
+    // The working folder is where ffmpeg writes before the result is moved to the output folder.
+    // A refusal there fails the job with its reason, leaves nothing in the output folder and no
+    // history; once the folder takes writes again, the next job runs and is filed.
+    QFETCH(QString, page);
+    QFETCH(QString, refusal);
+    QFETCH(QString, told);
+    HARLUNE_REQUIRE_TOOL(m_fullMounted, "mounts over the working folder (mounting needs root)");
+
+    Page tool = makePage(page);
+    const bool joiner = page == QLatin1String("joiner");
+    tool.sources = joiner ? QStringList { freshCopy(m_longSong, QStringLiteral("first.mp3")),
+                                freshCopy(m_longSong, QStringLiteral("second.mp3")) }
+                          : QStringList { freshCopy(m_tone, QStringLiteral("tone.wav")),
+                                freshCopy(m_tone, QStringLiteral("next.wav")) };
+    QVERIFY(!tool.sources.contains(QString()));
+    tool.widget->resize(1055, 600);
+    tool.widget->show();
+    auto* list = tool.widget->findChild<AVConverterListWidget*>();
+    QVERIFY(list);
+    tool.add(tool.sources);
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), tool.sources.size(), 30000);
+    QTRY_VERIFY(!tool.widget->findChild<AddFileDialog*>()->isVisible());
+    QDir(m_output).removeRecursively();
+    QVERIFY(QDir().mkpath(m_output));
+    StoragePath::instance()->setStoragePath(m_output);
+
+    const QString temp = StoragePath::instance()->tempDir();
+    QString mountFailure = refusal == QLatin1String("read-only")
+        ? TestMounts::bindReadOnly(temp)
+        : TestMounts::mountTmpfs(temp, qMax(4, refusal.toInt()));
+    if (mountFailure.isEmpty() && refusal == QLatin1String("0") && !TestMounts::fill(temp + QStringLiteral("filler")))
+        mountFailure = QStringLiteral("the small disk could not be filled");
+    struct Unmount
+    {
+        QString folder;
+        ~Unmount() { TestMounts::unmount(folder); }
+    } unmount { mountFailure.isEmpty() ? temp : QString() };
+    QVERIFY2(mountFailure.isEmpty(), qPrintable(mountFailure));
+
+    QSignalSpy filed(Database::instance(), &Database::sConvertHistoryItemAdded);
+    auto* merger = qobject_cast<AVMergerPage*>(tool.widget.get());
+    // A completed row leaves the list, and its job the queue.
+    const QPointer<QWidget> firstRow = list->itemWidget(list->item(0));
+    const QPointer<QWidget> nextRow = list->itemWidget(list->item(1));
+    QVERIFY(firstRow && nextRow);
+    // The state the row's job ends in.
+    AbstractJob::JobState outcome = AbstractJob::New;
+    const auto convert = [&outcome](QWidget* rowWidget) {
+        auto* row = dynamic_cast<IAVConverterListRow*>(rowWidget);
+        QVERIFY(row);
+        row->onBtnConvertClicked();
+        const int jobId = row->jobId();
+        const auto state = [jobId] {
+            const AbstractJob* job = JobManager::instance()->findJob(jobId);
+            return job ? job->state() : AbstractJob::Completed;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(state() == AbstractJob::Failed || state() == AbstractJob::Completed, 60000);
+        outcome = state();
+    };
+    QString shown;
+    if (merger) {
+        tool.widget->findChild<QPushButton*>(QStringLiteral("btnConvertAll"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!merger->isMerging(), 60000);
+        QCOMPARE(m_shown.size(), 1);
+        shown = m_shown.first();
+    } else {
+        convert(firstRow);
+        QCOMPARE(outcome, AbstractJob::Failed);
+        QCoreApplication::processEvents();
+        auto* label = firstRow->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
+        QVERIFY(label);
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY2(label->text().startsWith(told), qPrintable(label->text()));
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(m_shown.size(), 1);
+        shown = m_shown.first();
+    }
+    QVERIFY2(shown.startsWith(told), qPrintable(shown));
+    // The dialog names the folder.
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(QDir::cleanPath(temp))), qPrintable(shown));
+    QVERIFY2(QDir(m_output).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+        qPrintable(QDir(m_output).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' '))));
+    QCOMPARE(filed.count(), 0);
+
+    TestMounts::unmount(temp);
+    unmount.folder.clear();
+    m_shown.clear();
+    if (merger) {
+        tool.widget->findChild<QPushButton*>(QStringLiteral("btnConvertAll"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!merger->isMerging(), 60000);
+        QVERIFY2(m_shown.isEmpty(), qPrintable(m_shown.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY(nextRow);
+        convert(nextRow);
+        QCOMPARE(outcome, AbstractJob::Completed);
+    }
+    QTRY_COMPARE(filed.count(), 1);
+    QCOMPARE(QDir(m_output).entryList(QDir::Files).size(), 1);
+    for (const QString& name : QDir(m_output).entryList(QDir::Files))
+        QFile::remove(QDir(m_output).filePath(name));
 }
 
 HARLUNE_TEST_MAIN(TestToolPageFailuresE2e)
