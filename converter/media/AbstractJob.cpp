@@ -20,9 +20,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -32,6 +35,22 @@ namespace {
 const QString TemporaryMark = QStringLiteral(".pending");
 // What a kept output's name starts with: it takes the temporary mark's place.
 const QString KeptMark = QStringLiteral("kept");
+
+} // namespace
+
+// The background part of a success action, shared by the job and the pool's task.
+struct AbstractJob::FinishingRun
+{
+    std::shared_ptr<PostJobAction> action;
+    QString elapsed;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool backgroundDone = false;
+    // Touched on the job's thread only.
+    bool filed = false;
+};
+
+namespace {
 
 // Jobs are also built on the add-file worker threads, so the id counter is shared between threads.
 std::atomic<int> s_nextJobId { 0 };
@@ -171,15 +190,23 @@ QStringList AbstractJob::keptOutputs()
     return s_keptOutputs;
 }
 
-QString AbstractJob::keepOutput(const QString& path)
+QString AbstractJob::keptPathOf(const QString& path)
 {
     const QFileInfo info(path);
     QString name = info.fileName();
-    if (!info.exists() || !name.contains(TemporaryMark))
+    if (!name.contains(TemporaryMark))
         return path;
     name.replace(TemporaryMark, KeptMark);
-    const QString kept = info.dir().filePath(name);
-    return QFile::rename(path, kept) ? kept : path;
+    return info.dir().filePath(name);
+}
+
+QString AbstractJob::keepOutput(const QString& path)
+{
+    const QString kept = keptPathOf(path);
+    // A copy to another file system that was stopped left the output under its kept name.
+    if (!QFileInfo::exists(path))
+        return QFileInfo::exists(kept) ? kept : path;
+    return kept == path || QFile::rename(path, kept) ? kept : path;
 }
 
 QStringList AbstractJob::keptOutputsIn(const QString& folder)
@@ -265,6 +292,8 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
     if (finishInBackground(elapsed))
         return;
     const bool placed = runAction(m_successAction, "success");
+    if (placed && m_successAction)
+        m_successAction->finishOwner();
     completeRun(placed, elapsed, m_successAction ? m_successAction->failureText() : QString());
 }
 
@@ -280,42 +309,87 @@ bool AbstractJob::finishInBackground(const QString& elapsed)
         return true;
     }
     // The action may outlive a job that is removed meanwhile; it is shared with the pool's task.
-    std::shared_ptr<PostJobAction> action(m_successAction);
+    auto run = std::make_shared<FinishingRun>();
+    run->action.reset(m_successAction);
+    run->elapsed = elapsed;
     m_successAction = nullptr;
+    m_finishingRun = run;
     m_finishing = true;
     emit finishingStarted(m_jobId);
     const QPointer<AbstractJob> self(this);
-    MediaToolPool::instance()->start([action, self, elapsed]() mutable {
-        action->runInBackground();
+    MediaToolPool::instance()->start([run, self]() mutable {
+        run->action->runInBackground();
+        {
+            std::lock_guard<std::mutex> lock(run->mutex);
+            run->backgroundDone = true;
+        }
+        run->ended.notify_all();
         // The action (and the pictures it holds) is let go of on the job's thread only.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [action = std::move(action), self, elapsed] {
-                // The output is in place already: its history is written even when the job was
-                // removed or stopped meanwhile, and such a job stays as it is.
-                const bool placed = action->run();
-                if (!self)
-                    return;
-                self->m_finishing = false;
-                if (!placed)
-                    qWarning() << "post-job success action failed for job" << self->m_jobId;
-                if (self->m_state == Running)
-                    self->completeRun(placed, elapsed, action->failureText());
+            [run = std::move(run), self] {
+                if (self) {
+                    self->finishRun(run);
+                } else if (!run->filed) {
+                    // The output is in place already: its history is written even when the job was
+                    // removed meanwhile.
+                    run->filed = true;
+                    run->action->run();
+                }
             },
             Qt::QueuedConnection);
     });
     return true;
 }
 
+void AbstractJob::finishNow(int waitMs)
+{
+    const std::shared_ptr<FinishingRun> run = m_finishingRun;
+    if (!run || run->filed)
+        return;
+    {
+        std::unique_lock<std::mutex> lock(run->mutex);
+        if (!run->ended.wait_for(lock, std::chrono::milliseconds(waitMs), [&run] { return run->backgroundDone; })) {
+            qWarning() << "the output of job" << m_jobId << "is still being checked or moved: stopping it";
+            run->action->requestStop();
+            run->ended.wait(lock, [&run] { return run->backgroundDone; });
+        }
+    }
+    finishRun(run);
+}
+
+void AbstractJob::finishRun(const std::shared_ptr<FinishingRun>& run)
+{
+    if (run->filed)
+        return;
+    run->filed = true;
+    if (m_finishingRun == run)
+        m_finishingRun.reset();
+    // A job stopped or removed meanwhile stays as it is; what the action placed is filed anyway.
+    const bool placed = run->action->run();
+    m_finishing = false;
+    if (!placed)
+        qWarning() << "post-job success action failed for job" << m_jobId;
+    if (m_state != Running)
+        return;
+    if (placed)
+        run->action->finishOwner();
+    completeRun(placed, run->elapsed, run->action->failureText());
+}
+
 void AbstractJob::completeRun(bool placed, const QString& elapsed, const QString& failureText)
 {
-    // A source that went meanwhile explains a short output better than its length does, and
-    // what was written without it is not worth keeping.
+    // A source that went meanwhile explains an output found wanting better than its length does;
+    // such an output is gone already. One that is left was read to the source's end and may be
+    // the only copy now: it is kept below as any output that could not be moved.
     const QString cause = placed ? QString() : knownFailureCause();
+    const bool outputLeft = QFileInfo::exists(objectName()) || QFileInfo::exists(keptPathOf(objectName()));
     if (!cause.isEmpty()) {
-        m_failureReason = cause;
         m_log.append(QStringLiteral("A source of %1 is gone\n").arg(objectName()));
         qWarning() << "a source of the job is gone:" << objectName();
+    }
+    if (!cause.isEmpty() && !outputLeft) {
+        m_failureReason = cause;
         setState(Failed);
         return;
     }

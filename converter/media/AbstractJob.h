@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class PostJobAction;
 
 // One external-tool run: a child process with a process-wide id, a state, progress in percent, a
@@ -62,6 +64,9 @@ public:
     static QStringList keptOutputsIn(const QString& folder);
     // Removes the temporary outputs in folder: at start they can only be those of a run that died.
     static void removeDeadRunOutputs(const QString& folder);
+    // The name a temporary output is kept under (in its folder, no longer read as temporary);
+    // path itself when it is no temporary output.
+    static QString keptPathOf(const QString& path);
     // Why the run failed, for the user, where it is known: its output could not be placed, a
     // source file is gone, or its tool is missing or did not start. Empty otherwise.
     QString failureReason() const { return m_failureReason; }
@@ -79,6 +84,10 @@ public:
     // The process has ended and the success action's background work runs: the job still reads
     // Running, but it no longer takes a running place in the queue.
     bool isFinishing() const { return m_finishing; }
+    // Program close: the background work of a finishing job is let run for up to waitMs, then
+    // asked to stop, and what it did is filed on this thread before this returns; the job then
+    // ends as it would have (an output it could not place is kept).
+    void finishNow(int waitMs);
 
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState state);
@@ -120,6 +129,8 @@ protected:
     void removeTemporaryOutput();
 
 private:
+    struct FinishingRun;
+
     // Renames a temporary output that must stay so it no longer reads as temporary; returns where
     // it is now.
     static QString keepOutput(const QString& path);
@@ -129,6 +140,9 @@ private:
     // or the job cannot wait for it, and the action is then run at once.
     bool finishInBackground(const QString& elapsed);
     void completeRun(bool placed, const QString& elapsed, const QString& failureText);
+    // The success action's last step on the job's thread, once; the job ends unless it was
+    // stopped or removed meanwhile.
+    void finishRun(const std::shared_ptr<FinishingRun>& run);
     // Why a run failed, as far as the job can tell, or empty.
     QString knownFailureCause() const;
 
@@ -150,4 +164,5 @@ private:
     QByteArray m_pendingOutput;
     bool m_skipLineFeed = false;
     bool m_finishing = false;
+    std::shared_ptr<FinishingRun> m_finishingRun;
 };

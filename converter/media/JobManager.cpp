@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QPointer>
 #include <QThread>
 
 JobManager::JobManager()
@@ -33,6 +34,7 @@ AbstractJob* JobManager::addJob(AbstractJob* job)
         if (found == m_orderById.constEnd())
             return;
         forget(found.value());
+        m_finishing.insert(found.value());
         schedule();
     });
     connect(job, &AbstractJob::progressUpdated, this,
@@ -74,6 +76,16 @@ void JobManager::cancelJob(int jobId)
 
 void JobManager::stopAll()
 {
+    // The ends of those runs reach the rows, which may remove jobs meanwhile.
+    QList<QPointer<AbstractJob>> finishing;
+    for (const auto& entry : m_jobs) {
+        if (entry.second->isFinishing())
+            finishing << entry.second;
+    }
+    for (const QPointer<AbstractJob>& job : qAsConst(finishing)) {
+        if (job)
+            job->finishNow(FinishingWaitMs);
+    }
     for (const auto& entry : m_jobs) {
         AbstractJob* job = entry.second;
         if (job->BoundProcess::state() != QProcess::NotRunning) {
@@ -87,6 +99,7 @@ void JobManager::stopAll()
     m_orderById.clear();
     m_running.clear();
     m_queued.clear();
+    m_finishing.clear();
     for (const auto& entry : jobs)
         delete entry.second;
 }
@@ -102,7 +115,7 @@ void JobManager::schedule()
 
 bool JobManager::hasRunningJobs() const
 {
-    return !m_running.empty() || !m_queued.empty();
+    return !m_running.empty() || !m_queued.empty() || !m_finishing.empty();
 }
 
 QList<AbstractJob*> JobManager::jobs() const
@@ -177,4 +190,5 @@ void JobManager::forget(quint64 order)
 {
     m_running.erase(order);
     m_queued.erase(order);
+    m_finishing.erase(order);
 }

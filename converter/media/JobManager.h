@@ -27,6 +27,8 @@ class JobManager final : public QObject
 public:
     static constexpr int MaxRunningJobs = 3;
     static constexpr int DefaultScheduleDelayMs = 1000;
+    // How long the close lets the output of a finishing job be checked or moved before it stops that.
+    static constexpr int FinishingWaitMs = 3000;
 
     static JobManager* instance();
 
@@ -37,11 +39,13 @@ public:
     AbstractJob* findJob(int jobId) const;
     // Stops the job; it stays in the list.
     void cancelJob(int jobId);
-    // Program close: stops the first running job and deletes every job at once.
+    // Program close: jobs whose output is still being checked or moved are let finish within a
+    // bound (see AbstractJob::finishNow), then the first running job is stopped and every job is
+    // deleted at once.
     void stopAll();
     // Asks for a scheduling pass one delay from now.
     void schedule();
-    // True while any job is running or queued.
+    // True while any job is running or queued, or its output is still being checked or moved.
     bool hasRunningJobs() const;
 
     // The jobs in the order they were added.
@@ -71,6 +75,9 @@ private:
     QHash<int, quint64> m_orderById;
     std::set<quint64> m_running;
     std::set<quint64> m_queued;
+    // Jobs whose process has ended while their output is checked or moved: no running place, but
+    // running for the close.
+    std::set<quint64> m_finishing;
     quint64 m_nextOrder = 0;
 
     // Due times of the pending passes on m_clock; one timer waits for the earliest.

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <atomic>
+
 // Work a job does once when its process ends: the success action after a completed run, the
 // failure action after a failed or stopped run. The job owns its actions.
 class PostJobAction
@@ -28,20 +30,32 @@ public:
     virtual bool hasBackgroundWork() const { return false; }
     virtual bool prepare() { return true; }
     virtual void runInBackground() { }
+    // After a run() that returned true, on the job's thread and only while the job that ran the
+    // action still stands: updates what the job was made for (a row), which may go with the job.
+    virtual void finishOwner() { }
+
+    // From any thread: the background work ends early (the program closes). A check that is
+    // stopped judges nothing, and a copy that is stopped leaves the output where it waited.
+    void requestStop() { m_stopRequested = true; }
 
 protected:
     PostJobAction() = default;
 
     // Moves a finished output to its final path, which must be free. Within one file system a
-    // rename; across file systems a copy to a temporary name in the final folder, renamed there
-    // once complete, so a failed copy never leaves a partial file under the final name. False when
-    // the file is not at its final path afterwards: the source is then left as it was and
-    // failureText says why.
+    // rename; across file systems a copy into the final folder that has no name there until it is
+    // complete (a hidden part file where the file system cannot make nameless ones), so a failed
+    // copy never leaves a partial file under the final name. Meanwhile a temporary output waits
+    // under its kept name (AbstractJob::keptPathOf), which the next start's clean-up passes by,
+    // so a run killed during the copy still has its one whole copy. False when the file is not at
+    // its final path afterwards: the source is then left as it was, or under its kept name when
+    // the copy was stopped, and failureText says why.
     bool moveOutput(const QString& from, const QString& to);
     void setFailureText(const QString& text) { m_failureText = text; }
+    const std::atomic<bool>& stopFlag() const { return m_stopRequested; }
 
 private:
     Q_DISABLE_COPY(PostJobAction)
 
     QString m_failureText;
+    std::atomic<bool> m_stopRequested { false };
 };

@@ -4,8 +4,9 @@
 #include "converter/app/StoragePath.h"
 #include "converter/app/UsageEvents.h"
 #include "converter/app/Utils.h"
-#include "converter/media/FFProbe.h"
+#include "converter/media/AbstractJob.h"
 #include "converter/media/ImageConvertJob.h"
+#include "converter/media/PacketProbe.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 
 #include <QDate>
@@ -15,9 +16,12 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <cerrno>
+
 namespace {
 
-constexpr int ProbeTimeoutMs = 3000;
+// For a reader that hangs: every packet of a long video is read in a few seconds.
+constexpr int ProbeTimeoutMs = 120000;
 constexpr int ThumbnailTimeoutMs = 30000;
 constexpr int ThumbnailWidth = 130;
 constexpr int ThumbnailHeight = 84;
@@ -69,45 +73,77 @@ bool AVConverterPostJobAction::prepare()
     }
     // A typed name is a whole base name: "my.song" gives "my.song.mp3".
     const QString typedName = m_item->outputFileName();
-    const QString baseName = sanitizeFileName(
+    m_baseName = sanitizeFileName(
         typedName.isEmpty() ? QFileInfo(m_item->filePath()).completeBaseName() : typedName);
     m_extension
         = m_extensionOverride.isEmpty() ? QFileInfo(m_tempOutputPath).suffix() : m_extensionOverride;
-    const QString finalPath = freeOutputPath(StoragePath::instance()->storagePath(), baseName, m_extension);
-    if (!moveOutput(m_tempOutputPath, finalPath))
-        return false;
-    m_item->setOutputFilePath(finalPath);
+    m_outputFolder = StoragePath::instance()->storagePath();
 
     // Everything the history needs of the row is taken now: the row may be gone by the end.
     m_record = Database::ConvertHistoryItem();
     m_record.date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     m_record.src_path = m_item->filePath();
-    m_record.dest_path = m_item->outputFilePath();
     m_record.convert_type = static_cast<Database::ConvertType>(m_item->kind());
     m_record.thumbnail = m_item->thumbnail();
     m_record.resolution = m_item->outputResolutionText();
     const AVCutInfo cut = m_item->cutInfo();
     m_record.duration = cut.endTime.isEmpty() ? m_item->duration() : cut.durationSeconds();
     m_outputFormat = m_item->outputFormat();
+    // The streams the output must hold: those of the source that the format keeps.
+    const ProbeResult source = m_item->mediaInfo();
+    const bool gif = m_extension.toLower() == QLatin1String("gif");
+    const bool videoFormat = m_outputFormat.mediaType == 1 || gif;
+    m_wantsVideo = source.video.present && videoFormat;
+    m_wantsAudio = source.audio.present && !gif && !(videoFormat && m_outputFormat.noAudio);
     m_prepared = true;
     return true;
 }
 
 void AVConverterPostJobAction::runInBackground()
 {
-    const QString finalPath = m_record.dest_path;
-    FFProbe probe;
-    m_probed = probe.probeAndWait(finalPath, ProbeTimeoutMs);
+    m_backgroundDone = true;
+    const PacketProbe::Reading reading = PacketProbe::read(m_tempOutputPath, ProbeTimeoutMs, &stopFlag());
+    m_probed = reading.known;
     if (m_probed) {
-        m_probeSeconds = probe.duration();
-        m_probeWidth = probe.videoWidth();
-        m_probeHeight = probe.videoHeight();
-        m_probeHasVideo = probe.hasVideo();
-        m_probeAudioBitRate = probe.audioBitRate();
+        const bool lacksAudio = m_wantsAudio && (!reading.audio.present || reading.audio.packets == 0);
+        const bool lacksVideo = m_wantsVideo && (!reading.video.present || reading.video.packets == 0);
+        // The longest of the streams asked for: a sound track may end before its picture.
+        const bool asked = m_wantsAudio || m_wantsVideo;
+        m_probeSeconds = qMax(!asked || m_wantsAudio ? reading.audio.seconds() : 0,
+            !asked || m_wantsVideo ? reading.video.seconds() : 0);
+        m_probeWidth = reading.width;
+        m_probeHeight = reading.height;
+        m_probeHasVideo = reading.video.present;
+        m_probeAudioBitRate = reading.audioBitRate;
+        const bool measured = asked || reading.audio.packets > 0 || reading.video.packets > 0;
+        const bool shortOutput = measured && isClearlyShort(m_probeSeconds, m_expectedMs);
+        if (lacksAudio || lacksVideo || shortOutput) {
+            const QString folder = QFileInfo(m_tempOutputPath).absolutePath();
+            const int refusal = AbstractJob::folderWriteRefusal(folder);
+            if (refusal == ENOSPC || refusal == EDQUOT) {
+                m_checkFailure = AbstractJob::workingFolderFailureText(folder, refusal);
+            } else if (lacksAudio || lacksVideo) {
+                m_checkFailure = lacksVideo ? tr("The converted file holds no video.")
+                                            : tr("The converted file holds no sound.");
+            } else {
+                // The row shows the first line; the second goes into its tooltip.
+                m_checkFailure = tr("The source file is damaged or incomplete.") + QLatin1Char('\n')
+                    + tr("Only %1 of its %2 could be converted.")
+                          .arg(formatHms(qRound64(m_probeSeconds)), formatHms(qRound64(m_expectedMs / 1000.0)));
+            }
+            qWarning().noquote() << "the output" << m_tempOutputPath << "is not whole:" << m_probeSeconds << "s of"
+                                 << m_expectedMs << "ms" << (lacksAudio ? "no audio" : "") << (lacksVideo ? "no video" : "");
+            QFile::remove(m_tempOutputPath);
+            return;
+        }
     }
+    const QString finalPath = freeOutputPath(m_outputFolder, m_baseName, m_extension);
+    m_placed = moveOutput(m_tempOutputPath, finalPath);
+    if (!m_placed)
+        return;
+    m_record.dest_path = finalPath;
     if (m_extension.toLower() == QLatin1String("gif"))
         m_gifThumbnail = gifThumbnail(finalPath);
-    m_backgroundDone = true;
 }
 
 bool AVConverterPostJobAction::isClearlyShort(double outputSeconds, qint64 expectedMs)
@@ -117,21 +153,27 @@ bool AVConverterPostJobAction::isClearlyShort(double outputSeconds, qint64 expec
     return expectedMs > 0 && missingMs >= 1000 && missingMs > expectedMs * 0.1;
 }
 
+void AVConverterPostJobAction::finishOwner()
+{
+    if (m_item && m_placed)
+        m_item->setOutputFilePath(m_record.dest_path);
+}
+
 bool AVConverterPostJobAction::run()
 {
     if (!prepare())
         return false;
-    if (!m_backgroundDone)
+    // Called alone, the row is there to be told too.
+    const bool alone = !m_backgroundDone;
+    if (alone)
         runInBackground();
 
-    if (m_probed && isClearlyShort(m_probeSeconds, m_expectedMs)) {
-        QFile::remove(m_record.dest_path);
-        // The row shows the first line; the second goes into its tooltip.
-        setFailureText(tr("The source file is damaged or incomplete.") + QLatin1Char('\n')
-            + tr("Only %1 of its %2 could be converted.")
-                  .arg(formatHms(qRound64(m_probeSeconds)), formatHms(qRound64(m_expectedMs / 1000.0))));
+    if (!m_checkFailure.isEmpty()) {
+        setFailureText(m_checkFailure);
         return false;
     }
+    if (!m_placed)
+        return false;
 
     Database::ConvertHistoryItem record = m_record;
     if (m_probed) {
@@ -147,6 +189,8 @@ bool AVConverterPostJobAction::run()
     if (const RecentFormatRecorder& recorder = recentFormatRecorder())
         recorder(m_outputFormat);
     sendExportFormatEvent(m_extension);
+    if (alone)
+        finishOwner();
     return true;
 }
 

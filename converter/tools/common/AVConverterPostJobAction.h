@@ -25,17 +25,20 @@ public:
         const QString& extensionOverride = QString());
 
     // The length the output should have, from the source's probed length and the row's cut and
-    // speed. An output that falls clearly short of it came from a damaged or incomplete source,
-    // which ffmpeg reads up to the damage without failing: such a run fails and keeps no output.
+    // speed. An output whose packets, from its first timestamp to its last, fall clearly short of
+    // it is not whole (a damaged or incomplete source, which ffmpeg reads up to the damage without
+    // failing, or a disk that filled): such a run fails and keeps no output, as one whose output
+    // lacks a stream the source gave it.
     void setExpectedDurationMs(qint64 milliseconds) { m_expectedMs = milliseconds; }
     static bool isClearlyShort(double outputSeconds, qint64 expectedMs);
 
     bool run() override;
-    // Placing the output and reading the row happen in prepare(); the probe of the output and a
-    // GIF's picture in the background.
+    // Reading the row happens in prepare(); the check of the output (one read of its packets), its
+    // move to the output folder and a GIF's picture in the background.
     bool hasBackgroundWork() const override { return true; }
     bool prepare() override;
     void runInBackground() override;
+    void finishOwner() override;
 
     // Where a finished job's output format is remembered as recently used. The output-format
     // chooser's store plugs itself in at start-up; until then nothing is remembered.
@@ -51,10 +54,17 @@ private:
 
     bool m_prepared = false;
     QString m_extension;
+    QString m_outputFolder;
+    QString m_baseName;
+    bool m_wantsAudio = false;
+    bool m_wantsVideo = false;
     Database::ConvertHistoryItem m_record;
     AVOutputFormat m_outputFormat;
     // What the background step found.
     bool m_backgroundDone = false;
+    // Why the output was found wanting; it is gone then.
+    QString m_checkFailure;
+    bool m_placed = false;
     bool m_probed = false;
     qint64 m_expectedMs = 0;
     double m_probeSeconds = 0;

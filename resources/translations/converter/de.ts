@@ -1939,6 +1939,14 @@ Netzwerkverbindung.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Nur %1 von %2 konnten umgewandelt werden.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>Die konvertierte Datei enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>Die konvertierte Datei enthält keinen Ton.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1935,6 +1935,14 @@ connection.</source>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Only %1 of its %2 could be converted.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1939,6 +1939,14 @@ de red.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Solo se pudieron convertir %1 de sus %2.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>El archivo convertido no contiene vídeo.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>El archivo convertido no contiene sonido.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1939,6 +1939,14 @@ réseau.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Seules %1 de ses %2 ont pu être converties.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>Le fichier converti ne contient pas de vidéo.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>Le fichier converti ne contient pas de son.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1939,6 +1939,14 @@ di rete.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>È stato possibile convertire solo %1 dei suoi %2.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>Il file convertito non contiene video.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>Il file convertito non contiene audio.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

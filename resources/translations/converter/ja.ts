@@ -1939,6 +1939,14 @@ connection.</source>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>%2 のうち %1 しか変換できませんでした。</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>変換したファイルに映像がありません。</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>変換したファイルに音声がありません。</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1939,6 +1939,14 @@ connection.</source>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>%2 중 %1만 변환할 수 있었습니다.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>변환된 파일에 영상이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>변환된 파일에 소리가 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

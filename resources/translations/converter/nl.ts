@@ -1939,6 +1939,14 @@ netwerkverbinding.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Slechts %1 van de %2 kon worden geconverteerd.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>Het geconverteerde bestand bevat geen video.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>Het geconverteerde bestand bevat geen geluid.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1939,6 +1939,14 @@ sieciowe.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Udało się przekonwertować tylko %1 z %2.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>Przekonwertowany plik nie zawiera obrazu wideo.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>Przekonwertowany plik nie zawiera dźwięku.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

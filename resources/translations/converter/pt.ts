@@ -1939,6 +1939,14 @@ de rede.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Só foi possível converter %1 de %2.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>O arquivo convertido não contém vídeo.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>O arquivo convertido não contém som.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1939,6 +1939,14 @@ nätverksanslutning.</translation>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>Endast %1 av dess %2 kunde konverteras.</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>Den konverterade filen innehåller ingen video.</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>Den konverterade filen innehåller inget ljud.</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -1939,6 +1939,14 @@ connection.</source>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>%2 中只有 %1 能够转换。</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>转换后的文件没有视频。</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>转换后的文件没有声音。</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

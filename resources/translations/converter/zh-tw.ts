@@ -1939,6 +1939,14 @@ connection.</source>
         <source>Only %1 of its %2 could be converted.</source>
         <translation>%2 中只有 %1 能夠轉換。</translation>
     </message>
+    <message>
+        <source>The converted file holds no video.</source>
+        <translation>轉換後的檔案沒有視訊。</translation>
+    </message>
+    <message>
+        <source>The converted file holds no sound.</source>
+        <translation>轉換後的檔案沒有聲音。</translation>
+    </message>
 </context>
 <context>
     <name>SupportedFormats</name>

@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <memory>
+
 #include <signal.h>
 
 namespace {
@@ -84,6 +86,7 @@ private slots:
     void unknownIdsAreIgnored();
     void schedulingWaitsOneDelay();
     void backgroundActionFreesThePlace();
+    void finishingJobHoldsTheClose();
 
 private:
     // A job for the fake ffmpeg that writes its temporary output when it starts.
@@ -431,6 +434,39 @@ void TestJobManager::backgroundActionFreesThePlace()
     QVERIFY(!manager->hasRunningJobs());
     for (AbstractJob* job : qAsConst(jobs))
         QVERIFY(m_othersRunningAtStart.value(job->jobId()) < JobManager::MaxRunningJobs);
+}
+
+void TestJobManager::finishingJobHoldsTheClose()
+{
+    // A job whose output is still being checked counts as running for the close, and the close
+    // lets its check end and files its result before the jobs go.
+    m_ffmpeg.script(0, QString(), QString(), 100);
+    JobManager* manager = JobManager::instance();
+    static QSemaphore gate;
+    static QList<QThread*> threads;
+    threads.clear();
+    auto letGo = qScopeGuard([] { gate.release(); });
+    AbstractJob* job = manager->addJob(makeJob());
+    job->setPostJobAction(new GatedAction(&gate, &threads));
+    job->setQueued();
+    manager->schedule();
+    QTRY_VERIFY_WITH_TIMEOUT(job->isFinishing(), ProcessWaitMs);
+    QVERIFY(manager->hasRunningJobs());
+
+    letGo.dismiss();
+    std::unique_ptr<QThread> opener(QThread::create([] {
+        QThread::msleep(200);
+        gate.release();
+    }));
+    opener->start();
+    QSignalSpy ended(manager, &JobManager::jobStateChanged);
+    manager->stopAll();
+    opener->wait();
+    QCOMPARE(threads.size(), 3);
+    QCOMPARE(threads.at(2), thread());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().at(1).value<AbstractJob::JobState>(), AbstractJob::Completed);
+    QVERIFY(!manager->hasRunningJobs());
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestJobManager)

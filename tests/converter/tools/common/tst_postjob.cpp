@@ -40,6 +40,10 @@ private slots:
     void historyRecord();
     void gifGetsFreshThumbnail();
     void recentFormatRecorded();
+    void wantingOutputIsNotFiled_data();
+    void wantingOutputIsNotFiled();
+    void placedOutputKeptWhenSourceGone();
+    void stoppedCopyKeepsOutput();
     void missingOutputFailsJob_data();
     void missingOutputFailsJob();
     void unplaceableOutputIsKept();
@@ -159,10 +163,11 @@ void TestPostJob::historyRecord_data()
 
     const QString color = QStringLiteral("color=c=blue:size=160x120:rate=10");
     const QString tone = QStringLiteral("sine=frequency=440:sample_rate=44100");
-    QTest::newRow("unreadable, trimmed")
+    // Without ffprobe the output cannot be checked: it is filed with what the row knows.
+    QTest::newRow("unchecked, trimmed")
         << QStringList() << QStringLiteral("mp4") << QStringLiteral("00:00:10.000")
         << QStringLiteral("00:00:30.000") << qint64(20) << QStringLiteral("640*360");
-    QTest::newRow("unreadable, whole source") << QStringList() << QStringLiteral("mp4") << QString()
+    QTest::newRow("unchecked, whole source") << QStringList() << QStringLiteral("mp4") << QString()
                                               << QString() << qint64(95) << QStringLiteral("640*360");
     QTest::newRow("probed video") << QStringList { QStringLiteral("-f"), QStringLiteral("lavfi"),
         QStringLiteral("-i"), color, QStringLiteral("-t"), QStringLiteral("2.5"), QStringLiteral("-c:v"),
@@ -198,16 +203,22 @@ void TestPostJob::historyRecord()
     item.setMediaInfo(source);
     item.setCutInfo(cut);
     AVOutputFormat format;
-    format.mediaType = 1;
-    format.suffix = QStringLiteral("MP4");
+    const bool audio = extension == QLatin1String("mp3");
+    format.mediaType = audio ? 0 : 1;
+    format.suffix = extension.toUpper();
     item.setOutputFormat(format);
     QPixmap thumbnail(10, 10);
     thumbnail.fill(Qt::green);
     item.setThumbnail(thumbnail);
 
+    const QByteArray path = qgetenv("PATH");
+    if (lavfi.isEmpty())
+        qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("no tools"))));
     QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
     AVConverterPostJobAction action(temp, &item);
-    QVERIFY(action.run());
+    const bool ran = action.run();
+    qputenv("PATH", path);
+    QVERIFY(ran);
     QCOMPARE(added.count(), 1);
 
     const Database::ConvertHistoryItem record = lastRecord(Database::Trim);
@@ -260,6 +271,129 @@ void TestPostJob::recentFormatRecorded()
     AVConverterPostJobAction::setRecentFormatRecorder(nullptr);
     QCOMPARE(recorded.size(), 1);
     QCOMPARE(recorded.first().suffix, QStringLiteral("MKV"));
+}
+
+void TestPostJob::wantingOutputIsNotFiled_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("told");
+    // The MP3 muxer writes the whole length into the header at its end, which fits where the data
+    // no longer did: only the packets show the cut.
+    QTest::newRow("20 s MP3 cut at 128 KiB") << "cut" << "The source file is damaged or incomplete.";
+    QTest::newRow("video output that ffprobe cannot read") << "unreadable" << "The converted file holds no video.";
+    QTest::newRow("sound asked, none written") << "silent" << "The converted file holds no sound.";
+    // Nothing lost: an output as long as its source, with the source's streams.
+    QTest::newRow("whole 20 s MP3") << "whole" << QString();
+}
+
+void TestPostJob::wantingOutputIsNotFiled()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, told);
+    const QString tone = QStringLiteral("sine=frequency=440:sample_rate=44100:duration=20");
+    const QString lavfi = QStringLiteral("lavfi");
+    QString temp;
+    AVOutputFormat format;
+    ProbeResult source;
+    source.duration = 20.0;
+    source.audio.present = true;
+    if (fault == QLatin1String("cut") || fault == QLatin1String("whole")) {
+        temp = makeTemp(QStringLiteral("mp3"),
+            { QStringLiteral("-f"), lavfi, QStringLiteral("-i"), tone, QStringLiteral("-b:a"), QStringLiteral("128k") });
+        if (fault == QLatin1String("cut"))
+            QVERIFY(QFile::resize(temp, 128 * 1024));
+    } else if (fault == QLatin1String("unreadable")) {
+        temp = makeTemp(QStringLiteral("mp4"));
+        source.video.present = true;
+        format.mediaType = 1;
+        format.suffix = QStringLiteral("MP4");
+    } else {
+        temp = makeTemp(QStringLiteral("mp4"),
+            { QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
+                QStringLiteral("color=c=blue:size=160x120:rate=10:duration=20"), QStringLiteral("-c:v"),
+                QStringLiteral("mpeg4") });
+        source.video.present = true;
+        format.mediaType = 1;
+        format.suffix = QStringLiteral("MP4");
+    }
+    AVConverterListWidgetItem item(QStringLiteral("/music/tone.wav"), Database::Convert);
+    item.setMediaInfo(source);
+    item.setOutputFormat(format);
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    AVConverterPostJobAction action(temp, &item);
+    action.setExpectedDurationMs(20000);
+
+    const bool whole = told.isEmpty();
+    QCOMPARE(action.run(), whole);
+    QCOMPARE(added.count(), whole ? 1 : 0);
+    QCOMPARE(QDir(m_output).entryList(QDir::Files | QDir::Hidden).size(), whole ? 1 : 0);
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY2(action.failureText().startsWith(told), qPrintable(action.failureText()));
+}
+
+void TestPostJob::placedOutputKeptWhenSourceGone()
+{
+    // The real ffmpeg makes a whole output, which cannot be moved into a read-only output folder,
+    // while the source it read to its end is gone meanwhile: the output may be the only copy.
+    StoragePath::instance()->setStoragePath(QStringLiteral("/proc/"));
+    if (StoragePath::instance()->storagePath() != QLatin1String("/proc/"))
+        QSKIP("no read-only folder to use as the output folder");
+    auto* job = new FfmpegJob;
+    const QString temp = StoragePath::instance()->tempDir() + job->tempSuffix() + QStringLiteral(".mp3");
+    job->setObjectName(temp);
+    job->setArguments({ QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("sine=duration=2"), temp });
+    job->setSourceFiles({ m_dir.filePath(QStringLiteral("gone.wav")) });
+    AVConverterListWidgetItem item(QStringLiteral("/music/gone.wav"), Database::Convert);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, &item));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    JobManager::instance()->setScheduleDelay(10);
+    JobManager::instance()->addJob(job);
+    job->setQueued();
+    JobManager::instance()->schedule();
+    QTRY_COMPARE_WITH_TIMEOUT(job->state(), AbstractJob::Failed, 30000);
+    StoragePath::instance()->setStoragePath(QString());
+    const QString kept = AbstractJob::keptPathOf(temp);
+    QVERIFY2(job->failureReason().startsWith(QStringLiteral("The file could not be written to the output folder: ")),
+        qPrintable(job->failureReason()));
+    QVERIFY2(job->failureReason().endsWith(QStringLiteral("The converted file is kept in ") + kept),
+        qPrintable(job->failureReason()));
+    JobManager::instance()->removeJob(job->jobId());
+    QTest::qWait(50);
+    QVERIFY(QFileInfo(kept).size() > 0);
+    QVERIFY(AbstractJob::keptOutputs().contains(kept));
+    QFile::remove(kept);
+}
+
+void TestPostJob::stoppedCopyKeepsOutput()
+{
+    // The program closes while a finished output is copied to another file system: the copy
+    // stops, nothing is left in the output folder, and the whole output waits in the working
+    // folder under the name the next start's clean-up passes by.
+    QTemporaryDir other(QStringLiteral("/dev/shm/harlune-output-XXXXXX"));
+    struct stat tempFolder {};
+    struct stat outputFolder {};
+    if (!other.isValid() || ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) != 0
+        || ::stat(QFile::encodeName(other.path()).constData(), &outputFolder) != 0
+        || tempFolder.st_dev == outputFolder.st_dev)
+        QSKIP("no second file system for the output folder");
+    StoragePath::instance()->setStoragePath(other.path());
+    const QString temp = makeTemp(QStringLiteral("mp3"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=duration=2") });
+    const qint64 size = QFileInfo(temp).size();
+    AVConverterListWidgetItem item(QStringLiteral("/music/song.wav"), Database::Convert);
+    AVConverterPostJobAction action(temp, &item);
+    QVERIFY(action.prepare());
+    action.requestStop();
+    action.runInBackground();
+    QVERIFY(!action.run());
+    StoragePath::instance()->setStoragePath(QString());
+    QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QFile::exists(temp));
+    QCOMPARE(QFileInfo(AbstractJob::keptPathOf(temp)).size(), size);
+    AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());
+    QCOMPARE(QFileInfo(AbstractJob::keptPathOf(temp)).size(), size);
+    QFile::remove(AbstractJob::keptPathOf(temp));
 }
 
 void TestPostJob::missingOutputFailsJob_data()

@@ -10,6 +10,7 @@
 #include "tests/converter/tools/compressor/CompressorTestSupport.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -70,6 +71,8 @@ private:
     FfmpegJob* job() const;
 
     QTemporaryDir m_dir;
+    // What the succeeding fake would have written (see initTestCase).
+    QString m_finished;
     std::unique_ptr<FakeTool> m_sleeping;
     std::unique_ptr<FakeTool> m_failing;
     std::unique_ptr<FakeTool> m_succeeding;
@@ -81,6 +84,9 @@ private:
 void TestCompressorRow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // ffmpeg's output as the fakes would have written it: real media with picture and sound,
+    // longer than the rows' sources, so the job's check of its output finds it whole.
+    m_finished = TestMedia::makeClip(m_dir.filePath(QStringLiteral("finished.mp4")), 70, QStringLiteral("64x36"));
     recordUsageEvents(&m_events);
     const auto fake = [this](const QString& folder, int exitCode, int sleepMs) {
         auto tool = std::make_unique<FakeTool>(m_dir.filePath(folder), QStringLiteral("ffmpeg"));
@@ -141,9 +147,7 @@ void TestCompressorRow::putInState(AbstractJob::JobState state)
     switch (state) {
     case AbstractJob::Completed: {
         // The fake writes nothing, so the output it would have written is put in place first.
-        QFile output(started->objectName());
-        QVERIFY(output.open(QIODevice::WriteOnly));
-        output.write("compressed");
+        QVERIFY(QFile::copy(m_finished, started->objectName()));
         started->setExecutable(m_succeeding->path());
         break;
     }

@@ -11,6 +11,7 @@
 #include "tests/converter/tools/converter/ConverterTestSupport.h"
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,6 +73,8 @@ private:
     QMenu* openAudioMenu();
 
     QTemporaryDir m_dir;
+    // What the succeeding fake would have written (see initTestCase).
+    QString m_finished;
     std::unique_ptr<FakeTool> m_sleeping;
     std::unique_ptr<FakeTool> m_failing;
     std::unique_ptr<FakeTool> m_succeeding;
@@ -83,6 +86,9 @@ private:
 void TestConverterRow::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    // ffmpeg's output as the fakes would have written it: real media with picture and sound,
+    // longer than the rows' sources, so the job's check of its output finds it whole.
+    m_finished = TestMedia::makeClip(m_dir.filePath(QStringLiteral("finished.mp4")), 70, QStringLiteral("64x36"));
     ConverterTestSupport::recordUsageEvents(&m_events);
     const auto fake = [this](const QString& folder, int exitCode, int sleepMs) {
         auto tool = std::make_unique<FakeTool>(m_dir.filePath(folder), QStringLiteral("ffmpeg"));
@@ -156,18 +162,13 @@ void TestConverterRow::putInState(AbstractJob::JobState state, FakeTool* failWit
     switch (state) {
     case AbstractJob::Completed: {
         // The fake writes nothing, so the output it would have written is put in place first.
-        QFile output(job->objectName());
-        QVERIFY(output.open(QIODevice::WriteOnly));
-        output.write("converted");
+        QVERIFY(QFile::copy(m_finished, job->objectName()));
         job->setExecutable(m_succeeding->path());
         break;
     }
     case AbstractJob::Failed:
-        if (failWith) {
-            QFile output(job->objectName());
-            QVERIFY(output.open(QIODevice::WriteOnly));
-            output.write("converted");
-        }
+        if (failWith)
+            QVERIFY(QFile::copy(m_finished, job->objectName()));
         job->setExecutable((failWith ? failWith : m_failing.get())->path());
         break;
     default:

@@ -84,6 +84,8 @@ void TestMergerPage::initTestCase()
     song(QStringLiteral("Don't Stop.mp3"), tone, cbr);
     song(QStringLiteral("low.mp3"), QStringLiteral("sine=frequency=440:sample_rate=22050:duration=2"), cbr);
     song(QStringLiteral("c.wav"), tone, {});
+    // What ffmpeg writes when it joins two of the songs.
+    song(QStringLiteral("joined.mp3"), QStringLiteral("sine=frequency=440:sample_rate=44100:duration=4"), cbr);
     m_media.insert(QStringLiteral("clip.mp4"), TestMedia::makeClip(m_dir.filePath(QStringLiteral("clip.mp4"))));
 
     // From here on the page's jobs run the recording fake; probes still use the real ffprobe.
@@ -375,10 +377,7 @@ void TestMergerPage::rowsAddedDuringAJoinWait()
     const QList<QStringList> calls = waitForCalls(1);
     QCOMPARE(calls.size(), 1);
     // The fake writes nothing; the joined file is put where ffmpeg would write it.
-    QFile joined(calls.first().last());
-    QVERIFY(joined.open(QIODevice::WriteOnly));
-    joined.write("joined");
-    joined.close();
+    QVERIFY(QFile::copy(m_media.value(QStringLiteral("joined.mp3")), calls.first().last()));
     addAndWait({ QStringLiteral("c.wav") }, 3);
 
     QTRY_VERIFY_WITH_TIMEOUT(!m_page->isMerging(), 10000);

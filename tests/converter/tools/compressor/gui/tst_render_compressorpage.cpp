@@ -12,6 +12,7 @@
 #include "tests/fakes/FakeTool.h"
 #include "tests/fakes/RequiredTool.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestMedia.h"
 #include "tests/fakes/WidgetTestSupport.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ private:
     void useFake(AVCompressorListItemWidget* row, const FakeTool& fake);
 
     QTemporaryDir m_media;
+    // What the succeeding fake would have written (see initTestCase).
+    QString m_finished;
     QDir m_out;
     std::unique_ptr<FakeTool> m_slow;
     std::unique_ptr<FakeTool> m_failing;
@@ -64,6 +67,9 @@ void TestRenderCompressorPage::initTestCase()
     QVERIFY(m_out.mkpath(QStringLiteral(".")));
     recordUsageEvents(nullptr);
     StoragePath::instance()->setStoragePath(m_media.filePath(QStringLiteral("out")));
+    // ffmpeg's output as the fakes would have written it: real media with picture and sound,
+    // longer than the rows' sources, so the job's check of its output finds it whole.
+    m_finished = TestMedia::makeClip(m_media.filePath(QStringLiteral("finished.mp4")), 70, QStringLiteral("64x36"));
 
     // A slow ffmpeg that has done one and a half seconds, one that fails, one that succeeds.
     m_slow = std::make_unique<FakeTool>(m_media.filePath(QStringLiteral("slow")), QStringLiteral("ffmpeg"));
@@ -114,9 +120,7 @@ void TestRenderCompressorPage::useFake(AVCompressorListItemWidget* row, const Fa
     QVERIFY(job);
     if (&fake == m_succeeding.get()) {
         // The fake writes nothing: the output it would have written is put in place first.
-        QFile output(job->objectName());
-        QVERIFY(output.open(QIODevice::WriteOnly));
-        output.write("compressed");
+        QVERIFY(QFile::copy(m_finished, job->objectName()));
     }
     job->setExecutable(fake.path());
 }
