@@ -44,6 +44,7 @@ private slots:
     void wantingOutputIsNotFiled();
     void placedOutputKeptWhenSourceGone();
     void stoppedCopyKeepsOutput();
+    void copyRunsAfterTheFinish();
     void missingOutputFailsJob_data();
     void missingOutputFailsJob();
     void unplaceableOutputIsKept();
@@ -394,6 +395,43 @@ void TestPostJob::stoppedCopyKeepsOutput()
     AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());
     QCOMPARE(QFileInfo(AbstractJob::keptPathOf(temp)).size(), size);
     QFile::remove(AbstractJob::keptPathOf(temp));
+}
+
+void TestPostJob::copyRunsAfterTheFinish()
+{
+    // A finished output that goes to another file system is copied after the job's finish has
+    // returned to the event loop, not within it on the window's thread.
+    QTemporaryDir other(QStringLiteral("/dev/shm/harlune-output-XXXXXX"));
+    struct stat tempFolder {};
+    struct stat outputFolder {};
+    if (!other.isValid() || ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) != 0
+        || ::stat(QFile::encodeName(other.path()).constData(), &outputFolder) != 0
+        || tempFolder.st_dev == outputFolder.st_dev)
+        QSKIP("no second file system for the output folder");
+    StoragePath::instance()->setStoragePath(other.path());
+    auto* job = new FfmpegJob;
+    const QString temp = StoragePath::instance()->tempDir() + job->tempSuffix() + QStringLiteral(".mp3");
+    job->setObjectName(temp);
+    job->setArguments({ QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+        QStringLiteral("sine=duration=2"), temp });
+    AVConverterListWidgetItem item(QStringLiteral("/music/walk.wav"), Database::Convert);
+    job->setPostJobAction(new AVConverterPostJobAction(temp, &item));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    QStringList placedAtFinish { QStringLiteral("not finished") };
+    connect(job, &AbstractJob::finishingStarted, this,
+        [&placedAtFinish, &other] { placedAtFinish = QDir(other.path()).entryList(QDir::Files | QDir::Hidden); });
+    JobManager::instance()->setScheduleDelay(10);
+    JobManager::instance()->addJob(job);
+    job->setQueued();
+    JobManager::instance()->schedule();
+    QTRY_COMPARE_WITH_TIMEOUT(job->state(), AbstractJob::Completed, 30000);
+    StoragePath::instance()->setStoragePath(QString());
+    QCOMPARE(placedAtFinish, QStringList());
+    QCOMPARE(QDir(other.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("walk.mp3") });
+    QCOMPARE(item.outputFilePath(), other.filePath(QStringLiteral("walk.mp3")));
+    QVERIFY(!QFile::exists(temp));
+    QVERIFY(!QFile::exists(AbstractJob::keptPathOf(temp)));
+    JobManager::instance()->removeJob(job->jobId());
 }
 
 void TestPostJob::missingOutputFailsJob_data()
