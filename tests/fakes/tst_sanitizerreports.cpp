@@ -1,11 +1,18 @@
+#include "tests/fakes/BoundTestProcess.h"
+#include "tests/fakes/FakeHttpServer.h"
+#include "tests/fakes/SuiteInstallation.h"
 #include "tests/fakes/TestEnvironment.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
+#include <link.h>
 
 namespace {
 
@@ -49,6 +56,45 @@ int runChild(int argc, char* argv[], const QString& job)
     return 0;
 }
 
+// The AddressSanitizer runtime this program runs with, which a preload list must name first.
+QString sanitizerRuntime()
+{
+    QString found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            const QString name = QFile::decodeName(info->dlpi_name);
+            if (QFileInfo(name).fileName().startsWith(QLatin1String("libasan.so")))
+                *static_cast<QString*>(data) = name;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// The last log_path the options give, as the runtime reads them; empty when there is none.
+QString logPathOf(const QString& options)
+{
+    static const QRegularExpression entry(QStringLiteral("(?:^|[:, ])log_path=([^:, ]*)"));
+    QString path;
+    auto matches = entry.globalMatch(options);
+    while (matches.hasNext())
+        path = matches.next().captured(1);
+    return path;
+}
+
+// Runs the run's report check over one folder; its exit code, and what it said in `output`.
+int checkReports(const QString& folder, QString* output)
+{
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(
+        qEnvironmentVariable("HARLUNE_SOURCE_DIR") + QStringLiteral("/scripts/sanitizer/check-reports.sh"), { folder });
+    if (!check.waitForFinished(60000) || check.exitStatus() != QProcess::NormalExit)
+        return -1;
+    *output = QString::fromUtf8(check.readAll());
+    return check.exitCode();
+}
+
 } // namespace
 
 // The sanitizer run's report check (scripts/sanitizer/check-reports.sh) over the report files that
@@ -61,6 +107,7 @@ class TestSanitizerReports final : public QObject
 private slots:
     void faultOfAStartedProgramFailsTheRun_data();
     void faultOfAStartedProgramFailsTheRun();
+    void leakOfADownloaderEndedInOrderReachesTheRunsReports();
 };
 
 void TestSanitizerReports::faultOfAStartedProgramFailsTheRun_data()
@@ -97,20 +144,69 @@ void TestSanitizerReports::faultOfAStartedProgramFailsTheRun()
     faulty.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(faulty.waitForFinished(120000));
 
-    QProcess check;
-    check.setProcessChannelMode(QProcess::MergedChannels);
-    check.start(
-        qEnvironmentVariable("HARLUNE_SOURCE_DIR") + QStringLiteral("/scripts/sanitizer/check-reports.sh"),
-        { logs.path() });
-    QVERIFY(check.waitForFinished(60000));
-    const QString output = QString::fromUtf8(check.readAll());
-    QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+    QString output;
+    const int found = checkReports(logs.path(), &output);
     if (report.isEmpty()) {
-        QVERIFY2(check.exitCode() == 0, qPrintable(output));
+        QVERIFY2(found == 0, qPrintable(output));
     } else {
-        QVERIFY2(check.exitCode() == 1, qPrintable(output));
+        QVERIFY2(found == 1, qPrintable(output));
         QVERIFY2(output.contains(report), qPrintable(output));
     }
+}
+
+// The downloader as the suite's tests start it, with a leak of its own, ended by SIGTERM as they end
+// it: its leak check runs at its end and writes where the run's options say, the run's own report
+// folder. The report is taken out of that folder to be checked, so the run itself stays clean.
+void TestSanitizerReports::leakOfADownloaderEndedInOrderReachesTheRunsReports()
+{
+    const QString runtime = sanitizerRuntime();
+    QVERIFY(!runtime.isEmpty());
+    const QString module = qEnvironmentVariable("HARLUNE_TEST_BIN_DIR") + QStringLiteral("/libharlune_leak.so");
+    QVERIFY(QFileInfo::exists(module));
+    FakeHttpServer services;
+    QVERIFY(services.listen());
+    services.route("POST", "/mp/collect", { 204, {}, {}, 0 });
+    SuiteInstallation install(services.baseUrl());
+    QVERIFY(install.isPlaced());
+    TestEnvironment home;
+    QProcessEnvironment env = home.processEnvironment();
+    // Outside the sanitizer run (no report folder in its options), a folder of its own as the run's.
+    QTemporaryDir own;
+    QString prefix = logPathOf(env.value(QStringLiteral("UBSAN_OPTIONS")));
+    if (prefix.isEmpty()) {
+        prefix = own.filePath(QStringLiteral("report"));
+        for (const QString& name :
+            { QStringLiteral("ASAN_OPTIONS"), QStringLiteral("LSAN_OPTIONS"), QStringLiteral("UBSAN_OPTIONS") }) {
+            const QString options = env.value(name);
+            const QString added = QStringLiteral("log_path=") + prefix + QStringLiteral(":log_exe_name=1");
+            env.insert(name, options.isEmpty() ? added : options + QLatin1Char(':') + added);
+        }
+    }
+    env.insert(QStringLiteral("LD_PRELOAD"), runtime + QLatin1Char(' ') + module);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    BoundTestProcess downloader;
+    downloader.setProcessEnvironment(env);
+    downloader.start(install.path("HarluneDownload"), { QStringLiteral("-m") });
+    QVERIFY(downloader.waitForStarted());
+    QString log;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (log += QString::fromUtf8(downloader.readAllStandardError())).contains(QStringLiteral("[tovrel]")), 60000);
+    const qint64 pid = downloader.processId();
+    downloader.terminate();
+    QVERIFY(downloader.waitForFinished(60000));
+    QCOMPARE(downloader.exitStatus(), QProcess::NormalExit);
+
+    QTemporaryDir taken;
+    const QFileInfo base(prefix);
+    const QStringList reports = QDir(base.path()).entryList(
+        { QStringLiteral("%1.HarluneDownload.%2*").arg(base.fileName()).arg(pid) }, QDir::Files);
+    for (const QString& name : reports)
+        QVERIFY(QFile::rename(base.dir().filePath(name), taken.filePath(name)));
+    QString output;
+    QCOMPARE(checkReports(taken.path(), &output), 1);
+    QVERIFY2(output.contains(QStringLiteral("ERROR: LeakSanitizer: detected memory leaks")), qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("harluneLoseAnAllocation")), qPrintable(output));
 }
 
 HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestSanitizerReports, kChildVariable, runChild)

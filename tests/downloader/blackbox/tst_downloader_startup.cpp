@@ -103,6 +103,20 @@ public:
     QByteArray pending;
 };
 
+// Ends a started program as its user's session would, with SIGTERM, so that it goes through its own
+// end (and the sanitizer run's leak check at exit); SIGKILL only for one still there after the wait.
+bool endInOrder(QProcess& process, int ms = 30000)
+{
+    if (process.state() == QProcess::NotRunning)
+        return true;
+    process.terminate();
+    if (process.waitForFinished(ms))
+        return true;
+    process.kill();
+    process.waitForFinished(5000);
+    return false;
+}
+
 } // namespace
 
 class TestDownloaderStartup : public QObject
@@ -143,7 +157,7 @@ private:
         const QStringList& arguments, const QString& program = QString(), bool errorWithoutReader = false);
     void writeSettings(const QString& geoIpService);
     QString log();
-    // A first start in the background makes the library's file; it is ended by SIGKILL.
+    // A first start in the background makes the library's file; it is ended in order.
     bool makeLibraryFile();
     // A value of the downloader's settings, read from its database file.
     QString storedConfigValue(const QString& key) const;
@@ -197,10 +211,8 @@ void TestDownloaderStartup::writeSettings(const QString& geoIpService)
 
 void TestDownloaderStartup::cleanup()
 {
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(5000);
-    }
+    if (m_process)
+        endInOrder(*m_process);
     m_process.reset();
     m_services.reset();
     m_env.reset();
@@ -232,8 +244,7 @@ bool TestDownloaderStartup::makeLibraryFile()
     m_process = start({ QStringLiteral("-m") });
     const bool hidden
         = QTest::qWaitFor([this] { return log().contains(QStringLiteral("[MainWindow] hidden")); }, 60000);
-    m_process->kill();
-    const bool ended = m_process->waitForFinished(10000);
+    const bool ended = endInOrder(*m_process);
     if (!hidden)
         qWarning().noquote() << log();
     m_log.clear();
@@ -496,8 +507,7 @@ void TestDownloaderStartup::theLastConfigurationAnswerAppliesAtTheNextStart()
     // The file is made private and empty first, then its answer goes in: wait for the answer.
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(store).size() > 0, 10000);
     QCOMPARE(QFile::permissions(store) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
-    m_process->kill();
-    QVERIFY(m_process->waitForFinished(10000));
+    QVERIFY(endInOrder(*m_process));
     m_log.clear();
 
     // The service is down now: the stored answer still applies, before the window is made.
@@ -753,8 +763,7 @@ void TestDownloaderStartup::aLibraryThatShowsNothingSaysWhy()
     QTRY_VERIFY_WITH_TIMEOUT(
         log().contains(told) && log().contains(QStringLiteral("[DataManage] library read: 5 records")),
         60000);
-    m_process->kill();
-    QVERIFY(m_process->waitForFinished(10000));
+    QVERIFY(endInOrder(*m_process));
     QCOMPARE(readRows(path), stored);
     const QStringList kept = QFileInfo(path).dir().entryList(
         { QFileInfo(path).fileName() + QStringLiteral(".damaged-*") }, QDir::Files | QDir::Hidden);
@@ -776,10 +785,10 @@ void TestDownloaderStartup::aReadOnlyLibraryDatabaseIsNamedAndWrittenOnceWritabl
     const QString tooltipCount = QStringLiteral("first_time_show_home_how_to_download_tooltip");
     Converter converter;
     QVERIFY(converter.listen());
-    // Ended without closing it, the first start leaves the write-ahead log and its index beside the
-    // file, which SQLite needs to read a file in a read-only folder.
     QVERIFY(makeLibraryFile());
-    // Kept open, so that the test's own reads, the last to close, do not take them away.
+    // SQLite needs the write-ahead log and its index beside the file to read it in a read-only
+    // folder: a connection kept open makes them and keeps them there, also past the test's own
+    // reads.
     const QString keeperName = QStringLiteral("keeper");
     QSqlDatabase keeper = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), keeperName);
     keeper.setDatabaseName(m_env->downloaderDatabase());

@@ -84,9 +84,15 @@ bool endedAsAsked(const QProcess& harlune, const QString& log)
     return false;
 }
 
-// Ends what a failed check may leave running; each by its id.
+// Ends what a check leaves running, each by its id and in order: SIGTERM, then a bounded wait for
+// its own end (which holds the sanitizer run's leak check), also for one that is ending already;
+// SIGKILL only for one still there after it.
 void endDownloaders(const SuiteInstallation& install)
 {
+    for (qint64 pid : downloadersOf(install))
+        ::kill(pid_t(pid), SIGTERM);
+    if (QTest::qWaitFor([&install] { return downloadersOf(install).isEmpty(); }, 30000))
+        return;
     for (qint64 pid : downloadersOf(install))
         ::kill(pid_t(pid), SIGKILL);
 }

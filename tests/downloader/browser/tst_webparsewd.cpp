@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 QJsonObject entry(std::initializer_list<QPair<QString, QJsonValue>> members)
@@ -105,14 +107,14 @@ private:
     QList<QPair<QJsonObject, bool>> m_downloads;
     QList<QPair<QJsonObject, bool>> m_batches;
     QString m_folderAnswer;
-    FakeEngine* m_fake = nullptr;
+    std::unique_ptr<FakeEngine> m_fake;
 };
 
 void TestWebParseWd::initTestCase()
 {
     QVERIFY(Spindrel::setEnginePath(FakeEngine::libraryPath()));
     QVERIFY(Spindrel::instance()->isLoaded());
-    m_fake = new FakeEngine;
+    m_fake = std::make_unique<FakeEngine>();
     WidgetTestSupport::useInterfaceFonts();
 }
 
