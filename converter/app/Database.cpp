@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMetaEnum>
 #include <QMutexLocker>
 #include <QSqlError>
@@ -52,6 +54,9 @@ const int SqliteIoErr = 10;
 const int SqliteCorrupt = 11;
 const int SqliteCantOpen = 14;
 const int SqliteNotADatabase = 26;
+
+// The marks of the unsaved files filed, written in the commit that filed them.
+const QString FiledUnsavedParam = QStringLiteral("history/filed_unsaved");
 
 const QString InsertSql = QStringLiteral(
     "INSERT INTO convert_history(date, src_path, dest_path, convert_type, resolution, duration, thumbnail) "
@@ -313,6 +318,33 @@ bool folderHoldsFiles(const QString& folder)
     return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
+QJsonValue jsonOf(const QVariant& value)
+{
+    if (value.userType() == QMetaType::QByteArray)
+        return QJsonObject { { QStringLiteral("bytes"), QString::fromLatin1(value.toByteArray().toBase64()) } };
+    if (value.userType() == QMetaType::QString)
+        return value.toString();
+    return double(value.toLongLong());
+}
+
+QVariant valueOf(const QJsonValue& value)
+{
+    if (value.isObject())
+        return QByteArray::fromBase64(value.toObject().value(QLatin1String("bytes")).toString().toLatin1());
+    if (value.isDouble())
+        return qint64(value.toDouble());
+    return value.toString();
+}
+
+// Only single writes of the kinds this class makes are filed from a kept file.
+bool isFiledStatement(const QString& sql)
+{
+    return !sql.contains(QLatin1Char(';'))
+        && (sql.startsWith(QLatin1String("INSERT INTO convert_history"))
+            || sql.startsWith(QLatin1String("UPDATE convert_history"))
+            || sql.startsWith(QLatin1String("DELETE FROM convert_history")));
+}
+
 } // namespace
 
 struct Database::HeldWrite
@@ -322,6 +354,8 @@ struct Database::HeldWrite
         SetUp,
         Setting,
         Statement,
+        // What an earlier end kept, filed once with the marks of its files.
+        Kept,
     };
     Kind kind = Statement;
     // The statement, or the setting's key.
@@ -333,6 +367,7 @@ struct Database::HeldWrite
     ConvertHistoryItem item;
     // A statement that clears a kind: records of it written before are not announced.
     int clears = -1;
+    QVector<UnsavedWritesFile::Kept> kept;
 };
 
 // One look at the outputs of the history, handed from the GUI thread to the writer (which reads the rows)
@@ -425,6 +460,7 @@ Database::ConvertType Database::convertTypeFromKey(const QString& key)
 Database::Database(const QString& filePath, const QString& connectionName, QObject* parent)
     : QObject(parent)
     , m_filePath(filePath)
+    , m_unsaved(filePath)
 {
     qRegisterMetaType<Database::ConvertHistoryItem>();
     qRegisterMetaType<Database::ConvertType>();
@@ -460,11 +496,23 @@ void Database::open(const QString& filePath)
         qWarning().noquote() << "Open DataBase Failed:" << filePath << m_db.lastError().text();
     setBusyTimeout(m_db, GuiLockWaitMs);
 
-    if (!needsSetUp(m_db))
+    if (needsSetUp(m_db)) {
+        HeldWrite setUp;
+        setUp.kind = HeldWrite::SetUp;
+        submit(setUp);
+    }
+    fileUnsavedWrites();
+}
+
+void Database::fileUnsavedWrites()
+{
+    HeldWrite write;
+    write.kind = HeldWrite::Kept;
+    write.kept = m_unsaved.read();
+    if (write.kept.isEmpty())
         return;
-    HeldWrite setUp;
-    setUp.kind = HeldWrite::SetUp;
-    submit(setUp);
+    // Before anything of this run, and behind the set-up when the file holds that back too.
+    submit(write);
 }
 
 void Database::keepDamagedFile(const QString& filePath)
@@ -516,6 +564,11 @@ bool Database::exec(QSqlQuery& query) const
 
 bool Database::submit(HeldWrite write, qint64* insertedId)
 {
+    // Once one write after the end was kept, every later one follows it, in order.
+    if (m_flushed.load() && m_keeping) {
+        keep({ write });
+        return true;
+    }
     if (!m_flushed.load()) {
         QMutexLocker lock(&m_heldMutex);
         // Behind what is held already, so that the writes go in in the order they were made.
@@ -544,8 +597,8 @@ bool Database::submit(HeldWrite write, qint64* insertedId)
     if (!isRefusal(error))
         return false;
     if (m_flushed.load()) {
-        qWarning().noquote() << "Database: a write after the end was refused and is lost:" << error.text();
-        return false;
+        keep({ write });
+        return true;
     }
     bool first = false;
     {
@@ -586,6 +639,9 @@ bool Database::writeBatch(
         case HeldWrite::Setting:
             done = ConfigTable::setValue(db, write.sql, write.values.value(0).toString(), &failure);
             break;
+        case HeldWrite::Kept:
+            done = writeKept(db, write.kept, &failure);
+            break;
         case HeldWrite::Statement: {
             QSqlQuery query(db);
             done = prepareAndRun(query, write.sql, write.values);
@@ -621,7 +677,60 @@ bool Database::writeBatch(
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return false;
     }
+    for (const HeldWrite& write : batch) {
+        for (const UnsavedWritesFile::Kept& file : write.kept)
+            UnsavedWritesFile::remove(file.path);
+    }
     *added = written;
+    return true;
+}
+
+bool Database::writeKept(QSqlDatabase& db, const QVector<UnsavedWritesFile::Kept>& files, QSqlError* error)
+{
+    // Filed by a start that ended between its commit and the files' removal.
+    QStringList filed = ConfigTable::value(db, FiledUnsavedParam).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int writes = 0;
+    QStringList paths;
+    for (const UnsavedWritesFile::Kept& file : files) {
+        paths.append(file.path);
+        if (filed.contains(file.mark))
+            continue;
+        for (const QJsonObject& entry : file.entries) {
+            QSqlError failure;
+            bool done = true;
+            if (entry.contains(QLatin1String("setUp"))) {
+                done = setUpSchema(db, &failure);
+            } else if (entry.contains(QLatin1String("setting"))) {
+                done = ConfigTable::setValue(db, entry.value(QLatin1String("setting")).toString(),
+                    entry.value(QLatin1String("value")).toString(), &failure);
+            } else {
+                const QString sql = entry.value(QLatin1String("statement")).toString();
+                if (!isFiledStatement(sql))
+                    continue;
+                QVariantList values;
+                for (const QJsonValue& value : entry.value(QLatin1String("values")).toArray())
+                    values.append(valueOf(value));
+                QSqlQuery query(db);
+                done = prepareAndRun(query, sql, values);
+                if (!done)
+                    failure = query.lastError();
+            }
+            if (!done && isRefusal(failure)) {
+                *error = failure;
+                return false;
+            }
+            writes += done ? 1 : 0;
+        }
+        filed.append(file.mark);
+    }
+    // The marks go in with what they filed: a start that ends before the files are removed does not
+    // file them twice. Only the last few are worth keeping.
+    while (filed.size() > 16)
+        filed.removeFirst();
+    if (!ConfigTable::setValue(db, FiledUnsavedParam, filed.join(QLatin1Char(' ')), error))
+        return false;
+    qInfo().noquote() << "Database: filed" << writes << "writes the last end kept, from"
+                      << paths.join(QStringLiteral(", "));
     return true;
 }
 
@@ -764,6 +873,41 @@ void Database::tell(int code)
     QMetaObject::invokeMethod(this, [this, code] { emit sWritesRefused(code); }, Qt::QueuedConnection);
 }
 
+void Database::keep(const QVector<HeldWrite>& writes)
+{
+    m_keeping = true;
+    QVector<QJsonObject> entries;
+    for (const HeldWrite& write : writes) {
+        switch (write.kind) {
+        case HeldWrite::SetUp:
+            entries.append({ { QStringLiteral("setUp"), true } });
+            break;
+        case HeldWrite::Setting:
+            entries.append({ { QStringLiteral("setting"), write.sql },
+                { QStringLiteral("value"), write.values.value(0).toString() } });
+            break;
+        case HeldWrite::Statement: {
+            QJsonArray values;
+            for (const QVariant& value : write.values)
+                values.append(jsonOf(value));
+            entries.append({ { QStringLiteral("statement"), write.sql }, { QStringLiteral("values"), values } });
+            break;
+        }
+        case HeldWrite::Kept:
+            // Its files stay where they are, for the next opening, which reads them first.
+            break;
+        }
+    }
+    if (entries.isEmpty())
+        return;
+    if (m_unsaved.append(entries))
+        qWarning().noquote() << "Database:" << entries.size() << "writes kept in" << m_unsaved.path()
+                             << "for the next start";
+    else
+        qWarning().noquote() << "Database:" << entries.size()
+                             << "writes could not be kept for the next start:" << m_unsaved.error();
+}
+
 int Database::heldWriteCount() const
 {
     QMutexLocker lock(&m_heldMutex);
@@ -801,11 +945,13 @@ void Database::flush()
             reopen(m_db, qMax<qint64>(1, deadline.remainingTime()));
             written = writeBatch(m_db, held, &added, &error);
         }
-        if (written)
+        if (written) {
             qInfo() << "Database:" << held.size() << "held writes written at the end";
-        else
+        } else {
             qWarning().noquote() << "Database: the file did not take" << held.size()
                                  << "held writes before the end:" << error.text();
+            keep(held);
+        }
     }
     setBusyTimeout(m_db, LateLockWaitMs);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/UnsavedWritesFile.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QMutex>
@@ -103,9 +105,12 @@ public:
     // them. A lock counts once it has lasted a while.
     int refusalCode() const { return m_refusal.load(); }
     int heldWriteCount() const;
-    // Stops the writer and the clean-up, and writes what is held within a bounded time. Writes after it
-    // are made at once. Called on every way out; runs once.
+    // Stops the writer and the clean-up, and writes what is held within a bounded time; what the file
+    // does not take by then is kept for the next opening, which files it first. Writes after it are
+    // made at once, and kept the same way when refused. Called on every way out; runs once.
     void flush();
+    // Where the end keeps what it could not write, when the database's folder takes it.
+    QString unsavedFilePath() const { return m_unsaved.besidePath(); }
 
 signals:
     void sConvertHistoryItemAdded(const Database::ConvertHistoryItem& item);
@@ -122,12 +127,16 @@ private:
     struct FileScan;
 
     void open(const QString& filePath);
+    void fileUnsavedWrites();
+    // Keeps the writes for the next opening; every later write follows them there.
+    void keep(const QVector<HeldWrite>& writes);
     void keepDamagedFile(const QString& filePath);
     // Runs the write at once, or holds it behind what is held; true unless it failed for its own sake.
     bool submit(HeldWrite write, qint64* insertedId = nullptr);
     // Writes the batch in one transaction; its inserts' records with their new ids in `added`.
     bool writeBatch(QSqlDatabase& db, const QVector<HeldWrite>& batch, QList<ConvertHistoryItem>* added,
         QSqlError* error);
+    bool writeKept(QSqlDatabase& db, const QVector<UnsavedWritesFile::Kept>& files, QSqlError* error);
     void announce(const QList<ConvertHistoryItem>& added);
     void writerLoop();
     void readScanRows(QSqlDatabase& db, const std::shared_ptr<FileScan>& scan);
@@ -150,6 +159,8 @@ private:
     bool m_stopping = false;
     bool m_flushing = false;
     std::atomic<bool> m_flushed { false };
+    UnsavedWritesFile m_unsaved;
+    bool m_keeping = false;
     std::thread m_writer;
     std::atomic<int> m_refusal { 0 };
     qint64 m_lockedSinceMs = 0;

@@ -126,6 +126,8 @@ private slots:
     void lockAtOpeningReadsTheVersionOnceItEnds();
     void refusedWritesReachTheFileOnceItTakesThem_data();
     void refusedWritesReachTheFileOnceItTakesThem();
+    void whatALockHoldsAtTheEndIsFiledNextTimeOnce_data();
+    void whatALockHoldsAtTheEndIsFiledNextTimeOnce();
 
 private:
     std::unique_ptr<Database> openDatabase();
@@ -688,6 +690,76 @@ void TestDatabase::refusedWritesReachTheFileOnceItTakesThem()
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows.at(0).dest_path, held.dest_path);
     QCOMPARE(db->getConfig(QStringLiteral("held_setting")), QStringLiteral("1"));
+}
+
+void TestDatabase::whatALockHoldsAtTheEndIsFiledNextTimeOnce_data()
+{
+    QTest::addColumn<bool>("lockedAtNextStart");
+    QTest::newRow("free at the next start") << false;
+    QTest::newRow("locked at the next start too") << true;
+}
+
+void TestDatabase::whatALockHoldsAtTheEndIsFiledNextTimeOnce()
+{
+    QFETCH(bool, lockedAtNextStart);
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    Database::ConvertHistoryItem held = record(Database::ToGif, QStringLiteral("held.gif"));
+    held.duration = 3;
+    held.thumbnail = QPixmap::fromImage(image);
+    QString unsaved;
+    {
+        auto db = openDatabase();
+        unsaved = db->unsavedFilePath();
+        const int stored = db->insertConvertHistory(record(Database::Merge, QStringLiteral("stored.mp4")));
+        QVERIFY(stored > 0);
+        // Another program's write transaction, through the end.
+        const SqlFile holder(filePath());
+        QVERIFY(holder.run(QStringLiteral("BEGIN IMMEDIATE")));
+        QCOMPARE(db->insertConvertHistory(held), 0);
+        db->updateDestPath(stored, keptPath(QStringLiteral("renamed.mp4")));
+        db->setConfig(QStringLiteral("held_setting"), QStringLiteral("1"));
+        db->flush();
+        QVERIFY(QFile::exists(unsaved));
+        QCOMPARE(fileMode(unsaved), 0600);
+        // A write after the end goes the same way, behind them.
+        db->setConfig(QStringLiteral("late_setting"), QStringLiteral("2"));
+        db.reset();
+        QCOMPARE(holder.column(QStringLiteral("SELECT count(*) FROM convert_history")), QVariantList { 1 });
+        QVERIFY(holder.run(QStringLiteral("ROLLBACK")));
+    }
+
+    const auto check = [&](Database& db) {
+        const QList<Database::ConvertHistoryItem> gifs = db.selectConvertHistory(Database::ToGif);
+        QCOMPARE(gifs.size(), 1);
+        QCOMPARE(gifs.at(0).dest_path, held.dest_path);
+        QCOMPARE(gifs.at(0).duration, held.duration);
+        QCOMPARE(gifs.at(0).thumbnail.toImage().pixelColor(2, 2), QColor(Qt::blue));
+        const QList<Database::ConvertHistoryItem> merges = db.selectConvertHistory(Database::Merge);
+        QCOMPARE(merges.size(), 1);
+        QCOMPARE(merges.at(0).dest_path, keptPath(QStringLiteral("renamed.mp4")));
+        QCOMPARE(db.getConfig(QStringLiteral("held_setting")), QStringLiteral("1"));
+        QCOMPARE(db.getConfig(QStringLiteral("late_setting")), QStringLiteral("2"));
+    };
+    {
+        std::unique_ptr<SqlFile> holder;
+        if (lockedAtNextStart) {
+            holder = std::make_unique<SqlFile>(filePath());
+            QVERIFY(holder->run(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        const auto next = openDatabase();
+        if (holder) {
+            QVERIFY(QFile::exists(unsaved));
+            QVERIFY(next->selectConvertHistory(Database::ToGif).isEmpty());
+            QVERIFY(holder->run(QStringLiteral("ROLLBACK")));
+            QTRY_COMPARE_WITH_TIMEOUT(next->heldWriteCount(), 0, 10000);
+        }
+        QVERIFY(!QFile::exists(unsaved));
+        check(*next);
+    }
+    // Filed once.
+    const auto again = openDatabase();
+    check(*again);
 }
 
 HARLUNE_TEST_MAIN(TestDatabase)
