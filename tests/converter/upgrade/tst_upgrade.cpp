@@ -98,6 +98,8 @@ private slots:
     void rejectedInstallerShowsTheFailure();
     void installerThatWillNotStartStaysOffered_data();
     void installerThatWillNotStartStaysOffered();
+    void installerWaitsUntilTheProgramMayEnd_data();
+    void installerWaitsUntilTheProgramMayEnd();
     void newWindowDownloadsAfresh();
     void forcedUpdateCannotBeDismissed();
     void forcedDownloadRetriesAndInstalls();
@@ -681,6 +683,65 @@ void TestUpgrade::installerThatWillNotStartStaysOffered()
     QCOMPARE(seen,
         (QStringList { QStringLiteral("The installer could not be started."), QStringLiteral("page_end"),
             forced ? QStringLiteral("Install") : QStringLiteral("Install Now") }));
+}
+
+void TestUpgrade::installerWaitsUntilTheProgramMayEnd_data()
+{
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("update window") << false;
+    QTest::newRow("forced update") << true;
+}
+
+// The main window's part of an installer's start: asked first (conversions run, and the user
+// keeps them once), it closes the window before the quit.
+void TestUpgrade::installerWaitsUntilTheProgramMayEnd()
+{
+    QFETCH(bool, forced);
+    installScript("test");
+    int asked = 0;
+    QList<int> quitsWhenClosed;
+    StdUpgradeManager::instance()->setProgramEnd([&asked] { return ++asked > 1; },
+        [this, &quitsWhenClosed] { quitsWhenClosed << m_quits; });
+    const auto unset = qScopeGuard([] { StdUpgradeManager::instance()->setProgramEnd(nullptr, nullptr); });
+    // The mark an earlier test's installer leaves may come late; the start is told by the signal.
+    QSignalSpy started(StdUpgradeManager::instance(), &StdUpgradeManager::sFirstShowUpgrade);
+    const auto look = [&](QWidget* window, const char* buttonName) {
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 10000);
+        QTest::qWait(300);
+        QCOMPARE(started.size(), 0);
+        QCOMPARE(m_quits, 0);
+        QVERIFY(quitsWhenClosed.isEmpty());
+        // The completed page stays with its button, and the download is kept.
+        QCOMPARE(part<QStackedWidget>(window, "stackedWidget")->currentWidget()->objectName(),
+            QStringLiteral("page_end"));
+        QPushButton* button = part<QPushButton>(window, buttonName);
+        QVERIFY(button->isVisibleTo(window));
+        const int before = installerRequests().size();
+        button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(started.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_cache + QStringLiteral("started")), 10000);
+        QCOMPARE(asked, 2);
+        QCOMPARE(m_quits, 1);
+        QCOMPARE(quitsWhenClosed, QList<int> { 0 });
+        QCOMPARE(installerRequests().size(), before);
+    };
+    if (forced) {
+        UpgradeForceDlg offer(nullptr);
+        offer.show();
+        m_onModal = [&](QDialog* dialog) {
+            if (auto* download = qobject_cast<UpgradeProgressForceDlg*>(dialog)) {
+                download->show();
+                look(download, "retryBtn");
+            }
+            return int(QDialog::Rejected);
+        };
+        part<QPushButton>(&offer, "updateBtn")->click();
+    } else {
+        UpgradeProgressDlg* window = openInstallerWindow();
+        QVERIFY(window);
+        look(window, "installBtn");
+    }
+    QCOMPARE(m_quits, 1);
 }
 
 void TestUpgrade::newWindowDownloadsAfresh()
