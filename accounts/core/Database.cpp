@@ -16,7 +16,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
@@ -160,7 +159,7 @@ void Database::end(int ms)
         if (m_stopping)
             return;
         m_stopping = true;
-        m_endMs = ms;
+        m_endBy = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     }
     m_wake.notify_all();
     if (m_writer.joinable())
@@ -429,10 +428,11 @@ void Database::runWriter()
         }
         // The end's one more try, within its time; what is left is kept in the unsaved file.
         const bool held = !m_held.isEmpty();
-        const int endMs = m_endMs;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            m_endBy - std::chrono::steady_clock::now());
         lock.unlock();
-        if (held) {
-            setBusyTimeout(db, endMs);
+        if (held && left.count() > 0) {
+            setBusyTimeout(db, left.count());
             writeHeld(db);
         }
         db.close();

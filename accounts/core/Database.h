@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -104,7 +105,8 @@ private:
     QVector<Write> m_held;
     bool m_stopping = false;
     bool m_ended = false;
-    int m_endMs = kEndMs;
+    // When the end stops waiting for the file, counted from its call.
+    std::chrono::steady_clock::time_point m_endBy;
     std::thread m_writer;
     std::atomic<int> m_refusal { 0 };
     std::mutex m_observerMutex;
