@@ -285,6 +285,13 @@ void AbstractJob::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
         }
         m_log.append(QStringLiteral("Failed with exit code %1\n").arg(exitCode));
         m_failureReason = knownFailureCause();
+        // Not every tool names what its storage refused (ImageMagick blames a missing folder for a
+        // read-only one): a working folder that refuses files now says why the run could not write.
+        const QFileInfo output(objectName());
+        if (m_failureReason.isEmpty() && output.isAbsolute()) {
+            if (const int refusal = folderWriteRefusal(output.absolutePath()))
+                m_failureReason = workingFolderFailureText(output.absolutePath(), refusal);
+        }
         setState(Failed);
         return;
     }

@@ -322,6 +322,10 @@ void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob_data()
     // Two 20 s songs joined need 640 KiB: the join is cut near its end.
     QTest::newRow("joiner, 600 KiB free") << "joiner" << "600" << full;
     QTest::newRow("joiner, read-only") << "joiner" << "read-only" << readOnly;
+    for (const char* page : { "compressor", "trimmer", "video to GIF", "image converter" }) {
+        QTest::addRow("%s, nothing free", page) << page << "0" << full;
+        QTest::addRow("%s, read-only", page) << page << "read-only" << readOnly;
+    }
 }
 
 void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob()
@@ -335,11 +339,20 @@ void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob()
     HARLUNE_REQUIRE_TOOL(m_fullMounted, "mounts over the working folder (mounting needs root)");
 
     Page tool = makePage(page);
-    const bool joiner = page == QLatin1String("joiner");
-    tool.sources = joiner ? QStringList { freshCopy(m_longSong, QStringLiteral("first.mp3")),
-                                freshCopy(m_longSong, QStringLiteral("second.mp3")) }
-                          : QStringList { freshCopy(m_tone, QStringLiteral("tone.wav")),
-                                freshCopy(m_tone, QStringLiteral("next.wav")) };
+    // Two files: the joiner joins them, the other pages convert the second once the folder takes
+    // writes again.
+    if (page == QLatin1String("joiner")) {
+        tool.sources = QStringList { freshCopy(m_longSong, QStringLiteral("first.mp3")),
+            freshCopy(m_longSong, QStringLiteral("second.mp3")) };
+    } else if (page == QLatin1String("converter")) {
+        tool.sources = QStringList { freshCopy(m_tone, QStringLiteral("tone.wav")),
+            freshCopy(m_tone, QStringLiteral("next.wav")) };
+    } else {
+        const QString made = page == QLatin1String("trimmer") ? m_song
+            : page == QLatin1String("image converter")        ? m_picture
+                                                              : m_clip;
+        tool.sources << freshCopy(made, QStringLiteral("next.") + QFileInfo(made).suffix());
+    }
     QVERIFY(!tool.sources.contains(QString()));
     tool.widget->resize(1055, 600);
     tool.widget->show();
@@ -348,6 +361,7 @@ void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob()
     tool.add(tool.sources);
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), tool.sources.size(), 30000);
     QTRY_VERIFY(!tool.widget->findChild<AddFileDialog*>()->isVisible());
+    VideoCutDialog::instance()->hide();
     QDir(m_output).removeRecursively();
     QVERIFY(QDir().mkpath(m_output));
     StoragePath::instance()->setStoragePath(m_output);
@@ -396,6 +410,8 @@ void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob()
         QCOMPARE(outcome, AbstractJob::Failed);
         QCoreApplication::processEvents();
         auto* label = firstRow->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
+        if (!label)
+            label = firstRow->findChild<QLabel*>(QStringLiteral("label_contact_support_team"));
         QVERIFY(label);
         QTRY_VERIFY(label->isVisible());
         QVERIFY2(label->text().startsWith(told), qPrintable(label->text()));
