@@ -38,6 +38,8 @@ constexpr int kUnsupportedProtocol = 1;
 constexpr int kCouldNotResolveHost = 6;
 constexpr int kCouldNotConnect = 7;
 constexpr int kLiveOffset = 10000;
+// How long the quit lets a recording's remux run; ffmpeg then has two seconds more to end.
+constexpr int kQuitRemuxMs = 3000;
 
 std::vector<std::string> splitUrls(const std::string& text)
 {
@@ -186,6 +188,30 @@ double roundingOf(const char* length)
     return unit / 2;
 }
 
+// A recording is written as MPEG-TS, whose packets of 188 bytes each start with a sync byte.
+bool holdsMpegTs(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    char head[189];
+    return in.read(head, sizeof head) && head[0] == 0x47 && head[188] == 0x47;
+}
+
+// Puts a recording into the container asked for, in place, through path + ".conv"; should that
+// fail or outlast timeoutMs, the recording is kept as it is.
+void remuxRecording(const std::string& recording, const std::string& path, const StopSignal* stop, int timeoutMs)
+{
+    const std::string converted = path + ".conv";
+    const ChildResult remux = media::runFfmpeg({"-protocol_whitelist", "file", "-i", "file:" + recording, "-map",
+                                                "0:v?", "-map", "0:a?", "-c", "copy", "-f", "mp4",
+                                                "file:" + converted},
+                                               stop, {}, {}, timeoutMs);
+    if (remux.exitCode == 0 && !remux.stopped && ::rename(converted.c_str(), recording.c_str()) == 0)
+        return;
+    qInfo().noquote() << "[Spindrel] recording kept as MPEG-TS:"
+                      << QString::fromStdString(urltext::messageForLog(remux.err)).trimmed().left(300);
+    ::unlink(converted.c_str());
+}
+
 int percentOf(double done, double total)
 {
     return total > 0 ? std::clamp(int(done * 100.0 / total), 0, 100) : 0;
@@ -256,6 +282,25 @@ void DownloadTask::run()
         || isStreamUrl(urls[0], "mpd");
 
     if (stream) {
+        // A stream reaches its name only once it is finished. One there already was finished by a
+        // run whose host was never told (the quit ends a recording and keeps it): it is reported
+        // done, not fetched again, which for a live stream would record anew over it.
+        struct stat kept;
+        if (!m_partDone[0] && ::stat(target.c_str(), &kept) == 0 && S_ISREG(kept.st_mode) && kept.st_size > 0) {
+            qInfo().noquote() << "[Spindrel] download" << id() << "was finished by an earlier run";
+            // A recording the quit kept as it was recorded is put into its container now.
+            const bool music = (flags & SPINDREL_MUSIC) && !(flags & SPINDREL_VIDEO);
+            if (!music && !subtitle && holdsMpegTs(target)) {
+                remuxRecording(target, target, &stop(), 0);
+                ::stat(target.c_str(), &kept);
+            }
+            if (!m_began) {
+                reports::begin(*this, 200, kept.st_size);
+                m_began = true;
+            }
+            reports::progress(*this, -1, kept.st_size, kept.st_size, kept.st_size, 0);
+            m_partDone[0] = m_partDone[1] = true;
+        }
         if (!m_partDone[0] && !fetchStream(urls, target))
             return;
         m_partDone[0] = m_partDone[1] = true;
@@ -517,12 +562,15 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
         r = run(false, representations);
     endWatch();
     const int reason = stop().reason.load();
-    if (r.stopped && reason != StopEnd) {
+    // The program's quit ends a recording as the user's end does, however ffmpeg took its signal:
+    // what was recorded is kept.
+    const bool endedByQuit = isLive && reason == StopTerminate && produced();
+    if (r.stopped && reason != StopEnd && !endedByQuit) {
         ::unlink(partial.c_str());
         endStopped(reason);
         return false;
     }
-    if ((!r.stopped && r.exitCode != 0) || !produced()) {
+    if (!endedByQuit && ((!r.stopped && r.exitCode != 0) || !produced())) {
         qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(partial.c_str());
         const int fileError = toolFileError(r.err);
@@ -535,19 +583,10 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
         return false;
     }
     if (recordAsTs) {
-        // Into the container asked for; should that fail, the recording is kept as it is.
-        const std::string converted = path + ".conv";
-        const ChildResult remux = media::runFfmpeg({"-protocol_whitelist", "file", "-i", "file:" + partial, "-map",
-                                                    "0:v?", "-map", "0:a?", "-c", "copy", "-f", "mp4",
-                                                    "file:" + converted},
-                                                   nullptr, {});
-        if (remux.exitCode == 0 && ::rename(converted.c_str(), partial.c_str()) == 0) {
-            produced();
-        } else {
-            qInfo().noquote() << "[Spindrel] recording kept as MPEG-TS:"
-                              << QString::fromStdString(urltext::messageForLog(remux.err)).trimmed().left(300);
-            ::unlink(converted.c_str());
-        }
+        // When the program is quitting, only for as long as the quit's bound allows.
+        const int remuxLimitMs = stop().reason.load() == StopTerminate ? kQuitRemuxMs : 0;
+        remuxRecording(partial, path, nullptr, remuxLimitMs);
+        produced();
     }
     if (!subtitle) {
         // Read to its end past a pause or the end of a recording: the stream is whole by now, and

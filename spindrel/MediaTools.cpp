@@ -163,7 +163,7 @@ const char* networkProtocols()
 }
 
 ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* stop, const ProgressHandler& progress,
-                      const std::vector<std::string>& extraEnv)
+                      const std::vector<std::string>& extraEnv, int timeoutMs)
 {
     const std::string ffmpeg = tools::ffmpeg();
     if (ffmpeg.empty())
@@ -186,7 +186,7 @@ ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* st
         else if (key == "progress" && progress)
             progress(bytes, seconds);
     };
-    return ChildProcess::run(ffmpeg, all, extraEnv, 0, stop, onLine);
+    return ChildProcess::run(ffmpeg, all, extraEnv, timeoutMs, stop, onLine);
 }
 
 std::vector<std::string> proxyEnvironment(const ProxySettings& proxy)

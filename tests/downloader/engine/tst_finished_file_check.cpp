@@ -315,7 +315,8 @@ private slots:
 
     // A live stream recorded until the user ends it keeps what was recorded: its video, or only its
     // sound when it carries no picture. A check of the recording that is killed, or stopped by the
-    // program's quit, judges nothing, and the quit does not wait for it.
+    // program's quit, judges nothing, and the quit does not wait for it. A quit while it records
+    // ends it as the user's end does, within the quit's bound, and the next start files it.
     void aRecordingKeepsWhatWasRecorded_data()
     {
         QTest::addColumn<bool>("withVideo");
@@ -328,6 +329,11 @@ private slots:
         // The quit's round of ending children is over (the remux it ends holds out two seconds)
         // before the check starts.
         QTest::newRow("the quit before its check") << true << "quit before check";
+        QTest::newRow("ended by the quit") << true << "quit";
+        // The recording's shell holds out the quit's round of ending children, so its remux starts
+        // after it, and would take a minute: the quit does not wait, and the recording stays as
+        // recorded.
+        QTest::newRow("ended by the quit, its remux held up") << true << "quit, remux held";
     }
     void aRecordingKeepsWhatWasRecorded()
     {
@@ -352,13 +358,18 @@ private slots:
             : QStringLiteral(": > '%1'; sleep 60").arg(checkStarted);
         const QString remuxGate = end == QLatin1String("quit before check")
             ? QStringLiteral("trap '' TERM; : > '%1.remux'; sleep 5").arg(checkStarted)
-            : QStringLiteral(":");
+            : end == QLatin1String("quit, remux held") ? QStringLiteral("trap '' TERM; sleep 60")
+                                                        : QStringLiteral(":");
         writeScript(tools.filePath(QStringLiteral("ffprobe")),
             QStringLiteral("#!/bin/sh\ncase \"$*\" in *'file:%1'*) %2;; esac\nexec '%3' \"$@\"\n")
                 .arg(partial, checkGate, ffprobe));
+        const QString recordGate = end == QLatin1String("quit, remux held")
+            ? QStringLiteral("trap '' TERM; '%1' \"$@\"; sleep 5; exit").arg(ffmpeg)
+            : QStringLiteral(":");
         writeScript(tools.filePath(QStringLiteral("ffmpeg")),
-            QStringLiteral("#!/bin/sh\ncase \"$*\" in *'file:%1.conv'*) %2;; esac\nexec '%3' \"$@\"\n")
-                .arg(target, remuxGate, ffmpeg));
+            QStringLiteral("#!/bin/sh\ncase \"$*\" in *'file:%1.conv'*) %2;; *'file:%3') %4;; esac\n"
+                           "exec '%5' \"$@\"\n")
+                .arg(target, remuxGate, partial, recordGate, ffmpeg));
         if (end != QLatin1String("user"))
             qputenv("SPINDREL_FFMPEG", tools.path().toLocal8Bit());
         const auto unset = qScopeGuard([] { qunsetenv("SPINDREL_FFMPEG"); });
@@ -380,10 +391,17 @@ private slots:
             },
             30000));
         QTest::qWait(500);
-        m_spindrel->stopDownload(id);
+        const bool quitWhileRecording = end == QLatin1String("quit") || end == QLatin1String("quit, remux held");
+        if (!quitWhileRecording)
+            m_spindrel->stopDownload(id);
         if (end == QLatin1String("user") || end == QLatin1String("check killed")) {
             QVERIFY(waitEnded(id));
             QVERIFY2(m_events->finished(id), qPrintable(QStringLiteral("failed with %1").arg(failureOf(id))));
+        } else if (quitWhileRecording) {
+            QElapsedTimer quit;
+            quit.start();
+            m_spindrel->terminationAll();
+            QVERIFY2(quit.elapsed() < 20000, qPrintable(QString::number(quit.elapsed())));
         } else {
             const QString before = end == QLatin1String("quit before check")
                 ? checkStarted + QStringLiteral(".remux")
@@ -399,6 +417,31 @@ private slots:
             withVideo ? QStringList({ QStringLiteral("audio"), QStringLiteral("video") })
                       : QStringList({ QStringLiteral("audio") }));
         QVERIFY(!QFile::exists(partial));
+        if (!quitWhileRecording)
+            return;
+        // The host was never told the recording was done; its next start, a run without the held
+        // tools, asks for the same download, which is told finished with what the quit kept, as an
+        // MP4, not recorded anew over it.
+        qunsetenv("SPINDREL_FFMPEG");
+        const QString playlist = tag + QStringLiteral("/stream.m3u8");
+        const int asked = m_server->requestsFor(playlist).size();
+        const double kept = secondsOf(target);
+        QVERIFY(kept > 1);
+        const int again
+            = m_spindrel->downloadFile(url(playlist), target, QString(), true, kHls | kVideo, 1080);
+        QVERIFY(again > 0);
+        QVERIFY(waitEnded(again, 20000));
+        QVERIFY2(m_events->finished(again), qPrintable(QStringLiteral("failed with %1").arg(failureOf(again))));
+        QCOMPARE(m_server->requestsFor(playlist).size(), asked);
+        QCOMPARE(TestMedia::streamTypes(target), QStringList({ QStringLiteral("audio"), QStringLiteral("video") }));
+        QVERIFY2(std::abs(secondsOf(target) - kept) < 0.5, qPrintable(QString::number(secondsOf(target))));
+        QVERIFY(TestMedia::probe(target)
+                    .value(QLatin1String("format"))
+                    .toObject()
+                    .value(QLatin1String("format_name"))
+                    .toString()
+                    .contains(QLatin1String("mp4")));
+        QVERIFY(!QFile::exists(target + QStringLiteral(".conv")));
     }
 };
 
