@@ -1041,14 +1041,29 @@ void Database::setConfig(const QString& key, const QString& value)
     submit(write);
 }
 
+bool Database::heldConfig(const QString& key, QString* value) const
+{
+    QMutexLocker lock(&m_heldMutex);
+    for (auto it = m_held.crbegin(); it != m_held.crend(); ++it) {
+        if (it->kind == HeldWrite::Setting && it->sql == key) {
+            *value = it->values.value(0).toString();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Database::hasConfig(const QString& key) const
 {
-    return ConfigTable::contains(m_db, key);
+    QString held;
+    return heldConfig(key, &held) || ConfigTable::contains(m_db, key);
 }
 
 QString Database::getConfig(const QString& key) const
 {
-    return ConfigTable::value(m_db, key);
+    // A setting the file has not taken yet reads as it was set, as the window showed it.
+    QString held;
+    return heldConfig(key, &held) ? held : ConfigTable::value(m_db, key);
 }
 
 void Database::onCleanDeletedFilesTimeout()

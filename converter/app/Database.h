@@ -127,6 +127,8 @@ private:
     struct FileScan;
 
     void open(const QString& filePath);
+    // The newest value of the key among the held writes.
+    bool heldConfig(const QString& key, QString* value) const;
     void fileUnsavedWrites();
     // Keeps the writes for the next opening; every later write follows them there.
     void keep(const QVector<HeldWrite>& writes);

@@ -1982,7 +1982,7 @@ Netzwerkverbindung.</translation>
     </message>
     <message>
         <source>another program is using it</source>
-        <translation>ein anderes Programm verwendet sie</translation>
+        <translation>ein anderes Programm verwendet ihn</translation>
     </message>
     <message>
         <source>the disk refuses to write it</source>

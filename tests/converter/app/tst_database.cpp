@@ -225,7 +225,7 @@ void TestDatabase::openExistingFile()
 
 void TestDatabase::unopenableFile()
 {
-    // A folder where the file should be: nothing can be opened, stored or read, and nothing is announced.
+    // A folder where the file should be: nothing can be opened or stored, and nothing is announced.
     QVERIFY(QDir().mkpath(filePath()));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Open DataBase Failed:")));
     const auto db = openDatabase();
@@ -233,9 +233,10 @@ void TestDatabase::unopenableFile()
     QCOMPARE(db->insertConvertHistory(record(Database::Convert, QStringLiteral("a.mp4"))), 0);
     QCOMPARE(added.count(), 0);
     QVERIFY(db->selectConvertHistory(Database::Convert).isEmpty());
+    // A setting is held for the run, and reads as it was set.
     db->setConfig(QStringLiteral("k"), QStringLiteral("v"));
-    QVERIFY(!db->hasConfig(QStringLiteral("k")));
-    QVERIFY(db->getConfig(QStringLiteral("k")).isEmpty());
+    QVERIFY(db->hasConfig(QStringLiteral("k")));
+    QCOMPARE(db->getConfig(QStringLiteral("k")), QStringLiteral("v"));
 }
 
 void TestDatabase::insertAndSelect()
@@ -579,6 +580,9 @@ void TestDatabase::writesWaitForAnotherProgramsLock()
     QCOMPARE(db->heldWriteCount(), 4);
     QCOMPARE(holder.column(QStringLiteral("SELECT dest_path FROM convert_history ORDER BY id")),
         (QVariantList { keptPath(QStringLiteral("stored.mp4")), keptPath(QStringLiteral("cleared.mp4")) }));
+    // The window reads back what it set while the file waits for it.
+    QVERIFY(db->hasConfig(QStringLiteral("held_setting")));
+    QCOMPARE(db->getConfig(QStringLiteral("held_setting")), QStringLiteral("1"));
 
     QVERIFY(holder.run(QStringLiteral("ROLLBACK")));
     QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 10000);
