@@ -21,6 +21,7 @@
 #include "converter/media/AbstractJob.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
+#include "converter/media/PostJobAction.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AboutDialog.h"
 #include "converter/tools/common/AddFileDialog.h"
@@ -71,12 +72,16 @@
 #include <QProcess>
 #include <QResource>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QThread>
 #include <QWebEngineView>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -103,6 +108,28 @@ public:
     {
     }
     void start() override { AbstractJob::start(); }
+};
+
+// A success action whose background part (a check, a move) waits until it is let go.
+class HeldAction final : public PostJobAction
+{
+public:
+    HeldAction(QSemaphore* gate, bool* filed)
+        : m_gate(gate)
+        , m_filed(filed)
+    {
+    }
+    bool hasBackgroundWork() const override { return true; }
+    void runInBackground() override { m_gate->acquire(); }
+    bool run() override
+    {
+        *m_filed = true;
+        return true;
+    }
+
+private:
+    QSemaphore* m_gate;
+    bool* m_filed;
 };
 
 // The downloader's end of the local socket.
@@ -1381,23 +1408,53 @@ void TestMainWindow::aboutBoxUpdateCheck()
 void TestMainWindow::closing_data()
 {
     QTest::addColumn<bool>("jobRuns");
+    // The job's process has ended and its output is still being checked.
+    QTest::addColumn<bool>("checked");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("job running, cancelled") << true << int(QDialog::Rejected) << false;
-    QTest::newRow("job running, confirmed") << true << int(QDialog::Accepted) << true;
-    QTest::newRow("nothing running, nothing asked") << false << int(QDialog::Rejected) << true;
+    QTest::newRow("job running, cancelled") << true << false << int(QDialog::Rejected) << false;
+    QTest::newRow("job running, confirmed") << true << false << int(QDialog::Accepted) << true;
+    QTest::newRow("job being checked, cancelled") << true << true << int(QDialog::Rejected) << false;
+    QTest::newRow("job being checked, confirmed: its result is filed")
+        << true << true << int(QDialog::Accepted) << true;
+    QTest::newRow("nothing running, nothing asked") << false << false << int(QDialog::Rejected) << true;
 }
 
 void TestMainWindow::closing()
 {
     QFETCH(bool, jobRuns);
+    QFETCH(bool, checked);
     QFETCH(int, answer);
     QFETCH(bool, closed);
-    if (jobRuns)
+    static QSemaphore gate;
+    bool filed = false;
+    QPointer<AbstractJob> checkedJob;
+    if (checked) {
+        auto* job = new FfmpegJob;
+        job->setExecutable(QStringLiteral("/bin/true"));
+        job->setPostJobAction(new HeldAction(&gate, &filed));
+        checkedJob = JobManager::instance()->addJob(job);
+        const int delay = JobManager::instance()->scheduleDelay();
+        JobManager::instance()->setScheduleDelay(10);
+        job->setQueued();
+        JobManager::instance()->schedule();
+        QTRY_VERIFY(job->isFinishing());
+        JobManager::instance()->setScheduleDelay(delay);
+    } else if (jobRuns) {
         JobManager::instance()->addJob(new IdleJob)->setQueued();
+    }
+    // The check ends while the close waits for it.
+    std::unique_ptr<QThread> letGo(QThread::create([] {
+        QThread::msleep(200);
+        gate.release();
+    }));
+    if (checked)
+        letGo->start();
     QCOMPARE(JobManager::instance()->hasRunningJobs(), jobRuns);
     m_modalAnswer = answer;
     child<StdButton>("btnClose")->click();
+    if (checked && closed)
+        QVERIFY(filed);
     QCOMPARE(m_modals.size(), jobRuns ? 1 : 0);
     if (jobRuns)
         QCOMPARE(m_modals.first(), QStringLiteral("QuestionDialog"));
@@ -1408,8 +1465,12 @@ void TestMainWindow::closing()
     } else {
         QTest::qWait(300);
         QCOMPARE(m_downloader->ofType(QStringLiteral("close")).size(), 0);
+        if (checked)
+            QTRY_COMPARE(checkedJob->state(), AbstractJob::Completed);
         JobManager::instance()->stopAll();
     }
+    if (checked)
+        letGo->wait();
 }
 
 void TestMainWindow::updateWhileConverting_data()
