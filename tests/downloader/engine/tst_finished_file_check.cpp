@@ -1,7 +1,7 @@
 // The check of a finished download, with the real libSpindrel.so through the downloader's binding
 // against a loopback server that serves media made by ffmpeg for this run: whole files are kept
 // whatever their first timestamp, whatever the rounding of their playlist's segment lengths, and a
-// live recording keeps what was recorded however its check ends; files that lost media still fail.
+// live recording keeps what was recorded however it and its check end; files that lost media still fail.
 
 #include "downloader/engine/Spindrel.h"
 #include "tests/fakes/EngineRecorder.h"
@@ -359,7 +359,7 @@ private slots:
         const QString remuxGate = end == QLatin1String("quit before check")
             ? QStringLiteral("trap '' TERM; : > '%1.remux'; sleep 5").arg(checkStarted)
             : end == QLatin1String("quit, remux held") ? QStringLiteral("trap '' TERM; sleep 60")
-                                                        : QStringLiteral(":");
+                                                       : QStringLiteral(":");
         writeScript(tools.filePath(QStringLiteral("ffprobe")),
             QStringLiteral("#!/bin/sh\ncase \"$*\" in *'file:%1'*) %2;; esac\nexec '%3' \"$@\"\n")
                 .arg(partial, checkGate, ffprobe));
@@ -391,7 +391,8 @@ private slots:
             },
             30000));
         QTest::qWait(500);
-        const bool quitWhileRecording = end == QLatin1String("quit") || end == QLatin1String("quit, remux held");
+        const bool quitWhileRecording
+            = end == QLatin1String("quit") || end == QLatin1String("quit, remux held");
         if (!quitWhileRecording)
             m_spindrel->stopDownload(id);
         if (end == QLatin1String("user") || end == QLatin1String("check killed")) {
@@ -431,9 +432,11 @@ private slots:
             = m_spindrel->downloadFile(url(playlist), target, QString(), true, kHls | kVideo, 1080);
         QVERIFY(again > 0);
         QVERIFY(waitEnded(again, 20000));
-        QVERIFY2(m_events->finished(again), qPrintable(QStringLiteral("failed with %1").arg(failureOf(again))));
+        QVERIFY2(
+            m_events->finished(again), qPrintable(QStringLiteral("failed with %1").arg(failureOf(again))));
         QCOMPARE(m_server->requestsFor(playlist).size(), asked);
-        QCOMPARE(TestMedia::streamTypes(target), QStringList({ QStringLiteral("audio"), QStringLiteral("video") }));
+        QCOMPARE(TestMedia::streamTypes(target),
+            QStringList({ QStringLiteral("audio"), QStringLiteral("video") }));
         QVERIFY2(std::abs(secondsOf(target) - kept) < 0.5, qPrintable(QString::number(secondsOf(target))));
         QVERIFY(TestMedia::probe(target)
                     .value(QLatin1String("format"))
