@@ -519,7 +519,7 @@ void Database::open()
     DatabaseSchema::ensureIndexes(m_db);
     makePrivate();
 
-    fileUnsavedWrites();
+    readKeptWrites();
     initIndexFromQueue();
     {
         QMutexLocker locker(&m_checkMutex);
@@ -586,22 +586,29 @@ QString Database::damagedCopy() const
 bool Database::checkPending() const
 {
     QMutexLocker locker(&m_checkMutex);
-    return m_checkQueued && m_fileCheck == FileCheck::Pending && QThread::currentThread() != m_checkThread;
+    return m_checkQueued && !m_checkDone && QThread::currentThread() != m_checkThread;
 }
 
 void Database::waitUntilChecked()
 {
     QMutexLocker locker(&m_checkMutex);
     // The check's own steps do not wait for it.
-    while (m_checkQueued && m_fileCheck == FileCheck::Pending && QThread::currentThread() != m_checkThread)
+    while (m_checkQueued && !m_checkDone && QThread::currentThread() != m_checkThread)
         m_checked.wait(&m_checkMutex);
+}
+
+void Database::waitUntilCheckedOffGuiThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        waitUntilChecked();
 }
 
 void Database::whenChecked(std::function<void()> callback)
 {
     {
         QMutexLocker locker(&m_checkMutex);
-        if (m_fileCheck == FileCheck::Pending) {
+        if (!m_checkDone && (m_checkQueued || m_fileCheck == FileCheck::Pending)) {
             m_checkCallbacks.append(std::move(callback));
             return;
         }
@@ -623,23 +630,32 @@ void Database::checkFile()
         m_beforeCheck();
     QString kept;
     QSqlDatabase db = acquireConnection();
-    if (result == FileCheck::Pending)
-        result = isDamaged(db) ? mendFile(db, &kept) : FileCheck::Sound;
-    // Looked for first: the update takes the write lock even when no row needs it, and another
-    // program may hold that lock.
-    {
-        QSqlQuery fix(db);
-        if (fix.exec(QStringLiteral("SELECT 1 FROM library WHERE locationId=-1 LIMIT 1")) && fix.next()) {
-            fix.finish();
-            if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
-                qWarning() << "Database::exec failed" << fix.lastError().text();
-        }
+    if (result == FileCheck::Pending) {
+        setInterruptible(&db);
+        const bool damaged = isDamaged(db);
+        setInterruptible(nullptr);
+        // Never stopped while it mends: a mend cut short would replace the rows with a part of them.
+        result = damaged && !m_insertQueue.isStopped() ? mendFile(db, &kept) : FileCheck::Sound;
     }
-    releaseConnection(db);
+    fixMissingLocations(db);
     qInfo() << "[Database] the file was checked in" << timer.elapsed() << "ms";
+    // What the last end kept goes in before any write of this run, and the library is read once it
+    // is in. Another program's lock makes it wait here, off the window's thread, and a stop ends
+    // the wait: the end then keeps this run's writes behind it.
+    setBusyTimeout(db, kWriterLockWaitMs);
+    setInterruptible(&db);
+    int pauseMs = kFirstRetryMs;
+    while (!fileUnsavedWrites(db) && !m_insertQueue.isStopped()) {
+        m_insertQueue.pause(pauseMs);
+        pauseMs = qMin(pauseMs * 2, kLastRetryMs);
+    }
+    setInterruptible(nullptr);
+    setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
+    releaseConnection(db);
     QVector<std::function<void()>> callbacks;
     {
         QMutexLocker locker(&m_checkMutex);
+        m_checkDone = true;
         m_fileCheck = result;
         if (!kept.isEmpty())
             m_damagedCopy = kept;
@@ -648,6 +664,36 @@ void Database::checkFile()
     }
     for (const std::function<void()>& callback : qAsConst(callbacks))
         callback();
+}
+
+void Database::fixMissingLocations(QSqlDatabase& db)
+{
+    // Looked for first: the update takes the write lock even when no row needs it, and another
+    // program may hold that lock.
+    QSqlQuery fix(db);
+    if (fix.exec(QStringLiteral("SELECT 1 FROM library WHERE locationId=-1 LIMIT 1")) && fix.next()) {
+        fix.finish();
+        if (!fix.exec(QStringLiteral("UPDATE library SET locationId=1 WHERE locationId=-1;")))
+            qWarning() << "Database::exec failed" << fix.lastError().text();
+    }
+}
+
+void Database::setInterruptible(QSqlDatabase* db)
+{
+    QMutexLocker locker(&m_checkMutex);
+    m_interruptible = nullptr;
+    const QVariant handle = db && db->isOpen() ? db->driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        m_interruptible = *static_cast<sqlite3* const*>(handle.constData());
+}
+
+void Database::endCheckForTheEnd()
+{
+    QMutexLocker locker(&m_checkMutex);
+    // SQLite's own stop, safe from any thread while the connection is open; its statement fails
+    // and the check's thread ends within the end's bound.
+    if (m_interruptible)
+        sqlite3_interrupt(m_interruptible);
 }
 
 Database::FileCheck Database::mendFile(QSqlDatabase& db, QString* kept)
@@ -813,7 +859,6 @@ void Database::startInsertThread()
 
 bool Database::exec(const QString& sql, const QVariantList& values)
 {
-    waitUntilChecked();
     bool ok = true;
     if (!holdBehindHeld(sql, values)) {
         QSqlDatabase db = acquireConnection();
@@ -859,9 +904,12 @@ bool Database::writeStatement(
 
 bool Database::holdBehindHeld(const QString& sql, const QVariantList& values)
 {
+    // No thread waits for the file's check: what it writes meanwhile goes in after the check, and
+    // after what the last end kept, in its order.
+    const bool checking = checkPending();
     {
         QMutexLocker locker(&m_heldMutex);
-        if (!m_flushed.load() && !m_heldStatements.isEmpty()) {
+        if (!m_flushed.load() && (checking || !m_heldStatements.isEmpty())) {
             m_heldStatements.append({ sql, values });
             return true;
         }
@@ -904,7 +952,7 @@ void Database::setStatementObserver(StatementObserver observer)
 
 qint64 Database::sqlInsertAndGetLastId(const QString& sql, const QVariantList& values)
 {
-    waitUntilChecked();
+    waitUntilCheckedOffGuiThread();
     QSqlDatabase db = acquireConnection();
     qint64 id = 0;
     {
@@ -981,10 +1029,20 @@ void Database::flushInsertQueue()
 {
     if (m_insertThread) {
         m_insertQueue.stop();
+        endCheckForTheEnd();
         m_insertThread.reset();
-        // A thread stopped before it began has not checked the file.
-        if (fileCheck() == FileCheck::Pending)
-            checkFile();
+        // A thread stopped before it began leaves the check to the next start: it is over for this
+        // run, and nothing waits for it.
+        QVector<std::function<void()>> callbacks;
+        {
+            QMutexLocker locker(&m_checkMutex);
+            m_checkBegunBeforeTheEnd = m_checkThread != nullptr;
+            m_checkDone = true;
+            callbacks.swap(m_checkCallbacks);
+            m_checked.wakeAll();
+        }
+        for (const std::function<void()>& callback : qAsConst(callbacks))
+            callback();
     }
     // What the thread left, and rows queued after it had looked for the last time. However the end
     // is asked for, it keeps to a bounded time: what the file does not take within it (another
@@ -994,7 +1052,22 @@ void Database::flushInsertQueue()
         return;
     m_writeDirectly = true;
     const QDeadlineTimer deadline(kFlushMs);
-    if (m_insertQueue.pendingCount() > 0 || hasHeldWrites()) {
+    // While what the last end kept is not filed, what this run holds goes behind it, unwritten.
+    const bool keptFiled = m_keptFiled.load();
+    if (!keptFiled) {
+        QMutexLocker spillLocker(&m_spillMutex);
+        m_spilling = true;
+    }
+    if (!m_checkBegunBeforeTheEnd) {
+        // The one write of the check that every start makes, within the end's time.
+        QSqlDatabase db = acquireConnection();
+        setBusyTimeout(db, deadline.remainingTime());
+        fixMissingLocations(db);
+        setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
+        releaseConnection(db);
+        m_checkBegunBeforeTheEnd = true;
+    }
+    if (keptFiled && (m_insertQueue.pendingCount() > 0 || hasHeldWrites())) {
         QSqlDatabase db = acquireConnection();
         setBusyTimeout(db, deadline.remainingTime());
         if (writeHeld(db))
@@ -1247,7 +1320,12 @@ bool Database::heldConfig(const QString& param, QString* value) const
             return true;
         }
     }
-    return false;
+    // Kept by the last end and not filed yet: newer than the file's.
+    const auto kept = m_keptConfig.constFind(param);
+    if (kept == m_keptConfig.constEnd())
+        return false;
+    *value = kept.value();
+    return true;
 }
 
 bool Database::writeHeld(QSqlDatabase& db)
@@ -1421,26 +1499,49 @@ void Database::spillHeld()
                          << m_unsaved.error();
 }
 
-void Database::fileUnsavedWrites()
+void Database::readKeptWrites()
 {
-    if (!m_db.isOpen())
-        return;
-    const QVector<UnsavedWritesFile::Kept> files = m_unsaved.read();
-    if (files.isEmpty())
+    m_kept = m_unsaved.read();
+    if (m_kept.isEmpty())
         return;
     qint64 lastKey = 0;
-    for (const UnsavedWritesFile::Kept& file : files) {
-        for (const QJsonObject& entry : file.entries)
-            lastKey = qMax(lastKey, rowOfEntry(entry.value(QLatin1String("row")).toObject()).insertTime);
+    {
+        QMutexLocker locker(&m_heldMutex);
+        for (const UnsavedWritesFile::Kept& file : qAsConst(m_kept)) {
+            for (const QJsonObject& entry : file.entries) {
+                if (entry.contains(QLatin1String("setting")))
+                    m_keptConfig.insert(entry.value(QLatin1String("setting")).toString(),
+                        entry.value(QLatin1String("value")).toString());
+                else
+                    lastKey = qMax(
+                        lastKey, rowOfEntry(entry.value(QLatin1String("row")).toObject()).insertTime);
+            }
+        }
     }
     // Keys of this run start past the kept rows' keys, filed or not.
     if (lastKey >= m_insertQueue.lastKey())
         m_insertQueue.seed(lastKey + 1);
+    m_keptFiled.store(false);
+}
+
+bool Database::fileUnsavedWrites(QSqlDatabase& db)
+{
+    if (m_keptFiled.load())
+        return true;
+    const auto filedAll = [this] {
+        {
+            QMutexLocker locker(&m_heldMutex);
+            m_keptConfig.clear();
+        }
+        m_kept.clear();
+        m_keptFiled.store(true);
+        return true;
+    };
     // Filed by a start that ended between its commit and the files' removal.
-    const QStringList filed = DatabaseSchema::config(m_db, kFiledUnsavedParam).split(QLatin1Char(' '));
+    const QStringList filed = DatabaseSchema::config(db, kFiledUnsavedParam).split(QLatin1Char(' '));
     QVector<UnsavedWritesFile::Kept> unfiled;
     QStringList marks;
-    for (const UnsavedWritesFile::Kept& file : files) {
+    for (const UnsavedWritesFile::Kept& file : qAsConst(m_kept)) {
         if (filed.contains(file.mark)) {
             UnsavedWritesFile::remove(file.path);
             continue;
@@ -1449,11 +1550,15 @@ void Database::fileUnsavedWrites()
         marks.append(file.mark);
     }
     if (unfiled.isEmpty())
-        return;
-    QSqlQuery begin(m_db);
+        return filedAll();
+    QSqlQuery begin(db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        qWarning() << "[Database] what the last end kept cannot be filed yet:" << begin.lastError().text();
-        return;
+        if (!isRefusal(begin.lastError())) {
+            qWarning() << "[Database] what the last end kept cannot be filed:" << begin.lastError().text();
+            return filedAll();
+        }
+        noteFailure(begin.lastError(), true);
+        return false;
     }
     int rows = 0;
     int others = 0;
@@ -1465,12 +1570,12 @@ void Database::fileUnsavedWrites()
             if (entry.contains(QLatin1String("row"))) {
                 const PendingLibraryRow row = rowOfEntry(entry.value(QLatin1String("row")).toObject());
                 // Each row once, also when it reached the file after all.
-                if (row.sourceUrl.isEmpty() || rowExists(m_db, row.insertTime))
+                if (row.sourceUrl.isEmpty() || rowExists(db, row.insertTime))
                     continue;
-                written = writeRow(m_db, row, &error);
+                written = writeRow(db, row, &error);
                 rows += written ? 1 : 0;
             } else if (entry.contains(QLatin1String("setting"))) {
-                written = ConfigTable::setValue(m_db, entry.value(QLatin1String("setting")).toString(),
+                written = ConfigTable::setValue(db, entry.value(QLatin1String("setting")).toString(),
                     entry.value(QLatin1String("value")).toString(), &error);
                 others += written ? 1 : 0;
             } else {
@@ -1478,7 +1583,7 @@ void Database::fileUnsavedWrites()
                 if (!isFiledStatement(sql))
                     continue;
                 written = writeStatement(
-                    m_db, sql, valuesOfEntry(entry.value(QLatin1String("values")).toArray()), &error);
+                    db, sql, valuesOfEntry(entry.value(QLatin1String("values")).toArray()), &error);
                 others += written ? 1 : 0;
             }
             if (!written && isRefusal(error)) {
@@ -1491,17 +1596,17 @@ void Database::fileUnsavedWrites()
     }
     // The marks go in with what they filed: a start that ends before the files are removed does
     // not file them twice.
-    ok = ok && ConfigTable::setValue(m_db, kFiledUnsavedParam, marks.join(QLatin1Char(' ')), &error);
+    ok = ok && ConfigTable::setValue(db, kFiledUnsavedParam, marks.join(QLatin1Char(' ')), &error);
     if (ok) {
-        QSqlQuery commit(m_db);
+        QSqlQuery commit(db);
         ok = commit.exec(QStringLiteral("COMMIT"));
         if (!ok)
             error = commit.lastError();
     }
     if (!ok) {
-        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
-        qWarning() << "[Database] what the last end kept cannot be filed yet:" << error.text();
-        return;
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        noteFailure(error, true);
+        return false;
     }
     QStringList paths;
     for (const UnsavedWritesFile::Kept& file : qAsConst(unfiled)) {
@@ -1510,6 +1615,7 @@ void Database::fileUnsavedWrites()
     }
     qInfo().noquote() << "[Database] filed what the last end kept:" << rows << "rows and" << others
                       << "other writes, from" << paths.join(QStringLiteral(", "));
+    return filedAll();
 }
 
 int Database::getDownloadTipShowNum()
@@ -1973,7 +2079,7 @@ void Database::playlistInsertListToCategory(const QVector<LibraryItemPtr>& items
 {
     if (items.isEmpty())
         return;
-    waitUntilChecked();
+    waitUntilCheckedOffGuiThread();
     QSqlDatabase db = acquireConnection();
     db.transaction();
     bool ok = true;

@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMultiHash>
 #include <QMutex>
 #include <QSqlDatabase>
@@ -23,6 +24,7 @@
 #include <memory>
 
 class QJsonObject;
+struct sqlite3;
 class QSqlError;
 class QSqlQuery;
 class QThread;
@@ -67,7 +69,8 @@ public:
     FileCheck fileCheck() const;
     // Where the damaged file was kept (Mended or StartedEmpty); empty when the file was sound.
     QString damagedCopy() const;
-    // Waits until the check has ended; writes and the library's load wait for it.
+    // Waits until the check has ended and what the last end kept is filed; the library's load
+    // waits for it. Writes do not: what they change meanwhile is held and goes in after it.
     void waitUntilChecked();
     // Called once, when the check has ended, on the thread that ended it; at once when it has.
     void whenChecked(std::function<void()> callback);
@@ -255,7 +258,16 @@ private:
     // Appends to the unsaved file; false when nothing could keep them (logged once).
     bool spill(const QVector<QJsonObject>& entries);
     void spillHeld();
-    void fileUnsavedWrites();
+    // Reads what the last end kept, at open; the insert thread files it before anything else.
+    void readKeptWrites();
+    // True once it is filed (or there was none); false while the file refuses it.
+    bool fileUnsavedWrites(QSqlDatabase& db);
+    // The connection of the check's step that the end may stop (none: nullptr).
+    void setInterruptible(QSqlDatabase* db);
+    // Rows that name no location (-1) take the first.
+    static void fixMissingLocations(QSqlDatabase& db);
+    void endCheckForTheEnd();
+    void waitUntilCheckedOffGuiThread();
     QString keepDamagedFileAside();
     QString keepDamagedCopy() const;
     void openExisting(QSqlDatabase& db);
@@ -290,6 +302,11 @@ private:
     QString m_damagedCopy;
     QThread* m_checkThread = nullptr;
     bool m_checkQueued = false;
+    // The check and the filing of what the last end kept are over.
+    bool m_checkDone = false;
+    sqlite3* m_interruptible = nullptr;
+    // Set by the end's flush: false when the insert thread stopped before the check began.
+    bool m_checkBegunBeforeTheEnd = true;
     QVector<std::function<void()>> m_checkCallbacks;
     std::function<void()> m_beforeCheck;
     mutable QMutex m_heldMutex;
@@ -310,6 +327,10 @@ private:
     int m_spillLost = 0;
     QMutex m_spillMutex;
     UnsavedWritesFile m_unsaved;
+    // What the last end kept, until it is filed; its settings are read as the newest.
+    QVector<UnsavedWritesFile::Kept> m_kept;
+    QHash<QString, QString> m_keptConfig;
+    std::atomic<bool> m_keptFiled { true };
     QMutex m_observerMutex;
     StatementObserver m_observer;
     std::atomic<bool> m_observed { false };

@@ -1,4 +1,5 @@
 #include "common/core/ConfigTable.h"
+#include "common/core/UnsavedWritesFile.h"
 #include "downloader/app/IPCClient.h"
 #include "platform/system/LocalSocketSecurity.h"
 #include "tests/fakes/BoundTestProcess.h"
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -147,6 +149,8 @@ private slots:
     void missingResourceFileStopsBeforeAnything();
     void aStandardErrorNoOneReadsDoesNotEndIt();
     void aLockedLibraryDatabaseHoldsUpNoWindow();
+    void whatTheLastEndKeptIsFiledOnceALockEnds_data();
+    void whatTheLastEndKeptIsFiledOnceALockEnds();
     void aReadOnlyLibraryDatabaseIsNamedAndWrittenOnceWritable();
     void aLibraryThatShowsNothingSaysWhy_data();
     void aLibraryThatShowsNothingSaysWhy();
@@ -678,6 +682,92 @@ void TestDownloaderStartup::aLockedLibraryDatabaseHoldsUpNoWindow()
         holder.close();
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+// Started while another program still holds the library, with records the last end kept beside it
+// (a finished download, and one under way whose partial file waits in the program's storage): the
+// window shows at once, the library is read once they are filed after the lock, and neither file
+// is taken for a dead run's leftover.
+void TestDownloaderStartup::whatTheLastEndKeptIsFiledOnceALockEnds_data()
+{
+    // Ended while the lock lasts, it keeps what it still has to file for the start after.
+    QTest::addColumn<bool>("endedDuringTheLock");
+    QTest::newRow("lock ends while it runs") << false;
+    QTest::newRow("ended during the lock") << true;
+}
+
+void TestDownloaderStartup::whatTheLastEndKeptIsFiledOnceALockEnds()
+{
+    QFETCH(bool, endedDuringTheLock);
+    Converter converter;
+    QVERIFY(converter.listen());
+    QVERIFY(makeLibraryFile());
+    const QString path = m_env->downloaderDatabase();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)
+        + QStringLiteral("/Harlune/");
+    const QString partial
+        = QStringLiteral("{%1}.mp4").arg(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    const QString storage = m_env->downloaderDataDir() + QStringLiteral("/storage/");
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(storage));
+    TestFiles::writeFile(folder + QStringLiteral("finished.mp4"), TestFiles::randomBytes(4096, 1));
+    TestFiles::writeFile(storage + partial, TestFiles::randomBytes(4096, 2));
+    const auto row = [](int key, int mediaLocation, const QString& relativePath) {
+        return QJsonObject { { QStringLiteral("row"),
+            QJsonObject { { QStringLiteral("title"), relativePath }, { QStringLiteral("format"), "mp4" },
+                { QStringLiteral("sourceUrl"), QStringLiteral("https://a.example/%1").arg(key) },
+                { QStringLiteral("medialocation"), mediaLocation }, { QStringLiteral("locationId"), 1 },
+                { QStringLiteral("relativepath"), relativePath }, { QStringLiteral("state"), 3 },
+                { QStringLiteral("filesize"), 4096 }, { QStringLiteral("insertTime"), key } } } };
+    };
+    UnsavedWritesFile kept(path, QStringLiteral("HarluneDownload"));
+    QVERIFY(kept.append(
+        { row(1700000001, 2, QStringLiteral("finished.mp4")), row(1700000002, 2 | 16, partial) }));
+    QCOMPARE(kept.path(), path + QStringLiteral(".unsaved"));
+
+    const QString connection = QStringLiteral("holder");
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        Converter shown;
+        QVERIFY(shown.listen());
+        m_process = start({});
+        QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
+        QVERIFY2(!log().contains(QStringLiteral("cannot be filed")), qPrintable(log()));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            log().contains(QStringLiteral("[MainWindow] the library waits for its database")), 60000);
+        QVERIFY(!log().contains(QStringLiteral("[DataManage] library read:")));
+        QVERIFY(QFile::exists(path + QStringLiteral(".unsaved")));
+        std::unique_ptr<Converter> again;
+        if (endedDuringTheLock) {
+            m_process->terminate();
+            QVERIFY(m_process->waitForFinished(30000));
+            QCOMPARE(m_process->exitCode(), 0);
+            QVERIFY(TestFiles::readFile(path + QStringLiteral(".unsaved")).contains(partial.toUtf8()));
+            m_log.clear();
+            again = std::make_unique<Converter>();
+            QVERIFY(again->listen());
+            m_process = start({});
+            QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
+        }
+
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            log().contains(QStringLiteral("[DataManage] library read: 2 records, 2 with their files")),
+            qPrintable(log().right(3000)), 60000);
+        QVERIFY(log().contains(QStringLiteral("[Database] filed what the last end kept: 2 rows")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".unsaved")));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    // Leftovers of a dead run are removed as the read arrives, before it is logged.
+    QVERIFY(QFile::exists(folder + QStringLiteral("finished.mp4")));
+    QVERIFY(QFile::exists(storage + partial));
+    m_process->terminate();
+    QVERIFY(m_process->waitForFinished(30000));
+    QCOMPARE(m_process->exitCode(), 0);
 }
 
 // Five records of the program's own file that the window cannot show: their folder an empty mount

@@ -64,6 +64,9 @@ private:
 void TestConfig::initTestCase()
 {
     m_db = Database::instance();
+    // Writes made during the file's check are held until it is over: the rows read here are
+    // those written.
+    m_db->waitUntilChecked();
     m_config = Config::instance();
 }
 

@@ -17,10 +17,12 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -80,6 +82,9 @@ private slots:
     void refusedWritesReachTheFileOnceItTakesThem();
     void whatALockHoldsAtTheEndIsFiledNextTimeOnce_data();
     void whatALockHoldsAtTheEndIsFiledNextTimeOnce();
+    void keptWritesGoInBeforeTheNextRunsOwn();
+    void noWriteOfTheWindowWaitsForTheCheck();
+    void theEndLeavesACheckNotBegunToTheNextStart();
 
 private:
     QString m_noMounts;
@@ -312,6 +317,8 @@ void TestHeldWrites::whatALockHoldsAtTheEndIsFiledNextTimeOnce()
     {
         Database next(path, QStringLiteral("end_next_"));
         next.open();
+        // Filed by the insert thread before anything else, as part of the file's check.
+        next.waitUntilChecked();
         QVERIFY(!QFile::exists(unsaved));
         QCOMPARE(next.getConfig(QStringLiteral("held_setting")), QStringLiteral("2"));
     }
@@ -324,10 +331,161 @@ void TestHeldWrites::whatALockHoldsAtTheEndIsFiledNextTimeOnce()
     {
         Database again(path, QStringLiteral("end_again_"));
         again.open();
+        again.waitUntilChecked();
         QVERIFY(!QFile::exists(unsaved));
     }
     QCOMPARE(rowsOf(path, keys), keys.size());
     QCOMPARE(valueOf(path, QStringLiteral("SELECT count(*) FROM library")).toInt(), keys.size() + 1);
+}
+
+// Another program's write transaction on the file, kept until release() or the object goes.
+class LockHolder final
+{
+public:
+    explicit LockHolder(const QString& path)
+        : m_db(SqlConnectionPool::openConnection(path, QStringLiteral("holder")))
+    {
+        m_locked = QSqlQuery(m_db).exec(QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    ~LockHolder()
+    {
+        release();
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    }
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        if (m_locked)
+            QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        m_locked = false;
+    }
+
+private:
+    QSqlDatabase m_db;
+    bool m_locked = false;
+};
+
+// A start while another program still holds the file: what the last end kept is filed once the
+// lock ends, before what this run wrote meanwhile, which stays the newer; the window's thread
+// never waits for it, and reads see the kept settings meanwhile.
+void TestHeldWrites::keptWritesGoInBeforeTheNextRunsOwn()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("kept_first"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/library.db");
+    const QString maxTasks = QStringLiteral("settings_max_tasks");
+    qint64 stored = 0;
+    {
+        Database first(path, QStringLiteral("order_first_"));
+        first.open();
+        stored = queueRow(&first, QStringLiteral("stored"));
+    }
+    QVector<qint64> keys;
+    LockHolder holder(path);
+    QVERIFY(holder.locked());
+    {
+        Database ended(path, QStringLiteral("order_ended_"));
+        ended.open();
+        for (int i = 0; i < 3; ++i)
+            keys.append(queueRow(&ended, QStringLiteral("kept%1").arg(i)));
+        ended.setConfig(maxTasks, QStringLiteral("1"));
+        ended.updateLibraryTitle(stored, QStringLiteral("old title"));
+    }
+    QVERIFY(QFile::exists(path + QStringLiteral(".unsaved")));
+
+    {
+        Database db(path, QStringLiteral("order_next_"));
+        db.open();
+        QCOMPARE(db.getConfig(maxTasks), QStringLiteral("1"));
+        // The user changes the setting and the record while the lock lasts.
+        db.setConfig(maxTasks, QStringLiteral("2"));
+        QVERIFY(db.exec(QStringLiteral("UPDATE library SET title = ? WHERE insert_time = ?"),
+            { QStringLiteral("new title"), stored }));
+        const qint64 late = queueRow(&db, QStringLiteral("late"));
+        keys.append(late);
+        QVERIFY(QFile::exists(path + QStringLiteral(".unsaved")));
+        QCOMPARE(rowsOf(path, keys), 0);
+        QCOMPARE(db.getConfig(maxTasks), QStringLiteral("2"));
+
+        holder.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path + QStringLiteral(".unsaved")), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(rowsOf(path, keys), keys.size(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(db.heldConfigCount() + db.heldStatementCount(), 0, 30000);
+        QCOMPARE(valueOf(path, QStringLiteral("SELECT value FROM config WHERE param = ?"), { maxTasks }),
+            QStringLiteral("2"));
+        QCOMPARE(valueOf(path, QStringLiteral("SELECT title FROM library WHERE insert_time = ?"), { stored }),
+            QStringLiteral("new title"));
+    }
+    // The next start finds nothing old to put over them.
+    Database again(path, QStringLiteral("order_again_"));
+    again.open();
+    again.waitUntilChecked();
+    QCOMPARE(again.getConfig(maxTasks), QStringLiteral("2"));
+    QCOMPARE(valueOf(path, QStringLiteral("SELECT title FROM library WHERE insert_time = ?"), { stored }),
+        QStringLiteral("new title"));
+    QCOMPARE(rowsOf(path, keys), keys.size());
+}
+
+// The file's check reads the whole file, which takes long for a large library: the window's
+// writes meanwhile are held, not waited for, and go in once it is over.
+void TestHeldWrites::noWriteOfTheWindowWaitsForTheCheck()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("checking"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/library.db");
+    qint64 stored = 0;
+    {
+        Database first(path, QStringLiteral("checking_first_"));
+        first.open();
+        stored = queueRow(&first, QStringLiteral("stored"));
+    }
+    QSemaphore goOn;
+    std::atomic<bool> checking { true };
+    Database db(path, QStringLiteral("checking_"));
+    db.setBeforeCheck([&] {
+        goOn.tryAcquire(1, 30000);
+        checking.store(false);
+    });
+    db.open();
+    const auto release = qScopeGuard([&] { goOn.release(); });
+    QVERIFY(db.exec(QStringLiteral("UPDATE library SET title = ? WHERE insert_time = ?"),
+        { QStringLiteral("renamed"), stored }));
+    db.updateLibraryState(stored, 3);
+    db.setConfig(QStringLiteral("checked_setting"), QStringLiteral("1"));
+    QVERIFY(checking.load());
+    goOn.release();
+    db.waitUntilChecked();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        valueOf(path, QStringLiteral("SELECT title || state FROM library WHERE insert_time = ?"), { stored }),
+        QStringLiteral("renamed3"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        valueOf(path, QStringLiteral("SELECT value FROM config WHERE param = 'checked_setting'")),
+        QStringLiteral("1"), 30000);
+}
+
+// An end that comes before the check began does not run it on its own thread, outside its bound.
+void TestHeldWrites::theEndLeavesACheckNotBegunToTheNextStart()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("early_end"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/library.db");
+    QThread* const own = QThread::currentThread();
+    int checkedHere = 0;
+    for (int i = 0; i < 20; ++i) {
+        Database db(path, QStringLiteral("early_%1_").arg(i));
+        db.setBeforeCheck([&] {
+            if (QThread::currentThread() == own)
+                ++checkedHere;
+        });
+        db.open();
+        db.setConfig(QStringLiteral("early_setting"), QString::number(i));
+        db.flushInsertQueue();
+    }
+    QCOMPARE(checkedHere, 0);
+    QCOMPARE(valueOf(path, QStringLiteral("SELECT value FROM config WHERE param = 'early_setting'")),
+        QStringLiteral("19"));
 }
 
 // Reads the database file given, then keeps it open until its standard input closes.

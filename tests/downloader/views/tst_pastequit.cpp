@@ -129,6 +129,8 @@ private slots:
             // The next start files what the end kept.
             Database next(databaseFile, QStringLiteral("next_"));
             next.open();
+            // Filed by the insert thread before anything else, as part of the file's check.
+            next.waitUntilChecked();
             QVERIFY(!QFile::exists(databaseFile + QStringLiteral(".unsaved")));
             QCOMPARE(next.getConfig(QStringLiteral("paste_quit_setting")), wayOut);
         }
