@@ -34,6 +34,8 @@
 
 #include <limits>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kIdleWaitMs = 500;
@@ -521,6 +523,8 @@ void Database::open()
 
     readKeptWrites();
     initIndexFromQueue();
+    // Every later step runs on connections of the pool, which can all be opened afresh.
+    m_db.close();
     {
         QMutexLocker locker(&m_checkMutex);
         m_checkQueued = true;
@@ -1169,6 +1173,11 @@ void Database::run()
     setBusyTimeout(db, kWriterLockWaitMs);
     int pauseMs = kFirstRetryMs;
     while (!m_insertQueue.isStopped()) {
+        if (m_refusal.load() == kSqliteReadOnly && !takesWritesAgain(db)) {
+            m_insertQueue.pause(pauseMs);
+            pauseMs = qMin(pauseMs * 2, kLastRetryMs);
+            continue;
+        }
         bool written = writeHeld(db);
         if (written && m_insertQueue.waitForRows(kIdleWaitMs))
             written = writePendingRows(db, true);
@@ -1183,8 +1192,39 @@ void Database::run()
         pauseMs = qMin(pauseMs * 2, kLastRetryMs);
     }
     // What is still waiting is written by flushInsertQueue, within its time.
+    if (m_retiring) {
+        m_pool.finishRetire();
+        return;
+    }
     setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
     releaseConnection(db);
+}
+
+bool Database::takesWritesAgain(QSqlDatabase& db)
+{
+    // Nothing is tried (and nothing logged) while the file or its folder stays read-only.
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    const QStringList paths { folder, m_filePath, m_filePath + QStringLiteral("-wal"),
+        m_filePath + QStringLiteral("-shm") };
+    for (const QString& path : paths) {
+        const QByteArray name = QFile::encodeName(path);
+        if (::access(name.constData(), F_OK) == 0 && ::access(name.constData(), W_OK) != 0)
+            return false;
+    }
+    // SQLite keeps every connection of this process read-only while one it opened so is open:
+    // all of them are closed, and this one opened afresh once none is open any more.
+    if (!m_retiring) {
+        m_retiring = true;
+        releaseConnection(db);
+        db = QSqlDatabase();
+        m_pool.retire();
+    }
+    if (!m_pool.finishRetire())
+        return false;
+    m_retiring = false;
+    db = acquireConnection();
+    setBusyTimeout(db, kWriterLockWaitMs);
+    return true;
 }
 
 void Database::exitRun()

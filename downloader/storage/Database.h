@@ -267,6 +267,9 @@ private:
     // Rows that name no location (-1) take the first.
     static void fixMissingLocations(QSqlDatabase& db);
     void endCheckForTheEnd();
+    // Whether a file refused as read-only can be written again; the insert thread's connection
+    // is then opened afresh.
+    bool takesWritesAgain(QSqlDatabase& db);
     void waitUntilCheckedOffGuiThread();
     QString keepDamagedFileAside();
     QString keepDamagedCopy() const;
@@ -320,6 +323,7 @@ private:
     // Since when held writes meet a lock (insert thread only); the user is told after a while.
     QElapsedTimer m_lockedSince;
     bool m_rowsRefused = false;
+    bool m_retiring = false;
     // Set once the end's flush has kept what it held: writes after it are made directly, and once
     // one was kept in the unsaved file, every later one goes there behind it.
     std::atomic<bool> m_flushed { false };

@@ -82,6 +82,17 @@ void LibraryData::doLibraryLoad(const QString& sql, const QVector<int>& deadKind
 
 QVector<LibraryItemPtr> LibraryData::queryLibraryItems(const QString& sql)
 {
+    // Open only while it reads: SQLite keeps every connection of the program to the file
+    // read-only while one opened when its folder was read-only stays open.
+    if (m_db.isValid() && !m_db.isOpen())
+        SqlConnectionPool::reopen(m_db);
+    QVector<LibraryItemPtr> items = readLibraryItems(sql);
+    m_db.close();
+    return items;
+}
+
+QVector<LibraryItemPtr> LibraryData::readLibraryItems(const QString& sql)
+{
     QVector<LibraryItemPtr> items;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);

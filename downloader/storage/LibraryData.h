@@ -52,6 +52,8 @@ signals:
     void sLibraryLoaded(const LibraryLoad& load);
 
 private:
+    QVector<LibraryItemPtr> readLibraryItems(const QString& sql);
+
     QString m_filePath;
     QString m_connectionName;
     QSqlDatabase m_db;

@@ -82,8 +82,14 @@ QSqlDatabase SqlConnectionPool::acquire()
             QObject::connect(thread, &QThread::finished, &m_context,
                 [this, thread] { forgetThread(thread); }, Qt::DirectConnection);
         }
-        if (!it->free.isEmpty())
-            return it->free.takeFirst();
+        ++m_inUse;
+        if (!it->free.isEmpty()) {
+            QSqlDatabase db = it->free.takeFirst();
+            locker.unlock();
+            if (!db.isOpen())
+                reopen(db);
+            return db;
+        }
         ++m_counter;
         name = m_namePrefix + QStringLiteral("Connection_") + QString::number(m_counter);
         it->names.append(name);
@@ -98,8 +104,32 @@ void SqlConnectionPool::release(const QSqlDatabase& db)
 {
     QMutexLocker locker(&m_mutex);
     auto it = m_threads.find(QThread::currentThread());
-    if (it != m_threads.end() && it->names.contains(db.connectionName()))
-        it->free.append(db);
+    if (it == m_threads.end() || !it->names.contains(db.connectionName()))
+        return;
+    --m_inUse;
+    QSqlDatabase kept = db;
+    if (m_retiring)
+        kept.close();
+    it->free.append(kept);
+}
+
+void SqlConnectionPool::retire()
+{
+    QMutexLocker locker(&m_mutex);
+    m_retiring = true;
+    for (ThreadConnections& connections : m_threads) {
+        for (QSqlDatabase& db : connections.free)
+            db.close();
+    }
+}
+
+bool SqlConnectionPool::finishRetire()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_inUse > 0)
+        return false;
+    m_retiring = false;
+    return true;
 }
 
 int SqlConnectionPool::connectionCount() const

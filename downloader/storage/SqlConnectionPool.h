@@ -31,6 +31,15 @@ public:
     // How many connections were opened so far.
     int connectionCount() const;
 
+    // SQLite keeps every connection of a process to a file read-only while one it opened
+    // read-only (its folder was) is open. Closes every connection not in use now, from the calling
+    // thread (an idle one is used by nobody), and from now on each one as it is released; a thread
+    // opens its closed ones afresh as it acquires them.
+    void retire();
+    // True, and back to keeping connections open, once no connection is open any more; false
+    // while one is in use.
+    bool finishRetire();
+
     // Opens a connection under the name with the settings every connection of the file uses.
     static QSqlDatabase openConnection(const QString& filePath, const QString& name);
     // Closes and opens the connection again with the same settings: SQLite keeps a connection it
@@ -53,6 +62,8 @@ private:
     mutable QMutex m_mutex;
     QHash<QThread*, ThreadConnections> m_threads;
     int m_counter = 0;
+    int m_inUse = 0;
+    bool m_retiring = false;
     // Context of the thread-finished connections.
     QObject m_context;
 };

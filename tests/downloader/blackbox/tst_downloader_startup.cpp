@@ -866,8 +866,8 @@ void TestDownloaderStartup::aLibraryThatShowsNothingSaysWhy()
 }
 
 // Its folder read-only (a read-only mount, which refuses root too), the library's database is read
-// but takes no write: the window says so, and what the start wrote meanwhile is kept and reaches the
-// file once the folder can be written again.
+// but takes no write: the window says so, and what the start wrote meanwhile is held and reaches the
+// file once the folder can be written again, while the program runs.
 void TestDownloaderStartup::aReadOnlyLibraryDatabaseIsNamedAndWrittenOnceWritable()
 {
     if (!m_noMounts.isEmpty())
@@ -904,24 +904,23 @@ void TestDownloaderStartup::aReadOnlyLibraryDatabaseIsNamedAndWrittenOnceWritabl
         60000);
     QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("1"));
 
-    // SQLite keeps the program's connections read-only while it has one open; the end keeps what it
-    // holds beside the file, now that the folder takes it, and the next start files it first.
+    // While the folder stays read-only nothing is tried again and again: the failed write is
+    // logged when it is made, not again at every turn the insert thread takes meanwhile.
+    const QString failed = QStringLiteral("writing first_time_show_home_how_to_download_tooltip failed");
+    const int failedOnce = log().count(failed);
+    QVERIFY(failedOnce > 0);
+    QTest::qWait(8000);
+    QCOMPARE(log().count(failed), failedOnce);
+
+    // Once the folder takes writes, what the start held goes in while it runs, and the notice closes.
     QVERIFY(TestMounts::makeWritable(folder).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log().contains(QStringLiteral("[MainWindow] the library's database takes writes again")), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(storedConfigValue(tooltipCount), QStringLiteral("2"), 30000);
     m_process->terminate();
     QVERIFY(m_process->waitForFinished(30000));
     QCOMPARE(m_process->exitCode(), 0);
-    const QString unsaved = m_env->downloaderDatabase() + QStringLiteral(".unsaved");
-    QCOMPARE(fileMode(unsaved), 0600);
-    QVERIFY(TestFiles::readFile(unsaved).contains(
-        "{\"setting\":\"first_time_show_home_how_to_download_tooltip\",\"value\":\"2\"}"));
-    m_log.clear();
-    Converter again;
-    QVERIFY(again.listen());
-    m_process = start({});
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("[MainWindow] shown")), 60000);
-    QVERIFY(log().contains(QStringLiteral("[Database] filed what the last end kept")));
-    QVERIFY(!QFile::exists(unsaved));
-    QVERIFY(!log().contains(QStringLiteral("[MainWindow] the library's database cannot be saved")));
+    QVERIFY(!QFile::exists(m_env->downloaderDatabase() + QStringLiteral(".unsaved")));
     QCOMPARE(storedConfigValue(tooltipCount), QStringLiteral("2"));
 }
 

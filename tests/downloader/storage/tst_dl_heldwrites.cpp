@@ -104,6 +104,7 @@ void TestHeldWrites::refusedWritesReachTheFileOnceItTakesThem_data()
     // The folder takes writes again before the end; else the end meets the refusal, keeps what it
     // holds where it can and the next start, with the folder writable, files it.
     QTest::addColumn<bool>("whileRunning");
+    QTest::newRow("read-only folder") << QStringLiteral("readonly") << Database::kReadOnlyCode << true;
     QTest::newRow("full disk") << QStringLiteral("full") << Database::kFullCode << true;
     QTest::newRow("read-only folder at the end")
         << QStringLiteral("readonly") << Database::kReadOnlyCode << false;
