@@ -866,11 +866,18 @@ bool Database::exec(const QString& sql, const QVariantList& values)
     bool ok = true;
     if (!holdBehindHeld(sql, values)) {
         QSqlDatabase db = acquireConnection();
+        // The window's thread does not wait out another program's lock: what it refuses is held
+        // and the insert thread writes it.
+        const bool waitBriefly = !m_flushed.load() && mayHoldWrites();
         if (m_flushed.load())
             setBusyTimeout(db, kLateLockWaitMs);
+        else if (waitBriefly)
+            setBusyTimeout(db, kGuiLockWaitMs);
         QSqlError error;
         ok = writeReopening(
             db, &error, [&](QSqlError* failure) { return writeStatement(db, sql, values, failure); });
+        if (waitBriefly)
+            setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
         releaseConnection(db);
         if (!ok) {
             qWarning() << error.text();
@@ -1770,12 +1777,12 @@ void Database::removeLoginEmail(const QString& email)
 
 void Database::addDownloadedSubtitle(qint64 fileId, const QString& path)
 {
-    sqlInsertAndGetLastId(QStringLiteral("INSERT INTO downloaded_subtitles(fileId, path) VALUES(?, ?)"), { fileId, path });
+    exec(QStringLiteral("INSERT INTO downloaded_subtitles(fileId, path) VALUES(?, ?)"), { fileId, path });
 }
 
 void Database::removeDownloadedSubtitles(qint64 fileId)
 {
-    sqlInsertAndGetLastId(QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId = ?"), { fileId });
+    exec(QStringLiteral("DELETE FROM downloaded_subtitles WHERE fileId = ?"), { fileId });
 }
 
 QStringList Database::getDownloadedSubtitles(qint64 fileId)
@@ -1795,7 +1802,7 @@ QStringList Database::getDownloadedSubtitles(qint64 fileId)
 
 void Database::updateDownloadedSubtitle(qint64 fileId, const QString& path)
 {
-    sqlInsertAndGetLastId(QStringLiteral("UPDATE downloaded_subtitles SET path = ? WHERE fileId = ?"), { path, fileId });
+    exec(QStringLiteral("UPDATE downloaded_subtitles SET path = ? WHERE fileId = ?"), { path, fileId });
 }
 
 // The library.

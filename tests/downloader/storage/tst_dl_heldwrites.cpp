@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -85,6 +86,8 @@ private slots:
     void keptWritesGoInBeforeTheNextRunsOwn();
     void noWriteOfTheWindowWaitsForTheCheck();
     void theEndLeavesACheckNotBegunToTheNextStart();
+    void subtitleWritesUnderALockAreHeldNotWaitedFor_data();
+    void subtitleWritesUnderALockAreHeldNotWaitedFor();
 
 private:
     QString m_noMounts;
@@ -487,6 +490,71 @@ void TestHeldWrites::theEndLeavesACheckNotBegunToTheNextStart()
     QCOMPARE(checkedHere, 0);
     QCOMPARE(valueOf(path, QStringLiteral("SELECT value FROM config WHERE param = 'early_setting'")),
         QStringLiteral("19"));
+}
+
+void TestHeldWrites::subtitleWritesUnderALockAreHeldNotWaitedFor_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("paths");
+    QTest::newRow("remove") << QStringLiteral("remove") << QString();
+    QTest::newRow("update") << QStringLiteral("update") << QStringLiteral("/s/new.srt");
+    QTest::newRow("add") << QStringLiteral("add") << QStringLiteral("/s/a.vtt|/s/b.vtt");
+}
+
+// Delete All on the Downloading page removes the subtitles' rows from the window's thread: with
+// another program holding the file, the window neither waits out the lock nor loses the write.
+void TestHeldWrites::subtitleWritesUnderALockAreHeldNotWaitedFor()
+{
+    QFETCH(QString, write);
+    QFETCH(QString, paths);
+    const QString folder = m_dir.filePath(QStringLiteral("subtitles_") + write);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/library.db");
+    Database db(path, QStringLiteral("subtitles_%1_").arg(write));
+    db.open();
+    db.waitUntilChecked();
+    db.addDownloadedSubtitle(7, QStringLiteral("/s/a.vtt"));
+    QCOMPARE(db.getDownloadedSubtitles(7), QStringList { QStringLiteral("/s/a.vtt") });
+
+    // The lock ends by itself well within the busy wait: a write that waits for it is written
+    // through, one that is held goes in only when the insert thread next tries.
+    QSemaphore locked;
+    QSemaphore done;
+    std::thread other([&] {
+        const QString name = QStringLiteral("subtitle_lock");
+        {
+            QSqlDatabase holder = SqlConnectionPool::openConnection(path, name);
+            if (QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                locked.release();
+                done.tryAcquire(1, SqlConnectionPool::kBusyTimeoutMs / 2);
+                QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            } else {
+                locked.release(2);
+            }
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    const auto join = qScopeGuard([&] {
+        done.release();
+        other.join();
+    });
+    QVERIFY(locked.tryAcquire(1, 30000));
+    QVERIFY2(!locked.tryAcquire(1), "the other connection did not take the lock");
+
+    if (write == QLatin1String("remove"))
+        db.removeDownloadedSubtitles(7);
+    else if (write == QLatin1String("update"))
+        db.updateDownloadedSubtitle(7, QStringLiteral("/s/new.srt"));
+    else
+        db.addDownloadedSubtitle(7, QStringLiteral("/s/b.vtt"));
+    QCOMPARE(db.heldStatementCount(), 1);
+    done.release();
+
+    const QString sql = QStringLiteral("SELECT group_concat(path, '|') FROM (SELECT path FROM "
+                                       "downloaded_subtitles WHERE fileId = 7 ORDER BY path)");
+    QTRY_COMPARE_WITH_TIMEOUT(db.heldStatementCount(), 0, 30000);
+    QCOMPARE(valueOf(path, sql), paths);
 }
 
 // Reads the database file given, then keeps it open until its standard input closes.
