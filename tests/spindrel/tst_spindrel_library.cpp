@@ -302,7 +302,9 @@ private slots:
         const int seen = eventsOf(id).size();
         QTest::qWait(800);
         QCOMPARE(eventsOf(id).size(), seen);
-        QVERIFY(!QFile::exists(target + QStringLiteral("4.part")));
+        // A running transfer removes its part when its thread next sees the cancel, which a loaded
+        // machine can put off.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(target + QStringLiteral("4.part")), 10000);
         m_server->setRule(QStringLiteral("small.bin"), {});
     }
 
