@@ -4,6 +4,7 @@
 #include "common/core/ConfigTable.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/core/PrivateFiles.h"
+#include "common/core/SqliteResult.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -39,52 +40,20 @@ constexpr int LastRetryMs = 4000;
 // SQLite's own wait, which reads keep.
 constexpr int ReadLockWaitMs = 5000;
 
-// SQLite's primary result codes, without the extended part.
-constexpr int SqlitePerm = 3;
-constexpr int SqliteBusy = 5;
-constexpr int SqliteLocked = 6;
-constexpr int SqliteIoErr = 10;
-constexpr int SqliteCantOpen = 14;
-
 // The columns are NOT NULL, and Qt binds a null string as NULL.
 QString notNull(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-int primaryCode(const QSqlError& error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
-bool isLockError(const QSqlError& error)
-{
-    const int code = primaryCode(error);
-    return code == SqliteBusy || code == SqliteLocked;
-}
-
-// The storage refuses the write for now; anything else (a statement of the wrong shape) is the
-// write's own fault and is not tried again.
-bool isRefusal(const QSqlError& error)
-{
-    switch (primaryCode(error)) {
-    case SqlitePerm:
-    case SqliteBusy:
-    case SqliteLocked:
-    case Database::kReadOnlyCode:
-    case SqliteIoErr:
-    case Database::kFullCode:
-    case SqliteCantOpen:
-        return true;
-    default:
-        return false;
-    }
-}
+using SqliteResult::isLockError;
+using SqliteResult::isRefusal;
+using SqliteResult::primaryCode;
 
 QSqlError notOpenError()
 {
     return QSqlError(QString(), QStringLiteral("the file is not open"), QSqlError::ConnectionError,
-        QString::number(SqliteCantOpen));
+        QString::number(SqliteResult::CantOpen));
 }
 
 void setBusyTimeout(QSqlDatabase& db, qint64 ms)
@@ -445,7 +414,7 @@ void Database::noteFailure(const QSqlError& error)
     // A lock ends by itself: the writer keeps trying and the user is not troubled.
     if (isLockError(error))
         return;
-    const int code = primaryCode(error) != 0 ? primaryCode(error) : SqliteCantOpen;
+    const int code = primaryCode(error) != 0 ? primaryCode(error) : SqliteResult::CantOpen;
     if (m_refusal.exchange(code) == code)
         return;
     qWarning() << "[Database] user.db refuses writes; they are held until it takes them. SQLite code:"

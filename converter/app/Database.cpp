@@ -4,6 +4,8 @@
 #include "common/core/DeploymentSettings.h"
 #include "common/core/PrivateFiles.h"
 #include "common/core/ProcessServices.h"
+#include "common/core/SqlFileConnection.h"
+#include "common/core/SqliteResult.h"
 #include "converter/app/ConfigKeys.h"
 #include "converter/app/StoragePath.h"
 
@@ -46,15 +48,6 @@ const int LockNoticeMs = 2000;
 const int FlushMs = 3000;
 const int LateLockWaitMs = 1000;
 
-// SQLite's primary result codes, without the extended part.
-const int SqlitePerm = 3;
-const int SqliteBusy = 5;
-const int SqliteLocked = 6;
-const int SqliteIoErr = 10;
-const int SqliteCorrupt = 11;
-const int SqliteCantOpen = 14;
-const int SqliteNotADatabase = 26;
-
 // The marks of the unsaved files filed, written in the commit that filed them.
 const QString FiledUnsavedParam = QStringLiteral("history/filed_unsaved");
 
@@ -62,41 +55,10 @@ const QString InsertSql = QStringLiteral(
     "INSERT INTO convert_history(date, src_path, dest_path, convert_type, resolution, duration, thumbnail) "
     "VALUES (?, ?, ?, ?, ?, ?, ?)");
 
-int primaryCode(const QSqlError& error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
-bool isLockError(const QSqlError& error)
-{
-    const int code = primaryCode(error);
-    return code == SqliteBusy || code == SqliteLocked;
-}
-
-// The storage refuses the write for now: a lock, a read-only file or folder, a full disk, an I/O error,
-// a file that cannot be opened. Anything else (a statement of the wrong shape) is the write's own fault.
-bool isRefusal(const QSqlError& error)
-{
-    switch (primaryCode(error)) {
-    case SqlitePerm:
-    case SqliteBusy:
-    case SqliteLocked:
-    case Database::ReadOnlyCode:
-    case SqliteIoErr:
-    case Database::FullCode:
-    case SqliteCantOpen:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// SQLite keeps a connection it opened read-only (its folder or file was) so for good.
-bool needsReopening(const QSqlError& error)
-{
-    const int code = primaryCode(error);
-    return code == Database::ReadOnlyCode || code == SqliteCantOpen;
-}
+using SqliteResult::isLockError;
+using SqliteResult::isRefusal;
+using SqliteResult::needsReopening;
+using SqliteResult::primaryCode;
 
 void setBusyTimeout(QSqlDatabase& db, qint64 ms)
 {
@@ -146,36 +108,10 @@ QString quotedName(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// A connection of its own to a file other than the one in use, closed with the object.
-class FileConnection final
-{
-    Q_DISABLE_COPY(FileConnection)
-
-public:
-    explicit FileConnection(const QString& path)
-        : m_name(QStringLiteral("history_mending_%1").arg(reinterpret_cast<quintptr>(this)))
-    {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(path);
-        m_db.open();
-    }
-    ~FileConnection()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlDatabase& db() { return m_db; }
-
-private:
-    const QString m_name;
-    QSqlDatabase m_db;
-};
-
 // Only what SQLite calls damaged: a locked or busy file is not.
 bool isDamaged(const QString& path)
 {
-    FileConnection file(path);
+    SqlFileConnection file(path, QStringLiteral("history_mending_"));
     if (!file.db().isOpen())
         return false;
     QSqlQuery query(file.db());
@@ -183,15 +119,15 @@ bool isDamaged(const QString& path)
         return query.value(0).toString() != QLatin1String("ok");
     const int code = primaryCode(query.lastError());
     qWarning().noquote() << "Database: the file's check failed:" << query.lastError().text();
-    return code == SqliteCorrupt || code == SqliteNotADatabase;
+    return code == SqliteResult::Corrupt || code == SqliteResult::NotADatabase;
 }
 
 // Every row of the damaged file that still reads, table by table: from the first row up to the damage,
 // then from the last row back to it. The rows copied into a new file at `copyPath`.
 qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
 {
-    FileConnection damaged(damagedPath);
-    FileConnection copy(copyPath);
+    SqlFileConnection damaged(damagedPath, QStringLiteral("history_mending_"));
+    SqlFileConnection copy(copyPath, QStringLiteral("history_mending_"));
     if (!damaged.db().isOpen() || !copy.db().isOpen())
         return 0;
     QStringList tables;
@@ -619,7 +555,7 @@ bool Database::writeBatch(
 {
     if (!db.isOpen()) {
         *error = QSqlError(QString(), QStringLiteral("the file is not open"), QSqlError::ConnectionError,
-            QString::number(SqliteCantOpen));
+            QString::number(SqliteResult::CantOpen));
         return false;
     }
     QSqlQuery begin(db);
@@ -852,7 +788,7 @@ void Database::noteFailure(const QSqlError& error, bool writer)
         tell(LockedCode);
         return;
     }
-    const int code = primaryCode(error) != 0 ? primaryCode(error) : SqliteCantOpen;
+    const int code = primaryCode(error) != 0 ? primaryCode(error) : SqliteResult::CantOpen;
     if (m_refusal.exchange(code) == code)
         return;
     qWarning().noquote() << "Database: the file refuses writes; SQLite code" << error.nativeErrorCode();

@@ -4,6 +4,8 @@
 
 #include "common/core/ConfigTable.h"
 #include "common/core/ProcessServices.h"
+#include "common/core/SqlFileConnection.h"
+#include "common/core/SqliteResult.h"
 #include "common/core/UnsavedWritesFile.h"
 #include "downloader/app/LibraryUrlCipher.h"
 #include "downloader/app/Stdthread.h"
@@ -62,52 +64,15 @@ const QString kInsertRowSql = QStringLiteral(
     ":duration, :show_snapshot, :downloadUrl, :sourceUrl, :is_batch, :state, :meta, :playlist_head, "
     ":insert_time, :fail_code, :fail_text)");
 
-// SQLite's primary result codes, without the extended part.
-constexpr int kSqlitePerm = 3;
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
-constexpr int kSqliteReadOnly = Database::kReadOnlyCode;
-constexpr int kSqliteIoErr = 10;
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteFull = Database::kFullCode;
-constexpr int kSqliteCantOpen = 14;
-constexpr int kSqliteNotADatabase = 26;
-
-int primaryCode(const QSqlError& error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
-// Another connection holds the file.
-bool isLockError(const QSqlError& error)
-{
-    const int code = primaryCode(error);
-    return code == kSqliteBusy || code == kSqliteLocked;
-}
-
-// The storage refuses the write for now: another connection's lock, a read-only file or folder, a
-// full disk, an I/O error, a file that cannot be opened. Anything else (a constraint, a statement
-// of the wrong shape) is the write's own fault and is not tried again.
-bool isRefusal(const QSqlError& error)
-{
-    switch (primaryCode(error)) {
-    case kSqlitePerm:
-    case kSqliteBusy:
-    case kSqliteLocked:
-    case kSqliteReadOnly:
-    case kSqliteIoErr:
-    case kSqliteFull:
-    case kSqliteCantOpen:
-        return true;
-    default:
-        return false;
-    }
-}
+using SqliteResult::isLockError;
+using SqliteResult::isRefusal;
+using SqliteResult::needsReopening;
+using SqliteResult::primaryCode;
 
 QSqlError notOpenError()
 {
     return QSqlError(QString(), QStringLiteral("the file is not open"), QSqlError::ConnectionError,
-        QString::number(kSqliteCantOpen));
+        QString::number(SqliteResult::CantOpen));
 }
 
 void setBusyTimeout(QSqlDatabase& db, qint64 ms)
@@ -121,8 +86,7 @@ template <typename Write> bool writeReopening(QSqlDatabase& db, QSqlError* error
 {
     if (write(error))
         return true;
-    const int code = primaryCode(*error);
-    if (code != kSqliteReadOnly && code != kSqliteCantOpen)
+    if (!needsReopening(*error))
         return false;
     SqlConnectionPool::reopen(db);
     return write(error);
@@ -199,38 +163,12 @@ QString quotedName(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// A connection of its own to a file that is not the library, closed with the object.
-class FileConnection final
-{
-    Q_DISABLE_COPY(FileConnection)
-
-public:
-    explicit FileConnection(const QString& path)
-        : m_name(QStringLiteral("mending_%1").arg(reinterpret_cast<quintptr>(this)))
-    {
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        m_db.setDatabaseName(path);
-        m_db.open();
-    }
-    ~FileConnection()
-    {
-        m_db.close();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    QSqlDatabase& db() { return m_db; }
-
-private:
-    const QString m_name;
-    QSqlDatabase m_db;
-};
-
 // Every row of the damaged file that still reads, table by table: from the first row up to the
 // damage, then from the last row back to it. The rows copied, or -1 when the copy cannot be
 // written.
 qint64 copyReadableRows(QSqlDatabase& damaged, const QString& path, int pageSize)
 {
-    FileConnection copy(path);
+    SqlFileConnection copy(path, QStringLiteral("mending_"));
     if (!copy.db().isOpen())
         return -1;
     QSqlQuery target(copy.db());
@@ -301,7 +239,7 @@ qint64 copyReadableRows(QSqlDatabase& damaged, const QString& path, int pageSize
 
 bool isSoundFile(const QString& path)
 {
-    FileConnection file(path);
+    SqlFileConnection file(path, QStringLiteral("mending_"));
     QSqlQuery query(file.db());
     return query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next()
         && query.value(0).toString() == QLatin1String("ok");
@@ -310,7 +248,7 @@ bool isSoundFile(const QString& path)
 // A new file with the program's tables and first rows, in pages of the size the library has.
 bool makeEmptyFile(const QString& path, int pageSize, const QString& location, int* locationId)
 {
-    FileConnection copy(path);
+    SqlFileConnection copy(path, QStringLiteral("mending_"));
     if (!copy.db().isOpen())
         return false;
     QSqlQuery(copy.db()).exec(QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
@@ -542,7 +480,7 @@ bool Database::isDamaged(QSqlDatabase& db)
     // Only what SQLite calls damaged: a locked or busy file is not.
     const int code = primaryCode(query.lastError());
     qWarning() << "[Database] check failed" << query.lastError().text();
-    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+    return code == SqliteResult::Corrupt || code == SqliteResult::NotADatabase;
 }
 
 bool Database::isUnreadable(QSqlDatabase& db)
@@ -572,7 +510,7 @@ bool Database::isUnreadable(QSqlDatabase& db)
         return false;
     const int code = primaryCode(error);
     qWarning() << "[Database] reading failed" << error.text();
-    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+    return code == SqliteResult::Corrupt || code == SqliteResult::NotADatabase;
 }
 
 Database::FileCheck Database::fileCheck() const
@@ -1180,7 +1118,7 @@ void Database::run()
     setBusyTimeout(db, kWriterLockWaitMs);
     int pauseMs = kFirstRetryMs;
     while (!m_insertQueue.isStopped()) {
-        if (m_refusal.load() == kSqliteReadOnly && !takesWritesAgain(db)) {
+        if (m_refusal.load() == SqliteResult::ReadOnly && !takesWritesAgain(db)) {
             m_insertQueue.pause(pauseMs);
             pauseMs = qMin(pauseMs * 2, kLastRetryMs);
             continue;
@@ -1437,7 +1375,7 @@ void Database::noteFailure(const QSqlError& error, bool writer)
             noteLocked();
         return;
     }
-    const int code = primaryCode(error) != 0 ? primaryCode(error) : kSqliteCantOpen;
+    const int code = primaryCode(error) != 0 ? primaryCode(error) : SqliteResult::CantOpen;
     if (m_refusal.exchange(code) == code)
         return;
     qWarning() << "[Database] the file refuses writes; they are held until it takes them. SQLite code:"
@@ -2247,7 +2185,7 @@ template <typename Writes> bool removalTransaction(QSqlDatabase& db, int lockWai
     if (!ok) {
         qWarning() << "[Database] a step of the library's removal was refused:" << error.text();
         const int code = primaryCode(error);
-        if (code == kSqliteReadOnly || code == kSqliteCantOpen)
+        if (code == SqliteResult::ReadOnly || code == SqliteResult::CantOpen)
             SqlConnectionPool::reopen(db);
     }
     setBusyTimeout(db, SqlConnectionPool::kBusyTimeoutMs);
