@@ -27,6 +27,20 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+namespace {
+
+// Whether the folder is on a file system other than the working folder's.
+bool onAnotherFileSystem(const QString& folder)
+{
+    struct stat tempFolder {};
+    struct stat outputFolder {};
+    return ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) == 0
+        && ::stat(QFile::encodeName(folder).constData(), &outputFolder) == 0
+        && tempFolder.st_dev != outputFolder.st_dev;
+}
+
+} // namespace
+
 class TestPostJob final : public QObject
 {
     Q_OBJECT
@@ -372,11 +386,7 @@ void TestPostJob::stoppedCopyKeepsOutput()
     // stops, nothing is left in the output folder, and the whole output waits in the working
     // folder under the name the next start's clean-up passes by.
     QTemporaryDir other(QStringLiteral("/dev/shm/harlune-output-XXXXXX"));
-    struct stat tempFolder {};
-    struct stat outputFolder {};
-    if (!other.isValid() || ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) != 0
-        || ::stat(QFile::encodeName(other.path()).constData(), &outputFolder) != 0
-        || tempFolder.st_dev == outputFolder.st_dev)
+    if (!other.isValid() || !onAnotherFileSystem(other.path()))
         QSKIP("no second file system for the output folder");
     StoragePath::instance()->setStoragePath(other.path());
     const QString temp = makeTemp(QStringLiteral("mp3"),
@@ -402,11 +412,7 @@ void TestPostJob::copyRunsAfterTheFinish()
     // A finished output that goes to another file system is copied after the job's finish has
     // returned to the event loop, not within it on the window's thread.
     QTemporaryDir other(QStringLiteral("/dev/shm/harlune-output-XXXXXX"));
-    struct stat tempFolder {};
-    struct stat outputFolder {};
-    if (!other.isValid() || ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) != 0
-        || ::stat(QFile::encodeName(other.path()).constData(), &outputFolder) != 0
-        || tempFolder.st_dev == outputFolder.st_dev)
+    if (!other.isValid() || !onAnotherFileSystem(other.path()))
         QSKIP("no second file system for the output folder");
     StoragePath::instance()->setStoragePath(other.path());
     auto* job = new FfmpegJob;
@@ -531,11 +537,7 @@ void TestPostJob::placementAcrossFileSystems()
     QFETCH(qint64, sizeLimit);
     QFETCH(bool, placed);
     QTemporaryDir other(QStringLiteral("/dev/shm/harlune-output-XXXXXX"));
-    struct stat tempFolder {};
-    struct stat outputFolder {};
-    if (!other.isValid() || ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) != 0
-        || ::stat(QFile::encodeName(other.path()).constData(), &outputFolder) != 0
-        || tempFolder.st_dev == outputFolder.st_dev)
+    if (!other.isValid() || !onAnotherFileSystem(other.path()))
         QSKIP("no second file system for the output folder");
     StoragePath::instance()->setStoragePath(other.path());
 

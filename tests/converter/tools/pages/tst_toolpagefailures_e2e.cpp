@@ -64,6 +64,7 @@ private:
     };
     Page makePage(const QString& name);
     QString freshCopy(const QString& made, const QString& name);
+    void openSupportLink(QWidget* row, const QString& told, QString* shown);
 
     QTemporaryDir m_dir;
     QString m_fullFolder;
@@ -141,6 +142,21 @@ QString TestToolPageFailuresE2e::freshCopy(const QString& made, const QString& n
 {
     const QString copy = m_dir.filePath(QStringLiteral("%1-%2").arg(++m_copies).arg(name));
     return QFile::copy(made, copy) ? copy : QString();
+}
+
+// Clicks the failed row's contact link, which says what it is told to, and takes what it shows.
+void TestToolPageFailuresE2e::openSupportLink(QWidget* row, const QString& told, QString* shown)
+{
+    QCoreApplication::processEvents();
+    auto* label = row->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
+    if (!label)
+        label = row->findChild<QLabel*>(QStringLiteral("label_contact_support_team"));
+    QVERIFY(label);
+    QTRY_VERIFY(label->isVisible());
+    QVERIFY2(label->text().startsWith(told), qPrintable(label->text()));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(m_shown.size(), 1);
+    *shown = m_shown.first();
 }
 
 TestToolPageFailuresE2e::Page TestToolPageFailuresE2e::makePage(const QString& name)
@@ -238,16 +254,9 @@ void TestToolPageFailuresE2e::failureIsExplained()
         QTRY_VERIFY_WITH_TIMEOUT(JobManager::instance()->findJob(row->jobId())
                 && JobManager::instance()->findJob(row->jobId())->state() == AbstractJob::Failed,
             60000);
-        QCoreApplication::processEvents();
-        QLabel* label = rowWidget->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
-        if (!label)
-            label = rowWidget->findChild<QLabel*>(QStringLiteral("label_contact_support_team"));
-        QVERIFY(label);
-        QTRY_VERIFY(label->isVisible());
-        QVERIFY2(label->text().startsWith(told), qPrintable(label->text()));
-        QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(m_shown.size(), 1);
-        shown = m_shown.first();
+        openSupportLink(rowWidget, told, &shown);
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY2(shown.startsWith(told), qPrintable(shown));
 
@@ -408,16 +417,9 @@ void TestToolPageFailuresE2e::workingFolderRefusalFailsTheJob()
     } else {
         convert(firstRow);
         QCOMPARE(outcome, AbstractJob::Failed);
-        QCoreApplication::processEvents();
-        auto* label = firstRow->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
-        if (!label)
-            label = firstRow->findChild<QLabel*>(QStringLiteral("label_contact_support_team"));
-        QVERIFY(label);
-        QTRY_VERIFY(label->isVisible());
-        QVERIFY2(label->text().startsWith(told), qPrintable(label->text()));
-        QTest::mouseClick(label, Qt::LeftButton);
-        QCOMPARE(m_shown.size(), 1);
-        shown = m_shown.first();
+        openSupportLink(firstRow, told, &shown);
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY2(shown.startsWith(told), qPrintable(shown));
     // The dialog names the folder.
