@@ -297,8 +297,10 @@ void TestPostJob::wantingOutputIsNotFiled_data()
     QTest::newRow("20 s MP3 cut at 128 KiB") << "cut" << "The source file is damaged or incomplete.";
     QTest::newRow("video output that ffprobe cannot read") << "unreadable" << "The converted file holds no video.";
     QTest::newRow("sound asked, none written") << "silent" << "The converted file holds no sound.";
-    // Nothing lost: an output as long as its source, with the source's streams.
+    // Nothing lost: an output as long as its source, with the source's streams, also one whose
+    // timestamps start late (measured from its first packet, not from 0).
     QTest::newRow("whole 20 s MP3") << "whole" << QString();
+    QTest::newRow("whole 20 s video starting at 600 s") << "late" << QString();
 }
 
 void TestPostJob::wantingOutputIsNotFiled()
@@ -326,7 +328,10 @@ void TestPostJob::wantingOutputIsNotFiled()
         temp = makeTemp(QStringLiteral("mp4"),
             { QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
                 QStringLiteral("color=c=blue:size=160x120:rate=10:duration=20"), QStringLiteral("-c:v"),
-                QStringLiteral("mpeg4") });
+                QStringLiteral("mpeg4"), QStringLiteral("-output_ts_offset"),
+                fault == QLatin1String("late") ? QStringLiteral("600") : QStringLiteral("0") });
+        // A silent video asked as video: only the missing sound of the row above is a fault.
+        source.audio.present = fault != QLatin1String("late");
         source.video.present = true;
         format.mediaType = 1;
         format.suffix = QStringLiteral("MP4");
