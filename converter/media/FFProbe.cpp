@@ -209,8 +209,12 @@ ProbeResult FFProbe::parseOutput(const QByteArray& json)
 
     // When a kind of stream repeats, the last one stands.
     const QJsonArray streams = top.value(QLatin1String("streams")).toArray();
+    double streamsEnd = 0;
     for (const QJsonValue& value : streams) {
         const QJsonObject stream = value.toObject();
+        const double streamDuration = realValue(stream.value(QLatin1String("duration")));
+        if (streamDuration > 0)
+            streamsEnd = qMax(streamsEnd, realValue(stream.value(QLatin1String("start_time"))) + streamDuration);
         const QString type = stream.value(QLatin1String("codec_type")).toString();
         const QJsonObject disposition = stream.value(QLatin1String("disposition")).toObject();
         if (type == QLatin1String("video")
@@ -233,6 +237,10 @@ ProbeResult FFProbe::parseOutput(const QByteArray& json)
             audio.sampleRate = intValue(stream.value(QLatin1String("sample_rate")));
         }
     }
+    // An MP4 whose timestamps start late states its length up to its last timestamp, counted from 0;
+    // the streams tell how much it holds, from its first timestamp to its last.
+    if (result.start > 0 && streamsEnd > result.start && result.duration > streamsEnd - result.start + 0.5)
+        result.duration = streamsEnd - result.start;
     const int formatBitRate = truncatedBitRate(format.value(QLatin1String("bit_rate")));
     if (result.video.present && result.video.bitRate == 0)
         result.video.bitRate = formatBitRate;

@@ -63,6 +63,8 @@ private slots:
     void parse();
 
     void probesRealMedia();
+    void lengthOfASourceThatStartsLate_data();
+    void lengthOfASourceThatStartsLate();
     void coverArtIsNotVideo();
     void flacTakesTheContainerBitRate();
     void namesCannotSelectAProtocol();
@@ -251,6 +253,32 @@ void TestFFProbe::probesRealMedia()
     QCOMPARE(probe.videoWidth(), 0);
     QVERIFY(qAbs(probe.duration() - 2.0) < 0.1);
     QCOMPARE(finished.count(), 2);
+}
+
+void TestFFProbe::lengthOfASourceThatStartsLate_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    const QStringList tone { "-f", "lavfi", "-i", "sine=duration=20:sample_rate=44100" };
+    const QStringList picture { "-f", "lavfi", "-i", "color=c=blue:size=160x120:rate=10:duration=20" };
+    QTest::newRow("MP4 video at 600 s") << "late.mp4" << picture + QStringList { "-c:v", "mpeg4", "-output_ts_offset", "600" };
+    QTest::newRow("M4A at 600 s") << "late.m4a" << tone + QStringList { "-c:a", "aac", "-output_ts_offset", "600" };
+    QTest::newRow("MPEG-TS at 1.4 s") << "late.ts" << tone + QStringList { "-f", "mpegts" };
+    QTest::newRow("MPEG-TS at 3601 s") << "later.ts" << tone + QStringList { "-f", "mpegts", "-output_ts_offset", "3600" };
+    QTest::newRow("WAV at 0") << "song.wav" << tone;
+}
+
+void TestFFProbe::lengthOfASourceThatStartsLate()
+{
+    // The length a conversion of the whole file gives, which its result is checked against.
+    HARLUNE_REQUIRE_TOOL(m_missingTools.isEmpty(), qPrintable(m_missingTools));
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    const QString path = m_media.filePath(name);
+    TestMedia::makeMedia(path, options);
+    FFProbe probe;
+    QVERIFY(probe.probeAndWait(path, 5000));
+    QVERIFY2(qAbs(probe.duration() - 20.0) < 0.2, qPrintable(QString::number(probe.duration())));
 }
 
 void TestFFProbe::coverArtIsNotVideo()
