@@ -49,6 +49,18 @@ void onTerminationRequest(int signal)
     errno = savedErrno;
 }
 
+void setHandlers()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = &onTerminationRequest;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kSignals)
+        ::sigaction(signal, &action, nullptr);
+}
+
 } // namespace
 
 namespace TerminationQuit {
@@ -70,14 +82,13 @@ void install(QCoreApplication* app, std::function<void()> quit)
         notifier->setEnabled(false);
         quit();
     });
-    struct sigaction action
-    {
-    };
-    action.sa_handler = &onTerminationRequest;
-    action.sa_flags = SA_RESTART;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : kSignals)
-        ::sigaction(signal, &action, nullptr);
+    setHandlers();
+}
+
+void restore()
+{
+    if (s_pipe[0] >= 0)
+        setHandlers();
 }
 
 } // namespace TerminationQuit

@@ -18,4 +18,8 @@ constexpr int StuckQuitSeconds = 10;
 // thread, for the first request; without one the event loop quits.
 void install(QCoreApplication* app, std::function<void()> quit = {});
 
+// Puts the handlers back after a library set its own or the default ones (libmpv's terminal code
+// does both as a player comes and goes). Does nothing before install().
+void restore();
+
 } // namespace TerminationQuit

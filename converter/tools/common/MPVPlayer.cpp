@@ -8,6 +8,7 @@
 
 #include "converter/media/MissingTool.h"
 #include "converter/media/MpvLibrary.h"
+#include "platform/system/TerminationQuit.h"
 
 #include <clocale>
 #include <cmath>
@@ -86,6 +87,10 @@ MPVPlayer::MPVPlayer(QWidget* parent, Qt::WindowFlags flags)
         return;
     }
     MpvLibrary::api().set_option_string(m_mpv, "terminal", "yes");
+    // With it mpv's terminal code handles signals of its own, and sets SIGINT and SIGTERM back to
+    // their default as the player goes. The program's own handlers answer them while a player
+    // plays and after it, so that a logout or a Ctrl+C after a preview still quits in order.
+    TerminationQuit::restore();
     MpvLibrary::api().set_option_string(m_mpv, "msg-level", "all=v");
     MpvLibrary::api().set_option_string(m_mpv, "hwdec", "auto");
 
@@ -111,8 +116,10 @@ MPVPlayer::~MPVPlayer()
     hide();
     freeRenderContext();
     doneCurrent();
-    if (m_mpv)
+    if (m_mpv) {
         MpvLibrary::api().terminate_destroy(m_mpv);
+        TerminationQuit::restore();
+    }
     m_mpv = nullptr;
 }
 
@@ -263,8 +270,10 @@ void MPVPlayer::release()
     makeCurrent();
     freeRenderContext();
     doneCurrent();
-    if (m_mpv)
+    if (m_mpv) {
         MpvLibrary::api().terminate_destroy(m_mpv);
+        TerminationQuit::restore();
+    }
     m_mpv = nullptr;
     m_released = true;
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -277,6 +278,8 @@ private slots:
     void closingWhileTheConfigurationLoads();
     void aRequestToEndStopsTheConversionsAndEndsWithZero_data();
     void aRequestToEndStopsTheConversionsAndEndsWithZero();
+    void aRequestToEndAfterPreviewsEndsInOrder_data();
+    void aRequestToEndAfterPreviewsEndsInOrder();
     void downloaderButtonStartsANewDownloader_data();
     void downloaderButtonStartsANewDownloader();
     void secondStartBringsTheDownloaderBack();
@@ -289,6 +292,12 @@ private:
     bool entryChecked(int index);
     QPoint device(const QPoint& logical);
     void clickEntry(int index);
+    // Clicks the point of the window until a window of the program opens over it; that window.
+    Window clickUntilAWindowOpens(Window w, const QPoint& logical);
+    // Sends Escape to the window until it has gone.
+    bool escapeUntilGone(Window w);
+    // Whether the program's log says its window went through its own end.
+    bool loggedItsCleanEnd();
     // Starts the program once more, as a user would, and waits for that start to end.
     void startAgain();
 
@@ -430,6 +439,45 @@ void TestConverterIpc::clickEntry(int index)
 {
     const QPoint at = device(navigationEntry(index));
     m_x->click(m_window, at.x(), at.y());
+}
+
+Window TestConverterIpc::clickUntilAWindowOpens(Window w, const QPoint& logical)
+{
+    const qint64 pid = m_converter->processId();
+    const QList<Window> before = m_x->stack(pid);
+    const QPoint at = device(logical);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ProgramWaitMs) {
+        m_x->click(w, at.x(), at.y());
+        if (QTest::qWaitFor([&] { return m_x->stack(pid).size() > before.size(); }, 1000))
+            return m_x->stack(pid).last();
+    }
+    return 0;
+}
+
+bool TestConverterIpc::escapeUntilGone(Window w)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ProgramWaitMs) {
+        m_x->key(w, XK_Escape);
+        if (QTest::qWaitFor([&] { return !m_x->isViewable(w); }, 1000))
+            return true;
+    }
+    return false;
+}
+
+bool TestConverterIpc::loggedItsCleanEnd()
+{
+    QDirIterator it(
+        m_env->home(), { QStringLiteral("*.log") }, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile log(it.next());
+        if (log.open(QIODevice::ReadOnly) && log.readAll().contains("Clean Temp Dir:"))
+            return true;
+    }
+    return false;
 }
 
 void TestConverterIpc::startAgain()
@@ -638,6 +686,62 @@ void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero()
     };
     for (const qint64 tool : qAsConst(tools))
         QTRY_VERIFY_WITH_TIMEOUT(!runs(tool), ProgramWaitMs);
+}
+
+void TestConverterIpc::aRequestToEndAfterPreviewsEndsInOrder_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("terminate after two compressor previews") << SIGTERM << "video_compressor";
+    QTest::newRow("interrupt after two compressor previews") << SIGINT << "video_compressor";
+    QTest::newRow("terminate after the trim dialog twice") << SIGTERM << "video_trimmer";
+}
+
+// The player a preview plays in comes and goes; the program's own answer to a request to end
+// stays with it.
+void TestConverterIpc::aRequestToEndAfterPreviewsEndsInOrder()
+{
+    QFETCH(int, request);
+    QFETCH(QString, page);
+    const qint64 pid = m_converter->processId();
+    const auto handOver = [this, &page] {
+        m_client->write(QJsonDocument(
+            QJsonObject { { QStringLiteral("type"), page }, { QStringLiteral("filePath"), m_clip } })
+                            .toJson());
+    };
+    if (page == QLatin1String("video_trimmer")) {
+        // A single file handed to the trimmer opens its trim dialog, which plays it.
+        for (int round = 0; round < 2; ++round) {
+            const int windows = m_x->stack(pid).size();
+            handOver();
+            QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() > windows, ProgramWaitMs);
+            QVERIFY(escapeUntilGone(m_x->stack(pid).last()));
+        }
+    } else {
+        handOver();
+        QTRY_VERIFY_WITH_TIMEOUT(entryChecked(2), ProgramWaitMs);
+        // The row's settings button, right of its file's details; the dialog's Preview button
+        // right of its format.
+        const Window settings = clickUntilAWindowOpens(m_window, QPoint(903, 163));
+        QVERIFY(settings);
+        for (int round = 0; round < 2; ++round) {
+            const Window preview = clickUntilAWindowOpens(settings, QPoint(272, 215));
+            // The player's window, not a report that the preview could not be made.
+            QVERIFY(preview && m_x->width(preview) > m_x->width(settings));
+            // Playing for a moment before it is closed.
+            QTest::qWait(1000);
+            QVERIFY(escapeUntilGone(preview));
+        }
+        QVERIFY(escapeUntilGone(settings));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_x->stack(pid).size(), 1, ProgramWaitMs);
+
+    ::kill(static_cast<pid_t>(pid), request);
+    QVERIFY(converterEnded());
+    QVERIFY2(m_converter->exitStatus() == QProcess::NormalExit,
+        qPrintable(QStringLiteral("ended by signal %1").arg(m_converter->exitCode())));
+    QCOMPARE(m_converter->exitCode(), 0);
+    QVERIFY(loggedItsCleanEnd());
 }
 
 // The entry of the downloader in the navigation, below the joiner's.
