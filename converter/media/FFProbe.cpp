@@ -241,6 +241,10 @@ ProbeResult FFProbe::parseOutput(const QByteArray& json)
     // the streams tell how much it holds, from its first timestamp to its last.
     if (result.start > 0 && streamsEnd > result.start && result.duration > streamsEnd - result.start + 0.5)
         result.duration = streamsEnd - result.start;
+    // Matroska states no stream lengths; its timeline begins at 0, and its length is where it ends.
+    if (formatName.startsWith(QLatin1String("matroska")) && result.start > 0
+        && result.duration > result.start)
+        result.duration -= result.start;
     const int formatBitRate = truncatedBitRate(format.value(QLatin1String("bit_rate")));
     if (result.video.present && result.video.bitRate == 0)
         result.video.bitRate = formatBitRate;

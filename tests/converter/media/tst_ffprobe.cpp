@@ -263,6 +263,12 @@ void TestFFProbe::lengthOfASourceThatStartsLate_data()
     const QStringList picture { "-f", "lavfi", "-i", "color=c=blue:size=160x120:rate=10:duration=20" };
     QTest::newRow("MP4 video at 600 s") << "late.mp4" << picture + QStringList { "-c:v", "mpeg4", "-output_ts_offset", "600" };
     QTest::newRow("M4A at 600 s") << "late.m4a" << tone + QStringList { "-c:a", "aac", "-output_ts_offset", "600" };
+    // Matroska states no stream lengths, and counts its own from 0.
+    QTest::newRow("MKV video and sound at 600 s")
+        << "late.mkv"
+        << picture + tone + QStringList { "-c:v", "mpeg4", "-c:a", "aac", "-output_ts_offset", "600" };
+    QTest::newRow("WebM sound at 600 s")
+        << "late.webm" << tone + QStringList { "-c:a", "libopus", "-output_ts_offset", "600" };
     QTest::newRow("MPEG-TS at 1.4 s") << "late.ts" << tone + QStringList { "-f", "mpegts" };
     QTest::newRow("MPEG-TS at 3601 s") << "later.ts" << tone + QStringList { "-f", "mpegts", "-output_ts_offset", "3600" };
     QTest::newRow("WAV at 0") << "song.wav" << tone;
