@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -368,6 +369,29 @@ QString damagedFileName(const QString& path)
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
 }
 
+sqlite3* handleOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.isOpen() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(handle.constData());
+    return nullptr;
+}
+
+// Tests: a hook told of each statement of the filing as it begins to run, which may stop it there.
+struct FilingTrace
+{
+    const std::function<bool(const QString&)>& hook;
+    std::function<void()> stop;
+};
+
+int onFilingStatement(unsigned /*type*/, void* context, void* /*statement*/, void* text)
+{
+    const auto* trace = static_cast<const FilingTrace*>(context);
+    if (trace->hook(QString::fromUtf8(static_cast<const char*>(text))))
+        trace->stop();
+    return 0;
+}
+
 bool rowExists(QSqlDatabase& db, qint64 key)
 {
     QSqlQuery query(db);
@@ -623,15 +647,14 @@ void Database::fixMissingLocations(QSqlDatabase& db)
 void Database::setInterruptible(QSqlDatabase* db)
 {
     QMutexLocker locker(&m_checkMutex);
-    m_interruptible = nullptr;
-    const QVariant handle = db && db->isOpen() ? db->driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        m_interruptible = *static_cast<sqlite3* const*>(handle.constData());
+    m_interruptible = db ? handleOf(*db) : nullptr;
 }
 
 void Database::endCheckForTheEnd()
 {
     QMutexLocker locker(&m_checkMutex);
+    // Told before the stop lands: what it cuts short is then never taken as done.
+    m_checkStopped.store(true);
     // SQLite's own stop, safe from any thread while the connection is open; its statement fails
     // and the check's thread ends within the end's bound.
     if (m_interruptible)
@@ -1522,8 +1545,31 @@ bool Database::fileUnsavedWrites(QSqlDatabase& db)
         m_keptFiled.store(true);
         return true;
     };
+    sqlite3* const traced = m_duringFiling ? handleOf(db) : nullptr;
+    const FilingTrace trace { m_duringFiling, [this] { endCheckForTheEnd(); } };
+    if (traced)
+        sqlite3_trace_v2(traced, SQLITE_TRACE_STMT, onFilingStatement, const_cast<FilingTrace*>(&trace));
+    const auto untrace = qScopeGuard([traced] {
+        if (traced)
+            sqlite3_trace_v2(traced, 0, nullptr, nullptr);
+    });
+    // The end's stop may land on any statement here: a write it stops rolls the whole transaction
+    // back, a read it stops reads as nothing. Whatever ran since it came is not taken as filed;
+    // what the last end kept stays kept, and this run's writes go behind it.
+    const auto stopped = [this] { return m_checkStopped.load(); };
+    const auto keptForTheNextStart = [] {
+        qInfo() << "[Database] the end came while what the last end kept was filed; it stays kept for the "
+                   "next start";
+        return false;
+    };
+    const auto inTransaction = [&db] {
+        sqlite3* const handle = handleOf(db);
+        return handle && sqlite3_get_autocommit(handle) == 0;
+    };
     // Filed by a start that ended between its commit and the files' removal.
     const QStringList filed = DatabaseSchema::config(db, kFiledUnsavedParam).split(QLatin1Char(' '));
+    if (stopped())
+        return keptForTheNextStart();
     QVector<UnsavedWritesFile::Kept> unfiled;
     QStringList marks;
     for (const UnsavedWritesFile::Kept& file : qAsConst(m_kept)) {
@@ -1538,6 +1584,8 @@ bool Database::fileUnsavedWrites(QSqlDatabase& db)
         return filedAll();
     QSqlQuery begin(db);
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        if (stopped())
+            return keptForTheNextStart();
         if (!isRefusal(begin.lastError())) {
             qWarning() << "[Database] what the last end kept cannot be filed:" << begin.lastError().text();
             return filedAll();
@@ -1571,7 +1619,9 @@ bool Database::fileUnsavedWrites(QSqlDatabase& db)
                     db, sql, valuesOfEntry(entry.value(QLatin1String("values")).toArray()), &error);
                 others += written ? 1 : 0;
             }
-            if (!written && isRefusal(error)) {
+            // A write that failed on its own is passed over; one that took the transaction with
+            // it, or that the storage refused, leaves everything for later.
+            if (stopped() || !inTransaction() || (!written && isRefusal(error))) {
                 ok = false;
                 break;
             }
@@ -1582,15 +1632,22 @@ bool Database::fileUnsavedWrites(QSqlDatabase& db)
     // The marks go in with what they filed: a start that ends before the files are removed does
     // not file them twice.
     ok = ok && ConfigTable::setValue(db, kFiledUnsavedParam, marks.join(QLatin1Char(' ')), &error);
-    if (ok) {
+    if (ok && !stopped()) {
         QSqlQuery commit(db);
         ok = commit.exec(QStringLiteral("COMMIT"));
         if (!ok)
             error = commit.lastError();
+    } else {
+        ok = false;
     }
     if (!ok) {
         QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-        noteFailure(error, true);
+        if (stopped())
+            return keptForTheNextStart();
+        if (isRefusal(error))
+            noteFailure(error, true);
+        else
+            qWarning() << "[Database] what the last end kept could not be filed now:" << error.text();
         return false;
     }
     QStringList paths;

@@ -76,6 +76,10 @@ public:
     void whenChecked(std::function<void()> callback);
     // Tests: runs on the check's thread before the check reads the file. Set before open().
     void setBeforeCheck(std::function<void()> hook) { m_beforeCheck = std::move(hook); }
+    // Tests: called on the check's thread as each statement of the filing of what the last end
+    // kept begins to run, with its text; true has the end's stop land on that statement. Set
+    // before open().
+    void setDuringFiling(std::function<bool(const QString& sql)> hook) { m_duringFiling = std::move(hook); }
 
     // Runs one write with the values bound in order; false when it failed (logged). One the file
     // refuses for now is held and written later, and counts as done.
@@ -308,10 +312,13 @@ private:
     // The check and the filing of what the last end kept are over.
     bool m_checkDone = false;
     sqlite3* m_interruptible = nullptr;
+    // Set by the end before it stops the check's statement.
+    std::atomic<bool> m_checkStopped { false };
     // Set by the end's flush: false when the insert thread stopped before the check began.
     bool m_checkBegunBeforeTheEnd = true;
     QVector<std::function<void()>> m_checkCallbacks;
     std::function<void()> m_beforeCheck;
+    std::function<bool(const QString&)> m_duringFiling;
     mutable QMutex m_heldMutex;
     // In the order they were written; the insert thread writes them in that order.
     QVector<QPair<QString, QString>> m_heldConfig;

@@ -84,6 +84,8 @@ private slots:
     void whatALockHoldsAtTheEndIsFiledNextTimeOnce_data();
     void whatALockHoldsAtTheEndIsFiledNextTimeOnce();
     void keptWritesGoInBeforeTheNextRunsOwn();
+    void aQuitWhileTheKeptWritesAreFiledKeepsThem_data();
+    void aQuitWhileTheKeptWritesAreFiledKeepsThem();
     void noWriteOfTheWindowWaitsForTheCheck();
     void theEndLeavesACheckNotBegunToTheNextStart();
     void subtitleWritesUnderALockAreHeldNotWaitedFor_data();
@@ -430,6 +432,80 @@ void TestHeldWrites::keptWritesGoInBeforeTheNextRunsOwn()
     QCOMPARE(valueOf(path, QStringLiteral("SELECT title FROM library WHERE insert_time = ?"), { stored }),
         QStringLiteral("new title"));
     QCOMPARE(rowsOf(path, keys), keys.size());
+}
+
+void TestHeldWrites::aQuitWhileTheKeptWritesAreFiledKeepsThem_data()
+{
+    // The statement of the filing the end's stop lands on.
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("on the BEGIN") << QStringLiteral("BEGIN");
+    QTest::newRow("on a write") << QStringLiteral("INSERT INTO library(");
+    QTest::newRow("on the COMMIT") << QStringLiteral("COMMIT");
+}
+
+// The end's stop of SQLite lands on the filing of what the last end kept: nothing of it counts as
+// filed, it stays kept in its order, and this run's writes go behind it, not in before it.
+void TestHeldWrites::aQuitWhileTheKeptWritesAreFiledKeepsThem()
+{
+    QFETCH(QString, statement);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+    const QString folder = m_dir.filePath(QStringLiteral("quit_filing_") + tag);
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/library.db");
+    const QString maxTasks = QStringLiteral("settings_max_tasks");
+    const QString titleSql = QStringLiteral("SELECT title FROM library WHERE insert_time = ?");
+    qint64 stored = 0;
+    {
+        Database first(path, QStringLiteral("quit_first_%1_").arg(tag));
+        first.open();
+        stored = queueRow(&first, QStringLiteral("stored"));
+    }
+    QVector<qint64> keys;
+    {
+        LockHolder holder(path);
+        QVERIFY(holder.locked());
+        Database ended(path, QStringLiteral("quit_ended_%1_").arg(tag));
+        ended.open();
+        ended.setConfig(maxTasks, QStringLiteral("1"));
+        ended.updateLibraryTitle(stored, QStringLiteral("old title"));
+        for (int i = 0; i < 3; ++i)
+            keys.append(queueRow(&ended, QStringLiteral("kept%1").arg(i)));
+    }
+    const QString unsaved = path + QStringLiteral(".unsaved");
+    QVERIFY(QFile::exists(unsaved));
+
+    {
+        QSemaphore goOn;
+        QSemaphore stopped;
+        std::atomic<bool> landed { false };
+        Database db(path, QStringLiteral("quit_filing_%1_").arg(tag));
+        db.setBeforeCheck([&] { goOn.tryAcquire(1, 30000); });
+        db.setDuringFiling([&](const QString& sql) {
+            if (!sql.startsWith(statement) || landed.exchange(true))
+                return false;
+            stopped.release();
+            return true;
+        });
+        db.open();
+        const auto release = qScopeGuard([&] { goOn.release(); });
+        db.setConfig(maxTasks, QStringLiteral("2"));
+        QVERIFY(db.exec(QStringLiteral("UPDATE library SET title = ? WHERE insert_time = ?"),
+            { QStringLiteral("new title"), stored }));
+        keys.append(queueRow(&db, QStringLiteral("late")));
+        goOn.release();
+        QVERIFY(stopped.tryAcquire(1, 30000));
+        // The quit that stopped it.
+        db.flushInsertQueue();
+    }
+
+    Database again(path, QStringLiteral("quit_again_%1_").arg(tag));
+    again.open();
+    again.waitUntilChecked();
+    QVERIFY(!QFile::exists(unsaved));
+    QCOMPARE(again.getConfig(maxTasks), QStringLiteral("2"));
+    QCOMPARE(valueOf(path, titleSql, { stored }), QStringLiteral("new title"));
+    QCOMPARE(rowsOf(path, keys), keys.size());
+    QCOMPARE(valueOf(path, QStringLiteral("SELECT count(*) FROM library")).toInt(), keys.size() + 1);
 }
 
 // The file's check reads the whole file, which takes long for a large library: the window's
