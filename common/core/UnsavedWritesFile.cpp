@@ -42,8 +42,8 @@ QString baseFolder(const char* variable, const QString& fallback)
     return fallback;
 }
 
-// Moves what sits at `path` (a link itself, not what it points at) to a free name beside it.
-QString keepAside(const QString& path)
+// A name beside `path` that nothing sits at, for what is kept aside from it.
+QString asideName(const QString& path)
 {
     const QString base = path + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
@@ -51,6 +51,13 @@ QString keepAside(const QString& path)
     struct stat st;
     for (int n = 2; ::lstat(QFile::encodeName(target).constData(), &st) == 0; ++n)
         target = base + QLatin1Char('-') + QString::number(n);
+    return target;
+}
+
+// Moves what sits at `path` (a link itself, not what it points at) to a free name beside it.
+QString keepAside(const QString& path)
+{
+    const QString target = asideName(path);
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
         qWarning().noquote() << "[Unsaved writes]" << path << "could not be kept aside:" << errorText(errno);
         return QString();
@@ -100,13 +107,19 @@ int openOwn(const QString& path, int flags, bool* foreign, int* error)
     return fd;
 }
 
+QByteArray firstLineOf(const QByteArray& content)
+{
+    const QByteArray head = content.left(int(kMarkLineMax));
+    const int end = head.indexOf('\n');
+    return end < 0 ? head : head.left(end);
+}
+
 QByteArray readFirstLine(int fd)
 {
     QByteArray head(int(kMarkLineMax), '\0');
     const ssize_t got = ::pread(fd, head.data(), size_t(head.size()), 0);
     head.truncate(got > 0 ? int(got) : 0);
-    const int end = head.indexOf('\n');
-    return end < 0 ? head : head.left(end);
+    return firstLineOf(head);
 }
 
 QByteArray readAll(int fd, bool* ok)
@@ -143,11 +156,90 @@ bool writeAll(int fd, const QByteArray& bytes, int* error)
         done += wrote;
     }
     // A disk that fills up may refuse the data only when it is written out.
-    if (::fdatasync(fd) != 0) {
+    if (::fsync(fd) != 0) {
         *error = errno;
         return false;
     }
     return true;
+}
+
+// Where a write of `path` is made before it takes the name.
+QString temporaryPattern(const QString& path)
+{
+    return path + QStringLiteral(".tmp-XXXXXX");
+}
+
+// Puts `content` at `path` whole or not at all: written to a private file of its own beside it,
+// synced, renamed over the name, and the folder synced. A write cut short by a full disk or by an
+// end in the middle of it leaves what was at the name as it was.
+bool replaceWhole(const QString& path, const QByteArray& content, int* error)
+{
+    QByteArray temporary = QFile::encodeName(temporaryPattern(path));
+    // Made anew (O_EXCL), 0600, never through a link.
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        *error = errno;
+        return false;
+    }
+    ::fchmod(fd, 0600);
+    bool done = writeAll(fd, content, error);
+    if (::close(fd) != 0 && done) {
+        *error = errno;
+        done = false;
+    }
+    if (done && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = errno;
+        done = false;
+    }
+    if (!done) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    const QString folder = QFileInfo(path).path();
+    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 || ::fsync(folderFd) != 0)
+        qWarning().noquote() << "[Unsaved writes] the folder of" << path
+                             << "could not be synced:" << errorText(errno);
+    if (folderFd >= 0)
+        ::close(folderFd);
+    return true;
+}
+
+// Writes `content` under a free name beside `path`, private; the name, or empty when it cannot.
+QString writeAside(const QString& path, const QByteArray& content)
+{
+    const QString target = asideName(path);
+    const QByteArray name = QFile::encodeName(target);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int error = fd < 0 ? errno : 0;
+    bool done = fd >= 0 && ::fchmod(fd, 0600) == 0 && writeAll(fd, content, &error);
+    if (fd >= 0 && ::close(fd) != 0 && done) {
+        error = errno;
+        done = false;
+    }
+    if (!done) {
+        if (fd >= 0)
+            ::unlink(name.constData());
+        qWarning().noquote() << "[Unsaved writes] what" << path
+                             << "holds cut short could not be kept aside:" << errorText(error);
+        return QString();
+    }
+    return target;
+}
+
+// Writes an end left unfinished (it ended in the middle of one); only the user's own files.
+void removeTemporaries(const QString& path)
+{
+    const QFileInfo info(path);
+    const QDir folder(info.path());
+    const QStringList names = folder.entryList(
+        { info.fileName() + QStringLiteral(".tmp-??????") }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QByteArray temporary = QFile::encodeName(folder.filePath(name));
+        struct stat st;
+        if (::lstat(temporary.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(temporary.constData());
+    }
 }
 
 // The mark of the file at `path`, when one of this user's with its mark sits there.
@@ -186,10 +278,7 @@ UnsavedWritesFile::UnsavedWritesFile(const QString& databasePath, const QString&
             + QStringLiteral("/unsaved/") + privateName;
 }
 
-UnsavedWritesFile::~UnsavedWritesFile()
-{
-    closeFile();
-}
+UnsavedWritesFile::~UnsavedWritesFile() = default;
 
 QString UnsavedWritesFile::besidePath() const
 {
@@ -201,13 +290,6 @@ QStringList UnsavedWritesFile::places() const
     return m_places;
 }
 
-void UnsavedWritesFile::closeFile()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-}
-
 bool UnsavedWritesFile::append(const QVector<QJsonObject>& entries)
 {
     QByteArray lines;
@@ -216,22 +298,6 @@ bool UnsavedWritesFile::append(const QVector<QJsonObject>& entries)
     if (lines.isEmpty())
         return true;
     QStringList refusals;
-    QString refused;
-    if (m_fd >= 0) {
-        int error = 0;
-        struct stat st;
-        const off_t size = ::fstat(m_fd, &st) == 0 ? st.st_size : 0;
-        if (writeAll(m_fd, lines, &error)) {
-            m_error.clear();
-            return true;
-        }
-        // Nothing half written stays behind: the next start reads whole entries only.
-        if (::ftruncate(m_fd, size) != 0)
-            qWarning().noquote() << "[Unsaved writes] a cut entry stays in" << m_path << errorText(errno);
-        refusals << m_path + QStringLiteral(": ") + errorText(error);
-        refused = m_path;
-        closeFile();
-    }
 
     // The newest kept file goes on; a place that holds an older one is tried last, as appending
     // there would read back before the newer file.
@@ -261,8 +327,6 @@ bool UnsavedWritesFile::append(const QVector<QJsonObject>& entries)
     order << free << older;
     const qint64 newMade = qMax(QDateTime::currentMSecsSinceEpoch(), newestMade + 1);
     for (const QString& place : qAsConst(order)) {
-        if (place == refused)
-            continue;
         QString why;
         if (appendAt(place, newMade, lines, &why)) {
             m_error.clear();
@@ -286,30 +350,23 @@ bool UnsavedWritesFile::appendAt(const QString& path, qint64 newMade, const QByt
             return false;
         }
     }
-    const QByteArray name = QFile::encodeName(path);
-    const auto create = [&name](int* error) {
-        const int fd
-            = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0)
-            *error = errno;
-        else
-            ::fchmod(fd, 0600);
-        return fd;
-    };
     bool foreign = false;
     int error = 0;
-    bool created = false;
-    int fd = openOwn(path, O_RDWR | O_APPEND, &foreign, &error);
-    QByteArray head;
+    QByteArray content;
+    const int fd = openOwn(path, O_RDONLY, &foreign, &error);
     if (fd >= 0) {
-        struct stat st;
-        const off_t size = ::fstat(fd, &st) == 0 ? st.st_size : 0;
+        bool read = false;
+        content = readAll(fd, &read);
+        error = errno;
+        ::close(fd);
+        if (!read) {
+            *why = errorText(error);
+            return false;
+        }
         QString mark;
         qint64 made = 0;
-        if (size > 0 && !parseMark(readFirstLine(fd), &mark, &made)) {
+        if (!content.isEmpty() && !parseMark(firstLineOf(content), &mark, &made)) {
             // Entries behind a lost mark are never filed: the file is kept for the user to see.
-            ::close(fd);
-            fd = -1;
             const QString kept = keepAside(path);
             if (kept.isEmpty()) {
                 *why = QStringLiteral("a damaged file there cannot be kept aside");
@@ -317,13 +374,10 @@ bool UnsavedWritesFile::appendAt(const QString& path, qint64 newMade, const QByt
             }
             qWarning().noquote() << "[Unsaved writes]" << path << "has lost its mark; kept as" << kept
                                  << "and a new one started";
-        } else if (size == 0) {
-            head = markLine(newMade);
-        } else {
-            char last = '\n';
+            content.clear();
+        } else if (!content.isEmpty() && !content.endsWith('\n')) {
             // The last line was cut short by an end in the middle of it.
-            if (::pread(fd, &last, 1, size - 1) == 1 && last != '\n')
-                head = "\n";
+            content += '\n';
         }
     } else if (foreign) {
         const QString kept = keepAside(path);
@@ -337,28 +391,13 @@ bool UnsavedWritesFile::appendAt(const QString& path, qint64 newMade, const QByt
         *why = errorText(error);
         return false;
     }
-    if (fd < 0) {
-        fd = create(&error);
-        if (fd < 0) {
-            *why = errorText(error);
-            return false;
-        }
-        created = true;
-        head = markLine(newMade);
-    }
-    struct stat st;
-    const off_t size = ::fstat(fd, &st) == 0 ? st.st_size : 0;
-    if (!writeAll(fd, head + lines, &error)) {
+    // What the last ends kept stays, these go behind it.
+    if (content.isEmpty())
+        content = markLine(newMade);
+    if (!replaceWhole(path, content + lines, &error)) {
         *why = errorText(error);
-        if (created) {
-            ::unlink(name.constData());
-        } else if (::ftruncate(fd, size) != 0) {
-            qWarning().noquote() << "[Unsaved writes] a cut entry stays in" << path << errorText(errno);
-        }
-        ::close(fd);
         return false;
     }
-    m_fd = fd;
     m_path = path;
     return true;
 }
@@ -367,6 +406,7 @@ QVector<UnsavedWritesFile::Kept> UnsavedWritesFile::read(QStringList* keptAside)
 {
     QVector<Kept> found;
     for (const QString& place : qAsConst(m_places)) {
+        removeTemporaries(place);
         struct stat st;
         if (::lstat(QFile::encodeName(place).constData(), &st) != 0)
             continue;
@@ -403,17 +443,47 @@ QVector<UnsavedWritesFile::Kept> UnsavedWritesFile::read(QStringList* keptAside)
         file.path = place;
         const QList<QByteArray> lines = content.split('\n');
         bool marked = false;
+        QByteArray whole;
+        QByteArray cut;
+        int cutCount = 0;
         for (const QByteArray& line : lines) {
             if (!marked) {
                 marked = parseMark(line, &file.mark, &file.made);
                 if (!marked)
                     break;
+                whole = line + '\n';
                 continue;
             }
-            // A line cut short reads as no object and is passed over.
-            const QJsonObject entry = QJsonDocument::fromJson(line).object();
-            if (!entry.isEmpty())
-                file.entries.append(entry);
+            if (line.isEmpty())
+                continue;
+            QJsonParseError parsed;
+            const QJsonDocument document = QJsonDocument::fromJson(line, &parsed);
+            if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
+                // A record cut short by an end in the middle of it.
+                cut += line + '\n';
+                ++cutCount;
+                continue;
+            }
+            whole += line + '\n';
+            if (!document.object().isEmpty())
+                file.entries.append(document.object());
+        }
+        if (marked && cutCount > 0) {
+            // Kept aside once, with the mark it came under, and the file goes on with the rest.
+            const QString kept = writeAside(place, whole.left(whole.indexOf('\n') + 1) + cut);
+            if (!kept.isEmpty()) {
+                qWarning().noquote() << "[Unsaved writes]" << place << "holds"
+                                     << (cutCount == 1
+                                                ? QStringLiteral("a record")
+                                                : QString::number(cutCount) + QStringLiteral(" records"))
+                                     << "cut short; kept as" << kept;
+                if (keptAside)
+                    keptAside->append(kept);
+                int error = 0;
+                if (!replaceWhole(place, whole, &error))
+                    qWarning().noquote() << "[Unsaved writes]" << place
+                                         << "still holds what was cut short:" << errorText(error);
+            }
         }
         if (!marked) {
             const QString kept = keepAside(place);

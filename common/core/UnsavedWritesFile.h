@@ -33,8 +33,9 @@ public:
     // Every name the file is looked for and written at, beside the database first.
     QStringList places() const;
 
-    // Appends the entries, a line each, and syncs them to the disk: all of them or none. True when
-    // they are kept; path() then says where.
+    // Appends the entries, a line each, and syncs them to the disk: all of them or none, also when
+    // the disk fills or the program ends in the middle of it (the file is written anew beside its
+    // name and takes it once whole). True when they are kept; path() then says where.
     bool append(const QVector<QJsonObject>& entries);
     bool append(const QJsonObject& entry) { return append(QVector<QJsonObject> { entry }); }
     // Where the last append kept its entries; empty while none has.
@@ -49,20 +50,20 @@ public:
         qint64 made = 0;
         QVector<QJsonObject> entries;
     };
-    // Every kept file, oldest first, with its entries in order. A line cut short by an end in the
-    // middle of it is passed over. A file without its mark, or one that is no regular file of this
-    // user's, is kept aside (added to `keptAside`) and not read.
+    // Every kept file, oldest first, with its entries in order. A record cut short by an end in the
+    // middle of it is kept aside in a file of its own beside it, named in the log (added to
+    // `keptAside`), and the whole ones are read. A file without its mark, or one that is no regular
+    // file of this user's, is kept aside (added to `keptAside`) and not read. What an end left of
+    // a write it did not finish is removed.
     QVector<Kept> read(QStringList* keptAside = nullptr);
     // Removes a file once what it held is filed; false when it is still there.
     static bool remove(const QString& path);
 
 private:
     bool appendAt(const QString& path, qint64 newMade, const QByteArray& lines, QString* why);
-    void closeFile();
 
     const QString m_databasePath;
     QStringList m_places;
-    int m_fd = -1;
     QString m_path;
     QString m_error;
 };

@@ -2,7 +2,8 @@
 // as a regular file of this user's: what else sits at its name is kept aside and never written
 // through. Where the database's folder refuses it (read-only, full: a real read-only bind mount and a
 // full tmpfs in a mount namespace of the test's own, which refuse root too), it goes to the
-// program's private folders.
+// program's private folders. A write cut short (a disk that fills, a program that ends in the
+// middle of it) leaves the file as it was before it.
 
 #include "common/core/UnsavedWritesFile.h"
 #include "tests/fakes/TestEnvironment.h"
@@ -13,10 +14,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -24,6 +27,13 @@
 namespace {
 
 const QString kProgram = QStringLiteral("UnsavedTest");
+const char kWriterVariable[] = "HARLUNE_UNSAVED_WRITER";
+
+// A record larger than the writes cut short below let through.
+QJsonObject largeEntry(int n)
+{
+    return { { QStringLiteral("n"), n }, { QStringLiteral("text"), QString(256 * 1024, QLatin1Char('x')) } };
+}
 
 QJsonObject entry(int n)
 {
@@ -62,6 +72,8 @@ private slots:
     void aFolderThatRefusesItSendsItToAPrivatePlace_data();
     void aFolderThatRefusesItSendsItToAPrivatePlace();
     void theNewestFileGoesOnSoTheOrderHolds();
+    void aWriteCutShortLeavesTheKeptFileWhole_data();
+    void aWriteCutShortLeavesTheKeptFileWhole();
 
 private:
     QString m_noMounts;
@@ -274,13 +286,100 @@ void TestUnsavedWritesFile::theNewestFileGoesOnSoTheOrderHolds()
         QCOMPARE(file.path(), state);
     }
     UnsavedWritesFile reader(m_database, kProgram);
-    const QVector<UnsavedWritesFile::Kept> kept = reader.read();
+    QStringList keptAside;
+    const QVector<UnsavedWritesFile::Kept> kept = reader.read(&keptAside);
     QCOMPARE(kept.size(), 2);
     QCOMPARE(kept.at(0).mark, QStringLiteral("older"));
     QCOMPARE(kept.at(1).mark, QStringLiteral("newer"));
-    // The line cut short by the end that wrote it is passed over, not taken with the next.
+    // The line cut short by the end that wrote it is not taken with the next: it is kept aside.
     QCOMPARE(numbersOf(kept), QVector<int>({ 1, 2, 3 }));
+    QCOMPARE(keptAside.size(), 1);
+    QCOMPARE(keptAside.first(), QFileInfo(state).path() + '/' + keptAsideBeside(state).value(0));
+    QCOMPARE(fileMode(keptAside.first()), 0600);
+    QVERIFY(TestFiles::readFile(keptAside.first()).contains("\n{\"n\":\n"));
+    // Once: the next start finds it kept aside already.
+    UnsavedWritesFile again(m_database, kProgram);
+    keptAside.clear();
+    QCOMPARE(numbersOf(again.read(&keptAside)), QVector<int>({ 1, 2, 3 }));
+    QVERIFY(keptAside.isEmpty());
+    QCOMPARE(keptAsideBeside(state).size(), 1);
 }
 
-HARLUNE_TEST_GUILESS_MAIN(TestUnsavedWritesFile)
+void TestUnsavedWritesFile::aWriteCutShortLeavesTheKeptFileWhole_data()
+{
+    QTest::addColumn<QString>("cut");
+    // A small tmpfs; the write of a program killed when it writes past a size (RLIMIT_FSIZE).
+    QTest::newRow("the disk fills up") << QStringLiteral("full");
+    QTest::newRow("the program ends") << QStringLiteral("ended");
+}
+
+void TestUnsavedWritesFile::aWriteCutShortLeavesTheKeptFileWhole()
+{
+    QFETCH(QString, cut);
+    const bool full = cut == QLatin1String("full");
+    const QString folder = QFileInfo(m_database).path();
+    const QString beside = m_database + QStringLiteral(".unsaved");
+    const auto unmount = qScopeGuard([folder, full] {
+        if (full)
+            TestMounts::unmount(folder);
+    });
+    if (full) {
+        if (!m_noMounts.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
+        QVERIFY(TestMounts::mountTmpfs(folder, 64).isEmpty());
+    }
+    {
+        UnsavedWritesFile file(m_database, kProgram);
+        QVERIFY(file.append({ entry(1), entry(2) }));
+        QCOMPARE(file.path(), beside);
+    }
+    const QByteArray before = TestFiles::readFile(beside);
+
+    if (full) {
+        UnsavedWritesFile file(m_database, kProgram);
+        QVERIFY(file.append(largeEntry(3)));
+        QCOMPARE(file.path(), file.places().at(1));
+    } else {
+        QProcess writer;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kWriterVariable), m_database);
+        writer.setProcessEnvironment(env);
+        writer.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    }
+    QCOMPARE(TestFiles::readFile(beside), before);
+    UnsavedWritesFile reader(m_database, kProgram);
+    QStringList keptAside;
+    QCOMPARE(numbersOf(reader.read(&keptAside)), full ? QVector<int>({ 1, 2, 3 }) : QVector<int>({ 1, 2 }));
+    QVERIFY(keptAside.isEmpty());
+    // Nothing of the write cut short stays beside it.
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList { QFileInfo(beside).fileName() });
+}
+
+// Appends a large record to the kept file of the database given, with the files it writes limited
+// to a little more than that file holds: the kernel ends it in the middle of the write.
+int runWriter(int /*argc*/, char* /*argv*/[], const QString& database)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(database + QStringLiteral(".unsaved")).constData(), &st) != 0)
+        return 2;
+    const struct rlimit noCore
+    {
+        0, 0
+    };
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    const rlim_t limit = rlim_t(st.st_size) + 4096;
+    const struct rlimit size
+    {
+        limit, limit
+    };
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0)
+        return 3;
+    UnsavedWritesFile file(database, kProgram);
+    return file.append(largeEntry(3)) ? 0 : 1;
+}
+
+HARLUNE_TEST_GUILESS_MAIN_WITH_CHILD(TestUnsavedWritesFile, kWriterVariable, runWriter)
 #include "tst_unsavedwritesfile.moc"

@@ -86,6 +86,7 @@ private slots:
     void keptWritesGoInBeforeTheNextRunsOwn();
     void aQuitWhileTheKeptWritesAreFiledKeepsThem_data();
     void aQuitWhileTheKeptWritesAreFiledKeepsThem();
+    void aKeptRecordCutShortIsKeptAside();
     void noWriteOfTheWindowWaitsForTheCheck();
     void theEndLeavesACheckNotBegunToTheNextStart();
     void subtitleWritesUnderALockAreHeldNotWaitedFor_data();
@@ -506,6 +507,56 @@ void TestHeldWrites::aQuitWhileTheKeptWritesAreFiledKeepsThem()
     QCOMPARE(valueOf(path, titleSql, { stored }), QStringLiteral("new title"));
     QCOMPARE(rowsOf(path, keys), keys.size());
     QCOMPARE(valueOf(path, QStringLiteral("SELECT count(*) FROM library")).toInt(), keys.size() + 1);
+}
+
+// A kept file cut in the middle of a record (an end that crashed, a disk that filled): its whole
+// records are filed, and the cut one is kept aside for the user under a name the log gives.
+void TestHeldWrites::aKeptRecordCutShortIsKeptAside()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("cut_record"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/library.db");
+    {
+        Database first(path, QStringLiteral("cut_first_"));
+        first.open();
+        first.waitUntilChecked();
+    }
+    qint64 key = 0;
+    {
+        LockHolder holder(path);
+        QVERIFY(holder.locked());
+        Database ended(path, QStringLiteral("cut_ended_"));
+        ended.open();
+        for (int i = 0; i < 3; ++i)
+            ended.setConfig(QStringLiteral("cut_setting%1").arg(i), QString::number(i));
+        key = queueRow(&ended, QStringLiteral("cut"));
+    }
+    const QString unsaved = path + QStringLiteral(".unsaved");
+    const QByteArray whole = TestFiles::readFile(unsaved);
+    // Cut at 500 bytes, inside the row's record, which comes last.
+    const int rowStart = whole.indexOf("{\"row\"");
+    QVERIFY2(rowStart > 0 && rowStart < 500 && whole.size() > 501, whole.constData());
+    TestFiles::writeFile(unsaved, whole.left(500));
+
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression(QRegularExpression::escape(unsaved)
+            + QStringLiteral(" holds a record cut short; kept as ") + QRegularExpression::escape(unsaved)
+            + QStringLiteral("\\.damaged-\\d{8}-\\d{6}")));
+    {
+        Database next(path, QStringLiteral("cut_next_"));
+        next.open();
+        next.waitUntilChecked();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(next.getConfig(QStringLiteral("cut_setting%1").arg(i)), QString::number(i));
+    }
+    QVERIFY(!QFile::exists(unsaved));
+    QCOMPARE(rowsOf(path, { key }), 0);
+    const QStringList aside = QDir(folder).entryList(
+        { QStringLiteral("library.db.unsaved.damaged-*") }, QDir::Files | QDir::Hidden);
+    QCOMPARE(aside.size(), 1);
+    const QString keptAside = folder + '/' + aside.first();
+    QCOMPARE(fileMode(keptAside), 0600);
+    QVERIFY(TestFiles::readFile(keptAside).contains(whole.mid(rowStart, 500 - rowStart)));
 }
 
 // The file's check reads the whole file, which takes long for a large library: the window's
