@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <atomic>
+#include <functional>
 
 // Work a job does once when its process ends: the success action after a completed run, the
 // failure action after a failed or stopped run. The job owns its actions.
@@ -38,18 +39,29 @@ public:
     // stopped judges nothing, and a copy that is stopped leaves the output where it waited.
     void requestStop() { m_stopRequested = true; }
 
+    // Tests hold a placement here, on the placing thread, just before the output is put at target:
+    // to make two placements meet, or to stand for a network share that hangs. Null by default.
+    using PlacementSeam = void (*)(const QString& target);
+    static void setPlacementSeam(PlacementSeam seam);
+
 protected:
     PostJobAction() = default;
 
-    // Moves a finished output to its final path, which must be free. Within one file system a
-    // rename; across file systems a copy into the final folder that has no name there until it is
-    // complete (a hidden part file where the file system cannot make nameless ones), so a failed
-    // copy never leaves a partial file under the final name. Meanwhile a temporary output waits
-    // under its kept name (AbstractJob::keptPathOf), which the next start's clean-up passes by,
-    // so a run killed during the copy still has its one whole copy. False when the file is not at
-    // its final path afterwards: the source is then left as it was, or under its kept name when
-    // the copy was stopped, and failureText says why.
+    // Moves a finished output to its final path, which must be free; a file there is never
+    // replaced. Within one file system a rename; across file systems a copy into the final folder
+    // that has no name there until it is complete (a hidden part file where the file system cannot
+    // make nameless ones), so a failed copy never leaves a partial file under the final name, and
+    // the source goes only once the folder holding the new name is synced. Meanwhile a temporary
+    // output waits under its kept name (AbstractJob::keptPathOf), which the next start's clean-up
+    // passes by, so a run killed during the copy still has its one whole copy. False when the file
+    // is not at its final path afterwards: the source is then left as it was, or under its kept
+    // name when the copy was stopped, and failureText says why.
     bool moveOutput(const QString& from, const QString& to);
+    // As moveOutput, to the first name of nameAt(0), nameAt(1), ... that is free when the output is
+    // put there: a name another placement takes at the same moment, in this process or another,
+    // makes it go on to the next, also after a whole copy to another file system. nameAt returns
+    // empty past its last name. Returns the final path, or empty when the output was not placed.
+    QString placeOutput(const QString& from, const std::function<QString(int n)>& nameAt);
     void setFailureText(const QString& text) { m_failureText = text; }
     const std::atomic<bool>& stopFlag() const { return m_stopRequested; }
 

@@ -26,17 +26,16 @@ constexpr int ThumbnailTimeoutMs = 30000;
 constexpr int ThumbnailWidth = 130;
 constexpr int ThumbnailHeight = 84;
 
-// The first of "base.ext", "base(1).ext", ... that is free in the folder; the number goes before the
-// extension whatever dots the base holds.
-QString freeOutputPath(const QString& folder, QString baseName, const QString& extension)
+// "base.ext" for n = 0, else "base(n).ext": the number goes before the extension whatever dots the
+// base holds.
+QString outputPathAt(const QString& folder, QString baseName, const QString& extension, int n)
 {
     if (baseName.isEmpty())
         baseName = QStringLiteral("unknown");
     const QString tail = QLatin1Char('.') + extension;
-    QString candidate = QDir(folder).absoluteFilePath(baseName + tail);
-    for (int n = 1; QFileInfo::exists(candidate); ++n)
-        candidate = QDir(folder).absoluteFilePath(baseName + QStringLiteral("(%1)").arg(n) + tail);
-    return candidate;
+    const QString name
+        = n == 0 ? QString(baseName + tail) : QString(baseName + QStringLiteral("(%1)").arg(n) + tail);
+    return QDir(folder).absoluteFilePath(name);
 }
 
 AVConverterPostJobAction::RecentFormatRecorder& recentFormatRecorder()
@@ -137,8 +136,10 @@ void AVConverterPostJobAction::runInBackground()
             return;
         }
     }
-    const QString finalPath = freeOutputPath(m_outputFolder, m_baseName, m_extension);
-    m_placed = moveOutput(m_tempOutputPath, finalPath);
+    // The first free of the names, taken when the output is put there.
+    const QString finalPath = placeOutput(
+        m_tempOutputPath, [this](int n) { return outputPathAt(m_outputFolder, m_baseName, m_extension, n); });
+    m_placed = !finalPath.isEmpty();
     if (!m_placed)
         return;
     m_record.dest_path = finalPath;

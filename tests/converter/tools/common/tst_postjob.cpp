@@ -17,13 +17,18 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <list>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -37,6 +42,33 @@ bool onAnotherFileSystem(const QString& folder)
     return ::stat(QFile::encodeName(StoragePath::instance()->tempDir()).constData(), &tempFolder) == 0
         && ::stat(QFile::encodeName(folder).constData(), &outputFolder) == 0
         && tempFolder.st_dev != outputFolder.st_dev;
+}
+
+// Placements that reached the seam, and what holds them there. Never destroyed: the pool's
+// threads may still be let go when the case ends.
+std::atomic<int> s_placements { 0 };
+QSemaphore& placementGate()
+{
+    static auto* const gate = new QSemaphore;
+    return *gate;
+}
+
+void resetPlacementSeam(PostJobAction::PlacementSeam seam)
+{
+    s_placements = 0;
+    placementGate().tryAcquire(placementGate().available());
+    PostJobAction::setPlacementSeam(seam);
+}
+
+// The first two placements wait for each other, as two jobs that end at the same moment.
+void meetAtPlacement(const QString&)
+{
+    const int arrival = ++s_placements;
+    if (arrival > 2)
+        return;
+    if (arrival == 2)
+        placementGate().release(2);
+    placementGate().tryAcquire(1, 10000);
 }
 
 } // namespace
@@ -59,6 +91,8 @@ private slots:
     void placedOutputKeptWhenSourceGone();
     void stoppedCopyKeepsOutput();
     void copyRunsAfterTheFinish();
+    void sameNamesPlacedTogether_data();
+    void sameNamesPlacedTogether();
     void missingOutputFailsJob_data();
     void missingOutputFailsJob();
     void unplaceableOutputIsKept();
@@ -75,6 +109,9 @@ private:
     // lavfiArgs is given, else a few bytes that no probe can read.
     QString makeTemp(const QString& extension, const QStringList& lavfiArgs = {});
     Database::ConvertHistoryItem lastRecord(Database::ConvertType kind) const;
+    // A real ffmpeg job that writes the lavfi source (then the output options) as its temporary
+    // output with the given extension, filed through the row; queued in the job manager.
+    FfmpegJob* queueJob(AVConverterListWidgetItem* item, const QString& extension, const QStringList& lavfi);
 
     QTemporaryDir m_dir;
     QString m_output;
@@ -115,6 +152,25 @@ Database::ConvertHistoryItem TestPostJob::lastRecord(Database::ConvertType kind)
 {
     const QList<Database::ConvertHistoryItem> records = Database::instance()->selectConvertHistory(kind);
     return records.isEmpty() ? Database::ConvertHistoryItem() : records.first();
+}
+
+FfmpegJob* TestPostJob::queueJob(
+    AVConverterListWidgetItem* item, const QString& extension, const QStringList& lavfi)
+{
+    auto* job = new FfmpegJob;
+    const QString temp
+        = StoragePath::instance()->tempDir() + job->tempSuffix() + QLatin1Char('.') + extension;
+    job->setObjectName(temp);
+    job->setArguments(QStringList { QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                          QStringLiteral("-i") }
+        + lavfi + QStringList { temp });
+    job->setPostJobAction(new AVConverterPostJobAction(temp, item));
+    job->setPostJobFailedAction(new ConvertPostJobFailedAction(temp));
+    JobManager::instance()->setScheduleDelay(10);
+    JobManager::instance()->addJob(job);
+    job->setQueued();
+    JobManager::instance()->schedule();
+    return job;
 }
 
 void TestPostJob::finalName_data()
@@ -443,6 +499,73 @@ void TestPostJob::copyRunsAfterTheFinish()
     QVERIFY(!QFile::exists(temp));
     QVERIFY(!QFile::exists(AbstractJob::keptPathOf(temp)));
     JobManager::instance()->removeJob(job->jobId());
+}
+
+void TestPostJob::sameNamesPlacedTogether_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("lavfi");
+    QTest::addColumn<bool>("otherFileSystem");
+    QTest::addColumn<QStringList>("names");
+
+    const QStringList tone { QStringLiteral("sine=duration=2") };
+    const QStringList picture { QStringLiteral("color=c=blue:size=160x120:rate=10:duration=2"),
+        QStringLiteral("-c:v"), QStringLiteral("mpeg4") };
+    const QStringList songs { QStringLiteral("/music/song.wav"), QStringLiteral("/music/song.flac") };
+    const QStringList videos { QStringLiteral("/videos/a/video.mp4"), QStringLiteral("/videos/b/video.mp4") };
+    const QStringList mp3s { QStringLiteral("song(1).mp3"), QStringLiteral("song.mp3") };
+    const QStringList mp4s { QStringLiteral("video(1).mp4"), QStringLiteral("video.mp4") };
+    QTest::newRow("song.wav and song.flac to MP3") << songs << tone << false << mp3s;
+    QTest::newRow("two video.mp4 from different folders") << videos << picture << false << mp4s;
+    QTest::newRow("song.wav and song.flac, copied to another file system") << songs << tone << true << mp3s;
+    QTest::newRow("two video.mp4, copied to another file system") << videos << picture << true << mp4s;
+}
+
+void TestPostJob::sameNamesPlacedTogether()
+{
+    // Two jobs with one base name and format end at once; their placements meet where the name is
+    // taken, and each output still gets a free name of its own.
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, lavfi);
+    QFETCH(bool, otherFileSystem);
+    QFETCH(QStringList, names);
+    QTemporaryDir other(QStringLiteral("/dev/shm/harlune-output-XXXXXX"));
+    if (otherFileSystem) {
+        if (!other.isValid() || !onAnotherFileSystem(other.path()))
+            QSKIP("no second file system for the output folder");
+        StoragePath::instance()->setStoragePath(other.path());
+    }
+    const QString folder = StoragePath::instance()->storagePath();
+    resetPlacementSeam(&meetAtPlacement);
+    const auto reset = qScopeGuard([] {
+        PostJobAction::setPlacementSeam(nullptr);
+        StoragePath::instance()->setStoragePath(QString());
+    });
+    const QString extension = QFileInfo(names.first()).suffix();
+    std::list<AVConverterListWidgetItem> items;
+    QList<QPointer<AbstractJob>> jobs;
+    for (const QString& source : qAsConst(sources)) {
+        items.emplace_back(source, Database::Convert);
+        jobs << queueJob(&items.back(), extension, lavfi);
+    }
+    for (const QPointer<AbstractJob>& job : qAsConst(jobs)) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            job->state() == AbstractJob::Completed || job->state() == AbstractJob::Failed, 30000);
+        QVERIFY2(job->state() == AbstractJob::Completed, qPrintable(job->failureReason()));
+    }
+    QVERIFY(s_placements >= 2);
+    QStringList placed;
+    for (const AVConverterListWidgetItem& item : items)
+        placed << QFileInfo(item.outputFilePath()).fileName();
+    placed.sort();
+    QCOMPARE(placed, names);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
+    // Both whole: the same source makes the same file.
+    QVERIFY(QFileInfo(folder + QLatin1Char('/') + names.first()).size() > 0);
+    QCOMPARE(QFileInfo(folder + QLatin1Char('/') + names.first()).size(),
+        QFileInfo(folder + QLatin1Char('/') + names.last()).size());
+    for (const QPointer<AbstractJob>& job : qAsConst(jobs))
+        JobManager::instance()->removeJob(job->jobId());
 }
 
 void TestPostJob::missingOutputFailsJob_data()
