@@ -7,6 +7,7 @@
 #include "converter/media/MediaToolPool.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -349,20 +350,53 @@ bool AbstractJob::finishInBackground(const QString& elapsed)
     return true;
 }
 
-void AbstractJob::finishNow(int waitMs)
+bool AbstractJob::finishNow(const QDeadlineTimer& deadline)
+{
+    const std::shared_ptr<FinishingRun> run = m_finishingRun;
+    if (!run || run->filed)
+        return true;
+    {
+        std::unique_lock<std::mutex> lock(run->mutex);
+        const auto remaining = std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime()));
+        if (!run->ended.wait_for(lock, remaining, [&run] { return run->backgroundDone; }))
+            return false;
+    }
+    finishRun(run);
+    return true;
+}
+
+void AbstractJob::stopFinishing()
+{
+    if (m_finishingRun && !m_finishingRun->filed) {
+        qWarning() << "the output of job" << m_jobId << "is still being checked or moved: stopping it";
+        m_finishingRun->action->requestStop();
+    }
+}
+
+void AbstractJob::leaveFinishing()
 {
     const std::shared_ptr<FinishingRun> run = m_finishingRun;
     if (!run || run->filed)
         return;
-    {
-        std::unique_lock<std::mutex> lock(run->mutex);
-        if (!run->ended.wait_for(lock, std::chrono::milliseconds(waitMs), [&run] { return run->backgroundDone; })) {
-            qWarning() << "the output of job" << m_jobId << "is still being checked or moved: stopping it";
-            run->action->requestStop();
-            run->ended.wait(lock, [&run] { return run->backgroundDone; });
-        }
+    run->action->requestStop();
+    m_finishingRun.reset();
+    m_finishing = false;
+    // The step may never end (a call into a share that hangs). Its output stays under the name the
+    // clean-ups pass by, for the next start to name: a step that ends later finds it gone and places
+    // nothing, and a stopped copy leaves it under that name too.
+    m_keepOutput = true;
+    const QString kept = keepOutput(objectName());
+    if (!QFileInfo::exists(kept)) {
+        qWarning() << "the close did not wait for the rest of the work on the output of job" << m_jobId;
+        return;
     }
-    finishRun(run);
+    {
+        QMutexLocker lock(&s_keptMutex);
+        s_keptOutputs.append(kept);
+    }
+    m_log.append(
+        QStringLiteral("Closed while the output was checked or moved; it is kept in %1\n").arg(kept));
+    qWarning() << "the output of job" << m_jobId << "was not placed before the close: it is kept in" << kept;
 }
 
 void AbstractJob::finishRun(const std::shared_ptr<FinishingRun>& run)

@@ -11,6 +11,7 @@
 #include <memory>
 
 class PostJobAction;
+class QDeadlineTimer;
 
 // One external-tool run: a child process with a process-wide id, a state, progress in percent, a
 // log of what the tool wrote, a run timer and two owned post-job actions (one for success, one for
@@ -84,10 +85,15 @@ public:
     // The process has ended and the success action's background work runs: the job still reads
     // Running, but it no longer takes a running place in the queue.
     bool isFinishing() const { return m_finishing; }
-    // Program close: the background work of a finishing job is let run for up to waitMs, then
-    // asked to stop, and what it did is filed on this thread before this returns; the job then
-    // ends as it would have (an output it could not place is kept).
-    void finishNow(int waitMs);
+    // Program close, in three steps that each take all finishing jobs before the next. finishNow
+    // lets the background work of a finishing job run until deadline and, when it has ended, files
+    // what it did on this thread and returns true; the job then ends as it would have (an output it
+    // could not place is kept). stopFinishing asks the work to stop. leaveFinishing gives up on
+    // work that still runs: the quit does not wait for it, and the output stays kept, named at the
+    // next start.
+    bool finishNow(const QDeadlineTimer& deadline);
+    void stopFinishing();
+    void leaveFinishing();
 
 signals:
     void jobStateChanged(int jobId, AbstractJob::JobState state);

@@ -1,5 +1,6 @@
 #include "converter/media/JobManager.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QPointer>
@@ -82,9 +83,23 @@ void JobManager::stopAll()
         if (entry.second->isFinishing())
             finishing << entry.second;
     }
+    // One wait for all of them together, while they work side by side. A stopped check judges
+    // nothing and a stopped copy ends at its next block; work that still runs then (a call into a
+    // share that hangs) is left to itself, its output kept.
+    QList<QPointer<AbstractJob>> late;
+    const QDeadlineTimer waited(FinishingWaitMs);
     for (const QPointer<AbstractJob>& job : qAsConst(finishing)) {
+        if (job && !job->finishNow(waited))
+            late << job;
+    }
+    for (const QPointer<AbstractJob>& job : qAsConst(late)) {
         if (job)
-            job->finishNow(FinishingWaitMs);
+            job->stopFinishing();
+    }
+    const QDeadlineTimer stopped(StoppedWaitMs);
+    for (const QPointer<AbstractJob>& job : qAsConst(late)) {
+        if (job && !job->finishNow(stopped))
+            job->leaveFinishing();
     }
     for (const auto& entry : m_jobs) {
         AbstractJob* job = entry.second;

@@ -27,8 +27,10 @@ class JobManager final : public QObject
 public:
     static constexpr int MaxRunningJobs = 3;
     static constexpr int DefaultScheduleDelayMs = 1000;
-    // How long the close lets the output of a finishing job be checked or moved before it stops that.
+    // How long the close lets the outputs of finishing jobs, all together, be checked or moved
+    // before it stops that, and how long it then waits for the stopped work to end.
     static constexpr int FinishingWaitMs = 3000;
+    static constexpr int StoppedWaitMs = 1000;
 
     static JobManager* instance();
 
@@ -39,9 +41,9 @@ public:
     AbstractJob* findJob(int jobId) const;
     // Stops the job; it stays in the list.
     void cancelJob(int jobId);
-    // Program close: jobs whose output is still being checked or moved are let finish within a
-    // bound (see AbstractJob::finishNow), then the first running job is stopped and every job is
-    // deleted at once.
+    // Program close: jobs whose output is still being checked or moved are let finish within one
+    // bound for all (see AbstractJob::finishNow), the outputs of those that did not are kept, then
+    // the first running job is stopped and every job is deleted at once.
     void stopAll();
     // Asks for a scheduling pass one delay from now.
     void schedule();

@@ -2,6 +2,7 @@
 
 #include "common/core/ProcessServices.h"
 
+#include <QDebug>
 #include <QThread>
 #include <QThreadPool>
 
@@ -10,6 +11,8 @@
 #include <mutex>
 
 namespace {
+
+constexpr int PoolEndWaitMs = 5000;
 
 struct Runs
 {
@@ -33,7 +36,9 @@ Runs& runs()
 namespace MediaToolPool {
 
 // Cancelled runs end within one tool's time limit; then the pool's remaining work (a finished job's
-// output being put in place) is let finish, so nothing is lost.
+// output being put in place, which the close has asked to stop) is let finish for a while. Work
+// still running after that is stuck in a call that may never return (a share that hangs): the end
+// of the program does not wait for it, and the close kept its output.
 void stopAll()
 {
     QThreadPool* pool = nullptr;
@@ -46,8 +51,8 @@ void stopAll()
         runs().ended.wait(lock, [] { return runs().cancels.empty(); });
         pool = runs().pool;
     }
-    if (pool)
-        pool->waitForDone();
+    if (pool && !pool->waitForDone(PoolEndWaitMs))
+        qWarning("the program ends while tool work still runs on %d threads", pool->activeThreadCount());
 }
 
 QThreadPool* instance()

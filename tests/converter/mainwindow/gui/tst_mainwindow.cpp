@@ -21,6 +21,7 @@
 #include "converter/media/AbstractJob.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
+#include "converter/media/MediaToolPool.h"
 #include "converter/media/PostJobAction.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AboutDialog.h"
@@ -78,6 +79,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QThread>
+#include <QThreadPool>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -1412,12 +1414,16 @@ void TestMainWindow::closing_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
-    QTest::newRow("job running, cancelled") << true << false << int(QDialog::Rejected) << false;
-    QTest::newRow("job running, confirmed") << true << false << int(QDialog::Accepted) << true;
-    QTest::newRow("job being checked, cancelled") << true << true << int(QDialog::Rejected) << false;
+    // How long the check takes; a check of outputs on a share that hangs never ends by itself.
+    QTest::addColumn<int>("checkMs");
+    QTest::newRow("job running, cancelled") << true << false << int(QDialog::Rejected) << false << 0;
+    QTest::newRow("job running, confirmed") << true << false << int(QDialog::Accepted) << true << 0;
+    QTest::newRow("job being checked, cancelled") << true << true << int(QDialog::Rejected) << false << 200;
     QTest::newRow("job being checked, confirmed: its result is filed")
-        << true << true << int(QDialog::Accepted) << true;
-    QTest::newRow("nothing running, nothing asked") << false << false << int(QDialog::Rejected) << true;
+        << true << true << int(QDialog::Accepted) << true << 200;
+    QTest::newRow("jobs being moved to a share that hangs, confirmed: the close ends in time")
+        << true << true << int(QDialog::Accepted) << true << 40000;
+    QTest::newRow("nothing running, nothing asked") << false << false << int(QDialog::Rejected) << true << 0;
 }
 
 void TestMainWindow::closing()
@@ -1426,35 +1432,52 @@ void TestMainWindow::closing()
     QFETCH(bool, checked);
     QFETCH(int, answer);
     QFETCH(bool, closed);
+    QFETCH(int, checkMs);
     static QSemaphore gate;
+    static QSemaphore closeEnded;
+    const bool hangs = checkMs > 10000;
+    const int held = hangs ? 3 : 1;
     bool filed = false;
     QPointer<AbstractJob> checkedJob;
     if (checked) {
-        auto* job = new FfmpegJob;
-        job->setExecutable(QStringLiteral("/bin/true"));
-        job->setPostJobAction(new HeldAction(&gate, &filed));
-        checkedJob = JobManager::instance()->addJob(job);
         const int delay = JobManager::instance()->scheduleDelay();
         JobManager::instance()->setScheduleDelay(10);
-        job->setQueued();
+        for (int i = 0; i < held; ++i) {
+            auto* job = new FfmpegJob;
+            job->setExecutable(QStringLiteral("/bin/true"));
+            job->setPostJobAction(new HeldAction(&gate, &filed));
+            checkedJob = JobManager::instance()->addJob(job);
+            job->setQueued();
+        }
         JobManager::instance()->schedule();
-        QTRY_VERIFY(job->isFinishing());
+        for (AbstractJob* job : JobManager::instance()->jobs())
+            QTRY_VERIFY(job->isFinishing());
         JobManager::instance()->setScheduleDelay(delay);
     } else if (jobRuns) {
         JobManager::instance()->addJob(new IdleJob)->setQueued();
     }
-    // The check ends while the close waits for it.
-    std::unique_ptr<QThread> letGo(QThread::create([] {
-        QThread::msleep(200);
-        gate.release();
+    // The check ends while the close waits for it, or, on the share that hangs, only when the test
+    // lets it go after the close.
+    closeEnded.tryAcquire(closeEnded.available());
+    std::unique_ptr<QThread> letGo(QThread::create([checkMs, held] {
+        closeEnded.tryAcquire(1, checkMs);
+        gate.release(held);
     }));
     if (checked)
         letGo->start();
     QCOMPARE(JobManager::instance()->hasRunningJobs(), jobRuns);
     m_modalAnswer = answer;
+    QElapsedTimer closing;
+    closing.start();
     child<StdButton>("btnClose")->click();
+    const qint64 took = closing.elapsed();
+    if (hangs)
+        closeEnded.release();
+    // One wait for all the jobs, not one each, and none for a call that never returns.
+    if (hangs)
+        QVERIFY2(took < 4 * JobManager::FinishingWaitMs, qPrintable(QString::number(took)));
     if (checked && closed)
-        QVERIFY(filed);
+        QCOMPARE(filed, !hangs);
     QCOMPARE(m_modals.size(), jobRuns ? 1 : 0);
     if (jobRuns)
         QCOMPARE(m_modals.first(), QStringLiteral("QuestionDialog"));
@@ -1471,6 +1494,12 @@ void TestMainWindow::closing()
     }
     if (checked)
         letGo->wait();
+    // Work the close left ends afterwards, with its jobs gone, and files what it did.
+    if (hangs) {
+        QVERIFY(MediaToolPool::instance()->waitForDone(10000));
+        QTRY_VERIFY(filed);
+        QTest::qWait(50);
+    }
 }
 
 void TestMainWindow::updateWhileConverting_data()

@@ -3,6 +3,7 @@
 #include "converter/media/ConvertPostJobFailedAction.h"
 #include "converter/media/FfmpegJob.h"
 #include "converter/media/JobManager.h"
+#include "converter/media/MediaToolPool.h"
 #include "converter/tools/common/AVConverterListWidgetItem.h"
 #include "converter/tools/common/AVConverterPostJobAction.h"
 #include "converter/tools/common/ImageConverterListWidgetItem.h"
@@ -16,12 +17,14 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <algorithm>
@@ -71,6 +74,14 @@ void meetAtPlacement(const QString&)
     placementGate().tryAcquire(1, 10000);
 }
 
+// A call into a network share that hangs: deaf to stop requests, let go by the test (or at last
+// after a while, so a quit that waits for it ends the case late instead of never).
+void hangAtPlacement(const QString&)
+{
+    ++s_placements;
+    placementGate().tryAcquire(1, 30000);
+}
+
 } // namespace
 
 class TestPostJob final : public QObject
@@ -93,6 +104,7 @@ private slots:
     void copyRunsAfterTheFinish();
     void sameNamesPlacedTogether_data();
     void sameNamesPlacedTogether();
+    void hungPlacementsDoNotHoldTheQuit();
     void missingOutputFailsJob_data();
     void missingOutputFailsJob();
     void unplaceableOutputIsKept();
@@ -566,6 +578,54 @@ void TestPostJob::sameNamesPlacedTogether()
         QFileInfo(folder + QLatin1Char('/') + names.last()).size());
     for (const QPointer<AbstractJob>& job : qAsConst(jobs))
         JobManager::instance()->removeJob(job->jobId());
+}
+
+void TestPostJob::hungPlacementsDoNotHoldTheQuit()
+{
+    // Three real jobs end while their output folder is on a share that hangs. The quit ends after
+    // one wait for all of them, and each output stays kept for the next start to name.
+    resetPlacementSeam(&hangAtPlacement);
+    auto letGo = qScopeGuard([] {
+        placementGate().release(3);
+        PostJobAction::setPlacementSeam(nullptr);
+    });
+    std::list<AVConverterListWidgetItem> items;
+    QStringList temps;
+    for (int i = 1; i <= 3; ++i) {
+        items.emplace_back(QStringLiteral("/music/held%1.wav").arg(i), Database::Convert);
+        temps << queueJob(&items.back(), QStringLiteral("mp3"), { QStringLiteral("sine=duration=1") })
+                     ->objectName();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(s_placements.load(), 3, 30000);
+
+    QElapsedTimer clock;
+    clock.start();
+    JobManager::instance()->stopAll();
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took < 4 * JobManager::FinishingWaitMs, qPrintable(QString::number(took)));
+
+    const QString temp = StoragePath::instance()->tempDir();
+    AbstractJob::removeDeadRunOutputs(temp);
+    const QStringList keptAtStart = AbstractJob::keptOutputsIn(temp);
+    for (const QString& output : qAsConst(temps)) {
+        const QString kept = AbstractJob::keptPathOf(output);
+        QVERIFY2(QFileInfo(kept).size() > 0, qPrintable(kept));
+        QVERIFY(!QFile::exists(output));
+        QVERIFY(AbstractJob::keptOutputs().contains(kept));
+        QVERIFY(keptAtStart.contains(kept));
+    }
+
+    // The share answers again after the quit: what was said to be kept stays where it is.
+    letGo.dismiss();
+    placementGate().release(3);
+    QVERIFY(MediaToolPool::instance()->waitForDone(30000));
+    QTest::qWait(50);
+    PostJobAction::setPlacementSeam(nullptr);
+    for (const QString& output : qAsConst(temps)) {
+        QVERIFY(QFileInfo(AbstractJob::keptPathOf(output)).size() > 0);
+        QFile::remove(AbstractJob::keptPathOf(output));
+    }
+    QCOMPARE(QDir(m_output).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestPostJob::missingOutputFailsJob_data()
