@@ -37,11 +37,48 @@ Config::Config(Database* database, QObject* parent)
         if (code != 0)
             emit storeRefused(code, m_database->filePath());
     });
+    m_database->setReadableObserver([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { runWaiting(); }, Qt::QueuedConnection);
+    });
+    // Queued: whoever made this object connects to it first.
+    m_database->setCheckObserver([this](Database::FileCheck check, const QString& kept) {
+        const int code = check == Database::FileCheck::Mended ? kFileMended : kFileStartedEmpty;
+        QMetaObject::invokeMethod(
+            this, [this, code, kept] { emit storeDamaged(code, kept); }, Qt::QueuedConnection);
+    });
 }
 
 Config::~Config()
 {
     m_database->setRefusalObserver({});
+    m_database->setReadableObserver({});
+    m_database->setCheckObserver({});
+}
+
+bool Config::isReadable() const
+{
+    return m_database->isReadable();
+}
+
+void Config::whenReadable(QObject* context, std::function<void()> callback)
+{
+    m_waiting.append({ context, std::move(callback) });
+    if (m_database->isReadable())
+        QMetaObject::invokeMethod(
+            this, [this] { runWaiting(); }, Qt::QueuedConnection);
+}
+
+void Config::runWaiting()
+{
+    if (!m_database->isReadable())
+        return;
+    const QVector<Waiting> waiting = std::move(m_waiting);
+    m_waiting.clear();
+    for (const Waiting& each : waiting) {
+        if (each.context)
+            each.callback();
+    }
 }
 
 QString Config::getConfigValue(const QString& key)

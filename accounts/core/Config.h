@@ -4,7 +4,11 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QVector>
+
+#include <functional>
 
 class Database;
 
@@ -42,6 +46,13 @@ public:
     QString getRegisterPwdNotice();
     void setRegisterPwdNotice(const QString& value);
 
+    // Whether the store's file has been read: until then a value this run did not set reads as
+    // empty without being so, and nothing may be concluded from it.
+    bool isReadable() const;
+    // Runs `callback` on this object's thread once the store is readable (soon, when it is now),
+    // unless `context` is gone by then.
+    void whenReadable(QObject* context, std::function<void()> callback);
+
 public slots:
     void readConfigKey(const QString& key);
     void setConfigKeyValue(const QString& key, const QString& value);
@@ -52,15 +63,28 @@ signals:
     // Why what is set now cannot be kept past the run: the store's SQLite code (Database), or one
     // of the key's below; `path` is the file at fault. Once for each reason, from any thread.
     void storeRefused(int code, const QString& path);
+    // The store's file was damaged and kept aside at `kept`: one of the codes below.
+    void storeDamaged(int code, const QString& kept);
 
 public:
     static constexpr int kKeyDamaged = -1;
     static constexpr int kKeyUnavailable = -2;
+    // What still read of it was carried into a new file; nothing could be read.
+    static constexpr int kFileMended = -3;
+    static constexpr int kFileStartedEmpty = -4;
 
 private:
+    void runWaiting();
+
     Database* m_database;
     SecretStore m_secrets;
     // Values the secret layer could not seal, by key.
     QHash<QString, QString> m_unsealed;
     bool m_keyRefusalTold = false;
+    struct Waiting
+    {
+        QPointer<QObject> context;
+        std::function<void()> callback;
+    };
+    QVector<Waiting> m_waiting;
 };

@@ -5,8 +5,10 @@
 #include "tests/fakes/TestMounts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -40,6 +42,13 @@ private slots:
     void whatALockHoldsAtTheEndIsFiledAtTheNextOpen();
     void aKeyFileThatSealsNothingKeepsTheStoredValues_data();
     void aKeyFileThatSealsNothingKeepsTheStoredValues();
+    void aDamagedFileIsKeptAside_data();
+    void aDamagedFileIsKeptAside();
+    void whatTheEndKeepsSurvives_data();
+    void whatTheEndKeepsSurvives();
+    void aPreviousVersionsUnsavedFileIsFiled();
+    void readsNeverWaitForAnotherProgramsLock_data();
+    void readsNeverWaitForAnotherProgramsLock();
 
 private:
     // A store of its own per test, on a file in a temporary folder.
@@ -106,6 +115,49 @@ public:
 private:
     bool m_held = false;
 };
+
+// Another program, sqlite3, holding a lock on the file until it is let go.
+class ProcessLock final
+{
+public:
+    ProcessLock(const QString& path, const QByteArray& begin)
+    {
+        m_process.start(QStringLiteral("sqlite3"), { path });
+        if (!m_process.waitForStarted())
+            return;
+        m_process.write(begin + ";\nSELECT 'held';\n");
+        QByteArray said;
+        QElapsedTimer timer;
+        timer.start();
+        while (!said.contains("held") && timer.elapsed() < 10000 && m_process.waitForReadyRead(10000))
+            said += m_process.readAllStandardOutput();
+        m_held = said.contains("held");
+    }
+    ~ProcessLock() { release(); }
+    Q_DISABLE_COPY(ProcessLock)
+
+    bool isHeld() const { return m_held; }
+    void release()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.write("ROLLBACK;\n");
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(10000);
+        m_held = false;
+    }
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
+
+// Kept-aside copies beside the file.
+QStringList damagedCopies(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir(info.path()).entryList({ info.fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
+}
 
 } // namespace
 
@@ -491,6 +543,278 @@ void TestAccountStore::aKeyFileThatSealsNothingKeepsTheStoredValues()
     config.setAccountToken(QString());
     QCOMPARE(config.getAccountToken(), QString());
     QCOMPARE(store.database->getConfig(QStringLiteral("account_token")), QString());
+}
+
+void TestAccountStore::aDamagedFileIsKeptAside_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("rowsKept");
+    QTest::newRow("cut to 1,000 bytes") << QStringLiteral("cut") << false;
+    QTest::newRow("random bytes") << QStringLiteral("random") << false;
+    QTest::newRow("last page damaged") << QStringLiteral("lastPage") << true;
+}
+
+// A damaged user.db is not taken for an empty one that takes no writes: it is kept aside whole,
+// the user is told where, what still reads is carried into a new file, and the next sign-in is
+// written there and read back by the next start.
+void TestAccountStore::aDamagedFileIsKeptAside()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, rowsKept);
+    const int written = 80;
+    QString path;
+    {
+        Store store = newStore();
+        path = store.path;
+        store.config->setAccountEmail(QStringLiteral("kept@x.com"));
+        // Long addresses spread the rows over several pages behind the settings'.
+        for (int i = 0; i < written; ++i)
+            store.database->saveLoginEmail(
+                QStringLiteral("%1-%2@x.com").arg(i).arg(QString(300, QLatin1Char('a'))), QString());
+    }
+    QByteArray bytes = TestFiles::readFile(path);
+    QVERIFY(bytes.size() > 8 * 4096);
+    if (damage == QLatin1String("cut"))
+        bytes.truncate(1000);
+    else if (damage == QLatin1String("random"))
+        bytes = TestFiles::randomBytes(bytes.size(), 7);
+    else
+        bytes.replace(bytes.size() - 4096, 4096, TestFiles::randomBytes(4096, 7));
+    TestFiles::writeFile(path, bytes);
+
+    Database database(path, QStringLiteral("damaged-%1").arg(damage));
+    database.open();
+    Config config(&database);
+    QSignalSpy told(&config, &Config::storeDamaged);
+    const QStringList aside = damagedCopies(path);
+    QCOMPARE(aside.size(), 1);
+    const QString kept = QFileInfo(path).path() + QLatin1Char('/') + aside.first();
+    QCOMPARE(TestFiles::readFile(kept), bytes);
+    QCOMPARE(
+        database.fileCheck(), rowsKept ? Database::FileCheck::Mended : Database::FileCheck::StartedEmpty);
+    QCOMPARE(database.damagedCopy(), kept);
+    QTRY_COMPARE(told.size(), 1);
+    QCOMPARE(told.first().value(0).toInt(), int(rowsKept ? Config::kFileMended : Config::kFileStartedEmpty));
+    QCOMPARE(told.first().value(1).toString(), kept);
+    const int readable = database.getLoginEmails().size();
+    if (rowsKept) {
+        QCOMPARE(config.getAccountEmail(), QStringLiteral("kept@x.com"));
+        QVERIFY2(readable > 0 && readable < written, qPrintable(QString::number(readable)));
+    } else {
+        QCOMPARE(config.getAccountEmail(), QString());
+        QCOMPARE(readable, 0);
+    }
+
+    // The file in use takes the next sign-in.
+    config.setAccountEmail(QStringLiteral("next@x.com"));
+    database.saveLoginEmail(QStringLiteral("next@x.com"), QString());
+    QCOMPARE(column(path, QStringLiteral("SELECT value FROM config WHERE param = 'account_email'")),
+        QStringList { QStringLiteral("next@x.com") });
+    QCOMPARE(database.heldCount(), 0);
+    QCOMPARE(fileMode(path), 0600);
+
+    Database next(path, QStringLiteral("damaged-%1-next").arg(damage));
+    next.open();
+    QCOMPARE(next.fileCheck(), Database::FileCheck::Sound);
+    QCOMPARE(next.getConfig(QStringLiteral("account_email")), QStringLiteral("next@x.com"));
+    QCOMPARE(next.getLoginEmails().size(), readable + 1);
+    QCOMPARE(damagedCopies(path).size(), 1);
+}
+
+void TestAccountStore::whatTheEndKeepsSurvives_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a link at the unsaved file's name") << QStringLiteral("link");
+    QTest::newRow("a full disk at the end") << QStringLiteral("full");
+    QTest::newRow("a second end under the same lock") << QStringLiteral("again");
+}
+
+// What the end cannot write is kept whole for the next start: never through a link at the
+// unsaved file's name, never by truncating what an earlier end kept, and elsewhere when the
+// store's disk is full.
+void TestAccountStore::whatTheEndKeepsSurvives()
+{
+    QFETCH(QString, place);
+    if (place == QLatin1String("full") && !m_noMounts.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
+    QString folder;
+    const auto unmount = qScopeGuard([&folder] {
+        if (!folder.isEmpty())
+            TestMounts::unmount(folder);
+    });
+    Store store = newStore([&](const QString& made) {
+        if (place != QLatin1String("full"))
+            return QString();
+        folder = made;
+        return TestMounts::mountTmpfs(made, 1024);
+    });
+    const QString path = store.path;
+    const QString unsaved = store.database->unsavedFilePath();
+    store.config->setAccountEmail(QStringLiteral("before@x.com"));
+    const QString victim = m_dir.filePath(QStringLiteral("victim-%1").arg(m_stores));
+    std::unique_ptr<LockHolder> holder;
+    if (place == QLatin1String("full")) {
+        QVERIFY(TestMounts::fill(QFileInfo(path).path() + QStringLiteral("/filler")));
+    } else {
+        holder = std::make_unique<LockHolder>(path);
+        QVERIFY(holder->isHeld());
+    }
+    if (place == QLatin1String("link")) {
+        TestFiles::writeFile(victim, "precious");
+        QVERIFY(QFile::link(victim, unsaved));
+    }
+    if (place == QLatin1String("again")) {
+        store.config->setRegisterEmail(QStringLiteral("first-end@x.com"));
+        store.database->end(300);
+        store.config.reset();
+        store.database.reset();
+        store.database = std::make_unique<Database>(path, QStringLiteral("store%1-again").arg(m_stores));
+        store.database->open();
+        store.config = std::make_unique<Config>(store.database.get());
+        QCOMPARE(store.config->getRegisterEmail(), QStringLiteral("first-end@x.com"));
+    }
+    store.config->setAccountEmail(QStringLiteral("after@x.com"));
+    store.config->setMemberRememberLoginAccount(QStringLiteral("after@x.com"));
+    store.database->saveLoginEmail(QStringLiteral("after@x.com"), QString());
+    QVERIFY(store.database->heldCount() > 0);
+    store.database->end(300);
+    store.config.reset();
+    store.database.reset();
+
+    if (place == QLatin1String("link"))
+        QCOMPARE(TestFiles::readFile(victim), QByteArray("precious"));
+    // Nothing half written where the next start looks first, and what is there is marked.
+    const QByteArray beside = TestFiles::readFile(unsaved);
+    if (QFileInfo(unsaved).isFile() && !QFileInfo(unsaved).isSymLink())
+        QVERIFY2(beside.startsWith("{\"made\":") || beside.startsWith("{\"unsaved\":"), beside.constData());
+    if (holder)
+        holder->release();
+    else
+        QVERIFY(QFile::remove(QFileInfo(path).path() + QStringLiteral("/filler")));
+
+    Database next(path, QStringLiteral("store%1-next").arg(m_stores));
+    next.open();
+    Config config(&next);
+    QCOMPARE(config.getAccountEmail(), QStringLiteral("after@x.com"));
+    QCOMPARE(config.getMemberRememberLoginAccount(), QStringLiteral("after@x.com"));
+    QCOMPARE(next.getLoginEmails(), QStringList { QStringLiteral("after@x.com") });
+    if (place == QLatin1String("again"))
+        QCOMPARE(config.getRegisterEmail(), QStringLiteral("first-end@x.com"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        column(path, QStringLiteral("SELECT value FROM config WHERE param = 'account_email'")),
+        QStringList { QStringLiteral("after@x.com") }, 15000);
+    QTRY_COMPARE(next.heldCount(), 0);
+    if (place == QLatin1String("again"))
+        QCOMPARE(column(path, QStringLiteral("SELECT value FROM config WHERE param = 'register_email'")),
+            QStringList { QStringLiteral("first-end@x.com") });
+    QCOMPARE(column(path, QStringLiteral("SELECT email FROM login_emails")),
+        QStringList { QStringLiteral("after@x.com") });
+}
+
+// An unsaved file as the previous version wrote it, one entry a line without a mark, is filed.
+void TestAccountStore::aPreviousVersionsUnsavedFileIsFiled()
+{
+    QString path;
+    {
+        Store store = newStore();
+        path = store.path;
+        store.config->setAccountEmail(QStringLiteral("before@x.com"));
+    }
+    const QString unsaved = path + QStringLiteral(".unsaved");
+    TestFiles::writeFile(unsaved,
+        "{\"first\":\"account_email\",\"kind\":\"setting\",\"second\":\"kept@x.com\"}\n"
+        "{\"first\":\"kept@x.com\",\"kind\":\"save_email\",\"second\":\"\"}\n"
+        "{\"first\":\"register_em");
+    Database database(path, QStringLiteral("previous"));
+    database.open();
+    QCOMPARE(database.getConfig(QStringLiteral("account_email")), QStringLiteral("kept@x.com"));
+    QCOMPARE(database.getLoginEmails(), QStringList { QStringLiteral("kept@x.com") });
+    QTRY_COMPARE(column(path, QStringLiteral("SELECT value FROM config WHERE param = 'account_email'")),
+        QStringList { QStringLiteral("kept@x.com") });
+    QTRY_VERIFY(QDir(QFileInfo(path).path()).entryList({ QStringLiteral("user.db.unsaved*") }).isEmpty());
+}
+
+void TestAccountStore::readsNeverWaitForAnotherProgramsLock_data()
+{
+    QTest::addColumn<QByteArray>("begin");
+    QTest::addColumn<bool>("atOpening");
+    QTest::newRow("exclusive lock at the opening") << QByteArray("BEGIN EXCLUSIVE") << true;
+    QTest::newRow("immediate lock at the opening") << QByteArray("BEGIN IMMEDIATE") << true;
+    QTest::newRow("exclusive lock after the opening") << QByteArray("BEGIN EXCLUSIVE") << false;
+}
+
+// Another program's lock never holds up a read: what cannot be read yet is not taken for
+// nothing, what the run writes meanwhile reads back, the stored values come in once the lock
+// ends, and the end keeps its bound.
+void TestAccountStore::readsNeverWaitForAnotherProgramsLock()
+{
+    QFETCH(QByteArray, begin);
+    QFETCH(bool, atOpening);
+    QString path;
+    {
+        Store store = newStore();
+        path = store.path;
+        store.config->setAccountEmail(QStringLiteral("before@x.com"));
+        store.config->setMemberRememberLogin(true);
+        store.database->saveLoginEmail(QStringLiteral("before@x.com"), QString());
+    }
+    std::unique_ptr<Database> database;
+    std::unique_ptr<Config> config;
+    const auto openStore = [&] {
+        database = std::make_unique<Database>(path, QStringLiteral("locked-%1").arg(++m_stores));
+        database->open();
+        config = std::make_unique<Config>(database.get());
+    };
+    if (!atOpening)
+        openStore();
+    ProcessLock lock(path, begin);
+    QVERIFY2(lock.isHeld(), "sqlite3 is not installed or could not lock the file");
+    QElapsedTimer timer;
+    timer.start();
+    if (atOpening)
+        openStore();
+    const QString email = config->getAccountEmail();
+    const bool remember = config->getMemberRememberLogin();
+    const QStringList emails = database->getLoginEmails();
+    config->setRegisterEmail(QStringLiteral("during@x.com"));
+    QCOMPARE(config->getRegisterEmail(), QStringLiteral("during@x.com"));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+
+    const bool readable = !(atOpening && begin == "BEGIN EXCLUSIVE");
+    QCOMPARE(database->isReadable(), readable);
+    QCOMPARE(email, readable ? QStringLiteral("before@x.com") : QString());
+    QCOMPARE(remember, readable);
+    QCOMPARE(emails, readable ? QStringList { QStringLiteral("before@x.com") } : QStringList());
+    bool told = false;
+    config->whenReadable(config.get(), [&told] { told = true; });
+    QTRY_COMPARE(told, readable);
+    QTest::qWait(300);
+    QCOMPARE(told, readable);
+
+    lock.release();
+    QTRY_VERIFY(database->isReadable());
+    QTRY_VERIFY(told);
+    QCOMPARE(config->getAccountEmail(), QStringLiteral("before@x.com"));
+    QVERIFY(config->getMemberRememberLogin());
+    QCOMPARE(database->getLoginEmails(), QStringList { QStringLiteral("before@x.com") });
+    QCOMPARE(config->getRegisterEmail(), QStringLiteral("during@x.com"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        column(path, QStringLiteral("SELECT value FROM config WHERE param = 'register_email'")),
+        QStringList { QStringLiteral("during@x.com") }, 15000);
+
+    // Locked again until past the end: the end waits its few seconds, not a busy wait per read.
+    ProcessLock again(path, "BEGIN EXCLUSIVE");
+    QVERIFY(again.isHeld());
+    config->setAccountEmail(QStringLiteral("at-the-end@x.com"));
+    timer.restart();
+    database->end();
+    QVERIFY2(timer.elapsed() < Database::kEndMs + 1000, qPrintable(QString::number(timer.elapsed())));
+    config.reset();
+    database.reset();
+    again.release();
+    Database next(path, QStringLiteral("locked-%1-next").arg(m_stores));
+    next.open();
+    QCOMPARE(next.getConfig(QStringLiteral("account_email")), QStringLiteral("at-the-end@x.com"));
 }
 
 HARLUNE_TEST_GUILESS_MAIN(TestAccountStore)
