@@ -68,6 +68,7 @@ DataManage::DataManage(QObject* parent)
     batchWorker.setTask(this);
 
     auto* worker = new LibraryData;
+    libraryReader = worker;
     worker->moveToThread(&libraryThread);
     connect(&libraryThread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &DataManage::sLibraryDataInit, worker, &LibraryData::doInit);
@@ -83,12 +84,21 @@ DataManage::DataManage(QObject* parent)
             emit Playlist::instance()->sRemoveMusic(fileId);
     });
     connect(m_removal, &LibraryRemoval::sRemoved, this, [this](int, const QString& firstFile) {
-        if (m_removal->left() == 0)
+        if (m_removal->left() == 0) {
+            // A read asked for before they went may have taken their rows before they were marked.
+            if (m_libraryReads > 0)
+                m_changedWhileRead.unite(m_removing);
             m_removing.clear();
+        }
         if (!firstFile.isEmpty())
             cleanEmptyListFolder(firstFile);
     });
-    m_removal->resume();
+    // What an earlier run was asked to remove is not shown again while this one removes it.
+    QString recorded;
+    const QVector<qint64> recordedIds = Database::instance()->recordedLibraryRemoval(&recorded);
+    for (const qint64 fileId : recordedIds)
+        m_removing.insert(fileId);
+    m_removal->resume(recordedIds, recorded);
 
     // Every change of a record passes here; its failure, or the end of one, is stored with it.
     connect(this, &DataManage::sUpdateLibraryItem, this, &DataManage::onRecordChanged);

@@ -100,6 +100,9 @@ public:
     void loadAllLibrary();
     // Dead records the last load found and that are still to be removed.
     int deadRecordsLeft() const { return m_deadRecords.size(); }
+    // Tests: runs on the library thread when a load has taken its rows from the file, before it
+    // hands them out.
+    void setLibraryLoadHook(std::function<void()> hook);
 
     // Completion, archive and removal. Filing is finished later on this thread:
     // sArchivesLibraryItem, or sUpdateLibraryItem with the record failed. The tagger is set once,
@@ -127,6 +130,8 @@ public:
     // Records asked to be removed that have not gone yet, and a wait until none are (tests, bench).
     int libraryRemovalLeft() const;
     bool waitForLibraryRemoval(int ms);
+    // Tests: runs on the removal's thread before each of its steps.
+    void setLibraryRemovalHook(std::function<void()> hook);
     // Checks the files of the records here and removes the dead ones at once.
     void removeDeadFiles(const QVector<LibraryItemPtr>& list);
     // The kinds of record whose dead files take their records along: music, video and subtitles.
@@ -281,6 +286,8 @@ private:
     QMutex finishedMutex;
     QMap<qint64, LibraryItemPtr> finishedItems;
     QThread libraryThread;
+    // Lives in libraryThread.
+    LibraryData* libraryReader = nullptr;
     QNetworkAccessManager* networkManager = nullptr;
     QAtomicInteger<bool> batchRunning = false;
     QAtomicInteger<bool> batchStopRequested = false;

@@ -52,6 +52,13 @@ void DataManage::loadAllLibrary()
         deadFileKinds());
 }
 
+void DataManage::setLibraryLoadHook(std::function<void()> hook)
+{
+    LibraryData* reader = libraryReader;
+    QMetaObject::invokeMethod(
+        reader, [reader, hook] { reader->setAfterLoadRead(hook); }, Qt::BlockingQueuedConnection);
+}
+
 QVector<int> DataManage::deadFileKinds()
 {
     return { LibraryItem::Music, LibraryItem::Video, LibraryItem::Subtitle };
@@ -362,6 +369,11 @@ void DataManage::removeLibraryItems(const QVector<qint64>& fileIds)
 int DataManage::libraryRemovalLeft() const
 {
     return m_removal->left();
+}
+
+void DataManage::setLibraryRemovalHook(std::function<void()> hook)
+{
+    m_removal->setStepHook(std::move(hook));
 }
 
 bool DataManage::waitForLibraryRemoval(int ms)

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
+
 LibraryRemoval::LibraryRemoval(std::function<QStringList()> ownFolders, QObject* parent)
     : QObject(parent)
     , m_ownFolders(std::move(ownFolders))
@@ -30,18 +32,29 @@ void LibraryRemoval::remove(const QVector<qint64>& fileIds)
 {
     if (fileIds.isEmpty())
         return;
+    QVector<qint64> asked;
+    {
+        QMutexLocker locker(&m_mutex);
+        asked = m_toMark.mid(m_markAt) + m_marked.mid(m_removeAt) + fileIds;
+    }
+    // Recorded before any of it is begun: whatever ends this run, the next start finishes it.
+    const QString recorded = Database::instance()->recordLibraryRemoval(asked);
     QMutexLocker locker(&m_mutex);
+    m_recorded = recorded;
     m_toMark += fileIds;
     // Playlist entries or subtitles may have been added since the last read.
     m_rowsRead = false;
     m_wake.wakeAll();
 }
 
-void LibraryRemoval::resume()
+void LibraryRemoval::resume(const QVector<qint64>& recordedIds, const QString& recorded)
 {
     {
         QMutexLocker locker(&m_mutex);
         m_resume = true;
+        m_toMark += recordedIds;
+        if (!recordedIds.isEmpty())
+            m_recorded = recorded;
         m_wake.wakeAll();
     }
     // The check may still be under way when this object has gone: only the flag is kept.
@@ -76,6 +89,12 @@ bool LibraryRemoval::waitUntilIdle(int ms)
     return true;
 }
 
+void LibraryRemoval::setStepHook(std::function<void()> hook)
+{
+    QMutexLocker locker(&m_mutex);
+    m_stepHook = std::move(hook);
+}
+
 bool LibraryRemoval::stopping() const
 {
     QMutexLocker locker(&m_mutex);
@@ -96,6 +115,7 @@ void LibraryRemoval::loop()
         bool resume = false;
         bool mark = false;
         bool readRows = false;
+        std::function<void()> stepHook;
         {
             QMutexLocker locker(&m_mutex);
             while (!m_stopping && !m_resume && !m_markSet && m_markAt == m_toMark.size()
@@ -116,7 +136,10 @@ void LibraryRemoval::loop()
             mark = m_markAt < m_toMark.size();
             readRows = !m_rowsRead;
             m_rowsRead = true;
+            stepHook = m_stepHook;
         }
+        if (stepHook)
+            stepHook();
         if (resume) {
             if (!m_checked->load()) {
                 pause(LockWaitMs);
@@ -127,6 +150,13 @@ void LibraryRemoval::loop()
             if (!left.isEmpty())
                 qInfo() << "[LibraryRemoval] finishing what an earlier run left:" << left.size() << "records";
             QMutexLocker locker(&m_mutex);
+            // Records recorded and marked before that run ended are among those being removed.
+            if (!left.isEmpty() && m_markAt < m_toMark.size()) {
+                const QSet<qint64> marked(left.cbegin(), left.cend());
+                m_toMark.erase(std::remove_if(m_toMark.begin() + m_markAt, m_toMark.end(),
+                                   [&marked](qint64 fileId) { return marked.contains(fileId); }),
+                    m_toMark.end());
+            }
             m_marked += left;
             m_resume = false;
             m_rowsRead = false;
@@ -165,9 +195,8 @@ void LibraryRemoval::loop()
     const int unmarked = m_toMark.size() - m_markAt;
     const int marked = m_marked.size() - m_removeAt;
     if (unmarked + marked > 0) {
-        qInfo() << "[LibraryRemoval] stopped:" << marked
-                << "records being removed are finished by the next start," << unmarked
-                << "not yet begun stay in the library";
+        qInfo() << "[LibraryRemoval] stopped:" << marked << "records being removed and" << unmarked
+                << "not yet begun are removed by the next start";
     }
     m_busy = false;
     m_idle.wakeAll();
@@ -220,10 +249,12 @@ bool LibraryRemoval::removeStep()
 {
     QVector<qint64> ids;
     bool lastStep = false;
+    QString recorded;
     {
         QMutexLocker locker(&m_mutex);
         ids = m_marked.mid(m_removeAt, StepSize);
         lastStep = m_markAt == m_toMark.size() && m_removeAt + ids.size() == m_marked.size();
+        recorded = m_recorded;
     }
     Database* db = Database::instance();
     if (db->heldStatementCount() > 0)
@@ -237,7 +268,12 @@ bool LibraryRemoval::removeStep()
             cut = true;
             break;
         }
-        removeOwnFile(row.second, m_folders);
+        // A try after the file refused the records' end: a name freed then may have been taken by
+        // a new download since.
+        if (!m_filesGone.contains(row.first)) {
+            removeOwnFile(row.second, m_folders);
+            m_filesGone.insert(row.first);
+        }
         gone.append(row.first);
         if (m_firstFile.isEmpty() && !row.second.isEmpty())
             m_firstFile = row.second;
@@ -246,15 +282,22 @@ bool LibraryRemoval::removeStep()
     QVector<qint64> subtitleRows;
     for (const qint64 fileId : qAsConst(stepIds)) {
         for (const QPair<qint64, QString>& subtitle : m_subtitleRows.values(fileId)) {
-            QFile::remove(subtitle.second);
+            if (!m_subtitlesGone.contains(subtitle.first)) {
+                QFile::remove(subtitle.second);
+                m_subtitlesGone.insert(subtitle.first);
+            }
             subtitleRows.append(subtitle.first);
         }
     }
     const bool last = lastStep && !cut;
-    if (!db->endLibraryRemoval(stepIds, subtitleRows, last, LockWaitMs))
+    if (!db->endLibraryRemoval(stepIds, subtitleRows, last, LockWaitMs, recorded))
         return false;
-    for (const qint64 fileId : qAsConst(stepIds))
+    for (const qint64 fileId : qAsConst(stepIds)) {
         m_subtitleRows.remove(fileId);
+        m_filesGone.remove(fileId);
+    }
+    for (const qint64 row : qAsConst(subtitleRows))
+        m_subtitlesGone.remove(row);
     m_removed += gone.size();
     if (last)
         m_markSet = false;
@@ -267,8 +310,13 @@ bool LibraryRemoval::removeStep()
 
 bool LibraryRemoval::clearMark()
 {
+    QString recorded;
+    {
+        QMutexLocker locker(&m_mutex);
+        recorded = m_recorded;
+    }
     Database* db = Database::instance();
-    if (db->heldStatementCount() > 0 || !db->endLibraryRemoval({}, {}, true, LockWaitMs))
+    if (db->heldStatementCount() > 0 || !db->endLibraryRemoval({}, {}, true, LockWaitMs, recorded))
         return false;
     m_markSet = false;
     return true;

@@ -35,6 +35,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 
 #include <unistd.h>
@@ -2220,6 +2221,46 @@ void Database::addPlaylistCategory(const QString& title)
 namespace {
 
 const QString kRemovalMarkParam = QStringLiteral("library/removal_under_way");
+// The records of removals asked for and not finished, as ranges of file ids ("5-9,12").
+const QString kRemovalAskedParam = QStringLiteral("library/removal_asked");
+
+QString idRanges(QVector<qint64> ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    QString text;
+    for (int i = 0; i < ids.size();) {
+        int j = i;
+        while (j + 1 < ids.size() && ids.at(j + 1) == ids.at(j) + 1)
+            ++j;
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += QString::number(ids.at(i));
+        if (j > i)
+            text += QLatin1Char('-') + QString::number(ids.at(j));
+        i = j + 1;
+    }
+    return text;
+}
+
+QVector<qint64> idsOfRanges(const QString& text)
+{
+    QVector<qint64> ids;
+    for (const QStringRef& range : text.splitRef(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int dash = range.indexOf(QLatin1Char('-'), 1);
+        bool firstOk = false;
+        bool lastOk = true;
+        const qint64 first = (dash < 0 ? range : range.left(dash)).toLongLong(&firstOk);
+        const qint64 last = dash < 0 ? first : range.mid(dash + 1).toLongLong(&lastOk);
+        // A text that is not ours asks for nothing.
+        if (!firstOk || !lastOk || last < first
+            || last - first >= std::numeric_limits<int>::max() - ids.size())
+            return {};
+        for (qint64 id = first; id <= last; ++id)
+            ids.append(id);
+    }
+    return ids;
+}
 
 // Runs the writes in one transaction on the connection, waiting at most `lockWaitMs` for a lock.
 // A connection SQLite opened read-only stays so: refused as such, it is opened afresh for the next
@@ -2265,7 +2306,7 @@ bool Database::beginLibraryRemoval(
 {
     QSqlDatabase db = acquireConnection();
     const bool ok = removalTransaction(db, lockWaitMs, [&](QSqlError* error) {
-        if (!DatabaseSchema::setConfig(db, kRemovalMarkParam, QStringLiteral("1")))
+        if (!ConfigTable::setValue(db, kRemovalMarkParam, QStringLiteral("1"), error))
             return false;
         if (!fileIds.isEmpty()
             && !runBound(db,
@@ -2356,8 +2397,23 @@ QVector<QPair<qint64, QString>> Database::dropWaitingLibraryRows(const QVector<q
     return rows;
 }
 
-bool Database::endLibraryRemoval(
-    const QVector<qint64>& fileIds, const QVector<qint64>& subtitleRows, bool last, int lockWaitMs)
+QString Database::recordLibraryRemoval(const QVector<qint64>& fileIds)
+{
+    const QString text = idRanges(fileIds);
+    setConfig(kRemovalAskedParam, text);
+    return text;
+}
+
+QVector<qint64> Database::recordedLibraryRemoval(QString* recorded)
+{
+    const QString text = getConfig(kRemovalAskedParam);
+    if (recorded)
+        *recorded = text;
+    return idsOfRanges(text);
+}
+
+bool Database::endLibraryRemoval(const QVector<qint64>& fileIds, const QVector<qint64>& subtitleRows,
+    bool last, int lockWaitMs, const QString& recorded)
 {
     QSqlDatabase db = acquireConnection();
     const bool ok = removalTransaction(db, lockWaitMs, [&](QSqlError* error) {
@@ -2375,7 +2431,14 @@ bool Database::endLibraryRemoval(
                     .arg(placeholders(subtitleRows.size())),
                 idList(subtitleRows), error))
             return false;
-        return !last || DatabaseSchema::setConfig(db, kRemovalMarkParam, QStringLiteral("0"));
+        if (!last)
+            return true;
+        // Only the request this removal has finished: one recorded since stays for it.
+        if (!recorded.isEmpty()
+            && !runBound(db, QStringLiteral("DELETE FROM config WHERE param = ? AND value = ?"),
+                { kRemovalAskedParam, recorded }, error))
+            return false;
+        return ConfigTable::setValue(db, kRemovalMarkParam, QStringLiteral("0"), error);
     });
     releaseConnection(db);
     return ok;

@@ -205,9 +205,14 @@ public:
     // full paths.
     QVector<QPair<qint64, QString>> dropWaitingLibraryRows(const QVector<qint64>& fileIds);
     // Marks rows being removed as deleted and drops the subtitle rows `subtitleRows` (by rowid);
-    // `last` also clears the mark.
-    bool endLibraryRemoval(
-        const QVector<qint64>& fileIds, const QVector<qint64>& subtitleRows, bool last, int lockWaitMs);
+    // `last` also clears the mark, and the recorded request when it is still `recorded`.
+    bool endLibraryRemoval(const QVector<qint64>& fileIds, const QVector<qint64>& subtitleRows, bool last,
+        int lockWaitMs, const QString& recorded = QString());
+    // A removal asked for is recorded at once, as one setting of every record still to go, so that
+    // the next start carries it out however this run ends (held and kept like any setting the file
+    // refuses); returns the text recorded. The records recorded and not yet removed, and the text.
+    QString recordLibraryRemoval(const QVector<qint64>& fileIds);
+    QVector<qint64> recordedLibraryRemoval(QString* recorded = nullptr);
     // Playlist row ids by file id, and subtitle rows (rowid and path) by file id.
     QMultiHash<qint64, qint64> playlistRowsByFile();
     QMultiHash<qint64, QPair<qint64, QString>> subtitleRowsByFile();

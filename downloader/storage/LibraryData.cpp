@@ -69,6 +69,8 @@ void LibraryData::doLibraryLoad(const QString& sql, const QVector<int>& deadKind
 {
     LibraryLoad load;
     load.items = queryLibraryItems(sql);
+    if (m_afterLoadRead)
+        m_afterLoadRead();
     LibraryFileCheck files = checkLibraryFiles(load.items, deadKinds);
     load.present = std::move(files.present);
     load.dead = std::move(files.dead);

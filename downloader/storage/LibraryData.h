@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 // The stored library as the program loads it at start, made on the library thread: every live row
 // of the statement in order, the records whose files are there, the dead ones among the kinds
 // asked for (checkLibraryFiles) and the finished records by file id. The same records in all four.
@@ -38,6 +40,9 @@ public:
 
     // One record per row of the statement (the columns of Database::librarySelectSql), in order.
     QVector<LibraryItemPtr> queryLibraryItems(const QString& sql);
+    // Tests: runs on this object's thread when a load has read its rows, before it looks at their
+    // files and hands them out.
+    void setAfterLoadRead(std::function<void()> hook) { m_afterLoadRead = std::move(hook); }
 
 public slots:
     void doInit();
@@ -57,6 +62,7 @@ private:
     QString m_filePath;
     QString m_connectionName;
     QSqlDatabase m_db;
+    std::function<void()> m_afterLoadRead;
 };
 
 Q_DECLARE_METATYPE(LibraryLoad)

@@ -4,6 +4,7 @@
 
 #include "downloader/engine/DataManage.h"
 #include "downloader/engine/DownloadPaths.h"
+#include "downloader/engine/LibraryRemoval.h"
 #include "downloader/engine/Spindrel.h"
 #include "downloader/storage/Config.h"
 #include "downloader/storage/Database.h"
@@ -14,8 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -32,12 +37,20 @@ void writeFile(const QString& path, const QByteArray& content = "media")
     f.write(content);
 }
 
-// What was logged while the handler below was installed.
+// What was logged while the handler below was installed, from any thread.
 QStringList g_logged;
+QMutex g_loggedMutex;
 
 void keepLogged(QtMsgType, const QMessageLogContext&, const QString& message)
 {
+    QMutexLocker locker(&g_loggedMutex);
     g_logged.append(message);
+}
+
+bool wasLogged(const QString& text)
+{
+    QMutexLocker locker(&g_loggedMutex);
+    return !g_logged.filter(text).isEmpty();
 }
 
 } // namespace
@@ -702,9 +715,23 @@ private slots:
         }
         m_queue->loadAllLibrary();
         QThread::msleep(300);
+        // Records deleted together are marked in the file by a thread of their own, held here until
+        // a later read has taken its rows.
+        const bool together = change == QLatin1String("deleted together");
+        QSemaphore removalHeld;
+        QSemaphore removalGoes;
+        if (together)
+            m_queue->setLibraryRemovalHook([&] {
+                removalHeld.release();
+                removalGoes.acquire();
+            });
+        const auto letRemovalGo = qScopeGuard([&] {
+            m_queue->setLibraryRemovalHook({});
+            removalGoes.release(1000);
+        });
         if (change == QLatin1String("deleted"))
             m_queue->removeItemByFileId(item->fileId);
-        else if (change == QLatin1String("deleted together"))
+        else if (together)
             m_queue->removeLibraryItems({item->fileId});
         else if (change == QLatin1String("removed from the queue"))
             m_queue->removeItems({item->fileId});
@@ -719,15 +746,86 @@ private slots:
         QVERIFY(read.contains(kept->fileId));
         QVERIFY(!read.contains(item->fileId));
 
-        // A later read has nothing left over of this one's changes.
+        // A later read has nothing left over of this one's changes. One that took its rows before
+        // the records deleted together were marked hands them out after they have all gone.
+        QSemaphore rowsTaken;
+        QSemaphore handOut;
+        if (together)
+            m_queue->setLibraryLoadHook([&] {
+                rowsTaken.release();
+                handOut.acquire();
+            });
         m_queue->loadAllLibrary();
-        QVERIFY(loaded.wait(20000));
+        if (together) {
+            const bool held = removalHeld.tryAcquire(1, 20000);
+            const bool taken = rowsTaken.tryAcquire(1, 20000);
+            m_queue->setLibraryRemovalHook({});
+            removalGoes.release(1000);
+            const bool removed = m_queue->waitForLibraryRemoval(20000);
+            handOut.release();
+            QVERIFY(held);
+            QVERIFY(taken);
+            QVERIFY(removed);
+        }
+        const bool answered = loaded.wait(20000);
+        if (together)
+            m_queue->setLibraryLoadHook({});
+        QVERIFY(answered);
         const QVector<LibraryItemPtr> again = loaded.last().first().value<QVector<LibraryItemPtr>>();
         const bool stored = change == QLatin1String("filed");
         QCOMPARE(std::count_if(again.cbegin(), again.cend(),
                      [&item](const LibraryItemPtr& row) { return row->fileId == item->fileId; }),
             stored ? 1 : 0);
         m_queue->removeItems({kept->fileId});
+    }
+
+    // A step of a removal removes its records' files, then marks the records deleted; while
+    // another program's lock refuses that, the step is tried again. A new download may have taken
+    // a freed name meanwhile: the try again leaves it alone.
+    void aRemovalStepTriedAgainLeavesAFreedNameAlone()
+    {
+        QTemporaryDir drive;
+        const QString there = drive.path() + QStringLiteral("/");
+        const QString path = there + QStringLiteral("video/again.mp4");
+        const qint64 fileId = storedRecord(there, QStringLiteral("video/again.mp4"), 2);
+        writeFile(path);
+        // As an earlier run stopped it: being removed, with its file still there.
+        Database* db = Database::instance();
+        QVERIFY(db->exec(QStringLiteral("UPDATE library SET state = ? WHERE insert_time = ?"),
+            { Database::kRemovingState, fileId }));
+        db->setConfig(QStringLiteral("library/removal_under_way"), QStringLiteral("1"));
+        QCOMPARE(db->heldStatementCount() + db->heldConfigCount(), 0);
+
+        const QString holderName = QStringLiteral("holder");
+        QSqlDatabase holder = SqlConnectionPool::openConnection(db->filePath(), holderName);
+        const auto unlock = [&] {
+            if (!holder.isValid())
+                return;
+            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            holder.close();
+            holder = QSqlDatabase();
+            QSqlDatabase::removeDatabase(holderName);
+        };
+        const auto unlockAtEnd = qScopeGuard(unlock);
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        {
+            QMutexLocker locker(&g_loggedMutex);
+            g_logged.clear();
+        }
+        const QtMessageHandler before = qInstallMessageHandler(keepLogged);
+        const auto restoreHandler = qScopeGuard([before] { qInstallMessageHandler(before); });
+        LibraryRemoval removal([there] { return QStringList { there }; });
+        removal.resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(path), 20000);
+        writeFile(path, "a new download");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            wasLogged(QStringLiteral("a step of the library's removal was refused")), 20000);
+        unlock();
+        QVERIFY(removal.waitUntilIdle(20000));
+        QVERIFY(!db->getLibraryItemByInsertTime(fileId));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("a new download"));
     }
 
     void deadFilesGoExceptImages()

@@ -1,7 +1,8 @@
 // Delete All on a large library. The records and their files go a step at a time while the window
 // keeps answering; a quit in the middle ends in order and leaves every live record with its file;
-// the next start finishes what was being removed and leaves the save folder in place. While another
-// program holds the library's write lock no file goes, as no record can.
+// the next start finishes what the user confirmed, begun or not, and leaves the save folder in
+// place. While another program holds the library's write lock no file goes, as no record can, and
+// the next start carries the removal out.
 
 #include "common/core/ProcessServices.h"
 #include "downloader/engine/DataManage.h"
@@ -87,13 +88,16 @@ private slots:
     {
         // Another program holds the library's write lock from before Delete All until the quit.
         QTest::addColumn<bool>("locked");
-        QTest::newRow("the library's file takes writes") << false;
-        QTest::newRow("another program holds the library's write lock") << true;
+        QTest::addColumn<QString>("job");
+        QTest::newRow("the library's file takes writes") << false << "delete";
+        QTest::newRow("a quit before the records are marked") << false << "delete, stop at once";
+        QTest::newRow("another program holds the library's write lock") << true << "delete, stop later";
     }
 
     void deleteAllGoesInStepsAndTheNextStartFinishesIt()
     {
         QFETCH(bool, locked);
+        QFETCH(QString, job);
         const TestEnvironment home;
         QTemporaryDir save;
         const QString folder = save.path();
@@ -157,8 +161,7 @@ private slots:
                 holder = SqlConnectionPool::openConnection(home.downloaderDatabase(), holderName);
                 QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
             }
-            const bool ended
-                = runChild(locked ? QStringLiteral("delete, stop later") : QStringLiteral("delete"), &output);
+            const bool ended = runChild(job, &output);
             if (locked) {
                 QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
                 holder.close();
@@ -173,18 +176,20 @@ private slots:
         if (locked) {
             QCOMPARE(stopped.live, kRecords);
             QCOMPARE(stopped.filesLeft, kRecords);
-        } else {
+        } else if (job == QLatin1String("delete")) {
             QVERIFY2(stopped.filesLeft > 0 && stopped.filesLeft < kRecords,
                 qPrintable(QString::number(stopped.filesLeft)));
             QCOMPARE(stopped.mark, QStringLiteral("1"));
         }
 
-        // The next start finishes what was begun; what was not stays with its files.
+        // The next start shows none of the records and finishes what the user confirmed, also what
+        // was not begun and what the lock kept from the file.
         QVERIFY(runChild(QStringLiteral("start"), &output));
+        QVERIFY2(output.contains("the library showed 0 records"), output.constData());
         QVERIFY2(output.contains("nothing left to remove"), output.constData());
         const LibraryState finished = readLibrary(home.downloaderDatabase(), folder);
-        QCOMPARE(finished.live, locked ? kRecords : 0);
-        QCOMPARE(finished.filesLeft, locked ? kRecords : 0);
+        QCOMPARE(finished.live, 0);
+        QCOMPARE(finished.filesLeft, 0);
         QCOMPARE(finished.liveWithoutFile, 0);
         QVERIFY(finished.mark != QLatin1String("1"));
         QVERIFY(QFileInfo(folder).isDir());
@@ -193,8 +198,9 @@ private slots:
 
 // "delete": shows the Downloaded page with the whole library, clicks its Delete All and, once the
 // first record's file has gone while the last one's is still there, asks itself to terminate as a
-// logout does; "delete, stop later" asks a second after the click. "start": starts as the program
-// does and waits until the removal has ended.
+// logout does; "delete, stop later" asks a second after the click, "delete, stop at once" right
+// after it. "start": starts as the program does, reads the library as the window does and waits
+// until the removal has ended.
 int runChild(int argc, char* argv[], const QString& job)
 {
     QApplication app(argc, argv);
@@ -205,11 +211,14 @@ int runChild(int argc, char* argv[], const QString& job)
     DataManage* queue = DataManage::instance();
     QTextStream out(stdout);
     if (job == QLatin1String("start")) {
-        QTimer::singleShot(0, &app, [&] {
-            if (queue->waitForLibraryRemoval(60000) && queue->libraryRemovalLeft() == 0)
-                out << "nothing left to remove" << Qt::endl;
-            QCoreApplication::quit();
-        });
+        QObject::connect(
+            queue, &DataManage::sAllLibraryData, &app, [&](const QVector<LibraryItemPtr>& items) {
+                out << "the library showed " << items.size() << " records" << Qt::endl;
+                if (queue->waitForLibraryRemoval(60000) && queue->libraryRemovalLeft() == 0)
+                    out << "nothing left to remove" << Qt::endl;
+                QCoreApplication::quit();
+            });
+        QTimer::singleShot(0, &app, [&] { queue->loadAllLibrary(); });
         return app.exec();
     }
     DownloadedWd page;
@@ -232,6 +241,7 @@ int runChild(int argc, char* argv[], const QString& job)
     if (!deleteAll)
         return 1;
     const bool later = job == QLatin1String("delete, stop later");
+    const bool atOnce = job == QLatin1String("delete, stop at once");
     QElapsedTimer sinceClick;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &app, [&] {
@@ -247,6 +257,11 @@ int runChild(int argc, char* argv[], const QString& job)
     });
     QTimer::singleShot(0, &app, [&] {
         QTest::mouseClick(deleteAll, Qt::LeftButton);
+        if (atOnce) {
+            out << "the window answered while the removal went on" << Qt::endl;
+            ::kill(::getpid(), SIGTERM);
+            return;
+        }
         sinceClick.start();
         watch.start(0);
     });
