@@ -17,6 +17,7 @@ namespace {
 
 constexpr int StartTimeoutMs = 3000;
 constexpr int PollMs = 50;
+constexpr int MaxFaultBytes = 300;
 
 struct Span
 {
@@ -81,6 +82,9 @@ public:
             m_streams << stream;
         } else if (line.startsWith("format|")) {
             m_formatBitRate = valueOf(line, "bit_rate").toInt();
+            // A raw stream states none; ffmpeg counts such a file's range from 0.
+            if (!numberOf(line, "start_time", m_start))
+                m_start = 0;
         }
     }
 
@@ -88,6 +92,7 @@ public:
     {
         PacketProbe::Reading result;
         result.known = true;
+        result.start = m_start;
         for (const StreamLine& stream : m_streams) {
             const bool audio = stream.type == "audio";
             const bool video = stream.type == "video" && !stream.cover;
@@ -116,7 +121,16 @@ private:
     QHash<int, Span> m_spans;
     QList<StreamLine> m_streams;
     int m_formatBitRate = 0;
+    double m_start = 0;
 };
+
+// What ffprobe says of faults, kept to a slice however much it writes.
+void collectFaults(BoundProcess& process, QByteArray& faults)
+{
+    const QByteArray text = process.readAllStandardError().trimmed();
+    if (!text.isEmpty() && faults.size() < MaxFaultBytes)
+        faults += text.left(MaxFaultBytes - faults.size()) + ' ';
+}
 
 void collectLines(QByteArray& pending, Collector& collector)
 {
@@ -139,12 +153,13 @@ PacketProbe::Reading PacketProbe::read(const QString& file, int timeoutMs, const
     }
     BoundProcess process;
     process.setReadChannel(QProcess::StandardOutput);
-    process.setStandardErrorFile(QProcess::nullDevice());
-    // Packets come first in ffprobe's output, then the streams they belong to.
+    // Packets come first in ffprobe's output, then the streams they belong to; its errors say
+    // where a file is damaged.
     process.start(program,
         { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
-            QStringLiteral("packet=stream_index,pts_time,dts_time,duration_time:stream=index,codec_type,width,"
-                           "height,bit_rate:stream_disposition=attached_pic:format=bit_rate"),
+            QStringLiteral(
+                "packet=stream_index,pts_time,dts_time,duration_time:stream=index,codec_type,width,"
+                "height,bit_rate:stream_disposition=attached_pic:format=bit_rate,start_time"),
             QStringLiteral("-of"), QStringLiteral("compact=p=1"), QStringLiteral("-i"), ffmpegInput(file) },
         QIODevice::ReadOnly);
     if (!process.waitForStarted(StartTimeoutMs))
@@ -152,6 +167,7 @@ PacketProbe::Reading PacketProbe::read(const QString& file, int timeoutMs, const
 
     Collector collector;
     QByteArray pending;
+    QByteArray faults;
     QElapsedTimer clock;
     clock.start();
     while (process.state() != QProcess::NotRunning) {
@@ -164,10 +180,12 @@ PacketProbe::Reading PacketProbe::read(const QString& file, int timeoutMs, const
         process.waitForReadyRead(PollMs);
         pending.append(process.readAll());
         collectLines(pending, collector);
+        collectFaults(process, faults);
     }
     pending.append(process.readAll());
     pending.append('\n');
     collectLines(pending, collector);
+    collectFaults(process, faults);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         // A file ffprobe cannot open holds nothing it can read: that is an answer, not a run that failed.
         if (process.exitStatus() != QProcess::NormalExit)
@@ -176,5 +194,10 @@ PacketProbe::Reading PacketProbe::read(const QString& file, int timeoutMs, const
         nothing.known = true;
         return nothing;
     }
-    return collector.reading();
+    Reading reading = collector.reading();
+    reading.faultNamed = !faults.isEmpty();
+    if (reading.faultNamed)
+        qInfo().noquote() << "ffprobe on" << file
+                          << "named faults:" << QString::fromUtf8(faults).simplified();
+    return reading;
 }

@@ -32,6 +32,11 @@ public:
         int height = 0;
         // bit/s, as the audio stream states it, else the container's; 0 when neither does.
         int audioBitRate = 0;
+        // Seconds: the first timestamp, which ffmpeg counts a range from (-ss, -to).
+        double start = 0;
+        // ffprobe named a fault on its way (data cut off, a file that ended early): what it read
+        // may end before what the file was made to hold.
+        bool faultNamed = false;
     };
 
     // Reads file; stop, when given and set meanwhile, ends the run early as one that could not run.

@@ -17,6 +17,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -94,6 +95,7 @@ bool AVConverterPostJobAction::prepare()
     const bool videoFormat = m_outputFormat.mediaType == 1 || gif;
     m_wantsVideo = source.video.present && videoFormat;
     m_wantsAudio = source.audio.present && !gif && !(videoFormat && m_outputFormat.noAudio);
+    m_sourcePath = m_item->filePath();
     m_prepared = true;
     return true;
 }
@@ -104,34 +106,43 @@ void AVConverterPostJobAction::runInBackground()
     const PacketProbe::Reading reading = PacketProbe::read(m_tempOutputPath, ProbeTimeoutMs, &stopFlag());
     m_probed = reading.known;
     if (m_probed) {
-        const bool lacksAudio = m_wantsAudio && (!reading.audio.present || reading.audio.packets == 0);
-        const bool lacksVideo = m_wantsVideo && (!reading.video.present || reading.video.packets == 0);
-        // The longest of the streams asked for: a sound track may end before its picture.
-        const bool asked = m_wantsAudio || m_wantsVideo;
-        m_probeSeconds = qMax(!asked || m_wantsAudio ? reading.audio.seconds() : 0,
-            !asked || m_wantsVideo ? reading.video.seconds() : 0);
         m_probeWidth = reading.width;
         m_probeHeight = reading.height;
         m_probeHasVideo = reading.video.present;
         m_probeAudioBitRate = reading.audioBitRate;
-        const bool measured = asked || reading.audio.packets > 0 || reading.video.packets > 0;
-        const bool shortOutput = measured && isClearlyShort(m_probeSeconds, m_expectedMs);
-        if (lacksAudio || lacksVideo || shortOutput) {
-            const QString folder = QFileInfo(m_tempOutputPath).absolutePath();
-            const int refusal = AbstractJob::folderWriteRefusal(folder);
-            if (refusal == ENOSPC || refusal == EDQUOT) {
+        Judgement judgement = judge(reading, m_wantsAudio, m_wantsVideo, m_expectedMs);
+        const QString folder = QFileInfo(m_tempOutputPath).absolutePath();
+        const int refusal = judgement.wanting() ? AbstractJob::folderWriteRefusal(folder) : 0;
+        const bool full = refusal == ENOSPC || refusal == EDQUOT;
+        if (judgement.wanting() && !full && m_measureSource) {
+            // Measured only now: a whole output, the common case, costs one read.
+            const PacketProbe::Reading source = PacketProbe::read(m_sourcePath, ProbeTimeoutMs, &stopFlag());
+            // A check that was stopped deletes nothing; the placement keeps the output aside.
+            if (stopFlag().load())
+                judgement.lacksAudio = judgement.lacksVideo = judgement.shortOutput = false;
+            // A source whose packets end at a fault ffprobe names was cut: its stated length stands.
+            else if (source.known && !source.faultNamed
+                && (source.audio.packets > 0 || source.video.packets > 0))
+                judgement = judgeAgainstSource(reading, source);
+        }
+        m_probeSeconds = judgement.seconds;
+        if (judgement.wanting()) {
+            if (full) {
                 m_checkFailure = AbstractJob::workingFolderFailureText(folder, refusal);
-            } else if (lacksAudio || lacksVideo) {
-                m_checkFailure = lacksVideo ? tr("The converted file holds no video.")
-                                            : tr("The converted file holds no sound.");
+            } else if (judgement.lacksAudio || judgement.lacksVideo) {
+                m_checkFailure = judgement.lacksVideo ? tr("The converted file holds no video.")
+                                                      : tr("The converted file holds no sound.");
             } else {
                 // The row shows the first line; the second goes into its tooltip.
                 m_checkFailure = tr("The source file is damaged or incomplete.") + QLatin1Char('\n')
                     + tr("Only %1 of its %2 could be converted.")
-                          .arg(formatHms(qRound64(m_probeSeconds)), formatHms(qRound64(m_expectedMs / 1000.0)));
+                          .arg(formatHms(qRound64(m_probeSeconds)),
+                              formatHms(qRound64(judgement.expectedMs / 1000.0)));
             }
-            qWarning().noquote() << "the output" << m_tempOutputPath << "is not whole:" << m_probeSeconds << "s of"
-                                 << m_expectedMs << "ms" << (lacksAudio ? "no audio" : "") << (lacksVideo ? "no video" : "");
+            qWarning().noquote() << "the output" << m_tempOutputPath << "is not whole:" << m_probeSeconds
+                                 << "s of" << judgement.expectedMs << "ms"
+                                 << (judgement.lacksAudio ? "no audio" : "")
+                                 << (judgement.lacksVideo ? "no video" : "");
             QFile::remove(m_tempOutputPath);
             return;
         }
@@ -145,6 +156,44 @@ void AVConverterPostJobAction::runInBackground()
     m_record.dest_path = finalPath;
     if (m_extension.toLower() == QLatin1String("gif"))
         m_gifThumbnail = gifThumbnail(finalPath);
+}
+
+AVConverterPostJobAction::Judgement AVConverterPostJobAction::judge(
+    const PacketProbe::Reading& output, bool wantsAudio, bool wantsVideo, qint64 expectedMs)
+{
+    Judgement judgement;
+    judgement.expectedMs = expectedMs;
+    judgement.lacksAudio = wantsAudio && (!output.audio.present || output.audio.packets == 0);
+    judgement.lacksVideo = wantsVideo && (!output.video.present || output.video.packets == 0);
+    // The longest of the streams asked for: a sound track may end before its picture.
+    const bool asked = wantsAudio || wantsVideo;
+    judgement.seconds = qMax(
+        !asked || wantsAudio ? output.audio.seconds() : 0, !asked || wantsVideo ? output.video.seconds() : 0);
+    const bool measured = asked || output.audio.packets > 0 || output.video.packets > 0;
+    judgement.shortOutput = measured && isClearlyShort(judgement.seconds, expectedMs);
+    return judgement;
+}
+
+AVConverterPostJobAction::Judgement AVConverterPostJobAction::judgeAgainstSource(
+    const PacketProbe::Reading& output, const PacketProbe::Reading& source) const
+{
+    const double from = source.start + m_sourceRange.from;
+    const double to
+        = m_sourceRange.to < 0 ? std::numeric_limits<double>::infinity() : source.start + m_sourceRange.to;
+    const auto within = [from, to](const PacketProbe::Stream& stream) {
+        return stream.packets > 0 ? qMax(0.0, qMin(stream.end, to) - qMax(stream.first, from)) : 0.0;
+    };
+    // Less than a packet or two of a stream in the range may well come out as none.
+    constexpr double MinStreamSeconds = 0.1;
+    const double audioSeconds = within(source.audio);
+    const double videoSeconds = within(source.video);
+    const bool wantsAudio = m_wantsAudio && audioSeconds >= MinStreamSeconds;
+    const bool wantsVideo = m_wantsVideo && videoSeconds >= MinStreamSeconds;
+    const bool asked = m_wantsAudio || m_wantsVideo;
+    const double soundSeconds = audioSeconds / (m_sourceRange.soundSpeed > 0 ? m_sourceRange.soundSpeed : 1);
+    const double expected
+        = qMax(!asked || wantsAudio ? soundSeconds : 0, !asked || wantsVideo ? videoSeconds : 0);
+    return judge(output, wantsAudio, wantsVideo, qRound64(expected * 1000));
 }
 
 bool AVConverterPostJobAction::isClearlyShort(double outputSeconds, qint64 expectedMs)

@@ -2,6 +2,7 @@
 
 #include "converter/app/Database.h"
 #include "converter/media/AVOutputFormat.h"
+#include "converter/media/PacketProbe.h"
 #include "converter/media/PostJobAction.h"
 
 #include <QCoreApplication>
@@ -32,9 +33,28 @@ public:
     void setExpectedDurationMs(qint64 milliseconds) { m_expectedMs = milliseconds; }
     static bool isClearlyShort(double outputSeconds, qint64 expectedMs);
 
+    // The part of the row's source an output made of it alone takes: seconds from the source's
+    // first timestamp, as ffmpeg counts -ss and -to (to < 0: up to its end), and how much faster
+    // its sound plays. With it, an output that looks short or lacks a stream is judged again
+    // against the source's own streams, read from their packets within that part: a source's
+    // stated length may hold more than its streams (a sound track that ends before its picture,
+    // a length estimated from a bit rate), and a stream it lacks there is not missing.
+    struct SourceRange
+    {
+        double from = 0;
+        double to = -1;
+        double soundSpeed = 1;
+    };
+    void setSourceRange(const SourceRange& range)
+    {
+        m_sourceRange = range;
+        m_measureSource = true;
+    }
+
     bool run() override;
-    // Reading the row happens in prepare(); the check of the output (one read of its packets), its
-    // move to the output folder and a GIF's picture in the background.
+    // Reading the row happens in prepare(); the check of the output (one read of its packets, and
+    // of the source's when it looks wanting), its move to the output folder and a GIF's picture in
+    // the background.
     bool hasBackgroundWork() const override { return true; }
     bool prepare() override;
     void runInBackground() override;
@@ -46,6 +66,22 @@ public:
     static void setRecentFormatRecorder(RecentFormatRecorder recorder);
 
 private:
+    // What the check of an output found.
+    struct Judgement
+    {
+        bool lacksAudio = false;
+        bool lacksVideo = false;
+        bool shortOutput = false;
+        // The output's length and the one it was measured against.
+        double seconds = 0;
+        qint64 expectedMs = 0;
+        bool wanting() const { return lacksAudio || lacksVideo || shortOutput; }
+    };
+    static Judgement judge(
+        const PacketProbe::Reading& output, bool wantsAudio, bool wantsVideo, qint64 expectedMs);
+    // The streams asked for and their length, from the source's packets within the range.
+    Judgement judgeAgainstSource(
+        const PacketProbe::Reading& output, const PacketProbe::Reading& source) const;
     static QImage gifThumbnail(const QString& gifPath);
 
     QString m_tempOutputPath;
@@ -58,6 +94,9 @@ private:
     QString m_baseName;
     bool m_wantsAudio = false;
     bool m_wantsVideo = false;
+    QString m_sourcePath;
+    SourceRange m_sourceRange;
+    bool m_measureSource = false;
     Database::ConvertHistoryItem m_record;
     AVOutputFormat m_outputFormat;
     // What the background step found.

@@ -57,6 +57,32 @@ qint64 expectedOutputMs(const AVConverterListWidgetItem& item)
     return qMax<qint64>(0, length);
 }
 
+AVConverterPostJobAction::SourceRange sourceRange(const AVConverterListWidgetItem& item)
+{
+    AVConverterPostJobAction::SourceRange range;
+    const AVCutInfo cut = item.cutInfo();
+    if (!cut.startTime.isEmpty())
+        range.from = timeTextToMsecs(cut.startTime) / 1000.0;
+    if (!cut.endTime.isEmpty())
+        range.to = timeTextToMsecs(cut.endTime) / 1000.0;
+    const AVAudioEffects& effects = cut.effects;
+    if (effects.trim && effects.endSeconds > effects.startSeconds) {
+        if (item.outputFormat().mediaType == 1) {
+            // A video's effects range is a second -ss and -to, which stand over the row's.
+            range.from = effects.startSeconds;
+            range.to = effects.endSeconds;
+        } else {
+            // A sound's is cut first, and the row's range counts from its start.
+            range.to = range.to < 0 ? effects.endSeconds
+                                    : qMin(effects.endSeconds, effects.startSeconds + range.to);
+            range.from += effects.startSeconds;
+        }
+    }
+    if (effects.changeSpeed && effects.speed > 0)
+        range.soundSpeed = effects.speed;
+    return range;
+}
+
 FfmpegJob* createJob(AVConverterListWidgetItem* item, const CompressSetting* compress)
 {
     const AVOutputFormat format = item->outputFormat();
@@ -80,6 +106,7 @@ FfmpegJob* createJob(AVConverterListWidgetItem* item, const CompressSetting* com
     auto* placement = new AVConverterPostJobAction(temp, item, ringtone ? RingtoneSuffix : QString());
     if (item->mediaInfo().duration > 0)
         placement->setExpectedDurationMs(expectedMs);
+    placement->setSourceRange(sourceRange(*item));
     job->setPostJobAction(placement);
 
     const bool streamCopy = Config::instance()->isUltrafastConversionEnabled() && item->canStreamCopy();

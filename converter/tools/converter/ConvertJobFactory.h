@@ -1,5 +1,7 @@
 #pragma once
 
+#include "converter/tools/common/AVConverterPostJobAction.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -25,5 +27,9 @@ QString audioSettingsText(const AVOutputFormat& format);
 // Milliseconds of output the job should write: the trimmed part of the source, shortened or
 // lengthened by a speed change; 0 when the source's length is unknown.
 qint64 expectedOutputMs(const AVConverterListWidgetItem& item);
+
+// The part of the source the job's output takes, which its check measures the source's streams
+// within before it fails an output that looks short or lacks a stream.
+AVConverterPostJobAction::SourceRange sourceRange(const AVConverterListWidgetItem& item);
 
 } // namespace ConvertJobFactory

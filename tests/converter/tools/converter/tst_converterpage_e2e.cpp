@@ -49,6 +49,8 @@ private slots:
     void typedNameAndFreeName();
     void missingSourceFails();
     void truncatedSourceFails();
+    void filesWhatTheSourceHolds_data();
+    void filesWhatTheSourceHolds();
     void recordRefusedByALockShowsOnceWritten();
 
 private:
@@ -363,6 +365,121 @@ void TestConverterPageE2e::truncatedSourceFails()
     AVConverterListItemWidget* good = addRow(whole);
     QVERIFY(good);
     QVERIFY(!convert(good).isEmpty());
+}
+
+void TestConverterPageE2e::filesWhatTheSourceHolds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QStringList>("streams");
+
+    const QStringList picture { "-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=20" };
+    const QStringList tone { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=20" };
+    const QStringList shortTone { "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=8" };
+    const QStringList lateMkv
+        = picture + tone + QStringList { "-c:v", "mpeg4", "-c:a", "aac", "-output_ts_offset", "600" };
+    const QStringList lateWebm = picture + tone
+        + QStringList { "-c:v", "libvpx", "-deadline", "realtime", "-c:a", "libopus", "-output_ts_offset",
+              "600" };
+    const QStringList shortSound = picture + shortTone + QStringList { "-c:v", "mpeg4", "-c:a", "aac" };
+    // Quiet at first and loud after, so that ffprobe's guess from the first frames' bit rate
+    // states far more than it holds.
+    const QStringList rawAac { "-f", "lavfi", "-i", "anoisesrc=d=20,volume=enable='lt(t,3)':volume=0", "-c:a",
+        "aac", "-b:a", "256k", "-f", "adts" };
+    const QStringList sound { "audio" };
+    const QStringList both { "audio", "video" };
+
+    // Matroska counts its stated length from 0, not from its first timestamp.
+    QTest::newRow("MKV starting at 600 s, to MP3") << "late.mkv" << lateMkv << "MP3"
+                                                   << ""
+                                                   << "00:00:20" << 20.0 << sound;
+    QTest::newRow("MKV starting at 600 s, to MP4") << "late.mkv" << lateMkv << "MP4"
+                                                   << ""
+                                                   << "00:00:20" << 20.0 << both;
+    QTest::newRow("WebM starting at 600 s, to MP3") << "late.webm" << lateWebm << "MP3"
+                                                    << ""
+                                                    << "00:00:20" << 20.0 << sound;
+    QTest::newRow("WebM starting at 600 s, to MP4") << "late.webm" << lateWebm << "MP4"
+                                                    << ""
+                                                    << "00:00:20" << 20.0 << both;
+    // The container's length is its picture's; the sound taken from it is as long as the sound.
+    QTest::newRow("sound of a video whose sound ends first, to MP3")
+        << "short sound.mp4" << shortSound << "MP3"
+        << ""
+        << "00:00:20" << 8.0 << sound;
+    // The row shows the length ffprobe guesses; the output is as long as the packets.
+    QTest::newRow("raw AAC stated far longer than it holds, to MP3") << "noise.aac" << rawAac << "MP3"
+                                                                     << ""
+                                                                     << "" << 20.0 << sound;
+    // The source has no sound there: the picture alone is whole.
+    QTest::newRow("range past the end of the sound, to MP4") << "short sound.mp4" << shortSound << "MP4"
+                                                             << "00:00:10.000-00:00:18.000"
+                                                             << "00:00:20" << 8.0 << QStringList { "video" };
+}
+
+void TestConverterPageE2e::filesWhatTheSourceHolds()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, made);
+    QFETCH(QString, suffix);
+    QFETCH(QString, range);
+    QFETCH(QString, shown);
+    QFETCH(double, seconds);
+    QFETCH(QStringList, streams);
+
+    const QString file = m_dir.filePath(name);
+    if (!QFileInfo::exists(file))
+        QVERIFY(!makeMedia(file, made).isEmpty());
+    AVConverterListItemWidget* row = addRow(file);
+    QVERIFY(row);
+    if (!shown.isEmpty())
+        QCOMPARE(row->findChild<QLabel*>(QStringLiteral("duration"))->text(), shown);
+    AVOutputFormat format;
+    format.mediaType = suffix == QLatin1String("MP4") ? 1 : 0;
+    format.suffix = suffix;
+    row->setOutputFormat(format);
+    if (!range.isEmpty()) {
+        AVCutInfo cut = row->item()->cutInfo();
+        cut.startTime = range.section(QLatin1Char('-'), 0, 0);
+        cut.endTime = range.section(QLatin1Char('-'), 1, 1);
+        row->onAudioTrimInfoChanged(cut);
+    }
+
+    AVConverterListWidget* list = listOf(m_page.get());
+    const int before = list->count();
+    row->onBtnConvertClicked();
+    // A row that stays has failed: it is asked no more once it has left the list.
+    QVERIFY(QTest::qWaitFor(
+        [list, before, row] {
+            return list->count() == before - 1 || row->state() == int(AbstractJob::Failed);
+        },
+        60000));
+    if (list->count() == before) {
+        const auto* message = row->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
+        QFAIL(
+            qPrintable(QStringLiteral("failed: ") + message->text() + QLatin1Char(' ') + message->toolTip()));
+    }
+    const Database::ConvertHistoryItem record
+        = Database::instance()->selectConvertHistory(Database::Convert).first();
+    QCOMPARE(record.src_path, file);
+    QVERIFY2(qAbs(record.duration - seconds) <= 1, qPrintable(QString::number(record.duration)));
+
+    const QJsonObject probed = probe(record.dest_path);
+    QStringList types;
+    for (const QJsonValue& value : probed.value(QStringLiteral("streams")).toArray())
+        types << value.toObject().value(QStringLiteral("codec_type")).toString();
+    types.sort();
+    QCOMPARE(types, streams);
+    const double duration = probed.value(QStringLiteral("format"))
+                                .toObject()
+                                .value(QStringLiteral("duration"))
+                                .toString()
+                                .toDouble();
+    QVERIFY2(qAbs(duration - seconds) < 0.6, qPrintable(QString::number(duration)));
 }
 
 void TestConverterPageE2e::recordRefusedByALockShowsOnceWritten()
