@@ -75,6 +75,7 @@ UserManager::UserManager()
     // file is settled before the host goes on to other work.
     // Told on the thread that met the refusal; shown on this one.
     connect(Config::instance(), &Config::storeRefused, this, &UserManager::showStoreNotice);
+    connect(Config::instance(), &Config::storeDamaged, this, &UserManager::showStoreNotice);
     QTimer::singleShot(0, this, &User::loginImm);
 }
 

@@ -318,15 +318,18 @@ QVector<Database::Write> Database::takeKeptWrites(const QString& filedMarks)
     Write filed { Write::Filed, QString(), QString() };
     filed.fromKept = true;
 
-    const QString previous = previousFormatPath(m_unsaved.besidePath());
+    QString previous = previousFormatPath(m_unsaved.besidePath());
     QByteArray content;
     struct stat st;
     if (::lstat(QFile::encodeName(previous).constData(), &st) != 0
         && readOwnFile(m_unsaved.besidePath(), 4096, &content)) {
         const QJsonObject first = QJsonDocument::fromJson(content.left(content.indexOf('\n'))).object();
-        if (first.contains(QStringLiteral("kind")) && !first.contains(QStringLiteral("unsaved")))
-            ::rename(QFile::encodeName(m_unsaved.besidePath()).constData(),
-                QFile::encodeName(previous).constData());
+        // Read where it is when its folder refuses the move.
+        if (first.contains(QStringLiteral("kind")) && !first.contains(QStringLiteral("unsaved"))
+            && ::rename(QFile::encodeName(m_unsaved.besidePath()).constData(),
+                   QFile::encodeName(previous).constData())
+                != 0)
+            previous = m_unsaved.besidePath();
     }
     content.clear();
     if (readOwnFile(previous, 1 << 20, &content)) {

@@ -1,5 +1,6 @@
 #include "accounts/ui/StoreNotice.h"
 
+#include "accounts/core/AccountServiceConfig.h"
 #include "accounts/core/Config.h"
 #include "accounts/core/Database.h"
 #include "accounts/ui/AccountStyle.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 StoreNotice::StoreNotice(QWidget* parent)
     : BaseDialog(parent, true)
 {
@@ -18,6 +21,7 @@ StoreNotice::StoreNotice(QWidget* parent)
     setCaptionVisible(false);
     setBorderRadius(16);
     setMovable(true);
+    setWindowModality(Qt::WindowModal);
 
     auto* layout = new QVBoxLayout(contentFrame());
     layout->setContentsMargins(30, 26, 30, 24);
@@ -37,7 +41,7 @@ StoreNotice::StoreNotice(QWidget* parent)
     m_text->setStyleSheet(QStringLiteral("font-size: 14px; color: #5C5C5C;"));
     layout->addWidget(m_text);
 
-    auto* buttons = new QWidget(contentFrame());
+    auto* buttons = m_buttons = new QWidget(contentFrame());
     buttons->setObjectName(QStringLiteral("storeNoticeButtons"));
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
@@ -46,13 +50,25 @@ StoreNotice::StoreNotice(QWidget* parent)
     ok->setObjectName(QStringLiteral("storeNoticeOkBtn"));
     ok->setFixedSize(120, 36);
     ok->setCursor(Qt::PointingHandCursor);
-    buttons->setStyleSheet(AccountStyle::primaryButton(QStringLiteral("storeNoticeOkBtn")));
     row->addWidget(ok);
     layout->addWidget(buttons);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 StoreNotice::~StoreNotice() = default;
+
+void StoreNotice::showEvent(QShowEvent* event)
+{
+    // The host may not have given the library its colours yet when the store is opened; without
+    // them the white label would sit on no background at all.
+    const bool styled = !AccountServiceConfig::instance().normal_color.isEmpty();
+    m_buttons->setStyleSheet(styled
+            ? AccountStyle::primaryButton(QStringLiteral("storeNoticeOkBtn"))
+            : QStringLiteral("QPushButton#storeNoticeOkBtn { border: 0; background: #4F4F4F; "
+                             "border-radius: 4px; font-size: 16px; color: white; }"
+                             "QPushButton#storeNoticeOkBtn:hover { background: #6B6B6B; }"));
+    BaseDialog::showEvent(event);
+}
 
 QString StoreNotice::reasonText(int code, const QString& path)
 {
@@ -65,7 +81,16 @@ QString StoreNotice::reasonText(int code, const QString& path)
     case Config::kKeyDamaged:
         return tr("The key file %1 that protects your password and sign-in is damaged.").arg(file);
     case Config::kKeyUnavailable:
-        return tr("The key file %1 that protects your password and sign-in cannot be read or made.").arg(file);
+        return tr("The key file %1 that protects your password and sign-in cannot be read or made.")
+            .arg(file);
+    case Config::kFileMended:
+        return tr("The account file was damaged. It was kept as %1, and what could still be read was carried "
+                  "into a new one.")
+            .arg(file);
+    case Config::kFileStartedEmpty:
+        return tr("The account file could not be read. It was kept as %1, and a new one was started: sign in "
+                  "again to be remembered.")
+            .arg(file);
     default:
         return tr("The account file %1 cannot be written.").arg(file);
     }
@@ -77,8 +102,18 @@ void StoreNotice::addReason(int code, const QString& path)
     if (m_reasons.contains(text))
         return;
     m_reasons.append(text);
-    m_text->setText(m_reasons.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n")
-        + tr("You stay signed in until the program is closed."));
-    const QSize content = contentFrame()->layout()->sizeHint();
-    setContentSize(content.width(), content.height());
+    m_refused = m_refused || (code != Config::kFileMended && code != Config::kFileStartedEmpty);
+    m_title->setText(
+        m_refused ? tr("Your sign-in cannot be remembered") : tr("The account file was damaged"));
+    QString shown = m_reasons.join(QStringLiteral("\n\n"));
+    if (m_refused)
+        shown += QStringLiteral("\n\n") + tr("You stay signed in until the program is closed.");
+    m_text->setText(shown);
+    // The wrapped text is as tall as its width makes it, which the layout's own hint does not say.
+    QLayout* layout = contentFrame()->layout();
+    layout->activate();
+    const int width = layout->sizeHint().width();
+    const int height
+        = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->sizeHint().height();
+    setContentSize(width, std::max(height, layout->totalMinimumSize().height()));
 }

@@ -5,8 +5,9 @@
 class QLabel;
 
 // Says why the sign-in cannot be kept past the run: the account file refuses writes, or the key
-// file that seals the password and token is damaged or cannot be made. Not modal: the host window
-// stays usable, and the notice stays until it is read. A reason told while it is open is added.
+// file that seals the password and token is damaged or cannot be made; or that the account file
+// was damaged and kept aside. Modal to the host window, so that it stays in front until it is read
+// and closed with its button. A reason told while it is open is added.
 class StoreNotice final : public BaseDialog
 {
     Q_OBJECT
@@ -22,8 +23,14 @@ public:
     // The sentence for one reason.
     static QString reasonText(int code, const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QWidget* m_buttons = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_text = nullptr;
     QStringList m_reasons;
+    // Whether a reason is that the sign-in cannot be kept, not only that the file was damaged.
+    bool m_refused = false;
 };

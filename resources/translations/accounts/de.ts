@@ -346,5 +346,17 @@ Netzwerkverbindung.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Du bleibst angemeldet, bis das Programm geschlossen wird.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>Die Kontodatei war beschädigt. Sie wurde als %1 aufbewahrt, und was noch lesbar war, wurde in eine neue übernommen.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>Die Kontodatei konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt und eine neue angelegt: Melde dich erneut an, damit deine Anmeldung gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>Die Kontodatei war beschädigt</translation>
+    </message>
 </context>
 </TS>

@@ -344,5 +344,17 @@ connection.</source>
         <source>You stay signed in until the program is closed.</source>
         <translation>You stay signed in until the program is closed.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>The account file was damaged</translation>
+    </message>
 </context>
 </TS>

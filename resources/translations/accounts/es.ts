@@ -346,5 +346,17 @@ de red.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Seguirás con la sesión iniciada hasta que se cierre el programa.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>El archivo de la cuenta estaba dañado. Se ha guardado como %1 y lo que aún se podía leer se ha pasado a uno nuevo.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>No se pudo leer el archivo de la cuenta. Se ha guardado como %1 y se ha creado uno nuevo: vuelve a iniciar sesión para que se recuerde.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>El archivo de la cuenta estaba dañado</translation>
+    </message>
 </context>
 </TS>

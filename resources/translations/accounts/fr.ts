@@ -346,5 +346,17 @@ réseau.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Vous restez connecté jusqu'à la fermeture du programme.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>Le fichier du compte était endommagé. Il a été conservé sous %1, et ce qui pouvait encore être lu a été repris dans un nouveau fichier.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>Le fichier du compte n'a pas pu être lu. Il a été conservé sous %1 et un nouveau fichier a été créé : reconnectez-vous pour que votre connexion soit mémorisée.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>Le fichier du compte était endommagé</translation>
+    </message>
 </context>
 </TS>

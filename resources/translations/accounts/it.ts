@@ -346,5 +346,17 @@ di rete.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Resti connesso fino alla chiusura del programma.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>Il file dell'account era danneggiato. È stato conservato come %1 e ciò che si poteva ancora leggere è stato trasferito in un nuovo file.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>Impossibile leggere il file dell'account. È stato conservato come %1 ed è stato creato un nuovo file: accedi di nuovo per essere ricordato.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>Il file dell'account era danneggiato</translation>
+    </message>
 </context>
 </TS>

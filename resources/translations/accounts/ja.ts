@@ -346,5 +346,17 @@ connection.</source>
         <source>You stay signed in until the program is closed.</source>
         <translation>プログラムを閉じるまではサインインしたままです。</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>アカウントファイルが破損していました。%1 として保存し、まだ読み取れた内容を新しいファイルに移しました。</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>アカウントファイルを読み取れませんでした。%1 として保存し、新しいファイルを作成しました。ログイン情報を記憶するには、もう一度ログインしてください。</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>アカウントファイルが破損していました</translation>
+    </message>
 </context>
 </TS>

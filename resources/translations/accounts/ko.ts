@@ -346,5 +346,17 @@ connection.</source>
         <source>You stay signed in until the program is closed.</source>
         <translation>프로그램을 닫을 때까지는 로그인된 상태로 유지됩니다.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>계정 파일이 손상되었습니다. %1(으)로 보관했으며, 아직 읽을 수 있는 내용은 새 파일로 옮겼습니다.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>계정 파일을 읽을 수 없습니다. %1(으)로 보관하고 새 파일을 만들었습니다. 로그인 정보를 기억하려면 다시 로그인하세요.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>계정 파일이 손상되었습니다</translation>
+    </message>
 </context>
 </TS>

@@ -346,5 +346,17 @@ netwerkverbinding.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Je blijft aangemeld tot het programma wordt gesloten.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>Het accountbestand was beschadigd. Het is bewaard als %1, en wat nog leesbaar was, is overgenomen in een nieuw bestand.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>Het accountbestand kon niet worden gelezen. Het is bewaard als %1 en er is een nieuw bestand gemaakt: meld je opnieuw aan om onthouden te worden.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>Het accountbestand was beschadigd</translation>
+    </message>
 </context>
 </TS>

@@ -346,5 +346,17 @@ sieciowe.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Pozostajesz zalogowany do zamknięcia programu.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>Plik konta był uszkodzony. Zachowano go jako %1, a to, co dało się jeszcze odczytać, przeniesiono do nowego pliku.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>Nie można odczytać pliku konta. Zachowano go jako %1 i utworzono nowy plik: zaloguj się ponownie, aby zostać zapamiętanym.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>Plik konta był uszkodzony</translation>
+    </message>
 </context>
 </TS>

@@ -346,5 +346,17 @@ de rede.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Você continua conectado até o programa ser fechado.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>O ficheiro da conta estava danificado. Foi guardado como %1, e o que ainda se podia ler foi passado para um novo.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>Não foi possível ler o ficheiro da conta. Foi guardado como %1 e foi criado um novo: inicie sessão novamente para ser lembrado.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>O ficheiro da conta estava danificado</translation>
+    </message>
 </context>
 </TS>

@@ -346,5 +346,17 @@ nätverksanslutning.</translation>
         <source>You stay signed in until the program is closed.</source>
         <translation>Du förblir inloggad tills programmet stängs.</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>Kontofilen var skadad. Den sparades som %1, och det som fortfarande gick att läsa fördes över till en ny fil.</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>Kontofilen kunde inte läsas. Den sparades som %1 och en ny fil skapades: logga in igen för att bli ihågkommen.</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>Kontofilen var skadad</translation>
+    </message>
 </context>
 </TS>

@@ -346,5 +346,17 @@ connection.</source>
         <source>You stay signed in until the program is closed.</source>
         <translation>在关闭程序之前，您将保持登录状态。</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>账户文件已损坏。已将其保存为 %1，仍可读取的内容已转入新文件。</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>无法读取账户文件。已将其保存为 %1，并创建了新文件：请重新登录以便记住您的登录信息。</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>账户文件已损坏</translation>
+    </message>
 </context>
 </TS>

@@ -346,5 +346,17 @@ connection.</source>
         <source>You stay signed in until the program is closed.</source>
         <translation>在關閉程式之前，您會保持登入狀態。</translation>
     </message>
+    <message>
+        <source>The account file was damaged. It was kept as %1, and what could still be read was carried into a new one.</source>
+        <translation>帳戶檔案已損毀。已將其保存為 %1，仍可讀取的內容已移入新檔案。</translation>
+    </message>
+    <message>
+        <source>The account file could not be read. It was kept as %1, and a new one was started: sign in again to be remembered.</source>
+        <translation>無法讀取帳戶檔案。已將其保存為 %1，並建立了新檔案：請重新登入以記住您的登入資訊。</translation>
+    </message>
+    <message>
+        <source>The account file was damaged</source>
+        <translation>帳戶檔案已損毀</translation>
+    </message>
 </context>
 </TS>
