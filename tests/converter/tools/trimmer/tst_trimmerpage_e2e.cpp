@@ -83,6 +83,8 @@ void TestTrimmerPageE2e::trims_data()
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<double>("seconds");
     QTest::addColumn<QString>("filters");
+    // A file made for the row; the song when empty.
+    QTest::addColumn<QStringList>("made");
 
     const auto range = [](int start, int end) {
         return [start, end](AudioTrimmerPage* w) {
@@ -96,33 +98,48 @@ void TestTrimmerPageE2e::trims_data()
         part<QCheckBox>(w, "fadein_check")->setChecked(true);
         part<QCheckBox>(w, "fadeout_check")->setChecked(true);
         part<QSlider>(w, "fadeout_slider")->setValue(2);
-    }) << 4.0 << "afade";
+    }) << 4.0 << "afade" << QStringList();
     QTest::newRow("half speed") << Setup([range](AudioTrimmerPage* w) {
         range(0, 3)(w);
         part<QSlider>(w, "speed_slider")->setValue(50);
-    }) << 6.0 << "atempo";
+    }) << 6.0 << "atempo" << QStringList();
     QTest::newRow("three times as fast") << Setup([range](AudioTrimmerPage* w) {
         range(0, 6)(w);
         part<QSlider>(w, "speed_slider")->setValue(300);
-    }) << 2.0 << "atempo";
+    }) << 2.0 << "atempo" << QStringList();
     QTest::newRow("quieter and reversed") << Setup([range](AudioTrimmerPage* w) {
         range(2, 6)(w);
         part<QSlider>(w, "volume_slider")->setValue(-50);
         part<QCheckBox>(w, "reverse_audio_check")->setChecked(true);
         part<QCheckBox>(w, "fadein_check")->setChecked(true);
-    }) << 4.0 << "areverse";
+    }) << 4.0 << "areverse" << QStringList();
     QTest::newRow("levelled") << Setup([range](AudioTrimmerPage* w) {
         range(0, 4)(w);
         // The preview run is not awaited; the conversion levels on its own.
         const QSignalBlocker blocker(part<QCheckBox>(w, "audio_level_check"));
         part<QCheckBox>(w, "audio_level_check")->setChecked(true);
-    }) << 4.0 << "loudnorm";
+    }) << 4.0 << "loudnorm" << QStringList();
+    // Quiet at first and loud after, so that ffprobe's guess from the first frames' bit rate states
+    // far more than the 20 s it holds: a range past its end keeps the 10 s the file holds there.
+    QTest::newRow("range past the end of a raw AAC stated far longer")
+        << Setup([](AudioTrimmerPage* w) {
+               w->onPageMessage(QStringLiteral("{\"type\":\"audioReady\",\"duration\":40}"));
+               part<QTimeEdit>(w, "start_time_edit")->setTime(QTime(0, 0).addSecs(10));
+               part<QTimeEdit>(w, "end_time_edit")->setTime(QTime(0, 0).addSecs(30));
+           })
+        << 10.0 << "atrim"
+        << QStringList { "-f", "lavfi", "-i", "anoisesrc=d=20,volume=enable='lt(t,3)':volume=0", "-c:a",
+               "aac", "-b:a", "256k", "-f", "adts" };
 }
 
 void TestTrimmerPageE2e::trims()
 {
     QFETCH(Setup, setup);
     QFETCH(double, seconds);
+    QFETCH(QStringList, made);
+    const QString file = made.isEmpty() ? m_song : m_dir.filePath(QStringLiteral("noise.aac"));
+    if (!made.isEmpty() && !QFileInfo::exists(file))
+        QVERIFY(!TestMedia::makeMedia(file, made).isEmpty());
 
     bool opened = false;
     ModalRunner::setRunner([&opened, &setup](QDialog* dialog) {
@@ -138,7 +155,7 @@ void TestTrimmerPageE2e::trims()
     AVTrimmerPage page;
     page.show();
     auto* list = page.findChild<AVConverterListWidget*>();
-    page.doAddFileAsync({ m_song });
+    page.doAddFileAsync({ file });
     QTRY_VERIFY_WITH_TIMEOUT(opened, 30000);
     auto* row = qobject_cast<AVConverterListItemWidget*>(list->itemWidget(list->item(0)));
     QVERIFY(row->item()->cutInfo().effects.trim);
@@ -154,11 +171,19 @@ void TestTrimmerPageE2e::trims()
     QFETCH(QString, filters);
     const QStringList args = job->arguments();
     QVERIFY2(args.value(args.indexOf(QStringLiteral("-af")) + 1).contains(filters), qPrintable(args.join(QLatin1Char(' '))));
-    QTRY_COMPARE_WITH_TIMEOUT(list->count(), 0, 60000);
+    // A row that stays has failed: it is asked no more once it has left the list.
+    QVERIFY(QTest::qWaitFor(
+        [list, row] { return list->count() == 0 || row->state() == int(AbstractJob::Failed); }, 60000));
+    if (list->count() > 0) {
+        const auto* message = row->findChild<QLabel*>(QStringLiteral("contactSupportTeam"));
+        QFAIL(
+            qPrintable(QStringLiteral("failed: ") + message->text() + QLatin1Char(' ') + message->toolTip()));
+    }
     QVERIFY(newest() > before);
     const Database::ConvertHistoryItem record = Database::instance()->selectConvertHistory(Database::Trim).first();
-    QCOMPARE(record.src_path, m_song);
-    QCOMPARE(QFileInfo(record.dest_path).fileName(), QStringLiteral("song.mp3"));
+    QCOMPARE(record.src_path, file);
+    // The trimmer keeps the source's container.
+    QCOMPARE(QFileInfo(record.dest_path).fileName(), QFileInfo(file).fileName());
 
     const QJsonObject probed = TestMedia::probe(record.dest_path);
     const double duration
@@ -166,7 +191,8 @@ void TestTrimmerPageE2e::trims()
     QVERIFY2(qAbs(duration - seconds) < 0.35, qPrintable(QString::number(duration)));
     const QJsonArray streams = probed.value(QStringLiteral("streams")).toArray();
     QCOMPARE(streams.size(), 1);
-    QCOMPARE(streams.first().toObject().value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
+    QCOMPARE(streams.first().toObject().value(QStringLiteral("codec_name")).toString(),
+        made.isEmpty() ? QStringLiteral("mp3") : QStringLiteral("aac"));
 }
 
 void TestTrimmerPageE2e::aCancelledChoiceIsNotKept_data()
