@@ -117,6 +117,11 @@ void User::tryLogin()
         return;
     qDebug() << "[tryLogin]";
     Config* config = Config::instance();
+    // What the last run kept is not known before the store is read: nothing is concluded from it.
+    if (!config->isReadable()) {
+        config->whenReadable(this, [this] { tryLogin(); });
+        return;
+    }
     email = config->getRegisterEmail();
     if (email.isEmpty())
         email = config->getAccountEmail();
@@ -439,6 +444,10 @@ void User::updateUserInfo(int type, const QString& name, const QString& text, bo
 
 void User::loginImm()
 {
+    if (!Config::instance()->isReadable()) {
+        Config::instance()->whenReadable(this, [this] { loginImm(); });
+        return;
+    }
     userInfo = Config::instance()->getUserInfo();
     QJsonObject cached;
     if (parseJsonObject(userInfo, cached) != 0)

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QListView>
 #include <QNetworkReply>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -77,10 +78,6 @@ LoginWindow::LoginWindow(User* account, QWidget* parent)
     m_ui->loginPwdLabel->hide();
     m_ui->closeBtn->setStyleSheet(AccountStyle::closeButton());
 
-    Config* config = Config::instance();
-    if (config->getMemberRememberLogin())
-        m_ui->rememberCheck->setChecked(true);
-
     const AccountServiceConfig& style = service();
     m_ui->loginPwdEye->setNormalPixmap(QPixmap(QStringLiteral(":/image/pwd_eyes_close.png")));
     m_ui->loginPwdEye->setHoverPixmap(QPixmap(QStringLiteral(":/image/pwd_eyes_close.png")));
@@ -130,16 +127,39 @@ LoginWindow::LoginWindow(User* account, QWidget* parent)
     loadingWd->hide();
 
     QComboBox* list = m_ui->loginEmailComboBox;
-    list->addItems(Database::instance()->getLoginEmails());
     list->setView(new QListView(list));
     auto* delegate = new LoginItemDelegate(this);
     list->setItemDelegate(delegate);
     connect(delegate, &LoginItemDelegate::deleteItem, this, &LoginWindow::removeLoginItem);
-
     list->setStyleSheet(listStyle());
     savedListStyle = list->styleSheet();
-    applyArrowRule();
 
+    Config* config = Config::instance();
+    fillFromStore(false);
+    // Another program holds the store's file: the remembered account comes in once it is read.
+    if (!config->isReadable())
+        config->whenReadable(this, [this] { fillFromStore(true); });
+}
+
+void LoginWindow::fillFromStore(bool late)
+{
+    Config* config = Config::instance();
+    {
+        const QSignalBlocker blocker(m_ui->rememberCheck);
+        m_ui->rememberCheck->setChecked(config->getMemberRememberLogin());
+    }
+    QComboBox* list = m_ui->loginEmailComboBox;
+    const QString typed = m_emailEdit->text();
+    {
+        const QSignalBlocker blockList(list);
+        const QSignalBlocker blockEdit(m_emailEdit);
+        list->clear();
+        list->addItems(Database::instance()->getLoginEmails());
+        m_emailEdit->setText(typed);
+    }
+    applyArrowRule();
+    if (late && !typed.isEmpty())
+        return;
     m_emailEdit->setText(config->getMemberRememberLoginAccount());
     m_ui->loginPwdEdit->setText(config->getMemberRememberLoginPwd());
 }

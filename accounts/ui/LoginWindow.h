@@ -68,6 +68,9 @@ private:
     void retryLogin();
     void handleLoginReply(int httpStatus, const QString& body);
     void applyArrowRule();
+    // The remembered addresses and account; `late` once the store could be read after the window
+    // opened, which keeps what the user has typed meanwhile.
+    void fillFromStore(bool late);
     void showPasswordMessage(const QString& message);
 
     std::unique_ptr<Ui::LoginWindow> m_ui;

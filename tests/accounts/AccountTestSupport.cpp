@@ -5,6 +5,8 @@
 #include "common/widgets/LoadingWd.h"
 #include "tests/fakes/FakeAccountService.h"
 
+#include <QElapsedTimer>
+
 namespace AccountTestSupport {
 
 void resetAccountState()
@@ -42,6 +44,35 @@ void recordToasts()
 QWidget* overlay(const QWidget* window)
 {
     return window->findChild<LoadingWd*>();
+}
+
+ProcessLock::ProcessLock(const QString& path, const QByteArray& begin)
+{
+    m_process.start(QStringLiteral("sqlite3"), { path });
+    if (!m_process.waitForStarted())
+        return;
+    m_process.write(begin + ";\nSELECT 'held';\n");
+    QByteArray said;
+    QElapsedTimer timer;
+    timer.start();
+    while (!said.contains("held") && timer.elapsed() < 10000 && m_process.waitForReadyRead(10000))
+        said += m_process.readAllStandardOutput();
+    m_held = said.contains("held");
+}
+
+ProcessLock::~ProcessLock()
+{
+    release();
+}
+
+void ProcessLock::release()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.write("ROLLBACK;\n");
+    m_process.closeWriteChannel();
+    m_process.waitForFinished(10000);
+    m_held = false;
 }
 
 } // namespace AccountTestSupport

@@ -2,6 +2,7 @@
 
 #include "accounts/ui/AccountSeams.h"
 
+#include <QProcess>
 #include <QStringList>
 
 class FakeAccountService;
@@ -21,5 +22,22 @@ QStringList& toasts();
 void recordToasts();
 // The busy veil an account window lays over its form while a request runs.
 QWidget* overlay(const QWidget* window);
+
+// Another program, sqlite3, holding a lock on a database file (`begin` is the statement that
+// takes it, "BEGIN EXCLUSIVE" or "BEGIN IMMEDIATE") until it is let go.
+class ProcessLock final
+{
+public:
+    ProcessLock(const QString& path, const QByteArray& begin);
+    ~ProcessLock();
+    Q_DISABLE_COPY(ProcessLock)
+
+    bool isHeld() const { return m_held; }
+    void release();
+
+private:
+    QProcess m_process;
+    bool m_held = false;
+};
 
 } // namespace AccountTestSupport

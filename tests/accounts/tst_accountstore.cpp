@@ -1,5 +1,6 @@
 #include "accounts/core/Config.h"
 #include "accounts/core/Database.h"
+#include "tests/accounts/AccountTestSupport.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMounts.h"
@@ -8,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -113,42 +113,6 @@ public:
     }
 
 private:
-    bool m_held = false;
-};
-
-// Another program, sqlite3, holding a lock on the file until it is let go.
-class ProcessLock final
-{
-public:
-    ProcessLock(const QString& path, const QByteArray& begin)
-    {
-        m_process.start(QStringLiteral("sqlite3"), { path });
-        if (!m_process.waitForStarted())
-            return;
-        m_process.write(begin + ";\nSELECT 'held';\n");
-        QByteArray said;
-        QElapsedTimer timer;
-        timer.start();
-        while (!said.contains("held") && timer.elapsed() < 10000 && m_process.waitForReadyRead(10000))
-            said += m_process.readAllStandardOutput();
-        m_held = said.contains("held");
-    }
-    ~ProcessLock() { release(); }
-    Q_DISABLE_COPY(ProcessLock)
-
-    bool isHeld() const { return m_held; }
-    void release()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.write("ROLLBACK;\n");
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
-        m_held = false;
-    }
-
-private:
-    QProcess m_process;
     bool m_held = false;
 };
 
@@ -767,7 +731,7 @@ void TestAccountStore::readsNeverWaitForAnotherProgramsLock()
     };
     if (!atOpening)
         openStore();
-    ProcessLock lock(path, begin);
+    AccountTestSupport::ProcessLock lock(path, begin);
     QVERIFY2(lock.isHeld(), "sqlite3 is not installed or could not lock the file");
     QElapsedTimer timer;
     timer.start();
@@ -803,7 +767,7 @@ void TestAccountStore::readsNeverWaitForAnotherProgramsLock()
         QStringList { QStringLiteral("during@x.com") }, 15000);
 
     // Locked again until past the end: the end waits its few seconds, not a busy wait per read.
-    ProcessLock again(path, "BEGIN EXCLUSIVE");
+    AccountTestSupport::ProcessLock again(path, "BEGIN EXCLUSIVE");
     QVERIFY(again.isHeld());
     config->setAccountEmail(QStringLiteral("at-the-end@x.com"));
     timer.restart();
