@@ -10,12 +10,27 @@ namespace ConfigTable {
 
 QString value(const QSqlDatabase& db, const QString& key)
 {
+    QString stored;
+    read(db, key, &stored);
+    return stored;
+}
+
+bool read(const QSqlDatabase& db, const QString& key, QString* value, QSqlError* error)
+{
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"));
-    query.addBindValue(key);
-    if (query.exec() && query.next())
-        return query.value(0).toString();
-    return QString();
+    // A lock fails the preparing already, while the connection has not read the tables' layout.
+    const bool prepared
+        = query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"));
+    if (prepared)
+        query.addBindValue(key);
+    if (!prepared || !query.exec()) {
+        if (error)
+            *error = query.lastError();
+        value->clear();
+        return false;
+    }
+    *value = query.next() ? query.value(0).toString() : QString();
+    return true;
 }
 
 bool contains(const QSqlDatabase& db, const QString& key)

@@ -13,6 +13,8 @@ namespace ConfigTable {
 
 // The value of the key's first row; empty when there is none or the read fails.
 QString value(const QSqlDatabase& db, const QString& key);
+// The same, but false when the file could not be read: a key without a row reads as empty.
+bool read(const QSqlDatabase& db, const QString& key, QString* value, QSqlError* error = nullptr);
 bool contains(const QSqlDatabase& db, const QString& key);
 // Updates the key's rows, or adds one; a null text is stored as empty. False when the write
 // fails (logged without the value, which may be a secret), with why in `error` when given.

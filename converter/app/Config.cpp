@@ -4,6 +4,9 @@
 #include "converter/app/ConfigKeys.h"
 #include "converter/app/Database.h"
 
+#include <QDateTime>
+#include <QUuid>
+
 Config* Config::instance()
 {
     static Config* const s_instance = new Config(Database::instance());
@@ -34,6 +37,28 @@ QString Config::firstInstallTime() const
 void Config::setFirstInstallTime(const QString& time)
 {
     m_database->setConfig(ConfigKeys::FirstInstallTime, time);
+}
+
+QString Config::gaClientIdForThisRun()
+{
+    QString id;
+    if (m_database->readConfig(ConfigKeys::GaClientId, &id) && !id.isEmpty())
+        return id;
+    // A file that could not be read may hold one, which stays.
+    id = QUuid::createUuid().toString(QUuid::WithBraces);
+    m_database->setConfigUnlessStored(ConfigKeys::GaClientId, id);
+    return id;
+}
+
+bool Config::recordFirstStart()
+{
+    QString time;
+    const bool read = m_database->readConfig(ConfigKeys::FirstInstallTime, &time);
+    if (read && !time.isEmpty())
+        return false;
+    m_database->setConfigUnlessStored(ConfigKeys::FirstInstallTime,
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    return read;
 }
 
 QString Config::imageConvertLastSuffix() const

@@ -25,6 +25,13 @@ public:
     QString firstInstallTime() const;
     void setFirstInstallTime(const QString& time);
 
+    // What a start takes: the stored client id, or a new one stored for the starts to come. While the
+    // file cannot be read, a new one serves the run and is stored only where the file holds none.
+    QString gaClientIdForThisRun();
+    // True on the first start: no first-start time was stored, and the current one is now. While the
+    // file cannot be read that is not known (false); the time is stored only where the file holds none.
+    bool recordFirstStart();
+
     QString imageConvertLastSuffix() const;
     void setImageConvertLastSuffix(const QString& suffix);
 

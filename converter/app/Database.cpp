@@ -60,7 +60,7 @@ using SqliteResult::isRefusal;
 using SqliteResult::needsReopening;
 using SqliteResult::primaryCode;
 
-void setBusyTimeout(QSqlDatabase& db, qint64 ms)
+void setBusyTimeout(const QSqlDatabase& db, qint64 ms)
 {
     QSqlQuery(db).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax<qint64>(1, ms)));
 }
@@ -114,6 +114,9 @@ bool isDamaged(const QString& path)
     SqlFileConnection file(path, QStringLiteral("history_mending_"));
     if (!file.db().isOpen())
         return false;
+    // The start does not wait for another program's lock to look: a file it holds is looked at by the
+    // next start.
+    setBusyTimeout(file.db(), 1);
     QSqlQuery query(file.db());
     if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
         return query.value(0).toString() != QLatin1String("ok");
@@ -235,13 +238,37 @@ bool setUpSchema(QSqlDatabase& db, QSqlError* error)
     return ConfigTable::setValue(db, ConfigKeys::DatabaseVersion, QString::number(SchemaVersion), error);
 }
 
-// Whether the file still lacks the tables or the widening; a file that cannot be read is taken to.
-bool needsSetUp(const QSqlDatabase& db)
+// Whether the file still lacks the tables or the widening; a file that cannot be read is taken to,
+// with the read's failure in `error`.
+bool needsSetUp(const QSqlDatabase& db, QSqlError* error)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"));
+    // A lock fails the preparing already, while the connection has not read the tables' layout.
+    if (!query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"))) {
+        *error = query.lastError();
+        return true;
+    }
     query.addBindValue(QString(ConfigKeys::DatabaseVersion));
-    return !(query.exec() && query.next() && query.value(0).toString().toInt() >= SchemaVersion);
+    if (!query.exec()) {
+        *error = query.lastError();
+        return true;
+    }
+    return !(query.next() && query.value(0).toString().toInt() >= SchemaVersion);
+}
+
+// A setting stored `unlessStored` is one made for a run that could not read the file: a value the file
+// holds by then stays.
+bool storeSetting(
+    QSqlDatabase& db, const QString& key, const QString& value, bool unlessStored, QSqlError* error)
+{
+    if (unlessStored) {
+        QString stored;
+        if (!ConfigTable::read(db, key, &stored, error))
+            return false;
+        if (!stored.isEmpty())
+            return true;
+    }
+    return ConfigTable::setValue(db, key, value, error);
 }
 
 // A missing file in the folder is really gone: the folder is there and holds something. A drive that is
@@ -298,6 +325,8 @@ struct Database::HeldWrite
     QString sql;
     // Bound in order; a setting's value.
     QVariantList values;
+    // A setting that gives way to a value the file holds.
+    bool unlessStored = false;
     // An insert announces its record with the new id once written.
     bool insert = false;
     ConvertHistoryItem item;
@@ -430,12 +459,20 @@ void Database::open(const QString& filePath)
     m_db.setPassword(DeploymentSettings::instance().value(QStringLiteral("converterDbPassword")));
     if (!m_db.open())
         qWarning().noquote() << "Open DataBase Failed:" << filePath << m_db.lastError().text();
-    setBusyTimeout(m_db, GuiLockWaitMs);
+    // A lock the opening meets is left to the writer: the window does not wait for it.
+    setBusyTimeout(m_db, 1);
+    m_guiWaitMs = 1;
 
-    if (needsSetUp(m_db)) {
+    QSqlError readError;
+    if (needsSetUp(m_db, &readError)) {
+        noteRead(readError);
         HeldWrite setUp;
         setUp.kind = HeldWrite::SetUp;
-        submit(setUp);
+        // Another program's lock that refused the read refuses the write too: it is not waited for again.
+        if (isLockError(readError))
+            hold(setUp, readError);
+        else
+            submit(setUp);
     }
     fileUnsavedWrites();
 }
@@ -519,9 +556,11 @@ bool Database::submit(HeldWrite write, qint64* insertedId)
     bool written = false;
     {
         QMutexLocker lock(&m_mutex);
+        applyGuiWait();
         written = writeBatch(m_db, { write }, &added, &error);
         if (!written && needsReopening(error)) {
             reopen(m_db, m_flushed.load() ? LateLockWaitMs : GuiLockWaitMs);
+            m_guiWaitMs = -1;
             written = writeBatch(m_db, { write }, &added, &error);
         }
     }
@@ -536,6 +575,30 @@ bool Database::submit(HeldWrite write, qint64* insertedId)
         keep({ write });
         return true;
     }
+    hold(write, error);
+    return true;
+}
+
+void Database::applyGuiWait() const
+{
+    // The end sets the waits of its own.
+    if (m_flushing)
+        return;
+    const qint64 ms = m_lockMet.load() ? 1 : GuiLockWaitMs;
+    if (ms == m_guiWaitMs)
+        return;
+    setBusyTimeout(m_db, ms);
+    m_guiWaitMs = ms;
+}
+
+void Database::noteRead(const QSqlError& error) const
+{
+    if (isLockError(error))
+        m_lockMet.store(true);
+}
+
+void Database::hold(const HeldWrite& write, const QSqlError& error)
+{
     bool first = false;
     {
         QMutexLocker lock(&m_heldMutex);
@@ -547,7 +610,6 @@ bool Database::submit(HeldWrite write, qint64* insertedId)
         qWarning().noquote() << "Database: the file refuses writes; they are held until it takes them:"
                              << error.text();
     noteFailure(error, false);
-    return true;
 }
 
 bool Database::writeBatch(
@@ -573,7 +635,8 @@ bool Database::writeBatch(
             done = setUpSchema(db, &failure);
             break;
         case HeldWrite::Setting:
-            done = ConfigTable::setValue(db, write.sql, write.values.value(0).toString(), &failure);
+            done
+                = storeSetting(db, write.sql, write.values.value(0).toString(), write.unlessStored, &failure);
             break;
         case HeldWrite::Kept:
             done = writeKept(db, write.kept, &failure);
@@ -637,8 +700,9 @@ bool Database::writeKept(QSqlDatabase& db, const QVector<UnsavedWritesFile::Kept
             if (entry.contains(QLatin1String("setUp"))) {
                 done = setUpSchema(db, &failure);
             } else if (entry.contains(QLatin1String("setting"))) {
-                done = ConfigTable::setValue(db, entry.value(QLatin1String("setting")).toString(),
-                    entry.value(QLatin1String("value")).toString(), &failure);
+                done = storeSetting(db, entry.value(QLatin1String("setting")).toString(),
+                    entry.value(QLatin1String("value")).toString(),
+                    entry.value(QLatin1String("unlessStored")).toBool(), &failure);
             } else {
                 const QString sql = entry.value(QLatin1String("statement")).toString();
                 if (!isFiledStatement(sql))
@@ -765,6 +829,7 @@ void Database::readScanRows(QSqlDatabase& db, const std::shared_ptr<FileScan>& s
         qInfo() << "Database: the history reads again for its clean-up";
         m_scanFailures = 0;
     }
+    m_lockMet.store(false);
     while (query.next())
         scan->rows.append({ query.value(0).toInt(), query.value(1).toString() });
     std::thread([scan] {
@@ -777,8 +842,10 @@ void Database::noteFailure(const QSqlError& error, bool writer)
 {
     if (isLockError(error)) {
         // How long a lock lasts is told by the writer, which keeps trying.
-        if (!writer)
+        if (!writer) {
+            m_lockMet.store(true);
             return;
+        }
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         if (m_lockedSinceMs == 0)
             m_lockedSinceMs = now;
@@ -797,6 +864,7 @@ void Database::noteFailure(const QSqlError& error, bool writer)
 
 void Database::noteWritten()
 {
+    m_lockMet.store(false);
     m_lockedSinceMs = 0;
     if (m_refusal.exchange(0) == 0)
         return;
@@ -818,10 +886,14 @@ void Database::keep(const QVector<HeldWrite>& writes)
         case HeldWrite::SetUp:
             entries.append({ { QStringLiteral("setUp"), true } });
             break;
-        case HeldWrite::Setting:
-            entries.append({ { QStringLiteral("setting"), write.sql },
-                { QStringLiteral("value"), write.values.value(0).toString() } });
+        case HeldWrite::Setting: {
+            QJsonObject entry { { QStringLiteral("setting"), write.sql },
+                { QStringLiteral("value"), write.values.value(0).toString() } };
+            if (write.unlessStored)
+                entry.insert(QStringLiteral("unlessStored"), true);
+            entries.append(entry);
             break;
+        }
         case HeldWrite::Statement: {
             QJsonArray values;
             for (const QVariant& value : write.values)
@@ -933,14 +1005,19 @@ void Database::updateDestPath(int id, const QString& path)
 QList<Database::ConvertHistoryItem> Database::selectConvertHistory(Database::ConvertType convertType) const
 {
     QList<ConvertHistoryItem> items;
+    applyGuiWait();
     QSqlQuery query(m_db);
     if (!prepare(query,
             QStringLiteral("SELECT * FROM convert_history WHERE convert_type = :convert_type "
-                           "ORDER BY id DESC")))
+                           "ORDER BY id DESC"))) {
+        noteRead(query.lastError());
         return items;
+    }
     query.bindValue(QStringLiteral(":convert_type"), convertTypeKey(convertType));
-    if (!exec(query))
+    if (!exec(query)) {
+        noteRead(query.lastError());
         return items;
+    }
     while (query.next()) {
         ConvertHistoryItem item;
         item.id = query.value(QStringLiteral("id")).toInt();
@@ -977,12 +1054,23 @@ void Database::setConfig(const QString& key, const QString& value)
     submit(write);
 }
 
-bool Database::heldConfig(const QString& key, QString* value) const
+void Database::setConfigUnlessStored(const QString& key, const QString& value)
+{
+    HeldWrite write;
+    write.kind = HeldWrite::Setting;
+    write.sql = key;
+    write.values = { value };
+    write.unlessStored = true;
+    submit(write);
+}
+
+bool Database::heldConfig(const QString& key, QString* value, bool* unlessStored) const
 {
     QMutexLocker lock(&m_heldMutex);
     for (auto it = m_held.crbegin(); it != m_held.crend(); ++it) {
         if (it->kind == HeldWrite::Setting && it->sql == key) {
             *value = it->values.value(0).toString();
+            *unlessStored = it->unlessStored;
             return true;
         }
     }
@@ -992,14 +1080,42 @@ bool Database::heldConfig(const QString& key, QString* value) const
 bool Database::hasConfig(const QString& key) const
 {
     QString held;
-    return heldConfig(key, &held) || ConfigTable::contains(m_db, key);
+    bool unlessStored = false;
+    if (heldConfig(key, &held, &unlessStored))
+        return true;
+    applyGuiWait();
+    return ConfigTable::contains(m_db, key);
+}
+
+bool Database::readConfig(const QString& key, QString* value) const
+{
+    // A setting the file has not taken yet reads as it was set, as the window showed it; one that gives
+    // way to the file's value, as the file has it once the file reads.
+    QString held;
+    bool unlessStored = false;
+    const bool isHeld = heldConfig(key, &held, &unlessStored);
+    if (isHeld && !unlessStored) {
+        *value = held;
+        return true;
+    }
+    QString stored;
+    QSqlError error;
+    applyGuiWait();
+    const bool read = ConfigTable::read(m_db, key, &stored, &error);
+    noteRead(error);
+    if (read && !(isHeld && stored.isEmpty())) {
+        *value = stored;
+        return true;
+    }
+    *value = held;
+    return isHeld;
 }
 
 QString Database::getConfig(const QString& key) const
 {
-    // A setting the file has not taken yet reads as it was set, as the window showed it.
-    QString held;
-    return heldConfig(key, &held) ? held : ConfigTable::value(m_db, key);
+    QString value;
+    readConfig(key, &value);
+    return value;
 }
 
 void Database::onCleanDeletedFilesTimeout()

@@ -93,9 +93,15 @@ public:
     void deleteConvertHistoryByType(Database::ConvertType convertType);
 
     void setConfig(const QString& key, const QString& value);
+    // Stored only where the file holds no value for the key by the time it takes the write: for a value
+    // made because the file could not be read.
+    void setConfigUnlessStored(const QString& key, const QString& value);
     bool hasConfig(const QString& key) const;
-    // Empty when the key has no row.
+    // Empty when the key has no row, or when the file cannot be read.
     QString getConfig(const QString& key) const;
+    // False when the file cannot be read (another program's lock), which says nothing of the key's value;
+    // a key without a row reads as empty.
+    bool readConfig(const QString& key, QString* value) const;
 
     QString filePath() const { return m_filePath; }
     FileCheck fileCheck() const { return m_fileCheck; }
@@ -128,13 +134,19 @@ private:
 
     void open(const QString& filePath);
     // The newest value of the key among the held writes.
-    bool heldConfig(const QString& key, QString* value) const;
+    bool heldConfig(const QString& key, QString* value, bool* unlessStored) const;
     void fileUnsavedWrites();
     // Keeps the writes for the next opening; every later write follows them there.
     void keep(const QVector<HeldWrite>& writes);
     void keepDamagedFile(const QString& filePath);
     // Runs the write at once, or holds it behind what is held; true unless it failed for its own sake.
     bool submit(HeldWrite write, qint64* insertedId = nullptr);
+    // Holds the write, which the file refused, for the writer.
+    void hold(const HeldWrite& write, const QSqlError& error);
+    // The window's connection waits briefly for another program's lock, and not at all for one it met,
+    // until the file reads and takes writes again.
+    void applyGuiWait() const;
+    void noteRead(const QSqlError& error) const;
     // Writes the batch in one transaction; its inserts' records with their new ids in `added`.
     bool writeBatch(QSqlDatabase& db, const QVector<HeldWrite>& batch, QList<ConvertHistoryItem>* added,
         QSqlError* error);
@@ -165,6 +177,9 @@ private:
     bool m_keeping = false;
     std::thread m_writer;
     std::atomic<int> m_refusal { 0 };
+    mutable std::atomic<bool> m_lockMet { false };
+    // The window connection's wait for a lock now; -1 when not known.
+    mutable qint64 m_guiWaitMs = -1;
     qint64 m_lockedSinceMs = 0;
 
     // Handed to the writer to read the rows of.

@@ -19,7 +19,6 @@
 
 #include <QCommandLineParser>
 #include <QDBusConnection>
-#include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -27,7 +26,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
-#include <QUuid>
 
 #include <fontconfig/fontconfig.h>
 
@@ -59,11 +57,7 @@ const char* const kOtherFonts[] = {
 void setUpAnalytics()
 {
     Config* config = Config::instance();
-    QString clientId = config->gaClientId();
-    if (clientId.isEmpty()) {
-        clientId = QUuid::createUuid().toString(QUuid::WithBraces);
-        config->setGaClientId(clientId);
-    }
+    const QString clientId = config->gaClientIdForThisRun();
     const DeploymentSettings& deployment = DeploymentSettings::instance();
     GAnalytics::setFlavour(GAnalytics::Flavour::Converter);
     GAnalytics* analytics = GAnalytics::instance();
@@ -73,10 +67,8 @@ void setUpAnalytics()
     analytics->setSendingEnabled(true);
     analytics->setSendInterval(3000);
 
-    if (config->firstInstallTime().isEmpty()) {
-        config->setFirstInstallTime(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    if (config->recordFirstStart())
         analytics->sendEvent(QStringLiteral("G_new_user"));
-    }
     analytics->sendEvent(QStringLiteral("G_total_user"));
 }
 

@@ -1,3 +1,4 @@
+#include "converter/app/Config.h"
 #include "converter/app/Database.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
@@ -5,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QScopeGuard>
@@ -122,6 +124,8 @@ private slots:
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
     void writesWaitForAnotherProgramsLock();
+    void lockAtStartKeepsTheStoredSettings_data();
+    void lockAtStartKeepsTheStoredSettings();
     void lockAtOpeningReadsTheVersionOnceItEnds_data();
     void lockAtOpeningReadsTheVersionOnceItEnds();
     void refusedWritesReachTheFileOnceItTakesThem_data();
@@ -595,6 +599,76 @@ void TestDatabase::writesWaitForAnotherProgramsLock()
     QCOMPARE(holder.column(QStringLiteral("SELECT dest_path FROM convert_history ORDER BY id")),
         (QVariantList { keptPath(QStringLiteral("renamed.mp4")), keptPath(QStringLiteral("held.mp4")) }));
     QCOMPARE(db->getConfig(QStringLiteral("held_setting")), QStringLiteral("1"));
+}
+
+void TestDatabase::lockAtStartKeepsTheStoredSettings_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("readable");
+    // Another program's transaction that lets nothing read the file, or only nothing write it.
+    QTest::newRow("reads refused") << QStringLiteral("BEGIN EXCLUSIVE") << true << false;
+    QTest::newRow("writes refused") << QStringLiteral("BEGIN IMMEDIATE") << true << true;
+    QTest::newRow("reads refused, nothing stored yet") << QStringLiteral("BEGIN EXCLUSIVE") << false << false;
+    QTest::newRow("writes refused, nothing stored yet") << QStringLiteral("BEGIN IMMEDIATE") << false << true;
+}
+
+void TestDatabase::lockAtStartKeepsTheStoredSettings()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, stored);
+    QFETCH(bool, readable);
+    const QString storedId = QStringLiteral("{6f1c2a3e-93b1-4f57-a3a2-0d4c1e5b7a90}");
+    const QString storedTime = QStringLiteral("2024-03-01 09:15:00");
+    {
+        const auto earlier = openDatabase();
+        if (stored) {
+            Config config(earlier.get());
+            config.setGaClientId(storedId);
+            config.setFirstInstallTime(storedTime);
+        }
+    }
+    const SqlFile holder(filePath());
+    QVERIFY(holder.run(lock));
+
+    // The start as the program makes it, on this thread: it must not wait for the lock, which lasts.
+    QElapsedTimer started;
+    started.start();
+    const auto db = openDatabase();
+    Config config(db.get());
+    const QString id = config.gaClientIdForThisRun();
+    const bool firstStart = config.recordFirstStart();
+    const qint64 startMs = started.elapsed();
+    QVERIFY2(startMs < 2000, qPrintable(QString::number(startMs)));
+    QVERIFY(!id.isEmpty());
+    if (readable) {
+        QCOMPARE(firstStart, !stored);
+        if (stored)
+            QCOMPARE(id, storedId);
+    } else {
+        // Whether it is the first start is not known while the file cannot be read.
+        QVERIFY(!firstStart);
+    }
+    // Asked again during the run, the same.
+    QCOMPARE(config.gaClientIdForThisRun(), id);
+
+    QVERIFY(holder.run(QStringLiteral("ROLLBACK")));
+    QTRY_COMPARE_WITH_TIMEOUT(db->heldWriteCount(), 0, 10000);
+    const QVariantList ids
+        = holder.column(QStringLiteral("SELECT value FROM config WHERE param = 'gaClientID'"));
+    const QVariantList times
+        = holder.column(QStringLiteral("SELECT value FROM config WHERE param = 'firstIntallTime'"));
+    if (stored) {
+        QCOMPARE(ids, QVariantList { storedId });
+        QCOMPARE(times, QVariantList { storedTime });
+    } else {
+        QCOMPARE(ids, QVariantList { id });
+        QCOMPARE(times.size(), 1);
+        QVERIFY(
+            QDateTime::fromString(times.at(0).toString(), QStringLiteral("yyyy-MM-dd hh:mm:ss")).isValid());
+    }
+    QCOMPARE(config.gaClientIdForThisRun(), ids.at(0).toString());
+    QVERIFY(!config.recordFirstStart());
 }
 
 void TestDatabase::lockAtOpeningReadsTheVersionOnceItEnds_data()

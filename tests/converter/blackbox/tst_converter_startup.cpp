@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
@@ -104,6 +105,7 @@ private slots:
     void init();
     void cleanup();
     void freshStartCreatesDataAndLaunchesDownloader();
+    void historyLockedAtStartKeepsItsSettings();
     void secondStartExitsAndRaisesTheFirst();
     void deadRunOutputsGoAndDataStaysPrivate();
     void keptOutputsStayAndAreNamedAtEachStart();
@@ -180,6 +182,72 @@ void TestConverterStartup::freshStartCreatesDataAndLaunchesDownloader()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
     stop(*harlune);
+}
+
+// Another program holds the history so that nothing can read it while the converter starts: the start
+// goes on without it, and what it could not read is not taken as unset and written over.
+void TestConverterStartup::historyLockedAtStartKeepsItsSettings()
+{
+    const QString dbFile = m_env->converterDatabase();
+    QVERIFY(QDir().mkpath(QFileInfo(dbFile).path()));
+    const QString clientId = QStringLiteral("{6f1c2a3e-93b1-4f57-a3a2-0d4c1e5b7a90}");
+    const QString firstStart = QStringLiteral("2024-03-01 09:15:00");
+    QString log;
+    std::unique_ptr<QProcess> harlune;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        db.setDatabaseName(dbFile);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString& sql :
+            { QStringLiteral("CREATE TABLE config ( id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, "
+                             "param TEXT NOT NULL, value TEXT NOT NULL)"),
+                QStringLiteral(
+                    "CREATE TABLE convert_history ( id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, date TEXT "
+                    "NOT NULL, src_path TEXT NOT NULL, dest_path TEXT NOT NULL, convert_type TEXT, "
+                    "resolution TEXT, duration TEXT, thumbnail BLOB)"),
+                QStringLiteral(
+                    "INSERT INTO config(param, value) VALUES ('dbversion', '2'), ('gaClientID', '%1'), "
+                    "('firstIntallTime', '%2')")
+                    .arg(clientId, firstStart),
+                QStringLiteral("BEGIN EXCLUSIVE") })
+            QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+
+        harlune = m_install->start(*m_env);
+        QVERIFY(harlune->waitForStarted());
+        // The start has read the settings once it reports the run to the analytics service.
+        const auto reported = [this] {
+            for (const auto& request : m_server->requests()) {
+                if (request.path == "/mp/collect")
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(reported(), qPrintable(collect(*harlune, log).right(3000)), ProgramWaitMs);
+        QVERIFY(collect(*harlune, log).contains(QStringLiteral("[Startup] main window shown")));
+        QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        collect(*harlune, log).contains(QStringLiteral("held writes written")), ProgramWaitMs);
+    stop(*harlune);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(dbFile);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT param, value FROM config WHERE param IN ('gaClientID', "
+                                          "'firstIntallTime') ORDER BY param")));
+        QStringList rows;
+        while (query.next())
+            rows << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+        QCOMPARE(rows,
+            (QStringList {
+                QStringLiteral("firstIntallTime=") + firstStart, QStringLiteral("gaClientID=") + clientId }));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
 }
 
 void TestConverterStartup::secondStartExitsAndRaisesTheFirst()
