@@ -134,9 +134,10 @@ void reapLater(pid_t pid, int outFd, int errFd, int lingerMs, const std::functio
 }
 
 ChildResult runChild(const std::string& program, const std::vector<std::string>& args,
-                     const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
-                     const ChildProcess::LineHandler& onOutputLine, const ChildProcess::AnswerCheck& isComplete,
-                     const std::function<void()>& afterExit, int lingerMs, std::uint64_t memoryLimit)
+    const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
+    const ChildProcess::LineHandler& onOutputLine, const ChildProcess::AnswerCheck& isComplete,
+    const std::function<void()>& afterExit, int lingerMs, std::uint64_t memoryLimit,
+    const ChildProcess::LineHandler& onErrorLine = {})
 {
     ChildResult result;
     if (program.empty() || program.front() != '/')
@@ -217,6 +218,7 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
     bool askedAgain = true;
     Clock::time_point killAt;
     std::string outLine;
+    std::string errLine;
     bool outOpen = true;
     bool errOpen = true;
     char buffer[65536];
@@ -260,6 +262,19 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
                 result.err.append(buffer, size_t(got));
                 if (result.err.size() > 2 * kErrKeep)
                     result.err.erase(0, result.err.size() - kErrKeep);
+                if (onErrorLine) {
+                    errLine.append(buffer, size_t(got));
+                    size_t pos;
+                    while ((pos = errLine.find('\n')) != std::string::npos) {
+                        onErrorLine(errLine.substr(0, pos));
+                        errLine.erase(0, pos + 1);
+                    }
+                    // A line without an end is told in bounded pieces.
+                    if (errLine.size() > kErrKeep) {
+                        onErrorLine(errLine);
+                        errLine.clear();
+                    }
+                }
             }
         }
         if (result.answeredEarly)
@@ -294,6 +309,8 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
     }
     if (onOutputLine && !outLine.empty())
         onOutputLine(outLine);
+    if (onErrorLine && !errLine.empty())
+        onErrorLine(errLine);
     ::close(outPipe[0]);
     ::close(errPipe[0]);
 
@@ -318,10 +335,11 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
 } // namespace
 
 ChildResult ChildProcess::run(const std::string& program, const std::vector<std::string>& args,
-                              const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
-                              const LineHandler& onOutputLine, std::uint64_t memoryLimit)
+    const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
+    const LineHandler& onOutputLine, std::uint64_t memoryLimit, const LineHandler& onErrorLine)
 {
-    return runChild(program, args, extraEnv, timeoutMs, stop, onOutputLine, {}, {}, 0, memoryLimit);
+    return runChild(
+        program, args, extraEnv, timeoutMs, stop, onOutputLine, {}, {}, 0, memoryLimit, onErrorLine);
 }
 
 ChildResult ChildProcess::runUntilAnswer(const std::string& program, const std::vector<std::string>& args,

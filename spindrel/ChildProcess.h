@@ -66,10 +66,12 @@ public:
     // program's own environment. Blocks until the child ends, the time-out (ms, <= 0 for none)
     // passes or `stop` is requested. `memoryLimit` bounds the memory the child takes for its
     // data in bytes (0: no bound), and so that of the programs it starts: past it, their
-    // allocations fail. Address space they only reserve is not counted.
+    // allocations fail. Address space they only reserve is not counted. `onErrorLine`, when
+    // given, is told each line of the standard error as it comes, which `err` keeps only the end of.
     static ChildResult run(const std::string& program, const std::vector<std::string>& args,
-                           const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
-                           const LineHandler& onOutputLine = {}, std::uint64_t memoryLimit = 0);
+        const std::vector<std::string>& extraEnv, int timeoutMs, const StopSignal* stop,
+        const LineHandler& onOutputLine = {}, std::uint64_t memoryLimit = 0,
+        const LineHandler& onErrorLine = {});
 
     // As run(), but returns as soon as `isComplete` accepts the output: a program that goes on
     // working after it has printed its answer (closing down, writing caches) is not waited for.

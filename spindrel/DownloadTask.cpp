@@ -161,31 +161,21 @@ StreamInput streamInput(const std::string& address)
     return {address.substr(0, at), id.toStdString()};
 }
 
-// The source's length is its container's packets, or its playlist's sum of segment lengths, which
-// servers round; an MP3 encoder adds its delay and ends on a whole frame. Half a second and 1% of
-// the source cover both, and `rounding` what the playlist's own rounding of its lengths can leave:
-// a file shorter than that has lost media on its way.
-bool wellShortOf(double seconds, double sourceSeconds, double rounding)
+// The source's length is its container's packets; an MP3 encoder adds its delay and ends on a
+// whole frame. Half a second and 1% of the source cover that: a file shorter than that has lost
+// media on its way.
+bool wellShortOf(double seconds, double sourceSeconds)
 {
-    return sourceSeconds > 0 && seconds > 0
-        && seconds < sourceSeconds - (0.5 + 0.01 * sourceSeconds + rounding);
+    return sourceSeconds > 0 && seconds > 0 && seconds < sourceSeconds - (0.5 + 0.01 * sourceSeconds);
 }
 
-// How far a segment length as a playlist writes it can lie above the segment's media: half of its
-// last digit, as lengths are rounded to the nearest. A whole number ("#EXTINF:5", what HLS below
-// version 3 requires) leaves up to half a second per segment.
-double roundingOf(const char* length)
+// ffmpeg's HLS reader passes over a segment it could not open, and one whose transfer ended before
+// its length, and goes on to the next: the stream it writes lacks it, and it exits with 0. What it
+// names of them (at warning level) is the evidence that a stream is cut.
+bool namesLostSegment(const std::string& line)
 {
-    const char* digit = length;
-    while (*digit == ' ')
-        ++digit;
-    while (std::isdigit(static_cast<unsigned char>(*digit)))
-        ++digit;
-    double unit = 1;
-    if (*digit == '.')
-        while (std::isdigit(static_cast<unsigned char>(*++digit)))
-            unit /= 10;
-    return unit / 2;
+    return line.find("Failed to open segment") != std::string::npos
+        || line.find("Stream ends prematurely") != std::string::npos;
 }
 
 // A recording is written as MPEG-TS, whose packets of 188 bytes each start with a sync byte.
@@ -327,7 +317,7 @@ void DownloadTask::run()
             return;
     } else if (m_request.media && (flags & SPINDREL_VIDEO) && !stream) {
         // Kept as the server sent it: it must at least be a video.
-        const int code = finishedFileError(target, Holds::Video, 0, 0, {}, &stop());
+        const int code = finishedFileError(target, Holds::Video, 0, {}, &stop());
         if (code != 0 && !stopRequested()) {
             ::unlink(target.c_str());
             m_partDone[0] = false;
@@ -405,9 +395,10 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
 {
     Engine& engine = Engine::instance();
     const std::string& url = urls[0];
-    // A live HLS playlist has no end tag; its recording runs until the user ends it.
+    // A live HLS playlist has no end tag; its recording runs until the user ends it. The sum of its
+    // segment lengths serves the progress's estimate only: it is what the playlist says, not what
+    // the segments hold.
     double duration = 0;
-    double rounding = 0;
     bool isLive = false;
     if (!(m_request.flags & SPINDREL_DASH) && !isStreamUrl(url, "mpd")) {
         SimpleReply playlist = httpRequest(url, {}, false, 20000, engine.proxy(), &stop());
@@ -429,10 +420,8 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             std::istringstream lines(playlist.body);
             std::string line;
             while (std::getline(lines, line))
-                if (line.rfind("#EXTINF:", 0) == 0) {
+                if (line.rfind("#EXTINF:", 0) == 0)
                     duration += std::strtod(line.c_str() + 8, nullptr);
-                    rounding += roundingOf(line.c_str() + 8);
-                }
         }
     }
     live = isLive;
@@ -470,6 +459,8 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             = !isLive && duration > 0 && seconds > 0 ? int64_t(double(bytes) * duration / seconds) : -1;
         reports::progress(*this, -1, estimate, estimate, bytes, std::max(0, speed));
     };
+    // The first segment ffmpeg names as not fetched whole, in its words.
+    std::string lostSegment;
     auto run = [&](bool copyAudio, bool representations) {
         const std::string audioInput = pair ? "1" : "0";
         const std::string videoMap = representations && !video.representation.empty()
@@ -505,9 +496,14 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             lastTime = std::chrono::steady_clock::now();
             lastBytes = 0;
         }
+        lostSegment.clear();
         return media::runFfmpeg(
             args, &stop(), [&](int64_t bytes, double seconds) { tell(bytes, seconds); },
-            media::proxyEnvironment(engine.proxy()));
+            media::proxyEnvironment(engine.proxy()), 0,
+            [&](const std::string& line) {
+                if (lostSegment.empty() && namesLostSegment(line))
+                    lostSegment = line.substr(0, 300);
+            });
     };
     // ffmpeg tells its output's size only while packets pass; a live input keeps it silent while
     // it waits for the next segment, so the recording's own size is read as it grows.
@@ -570,13 +566,22 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
         endStopped(reason);
         return false;
     }
-    if (!endedByQuit && ((!r.stopped && r.exitCode != 0) || !produced())) {
-        qInfo().noquote() << "[Spindrel] stream failed:" << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
+    // A stream is whole when every segment its playlists list came whole. A recording keeps what it
+    // recorded, segments that came and went before it could fetch them or not.
+    const bool cut = !isLive && !subtitle && !lostSegment.empty();
+    if (cut)
+        qInfo().noquote() << "[Spindrel] download" << id() << "lost a segment:"
+                          << QString::fromStdString(urltext::messageForLog(lostSegment)).trimmed();
+    if (!endedByQuit && ((!r.stopped && r.exitCode != 0) || !produced() || cut)) {
+        if (!cut || r.exitCode != 0)
+            qInfo().noquote() << "[Spindrel] stream failed:"
+                              << QString::fromStdString(urltext::messageForLog(r.err)).trimmed().left(300);
         ::unlink(partial.c_str());
         const int fileError = toolFileError(r.err);
         const int networkError = toolNetworkError(r.err);
         fail(fileError         ? fileError
                 : networkError ? networkError
+                : cut          ? (music ? SPINDREL_NOT_AUDIO : SPINDREL_NOT_VIDEO)
                 : r.started    ? kDownloadError
                                : kInternalError,
             -1);
@@ -591,12 +596,13 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
     if (!subtitle) {
         // Read to its end past a pause or the end of a recording: the stream is whole by now, and
         // a pause keeps it. A cancel or the program's quit stops the read, which then judges
-        // nothing. A live recording holds what was recorded, not what its playlist told at the
-        // start, and whatever kind of stream it carried.
+        // nothing. What it holds is not held against what its playlist says it lasts: a live
+        // recording holds what was recorded, whatever kind of stream it carried, and a stream
+        // whose segments all came whole is whole.
         StopSignal checkStop;
         checkStop.endsWith = &stop();
         const Holds holds = music ? Holds::Audio : isLive ? Holds::Recorded : Holds::Video;
-        const int code = finishedFileError(partial, holds, isLive ? 0 : duration, rounding, r.err, &checkStop);
+        const int code = finishedFileError(partial, holds, 0, r.err, &checkStop);
         if (code != 0) {
             ::unlink(partial.c_str());
             fail(code, -1);
@@ -643,7 +649,7 @@ bool DownloadTask::finishMusic(const std::string& path)
         });
     const int unfit = r.stopped || r.exitCode != 0
         ? 0
-        : finishedFileError(converted, Holds::Audio, source.present ? source.seconds : 0, 0, r.err, &stop());
+        : finishedFileError(converted, Holds::Audio, source.present ? source.seconds : 0, r.err, &stop());
     if (r.stopped || stopRequested()) {
         ::unlink(converted.c_str());
         return true; // run() reports the pause
@@ -687,7 +693,7 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
         r = merge(false); // an audio codec the MP4 container does not take
     const int unfit = r.stopped || r.exitCode != 0
         ? 0
-        : finishedFileError(merged, Holds::Video, source.present ? source.seconds : 0, 0, r.err, &stop());
+        : finishedFileError(merged, Holds::Video, source.present ? source.seconds : 0, r.err, &stop());
     if (r.stopped || stopRequested()) {
         ::unlink(merged.c_str());
         return true;
@@ -705,7 +711,7 @@ bool DownloadTask::mergeVideoAudio(const std::string& video, const std::string& 
 }
 
 int DownloadTask::finishedFileError(const std::string& path, Holds holds, double sourceSeconds,
-    double sourceRounding, const std::string& toolErr, const StopSignal* stop)
+    const std::string& toolErr, const StopSignal* stop)
 {
     // ffmpeg 5.1 ends with 0 when its output's end could not be written ("Error writing trailer
     // ... No space left on device"): what it names is the failure.
@@ -725,7 +731,7 @@ int DownloadTask::finishedFileError(const std::string& path, Holds holds, double
         qInfo().noquote() << "[Spindrel] download" << id() << "holds no" << kind;
         return code;
     }
-    if (wellShortOf(result.seconds, sourceSeconds, sourceRounding)) {
+    if (wellShortOf(result.seconds, sourceSeconds)) {
         qInfo().noquote() << "[Spindrel] download" << id() << "holds" << result.seconds << "s of" << kind
                           << "of" << sourceSeconds << "s";
         return code;

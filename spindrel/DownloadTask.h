@@ -68,11 +68,10 @@ private:
         Recorded
     };
     // 0 when the finished file at path holds what was asked and about the length of its source
-    // (sourceSeconds from its first timestamp to its last, 0 when unknown; sourceRounding what the
-    // rounding of a playlist's segment lengths can add to it), else the code of its failure.
-    // toolErr is what the ffmpeg that wrote it said. A check that was stopped or could not run
-    // finds nothing; the caller tells a stop apart.
-    int finishedFileError(const std::string& path, Holds holds, double sourceSeconds, double sourceRounding,
+    // (sourceSeconds from its first timestamp to its last as its packets tell, 0 when unknown), else
+    // the code of its failure. toolErr is what the ffmpeg that wrote it said. A check that was
+    // stopped or could not run finds nothing; the caller tells a stop apart.
+    int finishedFileError(const std::string& path, Holds holds, double sourceSeconds,
         const std::string& toolErr, const StopSignal* stop);
     void fail(int code, int64_t total);
 

@@ -162,14 +162,15 @@ const char* networkProtocols()
     return "http,https,tcp,tls,crypto";
 }
 
-ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* stop, const ProgressHandler& progress,
-                      const std::vector<std::string>& extraEnv, int timeoutMs)
+ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* stop,
+    const ProgressHandler& progress, const std::vector<std::string>& extraEnv, int timeoutMs,
+    const ChildProcess::LineHandler& onWarning)
 {
     const std::string ffmpeg = tools::ffmpeg();
     if (ffmpeg.empty())
         return {};
-    std::vector<std::string> all = {"-nostdin", "-hide_banner", "-loglevel", "error", "-nostats",
-                                    "-progress", "pipe:1", "-y"};
+    std::vector<std::string> all = { "-nostdin", "-hide_banner", "-loglevel", onWarning ? "warning" : "error",
+        "-nostats", "-progress", "pipe:1", "-y" };
     all.insert(all.end(), args.begin(), args.end());
     int64_t bytes = 0;
     double seconds = 0;
@@ -186,7 +187,7 @@ ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* st
         else if (key == "progress" && progress)
             progress(bytes, seconds);
     };
-    return ChildProcess::run(ffmpeg, all, extraEnv, timeoutMs, stop, onLine);
+    return ChildProcess::run(ffmpeg, all, extraEnv, timeoutMs, stop, onLine, 0, onWarning);
 }
 
 std::vector<std::string> proxyEnvironment(const ProxySettings& proxy)

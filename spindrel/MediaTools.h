@@ -33,8 +33,10 @@ StreamReading readRecorded(const std::string& path, const StopSignal* stop);
 
 // ffmpeg with the common options in front of `args` (no standard input, errors only,
 // progress on standard output, which is read here). `timeoutMs` bounds its run (<= 0 for none).
-ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* stop, const ProgressHandler& progress,
-                      const std::vector<std::string>& extraEnv = {}, int timeoutMs = 0);
+// With `onWarning`, ffmpeg prints its warnings too, and is told each line it prints as it comes.
+ChildResult runFfmpeg(const std::vector<std::string>& args, const StopSignal* stop,
+    const ProgressHandler& progress, const std::vector<std::string>& extraEnv = {}, int timeoutMs = 0,
+    const ChildProcess::LineHandler& onWarning = {});
 
 // The environment that sends child programs through the proxy, when one is set.
 std::vector<std::string> proxyEnvironment(const ProxySettings& proxy);

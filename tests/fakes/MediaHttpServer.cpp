@@ -83,6 +83,7 @@ private:
         qint64 remaining = 0;
         qint64 sent = 0;
         qint64 dropAfter = -1;
+        qint64 closeAfter = -1;
         qint64 stallAfter = -1;
         int bytesPerSecond = 0;
     };
@@ -219,6 +220,7 @@ private:
         stream.file->seek(from);
         stream.remaining = length;
         stream.dropAfter = rule.dropAfter;
+        stream.closeAfter = rule.closeAfter;
         stream.stallAfter = rule.stallAfter;
         stream.bytesPerSecond = rule.bytesPerSecond;
         m_streams.insert(socket, stream);
@@ -242,6 +244,15 @@ private:
                 n = qMin(n, s.stallAfter - s.sent);
                 if (n <= 0)
                     return; // the client waits for bytes that never come
+            }
+            if (s.closeAfter >= 0) {
+                n = qMin(n, s.closeAfter - s.sent);
+                if (n <= 0) {
+                    delete s.file;
+                    m_streams.erase(it);
+                    socket->disconnectFromHost(); // after what was written has gone
+                    return;
+                }
             }
             if (s.dropAfter >= 0)
                 n = qMin(n, s.dropAfter - s.sent);

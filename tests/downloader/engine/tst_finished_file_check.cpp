@@ -1,7 +1,8 @@
 // The check of a finished download, with the real libSpindrel.so through the downloader's binding
 // against a loopback server that serves media made by ffmpeg for this run: whole files are kept
-// whatever their first timestamp, whatever the rounding of their playlist's segment lengths, and a
-// live recording keeps what was recorded however it and its check end; files that lost media still fail.
+// whatever their first timestamp, a stream whatever its playlist says its segments last, and a live
+// recording keeps what was recorded however it and its check end; files that lost media and streams
+// that lost a segment fail.
 
 #include "downloader/engine/Spindrel.h"
 #include "tests/fakes/EngineRecorder.h"
@@ -17,7 +18,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -102,10 +105,12 @@ private:
     }
     int failureOf(int id) const { return m_events->of(id, "begin").last().args.value(0).toInt(); }
 
-    // An HLS stream in the folder `name` (a playlist named stream.m3u8, segments s0.ts...) of the
-    // inputs and options given; with `wholeLengths`, its segment lengths written as whole numbers.
+    // An HLS stream in the folder `name` (a playlist named stream.m3u8, segments s0.ts... or as
+    // `segmentFile` says) of the inputs and options given. Its segment lengths are listed as ffmpeg
+    // writes them, as whole numbers ("whole"), or all as the number `lengths` names.
     void makeHls(const QString& name, const QStringList& inputsAndOptions, int segmentSeconds,
-        bool wholeLengths, const QStringList& extra = {})
+        const QString& lengths = QString(), const QStringList& extra = {},
+        const QString& segmentFile = QStringLiteral("s%d.ts"))
     {
         QVERIFY(QDir(m_served.path()).mkpath(name));
         const QString playlist = served(name + QStringLiteral("/stream.m3u8"));
@@ -113,16 +118,17 @@ private:
             inputsAndOptions
                 + QStringList { QStringLiteral("-f"), QStringLiteral("hls"), QStringLiteral("-hls_time"),
                     QString::number(segmentSeconds), QStringLiteral("-hls_list_size"), QStringLiteral("0"),
-                    QStringLiteral("-hls_segment_filename"), served(name + QStringLiteral("/s%d.ts")) }
+                    QStringLiteral("-hls_segment_filename"), served(name + QLatin1Char('/') + segmentFile) }
                 + extra);
-        if (!wholeLengths)
+        if (lengths.isEmpty())
             return;
         QString text = QString::fromUtf8(TestFiles::readFile(playlist));
         QRegularExpression length(QStringLiteral("#EXTINF:([0-9.]+),"));
         for (auto match = length.match(text); match.hasMatch();
-             match = length.match(text, match.capturedEnd())) {
+             match = length.match(text, match.capturedStart(1) + 1)) {
             text.replace(match.capturedStart(1), match.capturedLength(1),
-                QString::number(std::lround(match.captured(1).toDouble())));
+                lengths == QLatin1String("whole") ? QString::number(std::lround(match.captured(1).toDouble()))
+                                                  : lengths);
         }
         text.replace(QStringLiteral("#EXT-X-VERSION:3"), QStringLiteral("#EXT-X-VERSION:2"));
         TestFiles::writeFile(playlist, text.toUtf8());
@@ -211,50 +217,140 @@ private slots:
         QVERIFY2(std::abs(seconds - kSeconds) < 0.5, qPrintable(QString::number(seconds)));
     }
 
-    // A playlist's segment lengths as whole numbers (what HLS below version 3 requires: 4.6 s listed
-    // as 5) add up to more than the stream holds; a whole stream is kept all the same, through its
-    // media playlist or a master playlist's renditions. With segments missing it still fails.
-    void aStreamIsJudgedByWhatItsPlaylistsRoundingLeaves_data()
+    // A stream is whole when every segment its playlist lists, through a master playlist too, came
+    // whole, and cut when one did not; what its playlist says the segments last is no evidence either
+    // way. Whole streams are kept however their lengths are listed (exact, as whole numbers as HLS
+    // below version 3 requires, overstated, understated), across a discontinuity and as fMP4. A segment
+    // answered 404 or whose transfer ends halfway fails the download, also on Retry: ffmpeg ends without a
+    // word and with its exit status 0, and a copied video keeps the gap in its timestamps, so its first to
+    // last packet spans the hole.
+    void aStreamIsJudgedByItsSegments_data()
     {
-        QTest::addColumn<bool>("wholeLengths");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("lengths");
         QTest::addColumn<bool>("master");
         QTest::addColumn<int>("flags");
-        QTest::addColumn<int>("missing");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("segments"); // in the stream's folder
         QTest::addColumn<int>("code"); // 0: kept
-        QTest::newRow("whole-number lengths as video") << true << false << (kHls | kVideo) << 0 << 0;
-        QTest::newRow("whole-number lengths as MP3") << true << false << (kHls | kMusic) << 0 << 0;
+        const int video = kHls | kVideo;
+        const int music = kHls | kMusic;
+        const QString plain = QStringLiteral("plain");
+        const QString exact;
+        const QString whole = QStringLiteral("whole");
+        const QString none;
+        const QString gone = QStringLiteral("404");
+        const QString cut = QStringLiteral("cut");
+        auto at = [](const char* segment) { return QStringList { QString::fromLatin1(segment) }; };
+
+        QTest::newRow("whole-number lengths as video")
+            << plain << whole << false << video << none << QStringList() << 0;
+        QTest::newRow("whole-number lengths as MP3")
+            << plain << whole << false << music << none << QStringList() << 0;
         QTest::newRow("whole-number lengths through a master playlist")
-            << true << true << (kHls | kVideo) << 0 << 0;
-        QTest::newRow("exact lengths as video") << false << false << (kHls | kVideo) << 0 << 0;
-        QTest::newRow("exact lengths as MP3") << false << false << (kHls | kMusic) << 0 << 0;
+            << plain << whole << true << video << none << QStringList() << 0;
+        QTest::newRow("whole-number lengths through a master playlist, as MP3")
+            << plain << whole << true << music << none << QStringList() << 0;
+        QTest::newRow("exact lengths as video")
+            << plain << exact << false << video << none << QStringList() << 0;
+        QTest::newRow("exact lengths as MP3")
+            << plain << exact << false << music << none << QStringList() << 0;
         QTest::newRow("exact lengths through a master playlist")
-            << false << true << (kHls | kVideo) << 0 << 0;
-        // The last two of ten segments are answered 404: ffmpeg ends without a word.
+            << plain << exact << true << video << none << QStringList() << 0;
+        QTest::newRow("lengths overstated as video")
+            << plain << QStringLiteral("6") << false << video << none << QStringList() << 0;
+        QTest::newRow("lengths overstated as MP3")
+            << plain << QStringLiteral("6") << false << music << none << QStringList() << 0;
+        QTest::newRow("lengths overstated through a master playlist")
+            << plain << QStringLiteral("6") << true << video << none << QStringList() << 0;
+        QTest::newRow("lengths understated as video")
+            << plain << QStringLiteral("2") << false << video << none << QStringList() << 0;
+        QTest::newRow("lengths understated as MP3")
+            << plain << QStringLiteral("2") << false << music << none << QStringList() << 0;
+        QTest::newRow("discontinuous as video")
+            << QStringLiteral("discontinuous") << exact << false << video << none << QStringList() << 0;
+        QTest::newRow("discontinuous as MP3")
+            << QStringLiteral("discontinuous") << exact << false << music << none << QStringList() << 0;
+        QTest::newRow("fMP4 as video")
+            << QStringLiteral("fMP4") << exact << false << video << none << QStringList() << 0;
+        QTest::newRow("fMP4 as MP3") << QStringLiteral("fMP4") << exact << false << music << none
+                                     << QStringList() << 0;
+
         QTest::newRow("whole-number lengths, segments missing, as video")
-            << true << false << (kHls | kVideo) << 2 << 3012;
+            << plain << whole << false << video << gone
+            << QStringList({ QStringLiteral("s18.ts"), QStringLiteral("s19.ts") }) << 3012;
         QTest::newRow("whole-number lengths, segments missing, as MP3")
-            << true << false << (kHls | kMusic) << 2 << 3011;
+            << plain << whole << false << music << gone
+            << QStringList({ QStringLiteral("s18.ts"), QStringLiteral("s19.ts") }) << 3011;
+        QTest::newRow("404 in the middle, exact lengths, as video")
+            << plain << exact << false << video << gone << at("s9.ts") << 3012;
+        QTest::newRow("404 in the middle, whole-number lengths, as video")
+            << plain << whole << false << video << gone << at("s9.ts") << 3012;
+        QTest::newRow("404 in the middle, exact lengths, as MP3")
+            << plain << exact << false << music << gone << at("s9.ts") << 3011;
+        QTest::newRow("404 in the middle, whole-number lengths, as MP3")
+            << plain << whole << false << music << gone << at("s9.ts") << 3011;
+        QTest::newRow("404 at the end, exact lengths, as video")
+            << plain << exact << false << video << gone << at("s19.ts") << 3012;
+        QTest::newRow("404 at the end, whole-number lengths, as MP3")
+            << plain << whole << false << music << gone << at("s19.ts") << 3011;
+        QTest::newRow("404 in the middle, exact lengths, through a master playlist")
+            << plain << exact << true << video << gone << at("video/s9.ts") << 3012;
+        QTest::newRow("404 at the end, whole-number lengths, through a master playlist")
+            << plain << whole << true << video << gone << at("video/s19.ts") << 3012;
+        QTest::newRow("404 in the audio, whole-number lengths, through a master playlist")
+            << plain << whole << true << video << gone << at("audio/s10.ts") << 3012;
+        QTest::newRow("404 in the middle, whole-number lengths, through a master playlist, as MP3")
+            << plain << whole << true << music << gone << at("audio/s10.ts") << 3011;
+        QTest::newRow("404 at the end, exact lengths, through a master playlist, as MP3")
+            << plain << exact << true << music << gone << at("audio/s20.ts") << 3011;
+        QTest::newRow("cut in the middle, exact lengths, as video")
+            << plain << exact << false << video << cut << at("s9.ts") << 3012;
+        QTest::newRow("cut in the middle, whole-number lengths, as video")
+            << plain << whole << false << video << cut << at("s9.ts") << 3012;
+        QTest::newRow("cut in the middle, exact lengths, as MP3")
+            << plain << exact << false << music << cut << at("s9.ts") << 3011;
+        QTest::newRow("cut in the middle, whole-number lengths, as MP3")
+            << plain << whole << false << music << cut << at("s9.ts") << 3011;
+        QTest::newRow("cut at the end, whole-number lengths, as video")
+            << plain << whole << false << video << cut << at("s19.ts") << 3012;
+        QTest::newRow("cut at the end, exact lengths, as MP3")
+            << plain << exact << false << music << cut << at("s19.ts") << 3011;
+        QTest::newRow("cut in the middle, whole-number lengths, through a master playlist")
+            << plain << whole << true << video << cut << at("video/s9.ts") << 3012;
+        QTest::newRow("cut at the end, exact lengths, through a master playlist")
+            << plain << exact << true << video << cut << at("video/s19.ts") << 3012;
+        QTest::newRow("cut in the middle, whole-number lengths, through a master playlist, as MP3")
+            << plain << whole << true << music << cut << at("audio/s10.ts") << 3011;
+        QTest::newRow("cut at the end, exact lengths, through a master playlist, as MP3")
+            << plain << exact << true << music << cut << at("audio/s20.ts") << 3011;
     }
-    void aStreamIsJudgedByWhatItsPlaylistsRoundingLeaves()
+    void aStreamIsJudgedByItsSegments()
     {
-        QFETCH(bool, wholeLengths);
+        QFETCH(QString, shape);
+        QFETCH(QString, lengths);
         QFETCH(bool, master);
         QFETCH(int, flags);
-        QFETCH(int, missing);
+        QFETCH(QString, fault);
+        QFETCH(QStringList, segments);
         QFETCH(int, code);
         const QString tag = tagName();
-        // Ten segments of 4.6 s: a key frame every 4.6 s, cut after at least 4 s.
-        constexpr int kSeconds = 46;
+        // Twenty segments of 4 s, a key frame starting each: a whole number of seconds each, listed
+        // as such, so that a playlist's rounding of its lengths would leave room for a missing one.
+        constexpr int kSeconds = 80;
+        // After the discontinuity, ten seconds whose timestamps start at 500 s.
+        constexpr int kSecondsAfter = 10;
         const QStringList keyFrames = { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-            QStringLiteral("-g"), QStringLiteral("46"), QStringLiteral("-keyint_min"), QStringLiteral("46"),
+            QStringLiteral("-g"), QStringLiteral("40"), QStringLiteral("-keyint_min"), QStringLiteral("40"),
             QStringLiteral("-sc_threshold"), QStringLiteral("0") };
+        const bool fmp4 = shape == QLatin1String("fMP4");
+        const bool discontinuous = shape == QLatin1String("discontinuous");
         QString video;
         QString audio;
         if (master) {
-            makeHls(tag + QStringLiteral("/video"), picture(kSeconds, 10) + keyFrames, 4, wholeLengths);
+            makeHls(tag + QStringLiteral("/video"), picture(kSeconds, 10) + keyFrames, 4, lengths);
             makeHls(tag + QStringLiteral("/audio"),
-                tone(kSeconds) + QStringList { QStringLiteral("-c:a"), QStringLiteral("aac") }, 4,
-                wholeLengths);
+                tone(kSeconds) + QStringList { QStringLiteral("-c:a"), QStringLiteral("aac") }, 4, lengths);
             TestFiles::writeFile(served(tag + QStringLiteral("/master.m3u8")),
                 "#EXTM3U\n#EXT-X-VERSION:2\n"
                 "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud\",NAME=\"English\",LANGUAGE=\"en\",DEFAULT=YES,"
@@ -276,32 +372,80 @@ private slots:
             QCOMPARE(video, url(tag + QStringLiteral("/video/stream.m3u8")));
             QCOMPARE(audio, url(tag + QStringLiteral("/audio/stream.m3u8")));
         } else {
-            makeHls(tag, picture(kSeconds, 10) + tone(kSeconds) + keyFrames, 4, wholeLengths);
+            makeHls(tag, picture(kSeconds, 10) + tone(kSeconds) + keyFrames, 4, lengths,
+                fmp4 ? QStringList { QStringLiteral("-hls_segment_type"), QStringLiteral("fmp4") }
+                     : QStringList(),
+                fmp4 ? QStringLiteral("s%d.m4s") : QStringLiteral("s%d.ts"));
             video = url(tag + QStringLiteral("/stream.m3u8"));
         }
         const QString playlist
             = master ? tag + QStringLiteral("/video/stream.m3u8") : tag + QStringLiteral("/stream.m3u8");
-        QCOMPARE(
-            TestFiles::readFile(served(playlist)).count(wholeLengths ? "#EXTINF:5," : "#EXTINF:4.6"), 10);
-        for (int i = 0; i < missing; ++i) {
-            MediaHttpServer::Rule gone;
-            gone.status = 404;
-            m_server->setRule(tag + QStringLiteral("/s%1.ts").arg(9 - i), gone);
+        const QByteArray listed = lengths.isEmpty() ? QByteArray("#EXTINF:4.000000,")
+            : lengths == QLatin1String("whole")     ? QByteArray("#EXTINF:4,")
+                                                    : "#EXTINF:" + lengths.toLatin1() + ',';
+        QCOMPARE(TestFiles::readFile(served(playlist)).count(listed), 20);
+        if (discontinuous) {
+            // A second part, its own timestamps, after the first in the same playlist.
+            makeHls(tag + QStringLiteral("/after"),
+                picture(kSecondsAfter, 10) + tone(kSecondsAfter) + keyFrames
+                    + QStringList { QStringLiteral("-output_ts_offset"), QStringLiteral("500") },
+                4);
+            QByteArray text = TestFiles::readFile(served(playlist));
+            QByteArray after;
+            for (const QByteArray& line :
+                TestFiles::readFile(served(tag + QStringLiteral("/after/stream.m3u8"))).split('\n')) {
+                if (line.startsWith("#EXTINF:"))
+                    after += line + '\n';
+                else if (line.endsWith(".ts"))
+                    after += "after/" + line + '\n';
+            }
+            text.replace("#EXT-X-ENDLIST", "#EXT-X-DISCONTINUITY\n" + after + "#EXT-X-ENDLIST");
+            TestFiles::writeFile(served(playlist), text);
+        }
+        for (const QString& segment : segments) {
+            const QString path = tag + QLatin1Char('/') + segment;
+            MediaHttpServer::Rule rule;
+            if (fault == QLatin1String("404"))
+                rule.status = 404;
+            else
+                rule.closeAfter = QFileInfo(served(path)).size() / 2;
+            QVERIFY(QFileInfo(served(path)).size() > 0);
+            m_server->setRule(path, rule);
         }
         const QString target
             = out(tag + ((flags & kMusic) ? QStringLiteral(".mp3") : QStringLiteral(".mp4")));
-        const int id = audio.isEmpty()
-            ? m_spindrel->downloadFile(video, target, QString(), true, flags, 192)
-            : m_spindrel->downloadFile(video + QLatin1Char(';') + audio,
-                target + QLatin1Char(';') + target + QStringLiteral(".mp3"), QString(), true, flags, 1080);
+        const int id = audio.isEmpty() ? m_spindrel->downloadFile(video, target, QString(), true, flags, 192)
+                                       : m_spindrel->downloadFile(video + QLatin1Char(';') + audio,
+                                           target + QLatin1Char(';') + target + QStringLiteral(".mp3"),
+                                           QString(), true, flags, (flags & kMusic) ? 192 : 1080);
         QVERIFY(id > 0);
         QVERIFY(waitEnded(id));
         if (code != 0) {
-            QVERIFY2(m_events->failed(id), qPrintable(QStringLiteral("kept %1 s").arg(secondsOf(target))));
-            QCOMPARE(failureOf(id), code);
-            QVERIFY(!QFile::exists(target));
-            QCOMPARE(QDir(m_out.path()).entryList({ tag + QStringLiteral("*") }, QDir::Files | QDir::Hidden),
-                QStringList());
+            auto failures = [&] {
+                int n = 0;
+                for (const EngineRecorder::Event& state : m_events->of(id, "state"))
+                    n += state.args.value(0).toInt() == 64;
+                return n;
+            };
+            const QString faulty = tag + QLatin1Char('/') + segments.last();
+            // Retry asks for the stream anew and meets the same segment: it fails again.
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                if (attempt == 2) {
+                    const int asked = m_server->requestsFor(faulty).size();
+                    m_spindrel->goonDownload(id);
+                    QVERIFY(
+                        QTest::qWaitFor([&] { return failures() == 2 || m_events->finished(id); }, 60000));
+                    QVERIFY(m_server->requestsFor(faulty).size() > asked);
+                }
+                QVERIFY2(!m_events->finished(id) && failures() == attempt,
+                    qPrintable(
+                        QStringLiteral("kept %1 s on attempt %2").arg(secondsOf(target)).arg(attempt)));
+                QCOMPARE(failureOf(id), code);
+                QVERIFY(!QFile::exists(target));
+                QCOMPARE(
+                    QDir(m_out.path()).entryList({ tag + QStringLiteral("*") }, QDir::Files | QDir::Hidden),
+                    QStringList());
+            }
             return;
         }
         QVERIFY2(m_events->finished(id), qPrintable(QStringLiteral("failed with %1").arg(failureOf(id))));
@@ -309,7 +453,8 @@ private slots:
             (flags & kMusic) ? QStringList({ QStringLiteral("audio") })
                              : QStringList({ QStringLiteral("audio"), QStringLiteral("video") }));
         const double seconds = secondsOf(target);
-        QVERIFY2(std::abs(seconds - kSeconds) < 0.5, qPrintable(QString::number(seconds)));
+        const int expected = kSeconds + (discontinuous ? kSecondsAfter : 0);
+        QVERIFY2(std::abs(seconds - expected) < 0.5, qPrintable(QString::number(seconds)));
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
     }
 
@@ -344,7 +489,7 @@ private slots:
             (withVideo ? picture(6) : QStringList()) + tone(6)
                 + QStringList { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
                     QStringLiteral("25"), QStringLiteral("-c:a"), QStringLiteral("aac") },
-            1, false, { QStringLiteral("-hls_flags"), QStringLiteral("omit_endlist") });
+            1, QString(), { QStringLiteral("-hls_flags"), QStringLiteral("omit_endlist") });
         const QString target = out(tag + QStringLiteral(".mp4"));
         const QString partial = target + QStringLiteral(".stream");
 
