@@ -211,9 +211,10 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
     using Clock = std::chrono::steady_clock;
     const auto startTime = Clock::now();
     bool signalled = false;
-    // A graceful stop asks twice: ffmpeg takes the first SIGINT as "finish after the packet being
-    // read" and goes on waiting for that packet (a live playlist with nothing new for seconds);
-    // the second breaks off the wait, and ffmpeg ends with what it has written.
+    // A graceful stop asks once: ffmpeg takes SIGINT as "finish after the packet being read" and
+    // then writes out what it holds and closes its output. A second signal breaks off that writing
+    // too (its I/O then ends at once), so it comes only when ffmpeg still waits for that packet two
+    // seconds on (a live playlist with nothing new), and ends it with what it has written.
     Clock::time_point askAgainAt;
     bool askedAgain = true;
     Clock::time_point killAt;
@@ -290,7 +291,7 @@ ChildResult runChild(const std::string& program, const std::vector<std::string>&
                 signalGroup(pid, graceful ? SIGINT : SIGTERM);
                 signalled = true;
                 askedAgain = !graceful;
-                askAgainAt = now + std::chrono::milliseconds(300);
+                askAgainAt = now + std::chrono::seconds(2);
                 killAt = now + std::chrono::seconds(graceful ? 10 : 2);
             }
         } else if (!askedAgain && now > askAgainAt) {

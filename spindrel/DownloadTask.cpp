@@ -478,7 +478,11 @@ bool DownloadTask::fetchStream(const std::vector<std::string>& urls, const std::
             const int kbps = m_request.quality > 0 ? std::clamp(m_request.quality, 32, 320) : 192;
             if (pair || representations)
                 args.insert(args.end(), {"-map", audioMap});
-            args.insert(args.end(), {"-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k", "-f", "mp3"});
+            args.insert(args.end(), { "-vn", "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k" });
+            // A recording's frames reach the file as they are made, whatever ends ffmpeg.
+            if (isLive)
+                args.insert(args.end(), { "-flush_packets", "1" });
+            args.insert(args.end(), { "-f", "mp3" });
         } else {
             args.insert(args.end(), {"-map", videoMap, "-map", audioMap, "-c:v", "copy"});
             if (copyAudio)

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -132,6 +133,31 @@ private:
         }
         text.replace(QStringLiteral("#EXT-X-VERSION:3"), QStringLiteral("#EXT-X-VERSION:2"));
         TestFiles::writeFile(playlist, text.toUtf8());
+    }
+
+    // The seconds a file's first stream of that kind holds by its packets, first to last.
+    static double packetSeconds(const QString& path, const QString& kind)
+    {
+        QProcess probe;
+        probe.start(QStandardPaths::findExecutable(QStringLiteral("ffprobe")),
+            { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                kind + QStringLiteral(":0"), QStringLiteral("-show_entries"),
+                QStringLiteral("packet=pts_time,duration_time"), QStringLiteral("-of"),
+                QStringLiteral("csv=p=0"), path });
+        if (!probe.waitForFinished(60000))
+            return -1;
+        double first = -1;
+        double last = 0;
+        for (const QByteArray& line : probe.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(',');
+            bool ok = false;
+            const double at = fields.value(0).toDouble(&ok);
+            if (!ok)
+                continue;
+            first = first < 0 ? at : std::min(first, at);
+            last = std::max(last, at + fields.value(1).toDouble());
+        }
+        return first < 0 ? 0 : last - first;
     }
 
 private slots:
@@ -590,6 +616,96 @@ private slots:
                     .toString()
                     .contains(QLatin1String("mp4")));
         QVERIFY(!QFile::exists(target + QStringLiteral(".conv")));
+    }
+
+    // A live recording the user ends keeps all it recorded up to the end, as MP3 as well as video.
+    // The stream has just served its newest segment and has nothing new for most of a second when
+    // the end comes: ffmpeg, asked to finish, waits for the next packet, and what it holds for its
+    // output (an MP3 encoder's frames, a file's buffer) is written as it closes.
+    void aRecordingEndedByTheUserKeepsItsEnd_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("MP3") << (kHls | kMusic) << 3;
+        QTest::newRow("video") << (kHls | kVideo) << 1;
+    }
+    void aRecordingEndedByTheUserKeepsItsEnd()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, runs);
+        const bool music = flags & kMusic;
+        // Segments of a second; the live playlist starts with three and gains two a second, up to
+        // the fifteenth, where it holds still until 800 ms after the end.
+        constexpr int kListedAtEnd = 15;
+        for (int run = 0; run < runs; ++run) {
+            const QString tag = tagName() + QStringLiteral("-%1").arg(run);
+            makeHls(tag,
+                (music ? QStringList() : picture(30)) + tone(30)
+                    + QStringList { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                        QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-c:a"),
+                        QStringLiteral("aac") },
+                1, QString(), { QStringLiteral("-hls_flags"), QStringLiteral("omit_endlist") });
+            const QString playlist = served(tag + QStringLiteral("/stream.m3u8"));
+            const QList<QByteArray> lines = TestFiles::readFile(playlist).split('\n');
+            QByteArray head;
+            QList<QByteArray> entries;
+            QList<double> lengths;
+            for (int i = 0; i < lines.size(); ++i) {
+                if (lines[i].startsWith("#EXTINF:") && i + 1 < lines.size()) {
+                    lengths.append(lines[i].mid(8, lines[i].indexOf(',') - 8).toDouble());
+                    entries.append(lines[i] + '\n' + lines[i + 1] + '\n');
+                    ++i;
+                } else if (entries.isEmpty() && !lines[i].isEmpty()) {
+                    head += lines[i] + '\n';
+                }
+            }
+            QVERIFY(entries.size() > kListedAtEnd + 5);
+            int listed = 0;
+            auto list = [&](int count) {
+                listed = std::min(count, int(entries.size()));
+                QSaveFile file(playlist);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(head);
+                for (int i = 0; i < listed; ++i)
+                    file.write(entries[i]);
+                QVERIFY(file.commit());
+            };
+            list(3);
+            bool holding = true;
+            QTimer grow;
+            QObject::connect(&grow, &QTimer::timeout, [&] {
+                if (!holding || listed < kListedAtEnd)
+                    list(listed + 1);
+            });
+            grow.start(500);
+
+            const QString target = out(tag + (music ? QStringLiteral(".mp3") : QStringLiteral(".mp4")));
+            const int id = m_spindrel->downloadFile(
+                url(tag + QStringLiteral("/stream.m3u8")), target, QString(), true, flags, 192);
+            QVERIFY(id > 0);
+            const QString last = tag + QStringLiteral("/s%1.ts").arg(kListedAtEnd - 1);
+            QVERIFY(QTest::qWaitFor([&] { return !m_server->requestsFor(last).isEmpty(); }, 30000));
+            // Time for ffmpeg to put the newest segment through; then it waits for more.
+            QTest::qWait(1500);
+            QVERIFY(!m_server->requestsFor(tag + QStringLiteral("/s0.ts")).isEmpty());
+            QVERIFY(m_server->requestsFor(tag + QStringLiteral("/s%1.ts").arg(kListedAtEnd)).isEmpty());
+            double recorded = 0;
+            for (int i = 0; i < kListedAtEnd; ++i)
+                recorded += lengths[i];
+            m_spindrel->stopDownload(id);
+            QTest::qWait(800);
+            holding = false;
+            QVERIFY(waitEnded(id));
+            grow.stop();
+            QVERIFY2(m_events->finished(id), qPrintable(QStringLiteral("failed with %1").arg(failureOf(id))));
+            const double kept = packetSeconds(target, music ? QStringLiteral("a") : QStringLiteral("v"));
+            QVERIFY2(kept > recorded - 0.3,
+                qPrintable(QStringLiteral("run %1 kept %2 s of %3 s recorded, %4 bytes")
+                               .arg(run)
+                               .arg(kept)
+                               .arg(recorded)
+                               .arg(QFileInfo(target).size())));
+        }
     }
 };
 
