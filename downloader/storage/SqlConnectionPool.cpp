@@ -1,5 +1,6 @@
 #include "downloader/storage/SqlConnectionPool.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,17 +25,27 @@ void closeAndRemove(const QStringList& names)
 SqlConnectionPool::SqlConnectionPool(const QString& filePath, const QString& namePrefix)
     : m_filePath(filePath)
     , m_namePrefix(namePrefix)
+    , m_link(std::make_shared<Link>())
 {
+    m_link->pool = this;
 }
 
 SqlConnectionPool::~SqlConnectionPool()
 {
+    {
+        QMutexLocker linkLocker(&m_link->mutex);
+        m_link->pool = nullptr;
+    }
     QStringList names;
     {
         QMutexLocker locker(&m_mutex);
         for (ThreadConnections& connections : m_threads) {
             connections.free.clear();
             names += connections.names;
+            if (connections.context && connections.context->thread() == QThread::currentThread())
+                delete connections.context;
+            else if (connections.context)
+                connections.context->deleteLater();
         }
         m_threads.clear();
     }
@@ -83,8 +94,15 @@ QSqlDatabase SqlConnectionPool::acquire()
                 [this, thread] { forgetThread(thread); }, Qt::DirectConnection);
         }
         ++m_inUse;
+        // Asked to close them and not yet come to it.
+        if (m_retiring)
+            closeFree(*it);
         if (!it->free.isEmpty()) {
             QSqlDatabase db = it->free.takeFirst();
+            if (db.isOpen()) {
+                --it->openFree;
+                --m_openFree;
+            }
             locker.unlock();
             if (!db.isOpen())
                 reopen(db);
@@ -108,25 +126,69 @@ void SqlConnectionPool::release(const QSqlDatabase& db)
         return;
     --m_inUse;
     QSqlDatabase kept = db;
-    if (m_retiring)
+    if (m_retiring || !keepsFreeOpen()) {
         kept.close();
+    } else if (kept.isOpen()) {
+        ++it->openFree;
+        ++m_openFree;
+        if (!it->context)
+            it->context = new QObject;
+    }
     it->free.append(kept);
+}
+
+bool SqlConnectionPool::keepsFreeOpen()
+{
+    QThread* const thread = QThread::currentThread();
+    const QCoreApplication* app = QCoreApplication::instance();
+    return (app && thread == app->thread()) || thread->loopLevel() > 0;
+}
+
+void SqlConnectionPool::closeFree(ThreadConnections& connections)
+{
+    for (QSqlDatabase& db : connections.free)
+        db.close();
+    m_openFree -= connections.openFree;
+    connections.openFree = 0;
+}
+
+void SqlConnectionPool::closeFreeOfThisThread()
+{
+    QMutexLocker locker(&m_mutex);
+    const auto it = m_threads.find(QThread::currentThread());
+    if (it != m_threads.end())
+        closeFree(*it);
 }
 
 void SqlConnectionPool::retire()
 {
     QMutexLocker locker(&m_mutex);
     m_retiring = true;
-    for (ThreadConnections& connections : m_threads) {
-        for (QSqlDatabase& db : connections.free)
-            db.close();
+    for (auto it = m_threads.begin(); it != m_threads.end(); ++it) {
+        if (it.key() == QThread::currentThread()) {
+            closeFree(it.value());
+        } else if (it->openFree > 0) {
+            // Only the thread that opened a connection may close it: it is asked to.
+            const std::weak_ptr<Link> link = m_link;
+            QMetaObject::invokeMethod(
+                it->context,
+                [link] {
+                    const std::shared_ptr<Link> alive = link.lock();
+                    if (!alive)
+                        return;
+                    QMutexLocker linkLocker(&alive->mutex);
+                    if (alive->pool)
+                        alive->pool->closeFreeOfThisThread();
+                },
+                Qt::QueuedConnection);
+        }
     }
 }
 
 bool SqlConnectionPool::finishRetire()
 {
     QMutexLocker locker(&m_mutex);
-    if (m_inUse > 0)
+    if (m_inUse > 0 || m_openFree > 0)
         return false;
     m_retiring = false;
     return true;
@@ -147,6 +209,8 @@ void SqlConnectionPool::forgetThread(QThread* thread)
         if (it == m_threads.end())
             return;
         names = it->names;
+        m_openFree -= it->openFree;
+        delete it->context;
         m_threads.erase(it);
     }
     closeAndRemove(names);

@@ -13,11 +13,14 @@
 #include <QFile>
 #include <QMutex>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <thread>
 
 namespace {
 
@@ -88,6 +91,7 @@ private slots:
     void initTestCase();
     void keysStartAfterNewestRow();
     void connectionsPerThread();
+    void aThreadsConnectionsAreClosedOnItsOwnThread();
     void rowsAreWrittenInQueueOrder();
     void updatesBeforeTheInsertAreKept();
     void concurrentInsertsAndUpdatesLoseNothing();
@@ -195,6 +199,46 @@ void TestLibrary::connectionsPerThread()
     QVERIFY(otherName != a.connectionName() && otherName != b.connectionName());
     // Its connections went with the thread.
     QVERIFY(!QSqlDatabase::contains(otherName));
+}
+
+// A library whose folder takes writes again has every connection closed and opened afresh, asked
+// for by the insert thread. Qt lets a connection be used, and closed, only on the thread that
+// opened it: each thread closes its own, when its event loop comes to it.
+void TestLibrary::aThreadsConnectionsAreClosedOnItsOwnThread()
+{
+    SqlConnectionPool pool(newPath(), QStringLiteral("own_"));
+    QThread worker;
+    worker.start();
+    QObject context;
+    context.moveToThread(&worker);
+    QSemaphore released;
+    QSemaphore retired;
+    bool openWhileBusy = false;
+    QMetaObject::invokeMethod(&context, [&] {
+        QSqlDatabase db = pool.acquire();
+        QSqlQuery(db).exec(QStringLiteral("SELECT 1"));
+        pool.release(db);
+        released.release();
+        // Busy while another thread retires the pool.
+        retired.acquire();
+        openWhileBusy = db.isOpen();
+    });
+    const auto end = qScopeGuard([&] {
+        retired.release();
+        worker.quit();
+        worker.wait();
+    });
+    QVERIFY(released.tryAcquire(1, 10000));
+    std::thread insertThread([&pool] { pool.retire(); });
+    insertThread.join();
+    const bool finishedAtOnce = pool.finishRetire();
+    retired.release();
+    // Closed once the worker's loop takes the request.
+    QTRY_VERIFY_WITH_TIMEOUT(pool.finishRetire(), 10000);
+    worker.quit();
+    QVERIFY(worker.wait(10000));
+    QVERIFY(openWhileBusy);
+    QVERIFY(!finishedAtOnce);
 }
 
 void TestLibrary::rowsAreWrittenInQueueOrder()
