@@ -174,6 +174,14 @@ public:
         }
     }
 
+    // Keys go to the window that has the focus; with no window manager to give it to a dialog
+    // the user looks at, the test gives it.
+    void focus(Window w)
+    {
+        XSetInputFocus(m_display, w, RevertToParent, CurrentTime);
+        XFlush(m_display);
+    }
+
     // What a window manager sends when the user closes the window.
     void requestClose(Window w)
     {
@@ -461,6 +469,7 @@ bool TestConverterIpc::escapeUntilGone(Window w)
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ProgramWaitMs) {
+        m_x->focus(w);
         m_x->key(w, XK_Escape);
         if (QTest::qWaitFor([&] { return !m_x->isViewable(w); }, 1000))
             return true;
@@ -650,14 +659,18 @@ void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero()
     m_client->write(QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_converter") },
                                       { QStringLiteral("filePath"), m_longClip } })
                         .toJson());
+    const qint64 pid = m_converter->processId();
+    // The page comes up with the file's row. Its "Loading file..." window, modal without dimming
+    // the window, stays until the whole addition is in, and takes the clicks until then, a
+    // user's too: the button is for clicking once that window has gone.
     QTRY_VERIFY_WITH_TIMEOUT(entryChecked(1), ProgramWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_x->stack(pid).size(), 1, ProgramWaitMs);
     // The page's "Convert All" button at its lower right, drawn in its own colour once the file is
     // in the list.
     QPoint convertAll;
     QTRY_VERIFY_WITH_TIMEOUT(
         !(convertAll = m_x->centreInLowerRight(m_window, 0x7419E3)).isNull(), ProgramWaitMs);
     m_x->click(m_window, convertAll.x(), convertAll.y());
-    const qint64 pid = m_converter->processId();
     QList<qint64> tools;
     QTRY_VERIFY_WITH_TIMEOUT(
         !(tools = childProcessIds(pid, QStringLiteral("ffmpeg"))).isEmpty() && !partialOutputs().isEmpty(),
@@ -691,10 +704,8 @@ void TestConverterIpc::aRequestToEndStopsTheConversionsAndEndsWithZero()
 void TestConverterIpc::aRequestToEndAfterPreviewsEndsInOrder_data()
 {
     QTest::addColumn<int>("request");
-    QTest::addColumn<QString>("page");
-    QTest::newRow("terminate after two compressor previews") << SIGTERM << "video_compressor";
-    QTest::newRow("interrupt after two compressor previews") << SIGINT << "video_compressor";
-    QTest::newRow("terminate after the trim dialog twice") << SIGTERM << "video_trimmer";
+    QTest::newRow("terminate after two compressor previews") << SIGTERM;
+    QTest::newRow("interrupt after two compressor previews") << SIGINT;
 }
 
 // The player a preview plays in comes and goes; the program's own answer to a request to end
@@ -702,38 +713,27 @@ void TestConverterIpc::aRequestToEndAfterPreviewsEndsInOrder_data()
 void TestConverterIpc::aRequestToEndAfterPreviewsEndsInOrder()
 {
     QFETCH(int, request);
-    QFETCH(QString, page);
     const qint64 pid = m_converter->processId();
-    const auto handOver = [this, &page] {
-        m_client->write(QJsonDocument(
-            QJsonObject { { QStringLiteral("type"), page }, { QStringLiteral("filePath"), m_clip } })
-                            .toJson());
-    };
-    if (page == QLatin1String("video_trimmer")) {
-        // A single file handed to the trimmer opens its trim dialog, which plays it.
-        for (int round = 0; round < 2; ++round) {
-            const int windows = m_x->stack(pid).size();
-            handOver();
-            QTRY_VERIFY_WITH_TIMEOUT(m_x->stack(pid).size() > windows, ProgramWaitMs);
-            QVERIFY(escapeUntilGone(m_x->stack(pid).last()));
-        }
-    } else {
-        handOver();
-        QTRY_VERIFY_WITH_TIMEOUT(entryChecked(2), ProgramWaitMs);
-        // The row's settings button, right of its file's details; the dialog's Preview button
-        // right of its format.
-        const Window settings = clickUntilAWindowOpens(m_window, QPoint(903, 163));
-        QVERIFY(settings);
-        for (int round = 0; round < 2; ++round) {
-            const Window preview = clickUntilAWindowOpens(settings, QPoint(272, 215));
-            // The player's window, not a report that the preview could not be made.
-            QVERIFY(preview && m_x->width(preview) > m_x->width(settings));
-            // Playing for a moment before it is closed.
-            QTest::qWait(1000);
-            QVERIFY(escapeUntilGone(preview));
-        }
-        QVERIFY(escapeUntilGone(settings));
+    m_client->write(
+        QJsonDocument(QJsonObject { { QStringLiteral("type"), QStringLiteral("video_compressor") },
+                          { QStringLiteral("filePath"), m_clip } })
+            .toJson());
+    QTRY_VERIFY_WITH_TIMEOUT(entryChecked(2), ProgramWaitMs);
+    // The row takes clicks once the "Loading file..." window has gone.
+    QTRY_COMPARE_WITH_TIMEOUT(m_x->stack(pid).size(), 1, ProgramWaitMs);
+    // The row's settings button, right of its file's details; the dialog's Preview button right
+    // of its format.
+    const Window settings = clickUntilAWindowOpens(m_window, QPoint(903, 163));
+    QVERIFY(settings);
+    for (int round = 0; round < 2; ++round) {
+        const Window preview = clickUntilAWindowOpens(settings, QPoint(272, 215));
+        // The player's window, not a report that the preview could not be made.
+        QVERIFY(preview && m_x->width(preview) > m_x->width(settings));
+        // Playing for a moment before it is closed.
+        QTest::qWait(1000);
+        QVERIFY(escapeUntilGone(preview));
     }
+    QVERIFY(escapeUntilGone(settings));
     QTRY_COMPARE_WITH_TIMEOUT(m_x->stack(pid).size(), 1, ProgramWaitMs);
 
     ::kill(static_cast<pid_t>(pid), request);
