@@ -7,6 +7,7 @@
 #include "common/core/SqlFileConnection.h"
 #include "common/core/SqliteResult.h"
 #include "converter/app/ConfigKeys.h"
+#include "converter/app/MountTable.h"
 #include "converter/app/StoragePath.h"
 
 #include <QBuffer>
@@ -271,14 +272,13 @@ bool storeSetting(
     return ConfigTable::setValue(db, key, value, error);
 }
 
-// A missing file in the folder is really gone: the folder is there and holds something. A drive that is
-// not mounted leaves its mount point behind as an empty folder, or no folder at all.
-bool folderHoldsFiles(const QString& folder)
+// A missing file in the folder is really gone: the folder is there, on the drive it was made on. A drive
+// that is not mounted leaves no folder, or its mount point behind, empty or holding what was made on the
+// disk below it; whether the folder is empty says nothing.
+bool folderIsThere(const QString& folder, const MountTable& mounts)
 {
     const QFileInfo info(folder);
-    if (!info.isAbsolute() || !info.isDir())
-        return false;
-    return !QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return info.isAbsolute() && info.isDir() && !mounts.isOnAbsentDrive(folder);
 }
 
 QJsonValue jsonOf(const QVariant& value)
@@ -349,17 +349,19 @@ struct Database::FileScan
 
 namespace {
 
-// The records whose outputs were deleted: missing from a folder that is there and holds other files.
-// When every output of a folder, or every output at all, is missing at once, none is taken as deleted:
-// a drive or a share has gone, not the user's files one by one.
+// The records whose outputs were deleted: missing from a folder that is there on its drive. When every
+// output of a folder, or every output at all, is missing at once, none is taken as deleted: a drive or a
+// share has gone, not the user's files one by one.
 QVector<int> deletedOutputs(const QVector<QPair<int, QString>>& rows)
 {
     struct Folder
     {
-        bool holdsFiles = false;
+        bool there = false;
         int records = 0;
         int missing = 0;
     };
+    // Read at every look, so that a drive mounted now is known by its mount point once it is unplugged.
+    const MountTable mounts = MountTable::current();
     QVector<int> deleted;
     QHash<QString, Folder> folders;
     QVector<QPair<int, QString>> missing;
@@ -374,7 +376,7 @@ QVector<int> deletedOutputs(const QVector<QPair<int, QString>>& rows)
         auto known = folders.find(folder);
         if (known == folders.end()) {
             known = folders.insert(folder, Folder());
-            known->holdsFiles = folderHoldsFiles(folder);
+            known->there = folderIsThere(folder, mounts);
         }
         ++known->records;
         if (!QFileInfo::exists(row.second)) {
@@ -382,11 +384,12 @@ QVector<int> deletedOutputs(const QVector<QPair<int, QString>>& rows)
             missing.append({ row.first, folder });
         }
     }
-    if (checked > 1 && missing.size() == checked)
+    // Without the mounts of now, no missing file is taken as deleted.
+    if ((checked > 1 && missing.size() == checked) || !mounts.isRead())
         return deleted;
     for (const auto& row : qAsConst(missing)) {
         const Folder& folder = folders[row.second];
-        if (folder.holdsFiles && !(folder.records > 1 && folder.missing == folder.records))
+        if (folder.there && !(folder.records > 1 && folder.missing == folder.records))
             deleted.append(row.first);
     }
     return deleted;

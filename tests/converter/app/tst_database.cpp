@@ -1,5 +1,6 @@
 #include "converter/app/Config.h"
 #include "converter/app/Database.h"
+#include "converter/app/MountTable.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fakes/TestMounts.h"
@@ -120,6 +121,8 @@ private slots:
     void cleanUpRemovesRowsOfDeletedFiles();
     void cleanUpKeepsRecordsOfFoldersThatLookUnplugged_data();
     void cleanUpKeepsRecordsOfFoldersThatLookUnplugged();
+    void cleanUpTellsDeletedOutputsFromAbsentDrives_data();
+    void cleanUpTellsDeletedOutputsFromAbsentDrives();
 
     void damagedFileIsKeptAside_data();
     void damagedFileIsKeptAside();
@@ -447,9 +450,6 @@ void TestDatabase::cleanUpKeepsRecordsOfFoldersThatLookUnplugged_data()
     QTest::addColumn<QStringList>("otherFiles");
     QTest::addColumn<QString>("gone");
 
-    // The root of a drive: its mount point stays behind, empty, when the drive is unplugged.
-    QTest::newRow("mount point left empty") << QStringList { QStringLiteral("mnt/clip.mp4") } << QStringList()
-                                            << QStringLiteral("files");
     QTest::newRow("folder gone") << QStringList { QStringLiteral("drive/clip.mp4") } << QStringList()
                                  << QStringLiteral("folder");
     QTest::newRow("every output of a folder at once")
@@ -499,6 +499,97 @@ void TestDatabase::cleanUpKeepsRecordsOfFoldersThatLookUnplugged()
     for (const Database::ConvertHistoryItem& item : db->selectConvertHistory(Database::Convert))
         ids.prepend(item.id);
     QCOMPARE(ids, keptIds);
+}
+
+void TestDatabase::cleanUpTellsDeletedOutputsFromAbsentDrives_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("only output in its folder deleted") << QStringLiteral("alone") << true;
+    QTest::newRow("output among other files deleted") << QStringLiteral("among") << true;
+    QTest::newRow("folder gone") << QStringLiteral("folder gone") << false;
+    // The root of a drive: its mount point stays behind, empty, when the drive is unplugged.
+    QTest::newRow("drive unmounted, mount point left empty") << QStringLiteral("unmounted") << false;
+    QTest::newRow("mount point of the file-system table, nothing mounted")
+        << QStringLiteral("listed") << false;
+    QTest::newRow("folder on the disk below an unmounted mount point") << QStringLiteral("below") << false;
+    // Where the system mounts removable drives: their folder stays when a drive goes uncleanly.
+    QTest::newRow("empty folder of root's in /media") << QStringLiteral("media") << false;
+}
+
+void TestDatabase::cleanUpTellsDeletedOutputsFromAbsentDrives()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, removed);
+    const bool mounted = place == QLatin1String("unmounted");
+    const bool media = place == QLatin1String("media");
+    if ((mounted || media) && !m_noMounts.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
+    // Over /media only in the test's own mount namespace.
+    if (media) {
+        const QString why = TestMounts::mountTmpfs(QStringLiteral("/media"), 1024);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    const QString drive = media ? QStringLiteral("/media/stick") : m_dir->filePath(QStringLiteral("drive"));
+    QVERIFY(QDir().mkpath(drive));
+    const auto unmount = qScopeGuard([drive, media] {
+        TestMounts::unmount(media ? QStringLiteral("/media") : drive);
+        MountTable::setFileSystemTableForTesting(QString());
+    });
+    QString table;
+    if (place == QLatin1String("listed") || place == QLatin1String("below"))
+        table = QStringLiteral("UUID=4A1B-2C3D %1 vfat noauto,user 0 0\n")
+                    .arg(QFileInfo(drive).canonicalFilePath());
+    TestFiles::writeFile(m_dir->filePath(QStringLiteral("fstab")), table.toUtf8());
+    MountTable::setFileSystemTableForTesting(m_dir->filePath(QStringLiteral("fstab")));
+    if (mounted) {
+        const QString why = TestMounts::mountTmpfs(drive, 1024);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    const QString folder = place == QLatin1String("below") ? drive + QStringLiteral("/Music") : drive;
+    QVERIFY(QDir().mkpath(folder));
+    if (place == QLatin1String("among") || place == QLatin1String("below"))
+        QVERIFY(touch(folder + QStringLiteral("/notes.txt")));
+    const QString output = folder + QStringLiteral("/clip.mp4");
+    QVERIFY(touch(output));
+    // Outputs the user deletes one after the other elsewhere: each removal proves another look ran.
+    const QString outputs = m_dir->filePath(QStringLiteral("outputs"));
+    QVERIFY(QDir().mkpath(outputs));
+    const QStringList witnesses { outputs + QStringLiteral("/1.mp4"), outputs + QStringLiteral("/2.mp4"),
+        outputs + QStringLiteral("/3.mp4"), outputs + QStringLiteral("/kept.mp4") };
+    const auto db = openDatabase();
+    QList<int> ids;
+    for (const QString& path : QStringList { output } + witnesses) {
+        QVERIFY(touch(path));
+        Database::ConvertHistoryItem item = record(Database::Convert, QString());
+        item.dest_path = path;
+        ids.append(db->insertConvertHistory(item));
+    }
+    QSignalSpy deleted(db.get(), &Database::sConvertHistoryItemDeleted);
+    const auto removedIds = [&deleted] {
+        QList<int> gone;
+        for (const QList<QVariant>& signal : qAsConst(deleted))
+            gone.append(signal.at(0).toInt());
+        return gone;
+    };
+    // A look while the drive is there.
+    QVERIFY(QFile::remove(witnesses.at(0)));
+    QTRY_VERIFY_WITH_TIMEOUT(removedIds().contains(ids.at(1)), 10000);
+
+    if (mounted)
+        TestMounts::unmount(drive);
+    else if (place == QLatin1String("folder gone"))
+        QVERIFY(QDir(drive).removeRecursively());
+    else
+        QVERIFY(QFile::remove(output));
+    QVERIFY(!QFileInfo::exists(output));
+    // The look that removes the second began after the change; the third's removal, after a whole look.
+    for (int i = 1; i <= 2; ++i) {
+        QVERIFY(QFile::remove(witnesses.at(i)));
+        QTRY_VERIFY_WITH_TIMEOUT(removedIds().contains(ids.at(i + 1)), 10000);
+    }
+    QCOMPARE(removedIds().contains(ids.at(0)), removed);
+    QCOMPARE(db->selectConvertHistory(Database::Convert).size(), removed ? 1 : 2);
 }
 
 void TestDatabase::damagedFileIsKeptAside_data()
