@@ -3,6 +3,7 @@
 #include "common/core/LanguageFile.h"
 #include "common/core/PrivateFiles.h"
 #include "converter/app/Config.h"
+#include "converter/app/MountTable.h"
 #include "converter/app/Utils.h"
 #include <QCoreApplication>
 #include <QDebug>
@@ -126,14 +127,19 @@ QString StoragePath::storagePath()
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QStringLiteral("/Harlune");
 
+    // A folder where a drive is not mounted is not made: it would land on the disk below, where the drive
+    // hides what is written there once it is mounted again.
+    bool onAbsentDrive = false;
     if (!folder.isEmpty()) {
         folder = withTrailingSeparator(folder);
-        ensureDirectory(folder);
+        onAbsentDrive = MountTable::current().isOnAbsentDrive(folder);
+        if (!onAbsentDrive)
+            ensureDirectory(folder);
     }
 
     const QFileInfo info(folder);
     QString missing;
-    if (folder.isEmpty() || !info.isDir() || !info.isReadable()) {
+    if (folder.isEmpty() || onAbsentDrive || !info.isDir() || !info.isReadable()) {
         missing = folder;
         folder = withTrailingSeparator(QFileInfo(defaultStorageRoot()).absolutePath());
         ensureDirectory(folder);

@@ -1,11 +1,15 @@
 #include "converter/app/Config.h"
+#include "converter/app/MountTable.h"
 #include "converter/app/StoragePath.h"
 #include "tests/fakes/TestEnvironment.h"
+#include "tests/fakes/TestFiles.h"
+#include "tests/fakes/TestMounts.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -25,6 +29,8 @@ private slots:
     void storagePathOnFreshProfile();
     void storagePathKeepsChosenText();
     void storagePathFallsBackWhenFolderCannotBeMade();
+    void storagePathUnderAnUnmountedDrive_data();
+    void storagePathUnderAnUnmountedDrive();
     void setStoragePathAnnouncesChangesOnly();
     void lastAddFileDir();
 
@@ -42,10 +48,13 @@ private:
     void writeLanguageFile(const QByteArray& content) const;
 
     StoragePath* m_paths = nullptr;
+    QString m_noMounts;
 };
 
 void TestStoragePath::initTestCase()
 {
+    // Before any thread starts: the database's threads share it.
+    m_noMounts = TestMounts::enterPrivateNamespace();
     QCoreApplication::setApplicationName(QStringLiteral("Harlune"));
     m_paths = StoragePath::instance();
     QVERIFY(QDir().mkpath(dataRoot()));
@@ -176,6 +185,76 @@ void TestStoragePath::storagePathFallsBackWhenFolderCannotBeMade()
     QCOMPARE(Config::instance()->storagePath(), chosen);
     QCOMPARE(changed.count(), 0);
     QFile::remove(blocker);
+}
+
+void TestStoragePath::storagePathUnderAnUnmountedDrive_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("folder on the home disk, made") << QStringLiteral("home") << true;
+    QTest::newRow("mount point of the user's, its drive unmounted") << QStringLiteral("unmounted") << false;
+    QTest::newRow("mount point of the user's in the file-system table, nothing mounted")
+        << QStringLiteral("listed") << false;
+    QTest::newRow("mount point of root's in /media, nothing mounted") << QStringLiteral("media") << false;
+}
+
+void TestStoragePath::storagePathUnderAnUnmountedDrive()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, usable);
+    const bool mounts = place == QLatin1String("unmounted") || place == QLatin1String("media");
+    if (mounts && !m_noMounts.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("mounting is not permitted here: ") + m_noMounts));
+    const bool media = place == QLatin1String("media");
+    const QString stick
+        = media ? QStringLiteral("/media/stick") : QDir::homePath() + QStringLiteral("/stick");
+    QDir(stick).removeRecursively();
+    const QString fileSystemTable = QDir::homePath() + QStringLiteral("/fstab");
+    const auto restore = qScopeGuard([stick, media, fileSystemTable] {
+        TestMounts::unmount(media ? QStringLiteral("/media") : stick);
+        MountTable::setFileSystemTableForTesting(QString());
+        QDir(stick).removeRecursively();
+        QFile::remove(fileSystemTable);
+    });
+    // Over /media only in the test's own mount namespace.
+    if (media) {
+        const QString why = TestMounts::mountTmpfs(QStringLiteral("/media"), 1024);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+    QVERIFY(QDir().mkpath(stick));
+    QString table;
+    if (place == QLatin1String("listed"))
+        table = QStringLiteral("UUID=4A1B-2C3D %1 vfat noauto,user 0 0\n")
+                    .arg(QFileInfo(stick).canonicalFilePath());
+    TestFiles::writeFile(fileSystemTable, table.toUtf8());
+    MountTable::setFileSystemTableForTesting(fileSystemTable);
+
+    // The default in use first, so that an absence told in an earlier row is told anew.
+    m_paths->storagePath();
+    const QString chosen = stick + QStringLiteral("/Music/");
+    Config::instance()->setStoragePath(chosen);
+    if (place == QLatin1String("unmounted")) {
+        // Used while the drive is there; then it is unmounted.
+        const QString why = TestMounts::mountTmpfs(stick, 1024);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        QCOMPARE(m_paths->storagePath(), chosen);
+        QVERIFY(QFileInfo(chosen).isDir());
+        TestMounts::unmount(stick);
+        QVERIFY(!QFileInfo::exists(chosen));
+    }
+    const QString fallback = musicFolder() + QStringLiteral("/Harlune/");
+    QSignalSpy missing(m_paths, &StoragePath::sStoragePathMissing);
+    QCOMPARE(m_paths->storagePath(), usable ? chosen : fallback);
+    QCOMPARE(QFileInfo(chosen).isDir(), usable);
+    QCOMPARE(missing.count(), usable ? 0 : 1);
+    if (!usable) {
+        QCOMPARE(missing.at(0).at(0).toString(), chosen);
+        QCOMPARE(missing.at(0).at(1).toString(), fallback);
+    }
+    QCOMPARE(Config::instance()->storagePath(), chosen);
+    // Nothing is made on the disk below either when asked again.
+    QCOMPARE(m_paths->storagePath(), usable ? chosen : fallback);
+    QCOMPARE(QFileInfo(chosen).isDir(), usable);
 }
 
 void TestStoragePath::setStoragePathAnnouncesChangesOnly()
