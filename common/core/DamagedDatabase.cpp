@@ -32,35 +32,70 @@ State check(const QString& path, int busyMs)
     SqlFileConnection file(path, QStringLiteral("damage_check_"));
     if (!file.db().isOpen())
         return State::Sound;
-    QSqlQuery query(file.db());
-    query.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax(1, busyMs)));
+    QSqlQuery(file.db()).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMax(1, busyMs)));
+    QSqlError failure;
+    const State state = check(file.db(), &failure);
+    if (failure.isValid() && state != State::Locked)
+        qWarning().noquote() << "the check of" << QFileInfo(path).fileName() << "failed:" << failure.text();
+    return state;
+}
+
+State check(QSqlDatabase& db, QSqlError* failure)
+{
+    if (!db.isOpen())
+        return State::Sound;
+    QSqlQuery query(db);
     if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
         return query.value(0).toString() == QLatin1String("ok") ? State::Sound : State::Damaged;
     const QSqlError error = query.lastError();
+    if (failure)
+        *failure = error;
     if (SqliteResult::isLockError(error))
         return State::Locked;
-    qWarning().noquote() << "the check of" << QFileInfo(path).fileName() << "failed:" << error.text();
     const int code = SqliteResult::primaryCode(error);
     return code == SqliteResult::Corrupt || code == SqliteResult::NotADatabase ? State::Damaged
                                                                                : State::Sound;
 }
 
+bool readsWhole(const QString& path)
+{
+    SqlFileConnection file(path, QStringLiteral("damage_check_"));
+    QSqlError failure;
+    return file.db().isOpen() && check(file.db(), &failure) == State::Sound && !failure.isValid();
+}
+
 qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
 {
     SqlFileConnection damaged(damagedPath, QStringLiteral("damage_read_"));
-    SqlFileConnection copy(copyPath, QStringLiteral("damage_copy_"));
-    if (!damaged.db().isOpen() || !copy.db().isOpen())
+    if (!damaged.db().isOpen())
         return 0;
+    return copyReadableRows(damaged.db(), copyPath);
+}
+
+qint64 copyReadableRows(QSqlDatabase& damaged, const QString& copyPath, const CopyOptions& options)
+{
+    SqlFileConnection copy(copyPath, QStringLiteral("damage_copy_"));
+    if (!copy.db().isOpen())
+        return -1;
+    QSqlQuery target(copy.db());
+    if (options.pageSize > 0)
+        target.exec(QStringLiteral("PRAGMA page_size = %1").arg(options.pageSize));
     QStringList tables;
+    QStringList others;
     {
-        QSqlQuery schema(damaged.db());
-        if (!schema.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql IS "
-                                        "NOT NULL AND name NOT LIKE 'sqlite_%'")))
+        QSqlQuery schema(damaged);
+        if (!schema.exec(
+                QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name "
+                               "NOT LIKE 'sqlite_%'")))
             return 0;
-        QSqlQuery target(copy.db());
         while (schema.next()) {
-            if (target.exec(schema.value(1).toString()))
-                tables.append(schema.value(0).toString());
+            const QString sql = schema.value(2).toString();
+            if (schema.value(0).toString() != QLatin1String("table")) {
+                if (options.withIndexes)
+                    others.append(sql);
+            } else if (target.exec(sql)) {
+                tables.append(schema.value(1).toString());
+            }
         }
     }
     qint64 rows = 0;
@@ -70,7 +105,7 @@ qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
         bool prepared = false;
         qint64 last = std::numeric_limits<qint64>::min();
         for (const bool forward : { true, false }) {
-            QSqlQuery read(damaged.db());
+            QSqlQuery read(damaged);
             read.setForwardOnly(true);
             read.prepare(forward
                     ? QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quotedName(table))
@@ -87,6 +122,8 @@ qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
                             marks.append(QStringLiteral("?"));
                         prepared = insert.prepare(QStringLiteral("INSERT INTO %1 VALUES(%2)")
                                                       .arg(quotedName(table), marks.join(QLatin1Char(','))));
+                        if (!prepared && options.everyRowOrNone)
+                            return -1;
                         if (!prepared)
                             break;
                     }
@@ -94,6 +131,8 @@ qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
                         insert.addBindValue(read.value(i));
                     if (insert.exec())
                         ++rows;
+                    else if (options.everyRowOrNone)
+                        return -1;
                     if (forward)
                         last = read.value(0).toLongLong();
                 }
@@ -103,7 +142,9 @@ qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
         }
     }
     if (!copy.db().commit())
-        return 0;
+        return -1;
+    for (const QString& sql : qAsConst(others))
+        target.exec(sql);
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "downloader/app/FileUtils.h"
 
 #include "common/core/ConfigTable.h"
+#include "common/core/DamagedDatabase.h"
 #include "common/core/ProcessServices.h"
 #include "common/core/SqlFileConnection.h"
 #include "common/core/SqliteResult.h"
@@ -30,7 +31,6 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -165,88 +165,6 @@ QString quotedName(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// Every row of the damaged file that still reads, table by table: from the first row up to the
-// damage, then from the last row back to it. The rows copied, or -1 when the copy cannot be
-// written.
-qint64 copyReadableRows(QSqlDatabase& damaged, const QString& path, int pageSize)
-{
-    SqlFileConnection copy(path, QStringLiteral("mending_"));
-    if (!copy.db().isOpen())
-        return -1;
-    QSqlQuery target(copy.db());
-    target.exec(QStringLiteral("PRAGMA page_size = %1").arg(pageSize));
-    QStringList tables;
-    QStringList others;
-    {
-        QSqlQuery schema(damaged);
-        if (!schema.exec(
-                QStringLiteral("SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name "
-                               "NOT LIKE 'sqlite_%'")))
-            return 0;
-        while (schema.next()) {
-            const QString sql = schema.value(2).toString();
-            if (schema.value(0).toString() != QLatin1String("table")) {
-                others.append(sql);
-            } else if (target.exec(sql)) {
-                tables.append(schema.value(1).toString());
-            }
-        }
-    }
-    qint64 rows = 0;
-    copy.db().transaction();
-    for (const QString& table : qAsConst(tables)) {
-        QSqlQuery insert(copy.db());
-        bool prepared = false;
-        qint64 last = std::numeric_limits<qint64>::min();
-        for (const bool forward : { true, false }) {
-            QSqlQuery read(damaged);
-            read.setForwardOnly(true);
-            read.prepare(forward
-                    ? QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quotedName(table))
-                    : QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid DESC")
-                          .arg(quotedName(table)));
-            if (!forward)
-                read.addBindValue(last);
-            if (read.exec()) {
-                while (read.next()) {
-                    const int columns = read.record().count();
-                    if (!prepared) {
-                        QStringList marks;
-                        for (int i = 1; i < columns; ++i)
-                            marks.append(QStringLiteral("?"));
-                        prepared = insert.prepare(QStringLiteral("INSERT INTO %1 VALUES(%2)")
-                                                      .arg(quotedName(table), marks.join(QLatin1Char(','))));
-                        if (!prepared)
-                            return -1;
-                    }
-                    for (int i = 1; i < columns; ++i)
-                        insert.addBindValue(read.value(i));
-                    if (!insert.exec())
-                        return -1;
-                    ++rows;
-                    if (forward)
-                        last = read.value(0).toLongLong();
-                }
-            }
-            if (forward && !read.lastError().isValid())
-                break;
-        }
-    }
-    if (!copy.db().commit())
-        return -1;
-    for (const QString& sql : qAsConst(others))
-        target.exec(sql);
-    return rows;
-}
-
-bool isSoundFile(const QString& path)
-{
-    SqlFileConnection file(path, QStringLiteral("mending_"));
-    QSqlQuery query(file.db());
-    return query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next()
-        && query.value(0).toString() == QLatin1String("ok");
-}
-
 // A new file with the program's tables and first rows, in pages of the size the library has.
 bool makeEmptyFile(const QString& path, int pageSize, const QString& location, int* locationId)
 {
@@ -361,13 +279,6 @@ bool isFiledStatement(const QString& sql)
     return !sql.contains(QLatin1Char(';'))
         && (sql.startsWith(QLatin1String("UPDATE ")) || sql.startsWith(QLatin1String("INSERT INTO "))
             || sql.startsWith(QLatin1String("DELETE FROM ")));
-}
-
-// Where a damaged library is kept, beside it and named by when.
-QString damagedFileName(const QString& path)
-{
-    return path + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
 }
 
 sqlite3* handleOf(const QSqlDatabase& db)
@@ -497,15 +408,12 @@ void Database::open()
 
 bool Database::isDamaged(QSqlDatabase& db)
 {
-    if (!db.isOpen())
-        return false;
-    QSqlQuery query(db);
-    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
-        return query.value(0).toString() != QLatin1String("ok");
     // Only what SQLite calls damaged: a locked or busy file is not.
-    const int code = primaryCode(query.lastError());
-    qWarning() << "[Database] check failed" << query.lastError().text();
-    return code == SqliteResult::Corrupt || code == SqliteResult::NotADatabase;
+    QSqlError failure;
+    const bool damaged = DamagedDatabase::check(db, &failure) == DamagedDatabase::State::Damaged;
+    if (failure.isValid())
+        qWarning() << "[Database] check failed" << failure.text();
+    return damaged;
 }
 
 bool Database::isUnreadable(QSqlDatabase& db)
@@ -676,11 +584,15 @@ Database::FileCheck Database::mendFile(QSqlDatabase& db, QString* kept)
     qint64 rows = -1;
     query.prepare(QStringLiteral("VACUUM INTO ?"));
     query.addBindValue(copyPath);
-    if (!query.exec() || !isSoundFile(copyPath)) {
+    if (!query.exec() || !DamagedDatabase::readsWhole(copyPath)) {
         qWarning() << "[Database] the damaged file could not be copied whole:" << query.lastError().text();
         QFile::remove(copyPath);
-        rows = copyReadableRows(db, copyPath, pageSize);
-        if (rows <= 0 || !isSoundFile(copyPath)) {
+        DamagedDatabase::CopyOptions options;
+        options.pageSize = pageSize;
+        options.withIndexes = true;
+        options.everyRowOrNone = true;
+        rows = DamagedDatabase::copyReadableRows(db, copyPath, options);
+        if (rows <= 0 || !DamagedDatabase::readsWhole(copyPath)) {
             QFile::remove(copyPath);
             result = FileCheck::StartedEmpty;
         }
@@ -723,7 +635,7 @@ QString Database::keepDamagedCopy() const
 {
     // Copied, not moved: the program's other connections keep the file open, and SQLite names
     // its log by the file's name.
-    const QString kept = damagedFileName(m_filePath);
+    const QString kept = DamagedDatabase::keptName(m_filePath);
     if (!QFile::copy(m_filePath, kept)) {
         qWarning() << "[Database] the damaged file could not be kept aside";
         return QString();
@@ -739,7 +651,7 @@ QString Database::keepDamagedCopy() const
 
 QString Database::keepDamagedFileAside()
 {
-    const QString kept = damagedFileName(m_filePath);
+    const QString kept = DamagedDatabase::keptName(m_filePath);
     if (!QFile::rename(m_filePath, kept)) {
         qWarning() << "[Database] the damaged file could not be kept aside";
         return QString();
