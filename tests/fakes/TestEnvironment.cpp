@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -95,6 +96,22 @@ bool placeBuiltFile(const char* name, const QString& folder)
         return false;
     }
     return QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool placeBuiltPrograms(const QString& folder)
+{
+    const QDir built(QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR")));
+    bool placed = true;
+    for (const QFileInfo& entry : built.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isDir()) {
+            const QString link = folder + QLatin1Char('/') + entry.fileName();
+            QFile::remove(link);
+            placed = QFile::link(entry.absoluteFilePath(), link) && placed;
+        } else {
+            placed = placeBuiltFile(QFile::encodeName(entry.fileName()).constData(), folder) && placed;
+        }
+    }
+    return placed && !built.isEmpty();
 }
 
 int fileMode(const QString& path)

@@ -39,6 +39,12 @@ private:
 // it is started, can still be busy when it is. Returns false with a warning when it could not.
 bool placeBuiltFile(const char* name, const QString& folder);
 
+// Places every file of the build's program folder into `folder` as placeBuiltFile() does, and links
+// its subfolders there. A program started from it runs as from the build's folder, but is not the
+// build's binary: a converter started from the build's folder meanwhile (by another test or a
+// person trying the build) ends every process of that binary as its leftover downloader.
+bool placeBuiltPrograms(const QString& folder);
+
 // The permission bits (rwx for owner, group, others) of the entry at `path` itself, a link not
 // followed; 0 when there is none.
 int fileMode(const QString& path);

@@ -39,11 +39,6 @@ namespace {
 const QByteArray kKey = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
 const QByteArray kIv = "fedcba9876543210";
 
-QString binDir()
-{
-    return QString::fromLocal8Bit(qgetenv("HARLUNE_BIN_DIR"));
-}
-
 // The reply of the configuration service: the configuration enciphered by the openssl command line.
 QByteArray configurationReply(const QByteArray& plain)
 {
@@ -173,6 +168,8 @@ private:
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<FakeHttpServer> m_services;
     QTemporaryDir m_settingsDir;
+    // The programs run from here, not from the build's folder (see placeBuiltPrograms).
+    QTemporaryDir m_programs;
     std::unique_ptr<QProcess> m_process;
     QString m_log;
     // Why mounts cannot be made here; empty when they can.
@@ -183,6 +180,7 @@ void TestDownloaderStartup::initTestCase()
 {
     // Before any thread starts; the programs started later share the namespace.
     m_noMounts = TestMounts::enterPrivateNamespace();
+    QVERIFY(placeBuiltPrograms(m_programs.path()));
 }
 
 void TestDownloaderStartup::init()
@@ -232,7 +230,8 @@ std::unique_ptr<QProcess> TestDownloaderStartup::start(
     env.insert(QStringLiteral("HARLUNE_DEPLOYMENT_FILE"), m_settingsDir.filePath(QStringLiteral("deployment.json")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process->setProcessEnvironment(env);
-    process->start(program.isEmpty() ? binDir() + QStringLiteral("/HarluneDownload") : program, arguments);
+    process->start(
+        program.isEmpty() ? m_programs.filePath(QStringLiteral("HarluneDownload")) : program, arguments);
     return process;
 }
 
