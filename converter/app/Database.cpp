@@ -1,6 +1,7 @@
 #include "converter/app/Database.h"
 
 #include "common/core/ConfigTable.h"
+#include "common/core/DamagedDatabase.h"
 #include "common/core/DeploymentSettings.h"
 #include "common/core/PrivateFiles.h"
 #include "common/core/ProcessServices.h"
@@ -26,11 +27,9 @@
 #include <QMutexLocker>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -104,11 +103,6 @@ void logFailed(const QString& sql, const QSqlError& error)
     qWarning().noquote() << "Database::exec sql Error: " << sql << "lastError:" << error.text();
 }
 
-QString quotedName(QString name)
-{
-    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
 // Only what SQLite calls damaged: a locked or busy file is not.
 bool isDamaged(const QString& path)
 {
@@ -118,75 +112,11 @@ bool isDamaged(const QString& path)
     // The start does not wait for another program's lock to look: a file it holds is looked at by the
     // next start.
     setBusyTimeout(file.db(), 1);
-    QSqlQuery query(file.db());
-    if (query.exec(QStringLiteral("PRAGMA quick_check(1)")) && query.next())
-        return query.value(0).toString() != QLatin1String("ok");
-    const int code = primaryCode(query.lastError());
-    qWarning().noquote() << "Database: the file's check failed:" << query.lastError().text();
-    return code == SqliteResult::Corrupt || code == SqliteResult::NotADatabase;
-}
-
-// Every row of the damaged file that still reads, table by table: from the first row up to the damage,
-// then from the last row back to it. The rows copied into a new file at `copyPath`.
-qint64 copyReadableRows(const QString& damagedPath, const QString& copyPath)
-{
-    SqlFileConnection damaged(damagedPath, QStringLiteral("history_mending_"));
-    SqlFileConnection copy(copyPath, QStringLiteral("history_mending_"));
-    if (!damaged.db().isOpen() || !copy.db().isOpen())
-        return 0;
-    QStringList tables;
-    {
-        QSqlQuery schema(damaged.db());
-        if (!schema.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql IS "
-                                        "NOT NULL AND name NOT LIKE 'sqlite_%'")))
-            return 0;
-        QSqlQuery target(copy.db());
-        while (schema.next()) {
-            if (target.exec(schema.value(1).toString()))
-                tables.append(schema.value(0).toString());
-        }
-    }
-    qint64 rows = 0;
-    copy.db().transaction();
-    for (const QString& table : qAsConst(tables)) {
-        QSqlQuery insert(copy.db());
-        bool prepared = false;
-        qint64 last = std::numeric_limits<qint64>::min();
-        for (const bool forward : { true, false }) {
-            QSqlQuery read(damaged.db());
-            read.setForwardOnly(true);
-            read.prepare(forward ? QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(quotedName(table))
-                                 : QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid > ? ORDER BY rowid DESC")
-                                       .arg(quotedName(table)));
-            if (!forward)
-                read.addBindValue(last);
-            if (read.exec()) {
-                while (read.next()) {
-                    const int columns = read.record().count();
-                    if (!prepared) {
-                        QStringList marks;
-                        for (int i = 1; i < columns; ++i)
-                            marks.append(QStringLiteral("?"));
-                        prepared = insert.prepare(QStringLiteral("INSERT INTO %1 VALUES(%2)")
-                                                      .arg(quotedName(table), marks.join(QLatin1Char(','))));
-                        if (!prepared)
-                            break;
-                    }
-                    for (int i = 1; i < columns; ++i)
-                        insert.addBindValue(read.value(i));
-                    if (insert.exec())
-                        ++rows;
-                    if (forward)
-                        last = read.value(0).toLongLong();
-                }
-            }
-            if (forward && !read.lastError().isValid())
-                break;
-        }
-    }
-    if (!copy.db().commit())
-        return 0;
-    return rows;
+    QSqlError failure;
+    const bool damaged = DamagedDatabase::check(file.db(), &failure) == DamagedDatabase::State::Damaged;
+    if (failure.isValid())
+        qWarning().noquote() << "Database: the file's check failed:" << failure.text();
+    return damaged;
 }
 
 // Creates the tables, and widens an older history, inside the caller's transaction. A version that
@@ -495,12 +425,11 @@ void Database::keepDamagedFile(const QString& filePath)
 {
     // Nothing in this program has the file open yet: it is moved aside whole, and what still reads is
     // copied into a new file that takes its place.
-    const QString kept
-        = filePath + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    const QString kept = DamagedDatabase::keptName(filePath);
     const QString copyPath = filePath + QStringLiteral(".mending");
     QFile::remove(copyPath);
     PrivateFiles::ensureFile(copyPath);
-    const qint64 rows = copyReadableRows(filePath, copyPath);
+    const qint64 rows = DamagedDatabase::copyReadableRows(filePath, copyPath);
     if (!QFile::rename(filePath, kept)) {
         QFile::remove(copyPath);
         qWarning().noquote() << "Database: the file is damaged and cannot be kept aside; it stays in use:"
