@@ -9,6 +9,7 @@
 #include "downloader/storage/Config.h"
 #include "downloader/storage/Database.h"
 #include "downloader/storage/StoragePath.h"
+#include "tests/downloader/storage/LibraryLock.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/TestEnvironment.h"
 
@@ -19,8 +20,6 @@
 #include <QSemaphore>
 #include <QSet>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -796,18 +795,8 @@ private slots:
         db->setConfig(QStringLiteral("library/removal_under_way"), QStringLiteral("1"));
         QCOMPARE(db->heldStatementCount() + db->heldConfigCount(), 0);
 
-        const QString holderName = QStringLiteral("holder");
-        QSqlDatabase holder = SqlConnectionPool::openConnection(db->filePath(), holderName);
-        const auto unlock = [&] {
-            if (!holder.isValid())
-                return;
-            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
-            holder.close();
-            holder = QSqlDatabase();
-            QSqlDatabase::removeDatabase(holderName);
-        };
-        const auto unlockAtEnd = qScopeGuard(unlock);
-        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        LibraryLock holder;
+        QVERIFY(holder.take(db->filePath()));
         {
             QMutexLocker locker(&g_loggedMutex);
             g_logged.clear();
@@ -820,7 +809,7 @@ private slots:
         writeFile(path, "a new download");
         QTRY_VERIFY_WITH_TIMEOUT(
             wasLogged(QStringLiteral("a step of the library's removal was refused")), 20000);
-        unlock();
+        holder.release();
         QVERIFY(removal.waitUntilIdle(20000));
         QVERIFY(!db->getLibraryItemByInsertTime(fileId));
         QFile kept(path);

@@ -12,6 +12,7 @@
 #include "downloader/views/downloading/DownloadingWd.h"
 #include "downloader/views/library/DownloadedWd.h"
 #include "downloader/views/player/PlayerWidget.h"
+#include "tests/downloader/storage/LibraryLock.h"
 #include "tests/fakes/EngineRecorder.h"
 #include "tests/fakes/MediaHttpServer.h"
 #include "tests/fakes/RequiredTool.h"
@@ -21,8 +22,6 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,21 +94,9 @@ void TestDownloadToPlayer::aFinishedRowLeavesDownloadingWhileWritesAreHeld()
     MediaHttpServer server(m_served.path());
     QVERIFY(server.start());
     Database* db = Database::instance();
-    const QString holderName = QStringLiteral("holder");
-    QSqlDatabase holder;
-    const auto releaseLock = [&holder, holderName] {
-        if (!holder.isValid())
-            return;
-        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
-        holder.close();
-        holder = QSqlDatabase();
-        QSqlDatabase::removeDatabase(holderName);
-    };
-    const auto release = qScopeGuard(releaseLock);
-    if (locked) {
-        holder = SqlConnectionPool::openConnection(db->filePath(), holderName);
-        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
-    }
+    LibraryLock holder;
+    if (locked)
+        QVERIFY(holder.take(db->filePath()));
     DownloadingWd downloading;
     DownloadedWd library;
     library.setLibraryItems({});
@@ -152,7 +139,7 @@ void TestDownloadToPlayer::aFinishedRowLeavesDownloadingWhileWritesAreHeld()
     QTest::mouseClick(deleteAll, Qt::LeftButton);
     QTRY_COMPARE(downloading.recordCount(), 0);
 
-    releaseLock();
+    holder.release();
     QTRY_COMPARE_WITH_TIMEOUT(db->heldStatementCount() + db->pendingRowCount(), 0, 20000);
     QVERIFY(QFile::exists(file));
     QCOMPARE(library.count(), 1);

@@ -13,6 +13,7 @@
 #include "downloader/storage/StoragePath.h"
 #include "downloader/views/paste/PastedLinkQueue.h"
 #include "platform/system/TerminationQuit.h"
+#include "tests/downloader/storage/LibraryLock.h"
 #include "tests/fakes/FakeEngine.h"
 #include "tests/fakes/TestEnvironment.h"
 
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -81,16 +81,7 @@ private slots:
         QFETCH(bool, locked);
         const TestEnvironment home;
         QTemporaryDir save;
-        const QString holderName = QStringLiteral("holder");
-        QSqlDatabase holder;
-        const auto release = qScopeGuard([&holder, holderName] {
-            if (!holder.isValid())
-                return;
-            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
-            holder.close();
-            holder = QSqlDatabase();
-            QSqlDatabase::removeDatabase(holderName);
-        });
+        LibraryLock holder;
         if (locked) {
             // The file made by an earlier start, with the save folder in it; another program then
             // holds a write transaction on it until the child has ended.
@@ -100,8 +91,7 @@ private slots:
                 earlier.open();
                 earlier.useLocation(save.path() + QLatin1Char('/'));
             }
-            holder = SqlConnectionPool::openConnection(home.downloaderDatabase(), holderName);
-            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            QVERIFY(holder.take(home.downloaderDatabase()));
         }
         QProcess child;
         QProcessEnvironment env = home.processEnvironment();
@@ -125,7 +115,7 @@ private slots:
                                          .section(QLatin1Char('\n'), 0, 0);
         if (locked) {
             QVERIFY(QFile::exists(databaseFile + QStringLiteral(".unsaved")));
-            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            holder.release();
             // The next start files what the end kept.
             Database next(databaseFile, QStringLiteral("next_"));
             next.open();
