@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/DamagedDatabase.h"
 #include "common/core/UnsavedWritesFile.h"
 #include "platform/system/SecretStore.h"
 
@@ -74,15 +75,7 @@ public:
     using ReadableObserver = std::function<void()>;
     void setReadableObserver(ReadableObserver observer);
 
-    enum class FileCheck
-    {
-        Pending,
-        Sound,
-        // Damaged: kept aside, and the rows that still read carried into a new file.
-        Mended,
-        // Nothing of it could be read: kept aside, and a new file started.
-        StartedEmpty,
-    };
+    using FileCheck = DamagedDatabase::FileCheck;
     FileCheck fileCheck() const;
     // The damaged file kept aside; empty when there was none.
     QString damagedCopy() const;

@@ -16,6 +16,18 @@ enum class State
     Locked,
 };
 
+// How a database file's check at start ended.
+enum class FileCheck
+{
+    // The check has not ended yet.
+    Pending,
+    Sound,
+    // Damaged: kept aside, and the rows that still read carried into a new file.
+    Mended,
+    // Nothing of it could be read: kept aside, and a new file started.
+    StartedEmpty,
+};
+
 // SQLite's quick check of the file, waiting at most `busyMs` for a lock. Only what SQLite calls
 // damaged is: a file that cannot be opened or read for another reason is not.
 State check(const QString& path, int busyMs);

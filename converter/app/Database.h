@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/DamagedDatabase.h"
 #include "common/core/UnsavedWritesFile.h"
 
 #include <QList>
@@ -57,15 +58,8 @@ public:
         QPixmap thumbnail;
     };
 
-    // How the file looked when it was opened.
-    enum class FileCheck
-    {
-        Sound,
-        // Damaged, but rows of it read: they were carried into the new file.
-        Mended,
-        // Nothing in it could be read: the new file started empty.
-        StartedEmpty,
-    };
+    // How the file looked when it was opened; checked before open returns, so never Pending.
+    using FileCheck = DamagedDatabase::FileCheck;
 
     // SQLite's primary codes of why the file refuses writes.
     static constexpr int LockedCode = 5;

@@ -61,6 +61,7 @@ void HistoryNotice::showFileCheck()
                 "started.")
                  .arg(kept));
         break;
+    case Database::FileCheck::Pending:
     case Database::FileCheck::Sound:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/DamagedDatabase.h"
 #include "common/core/UnsavedWritesFile.h"
 #include "downloader/app/threadRunClass.h"
 #include "downloader/storage/LibraryInsertQueue.h"
@@ -57,15 +58,7 @@ public:
     int openedVersion() const { return m_openedVersion; }
     // How the file's check at start ended. A file SQLite cannot read at all is found in open();
     // the full check reads the whole file, so it runs on the insert thread before its first write.
-    enum class FileCheck
-    {
-        Pending,
-        Sound,
-        // Inconsistent, but its rows read: they were copied into the file in use.
-        Mended,
-        // Nothing in it could be read: the file in use started empty.
-        StartedEmpty,
-    };
+    using FileCheck = DamagedDatabase::FileCheck;
     FileCheck fileCheck() const;
     // Where the damaged file was kept (Mended or StartedEmpty); empty when the file was sound.
     QString damagedCopy() const;
