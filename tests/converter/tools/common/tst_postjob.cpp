@@ -24,6 +24,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -31,9 +32,12 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <list>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +105,7 @@ private slots:
     void wantingOutputIsNotFiled();
     void placedOutputKeptWhenSourceGone();
     void stoppedCopyKeepsOutput();
+    void stoppedSourceCheckPlacesNothing();
     void copyRunsAfterTheFinish();
     void sameNamesPlacedTogether_data();
     void sameNamesPlacedTogether();
@@ -478,6 +483,44 @@ void TestPostJob::stoppedCopyKeepsOutput()
     AbstractJob::removeDeadRunOutputs(StoragePath::instance()->tempDir());
     QCOMPARE(QFileInfo(AbstractJob::keptPathOf(temp)).size(), size);
     QFile::remove(AbstractJob::keptPathOf(temp));
+}
+
+void TestPostJob::stoppedSourceCheckPlacesNothing()
+{
+    // An output that looks short is measured against its source's packets, and the close stops
+    // that read (a source on a share that does not answer, here a pipe nobody writes): the output
+    // is neither deleted nor placed as if whole.
+    const QString temp = makeTemp(QStringLiteral("mp3"),
+        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+            QStringLiteral("sine=duration=5") });
+    const QString pipe = m_dir.filePath(QStringLiteral("silent source.wav"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    AVConverterListWidgetItem item(pipe, Database::Convert);
+    ProbeResult source;
+    source.duration = 20.0;
+    source.audio.present = true;
+    item.setMediaInfo(source);
+    QSignalSpy added(Database::instance(), &Database::sConvertHistoryItemAdded);
+    AVConverterPostJobAction action(temp, &item);
+    action.setExpectedDurationMs(20000);
+    action.setSourceRange({});
+    QVERIFY(action.prepare());
+    std::unique_ptr<QThread> check(QThread::create([&action] { action.runInBackground(); }));
+    check->start();
+    // The pipe opens for writing once ffprobe has opened it to read the source.
+    int writer = -1;
+    QVERIFY(QTest::qWaitFor(
+        [&] { return (writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
+        30000));
+    action.requestStop();
+    QVERIFY(check->wait(30000));
+    ::close(writer);
+
+    QVERIFY(!action.run());
+    QCOMPARE(added.count(), 0);
+    QCOMPARE(QDir(m_output).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(QFileInfo(temp).size() > 0);
+    QFile::remove(temp);
 }
 
 void TestPostJob::copyRunsAfterTheFinish()
