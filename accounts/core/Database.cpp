@@ -165,9 +165,14 @@ Database::StartResult Database::start(int busyMs)
         if (state == DamagedDatabase::State::Locked)
             return StartResult::Busy;
         // Nothing of this store has the file open yet: it can be moved aside whole.
-        if (state == DamagedDatabase::State::Sound || !keepDamagedFile()) {
+        QString kept;
+        const FileCheck check = state == DamagedDatabase::State::Sound
+            ? FileCheck::Sound
+            : DamagedDatabase::keepAside(m_filePath, &kept);
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_fileCheck = FileCheck::Sound;
+            m_fileCheck = check;
+            m_damagedCopy = kept;
         }
         PrivateFiles::ensureFile(m_filePath);
         tellCheck();
@@ -266,37 +271,6 @@ bool Database::readRows(
         while (query.next())
             emails->append(query.value(0).toString());
     }
-    return true;
-}
-
-bool Database::keepDamagedFile()
-{
-    const QString kept = DamagedDatabase::keptName(m_filePath);
-    const QString copyPath = m_filePath + QStringLiteral(".mending");
-    QFile::remove(copyPath);
-    PrivateFiles::ensureFile(copyPath);
-    const qint64 rows = DamagedDatabase::copyReadableRows(m_filePath, copyPath);
-    if (!QFile::rename(m_filePath, kept)) {
-        QFile::remove(copyPath);
-        qWarning().noquote() << "[Database] user.db is damaged and cannot be kept aside; it stays in use";
-        return false;
-    }
-    // A journal left by an end in the middle of a write belongs to the damaged file.
-    QFile::rename(m_filePath + QStringLiteral("-journal"), kept + QStringLiteral("-journal"));
-    FileCheck check = FileCheck::StartedEmpty;
-    if (rows > 0 && DamagedDatabase::check(copyPath, WriterLockWaitMs) == DamagedDatabase::State::Sound
-        && QFile::rename(copyPath, m_filePath)) {
-        check = FileCheck::Mended;
-        qWarning().noquote() << "[Database] user.db was damaged; kept as" << kept << "and the" << rows
-                             << "rows that could be read carried into a new one";
-    } else {
-        QFile::remove(copyPath);
-        qWarning().noquote() << "[Database] user.db could not be read; kept as" << kept
-                             << "and a new one started";
-    }
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_fileCheck = check;
-    m_damagedCopy = kept;
     return true;
 }
 

@@ -133,7 +133,6 @@ private:
     // The rows of the tables the file has; false when they cannot be read now.
     static bool readRows(QSqlDatabase& db, QHash<QString, QString>* config, QStringList* emails,
         bool hasConfig = true, bool hasEmails = true);
-    bool keepDamagedFile();
     QVector<Write> takeKeptWrites(const QString& filedMarks);
     void apply(const Write& entry);
     bool ensureGuiConnection();

@@ -1,10 +1,12 @@
 #include "common/core/DamagedDatabase.h"
 
+#include "common/core/PrivateFiles.h"
 #include "common/core/SqlFileConnection.h"
 #include "common/core/SqliteResult.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -156,6 +158,32 @@ QString keptName(const QString& path)
     for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = base + QLatin1Char('-') + QString::number(n);
     return name;
+}
+
+FileCheck keepAside(const QString& path, QString* kept)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString keptPath = keptName(path);
+    const QString copyPath = path + QStringLiteral(".mending");
+    QFile::remove(copyPath);
+    PrivateFiles::ensureFile(copyPath);
+    const qint64 rows = copyReadableRows(path, copyPath);
+    if (!QFile::rename(path, keptPath)) {
+        QFile::remove(copyPath);
+        qWarning().noquote() << name << "is damaged and cannot be kept aside; it stays in use";
+        return FileCheck::Sound;
+    }
+    // A journal left by an end in the middle of a write belongs to the damaged file.
+    QFile::rename(path + QStringLiteral("-journal"), keptPath + QStringLiteral("-journal"));
+    *kept = keptPath;
+    if (rows > 0 && check(copyPath, 1000) == State::Sound && QFile::rename(copyPath, path)) {
+        qWarning().noquote() << name << "was damaged; kept as" << keptPath << "and the" << rows
+                             << "rows that could be read carried into a new one";
+        return FileCheck::Mended;
+    }
+    QFile::remove(copyPath);
+    qWarning().noquote() << name << "could not be read; kept as" << keptPath << "and a new one started";
+    return FileCheck::StartedEmpty;
 }
 
 } // namespace DamagedDatabase

@@ -58,4 +58,9 @@ qint64 copyReadableRows(QSqlDatabase& damaged, const QString& copyPath, const Co
 // A free name beside the file for keeping it aside, which says when.
 QString keptName(const QString& path);
 
+// Moves the damaged file, with a journal left beside it, aside under a kept name, `kept`, and puts a
+// file with the rows that still read in its place: Mended, or StartedEmpty when none did and nothing
+// is there now. Sound when the file cannot be moved aside: it stays in use. Nothing may have it open.
+FileCheck keepAside(const QString& path, QString* kept);
+
 } // namespace DamagedDatabase

@@ -383,7 +383,7 @@ Database::~Database()
 void Database::open(const QString& filePath)
 {
     if (QFileInfo(filePath).size() > 0 && isDamaged(filePath))
-        keepDamagedFile(filePath);
+        m_fileCheck = DamagedDatabase::keepAside(filePath, &m_damagedCopy);
 
     // Private before SQLite first writes it; its journal takes the same mode.
     PrivateFiles::ensureFile(filePath);
@@ -419,35 +419,6 @@ void Database::fileUnsavedWrites()
         return;
     // Before anything of this run, and behind the set-up when the file holds that back too.
     submit(write);
-}
-
-void Database::keepDamagedFile(const QString& filePath)
-{
-    // Nothing in this program has the file open yet: it is moved aside whole, and what still reads is
-    // copied into a new file that takes its place.
-    const QString kept = DamagedDatabase::keptName(filePath);
-    const QString copyPath = filePath + QStringLiteral(".mending");
-    QFile::remove(copyPath);
-    PrivateFiles::ensureFile(copyPath);
-    const qint64 rows = DamagedDatabase::copyReadableRows(filePath, copyPath);
-    if (!QFile::rename(filePath, kept)) {
-        QFile::remove(copyPath);
-        qWarning().noquote() << "Database: the file is damaged and cannot be kept aside; it stays in use:"
-                             << filePath;
-        return;
-    }
-    // A journal left by an end in the middle of a write belongs to the damaged file.
-    QFile::rename(filePath + QStringLiteral("-journal"), kept + QStringLiteral("-journal"));
-    m_damagedCopy = kept;
-    if (rows > 0 && !isDamaged(copyPath) && QFile::rename(copyPath, filePath)) {
-        m_fileCheck = FileCheck::Mended;
-        qWarning().noquote() << "Database: the file was damaged; kept as" << kept << "and the" << rows
-                             << "rows that could be read carried into a new one";
-        return;
-    }
-    QFile::remove(copyPath);
-    m_fileCheck = FileCheck::StartedEmpty;
-    qWarning().noquote() << "Database: the file could not be read; kept as" << kept << "and a new one started";
 }
 
 bool Database::prepare(QSqlQuery& query, const QString& sql) const

@@ -132,7 +132,6 @@ private:
     void fileUnsavedWrites();
     // Keeps the writes for the next opening; every later write follows them there.
     void keep(const QVector<HeldWrite>& writes);
-    void keepDamagedFile(const QString& filePath);
     // Runs the write at once, or holds it behind what is held; true unless it failed for its own sake.
     bool submit(HeldWrite write, qint64* insertedId = nullptr);
     // Holds the write, which the file refused, for the writer.
