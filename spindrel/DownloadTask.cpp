@@ -171,11 +171,14 @@ bool wellShortOf(double seconds, double sourceSeconds)
 
 // ffmpeg's HLS reader passes over a segment it could not open, and one whose transfer ended before
 // its length, and goes on to the next: the stream it writes lacks it, and it exits with 0. What it
-// names of them (at warning level) is the evidence that a stream is cut.
+// names of them (at warning level) is the evidence that a stream is cut. A segment sent with no
+// length ends as its server closes: ffmpeg, not knowing its size, names that end premature too
+// (against the largest size it can hold), which tells nothing.
 bool namesLostSegment(const std::string& line)
 {
     return line.find("Failed to open segment") != std::string::npos
-        || line.find("Stream ends prematurely") != std::string::npos;
+        || (line.find("Stream ends prematurely") != std::string::npos
+            && line.find("should be 18446744073709551615") == std::string::npos);
 }
 
 // A recording is written as MPEG-TS, whose packets of 188 bytes each start with a sync byte.

@@ -200,7 +200,8 @@ private:
         // A short body says so in its length, as such servers do, but not in its range.
         const qint64 length = qMax<qint64>(0, to - from + 1 - rule.shortBy);
         QByteArray head = "HTTP/1.1 " + QByteArray(partial ? "206 Partial Content" : "200 OK")
-            + "\r\nContent-Type: " + contentType(path) + "\r\nContent-Length: " + QByteArray::number(length)
+            + "\r\nContent-Type: " + contentType(path)
+            + (rule.noLength ? QByteArray() : "\r\nContent-Length: " + QByteArray::number(length))
             + "\r\nETag: " + etag + "\r\nLast-Modified: "
             + QLocale::c().toString(info.lastModified().toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1()
             + " GMT\r\nConnection: close\r\n";

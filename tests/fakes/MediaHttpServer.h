@@ -14,8 +14,8 @@ class MediaHttpServerWorker;
 // folder with byte ranges, ETag and Last-Modified, on a thread of its own so the client under
 // test may block. Per path it can answer with an error status (for some requests or all), ignore
 // ranges, answer every request with one range of its own, go slowly, drop the connection after
-// some bytes, close it after some bytes, send a body shorter than the range it announces, stall
-// with the connection open,
+// some bytes, close it after some bytes, send a body shorter than the range it announces or no
+// length at all, stall with the connection open,
 // redirect, never end its header, or send an interim 103 before its answer. Every request is
 // recorded.
 class MediaHttpServer final
@@ -36,6 +36,7 @@ public:
         // End the body after this many bytes with an orderly close, as a server that stops
         // mid-answer does, on every request.
         qint64 closeAfter = -1;
+        bool noLength = false;     // send no Content-Length: the body ends as the connection closes
         qint64 stallAfter = -1;    // stop sending after this many body bytes, the connection open
         int times = -1;            // status, shortBy and stallAfter hold for this many requests; -1 all
         QByteArray body;           // body of a status answer

@@ -301,6 +301,12 @@ private slots:
             << QStringLiteral("fMP4") << exact << false << video << none << QStringList() << 0;
         QTest::newRow("fMP4 as MP3") << QStringLiteral("fMP4") << exact << false << music << none
                                      << QStringList() << 0;
+        // Segments sent with no length, ending as the server closes: whole, though ffmpeg, which
+        // cannot know their end, names each as ending early.
+        QTest::newRow("segments without a length as video")
+            << plain << exact << false << video << QStringLiteral("unsized") << at("s9.ts") << 0;
+        QTest::newRow("segments without a length as MP3")
+            << plain << exact << false << music << QStringLiteral("unsized") << at("s9.ts") << 0;
 
         QTest::newRow("whole-number lengths, segments missing, as video")
             << plain << whole << false << video << gone
@@ -433,7 +439,10 @@ private slots:
             MediaHttpServer::Rule rule;
             if (fault == QLatin1String("404"))
                 rule.status = 404;
-            else
+            else if (fault == QLatin1String("unsized")) {
+                rule.noRanges = true;
+                rule.noLength = true;
+            } else
                 rule.closeAfter = QFileInfo(served(path)).size() / 2;
             QVERIFY(QFileInfo(served(path)).size() > 0);
             m_server->setRule(path, rule);
