@@ -2164,8 +2164,9 @@ QVector<qint64> idsOfRanges(const QString& text)
         bool lastOk = true;
         const qint64 first = (dash < 0 ? range : range.left(dash)).toLongLong(&firstOk);
         const qint64 last = dash < 0 ? first : range.mid(dash + 1).toLongLong(&lastOk);
-        // A text that is not ours asks for nothing.
-        if (!firstOk || !lastOk || last < first
+        // A text that is not ours asks for nothing. File ids are positive, which also keeps the
+        // span and the count below from overflowing.
+        if (!firstOk || !lastOk || first < 1 || last < first || last == std::numeric_limits<qint64>::max()
             || last - first >= std::numeric_limits<int>::max() - ids.size())
             return {};
         for (qint64 id = first; id <= last; ++id)
