@@ -184,11 +184,6 @@ int main(int argc, char* argv[])
     if (singleInstance->isSecondInstance())
         return -1;
 
-    // The first text a label gets asks the accessibility bridge, which connects to the session bus
-    // then and there; where the bus is started on demand that holds the window up. Connected on a
-    // thread of its own beside the start-up, the bus is there by the time the window is built.
-    std::unique_ptr<QThread> busConnector(QThread::create([] { QDBusConnection::sessionBus(); }));
-    busConnector->start();
     AppUrl::setLanguageSource([] { return StoragePath::languageFile(QString()); });
     // The window does not wait for the configuration service: the last answer applies from the
     // start, the fresh one (asked for once the window is up) as soon as it comes, and at the next
@@ -200,6 +195,14 @@ int main(int argc, char* argv[])
     const FilteredArguments browserArguments = filterCefArguments(argc, argv);
     QCefContext cefContext(&app, browserArguments.argc, browserArguments.argv, &cefConfig);
     attachBrowserCookies();
+
+    // The first text a label gets asks the accessibility bridge, which connects to the session bus
+    // then and there; where the bus is started on demand that holds the window up. Connected on a
+    // thread of its own beside the start-up, the bus is there by the time the window is built.
+    // Started only once the browser's variables are set: libdbus reads the environment without
+    // Qt's lock, and a variable set meanwhile can move the table from under it.
+    std::unique_ptr<QThread> busConnector(QThread::create([] { QDBusConnection::sessionBus(); }));
+    busConnector->start();
 
     QFile styleSheet(styleSheetResourcePath(QStringLiteral("pelmora_%1.qss").arg(editionName())));
     if (styleSheet.open(QIODevice::ReadOnly)) {
