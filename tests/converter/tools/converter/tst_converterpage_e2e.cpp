@@ -128,7 +128,9 @@ QString TestConverterPageE2e::convert(AVConverterListItemWidget* row)
     row->onBtnConvertClicked();
     if (!QTest::qWaitFor([list, before] { return list->count() == before - 1; }, 60000))
         return QString();
-    if (newestId() <= newest)
+    // A record the file took no write for at once (the clean-up's read of it under load) is held
+    // and written by the writer thread shortly after.
+    if (!QTest::qWaitFor([&newestId, newest] { return newestId() > newest; }, 15000))
         return QString();
     return Database::instance()->selectConvertHistory(Database::Convert).first().dest_path;
 }
@@ -463,6 +465,10 @@ void TestConverterPageE2e::filesWhatTheSourceHolds()
         QFAIL(
             qPrintable(QStringLiteral("failed: ") + message->text() + QLatin1Char(' ') + message->toolTip()));
     }
+    // Held writes go in shortly after (see convert()).
+    QTRY_VERIFY_WITH_TIMEOUT(!Database::instance()->selectConvertHistory(Database::Convert).isEmpty()
+            && Database::instance()->selectConvertHistory(Database::Convert).first().src_path == file,
+        15000);
     const Database::ConvertHistoryItem record
         = Database::instance()->selectConvertHistory(Database::Convert).first();
     QCOMPARE(record.src_path, file);
