@@ -492,6 +492,10 @@ void TestConverterPageE2e::recordRefusedByALockShowsOnceWritten()
 {
     auto* finished = m_page->findChild<FinishedWd*>();
     QVERIFY(finished);
+    // Earlier cases' records, whose outputs are gone, would be cleaned up once this case's output
+    // is filed beside them, and change the count under the test.
+    Database::instance()->deleteConvertHistoryByType(Database::Convert);
+    QCOMPARE(finished->listWidget()->count(), 0);
     AVConverterListItemWidget* row = addRow(m_song);
     QVERIFY(row);
     row->setOutputFormat(AVOutputFormat());
