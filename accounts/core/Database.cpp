@@ -33,6 +33,12 @@ const char* const CreateLoginEmails
     = "CREATE TABLE login_emails ( id  INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, email  TEXT NOT NULL, pwd "
       " "
       "TEXT NOT NULL,createtm TIMESTAMP default (datetime('now', 'localtime')))";
+struct Table
+{
+    const char* name;
+    const char* create;
+};
+const Table Tables[] = { { "config", CreateConfig }, { "login_emails", CreateLoginEmails } };
 // Milliseconds, so that two saves within one second still keep their order.
 const char* const NowLocal = "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
 
@@ -78,6 +84,30 @@ void openConnection(QSqlDatabase& db, const QString& path)
     db.setPassword(DeploymentSettings::instance().value(QStringLiteral("accountsDbPassword")));
     // A file that cannot be opened makes every later statement fail; each failure is logged there.
     db.open();
+}
+
+// Whether the file has the table; false, with why in `error`, when that cannot be read.
+bool hasTable(const QSqlDatabase& db, const QString& table, bool* has, QSqlError* error)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:name"));
+    query.bindValue(QStringLiteral(":name"), table);
+    if (!query.exec()) {
+        *error = query.lastError();
+        return false;
+    }
+    *has = query.next();
+    return true;
+}
+
+// Makes the table; false, with why in `error`, when the file refuses it.
+bool createTable(const QSqlDatabase& db, const Table& table, QSqlError* error)
+{
+    QSqlQuery create(db);
+    if (create.exec(QString::fromLatin1(table.create)))
+        return true;
+    *error = create.lastError();
+    return false;
 }
 
 const char* const KindNames[] = { "setting", "save_email", "remove_email" };
@@ -189,26 +219,20 @@ Database::StartResult Database::start(int busyMs)
     setBusyTimeout(db, busyMs);
     QVector<Write> front;
     bool tables[2] = { false, false };
-    const char* const names[2] = { "config", "login_emails" };
-    const char* const creates[2] = { CreateConfig, CreateLoginEmails };
     for (int i = 0; i < 2; ++i) {
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:name"));
-        query.bindValue(QStringLiteral(":name"), QString::fromLatin1(names[i]));
-        if (!query.exec()) {
-            if (!isLockError(query.lastError()))
-                qDebug() << "Check table exists failed:" << query.lastError().text();
+        QSqlError error;
+        if (!hasTable(db, QString::fromLatin1(Tables[i].name), &tables[i], &error)) {
+            if (!isLockError(error))
+                qDebug() << "Check table exists failed:" << error.text();
             return StartResult::Busy;
         }
-        tables[i] = query.next();
         if (tables[i])
             continue;
-        QSqlQuery create(db);
-        tables[i] = create.exec(QString::fromLatin1(creates[i]));
+        tables[i] = createTable(db, Tables[i], &error);
         if (!tables[i] && front.isEmpty()) {
             // Made by the writer once the file takes writes, which tells a refusal; until then the
             // table holds nothing.
-            qDebug() << "Database::exec failed" << QString::fromLatin1(creates[i]);
+            qDebug() << "Database::exec failed" << QString::fromLatin1(Tables[i].create);
             front.append({ Write::SetUp, QString(), QString() });
         }
     }
@@ -422,14 +446,13 @@ bool Database::tableExists(const QString& table)
 {
     if (!ensureGuiConnection())
         return false;
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:name"));
-    query.bindValue(QStringLiteral(":name"), table);
-    if (!query.exec()) {
-        qDebug() << "Check table exists failed:" << query.lastError().text();
+    bool has = false;
+    QSqlError error;
+    if (!hasTable(m_db, table, &has, &error)) {
+        qDebug() << "Check table exists failed:" << error.text();
         return false;
     }
-    return query.next();
+    return has;
 }
 
 void Database::exec(const QString& statement)
@@ -636,18 +659,12 @@ bool Database::writeAll(QSqlDatabase& db, const QVector<Write>& entries, QSqlErr
         if (entry.kind == Write::Setting) {
             done = ConfigTable::setValue(db, entry.first, entry.second, &failure);
         } else if (entry.kind == Write::SetUp) {
-            const char* const creates[2] = { CreateConfig, CreateLoginEmails };
-            const char* const names[2] = { "config", "login_emails" };
-            for (int t = 0; done && t < 2; ++t) {
-                QSqlQuery query(db);
-                query.prepare(
-                    QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:name"));
-                query.bindValue(QStringLiteral(":name"), QString::fromLatin1(names[t]));
-                done = query.exec();
-                if (done && !query.next())
-                    done = query.exec(QString::fromLatin1(creates[t]));
+            for (const Table& table : Tables) {
+                bool has = false;
+                done = hasTable(db, QString::fromLatin1(table.name), &has, &failure)
+                    && (has || createTable(db, table, &failure));
                 if (!done)
-                    failure = query.lastError();
+                    break;
             }
         } else if (entry.kind == Write::Filed) {
             // The marks go in with what they filed: a start that ends before the files are
