@@ -117,12 +117,12 @@ void AVConverterPostJobAction::runInBackground()
         if (judgement.wanting() && !full && m_measureSource) {
             // Measured only now: a whole output, the common case, costs one read.
             const PacketProbe::Reading source = PacketProbe::read(m_sourcePath, ProbeTimeoutMs, &stopFlag());
-            // A check that was stopped deletes nothing, nor places what it found wanting: the job
-            // keeps the output aside.
-            if (stopFlag().load())
+            // A check that was stopped or could not read the source deletes nothing, nor places
+            // what it found wanting: the job keeps the output aside.
+            if (stopFlag().load() || !source.known)
                 return;
             // A source whose packets end at a fault ffprobe names was cut: its stated length stands.
-            if (source.known && !source.faultNamed && (source.audio.packets > 0 || source.video.packets > 0))
+            if (!source.faultNamed && (source.audio.packets > 0 || source.video.packets > 0))
                 judgement = judgeAgainstSource(reading, source);
         }
         m_probeSeconds = judgement.seconds;

@@ -86,6 +86,21 @@ void hangAtPlacement(const QString&)
     placementGate().tryAcquire(1, 30000);
 }
 
+// Kills the ffprobe that has file open, as a reader that crashes would end.
+bool killReaderOf(const QString& file)
+{
+    const QByteArray wanted = QFile::encodeName(file);
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid.toInt() <= 0 || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> args = cmdline.readAll().split('\0');
+        if (!args.isEmpty() && args.first().endsWith("ffprobe") && args.contains(wanted))
+            return ::kill(pid.toInt(), SIGKILL) == 0;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestPostJob final : public QObject
@@ -105,6 +120,7 @@ private slots:
     void wantingOutputIsNotFiled();
     void placedOutputKeptWhenSourceGone();
     void stoppedCopyKeepsOutput();
+    void stoppedSourceCheckPlacesNothing_data();
     void stoppedSourceCheckPlacesNothing();
     void copyRunsAfterTheFinish();
     void sameNamesPlacedTogether_data();
@@ -485,16 +501,25 @@ void TestPostJob::stoppedCopyKeepsOutput()
     QFile::remove(AbstractJob::keptPathOf(temp));
 }
 
+void TestPostJob::stoppedSourceCheckPlacesNothing_data()
+{
+    QTest::addColumn<bool>("readerKilled");
+    QTest::newRow("stopped by the close") << false;
+    QTest::newRow("reader killed") << true;
+}
+
 void TestPostJob::stoppedSourceCheckPlacesNothing()
 {
-    // An output that looks short is measured against its source's packets, and the close stops
-    // that read (a source on a share that does not answer, here a pipe nobody writes): the output
-    // is neither deleted nor placed as if whole.
+    // An output that looks short is measured against its source's packets, and that read does not
+    // end (a source on a share that does not answer, here a pipe nobody writes): the close stops
+    // it, or its reader dies. The output is neither deleted nor placed as if whole.
+    QFETCH(bool, readerKilled);
     const QString temp = makeTemp(QStringLiteral("mp3"),
         { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
             QStringLiteral("sine=duration=5") });
     const QString pipe = m_dir.filePath(QStringLiteral("silent source.wav"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const auto removePipe = qScopeGuard([&pipe] { QFile::remove(pipe); });
     AVConverterListWidgetItem item(pipe, Database::Convert);
     ProbeResult source;
     source.duration = 20.0;
@@ -512,7 +537,10 @@ void TestPostJob::stoppedSourceCheckPlacesNothing()
     QVERIFY(QTest::qWaitFor(
         [&] { return (writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK)) >= 0; },
         30000));
-    action.requestStop();
+    if (readerKilled)
+        QVERIFY(killReaderOf(pipe));
+    else
+        action.requestStop();
     QVERIFY(check->wait(30000));
     ::close(writer);
 
