@@ -60,6 +60,8 @@ private:
     };
     // In a folder of its own, which may be a mount point first.
     Store newStore(const std::function<QString(const QString& folder)>& prepare = {});
+    // The file of a new store that an earlier run wrote with `write` and ended.
+    QString leftByAnEarlierRun(const std::function<void(Store& store)>& write);
     QStringList column(const QString& path, const QString& statement) const;
 
     QTemporaryDir m_dir;
@@ -146,6 +148,13 @@ TestAccountStore::Store TestAccountStore::newStore(const std::function<QString(c
     store.database->open();
     store.config = std::make_unique<Config>(store.database.get());
     return store;
+}
+
+QString TestAccountStore::leftByAnEarlierRun(const std::function<void(Store& store)>& write)
+{
+    Store store = newStore();
+    write(store);
+    return store.path;
 }
 
 QStringList TestAccountStore::column(const QString& path, const QString& statement) const
@@ -526,16 +535,13 @@ void TestAccountStore::aDamagedFileIsKeptAside()
     QFETCH(QString, damage);
     QFETCH(bool, rowsKept);
     const int written = 80;
-    QString path;
-    {
-        Store store = newStore();
-        path = store.path;
+    const QString path = leftByAnEarlierRun([&](Store& store) {
         store.config->setAccountEmail(QStringLiteral("kept@x.com"));
         // Long addresses spread the rows over several pages behind the settings'.
         for (int i = 0; i < written; ++i)
             store.database->saveLoginEmail(
                 QStringLiteral("%1-%2@x.com").arg(i).arg(QString(300, QLatin1Char('a'))), QString());
-    }
+    });
     QByteArray bytes = TestFiles::readFile(path);
     QVERIFY(bytes.size() > 8 * 4096);
     if (damage == QLatin1String("cut"))
@@ -678,12 +684,8 @@ void TestAccountStore::whatTheEndKeepsSurvives()
 // An unsaved file as the previous version wrote it, one entry a line without a mark, is filed.
 void TestAccountStore::aPreviousVersionsUnsavedFileIsFiled()
 {
-    QString path;
-    {
-        Store store = newStore();
-        path = store.path;
-        store.config->setAccountEmail(QStringLiteral("before@x.com"));
-    }
+    const QString path = leftByAnEarlierRun(
+        [](Store& store) { store.config->setAccountEmail(QStringLiteral("before@x.com")); });
     const QString unsaved = path + QStringLiteral(".unsaved");
     TestFiles::writeFile(unsaved,
         "{\"first\":\"account_email\",\"kind\":\"setting\",\"second\":\"kept@x.com\"}\n"
@@ -714,14 +716,11 @@ void TestAccountStore::readsNeverWaitForAnotherProgramsLock()
 {
     QFETCH(QByteArray, begin);
     QFETCH(bool, atOpening);
-    QString path;
-    {
-        Store store = newStore();
-        path = store.path;
+    const QString path = leftByAnEarlierRun([](Store& store) {
         store.config->setAccountEmail(QStringLiteral("before@x.com"));
         store.config->setMemberRememberLogin(true);
         store.database->saveLoginEmail(QStringLiteral("before@x.com"), QString());
-    }
+    });
     std::unique_ptr<Database> database;
     std::unique_ptr<Config> config;
     const auto openStore = [&] {
