@@ -6,6 +6,8 @@
 #include "tests/fakes/FakeAccountService.h"
 
 #include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace AccountTestSupport {
 
@@ -44,6 +46,27 @@ void recordToasts()
 QWidget* overlay(const QWidget* window)
 {
     return window->findChild<LoadingWd*>();
+}
+
+QStringList column(const QString& path, const QString& statement, const QVariantList& values)
+{
+    QStringList read;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(statement);
+            for (const QVariant& value : values)
+                query.addBindValue(value);
+            if (query.exec()) {
+                while (query.next())
+                    read.append(query.value(0).toString());
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return read;
 }
 
 ProcessLock::ProcessLock(const QString& path, const QByteArray& begin)

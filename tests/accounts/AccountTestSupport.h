@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <QVariantList>
 
 class FakeAccountService;
 class QString;
@@ -22,6 +23,10 @@ QStringList& toasts();
 void recordToasts();
 // The busy veil an account window lays over its form while a request runs.
 QWidget* overlay(const QWidget* window);
+
+// The first column of what the statement reads from the database file, with `values` bound in
+// order, read as another program would on a connection of its own; empty when it cannot be read.
+QStringList column(const QString& path, const QString& statement, const QVariantList& values = {});
 
 // Another program, sqlite3, holding a lock on a database file (`begin` is the statement that
 // takes it, "BEGIN EXCLUSIVE" or "BEGIN IMMEDIATE") until it is let go.

@@ -62,7 +62,6 @@ private:
     Store newStore(const std::function<QString(const QString& folder)>& prepare = {});
     // The file of a new store that an earlier run wrote with `write` and ended.
     QString leftByAnEarlierRun(const std::function<void(Store& store)>& write);
-    QStringList column(const QString& path, const QString& statement) const;
 
     QTemporaryDir m_dir;
     int m_stores = 0;
@@ -71,6 +70,8 @@ private:
 };
 
 namespace {
+
+using AccountTestSupport::column;
 
 QString& capturedLog()
 {
@@ -155,22 +156,6 @@ QString TestAccountStore::leftByAnEarlierRun(const std::function<void(Store& sto
     Store store = newStore();
     write(store);
     return store.path;
-}
-
-QStringList TestAccountStore::column(const QString& path, const QString& statement) const
-{
-    QStringList values;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(statement, db);
-            while (query.next())
-                values.append(query.value(0).toString());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
-    return values;
 }
 
 void TestAccountStore::firstStartCreatesPrivateStore()

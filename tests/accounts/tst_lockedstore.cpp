@@ -10,8 +10,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -46,20 +44,9 @@ private:
 
 QString storedValue(const QString& path, const QString& key)
 {
-    QString value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ?"));
-            query.addBindValue(key);
-            if (query.exec() && query.next())
-                value = query.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    return value;
+    return AccountTestSupport::column(
+        path, QStringLiteral("SELECT value FROM config WHERE param = ?"), { key })
+        .value(0);
 }
 
 // The window's thread may run nothing for this long at most; one write waits briefly for the
