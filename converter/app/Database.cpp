@@ -5,7 +5,6 @@
 #include "common/core/DeploymentSettings.h"
 #include "common/core/PrivateFiles.h"
 #include "common/core/ProcessServices.h"
-#include "common/core/SqlFileConnection.h"
 #include "common/core/SqliteResult.h"
 #include "converter/app/ConfigKeys.h"
 #include "converter/app/MountTable.h"
@@ -101,22 +100,6 @@ bool prepareAndRun(QSqlQuery& query, const QString& sql, const QVariantList& val
 void logFailed(const QString& sql, const QSqlError& error)
 {
     qWarning().noquote() << "Database::exec sql Error: " << sql << "lastError:" << error.text();
-}
-
-// Only what SQLite calls damaged: a locked or busy file is not.
-bool isDamaged(const QString& path)
-{
-    SqlFileConnection file(path, QStringLiteral("history_mending_"));
-    if (!file.db().isOpen())
-        return false;
-    // The start does not wait for another program's lock to look: a file it holds is looked at by the
-    // next start.
-    setBusyTimeout(file.db(), 1);
-    QSqlError failure;
-    const bool damaged = DamagedDatabase::check(file.db(), &failure) == DamagedDatabase::State::Damaged;
-    if (failure.isValid())
-        qWarning().noquote() << "Database: the file's check failed:" << failure.text();
-    return damaged;
 }
 
 // Creates the tables, and widens an older history, inside the caller's transaction. A version that
@@ -382,7 +365,9 @@ Database::~Database()
 
 void Database::open(const QString& filePath)
 {
-    if (QFileInfo(filePath).size() > 0 && isDamaged(filePath))
+    // The start does not wait for another program's lock to look: a file it holds is looked at by the next
+    // start.
+    if (DamagedDatabase::check(filePath, 1) == DamagedDatabase::State::Damaged)
         m_fileCheck = DamagedDatabase::keepAside(filePath, &m_damagedCopy);
 
     // Private before SQLite first writes it; its journal takes the same mode.
