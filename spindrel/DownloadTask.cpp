@@ -169,14 +169,16 @@ bool wellShortOf(double seconds, double sourceSeconds)
     return sourceSeconds > 0 && seconds > 0 && seconds < sourceSeconds - (0.5 + 0.01 * sourceSeconds);
 }
 
-// ffmpeg's HLS reader passes over a segment it could not open, and one whose transfer ended before
-// its length, and goes on to the next: the stream it writes lacks it, and it exits with 0. What it
-// names of them (at warning level) is the evidence that a stream is cut. A segment sent with no
-// length ends as its server closes: ffmpeg, not knowing its size, names that end premature too
-// (against the largest size it can hold), which tells nothing.
+// ffmpeg's HLS and DASH readers pass over a segment they could not open (a DASH one names it a
+// fragment), and one whose transfer ended before its length, and go on to the next: the stream
+// written lacks it, and ffmpeg exits with 0. What it names of them (at warning level) is the
+// evidence that a stream is cut. A segment sent with no length ends as its server closes: ffmpeg,
+// not knowing its size, names that end premature too (against the largest size it can hold),
+// which tells nothing.
 bool namesLostSegment(const std::string& line)
 {
     return line.find("Failed to open segment") != std::string::npos
+        || line.find("Failed to open fragment") != std::string::npos
         || (line.find("Stream ends prematurely") != std::string::npos
             && line.find("should be 18446744073709551615") == std::string::npos);
 }

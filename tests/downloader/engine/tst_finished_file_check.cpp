@@ -34,6 +34,7 @@ namespace {
 constexpr int kMusic = 1;
 constexpr int kVideo = 2;
 constexpr int kHls = 4;
+constexpr int kDash = 8;
 
 QStringList lavfi(const QString& source)
 {
@@ -491,6 +492,65 @@ private slots:
         const int expected = kSeconds + (discontinuous ? kSecondsAfter : 0);
         QVERIFY2(std::abs(seconds - expected) < 0.5, qPrintable(QString::number(seconds)));
         QVERIFY(!QFile::exists(target + QStringLiteral(".stream")));
+    }
+
+    // A manifest's fragments are judged as a playlist's segments are: ffmpeg's DASH reader also
+    // passes over one it could not open, says so in words of its own and ends with 0, and the
+    // copied video spans the hole.
+    void aDashStreamIsJudgedByItsFragments_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("code"); // 0: kept
+        QTest::newRow("whole, as video") << (kDash | kVideo) << QString() << 0;
+        QTest::newRow("whole, as MP3") << (kDash | kMusic) << QString() << 0;
+        QTest::newRow("404 in the middle, as video") << (kDash | kVideo) << QStringLiteral("404") << 3012;
+        QTest::newRow("404 in the middle, as MP3") << (kDash | kMusic) << QStringLiteral("404") << 3011;
+        QTest::newRow("cut in the middle, as video") << (kDash | kVideo) << QStringLiteral("cut") << 3012;
+    }
+    void aDashStreamIsJudgedByItsFragments()
+    {
+        QFETCH(int, flags);
+        QFETCH(QString, fault);
+        QFETCH(int, code);
+        const QString tag = tagName();
+        constexpr int kSeconds = 20;
+        QVERIFY(QDir(m_served.path()).mkpath(tag));
+        TestMedia::makeMedia(served(tag + QStringLiteral("/manifest.mpd")),
+            picture(kSeconds, 10) + tone(kSeconds)
+                + QStringList { QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-g"),
+                    QStringLiteral("10"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-f"),
+                    QStringLiteral("dash"), QStringLiteral("-seg_duration"), QStringLiteral("2") });
+        // The video's fragment and the sound's in the middle.
+        const QString fragment = tag
+            + ((flags & kMusic) ? QStringLiteral("/chunk-stream1-00005.m4s")
+                                : QStringLiteral("/chunk-stream0-00005.m4s"));
+        QVERIFY(QFileInfo(served(fragment)).size() > 0);
+        if (!fault.isEmpty()) {
+            MediaHttpServer::Rule rule;
+            if (fault == QLatin1String("404"))
+                rule.status = 404;
+            else
+                rule.closeAfter = QFileInfo(served(fragment)).size() / 2;
+            m_server->setRule(fragment, rule);
+        }
+        const QString target
+            = out(tag + ((flags & kMusic) ? QStringLiteral(".mp3") : QStringLiteral(".mp4")));
+        const int id = m_spindrel->downloadFile(url(tag + QStringLiteral("/manifest.mpd")), target, QString(),
+            true, flags, (flags & kMusic) ? 192 : 1080);
+        QVERIFY(id > 0);
+        QVERIFY(waitEnded(id));
+        if (code != 0) {
+            QVERIFY2(!m_events->finished(id), qPrintable(QStringLiteral("kept %1 s").arg(secondsOf(target))));
+            QCOMPARE(failureOf(id), code);
+            QVERIFY(!QFile::exists(target));
+            QCOMPARE(QDir(m_out.path()).entryList({ tag + QStringLiteral("*") }, QDir::Files | QDir::Hidden),
+                QStringList());
+            return;
+        }
+        QVERIFY2(m_events->finished(id), qPrintable(QStringLiteral("failed with %1").arg(failureOf(id))));
+        const double seconds = secondsOf(target);
+        QVERIFY2(std::abs(seconds - kSeconds) < 0.5, qPrintable(QString::number(seconds)));
     }
 
     // A live stream recorded until the user ends it keeps what was recorded: its video, or only its
