@@ -156,18 +156,9 @@ bool setUpSchema(QSqlDatabase& db, QSqlError* error)
 // with the read's failure in `error`.
 bool needsSetUp(const QSqlDatabase& db, QSqlError* error)
 {
-    QSqlQuery query(db);
-    // A lock fails the preparing already, while the connection has not read the tables' layout.
-    if (!query.prepare(QStringLiteral("SELECT value FROM config WHERE param = ? ORDER BY id LIMIT 1"))) {
-        *error = query.lastError();
-        return true;
-    }
-    query.addBindValue(QString(ConfigKeys::DatabaseVersion));
-    if (!query.exec()) {
-        *error = query.lastError();
-        return true;
-    }
-    return !(query.next() && query.value(0).toString().toInt() >= SchemaVersion);
+    QString version;
+    return !ConfigTable::read(db, ConfigKeys::DatabaseVersion, &version, error)
+        || version.toInt() < SchemaVersion;
 }
 
 // A setting stored `unlessStored` is one made for a run that could not read the file: a value the file
