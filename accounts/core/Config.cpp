@@ -37,6 +37,12 @@ Config::Config(Database* database, QObject* parent)
         if (code != 0)
             emit storeRefused(code, m_database->filePath());
     });
+    // Met before this object was made, as by an opening that could not open the file: told once
+    // its maker has connected to it.
+    if (const int code = m_database->refusalCode()) {
+        QMetaObject::invokeMethod(
+            this, [this, code] { emit storeRefused(code, m_database->filePath()); }, Qt::QueuedConnection);
+    }
     m_database->setReadableObserver([this] {
         QMetaObject::invokeMethod(
             this, [this] { runWaiting(); }, Qt::QueuedConnection);

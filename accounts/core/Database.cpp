@@ -178,8 +178,9 @@ void Database::open()
     PrivateFiles::ensureFile(m_filePath);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
 
-    // Another program's lock leaves the reading to the writer, which waits for it.
-    if (start(OpeningLockWaitMs) == StartResult::Busy)
+    // Another program's lock, or a file that cannot be opened yet, leaves the reading to the
+    // writer, which tries again.
+    if (start(OpeningLockWaitMs) == StartResult::Busy && refusalCode() == 0)
         qWarning() << "[Database] user.db is locked by another program; it is read once it is free";
     m_writer = std::thread([this] { runWriter(); });
 }
@@ -213,7 +214,10 @@ Database::StartResult Database::start(int busyMs)
     SqlFileConnection file(m_filePath, m_connectionName + QStringLiteral("-opening"));
     QSqlDatabase& db = file.db();
     if (!db.isOpen()) {
-        qWarning().noquote() << "[Database] user.db cannot be opened:" << db.lastError().text();
+        // Said once, as a write the file refuses is: what the run writes is held meanwhile.
+        if (refusalCode() != SqliteResult::CantOpen)
+            qWarning().noquote() << "[Database] user.db cannot be opened:" << db.lastError().text();
+        noteFailure(notOpenError());
         return StartResult::Busy;
     }
     setBusyTimeout(db, busyMs);
@@ -262,6 +266,8 @@ Database::StartResult Database::start(int busyMs)
     }
     if (held)
         m_wake.notify_all();
+    else
+        noteWritten();
     std::lock_guard<std::mutex> lock(m_observerMutex);
     if (m_readableObserver)
         m_readableObserver();

@@ -1,5 +1,6 @@
 #include "accounts/core/Config.h"
 #include "accounts/core/Database.h"
+#include "common/core/SqliteResult.h"
 #include "tests/accounts/AccountTestSupport.h"
 #include "tests/fakes/TestEnvironment.h"
 #include "tests/fakes/TestFiles.h"
@@ -317,6 +318,7 @@ void TestAccountStore::aRefusingStoreKeepsTheSignInForTheRun_data()
     QTest::newRow("another program's lock") << "lock" << 0;
     QTest::newRow("a read-only folder") << "read-only" << Database::kReadOnlyCode;
     QTest::newRow("a full disk") << "full" << Database::kFullCode;
+    QTest::newRow("a read-only folder without the file") << "no-file" << SqliteResult::CantOpen;
 }
 
 // What a sign-in writes while the file refuses it: no write waits a lock out, reads see every
@@ -347,16 +349,19 @@ void TestAccountStore::aRefusingStoreKeepsTheSignInForTheRun()
     if (refusal == QLatin1String("lock")) {
         holder = std::make_unique<LockHolder>(store.path);
         QVERIFY(holder->isHeld());
-    } else if (refusal == QLatin1String("read-only")) {
-        // The next start, with the folder read-only.
+    } else if (refusal == QLatin1String("read-only") || refusal == QLatin1String("no-file")) {
+        // The next start, with the folder read-only; without the file, nothing can open it.
         store.config.reset();
         store.database.reset();
+        if (refusal == QLatin1String("no-file"))
+            QVERIFY(QFile::remove(store.path));
         const QString why = TestMounts::bindReadOnly(folder);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         store.database = std::make_unique<Database>(store.path, QStringLiteral("store%1-again").arg(m_stores));
         store.database->open();
         store.config = std::make_unique<Config>(store.database.get());
-        QCOMPARE(store.config->getAccountEmail(), QStringLiteral("before@x.com"));
+        QCOMPARE(store.config->getAccountEmail(),
+            refusal == QLatin1String("no-file") ? QString() : QStringLiteral("before@x.com"));
     } else {
         QVERIFY(TestMounts::fill(folder + QStringLiteral("/filler")));
     }
@@ -381,11 +386,11 @@ void TestAccountStore::aRefusingStoreKeepsTheSignInForTheRun()
         QCOMPARE(refused.first().value(1).toString(), store.path);
     }
     QCOMPARE(column(store.path, QStringLiteral("SELECT value FROM config WHERE param = 'account_email'")),
-        QStringList { QStringLiteral("before@x.com") });
+        refusal == QLatin1String("no-file") ? QStringList() : QStringList { QStringLiteral("before@x.com") });
 
     if (holder)
         holder->release();
-    else if (refusal == QLatin1String("read-only"))
+    else if (refusal == QLatin1String("read-only") || refusal == QLatin1String("no-file"))
         QVERIFY(TestMounts::makeWritable(folder).isEmpty());
     else
         QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
