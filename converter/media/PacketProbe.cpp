@@ -124,12 +124,29 @@ private:
     double m_start = 0;
 };
 
-// What ffprobe says of faults, kept to a slice however much it writes.
-void collectFaults(BoundProcess& process, QByteArray& faults)
+// A line of ffprobe's errors, or the warning that a file holds fewer bytes than its own header
+// counts (an MP3 cut short, which reads without an error). Other warnings, such as a length guessed
+// from the bit rate, say nothing of what the file holds.
+bool namesFault(const QByteArray& line)
 {
-    const QByteArray text = process.readAllStandardError().trimmed();
-    if (!text.isEmpty() && faults.size() < MaxFaultBytes)
-        faults += text.left(MaxFaultBytes - faults.size()) + ' ';
+    return line.contains("[error] ") || line.contains("[fatal] ") || line.contains("[panic] ")
+        || (line.contains("[warning] ") && line.contains("filesize and duration do not match"));
+}
+
+// What ffprobe says of faults, a whole line at a time, kept to a slice however much it writes.
+void collectFaults(BoundProcess& process, QByteArray& pending, QByteArray& faults, bool atEnd = false)
+{
+    pending.append(process.readAllStandardError());
+    if (atEnd)
+        pending.append('\n');
+    int start = 0;
+    for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
+        const QByteArray line = pending.mid(start, end - start).trimmed();
+        start = end + 1;
+        if (!line.isEmpty() && namesFault(line) && faults.size() < MaxFaultBytes)
+            faults += line.left(MaxFaultBytes - faults.size()) + ' ';
+    }
+    pending.remove(0, start);
 }
 
 void collectLines(QByteArray& pending, Collector& collector)
@@ -156,7 +173,7 @@ PacketProbe::Reading PacketProbe::read(const QString& file, int timeoutMs, const
     // Packets come first in ffprobe's output, then the streams they belong to; its errors say
     // where a file is damaged.
     process.start(program,
-        { QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+        { QStringLiteral("-v"), QStringLiteral("level+warning"), QStringLiteral("-show_entries"),
             QStringLiteral(
                 "packet=stream_index,pts_time,dts_time,duration_time:stream=index,codec_type,width,"
                 "height,bit_rate:stream_disposition=attached_pic:format=bit_rate,start_time"),
@@ -168,6 +185,7 @@ PacketProbe::Reading PacketProbe::read(const QString& file, int timeoutMs, const
     Collector collector;
     QByteArray pending;
     QByteArray faults;
+    QByteArray pendingErrors;
     QElapsedTimer clock;
     clock.start();
     while (process.state() != QProcess::NotRunning) {
@@ -180,12 +198,12 @@ PacketProbe::Reading PacketProbe::read(const QString& file, int timeoutMs, const
         process.waitForReadyRead(PollMs);
         pending.append(process.readAll());
         collectLines(pending, collector);
-        collectFaults(process, faults);
+        collectFaults(process, pendingErrors, faults);
     }
     pending.append(process.readAll());
     pending.append('\n');
     collectLines(pending, collector);
-    collectFaults(process, faults);
+    collectFaults(process, pendingErrors, faults, true);
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         // A file ffprobe cannot open holds nothing it can read: that is an answer, not a run that failed.
         if (process.exitStatus() != QProcess::NormalExit)

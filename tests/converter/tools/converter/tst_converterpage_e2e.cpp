@@ -48,6 +48,7 @@ private slots:
     void converts();
     void typedNameAndFreeName();
     void missingSourceFails();
+    void truncatedSourceFails_data();
     void truncatedSourceFails();
     void filesWhatTheSourceHolds_data();
     void filesWhatTheSourceHolds();
@@ -332,21 +333,47 @@ void TestConverterPageE2e::missingSourceFails()
     QVERIFY(!row->findChild<QWidget*>(QStringLiteral("contactSupportTeam"))->isHidden());
 }
 
+void TestConverterPageE2e::truncatedSourceFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QString>("suffix");
+
+    // Its index up front, so the half that is left still tells the whole length.
+    QTest::newRow("MP4") << "whole.mp4"
+                         << QStringList { "-f", "lavfi", "-i", "testsrc=size=320x180:rate=25:duration=8", "-f",
+                                "lavfi", "-i", "sine=frequency=440:duration=8", "-c:v", "libx264", "-preset",
+                                "ultrafast", "-c:a", "aac", "-movflags", "+faststart" }
+                         << "";
+    // Its header counts the bytes of the whole; ffprobe reads no error in what is left.
+    QTest::newRow("MP3") << "whole.mp3"
+                         << QStringList { "-f", "lavfi", "-i", "sine=frequency=440:duration=8", "-c:a",
+                                "libmp3lame", "-b:a", "128k" }
+                         << "MP3";
+}
+
 void TestConverterPageE2e::truncatedSourceFails()
 {
-    // Its index up front, so the half that is left still tells the whole length.
-    const QString whole = TestMedia::makeMedia(m_dir.filePath(QStringLiteral("whole.mp4")),
-        { QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("testsrc=size=320x180:rate=25:duration=8"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-            QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=8"), QStringLiteral("-c:v"),
-            QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-c:a"),
-            QStringLiteral("aac"), QStringLiteral("-movflags"), QStringLiteral("+faststart") });
+    QFETCH(QString, name);
+    QFETCH(QStringList, made);
+    QFETCH(QString, suffix);
+
+    const QString whole = TestMedia::makeMedia(m_dir.filePath(name), made);
     QVERIFY(!whole.isEmpty());
-    const QString cut = m_dir.filePath(QStringLiteral("cut.mp4"));
+    const QString cut = m_dir.filePath(QStringLiteral("cut.") + QFileInfo(name).suffix());
+    QFile::remove(cut);
     QVERIFY(QFile::copy(whole, cut));
     QVERIFY(QFile::resize(cut, QFileInfo(whole).size() / 2));
+    const auto formatFor = [&suffix](AVConverterListItemWidget* row) {
+        if (suffix.isEmpty())
+            return;
+        AVOutputFormat format;
+        format.suffix = suffix;
+        row->setOutputFormat(format);
+    };
     AVConverterListItemWidget* row = addRow(cut);
     QVERIFY(row);
+    formatFor(row);
 
     row->onBtnConvertClicked();
     QTRY_COMPARE_WITH_TIMEOUT(row->state(), int(AbstractJob::Failed), 60000);
@@ -366,6 +393,7 @@ void TestConverterPageE2e::truncatedSourceFails()
     // A whole source of the same kind still converts.
     AVConverterListItemWidget* good = addRow(whole);
     QVERIFY(good);
+    formatFor(good);
     QVERIFY(!convert(good).isEmpty());
 }
 
